@@ -1,0 +1,11 @@
+#include "OrvaneDllLanguage.h"
+
+namespace KVB {
+
+OrvaneDllLanguage* OrvaneDllLanguage::Instance()
+{
+    static OrvaneDllLanguage instance;
+    return &instance;
+}
+
+} // namespace KVB

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+namespace KVB {
+namespace Interfaces {
+
+class NodeBase;
+class NodeProject;
+
+// Reader and writer of project files (*.nzk).
+//
+// Layout, from offset 0: the matrix contents, the GUID map, the
+// row/column-name map, the XML document (UTF-8, a DOCTYPE naming
+// "OrvaneProject", root element "OrvaneProject"), one line feed, and the
+// trailer line
+//   guidStartPos=%1,guidLength=%2;ColRowNameStartPos=%3,ColRowNameLength=%4;
+//   nXmlStartPos=%5,nXmlLength=%6;Version=%7
+// (one line). A file whose last line has no ";Version=" is a plain XML
+// project of version "1.1.0".
+//
+// Saving writes a temporary file beside the target and renames it over the
+// target only when every byte was written, so a failed save leaves the
+// previous file as it was. Reading checks every position and length of the
+// trailer and of the content against the file before seeking, reading or
+// allocating, and reads into a fresh tree: a bad file changes nothing.
+class ProjectFile
+{
+public:
+    enum class Status {
+        Ok,
+        CannotCreate,     // the file cannot be created (folder missing, not writable)
+        WriteFailed,      // a write failed (disk full, I/O error); the old file is intact
+        CannotOpen,       // the file cannot be opened for reading
+        InvalidFormat,    // not a project file, or damaged
+        OutOfMemory,
+        Failed            // any other failure; see message
+    };
+
+    struct Result
+    {
+        Status status = Status::Failed;
+        QString message;          // technical detail for logs and messages
+        QString version;          // version string of a file read
+        QList<int> skippedTypes;  // node types in the file this build cannot create
+        bool ok() const { return status == Status::Ok; }
+    };
+
+    struct Trailer
+    {
+        qint64 guidStart = 0, guidLength = 0;
+        qint64 namesStart = 0, namesLength = 0;
+        qint64 xmlStart = 0, xmlLength = 0;
+        QString version;
+        bool hasVersion = false;
+    };
+
+    // Writes the tree of root (a project, or any node that stands for a
+    // project) into path.
+    static Result save(NodeBase* root, const QString& path);
+    // The same onto an open device (written from its current position).
+    static Result saveToDevice(NodeBase* root, QIODevice* device);
+
+    // Reads the file into a new project; null with the reason in result when
+    // the file cannot be read.
+    static std::unique_ptr<NodeProject> read(const QString& path, Result* result);
+    // Reads the file and, only when that succeeds, replaces the project's
+    // children and its own fields with the file's. The project keeps its name.
+    static Result open(NodeProject* project, const QString& path);
+
+    // Trailer text and parsing, exposed for tests and for the node import.
+    static QByteArray formatTrailer(const Trailer& t);
+    // Finds the trailer in the last line of the file's tail; hasVersion is
+    // false when the line has no ";Version=" (plain XML file).
+    static Trailer parseTrailer(const QByteArray& tail);
+
+private:
+    static Result readInto(NodeProject* target, QIODevice* device);
+};
+
+} // namespace Interfaces
+} // namespace KVB

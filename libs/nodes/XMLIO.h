@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <armadillo>
+
+namespace KVB {
+namespace Interfaces {
+
+// The open project file that matrices write their contents to while a save
+// runs (null otherwise), and the one they read from while a file is read.
+extern QIODevice* ptr_globleMatrixWFile;
+extern QIODevice* ptr_globleMatrixRFile;
+// Version string of the file being read; set before the XML is interpreted.
+extern QString g_Orvane_Version;
+
+// Binary side of the project file.
+//
+// A project file holds, before its XML document, the raw contents of every
+// matrix (little-endian IEEE-754 doubles, so values survive bit for bit)
+// and two string tables: the GUID map (GUIDs of rows, columns, X rows, Y
+// columns and name lines) and the row/column-name map (names and titles).
+// While a save runs, nodes append their strings to the tables and write
+// their matrices to ptr_globleMatrixWFile; the XML then only holds offsets,
+// sizes and table ranges. SaveMapGUID/SaveMapRowColNames write the tables
+// after the tree; ReadMapGUID/ReadMapRowColNames load them before the tree is
+// read.
+//
+// Without a save or read in progress (cloning a node, tests), string lists
+// and matrices go inline into the XML instead, so every node's content can
+// pass through XML alone.
+//
+// Everything read is checked against the file before use: a section outside
+// the file, a table entry that does not fit its table, a matrix whose size
+// disagrees with its byte count raise FileFormatError.
+class XMLIO
+{
+public:
+    // String tables (project file protocol). The list argument and flag are
+    // kept for the callers' protocol; the tables are the ones the nodes
+    // filled. Start and length are byte positions in the file.
+    static QVector<qint64> SaveMapGUID(const QStringList& unused, bool flag, qint64* start, qint64* length);
+    static QVector<qint64> SaveMapRowColNames(const QStringList& unused, bool flag, qint64* start, qint64* length);
+    static QStringList ReadMapGUID(const QStringList& unused, bool flag, qint64* start, qint64* length);
+    static QStringList ReadMapRowColNames(const QStringList& unused, bool flag, qint64* start, qint64* length);
+
+    // Session control, used by the project file reader and writer.
+    static void beginSave(QIODevice* device);
+    static void endSave();
+    static void beginRead(QIODevice* device);
+    static void endRead();
+    static bool isSaving();
+    static bool isReading();
+    // Between pushInline and popInline this thread writes and reads content
+    // inline, whatever session runs (copying one node's content).
+    static void pushInline();
+    static void popInline();
+
+    // Helpers for node content.
+    // Text with the characters XML 1.0 cannot carry replaced by U+FFFD.
+    static QString cleanText(const QString& text);
+    static void appendTextElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& text);
+
+    // A string list: written as a table range while saving, inline otherwise.
+    static void saveStringList(QDomDocument& doc, QDomElement& parent, const QString& tag,
+                               const QStringList& list, bool isGUIDs);
+    static QStringList readStringList(const QDomElement& parent, const QString& tag, bool isGUIDs);
+    static QStringList readListElement(const QDomElement& listElement, bool isGUIDs);
+    // A list of string lists (name lines).
+    static void saveStringLists(QDomDocument& doc, QDomElement& parent, const QString& tag,
+                                const QVector<QStringList>& lists, bool isGUIDs);
+    static QVector<QStringList> readStringLists(const QDomElement& parent, const QString& tag, bool isGUIDs);
+
+    // A matrix of doubles: raw block in the file while saving, inline base64
+    // otherwise. Reading checks the block against the file before allocating.
+    static void saveMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m);
+    static arma::mat readMatrix(const QDomElement& parent, const QString& tag);
+    // Vectors of numbers kept in the XML itself (short lists: indices, flags).
+    static QString joinNumbers(const QVector<double>& values);
+    static QVector<double> splitNumbers(const QString& text);
+    static QString joinInts(const QVector<int>& values);
+    static QVector<int> splitInts(const QString& text);
+    static QString doubleToText(double v);   // shortest form that reads back to the same double
+
+    // Raw block access for node classes with other binary payloads.
+    static qint64 writeBlock(const char* data, qint64 bytes);
+    static void readBlock(qint64 offset, char* data, qint64 bytes);
+
+    // Node types met in a file that this build cannot create; they are left
+    // out of the tree. Cleared by beginRead.
+    static void noteSkippedNode(int type);
+    static QList<int> skippedNodeTypes();
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,14 @@
+#pragma once
+// One registration function per group of node classes; NodeFactrory calls
+// each once before the first node is created by type code.
+namespace KVB {
+namespace Interfaces {
+
+void registerCoreNodes();      // project, folders
+void registerMatrixNodes();    // matrices, result matrices, row/column sets, subsets
+void registerPlotNodes();      // 2-D, 3-D and combined plot nodes
+void registerPatternNodes();   // project information and workflow step nodes
+void registerBatchNodes();     // batch nodes
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,36 @@
+#include "NodeRegistration.h"
+
+#include "../NodeFactrory.h"
+#include "../NodeFolder.h"
+#include "../NodeProject.h"
+
+namespace KVB {
+namespace Interfaces {
+
+namespace {
+template <int Type>
+NodeBase* makeFolder()
+{
+    return new NodeFolder(Type);
+}
+} // namespace
+
+void registerCoreNodes()
+{
+    NodeFactrory::registerType(NodeType::Project, [] { return static_cast<NodeBase*>(new NodeProject()); });
+    NodeFactrory::registerType(NodeType::FolderOverview, &makeFolder<NodeType::FolderOverview>);
+    NodeFactrory::registerType(NodeType::FolderData, &makeFolder<NodeType::FolderData>);
+    NodeFactrory::registerType(NodeType::FolderColSets, &makeFolder<NodeType::FolderColSets>);
+    NodeFactrory::registerType(NodeType::FolderRowSets, &makeFolder<NodeType::FolderRowSets>);
+    NodeFactrory::registerType(NodeType::FolderSubSets, &makeFolder<NodeType::FolderSubSets>);
+    NodeFactrory::registerType(NodeType::FolderResults, &makeFolder<NodeType::FolderResults>);
+    NodeFactrory::registerType(NodeType::FolderValidation, &makeFolder<NodeType::FolderValidation>);
+    NodeFactrory::registerType(NodeType::FolderPlots, &makeFolder<NodeType::FolderPlots>);
+    NodeFactrory::registerType(NodeType::FolderBatches, &makeFolder<NodeType::FolderBatches>);
+    NodeFactrory::registerType(NodeType::FolderResultGroup, &makeFolder<NodeType::FolderResultGroup>);
+    NodeFactrory::registerType(NodeType::FolderFavorites, &makeFolder<NodeType::FolderFavorites>);
+    NodeFactrory::registerType(NodeType::FolderCustomPlots, &makeFolder<NodeType::FolderCustomPlots>);
+}
+
+} // namespace Interfaces
+} // namespace KVB
