@@ -1,0 +1,167 @@
+// The algorithm library's shell: linear interpolation against numpy, the
+// switches, the log writer.
+#include <QtTest>
+
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrent>
+
+#include <cmath>
+
+#include "LogFile.h"
+#include "OrvaneDLLSwitches.h"
+#include "OrvaneDllLanguage.h"
+#include "nr3wrapper.h"
+
+using namespace KVB;
+
+namespace {
+
+// First spectrum of tests/data/gasoline.csv: wavelength axis and values.
+void loadFirstSpectrum(arma::vec& x, arma::vec& y)
+{
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList header = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+    const QStringList first = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+    const int n = header.size() - 2;
+    x.set_size(n);
+    y.set_size(n);
+    for (int i = 0; i < n; ++i) {
+        QString h = header[i + 2];
+        h.remove(QLatin1Char('"'));
+        x[i] = h.split(QLatin1Char(' ')).first().toDouble();
+        y[i] = first[i + 2].toDouble();
+    }
+}
+
+bool close(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b));
+}
+
+} // namespace
+
+class TestAlgorithmsShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linearInterpMatchesNumpy();
+    void linearInterpBadInput_data();
+    void linearInterpBadInput();
+    void switchesAndCores();
+    void logLinesFromManyThreads();
+};
+
+void TestAlgorithmsShell::linearInterpMatchesNumpy()
+{
+    arma::vec x, y;
+    loadFirstSpectrum(x, y);
+    QCOMPARE(x.n_elem, arma::uword(401));
+
+    QFile ref(QStringLiteral(LUMETRIX_TEST_DATA "/ref/linear_interp_gasoline.txt"));
+    QVERIFY(ref.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<double> t, expected;
+    while (!ref.atEnd()) {
+        const QString line = QString::fromUtf8(ref.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList p = line.split(QLatin1Char(' '));
+        t.push_back(p[0].toDouble());
+        expected.push_back(p[1] == QLatin1String("nan") ? std::nan("") : p[1].toDouble());
+    }
+    QVERIFY(t.size() > 200);
+    const arma::vec target(t);
+
+    // Ascending axis, and the same spectrum on a descending axis (as
+    // wavenumber spectra come): both must give numpy's values.
+    for (bool descending : {false, true}) {
+        arma::vec xs = descending ? arma::vec(arma::reverse(x)) : x;
+        arma::vec ys = descending ? arma::vec(arma::reverse(y)) : y;
+        arma::vec out;
+        QCOMPARE(nr3wrapper::LinearInterp(xs, ys, target, out), ResultOk);
+        for (size_t i = 0; i < t.size(); ++i)
+            QVERIFY2(close(out[i], expected[i]),
+                     qPrintable(QStringLiteral("descending=%1 t=%2: %3 vs %4")
+                                    .arg(descending).arg(t[i], 0, 'g', 17).arg(out[i], 0, 'g', 17)
+                                    .arg(expected[i], 0, 'g', 17)));
+    }
+}
+
+void TestAlgorithmsShell::linearInterpBadInput_data()
+{
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::addColumn<QVector<double>>("t");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QVector<double>>("expected");
+    const double nan = std::nan("");
+
+    QTest::newRow("single point") << QVector<double>{5} << QVector<double>{7}
+                                  << QVector<double>{5, 6} << int(ResultOk) << QVector<double>{7, nan};
+    QTest::newRow("repeated x") << QVector<double>{1, 2, 2, 3} << QVector<double>{0, 10, 20, 30}
+                                << QVector<double>{1.5, 2, 2.5} << int(ResultOk) << QVector<double>{5, 10, 25};
+    QTest::newRow("turns back") << QVector<double>{1, 3, 2} << QVector<double>{0, 0, 0}
+                                << QVector<double>{1.5} << int(ResultError) << QVector<double>{nan};
+    QTest::newRow("nan in axis") << QVector<double>{1, nan, 3} << QVector<double>{0, 0, 0}
+                                 << QVector<double>{1.5} << int(ResultError) << QVector<double>{nan};
+    QTest::newRow("nan target") << QVector<double>{1, 2} << QVector<double>{0, 1}
+                                << QVector<double>{nan, 1.25} << int(ResultOk) << QVector<double>{nan, 0.25};
+    QTest::newRow("no points") << QVector<double>{} << QVector<double>{}
+                               << QVector<double>{1} << int(ResultError) << QVector<double>{nan};
+}
+
+void TestAlgorithmsShell::linearInterpBadInput()
+{
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    QFETCH(QVector<double>, t);
+    QFETCH(int, result);
+    QFETCH(QVector<double>, expected);
+    QVector<double> out(t.size(), -1.0);
+    QCOMPARE(nr3wrapper::LinearInterp(x.constData(), y.constData(), x.size(), t.constData(), out.data(), t.size()),
+             result);
+    for (int i = 0; i < t.size(); ++i)
+        QVERIFY2(close(out[i], expected[i]), qPrintable(QString::number(out[i])));
+}
+
+void TestAlgorithmsShell::switchesAndCores()
+{
+    QCOMPARE(gOpenMP_core_num, quint16(0));
+    QCOMPARE(gCalculate_x_residual, false);
+    QCOMPARE(gHotellingT2_limit_F, true);
+    QVERIFY(get_CPU_Core_Num() >= 1);
+    QCOMPARE(allowedThreadCount(), int(get_CPU_Core_Num()));
+    gOpenMP_core_num = 1;
+    QCOMPARE(allowedThreadCount(), 1);
+    gOpenMP_core_num = 0;
+    QCOMPARE(OrvaneDllLanguage::Instance()->language(), 0);
+    OrvaneDllLanguage::Instance()->setLanguage(1);
+    QCOMPARE(OrvaneDllLanguage::Instance()->text("Calculation Failed", "计算失败"), QStringLiteral("Calculation Failed"));
+    OrvaneDllLanguage::Instance()->setLanguage(0);
+}
+
+void TestAlgorithmsShell::logLinesFromManyThreads()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/folder/lumetrix.log"));
+    LogFile::setLogPath(path);
+    QVector<int> ids(200);
+    std::iota(ids.begin(), ids.end(), 0);
+    QtConcurrent::blockingMap(ids, [](int i) {
+        LogFile::writeLog(QStringLiteral("main.cpp(%1):  line %1").arg(i), i % 2 ? LogError : LogTrace);
+    });
+    LogFile::setLogPath(QString());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 200);
+    for (const QString& l : lines)
+        QVERIFY(l.contains(QLatin1String("[ERROR] main.cpp(")) || l.contains(QLatin1String("[TRACE] main.cpp(")));
+    // The default log lives in the user's writable data folder.
+    QVERIFY(!LogFile::logPath().startsWith(QCoreApplication::applicationDirPath()));
+}
+
+QTEST_GUILESS_MAIN(TestAlgorithmsShell)
+#include "test_algorithms_shell.moc"
