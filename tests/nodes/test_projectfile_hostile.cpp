@@ -12,10 +12,7 @@
 #include "NodeProject.h"
 #include "ProjectFile.h"
 
-#if __has_include("TestFixtures.h")
 #include "TestFixtures.h"
-#define HAVE_MATRIX_FIXTURE 1
-#endif
 
 using namespace KVB::Interfaces;
 
@@ -73,9 +70,8 @@ void TestProjectFileHostile::initTestCase()
     auto* f = new NodeFolder(NodeType::FolderResults, QStringLiteral("results"), &p);
     f->SetNote(QStringLiteral("a note that spans the XML"));
     new NodeFolder(NodeType::FolderPlots, QString(), f);
-#ifdef HAVE_MATRIX_FIXTURE
-    LumetrixTest::addGasolineMatrix(&p);
-#endif
+    // A real matrix, so that damage also lands in data blocks and the maps.
+    QVERIFY(TestFixtures::loadGasoline(&p));
     const QString path = m_dir.filePath(QStringLiteral("good.nzk"));
     QVERIFY(ProjectFile::save(&p, path).ok());
     m_good = readFile(path);

@@ -1,0 +1,168 @@
+// Saves and reopens a project holding one large matrix and prints the speed
+// beside a plain buffered write/read of the same bytes and beside numpy's
+// np.save/np.load of the same matrix (bench/peer_npy_io.py), all in one run.
+//
+//   bench_projectfile [rows cols]      (default 20000 x 2000, 320 MB)
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "NodeMatrix.h"
+#include "NodeProject.h"
+#include "ProjectFile.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+// Peak resident memory since the last reset, in MB (Linux VmHWM).
+double peakRssMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+double currentRssMB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Resets the peak-memory mark to the current use.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+void syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void row(const char* what, double seconds, double mb)
+{
+    std::printf("%-28s %8.3f s %8.0f MB/s\n", what, seconds, mb / seconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const arma::uword rows = argc > 2 ? arma::uword(std::atoll(argv[1])) : 20000;
+    const arma::uword cols = argc > 2 ? arma::uword(std::atoll(argv[2])) : 2000;
+    const double mb = double(rows) * double(cols) * 8.0 / 1e6;
+    QTemporaryDir dir;
+    std::printf("matrix %llu x %llu doubles, %.0f MB, in %s\n", (unsigned long long)rows,
+                (unsigned long long)cols, mb, qPrintable(dir.path()));
+
+    // Same values as the numpy peer: sin(r*0.001 + c*0.01) + r.
+    arma::mat values(rows, cols);
+    for (arma::uword c = 0; c < cols; ++c)
+        for (arma::uword r = 0; r < rows; ++r)
+            values(r, c) = std::sin(double(r) * 0.001 + double(c) * 0.01) + double(r);
+
+    // Plain buffered file: the floor any format can reach.
+    const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
+    QElapsedTimer t;
+    t.start();
+    {
+        QFile f(plainPath);
+        f.open(QIODevice::WriteOnly);
+        f.write(reinterpret_cast<const char*>(values.memptr()), qint64(values.n_elem * 8));
+        f.flush();
+    }
+    syncFile(plainPath);
+    const double plainWrite = t.elapsed() / 1000.0;
+    t.restart();
+    {
+        arma::mat back(rows, cols, arma::fill::none);
+        QFile f(plainPath);
+        f.open(QIODevice::ReadOnly);
+        f.read(reinterpret_cast<char*>(back.memptr()), qint64(back.n_elem * 8));
+    }
+    const double plainRead = t.elapsed() / 1000.0;
+    QFile::remove(plainPath);
+
+    // Our project file.
+    const QString path = dir.filePath(QStringLiteral("big.nzk"));
+    double saveTime = 0;
+    {
+        NodeProject project(QStringLiteral("bench"));
+        auto* m = new NodeMatrix(QStringLiteral("big"), values, true, true, &project);
+        Q_UNUSED(m);
+        values.reset();
+        t.restart();
+        const ProjectFile::Result r = ProjectFile::save(&project, path);
+        syncFile(path);
+        saveTime = t.elapsed() / 1000.0;
+        if (!r.ok()) {
+            std::printf("save failed: %s\n", qPrintable(r.message));
+            return 1;
+        }
+    }
+    const double baseline = currentRssMB();
+    resetPeak();
+    t.restart();
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> opened = ProjectFile::read(path, &r);
+    const double openTime = t.elapsed() / 1000.0;
+    const double peak = peakRssMB();
+    if (!opened) {
+        std::printf("open failed: %s\n", qPrintable(r.message));
+        return 1;
+    }
+    opened.reset();
+
+    std::printf("\n%-28s %10s %13s\n", "operation", "time", "speed");
+    row("lumetrix project save", saveTime, mb);
+    row("plain file write", plainWrite, mb);
+    row("lumetrix project open", openTime, mb);
+    row("plain file read", plainRead, mb);
+    std::printf("save / plain write: %.2fx   open / plain read: %.2fx   (goal: at most 1.5x each)\n",
+                saveTime / plainWrite, openTime / plainRead);
+    std::printf("peak memory added while opening: %.0f MB = %.2f x the matrix (goal: under 2x)\n",
+                peak - baseline, (peak - baseline) / mb);
+
+    // Peer: numpy on the same values, same machine, same run.
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_npy_io.py"), QString::number(rows), QString::number(cols),
+              dir.path()});
+    if (py.waitForFinished(600000) && py.exitCode() == 0) {
+        for (const QByteArray& line : py.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> p = line.split(' ');
+            if (p.size() == 3)
+                row(p[0] == "numpy-save" ? "numpy np.save (peer)" : "numpy np.load (peer)", p[1].toDouble(), mb);
+        }
+    } else {
+        std::printf("numpy peer not run (needs /usr/bin/python3 with python3-numpy): %s\n",
+                    py.readAllStandardError().constData());
+    }
+    return 0;
+}
