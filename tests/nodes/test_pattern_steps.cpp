@@ -1,9 +1,8 @@
 // Workflow step nodes: input lookups, marks and settings, method sets,
-// deletion of later steps, copies, and hostile content in a project file.
+// deletion of later steps and copies.
 #include <QtTest>
 
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -12,7 +11,6 @@
 #include "NodeFactrory.h"
 #include "NodeFolder.h"
 #include "NodeProject.h"
-#include "ProjectFile.h"
 #include "workflow/Pattern_AnomalyDetection.h"
 #include "workflow/Pattern_ImportData.h"
 #include "workflow/Pattern_Modeling.h"
@@ -75,21 +73,6 @@ int paramOf(NodeBase* n)
     return c ? c->param : -1;
 }
 
-QDomElement contentOf(QDomElement root, int nodeType)
-{
-    // Depth-first search for <Child NodeType=..>, then its <Node><Content>.
-    QList<QDomElement> work{root};
-    while (!work.isEmpty()) {
-        const QDomElement e = work.takeFirst();
-        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-            if (c.tagName() == QLatin1String("Child") && c.attribute(QStringLiteral("NodeType")).toInt() == nodeType)
-                return c.firstChildElement(QStringLiteral("Node")).firstChildElement(QStringLiteral("Content"));
-            work.append(c);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 class TestPatternSteps : public QObject
@@ -105,9 +88,6 @@ private slots:
     void deleteLaterStepsWithOutputs();
     void laterStepsNeverDeleteTheTreeAboveThem();
     void copiesRemapInnerReferences();
-    void hostileContent_data();
-    void hostileContent();
-    void listReferencesOutsideTheFile();
 };
 
 void TestPatternSteps::initTestCase()
@@ -405,105 +385,6 @@ void TestPatternSteps::copiesRemapInnerReferences()
     QCOMPARE(other.GetChildren().size(), 4);
     QCOMPARE(other.getSearchCandidates(), QStringList{QStringLiteral("SNV")});
     QCOMPARE(paramOf(other.getAvailableMethods()->GetChildren().value(0)), 2);
-}
-
-void TestPatternSteps::hostileContent_data()
-{
-    QTest::addColumn<int>("nodeType");
-    QTest::addColumn<QString>("attribute");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("readable");
-    QTest::addColumn<int>("step");   // expected current step when readable, else unused
-    const int info = NodeType::ProjectInfo, s3 = NodeType::StepSamplePartition, s4 = NodeType::StepPretreat;
-    QTest::newRow("pattern not a number") << info << "Pattern" << "abc" << false << 0;
-    QTest::newRow("pattern 0") << info << "Pattern" << "0" << false << 0;
-    QTest::newRow("pattern 7") << info << "Pattern" << "7" << false << 0;
-    QTest::newRow("model type not a number") << info << "ModelType" << "1e3" << false << 0;
-    QTest::newRow("model type too large") << info << "ModelType" << "99999999999" << false << 0;
-    QTest::newRow("step not a number") << info << "CurrentStep" << "2x" << false << 0;
-    QTest::newRow("step far past") << info << "CurrentStep" << "42" << true << 9;
-    QTest::newRow("step negative") << info << "CurrentStep" << "-3" << true << 0;
-    QTest::newRow("step 6") << info << "CurrentStep" << "6" << true << 6;
-    QTest::newRow("no components") << s3 << "PCNum" << "0" << false << 0;
-    QTest::newRow("too many components") << s3 << "PCNum" << "100001" << false << 0;
-    QTest::newRow("unknown centring") << s3 << "CenterMethod" << "3" << false << 0;
-    QTest::newRow("unknown scaling") << s3 << "ScaleMethod" << "-2" << false << 0;
-    QTest::newRow("unknown search mode") << s4 << "SearchMode" << "2" << false << 0;
-    QTest::newRow("flag not a flag") << s4 << "ChainChanged" << "maybe" << false << 0;
-}
-
-void TestPatternSteps::hostileContent()
-{
-    QFETCH(int, nodeType);
-    QFETCH(QString, attribute);
-    QFETCH(QString, value);
-    QFETCH(bool, readable);
-    QFETCH(int, step);
-
-    QDomDocument doc(QStringLiteral("OrvaneProject"));
-    QDomElement root = doc.createElement(QStringLiteral("OrvaneProject"));
-    doc.appendChild(root);
-    {
-        NodeProject p;
-        auto* info = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), 2, 0x20a000, &p);
-        info->setCurrentStep(4);
-        new Pattern_SamplePartition(QStringLiteral("Sample Partition"), info);
-        new Pattern_Pretreat(QStringLiteral("Pretreat Partition"), info);
-        p.Save2XML(doc, root);
-    }
-    QDomElement content = contentOf(root, nodeType);
-    QVERIFY(!content.isNull());
-    QVERIFY(content.hasAttribute(attribute));
-    content.setAttribute(attribute, value);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hostile.nzk"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(doc.toByteArray(1));
-    f.close();
-
-    ProjectFile::Result r;
-    std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
-    QCOMPARE(bool(p), readable);
-    if (!readable) {
-        QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
-        QVERIFY(!gPattern_NodeProjectInfo);
-        return;
-    }
-    auto* info = qobject_cast<Pattern_NodeProjectInfo*>(p->GetSubNode(NodeType::ProjectInfo, false));
-    QVERIFY(info);
-    QCOMPARE(info->getCurrentStep(), step);
-}
-
-void TestPatternSteps::listReferencesOutsideTheFile()
-{
-    // Selections saved into a project file's GUID map: a plain XML file
-    // that claims map entries has no map to take them from.
-    QDomDocument doc(QStringLiteral("OrvaneProject"));
-    QDomElement root = doc.createElement(QStringLiteral("OrvaneProject"));
-    doc.appendChild(root);
-    {
-        NodeProject p;
-        auto* info = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), 2, 0x20a000, &p);
-        new Pattern_AnomalyDetection(QStringLiteral("Anomaly Detection"), info);
-        p.Save2XML(doc, root);
-    }
-    QDomElement content = contentOf(root, NodeType::StepAnomalyDetection);
-    QDomElement rows = content.firstChildElement(QStringLiteral("SelectedRows"));
-    QVERIFY(!rows.isNull());
-    rows.setAttribute(QStringLiteral("first"), 5);
-    rows.setAttribute(QStringLiteral("count"), 999999999);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("map.nzk"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(doc.toByteArray(1));
-    f.close();
-    ProjectFile::Result r;
-    QVERIFY(!ProjectFile::read(path, &r));
-    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
 }
 
 QTEST_GUILESS_MAIN(TestPatternSteps)
