@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPair>
+#include <initializer_list>
 #include <QStringList>
 
 #include "NodeBase.h"
