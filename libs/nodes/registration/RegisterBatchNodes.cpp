@@ -1,5 +1,6 @@
 #include "NodeRegistration.h"
 
+#include "../NodeBatchTreatment.h"
 #include "../NodeFactrory.h"
 
 namespace KVB {
@@ -7,6 +8,8 @@ namespace Interfaces {
 
 void registerBatchNodes()
 {
+    NodeFactrory::registerType(NodeType::BatchTreatment,
+                               [] { return static_cast<NodeBase*>(new NodeBatchTreatment()); });
 }
 
 } // namespace Interfaces

@@ -1,12 +1,40 @@
 #include "NodeRegistration.h"
 
 #include "../NodeFactrory.h"
+#include "../workflow/Pattern_AnomalyDetection.h"
+#include "../workflow/Pattern_ImportData.h"
+#include "../workflow/Pattern_Modeling.h"
+#include "../workflow/Pattern_NodeProjectInfo.h"
+#include "../workflow/Pattern_Prediction4New.h"
+#include "../workflow/Pattern_Pretreat.h"
+#include "../workflow/Pattern_SamplePartition.h"
+#include "../workflow/Pattern_Validation.h"
+#include "../workflow/Pattern_Validation4New.h"
+#include "../workflow/Pattern_VariableSelection.h"
 
 namespace KVB {
 namespace Interfaces {
 
+namespace {
+template <class T>
+NodeBase* make()
+{
+    return new T();
+}
+} // namespace
+
 void registerPatternNodes()
 {
+    NodeFactrory::registerType(NodeType::ProjectInfo, &make<Pattern_NodeProjectInfo>);
+    NodeFactrory::registerType(NodeType::StepImportData, &make<Pattern_ImportData>);
+    NodeFactrory::registerType(NodeType::StepAnomalyDetection, &make<Pattern_AnomalyDetection>);
+    NodeFactrory::registerType(NodeType::StepSamplePartition, &make<Pattern_SamplePartition>);
+    NodeFactrory::registerType(NodeType::StepPretreat, &make<Pattern_Pretreat>);
+    NodeFactrory::registerType(NodeType::StepVariableSelection, &make<Pattern_VariableSelection>);
+    NodeFactrory::registerType(NodeType::StepModeling, &make<Pattern_Modeling>);
+    NodeFactrory::registerType(NodeType::StepValidation, &make<Pattern_Validation>);
+    NodeFactrory::registerType(NodeType::StepValidation4New, &make<Pattern_Validation4New>);
+    NodeFactrory::registerType(NodeType::StepPrediction4New, &make<Pattern_Prediction4New>);
 }
 
 } // namespace Interfaces

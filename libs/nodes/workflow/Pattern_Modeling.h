@@ -1,0 +1,52 @@
+#pragma once
+
+#include "NodeGUIDRef.h"
+#include "Pattern_NodeBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodeBatchTreatment;
+
+// Step 6: modelling. Takes the variable-selected matrix of step 5 (or no
+// input when step 5 was left out), keeps a batch child holding the model
+// command of the project's model kind, and records the model it built.
+class Pattern_Modeling : public Pattern_NodeBase
+{
+    Q_OBJECT
+public:
+    explicit Pattern_Modeling(const QString& name = QStringLiteral("Modeling"), NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::StepModeling; }
+    QString GetIconPath() const override;
+    int getStepNum() const override { return 6; }
+
+    // Input: recorded when guid names a data matrix of this project, else null.
+    NodeBase* get_VarSelectedMatrix_FromProjectTree(const QString& guid);
+    NodeBase* getInputMatrix() const { return m_input.resolve(this); }
+    QString getInputMatrixGUID() const { return m_input.guid(); }
+
+    NodeBatchTreatment* getBatch() const;
+
+    // Output: the model, which the validation and prediction steps apply.
+    QString getModelGUID() const { return m_model.guid(); }
+    void setModelGUID(const QString& guid) { m_model.setGUID(guid); }
+    NodeBase* getModel() const { return m_model.resolve(this); }
+
+    QStringList getOutputNodeGUIDs() const override;
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+    void UpdateNodeGUID2NodePtr() override;
+
+protected:
+    QList<QPair<QString, QString>> ownedBatchSpecs() const override;
+    void RemapNodeGUIDs(const QHash<QString, QString>& oldToNew) override;
+
+private:
+    NodeGUIDRef m_input;
+    NodeGUIDRef m_model;
+};
+
+} // namespace Interfaces
+} // namespace KVB
