@@ -143,7 +143,7 @@ void TestProjectFileHostile::rejected_data()
                       "]><OrvaneProject><Children><Child NodeType=\"256\" Name=\"&g;\"/></Children></OrvaneProject>");
     QTest::newRow("matrix refers to missing data")
         << QByteArray("<OrvaneProject><Children><Child NodeType=\"512\" Name=\"m\"><Node GUID=\"{1}\"><Content>"
-                      "<Data rows=\"100000\" cols=\"100000\" offset=\"0\" bytes=\"80000000000\"/>"
+                      "<MatrixData><Values rows=\"100000\" cols=\"100000\" offset=\"0\" bytes=\"80000000000\"/></MatrixData>"
                       "</Content></Node></Child></Children></OrvaneProject>");
 }
 
