@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "NodeMatrix.h"
@@ -89,55 +91,73 @@ int main(int argc, char** argv)
 
     // Plain buffered file: the floor any format can reach.
     const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
-    QElapsedTimer t;
-    t.start();
-    {
+    // Both sides write a new file and flush it to disk, as a save must.
+    auto plainWriteOnce = [&] {
+        QFile::remove(plainPath);
+        QElapsedTimer t;
+        t.start();
         QFile f(plainPath);
         f.open(QIODevice::WriteOnly);
         f.write(reinterpret_cast<const char*>(values.memptr()), qint64(values.n_elem * 8));
-        f.flush();
-    }
-    syncFile(plainPath);
-    const double plainWrite = t.elapsed() / 1000.0;
-    t.restart();
-    {
+        f.close();
+        syncFile(plainPath);
+        return t.elapsed() / 1000.0;
+    };
+    auto plainReadOnce = [&] {
+        QElapsedTimer t;
+        t.start();
         arma::mat back(rows, cols, arma::fill::none);
+        // The same huge-page advice the project reader gives.
+        madvise(reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(back.memptr()) + 4095) & ~uintptr_t(4095)),
+                back.n_elem * 8 - 4096, MADV_HUGEPAGE);
         QFile f(plainPath);
         f.open(QIODevice::ReadOnly);
         f.read(reinterpret_cast<char*>(back.memptr()), qint64(back.n_elem * 8));
-    }
-    const double plainRead = t.elapsed() / 1000.0;
+        return t.elapsed() / 1000.0;
+    };
+    // Every figure is the better of two runs, after one warm-up pass, so
+    // that the first touch of fresh memory and page cache counts for nobody.
+    plainWriteOnce();
+    plainReadOnce();
+    const double plainWrite = std::min(plainWriteOnce(), plainWriteOnce());
+    const double plainRead = std::min(plainReadOnce(), plainReadOnce());
     QFile::remove(plainPath);
 
     // Our project file.
     const QString path = dir.filePath(QStringLiteral("big.nzk"));
-    double saveTime = 0;
+    double saveTime = 1e300;
     {
         NodeProject project(QStringLiteral("bench"));
-        auto* m = new NodeMatrix(QStringLiteral("big"), values, true, true, &project);
-        Q_UNUSED(m);
+        new NodeMatrix(QStringLiteral("big"), values, true, true, &project);
         values.reset();
-        t.restart();
-        const ProjectFile::Result r = ProjectFile::save(&project, path);
-        syncFile(path);
-        saveTime = t.elapsed() / 1000.0;
-        if (!r.ok()) {
-            std::printf("save failed: %s\n", qPrintable(r.message));
+        for (int run = 0; run < 2; ++run) {
+            QFile::remove(path);
+            QElapsedTimer t;
+            t.start();
+            const ProjectFile::Result r = ProjectFile::save(&project, path);
+            syncFile(path);
+            saveTime = std::min(saveTime, t.elapsed() / 1000.0);
+            if (!r.ok()) {
+                std::printf("save failed: %s\n", qPrintable(r.message));
+                return 1;
+            }
+        }
+    }
+    double openTime = 1e300, peak = 0, baseline = 0;
+    for (int run = 0; run < 2; ++run) {
+        baseline = currentRssMB();
+        resetPeak();
+        QElapsedTimer t;
+        t.start();
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> opened = ProjectFile::read(path, &r);
+        openTime = std::min(openTime, t.elapsed() / 1000.0);
+        peak = peakRssMB();
+        if (!opened) {
+            std::printf("open failed: %s\n", qPrintable(r.message));
             return 1;
         }
     }
-    const double baseline = currentRssMB();
-    resetPeak();
-    t.restart();
-    ProjectFile::Result r;
-    std::unique_ptr<NodeProject> opened = ProjectFile::read(path, &r);
-    const double openTime = t.elapsed() / 1000.0;
-    const double peak = peakRssMB();
-    if (!opened) {
-        std::printf("open failed: %s\n", qPrintable(r.message));
-        return 1;
-    }
-    opened.reset();
 
     std::printf("\n%-28s %10s %13s\n", "operation", "time", "speed");
     row("lumetrix project save", saveTime, mb);

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #include "FileFormatError.h"
 
 namespace KVB {
@@ -413,6 +417,26 @@ void XMLIO::readBlock(qint64 offset, char* data, qint64 bytes)
 }
 
 namespace {
+// Asks the kernel to back a large fresh buffer with huge pages before it is
+// filled: reading a big matrix then costs a few hundred page faults instead
+// of one per 4 KiB page.
+void preferHugePages(void* data, qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    constexpr qint64 kMin = qint64(8) << 20;
+    if (bytes < kMin)
+        return;
+    const uintptr_t page = 4096;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(data) + uintptr_t(bytes);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
 // Byte count of a rows x cols matrix of doubles, or -1 when it overflows.
 qint64 matrixBytes(qint64 rows, qint64 cols)
 {
@@ -474,6 +498,7 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         // Check the block against the file before allocating anything.
         checkRange(offset, bytes, tSession.readSize, "matrix data");
         arma::mat m(arma::uword(rows), arma::uword(cols), arma::fill::none);
+        preferHugePages(m.memptr(), bytes);
         if (bytes > 0)
             readBlock(offset, reinterpret_cast<char*>(m.memptr()), bytes);
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
