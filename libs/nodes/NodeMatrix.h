@@ -303,6 +303,10 @@ private:
     void insertXRows(int at, int count);
     void eraseYCols(const QVector<int>& sortedYCols);
     bool sortRows(const QVector<double>* numbers, const QStringList* texts, bool increasing);
+    bool sortByColumn(int col, bool increasing);
+    bool sortByFixedColumn(int fixedCol, bool increasing);
+    int lineIndexOf(bool rows, const QString& guid) const;
+    static arma::uvec toPositions(const QVector<int>& v);
     // Row order of a stable sort by numbers or texts (see fixColTableSortInc).
     static QVector<int> stableOrder(int n, const QVector<double>* numbers, const QStringList* texts,
                                     bool increasing);

@@ -139,6 +139,8 @@ private:
     bool refresh() const;                    // brings the cache up to date; false without parent
     void attach(NodeMatrix* matrix);         // points at matrix, keeping the stored GUID
     bool sortRows(const QVector<double>* numbers, const QStringList* texts, bool increasing);
+    bool sortByColumn(int col, bool increasing);
+    bool sortByFixedColumn(int fixedCol, bool increasing);
     bool lineMinMax(bool ofRows, int line, int source, double& min, double& max) const;
 
     Kind m_kind = Kind::SubSet;
