@@ -59,12 +59,12 @@ QVector<QString> fittedTitles(QVector<QString> titles, int count, const QString&
     return titles;
 }
 
-arma::uvec toUvec(const QVector<int>& v)
+bool setAt(QVector<QString>& list, int i, const QString& text)
 {
-    arma::uvec out(arma::uword(v.size()));
-    for (int i = 0; i < v.size(); ++i)
-        out[arma::uword(i)] = arma::uword(v[i]);
-    return out;
+    if (i < 0 || i >= list.size())
+        return false;
+    list[i] = text;
+    return true;
 }
 
 // Positions 0..count-1 without the sorted positions in `removed`.
@@ -129,10 +129,8 @@ QVector<int> selectedCols(const QModelIndexList& selection)
     return out;
 }
 
-QString guidsProblem(const QStringList& list, int expected, const char* what, QSet<QString>& seen)
+QString guidsProblem(const QStringList& list, const char* what, QSet<QString>& seen)
 {
-    if (list.size() != expected)
-        return QStringLiteral("%1: %2 GUIDs for %3 lines").arg(QLatin1String(what)).arg(list.size()).arg(expected);
     for (const QString& g : list) {
         if (g.isEmpty())
             return QStringLiteral("%1: empty GUID").arg(QLatin1String(what));
@@ -154,6 +152,14 @@ QVector<QString> toVector(const QStringList& l)
 }
 
 } // namespace
+
+arma::uvec NodeMatrix::toPositions(const QVector<int>& v)
+{
+    arma::uvec out(arma::uword(v.size()));
+    for (int i = 0; i < v.size(); ++i)
+        out[arma::uword(i)] = arma::uword(v[i]);
+    return out;
+}
 
 // Row order of a stable sort by numbers (NaN last both ways) or by texts
 // (empty last both ways; numbers when every non-empty text is one, else text
@@ -237,8 +243,6 @@ struct NodeMatrix::IndexCache
 
 QString NodeMatrix::numberText(double v)
 {
-    if (v == 0.0 && std::signbit(v))
-        return QStringLiteral("-0");
     return XMLIO::doubleToText(v);
 }
 
@@ -321,16 +325,25 @@ QString NodeMatrix::consistencyError(const Content& c)
     for (const QStringList& l : c.colNames)
         if (l.size() != m)
             return QStringLiteral("a label row holds %1 labels for %2 variables").arg(l.size()).arg(m);
+    const QStringList* lists[] = {&c.rowGUIDs, &c.colGUIDs, &c.xRowGUIDs, &c.yColGUIDs, &c.rowNamesGUIDs,
+                                  &c.colNamesGUIDs};
+    const qint64 expected[] = {n, m, qint64(c.x.n_rows), qint64(c.y.n_cols), c.rowNames.size(), c.colNames.size()};
+    const char* what[] = {"rows", "columns", "X rows", "Y columns", "name columns", "label rows"};
+    qint64 total = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (lists[i]->size() != expected[i])
+            return QStringLiteral("%1: %2 GUIDs for %3 lines").arg(QLatin1String(what[i])).arg(lists[i]->size())
+                .arg(expected[i]);
+        total += lists[i]->size();
+    }
+    // The counts are those of lists that exist, so this allocation is bounded.
     QSet<QString> seen;
-    seen.reserve(int(n + m) + c.rowNames.size() + c.colNames.size() + int(c.x.n_rows + c.y.n_cols));
-    QString e;
-    if (!(e = guidsProblem(c.rowGUIDs, int(n), "rows", seen)).isEmpty()
-        || !(e = guidsProblem(c.colGUIDs, int(m), "columns", seen)).isEmpty()
-        || !(e = guidsProblem(c.xRowGUIDs, int(c.x.n_rows), "X rows", seen)).isEmpty()
-        || !(e = guidsProblem(c.yColGUIDs, int(c.y.n_cols), "Y columns", seen)).isEmpty()
-        || !(e = guidsProblem(c.rowNamesGUIDs, c.rowNames.size(), "name columns", seen)).isEmpty()
-        || !(e = guidsProblem(c.colNamesGUIDs, c.colNames.size(), "label rows", seen)).isEmpty())
-        return e;
+    seen.reserve(int(qMin<qint64>(total, std::numeric_limits<int>::max())));
+    for (int i = 0; i < 6; ++i) {
+        const QString e = guidsProblem(*lists[i], what[i], seen);
+        if (!e.isEmpty())
+            return e;
+    }
     return QString();
 }
 
@@ -356,22 +369,15 @@ void NodeMatrix::structureChanged(bool notify)
 
 int NodeMatrix::rowIndexOf(const QString& guid) const
 {
-    if (!m_index)
-        m_index = new IndexCache;
-    if (m_index->revision != m_revision) {
-        m_index->rows.clear();
-        m_index->cols.clear();
-        m_index->revision = m_revision;
-    }
-    if (m_index->rows.isEmpty() && !m_c.rowGUIDs.isEmpty()) {
-        m_index->rows.reserve(m_c.rowGUIDs.size());
-        for (int i = 0; i < m_c.rowGUIDs.size(); ++i)
-            m_index->rows.insert(m_c.rowGUIDs.at(i), i);
-    }
-    return m_index->rows.value(guid, -1);
+    return lineIndexOf(true, guid);
 }
 
 int NodeMatrix::colIndexOf(const QString& guid) const
+{
+    return lineIndexOf(false, guid);
+}
+
+int NodeMatrix::lineIndexOf(bool rows, const QString& guid) const
 {
     if (!m_index)
         m_index = new IndexCache;
@@ -380,12 +386,14 @@ int NodeMatrix::colIndexOf(const QString& guid) const
         m_index->cols.clear();
         m_index->revision = m_revision;
     }
-    if (m_index->cols.isEmpty() && !m_c.colGUIDs.isEmpty()) {
-        m_index->cols.reserve(m_c.colGUIDs.size());
-        for (int j = 0; j < m_c.colGUIDs.size(); ++j)
-            m_index->cols.insert(m_c.colGUIDs.at(j), j);
+    QHash<QString, int>& index = rows ? m_index->rows : m_index->cols;
+    const QStringList& guids = rows ? m_c.rowGUIDs : m_c.colGUIDs;
+    if (index.isEmpty() && !guids.isEmpty()) {
+        index.reserve(guids.size());
+        for (int i = 0; i < guids.size(); ++i)
+            index.insert(guids.at(i), i);
     }
-    return m_index->cols.value(guid, -1);
+    return index.value(guid, -1);
 }
 
 bool NodeMatrix::resetData(const QString& name, const arma::mat& data,
@@ -656,18 +664,12 @@ const QVector<QString>& NodeMatrix::getColNamesTitles() const { return m_c.colNa
 
 bool NodeMatrix::setRowNamesTitle(int nameCol, const QString& title)
 {
-    if (nameCol < 0 || nameCol >= m_c.rowNamesTitles.size())
-        return false;
-    m_c.rowNamesTitles[nameCol] = title;
-    return true;
+    return setAt(m_c.rowNamesTitles, nameCol, title);
 }
 
 bool NodeMatrix::setColNamesTitle(int labelRow, const QString& title)
 {
-    if (labelRow < 0 || labelRow >= m_c.colNamesTitles.size())
-        return false;
-    m_c.colNamesTitles[labelRow] = title;
-    return true;
+    return setAt(m_c.colNamesTitles, labelRow, title);
 }
 
 const QVector<QString>& NodeMatrix::getX_Title() const { return m_c.xTitles; }
@@ -675,18 +677,12 @@ const QVector<QString>& NodeMatrix::getY_Title() const { return m_c.yTitles; }
 
 bool NodeMatrix::setX_Title(int xRow, const QString& title)
 {
-    if (xRow < 0 || xRow >= m_c.xTitles.size())
-        return false;
-    m_c.xTitles[xRow] = title;
-    return true;
+    return setAt(m_c.xTitles, xRow, title);
 }
 
 bool NodeMatrix::setY_Title(int yCol, const QString& title)
 {
-    if (yCol < 0 || yCol >= m_c.yTitles.size())
-        return false;
-    m_c.yTitles[yCol] = title;
-    return true;
+    return setAt(m_c.yTitles, yCol, title);
 }
 
 const SampleClassTables& NodeMatrix::getSampleClassTables() const { return m_c.classTables; }
@@ -782,7 +778,7 @@ void NodeMatrix::eraseRows(const QVector<int>& sortedRows)
     if (sortedRows.isEmpty())
         return;
     const QVector<int> keep = keptPositions(rowCount(), sortedRows);
-    const arma::uvec k = toUvec(keep);
+    const arma::uvec k = toPositions(keep);
     m_c.data = m_c.data.rows(k);
     m_c.y = m_c.y.rows(k);
     for (QStringList& l : m_c.rowNames)
@@ -795,7 +791,7 @@ void NodeMatrix::eraseCols(const QVector<int>& sortedCols)
     if (sortedCols.isEmpty())
         return;
     const QVector<int> keep = keptPositions(colCount(), sortedCols);
-    const arma::uvec k = toUvec(keep);
+    const arma::uvec k = toPositions(keep);
     m_c.data = m_c.data.cols(k);
     m_c.x = m_c.x.cols(k);
     for (QStringList& l : m_c.colNames)
@@ -805,7 +801,7 @@ void NodeMatrix::eraseCols(const QVector<int>& sortedCols)
 
 void NodeMatrix::permuteRows(const QVector<int>& order)
 {
-    const arma::uvec k = toUvec(order);
+    const arma::uvec k = toPositions(order);
     m_c.data = m_c.data.rows(k);
     m_c.y = m_c.y.rows(k);
     for (QStringList& l : m_c.rowNames)
@@ -860,7 +856,7 @@ void NodeMatrix::eraseYCols(const QVector<int>& sortedYCols)
     const QVector<int> keep = keptPositions(int(m_c.y.n_cols), sortedYCols);
     for (int k : sortedYCols)
         m_c.classTables.remove(m_c.yColGUIDs.at(k));
-    m_c.y = m_c.y.cols(toUvec(keep));
+    m_c.y = m_c.y.cols(toPositions(keep));
     m_c.yTitles = picked(m_c.yTitles, keep);
     m_c.yColGUIDs = picked(m_c.yColGUIDs, keep);
 }
@@ -1016,7 +1012,7 @@ bool NodeMatrix::cTableConvertY(const QList<int>& cols)
         return false;
     const QStringList moved = picked(m_c.colGUIDs, picks);
     const int q = int(m_c.y.n_cols);
-    m_c.y = arma::join_rows(m_c.y, m_c.data.cols(toUvec(picks)));
+    m_c.y = arma::join_rows(m_c.y, m_c.data.cols(toPositions(picks)));
     for (int j : picks) {
         QString title;
         for (const QStringList& l : m_c.colNames)
@@ -1137,22 +1133,23 @@ bool NodeMatrix::cTableAppend(int count, bool rows)
     return cTableInsert(rows ? rowCount() : colCount(), count, rows);
 }
 
-bool NodeMatrix::cTableSortInc(int col)
+bool NodeMatrix::sortByColumn(int col, bool increasing)
 {
     if (col < 0 || col >= colCount())
         return false;
     const arma::vec k = m_c.data.col(arma::uword(col));
     const QVector<double> keys(k.begin(), k.end());
-    return sortRows(&keys, nullptr, true);
+    return sortRows(&keys, nullptr, increasing);
+}
+
+bool NodeMatrix::cTableSortInc(int col)
+{
+    return sortByColumn(col, true);
 }
 
 bool NodeMatrix::cTableSortDec(int col)
 {
-    if (col < 0 || col >= colCount())
-        return false;
-    const arma::vec k = m_c.data.col(arma::uword(col));
-    const QVector<double> keys(k.begin(), k.end());
-    return sortRows(&keys, nullptr, false);
+    return sortByColumn(col, false);
 }
 
 // ---------------------------------------------------------------- fixed columns (names, Y)
@@ -1164,7 +1161,7 @@ bool NodeMatrix::fixColYConvertData(const QList<int>& yCols)
         return false;
     const int m = colCount(), added = picks.size();
     const QStringList moved = picked(m_c.yColGUIDs, picks);
-    m_c.data = arma::join_rows(m_c.data, m_c.y.cols(toUvec(picks)));
+    m_c.data = arma::join_rows(m_c.data, m_c.y.cols(toPositions(picks)));
     m_c.x.insert_cols(arma::uword(m), arma::uword(added));
     m_c.x.cols(arma::uword(m), arma::uword(m + added - 1)).fill(kNaN);
     for (int i = 0; i < m_c.colNames.size(); ++i)
@@ -1233,26 +1230,25 @@ bool NodeMatrix::fixColTableAppendY()
     return true;
 }
 
-bool NodeMatrix::fixColTableSortInc(int fixedCol)
+bool NodeMatrix::sortByFixedColumn(int fixedCol, bool increasing)
 {
     if (fixedCol < 0 || fixedCol >= getFixedColNum())
         return false;
     if (fixedCol < m_c.rowNames.size())
-        return sortRows(nullptr, &m_c.rowNames.at(fixedCol), true);
+        return sortRows(nullptr, &m_c.rowNames.at(fixedCol), increasing);
     const arma::vec k = m_c.y.col(arma::uword(fixedCol - m_c.rowNames.size()));
     const QVector<double> keys(k.begin(), k.end());
-    return sortRows(&keys, nullptr, true);
+    return sortRows(&keys, nullptr, increasing);
+}
+
+bool NodeMatrix::fixColTableSortInc(int fixedCol)
+{
+    return sortByFixedColumn(fixedCol, true);
 }
 
 bool NodeMatrix::fixColTableSortDec(int fixedCol)
 {
-    if (fixedCol < 0 || fixedCol >= getFixedColNum())
-        return false;
-    if (fixedCol < m_c.rowNames.size())
-        return sortRows(nullptr, &m_c.rowNames.at(fixedCol), false);
-    const arma::vec k = m_c.y.col(arma::uword(fixedCol - m_c.rowNames.size()));
-    const QVector<double> keys(k.begin(), k.end());
-    return sortRows(&keys, nullptr, false);
+    return sortByFixedColumn(fixedCol, false);
 }
 
 // ---------------------------------------------------------------- fixed rows (labels, X)
@@ -1310,7 +1306,7 @@ bool NodeMatrix::fixRowTableDelete(const QModelIndexList& selection)
     }
     if (!xRows.isEmpty()) {
         const QVector<int> keep = keptPositions(int(m_c.x.n_rows), xRows);
-        m_c.x = m_c.x.rows(toUvec(keep));
+        m_c.x = m_c.x.rows(toPositions(keep));
         m_c.xTitles = picked(m_c.xTitles, keep);
         m_c.xRowGUIDs = picked(m_c.xRowGUIDs, keep);
     }

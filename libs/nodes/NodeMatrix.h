@@ -42,7 +42,9 @@ using SampleClassTables = QMap<QString, QMap<QString, double>>;
 // readers use to know that their cached row/column positions are stale, and
 // emits updataModel(this). Single-cell writes of the values are announced by
 // valuesModified unless setDiableEmitModifySinale() suspended that until the
-// next modifyCTabValue().
+// next modifyCTabValue(). Single writes of names, titles, X and Y values are
+// not announced: the table that makes them rebinds itself, and code that
+// changes much at once emits updataModel(node) when done.
 //
 // Persistence writes the values, X and Y as raw blocks of the project file
 // (XMLIO::saveMatrix) and the names and GUIDs as string-table ranges; copies
@@ -301,6 +303,10 @@ private:
     void insertXRows(int at, int count);
     void eraseYCols(const QVector<int>& sortedYCols);
     bool sortRows(const QVector<double>* numbers, const QStringList* texts, bool increasing);
+    bool sortByColumn(int col, bool increasing);
+    bool sortByFixedColumn(int fixedCol, bool increasing);
+    int lineIndexOf(bool rows, const QString& guid) const;
+    static arma::uvec toPositions(const QVector<int>& v);
     // Row order of a stable sort by numbers or texts (see fixColTableSortInc).
     static QVector<int> stableOrder(int n, const QVector<double>* numbers, const QStringList* texts,
                                     bool increasing);

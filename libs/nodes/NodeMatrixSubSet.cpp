@@ -38,14 +38,6 @@ QStringList guidsAt(const QStringList& all, const QVector<int>& positions)
     return out;
 }
 
-arma::uvec toUvec(const QVector<int>& v)
-{
-    arma::uvec out(arma::uword(v.size()));
-    for (int i = 0; i < v.size(); ++i)
-        out[arma::uword(i)] = arma::uword(v[i]);
-    return out;
-}
-
 // Positions in the parent of the chosen GUIDs (in their order), or, for all
 // lines, of the ordered GUIDs followed by the parent's other lines.
 void resolveLines(const QStringList& chosen, bool all, const QStringList& parentGUIDs,
@@ -416,60 +408,53 @@ bool NodeMatrixSubSet::sortRows(const QVector<double>* numbers, const QStringLis
     return true;
 }
 
-bool NodeMatrixSubSet::cTabSortInc(int col)
+bool NodeMatrixSubSet::sortByColumn(int col, bool increasing)
 {
     if (!refresh() || col < 0 || col >= m_cache->cols.size())
         return false;
     QVector<double> keys(m_cache->rows.size());
     for (int i = 0; i < keys.size(); ++i)
         keys[i] = getMatData(i, col);
-    return sortRows(&keys, nullptr, true);
+    return sortRows(&keys, nullptr, increasing);
+}
+
+bool NodeMatrixSubSet::sortByFixedColumn(int fixedCol, bool increasing)
+{
+    if (!refresh() || fixedCol < 0 || fixedCol >= getFixedColNum())
+        return false;
+    const int names = getParentMatrix()->getRowNamesNum();
+    const int n = m_cache->rows.size();
+    if (fixedCol < names) {
+        QStringList keys;
+        keys.reserve(n);
+        for (int i = 0; i < n; ++i)
+            keys.append(getFixedColHead(i, fixedCol));
+        return sortRows(nullptr, &keys, increasing);
+    }
+    QVector<double> keys(n);
+    for (int i = 0; i < n; ++i)
+        keys[i] = getY(i, fixedCol - names);
+    return sortRows(&keys, nullptr, increasing);
+}
+
+bool NodeMatrixSubSet::cTabSortInc(int col)
+{
+    return sortByColumn(col, true);
 }
 
 bool NodeMatrixSubSet::cTabSortDec(int col)
 {
-    if (!refresh() || col < 0 || col >= m_cache->cols.size())
-        return false;
-    QVector<double> keys(m_cache->rows.size());
-    for (int i = 0; i < keys.size(); ++i)
-        keys[i] = getMatData(i, col);
-    return sortRows(&keys, nullptr, false);
+    return sortByColumn(col, false);
 }
 
 bool NodeMatrixSubSet::fixColTabSortInc(int fixedCol)
 {
-    if (!refresh() || fixedCol < 0 || fixedCol >= getFixedColNum())
-        return false;
-    const NodeMatrix* p = getParentMatrix();
-    const int n = m_cache->rows.size();
-    if (fixedCol < p->getRowNamesNum()) {
-        QStringList keys;
-        for (int i = 0; i < n; ++i)
-            keys.append(getFixedColHead(i, fixedCol));
-        return sortRows(nullptr, &keys, true);
-    }
-    QVector<double> keys(n);
-    for (int i = 0; i < n; ++i)
-        keys[i] = getY(i, fixedCol - p->getRowNamesNum());
-    return sortRows(&keys, nullptr, true);
+    return sortByFixedColumn(fixedCol, true);
 }
 
 bool NodeMatrixSubSet::fixColTabSortDec(int fixedCol)
 {
-    if (!refresh() || fixedCol < 0 || fixedCol >= getFixedColNum())
-        return false;
-    const NodeMatrix* p = getParentMatrix();
-    const int n = m_cache->rows.size();
-    if (fixedCol < p->getRowNamesNum()) {
-        QStringList keys;
-        for (int i = 0; i < n; ++i)
-            keys.append(getFixedColHead(i, fixedCol));
-        return sortRows(nullptr, &keys, false);
-    }
-    QVector<double> keys(n);
-    for (int i = 0; i < n; ++i)
-        keys[i] = getY(i, fixedCol - p->getRowNamesNum());
-    return sortRows(&keys, nullptr, false);
+    return sortByFixedColumn(fixedCol, false);
 }
 
 // ---------------------------------------------------------------- conversion
@@ -483,7 +468,7 @@ NodeMatrix* NodeMatrixSubSet::Convert2Matrix() const
     const Cache& c = *m_cache;
     NodeMatrix::Content out;
     try {
-        const arma::uvec ri = toUvec(c.rows), ci = toUvec(c.cols);
+        const arma::uvec ri = NodeMatrix::toPositions(c.rows), ci = NodeMatrix::toPositions(c.cols);
         out.data = src.data.submat(ri, ci);
         out.x = src.x.n_rows > 0 ? arma::mat(src.x.cols(ci)) : arma::mat(0, ci.n_elem);
         out.y = src.y.n_cols > 0 ? arma::mat(src.y.rows(ri)) : arma::mat(ri.n_elem, 0);

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <QLocale>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -328,6 +329,9 @@ QVector<QStringList> XMLIO::readStringLists(const QDomElement& parent, const QSt
 
 QString XMLIO::doubleToText(double v)
 {
+    // QString::number drops the sign of a negative zero.
+    if (v == 0.0 && std::signbit(v))
+        return QStringLiteral("-0");
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
