@@ -143,7 +143,6 @@ void SuperNodeMatrixSubSetPlotBase::Save2XML_Content(QDomDocument& doc, QDomElem
 
 void SuperNodeMatrixSubSetPlotBase::ReadFromXML_Content(QDomElement& content)
 {
-    NodeMatrixSubSetPlot::ReadFromXML_Content(content);
     const QDomElement e = content.firstChildElement(QStringLiteral("CombinedPlot"));
 
     struct ReadItem
@@ -181,6 +180,8 @@ void SuperNodeMatrixSubSetPlotBase::ReadFromXML_Content(QDomElement& content)
         }
         read.push_back(std::move(r));
     }
+    // The items are whole; now the rest of the node, then the items.
+    NodeMatrixSubSetPlot::ReadFromXML_Content(content);
 
     clearItems();
     itemCount = e.attribute(QStringLiteral("itemCount"));
