@@ -235,6 +235,13 @@ struct NodeMatrix::IndexCache
     QHash<QString, int> cols;
 };
 
+QString NodeMatrix::numberText(double v)
+{
+    if (v == 0.0 && std::signbit(v))
+        return QStringLiteral("-0");
+    return XMLIO::doubleToText(v);
+}
+
 // ---------------------------------------------------------------- construction
 
 NodeMatrix::NodeMatrix(const QString& name, NodeBase* parent)
@@ -390,8 +397,9 @@ bool NodeMatrix::resetData(const QString& name, const arma::mat& data,
                            NodeBase* parent, bool notify)
 {
     const int n = int(data.n_rows), m = int(data.n_cols);
-    const bool noY = Y.n_cols == 0 || (Y.n_elem == 0 && n == 0);
-    const bool noX = X.n_rows == 0 || (X.n_elem == 0 && m == 0);
+    // A Y without columns or an X without rows stands for none.
+    const bool noY = Y.n_cols == 0;
+    const bool noX = X.n_rows == 0;
     if ((!noY && int(Y.n_rows) != n) || (!noX && int(X.n_cols) != m))
         return false;
 
@@ -446,16 +454,12 @@ bool NodeMatrix::resetData(const QString& name, const arma::mat& data,
     Content c;
     try {
         c.data = data;
-        // An empty Y or X stands for "no Y columns" / "no X rows".
-        c.y = Y.n_elem == 0 && Y.n_cols == 0 ? arma::mat(data.n_rows, 0) : Y;
-        c.x = X.n_elem == 0 && X.n_rows == 0 ? arma::mat(0, data.n_cols) : X;
+        // A Y without columns or an X without rows stands for none.
+        c.y = Y.n_cols == 0 ? arma::mat(data.n_rows, 0) : Y;
+        c.x = X.n_rows == 0 ? arma::mat(0, data.n_cols) : X;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (c.y.n_elem == 0 && yColGUIDs.isEmpty())
-        c.y.set_size(data.n_rows, 0);
-    if (c.x.n_elem == 0 && xRowGUIDs.isEmpty())
-        c.x.set_size(0, data.n_cols);
     c.rowNames = rowNames;
     c.colNames = colNames;
     c.rowNamesTitles = rowNamesTitles;
@@ -711,7 +715,7 @@ QStringList NodeMatrix::getFixedRowNames(int fixedCol) const
     QStringList out;
     out.reserve(rowCount());
     for (arma::uword i = 0; i < m_c.y.n_rows; ++i)
-        out.append(XMLIO::doubleToText(m_c.y.at(i, arma::uword(yCol))));
+        out.append(numberText(m_c.y.at(i, arma::uword(yCol))));
     return out;
 }
 
@@ -731,7 +735,7 @@ QStringList NodeMatrix::getFixedColNames(int fixedRow) const
     QStringList out;
     out.reserve(colCount());
     for (arma::uword j = 0; j < m_c.x.n_cols; ++j)
-        out.append(XMLIO::doubleToText(m_c.x.at(arma::uword(xRow), j)));
+        out.append(numberText(m_c.x.at(arma::uword(xRow), j)));
     return out;
 }
 
@@ -979,6 +983,8 @@ bool NodeMatrix::interpMatrix(const arma::rowvec& newAxis)
             out.col(j).fill(kNaN);
         else if (weight[j] >= 1.0 || arma::uword(i) + 1 >= values.n_cols)
             out.col(j) = values.col(arma::uword(i));
+        else if (weight[j] <= 0.0)
+            out.col(j) = values.col(arma::uword(i) + 1);
         else
             out.col(j) = weight[j] * values.col(arma::uword(i)) + (1.0 - weight[j]) * values.col(arma::uword(i) + 1);
     }
@@ -1019,7 +1025,7 @@ bool NodeMatrix::cTableConvertY(const QList<int>& cols)
                 break;
             }
         if (title.isEmpty() && m_c.x.n_rows > 0)
-            title = XMLIO::doubleToText(m_c.x.at(0, arma::uword(j)));
+            title = numberText(m_c.x.at(0, arma::uword(j)));
         if (title.isEmpty())
             title = QStringLiteral("y_%1").arg(q + 1);
         m_c.yTitles.append(uniqueTitle(title));
@@ -1370,7 +1376,7 @@ void NodeMatrix::Save2XML_Content(QDomDocument& doc, QDomElement& content)
         for (auto c = t.value().begin(); c != t.value().end(); ++c) {
             QDomElement ce = doc.createElement(QStringLiteral("Class"));
             ce.setAttribute(QStringLiteral("name"), XMLIO::cleanText(c.key()));
-            ce.setAttribute(QStringLiteral("value"), XMLIO::doubleToText(c.value()));
+            ce.setAttribute(QStringLiteral("value"), numberText(c.value()));
             te.appendChild(ce);
         }
         tables.appendChild(te);

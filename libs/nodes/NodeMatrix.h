@@ -238,6 +238,8 @@ public:
     int colIndexOf(const QString& guid) const;
     // Raised by every change of rows or columns (order, number, identity).
     quint64 structureRevision() const { return m_revision; }
+    // Shortest text that reads back to the same number; zero keeps its sign.
+    static QString numberText(double v);
 
     // Persistence
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;

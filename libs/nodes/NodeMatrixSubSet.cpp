@@ -287,7 +287,7 @@ QString NodeMatrixSubSet::getFixedRowHead(int fixedRow, int col) const
         return p->getColNames().at(fixedRow).at(c);
     if (fixedRow - labels >= int(p->getX()->n_rows))
         return QString();
-    return XMLIO::doubleToText(p->getX(fixedRow - labels, c));
+    return NodeMatrix::numberText(p->getX(fixedRow - labels, c));
 }
 
 QString NodeMatrixSubSet::getFixedColHead(int row, int fixedCol) const
@@ -301,7 +301,7 @@ QString NodeMatrixSubSet::getFixedColHead(int row, int fixedCol) const
         return p->getRowNames().at(fixedCol).at(r);
     if (fixedCol - names >= int(p->getY()->n_cols))
         return QString();
-    return XMLIO::doubleToText(p->getY(r, fixedCol - names));
+    return NodeMatrix::numberText(p->getY(r, fixedCol - names));
 }
 
 double NodeMatrixSubSet::getX(int xRow, int col) const
