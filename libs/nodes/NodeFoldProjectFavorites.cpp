@@ -62,9 +62,13 @@ void NodeFoldProjectFavorites::Save2XML_Content(QDomDocument& doc, QDomElement& 
     NodeFolder::Save2XML_Content(doc, content);
     QDomElement times = doc.createElement(QStringLiteral("Added"));
     for (const NodeBase* c : GetChildren()) {
+        // A child read from a file that gave it no time has none to write.
+        const QDateTime when = m_added.value(c->GetGUID());
+        if (!when.isValid())
+            continue;
         QDomElement t = doc.createElement(QStringLiteral("Child"));
         t.setAttribute(QStringLiteral("GUID"), XMLIO::cleanText(c->GetGUID()));
-        t.setAttribute(QStringLiteral("Time"), m_added.value(c->GetGUID()).toString(Qt::ISODateWithMs));
+        t.setAttribute(QStringLiteral("Time"), when.toString(Qt::ISODateWithMs));
         times.appendChild(t);
     }
     content.appendChild(times);
