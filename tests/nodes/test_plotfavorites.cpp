@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "FileFormatError.h"
 #include "NodeFactrory.h"
 #include "NodeFoldProjectFavorites.h"
 #include "NodeMatrix.h"
@@ -32,6 +33,7 @@ private slots:
     void folderEntriesAndCopies();
     void sorting();
     void survivesFileAndCopy();
+    void timesInFiles();
 };
 
 void TestPlotFavorites::folderEntriesAndCopies()
@@ -121,6 +123,41 @@ void TestPlotFavorites::survivesFileAndCopy()
     cf->sortWithName();
     cf->sortWithCreateTime();
     QCOMPARE(names(cf), (QStringList{"zz", "aa"}));
+}
+
+void TestPlotFavorites::timesInFiles()
+{
+    NodeFoldProjectFavorites folder;
+    new NodeProjectFavorites("a", nullptr, nullptr, &folder);
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Root");
+    folder.Save2XML(doc, root);
+    QDomElement content = root.firstChildElement("Node").firstChildElement("Content");
+    QDomElement added = content.firstChildElement("Added");
+    QVERIFY(!added.firstChildElement("Child").isNull());
+
+    // A file without times: its children have none, and saving again gives
+    // a file that reads back.
+    content.removeChild(added);
+    NodeFoldProjectFavorites noTimes;
+    noTimes.ReadFromXML(root);
+    QCOMPARE(noTimes.GetChildren().size(), 1);
+    QDomDocument doc2;
+    QDomElement root2 = doc2.createElement("Root");
+    noTimes.Save2XML(doc2, root2);
+    NodeFoldProjectFavorites again;
+    again.ReadFromXML(root2);
+    QCOMPARE(again.GetChildren().size(), 1);
+
+    // A time that is not one is refused.
+    QDomElement bad = doc.createElement("Added");
+    QDomElement child = doc.createElement("Child");
+    child.setAttribute("GUID", "{x}");
+    child.setAttribute("Time", "yesterday");
+    bad.appendChild(child);
+    content.appendChild(bad);
+    NodeFoldProjectFavorites hostile;
+    QVERIFY_EXCEPTION_THROWN(hostile.ReadFromXML(root), FileFormatError);
 }
 
 QTEST_GUILESS_MAIN(TestPlotFavorites)
