@@ -129,10 +129,8 @@ QVector<int> selectedCols(const QModelIndexList& selection)
     return out;
 }
 
-QString guidsProblem(const QStringList& list, int expected, const char* what, QSet<QString>& seen)
+QString guidsProblem(const QStringList& list, const char* what, QSet<QString>& seen)
 {
-    if (list.size() != expected)
-        return QStringLiteral("%1: %2 GUIDs for %3 lines").arg(QLatin1String(what)).arg(list.size()).arg(expected);
     for (const QString& g : list) {
         if (g.isEmpty())
             return QStringLiteral("%1: empty GUID").arg(QLatin1String(what));
@@ -321,16 +319,25 @@ QString NodeMatrix::consistencyError(const Content& c)
     for (const QStringList& l : c.colNames)
         if (l.size() != m)
             return QStringLiteral("a label row holds %1 labels for %2 variables").arg(l.size()).arg(m);
+    const QStringList* lists[] = {&c.rowGUIDs, &c.colGUIDs, &c.xRowGUIDs, &c.yColGUIDs, &c.rowNamesGUIDs,
+                                  &c.colNamesGUIDs};
+    const qint64 expected[] = {n, m, qint64(c.x.n_rows), qint64(c.y.n_cols), c.rowNames.size(), c.colNames.size()};
+    const char* what[] = {"rows", "columns", "X rows", "Y columns", "name columns", "label rows"};
+    qint64 total = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (lists[i]->size() != expected[i])
+            return QStringLiteral("%1: %2 GUIDs for %3 lines").arg(QLatin1String(what[i])).arg(lists[i]->size())
+                .arg(expected[i]);
+        total += lists[i]->size();
+    }
+    // The counts are those of lists that exist, so this allocation is bounded.
     QSet<QString> seen;
-    seen.reserve(int(n + m) + c.rowNames.size() + c.colNames.size() + int(c.x.n_rows + c.y.n_cols));
-    QString e;
-    if (!(e = guidsProblem(c.rowGUIDs, int(n), "rows", seen)).isEmpty()
-        || !(e = guidsProblem(c.colGUIDs, int(m), "columns", seen)).isEmpty()
-        || !(e = guidsProblem(c.xRowGUIDs, int(c.x.n_rows), "X rows", seen)).isEmpty()
-        || !(e = guidsProblem(c.yColGUIDs, int(c.y.n_cols), "Y columns", seen)).isEmpty()
-        || !(e = guidsProblem(c.rowNamesGUIDs, c.rowNames.size(), "name columns", seen)).isEmpty()
-        || !(e = guidsProblem(c.colNamesGUIDs, c.colNames.size(), "label rows", seen)).isEmpty())
-        return e;
+    seen.reserve(int(qMin<qint64>(total, std::numeric_limits<int>::max())));
+    for (int i = 0; i < 6; ++i) {
+        const QString e = guidsProblem(*lists[i], what[i], seen);
+        if (!e.isEmpty())
+            return e;
+    }
     return QString();
 }
 

@@ -42,7 +42,9 @@ using SampleClassTables = QMap<QString, QMap<QString, double>>;
 // readers use to know that their cached row/column positions are stale, and
 // emits updataModel(this). Single-cell writes of the values are announced by
 // valuesModified unless setDiableEmitModifySinale() suspended that until the
-// next modifyCTabValue().
+// next modifyCTabValue(). Single writes of names, titles, X and Y values are
+// not announced: the table that makes them rebinds itself, and code that
+// changes much at once emits updataModel(node) when done.
 //
 // Persistence writes the values, X and Y as raw blocks of the project file
 // (XMLIO::saveMatrix) and the names and GUIDs as string-table ranges; copies

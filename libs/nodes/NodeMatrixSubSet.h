@@ -30,14 +30,17 @@ class NodeMatrix;
 // order they were given in; the set's own sorts reorder them without
 // touching the parent.
 //
-// Deriving (plot nodes): pass the kind to a protected constructor (they do
-// not attach the node: the derived constructor appends itself to its parent
-// node once it is whole), override GetNodeType, and call the base's
-// Save2XML_Content/ReadFromXML_Content, CopyContentFrom, RemapNodeGUIDs and
-// UpdateNodeGUID2NodePtr from the overrides. Every getter is virtual and goes through parentRow/parentCol, so
-// a subclass that changes the mapping overrides those two and the counts.
-// parentChanged() is called (after the cache was dropped) whenever the parent
-// announced a change; the default emits signal_updateView(this).
+// Deriving (plot nodes): a plot node is a set with plot settings. Pass the
+// kind to a protected constructor (it does not attach the node: the derived
+// constructor appends itself to its parent node once it is whole), override
+// GetNodeType, and call the base's Save2XML_Content/ReadFromXML_Content,
+// CopyContentFrom, RemapNodeGUIDs and UpdateNodeGUID2NodePtr from the
+// overrides. parentChanged() runs whenever the parent announced a change
+// (the default emits signal_updateView(this)); the deletion signals are
+// forwarded as they come.
+//
+// Not thread-safe: a set and its parent are read and changed on one thread
+// at a time, like the rest of the tree.
 class NodeMatrixSubSet : public NodeBase
 {
     Q_OBJECT

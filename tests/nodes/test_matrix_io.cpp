@@ -205,6 +205,8 @@ void TestMatrixIO::hostileMatrix_data()
         << R"re((<Values [^>]*)rows="60")re" << R"re(\1rows="61")re";
     QTest::newRow("size overflowing")
         << R"re(<Values [^>]*/>)re" << R"re(<Values rows="4611686018427387904" cols="4" offset="0" bytes="0"/>)re";
+    QTest::newRow("two billion rows without columns")
+        << R"re(<Values [^>]*/>)re" << R"re(<Values rows="2000000000" cols="0" offset="0" bytes="0"/>)re";
     QTest::newRow("GUID count beyond the map")
         << R"re((<RowGUIDs [^>]*)count="60")re" << R"re(\1count="99999999")re";
     QTest::newRow("one row GUID short")
