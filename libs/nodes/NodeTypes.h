@@ -22,6 +22,7 @@ constexpr int FolderBatches = 0x10a;
 constexpr int FolderResultGroup = 0x10c;
 constexpr int FolderFavorites = 0x10d;
 constexpr int FolderCustomPlots = 0x10f;
+constexpr int FavoriteEntry = 0x10d1;      // an entry of the favourites folder that refers to a node
 
 constexpr int BatchTreatment = 0x1005;
 

@@ -1,12 +1,42 @@
 #include "NodeRegistration.h"
 
 #include "../NodeFactrory.h"
+#include "../NodeFoldProjectFavorites.h"
+#include "../NodeMatrixColSetPlot.h"
+#include "../NodeMatrixColSetPlot_3D.h"
+#include "../NodeMatrixRowSetPlot.h"
+#include "../NodeMatrixRowSetPlot_3D.h"
+#include "../NodeMatrixSubSetPlot.h"
+#include "../NodeMatrixSubSetPlot_3D.h"
+#include "../NodeProjectFavorites.h"
+#include "../SuperNodeMatrixSubSetPlotExternal.h"
+#include "../SuperNodeMatrixSubSetPlotInternal.h"
 
 namespace KVB {
 namespace Interfaces {
 
+namespace {
+template <typename T>
+NodeBase* make()
+{
+    return new T();
+}
+} // namespace
+
 void registerPlotNodes()
 {
+    NodeFactrory::registerType(NodeType::RowSetPlot, &make<NodeMatrixRowSetPlot>);
+    NodeFactrory::registerType(NodeType::ColSetPlot, &make<NodeMatrixColSetPlot>);
+    NodeFactrory::registerType(NodeType::SubSetPlot, &make<NodeMatrixSubSetPlot>);
+    NodeFactrory::registerType(NodeType::RowSetPlot3D, &make<NodeMatrixRowSetPlot_3D>);
+    NodeFactrory::registerType(NodeType::ColSetPlot3D, &make<NodeMatrixColSetPlot_3D>);
+    NodeFactrory::registerType(NodeType::SubSetPlot3D, &make<NodeMatrixSubSetPlot_3D>);
+    NodeFactrory::registerType(NodeType::CombinedPlotExternal, &make<SuperNodeMatrixSubSetPlotExternal>);
+    NodeFactrory::registerType(NodeType::CombinedPlotInternal, &make<SuperNodeMatrixSubSetPlotInternal>);
+    // The favourites folder is a folder with sorting of its own; this replaces
+    // the plain folder registered for its type code by the core group.
+    NodeFactrory::registerType(NodeType::FolderFavorites, &make<NodeFoldProjectFavorites>);
+    NodeFactrory::registerType(NodeType::FavoriteEntry, &make<NodeProjectFavorites>);
 }
 
 } // namespace Interfaces
