@@ -1371,8 +1371,10 @@ void NodeMatrix::Save2XML_Content(QDomDocument& doc, QDomElement& content)
         te.setAttribute(QStringLiteral("yColumn"), XMLIO::cleanText(t.key()));
         for (auto c = t.value().begin(); c != t.value().end(); ++c) {
             QDomElement ce = doc.createElement(QStringLiteral("Class"));
-            ce.setAttribute(QStringLiteral("name"), XMLIO::cleanText(c.key()));
-            ce.setAttribute(QStringLiteral("value"), numberText(c.value()));
+            ce.setAttribute(QStringLiteral("value"), c.key());
+            ce.setAttribute(QStringLiteral("name"), XMLIO::cleanText(c.value().name));
+            ce.setAttribute(QStringLiteral("color"), c.value().color.name(QColor::HexArgb));
+            ce.setAttribute(QStringLiteral("style"), c.value().style);
             te.appendChild(ce);
         }
         tables.appendChild(te);
@@ -1406,14 +1408,19 @@ void NodeMatrix::ReadFromXML_Content(QDomElement& content)
         const QDomElement tables = e.firstChildElement(QStringLiteral("ClassTables"));
         for (QDomElement te = tables.firstChildElement(QStringLiteral("Table")); !te.isNull();
              te = te.nextSiblingElement(QStringLiteral("Table"))) {
-            QMap<QString, double> classes;
+            QMap<int, ClassProperty> classes;
             for (QDomElement ce = te.firstChildElement(QStringLiteral("Class")); !ce.isNull();
                  ce = ce.nextSiblingElement(QStringLiteral("Class"))) {
-                const QVector<double> v = XMLIO::splitNumbers(ce.attribute(QStringLiteral("value")));
-                if (v.size() != 1)
-                    throw FileFormatError(QStringLiteral("class \"%1\" has no single value")
-                                              .arg(ce.attribute(QStringLiteral("name")).left(60)));
-                classes.insert(ce.attribute(QStringLiteral("name")), v.first());
+                bool okValue = false, okStyle = false;
+                ClassProperty cp;
+                cp.classValue = ce.attribute(QStringLiteral("value")).toInt(&okValue);
+                cp.style = ce.attribute(QStringLiteral("style"), QStringLiteral("0")).toInt(&okStyle);
+                cp.name = ce.attribute(QStringLiteral("name"));
+                cp.color = QColor(ce.attribute(QStringLiteral("color")));
+                if (!okValue || !okStyle)
+                    throw FileFormatError(QStringLiteral("class \"%1\" has no valid value or style")
+                                              .arg(cp.name.left(60)));
+                classes.insert(cp.classValue, cp);
             }
             c.classTables.insert(te.attribute(QStringLiteral("yColumn")), classes);
         }

@@ -10,6 +10,7 @@
 
 #include <armadillo>
 
+#include "ClassProperty.h"
 #include "NodeBase.h"
 
 namespace KVB {
@@ -18,8 +19,8 @@ namespace Interfaces {
 class NodeMatrixSubSet;
 
 // Class tables of the samples: for a Y column (by its GUID) the classes its
-// values stand for, class name -> class value.
-using SampleClassTables = QMap<QString, QMap<QString, double>>;
+// values stand for, class value -> class (name, colour, symbol style).
+using SampleClassTables = QMap<QString, QMap<int, ClassProperty>>;
 
 // A data matrix: samples in rows, variables in columns.
 //

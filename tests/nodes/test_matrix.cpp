@@ -321,7 +321,7 @@ void TestMatrix::editsKeepLinesTogether()
     const Edit& e = kEdits[edit];
     std::unique_ptr<NodeMatrix> m = gasoline();
     QVERIFY(m);
-    m->setSampleClassTables({{m->getYcolGUIDs().at(0), {{QStringLiteral("low"), 1.0}}}});
+    m->setSampleClassTables({{m->getYcolGUIDs().at(0), {{1, ClassProperty{QStringLiteral("low"), 1, Qt::blue, 0}}}}});
     Snapshot before(*m);
     for (const auto& cell : e.emptied)
         before.cells[m->getRowGUIDs()[cell.first]][m->getColGUIDs()[cell.second]] = kNaN;
@@ -425,7 +425,7 @@ void TestMatrix::resetDataFitsNames()
     QVERIFY(m.isMatEmpty() && m.isX_Empty());
     const arma::mat data(3, 2, arma::fill::ones);
     QVERIFY(m.resetData(QStringLiteral("r"), data, {{"a", "b", "c", "d"}}, {{"v1"}}, {}, {QStringLiteral("vars")},
-                        {{QStringLiteral("y"), {{QStringLiteral("one"), 1.0}}}}, arma::mat(3, 1, arma::fill::zeros),
+                        {{QStringLiteral("y"), {{1, ClassProperty{QStringLiteral("one"), 1, Qt::red, 3}}}}}, arma::mat(3, 1, arma::fill::zeros),
                         {}, arma::mat(), {}, &project, true));
     QCOMPARE(m.GetParent(), &project);
     QCOMPARE(m.getRowNames().at(0), (QStringList{"a", "b", "c"}));
@@ -593,7 +593,7 @@ void TestMatrix::convertSetToMatrix()
 {
     std::unique_ptr<NodeMatrix> m = gasoline();
     QVERIFY(m);
-    m->setSampleClassTables({{m->getYcolGUIDs().at(0), {{QStringLiteral("low"), 1.0}}}});
+    m->setSampleClassTables({{m->getYcolGUIDs().at(0), {{1, ClassProperty{QStringLiteral("low"), 1, Qt::blue, 0}}}}});
     m->setAdditionalInfo({QStringLiteral("SNV")});
     NodeMatrixSubSet s(QStringLiteral("part"), m.get(), QVector<int>{9, 2}, QVector<int>{400, 0, 3});
     std::unique_ptr<NodeMatrix> c(s.Convert2Matrix());

@@ -54,7 +54,8 @@ NodeMatrix* buildProject(NodeProject& project)
     m->setColNamesTitle(0, QStringLiteral("Band"));
     m->setRowName(7, 0, QString());
     m->setSampleClassTables({{m->getYcolGUIDs().at(0),
-                              {{QStringLiteral("low"), 84.0}, {QStringLiteral("odd"), -0.0}}}});
+                              {{1, ClassProperty{QStringLiteral("High lever"), 1, Qt::red, 3}},
+                               {-1, ClassProperty{QStringLiteral("Low lever \"<&>\""), -1, Qt::blue, 0}}}}});
     m->setAdditionalInfo({QStringLiteral("raw"), QString()});
     m->SetTag(QStringLiteral("Raw"));
 
@@ -99,10 +100,8 @@ void compareMatrices(const NodeMatrix& a, const NodeMatrix& b)
     QCOMPARE(ta.keys(), tb.keys());
     for (auto it = ta.begin(); it != ta.end(); ++it) {
         QCOMPARE(it.value().keys(), tb.value(it.key()).keys());
-        for (auto c = it.value().begin(); c != it.value().end(); ++c) {
-            const double x = c.value(), y = tb.value(it.key()).value(c.key());
-            QVERIFY(std::memcmp(&x, &y, sizeof x) == 0);
-        }
+        for (auto c = it.value().begin(); c != it.value().end(); ++c)
+            QCOMPARE(c.value(), tb.value(it.key()).value(c.key()));
     }
 }
 
@@ -214,7 +213,7 @@ void TestMatrixIO::hostileMatrix_data()
     QTest::newRow("Y of another height")
         << R"re(<Y [^>]*/>)re" << R"re(<Y rows="59" cols="1" offset="0" bytes="472"/>)re";
     QTest::newRow("class value not a number")
-        << R"re(value="84")re" << R"re(value="lots")re";
+        << R"re((<Class [^>]*)value="1")re" << R"re(\1value="lots")re";
     QTest::newRow("name list of another length")
         << R"re((<RowNames [^>]*>\s*<L [^>]*)count="60")re" << R"re(\1count="3")re";
 }
