@@ -73,6 +73,7 @@ void RibbonEntryList::syncActions(const QList<QAction*>& actions)
             line->setFixedHeight(5);
             line->setForegroundRole(QPalette::Mid);
             m_layout->addWidget(line);
+            line->show();
             m_separators.append(line);
             pendingSeparator = false;
         }
