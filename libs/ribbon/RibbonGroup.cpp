@@ -12,6 +12,7 @@
 
 #include "OfficeColorScheme.h"
 #include "RibbonButton.h"
+#include "RibbonPage.h"
 #include "RibbonStyle.h"
 
 namespace Qtitan {
@@ -58,7 +59,12 @@ RibbonGroup::RibbonGroup(const QString& title, QWidget* parent)
     m_optionAction->setIcon(optionIcon(OfficeColorScheme::forWidget(this).groupCaptionText));
 }
 
-RibbonGroup::~RibbonGroup() = default;
+RibbonGroup::~RibbonGroup()
+{
+    // A group deleted directly leaves its page's row at once.
+    if (auto* page = qobject_cast<RibbonPage*>(parentWidget()))
+        page->groupDestroyed(this);
+}
 
 QString RibbonGroup::title() const
 {

@@ -14,7 +14,7 @@ namespace Qtitan {
 namespace {
 constexpr int kMargin = 3;
 constexpr int kSpacing = 2;
-constexpr int kScrollButton = 13;
+constexpr int kScrollButton = 14;
 } // namespace
 
 RibbonPage::RibbonPage(const QString& title, QWidget* parent)
@@ -26,7 +26,6 @@ RibbonPage::RibbonPage(const QString& title, QWidget* parent)
     m_scrollLeft->setArrowType(Qt::LeftArrow);
     m_scrollRight->setArrowType(Qt::RightArrow);
     for (QToolButton* b : {m_scrollLeft, m_scrollRight}) {
-        b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRepeat(true);
         b->hide();
@@ -88,6 +87,20 @@ void RibbonPage::removeGroup(RibbonGroup* group)
             group->removeEventFilter(this);
             group->hide();
             group->deleteLater();
+            arrangeGroups();
+            return;
+        }
+    }
+}
+
+void RibbonPage::groupDestroyed(RibbonGroup* group)
+{
+    if (m_destroying)
+        return;
+    for (int i = 0; i < m_groups.size(); ++i) {
+        if (m_groups.at(i) == group) {
+            m_groups.removeAt(i);
+            group->removeEventFilter(this);
             arrangeGroups();
             return;
         }

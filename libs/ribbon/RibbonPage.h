@@ -55,6 +55,8 @@ protected:
 
 private:
     friend class RibbonBar;
+    friend class RibbonGroup;
+    void groupDestroyed(RibbonGroup* group);
     void attachToBar(RibbonBar* bar);
     void showInBar(bool shown);
     void arrangeGroups();

@@ -117,7 +117,8 @@ int main(int argc, char** argv)
     centre->setAlignment(Qt::AlignCenter);
     window.setCentralWidget(centre);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
-    window.resize(1000, 480);
+    const QStringList size = value(QStringLiteral("--size")).split(QLatin1Char('x'));
+    window.resize(size.size() == 2 ? size.at(0).toInt() : 1000, size.size() == 2 ? size.at(1).toInt() : 480);
     window.show();
 
     const QString grab = value(QStringLiteral("--grab"));

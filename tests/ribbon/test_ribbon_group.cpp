@@ -25,6 +25,7 @@ private slots:
     void separatorDrawsBetweenItems();
     void widgetsWithAndWithoutLabel();
     void optionButton();
+    void narrowPageScrollsItsGroups();
 };
 
 void TestRibbonGroup::groupsAreBoxesSideBySide()
@@ -78,6 +79,14 @@ void TestRibbonGroup::removedGroupDisappearsAndTheRowCloses()
     QVERIFY(!gone);
     QVERIFY(!goneCombo);
     QVERIFY(!goneAction);
+    // A group deleted directly leaves the row as well.
+    RibbonGroup* extra = w.home->addGroup(QStringLiteral("Extra"));
+    RibbonGroup* after = w.home->addGroup(QStringLiteral("After"));
+    const int extraX = extra->x();
+    QVERIFY(after->x() > extraX);
+    delete extra;
+    QCOMPARE(w.home->groupCount(), 3);
+    QCOMPARE(after->x(), extraX);
 }
 
 void TestRibbonGroup::removeGroupIgnoresNullAndForeignGroups()
@@ -271,6 +280,44 @@ void TestRibbonGroup::optionButton()
     w.file->setOptionButtonVisible(false);
     QVERIFY(!w.file->isOptionButtonVisible());
     QVERIFY(!option->isVisible());
+}
+
+void TestRibbonGroup::narrowPageScrollsItsGroups()
+{
+    RibbonTestWindow w;
+    for (int i = 0; i < 8; ++i) {
+        RibbonGroup* g = w.home->addGroup(QStringLiteral("Group %1").arg(i));
+        g->addAction(QIcon(), QStringLiteral("Command %1").arg(i), Qt::ToolButtonTextUnderIcon);
+    }
+    w.window.resize(400, 400);
+    QTRY_COMPARE(w.window.width(), 400);
+    QTRY_COMPARE(w.home->width(), w.bar->width());
+    // The groups keep their size; arrows let the user reach the rest.
+    QToolButton* left = nullptr;
+    QToolButton* right = nullptr;
+    for (QToolButton* b : w.home->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (b->arrowType() == Qt::LeftArrow)
+            left = b;
+        if (b->arrowType() == Qt::RightArrow)
+            right = b;
+    }
+    QVERIFY(left && right);
+    QVERIFY(!left->isVisible());
+    QVERIFY(right->isVisible());
+    QCOMPARE(right->geometry().right(), w.home->width() - 1);
+    RibbonGroup* last = w.home->getGroup(w.home->groupCount() - 1);
+    QVERIFY(last->geometry().right() > w.home->width());
+    const int fileX = w.file->x();
+    for (int i = 0; i < 20 && right->isVisible(); ++i)
+        clickWidget(right);
+    QVERIFY(w.file->x() < fileX);
+    QVERIFY(!right->isVisible());
+    QVERIFY(left->isVisible());
+    QVERIFY(last->geometry().right() < w.home->width());
+    // Wide again, everything is in view without arrows.
+    w.window.resize(1600, 400);
+    QTRY_VERIFY(!left->isVisible() && !right->isVisible());
+    QCOMPARE(w.file->x(), fileX);
 }
 
 QTEST_MAIN(TestRibbonGroup)
