@@ -343,7 +343,7 @@ void RibbonBar::relayout()
         right -= 2;
     }
     // One pixel into the page area, so that the current tab covers the
-    // page's top edge and the two read as one piece.
+    // page's top edge and tab and page read as one.
     m_tabBar->setGeometry(left, r.tabs.top(), qMax(0, right - left - 4), r.tabs.height() + 1);
     if (m_pageArea->parentWidget() == this && !m_minimized)
         m_pageArea->setGeometry(r.pages);
