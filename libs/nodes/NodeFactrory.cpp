@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QReadWriteLock>
 
+#include <algorithm>
+
 #include "registration/NodeRegistration.h"
 
 namespace KVB {
@@ -49,6 +51,16 @@ bool NodeFactrory::isKnownType(int type)
     Registry& r = registry();
     QReadLocker lock(&r.lock);
     return r.creators.contains(type);
+}
+
+QList<int> NodeFactrory::knownTypes()
+{
+    ensureBuiltins();
+    Registry& r = registry();
+    QReadLocker lock(&r.lock);
+    QList<int> types = r.creators.keys();
+    std::sort(types.begin(), types.end());
+    return types;
 }
 
 NodeBase* NodeFactrory::CreateNode(int type)

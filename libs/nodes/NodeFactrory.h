@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 namespace KVB {
 namespace Interfaces {
 
@@ -16,6 +18,8 @@ public:
     // A new node of that type without parent, or null for an unknown code.
     static NodeBase* CreateNode(int type);
     static bool isKnownType(int type);
+    // Every registered type code, ascending.
+    static QList<int> knownTypes();
     // Adds or replaces the creator of a type code.
     static void registerType(int type, Creator creator);
 };
