@@ -71,6 +71,13 @@ public:
     void SetNameEditAble(bool on) { m_nameEditable = on; }
     bool GetDeleteEditAble() const { return m_deleteEditable; }
     void SetDeleteEditAble(bool on) { m_deleteEditable = on; }
+    // Allows or forbids deleting the node, and editing its name and content.
+    void SetDeleteEditAble(bool deletable, bool editable)
+    {
+        m_deleteEditable = deletable;
+        m_nameEditable = editable;
+        m_contentEditable = editable;
+    }
     bool GetContenEditAble() const { return m_contentEditable; }
     void SetContenEditAble(bool on) { m_contentEditable = on; }
 
