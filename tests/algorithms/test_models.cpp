@@ -146,6 +146,7 @@ private slots:
     void centerScale();
     void pls1MatchesSklearnAndRpls_data();
     void pls1MatchesSklearnAndRpls();
+    void plsAlgorithmsAgreeAtManyComponents();
     void pls2MatchesSklearnAndRpls();
     void pcrMatchesRpls_data();
     void pcrMatchesRpls();
@@ -309,6 +310,29 @@ void TestModels::pls1MatchesSklearnAndRpls()
     QVERIFY(relDev(pr.yPredicted, r.yFit) < 1e-10);
     QVERIFY(relDev(pr.t2, r.t2) < 1e-9);
     QVERIFY(relDev(pr.rmsep, r.rmsec) < 1e-9);
+}
+
+void TestModels::plsAlgorithmsAgreeAtManyComponents()
+{
+    // Tecator fat, 20 autoscaled components: far into the noise, where
+    // rounding separates careless implementations.
+    const Nir d = loadNir(QStringLiteral("tecator.csv"), {2}, 4);
+    LatentModelParameters p;
+    p.maxComponents = 20;
+    p.scale = CDataPretreat::Scale_Std;
+    p.cvIndex = blocks(int(d.X.n_rows), 10);
+    p.threads = 4;
+    LatentModelResult nipals, other;
+    p.algorithm = PLS1::PLS_NIPALS;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, nipals), ResultOk);
+    for (int algorithm : {int(PLS1::PLS_SIMPLS), int(PLS1::PLS_Kernel)}) {
+        p.algorithm = algorithm;
+        QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, other), ResultOk);
+        const QString tag = algorithm == PLS1::PLS_SIMPLS ? QStringLiteral("SIMPLS") : QStringLiteral("kernel");
+        CHECK_DEV("PLS1 tecator 20 comps fitted, " + tag + " vs NIPALS", relDev(other.yFit, nipals.yFit), 1e-8);
+        CHECK_DEV("PLS1 tecator 20 comps CV predictions, " + tag + " vs NIPALS", relDev(other.yCV, nipals.yCV), 1e-8);
+        CHECK_DEV("PLS1 tecator 20 comps coefficients, " + tag + " vs NIPALS", relDev(other.coefficients, nipals.coefficients), 1e-8);
+    }
 }
 
 void TestModels::pls2MatchesSklearnAndRpls()

@@ -145,7 +145,18 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
         }
         arma::vec r = dominantDirection(S);
         r *= signOf(S.t() * r);
-        const arma::vec t = Xp * r;
+        arma::vec t = Xp * r;
+        if (a > 0) {
+            // In exact arithmetic t is orthogonal to the earlier scores;
+            // remove what rounding left, and the same combination from r
+            // (t = Xp r stays exact): c = T't / t't per earlier component.
+            const auto prev = arma::span(0, a - 1);
+            for (int pass = 0; pass < 2; ++pass) {
+                const arma::vec c = (f.T.cols(prev).t() * t) / f.tt.subvec(0, a - 1);
+                t -= f.T.cols(prev) * c;
+                r -= f.R.cols(prev) * c;
+            }
+        }
         const double tt = arma::dot(t, t);
         if (!(std::sqrt(tt) > kVanishing * xNorm)) {
             message = tooFewDirections(A, a);
@@ -170,13 +181,14 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     return ResultOk;
 }
 
-// Kernel algorithm on the cross-products of Z (n x k) with Yp.
-Result kernelOn(const arma::mat& Z, const arma::mat& Yp, int A, double xNorm, LatentFactors& f, QString& message)
+// Kernel algorithm on a k x k factor Z of the data (Z'Z = Xp'Xp in the
+// working coordinates) and the cross-product XY = Xp'Yp in those
+// coordinates. Z'Z is never formed: its products go through Z twice, which
+// keeps the condition number of the data instead of squaring it.
+Result kernelOn(const arma::mat& Z, arma::mat XY, int A, double sNorm0, double xNorm, LatentFactors& f,
+                QString& message)
 {
-    const arma::uword k = Z.n_cols, m = Yp.n_cols;
-    const double sNorm0 = xNorm * arma::norm(Yp, "fro");
-    const arma::mat XX = Z.t() * Z;
-    arma::mat XY = Z.t() * Yp;
+    const arma::uword k = Z.n_cols, m = XY.n_cols;
     f.P.set_size(k, A); f.W.set_size(k, A); f.R.set_size(k, A); f.Q.set_size(m, A); f.tt.set_size(A);
     for (int a = 0; a < A; ++a) {
         if (!(arma::norm(XY, "fro") > kVanishing * sNorm0)) {
@@ -190,13 +202,13 @@ Result kernelOn(const arma::mat& Z, const arma::mat& Yp, int A, double xNorm, La
             const auto prev = arma::span(0, a - 1);
             r -= f.R.cols(prev) * (f.P.cols(prev).t() * w);
         }
-        const arma::vec XXr = XX * r;
-        const double tt = arma::dot(r, XXr);
-        if (!(std::sqrt(std::max(tt, 0.0)) > kVanishing * xNorm)) {
+        const arma::vec Zr = Z * r;
+        const double tt = arma::dot(Zr, Zr);         // r'X'Xr
+        if (!(std::sqrt(tt) > kVanishing * xNorm)) {
             message = tooFewDirections(A, a);
             return ResultError;
         }
-        const arma::vec pa = XXr / tt;
+        const arma::vec pa = Z.t() * Zr / tt;        // X'X r / t't
         const arma::vec q = XY.t() * r / tt;
         XY -= tt * pa * q.t();
         f.P.col(a) = pa; f.W.col(a) = w; f.R.col(a) = r; f.Q.col(a) = q; f.tt[a] = tt;
@@ -207,18 +219,25 @@ Result kernelOn(const arma::mat& Z, const arma::mat& Yp, int A, double xNorm, La
 Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
 {
     const double xNorm = arma::norm(Xp, "fro");
+    const double sNorm0 = xNorm * arma::norm(Yp, "fro");
+    arma::mat Qm, Rm;
     Result r;
     if (Xp.n_cols <= Xp.n_rows) {
-        r = kernelOn(Xp, Yp, A, xNorm, f, message);
+        // Xp = Qm Rm: Xp'Xp = Rm'Rm, Xp'Yp = Rm'(Qm'Yp); same variables.
+        if (!arma::qr_econ(Qm, Rm, Xp)) {
+            message = QStringLiteral("The QR decomposition of the data failed.");
+            return ResultError;
+        }
+        r = kernelOn(Rm, Rm.t() * (Qm.t() * Yp), A, sNorm0, xNorm, f, message);
     } else {
         // Xp' = Qm Rm, so Xp = Z Qm' with Z = Rm' (n x n); PLS is unchanged
-        // by the orthogonal change of variables.
-        arma::mat Qm, Rm;
+        // by the orthogonal change of variables, the factors are turned back.
         if (!arma::qr_econ(Qm, Rm, Xp.t())) {
             message = QStringLiteral("The QR decomposition of the data failed.");
             return ResultError;
         }
-        r = kernelOn(Rm.t(), Yp, A, xNorm, f, message);
+        const arma::mat Z = Rm.t();
+        r = kernelOn(Z, Z.t() * Yp, A, sNorm0, xNorm, f, message);
         if (r == ResultOk) {
             f.P = Qm * f.P;
             f.W = Qm * f.W;

@@ -29,10 +29,15 @@ namespace Factors {
 //   reads Xp twice.
 // PLS_SIMPLS: de Jong (1993), Chemom. Intell. Lab. Syst. 18, 251. Scores are
 //   reported with ||r_a|| = 1 (not ||t_a|| = 1), loadings p = Xp't / t't.
+//   Each new score vector is re-orthogonalised against the earlier ones (the
+//   same combination taken from r, so t = Xp r holds), which keeps SIMPLS in
+//   step with NIPALS at many components where rounding would drift.
 // PLS_Kernel: Dayal & MacGregor (1997), J. Chemometrics 11, 73 (improved
-//   kernel algorithm 1, on Xp'Xp and Xp'Yp). When there are more variables
-//   than samples the kernel runs on the n x n triangle of a QR
-//   decomposition Xp' = Q Z' and the factors are rotated back by Q.
+//   kernel algorithm 1, on Xp'Xp and Xp'Yp), with the kernel Xp'Xp held as
+//   Z'Z of the triangular factor Z of a QR decomposition (Xp = Q Z, or
+//   Xp' = Q Z' when there are more variables than samples, the factors then
+//   turned back by Q), so that the loop costs O(k^2) per component,
+//   k = min(n, p), without squaring the condition number of the data.
 //
 // All three give the same predictions for one response; for several
 // responses NIPALS and the kernel algorithm agree, SIMPLS differs slightly
