@@ -74,13 +74,17 @@ Result CenterScale::fit(const arma::mat& X, CenterMethod center, ScaleMethod sca
     }
     if (scale != Scale_None) {
         // A spread that is zero, or rounding noise against the column's
-        // magnitude, means a constant column: leave it unscaled.
-        const arma::rowvec magnitude = arma::max(arma::abs(X), 0);
-        for (arma::uword j = 0; j < X.n_cols; ++j)
-            if (!(m_spread[j] > 1e-14 * magnitude[j]) || !std::isfinite(m_spread[j]))
-                m_spread[j] = 1.0;
-            else if (scale == Scale_SqrtStd)
-                m_spread[j] = std::sqrt(m_spread[j]);
+        // magnitude, means a constant column: leave it unscaled. The
+        // magnitude is looked up only for the few columns that need it.
+        for (arma::uword j = 0; j < X.n_cols; ++j) {
+            double s = m_spread[j];
+            if (!(s > 0.0) || !std::isfinite(s) || s <= 1e-10 * std::abs(X(0, j))) {
+                const double magnitude = arma::abs(X.col(j)).max();
+                if (!(s > 1e-14 * magnitude) || !std::isfinite(s))
+                    s = -1.0;
+            }
+            m_spread[j] = s < 0.0 ? 1.0 : (scale == Scale_SqrtStd ? std::sqrt(s) : s);
+        }
     }
     m_factor = 1.0 / m_spread;
     if (!weights.is_empty())

@@ -193,12 +193,15 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
 
 // Preprocesses calibration rows; for regression, refuses a Y column that is
 // constant (nothing to model).
-Result preprocess(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, CenterScale& xs,
+// X is taken by value and preprocessed in place (no second copy of the
+// calibration rows).
+Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& params, CenterScale& xs,
                   CenterScale& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
 {
     if (xs.fit(X, params.center, params.scale, params.xWeights, message) != ResultOk)
         return ResultError;
-    xs.apply(X, Xp);
+    xs.apply(X, X);
+    Xp = std::move(X);
     if (!isRegression(params.kind))
         return ResultOk;
     if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
@@ -234,6 +237,8 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     const arma::vec total = arma::sum(varSS, 1);
     r.xTotalResidualVar = total / double(n * p);
     r.xTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
+    for (arma::uword a = 1; a <= A; ++a)   // level rounding-size dips: the fit explains at least as much
+        r.xTotalExplained[a] = std::max(r.xTotalExplained[a], r.xTotalExplained[a - 1]);
     r.xDModX = dmodx(r.xSampleQ, p, n, c, true);
     r.r2x = r.xTotalExplained.subvec(1, A) / 100.0;
 

@@ -78,14 +78,26 @@ void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, ar
     const arma::uword A = T.n_cols;
     sampleSS.set_size(Xp.n_rows, A + 1);
     variableSS.set_size(A + 1, Xp.n_cols);
-    arma::mat E = Xp;
-    for (arma::uword a = 0;; ++a) {
-        const arma::mat E2 = arma::square(E);
-        sampleSS.col(a) = arma::sum(E2, 1);
-        variableSS.row(a) = arma::sum(E2, 0);
-        if (a == A)
-            break;
-        E -= T.col(a) * P.col(a).t();   // E_{a+1} = E_a - t_a p_a'
+    sampleSS.col(0) = arma::sum(arma::square(Xp), 1);
+    variableSS.row(0) = arma::sum(arma::square(Xp), 0);
+    if (A == 0)
+        return;
+    // With e_i(a) = x_i - sum_{k<=a} t_ik p_k:
+    //   |e_i(a)|^2 = |e_i(a-1)|^2 - 2 t_ia (x_i.p_a) + 2 t_ia sum_{l<a} t_il (p_l.p_a) + t_ia^2 (p_a.p_a)
+    // and likewise per variable with the roles of T and P exchanged; two
+    // matrix products over Xp and no residual matrix.
+    const arma::mat G = Xp * P;        // x_i . p_k
+    const arma::mat H = Xp.t() * T;    // x_j . t_k
+    const arma::mat MP = P.t() * P, MT = T.t() * T;
+    for (arma::uword a = 0; a < A; ++a) {
+        arma::vec rowStep = -2.0 * G.col(a) + MP(a, a) * T.col(a);
+        arma::vec colStep = -2.0 * H.col(a) + MT(a, a) * P.col(a);
+        if (a > 0) {
+            rowStep += 2.0 * T.cols(0, a - 1) * MP(arma::span(0, a - 1), a);
+            colStep += 2.0 * P.cols(0, a - 1) * MT(arma::span(0, a - 1), a);
+        }
+        sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowStep, 0.0, arma::datum::inf);
+        variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colStep).t(), 0.0, arma::datum::inf);
     }
 }
 

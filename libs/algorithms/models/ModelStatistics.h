@@ -50,7 +50,9 @@ arma::mat t2Ellipse(const arma::vec& scoreVariance, int n, bool fForm);
 //   sampleSS   (n x (A+1)):  Q_i(a) = sum_j E_a(i,j)^2 (column 0: the
 //                             preprocessed row sums of squares)
 //   variableSS ((A+1) x p):  sum_i E_a(i,j)^2
-// The residuals are deflated one component at a time (no cancellation).
+// Computed from Xp P, Xp'T, P'P and T'T (two passes over Xp) instead of
+// forming the residuals; the rounding error is of the order of
+// 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0.
 void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
                  arma::mat& variableSS);
 
