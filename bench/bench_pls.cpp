@@ -120,6 +120,14 @@ Ours runOurs(const arma::mat& X, const arma::vec& y, int algorithm, int reps)
     return best;
 }
 
+// The machine's load average: figures taken on a busy machine are noisy.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("unknown");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,6 +138,7 @@ int main(int argc, char** argv)
     std::printf("BLAS: %s\n", qPrintable(BlasThreads::description()));
     std::printf("threads: %d (cores %d, gOpenMP_core_num %d); BLAS threads before the run: %d\n",
                 allowedThreadCount(), int(get_CPU_Core_Num()), int(gOpenMP_core_num), BlasThreads::count());
+    std::printf("load average at start: %s\n", qPrintable(loadAverage()));
     std::printf("PLS1, 20 components, 10 contiguous folds, mean-centred and autoscaled; best of %d runs\n", reps);
 
     struct Set { const char* name; arma::mat X; arma::vec y; };
@@ -171,5 +180,6 @@ int main(int argc, char** argv)
         if (nipals > 0 && peerSeconds > 0)
             std::printf("  speed-up of lumetrix NIPALS over the peer: %.1fx\n", peerSeconds / nipals);
     }
+    std::printf("\nload average at end: %s\n", qPrintable(loadAverage()));
     return 0;
 }

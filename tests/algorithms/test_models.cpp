@@ -209,6 +209,14 @@ void TestModels::cvIndexRandomIsReproducibleAndBalanced()
     QVERIFY(arma::any(a != c));
     const arma::uvec counts = arma::hist(arma::conv_to<arma::uvec>::from(a), arma::regspace<arma::uvec>(0, 6));
     QVERIFY(counts.min() >= 8 && counts.max() <= 9);
+    // "Sorted" lays the pattern over the samples in order of y.
+    arma::Col<unsigned int> pattern, sorted;
+    Gfun::makeCVindex(CV_Interleaved, 2, 1, 5, pattern);
+    QCOMPARE(Gfun::applyYOrder(pattern, arma::vec{30, 10, 50, 20, 40}, CV_Y_Sorted, sorted), ResultOk);
+    QCOMPARE(QVector<uint>(sorted.begin(), sorted.end()), (QVector<uint>{0, 0, 0, 1, 1}));
+    QCOMPARE(Gfun::applyYOrder(pattern, arma::vec{1, 2, 3, 4, 5}, CV_Y_Original, sorted), ResultOk);
+    QVERIFY(arma::all(sorted == pattern));
+    QCOMPARE(Gfun::applyYOrder(pattern, arma::vec{1, 2}, CV_Y_Sorted, sorted), ResultError);
     // The division into segments feeds the driver's check.
     QString msg;
     QCOMPARE(Gfun::checkCVindex(a, 60, 10, true, msg), ResultOk);

@@ -96,6 +96,20 @@ Result makeCVindex(CV_Type type, int nSegments, int startingSample, int nSamples
     return result;
 }
 
+Result applyYOrder(const arma::Col<unsigned int>& cvIndex, const arma::vec& y, CV_Y_Order order,
+                   arma::Col<unsigned int>& out)
+{
+    out = cvIndex;
+    if (order == CV_Y_Original)
+        return ResultOk;
+    if (order != CV_Y_Sorted || y.n_elem != cvIndex.n_elem || y.has_nan())
+        return ResultError;
+    const arma::uvec byY = arma::stable_sort_index(y);
+    for (arma::uword r = 0; r < byY.n_elem; ++r)
+        out[byY[r]] = cvIndex[r];   // the r-th smallest y takes the r-th pattern entry
+    return ResultOk;
+}
+
 std::vector<arma::uvec> cvSegments(const arma::Col<unsigned int>& cvIndex)
 {
     std::map<unsigned, std::vector<arma::uword>> bySegment;

@@ -37,6 +37,14 @@ namespace Gfun {
 // ResultError; 0 gives an empty vector and ResultOk.
 Result makeCVindex(CV_Type type, int nSegments, int startingSample, int nSamples, arma::Col<unsigned int>& out);
 
+// The segment vector for the y order of the cross-validation: with
+// CV_Y_Original out is cvIndex; with CV_Y_Sorted the pattern of cvIndex is
+// laid over the samples in ascending order of y (ties keep their order), so
+// that, for instance, "123123" deals the sorted y values out evenly. Returns
+// ResultError (out = cvIndex) when the lengths differ or the code is unknown.
+Result applyYOrder(const arma::Col<unsigned int>& cvIndex, const arma::vec& y, CV_Y_Order order,
+                   arma::Col<unsigned int>& out);
+
 // The segments of a segment vector as lists of sample indices, ordered by
 // segment number; each list is ascending.
 std::vector<arma::uvec> cvSegments(const arma::Col<unsigned int>& cvIndex);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "BlasThreads.h"
@@ -446,8 +447,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
     {
         BlasThreads blas(std::max(1, threads / workers));
         std::vector<std::thread> pool;
-        for (int i = 1; i < workers; ++i)
-            pool.emplace_back(worker);
+        try {
+            for (int i = 1; i < workers; ++i)
+                pool.emplace_back(worker);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones started and this one finish the work.
+        }
         worker();
         for (auto& t : pool)
             t.join();
