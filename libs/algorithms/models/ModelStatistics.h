@@ -7,6 +7,13 @@
 namespace KVB {
 namespace ModelStats {
 
+// Sample and model statistics shared by the latent-variable models.
+// Hotelling T² and its limits: Hotelling (1931), Ann. Math. Stat. 2, 360;
+// Jackson (1991), A User's Guide to Principal Components (F form for new
+// samples); Tracy, Young & Mason (1992), J. Quality Technology 24, 88 (beta
+// form for the calibration samples themselves). DModX: Eriksson, Johansson,
+// Kettaneh-Wold & Wold (2006), Multi- and Megavariate Data Analysis.
+
 // Significance levels of the Hotelling T² limits and ellipses, in the row
 // order of every limit matrix: 0.1 %, 0.5 %, 1 %, 5 %, 10 %, 25 %.
 constexpr int kSignificanceCount = 6;
