@@ -8,6 +8,7 @@
 #include <map>
 
 #include "CenterScale.h"
+#include "FactorAlgorithms.h"
 #include "Gfun.h"
 #include "LatentModel.h"
 #include "Mlr.h"
@@ -151,6 +152,7 @@ private slots:
     void pcrMatchesRpls_data();
     void pcrMatchesRpls();
     void pcaMatchesSklearnAndIdentities();
+    void ekfPressMatchesLeaveOneVariableOut();
     void t2LimitsMatchScipy();
     void mlrMatchesNumpy();
     void suggestedComponents();
@@ -465,6 +467,38 @@ void TestModels::pcaMatchesSklearnAndIdentities()
                       CDataPretreat::Center_Mean, CDataPretreat::Scale_None, true), ResultOk);
     QVERIFY(relDev(alignSigns(rec.scores, sk.at("scores").cols(0, 2)), sk.at("scores").cols(0, 2)) < 1e-8);
     QCOMPARE(rec.qResiduals.n_cols, arma::uword(4));
+}
+
+void TestModels::ekfPressMatchesLeaveOneVariableOut()
+{
+    // The closed form e_ij / (1 - h_j) against the definition: predict each
+    // element of a held-out row by least squares on the loadings of the
+    // other variables.
+    const Nir d = loadNir(QStringLiteral("yarn.csv"), {1}, 3);
+    const arma::mat X30 = d.X.cols(0, 29);
+    const arma::mat Xc = X30.each_row() - arma::mean(X30, 0);
+    const arma::mat cal = Xc.rows(0, 20), held = Xc.rows(21, 27);
+    LatentFactors f;
+    QString msg;
+    QCOMPARE(Factors::fitPca(cal, 4, PCA::PCA_SVD, f, msg), ResultOk);
+    const arma::vec press = ModelStats::ekfPress(held, held * f.P, f.P);
+    for (arma::uword a = 0; a <= 4; ++a) {
+        double brute = 0;
+        for (arma::uword i = 0; i < held.n_rows; ++i)
+            for (arma::uword j = 0; j < held.n_cols; ++j) {
+                double pred = 0;
+                if (a > 0) {
+                    arma::mat P = f.P.cols(0, a - 1);
+                    arma::rowvec x = held.row(i);
+                    P.shed_row(j);
+                    x.shed_col(j);
+                    const arma::vec tHat = arma::solve(P, x.t());
+                    pred = arma::dot(f.P(j, arma::span(0, a - 1)), tHat);
+                }
+                brute += std::pow(held(i, j) - pred, 2);
+            }
+        QVERIFY2(std::abs(press[a] / brute - 1.0) < 1e-10, qPrintable(QStringLiteral("a=%1: %2 vs %3").arg(a).arg(press[a]).arg(brute)));
+    }
 }
 
 void TestModels::t2LimitsMatchScipy()
