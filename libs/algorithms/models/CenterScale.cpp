@@ -1,0 +1,121 @@
+#include "CenterScale.h"
+
+#include <cmath>
+
+namespace KVB {
+namespace CDataPretreat {
+
+namespace {
+
+// Quantile of each column with linear interpolation between order
+// statistics (the default of numpy and R, type 7).
+arma::rowvec columnQuantile(const arma::mat& X, double prob)
+{
+    arma::rowvec q(X.n_cols);
+    const double h = (double(X.n_rows) - 1.0) * prob;
+    const arma::uword lo = arma::uword(std::floor(h));
+    const arma::uword hi = std::min<arma::uword>(lo + 1, X.n_rows - 1);
+    const double frac = h - double(lo);
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        const arma::vec s = arma::sort(X.col(j));
+        q[j] = s[lo] + frac * (s[hi] - s[lo]);
+    }
+    return q;
+}
+
+} // namespace
+
+Result CenterScale::fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
+                        QString& message)
+{
+    m_center.reset();
+    m_spread.reset();
+    m_factor.reset();
+    m_centered = false;
+    if (X.n_rows == 0 || X.n_cols == 0) {
+        message = QStringLiteral("No data to centre and scale (%1 x %2).").arg(X.n_rows).arg(X.n_cols);
+        return ResultError;
+    }
+    if (!X.is_finite()) {
+        message = QStringLiteral("The data hold values that are not finite (NaN or infinite).");
+        return ResultError;
+    }
+    if (!weights.is_empty()) {
+        if (weights.n_elem != X.n_cols) {
+            message = QStringLiteral("%1 variable weights for %2 variables.").arg(weights.n_elem).arg(X.n_cols);
+            return ResultError;
+        }
+        if (!weights.is_finite() || arma::any(weights < 0.0)) {
+            message = QStringLiteral("Variable weights must be finite and not negative.");
+            return ResultError;
+        }
+    }
+
+    switch (center) {
+    case Center_None: m_center.zeros(X.n_cols); break;
+    case Center_Mean: m_center = arma::mean(X, 0); break;
+    case Center_Median: m_center = arma::median(X, 0); break;
+    case Center_Minimum: m_center = arma::min(X, 0); break;
+    default:
+        message = QStringLiteral("Unknown centring code %1.").arg(int(center));
+        return ResultError;
+    }
+    m_centered = center != Center_None;
+
+    // Raw spread: the standard deviation (n - 1) or the interquartile range.
+    switch (scale) {
+    case Scale_None: m_spread.ones(X.n_cols); break;
+    case Scale_SqrtStd:
+    case Scale_Std: m_spread = X.n_rows > 1 ? arma::rowvec(arma::stddev(X, 0, 0)) : arma::rowvec(X.n_cols, arma::fill::zeros); break;
+    case Scale_IQR: m_spread = columnQuantile(X, 0.75) - columnQuantile(X, 0.25); break;
+    default:
+        message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));
+        return ResultError;
+    }
+    if (scale != Scale_None) {
+        // A spread that is zero, or rounding noise against the column's
+        // magnitude, means a constant column: leave it unscaled. The
+        // magnitude is looked up only for the few columns that need it.
+        for (arma::uword j = 0; j < X.n_cols; ++j) {
+            double s = m_spread[j];
+            if (!(s > 0.0) || !std::isfinite(s) || s <= 1e-10 * std::abs(X(0, j))) {
+                const double magnitude = arma::abs(X.col(j)).max();
+                if (!(s > 1e-14 * magnitude) || !std::isfinite(s))
+                    s = -1.0;
+            }
+            m_spread[j] = s < 0.0 ? 1.0 : (scale == Scale_SqrtStd ? std::sqrt(s) : s);
+        }
+    }
+    m_factor = 1.0 / m_spread;
+    if (!weights.is_empty())
+        m_factor %= weights;
+    return ResultOk;
+}
+
+void CenterScale::apply(const arma::mat& X, arma::mat& out) const
+{
+    if (&out != &X)
+        out = X;
+    out.each_row() -= m_center;
+    out.each_row() %= m_factor;
+}
+
+arma::mat CenterScale::apply(const arma::mat& X) const
+{
+    arma::mat out;
+    apply(X, out);
+    return out;
+}
+
+arma::mat CenterScale::unapply(const arma::mat& Xp) const
+{
+    arma::rowvec inv = m_factor;
+    inv.transform([](double f) { return f != 0.0 ? 1.0 / f : 0.0; });
+    arma::mat X = Xp;
+    X.each_row() %= inv;
+    X.each_row() += m_center;
+    return X;
+}
+
+} // namespace CDataPretreat
+} // namespace KVB

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <armadillo>
+
+#include <QString>
+
+#include "ModelCodes.h"
+#include "Result.h"
+
+namespace KVB {
+namespace CDataPretreat {
+
+// Column centring, scaling and variable weighting of a data matrix (samples
+// in rows), fitted on the calibration rows and then applied unchanged to
+// any other rows:
+//
+//   x'_ij = (x_ij - c_j) * f_j,   f_j = w_j / s_j
+//
+// c_j the column centre (mean, median or minimum; 0 for none), s_j the column
+// spread (sqrt of the standard deviation, the standard deviation with n - 1,
+// or the interquartile range with linearly interpolated quartiles; 1 for
+// none, and 1 for a column whose spread is zero or negligible against its
+// magnitude, so that a constant column is left unscaled) and w_j the
+// variable weight (1 when no weights are given).
+class CenterScale
+{
+public:
+    // Fits the centre and factor rows on X. weights is empty (all 1) or has
+    // one finite, non-negative entry per column. Returns ResultError with a
+    // message for a bad code, bad weights, no rows, or values that are not
+    // finite.
+    Result fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
+               QString& message);
+
+    // out = (X - c) .* f; X and out may be the same object.
+    void apply(const arma::mat& X, arma::mat& out) const;
+    arma::mat apply(const arma::mat& X) const;
+    // X = X' ./ f + c, the inverse of apply (columns with f = 0 give c).
+    arma::mat unapply(const arma::mat& Xp) const;
+
+    const arma::rowvec& center() const { return m_center; }
+    const arma::rowvec& factor() const { return m_factor; }
+    // Spread s_j that was divided out (1 where the column was not scaled).
+    const arma::rowvec& spread() const { return m_spread; }
+    bool isCentred() const { return m_centered; }
+
+private:
+    arma::rowvec m_center;
+    arma::rowvec m_spread;
+    arma::rowvec m_factor;
+    bool m_centered = false;
+};
+
+} // namespace CDataPretreat
+} // namespace KVB

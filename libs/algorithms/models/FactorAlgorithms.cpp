@@ -1,0 +1,360 @@
+#include "FactorAlgorithms.h"
+
+#include <cmath>
+
+namespace KVB {
+namespace Factors {
+
+namespace {
+
+// Relative size below which a score or cross-product counts as vanished.
+constexpr double kVanishing = 1e-12;
+
+QString tooFewDirections(int asked, int made)
+{
+    return QStringLiteral("Only %1 of the %2 components can be extracted: the data hold no further "
+                          "independent direction.").arg(made).arg(asked);
+}
+
+bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
+{
+    if (Xp.n_rows == 0 || Xp.n_cols == 0) {
+        message = QStringLiteral("No data (%1 x %2).").arg(Xp.n_rows).arg(Xp.n_cols);
+        return false;
+    }
+    if (nComponents < 1 || arma::uword(nComponents) > std::min(Xp.n_rows, Xp.n_cols)) {
+        message = QStringLiteral("%1 components cannot be fitted on %2 samples x %3 variables.")
+                      .arg(nComponents).arg(Xp.n_rows).arg(Xp.n_cols);
+        return false;
+    }
+    if (Yp && (Yp->n_rows != Xp.n_rows || Yp->n_cols == 0)) {
+        message = QStringLiteral("Y has %1 x %2 values for %3 samples.").arg(Yp->n_rows).arg(Yp->n_cols).arg(Xp.n_rows);
+        return false;
+    }
+    return true;
+}
+
+// Turns v (and the paired columns) so that the largest-magnitude element of
+// ref is positive; returns the sign applied.
+double signOf(const arma::vec& ref)
+{
+    if (ref.is_empty())
+        return 1.0;
+    return ref[arma::index_max(arma::abs(ref))] < 0.0 ? -1.0 : 1.0;
+}
+
+// Dominant left singular vector of S (p x m) through the m x m eigenproblem.
+arma::vec dominantDirection(const arma::mat& S)
+{
+    if (S.n_cols == 1)
+        return arma::vec(S.col(0) / arma::norm(S.col(0)));
+    arma::vec eigval;
+    arma::mat eigvec;
+    arma::eig_sym(eigval, eigvec, S.t() * S);
+    arma::vec w = S * eigvec.col(eigvec.n_cols - 1);
+    return w / arma::norm(w);
+}
+
+// NIPALS inner iteration on S = X_a'Y_a: w <- S q, q <- S'w, started from
+// the column of S with the largest norm (the Y column of largest covariance).
+arma::vec nipalsDirection(const arma::mat& S)
+{
+    if (S.n_cols == 1)
+        return arma::vec(S.col(0) / arma::norm(S.col(0)));
+    const arma::rowvec colNorms = arma::sqrt(arma::sum(arma::square(S), 0));
+    arma::vec w = S.col(colNorms.index_max());
+    w /= arma::norm(w);
+    for (int it = 0; it < 100000; ++it) {
+        arma::vec q = S.t() * w;
+        arma::vec wNew = S * q;
+        wNew /= arma::norm(wNew);
+        const double change = arma::norm(wNew - w);
+        w = std::move(wNew);
+        if (change < 1e-14)
+            break;
+    }
+    return w;
+}
+
+// Y scores u_a = Y_a q_a / q_a'q_a with Y deflated by the scores.
+arma::mat yScores(const arma::mat& Yp, const arma::mat& T, const arma::mat& Q)
+{
+    arma::mat U(Yp.n_rows, T.n_cols);
+    arma::mat Ya = Yp;
+    for (arma::uword a = 0; a < T.n_cols; ++a) {
+        const double qq = arma::dot(Q.col(a), Q.col(a));
+        U.col(a) = qq > 0.0 ? arma::vec(Ya * Q.col(a) / qq) : arma::vec(Yp.n_rows, arma::fill::zeros);
+        Ya -= T.col(a) * Q.col(a).t();
+    }
+    return U;
+}
+
+Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+{
+    const arma::uword p = Xp.n_cols, m = Yp.n_cols, n = Xp.n_rows;
+    const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
+    f.T.set_size(n, A); f.P.set_size(p, A); f.W.set_size(p, A); f.R.set_size(p, A);
+    f.Q.set_size(m, A); f.U.set_size(n, A); f.tt.set_size(A);
+    arma::mat S = Xp.t() * Yp;   // X_a'Y_a, deflated below
+    arma::mat Ya = Yp;
+    for (int a = 0; a < A; ++a) {
+        if (!(arma::norm(S, "fro") > kVanishing * sNorm0)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        arma::vec w = nipalsDirection(S);
+        w *= signOf(S.t() * w);
+        const auto prev = arma::span(0, std::max(a, 1) - 1);
+        // t = X_a w with X_a = Xp - T P'
+        arma::vec t = Xp * w;
+        if (a > 0)
+            t -= f.T.cols(prev) * (f.P.cols(prev).t() * w);
+        const double tt = arma::dot(t, t);
+        if (!(std::sqrt(tt) > kVanishing * xNorm)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        arma::vec pa = Xp.t() * t;
+        if (a > 0)
+            pa -= f.P.cols(prev) * (f.T.cols(prev).t() * t);
+        pa /= tt;
+        const arma::vec q = Ya.t() * t / tt;
+        const double qq = arma::dot(q, q);
+        f.U.col(a) = qq > 0.0 ? arma::vec(Ya * q / qq) : arma::vec(n, arma::fill::zeros);
+        Ya -= t * q.t();
+        S -= tt * pa * q.t();
+        arma::vec r = w;
+        if (a > 0)
+            r -= f.R.cols(prev) * (f.P.cols(prev).t() * w);
+        f.T.col(a) = t; f.P.col(a) = pa; f.W.col(a) = w; f.R.col(a) = r; f.Q.col(a) = q; f.tt[a] = tt;
+    }
+    return ResultOk;
+}
+
+Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+{
+    const arma::uword p = Xp.n_cols, m = Yp.n_cols, n = Xp.n_rows;
+    const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
+    f.T.set_size(n, A); f.P.set_size(p, A); f.R.set_size(p, A); f.Q.set_size(m, A); f.tt.set_size(A);
+    arma::mat V(p, A);   // orthonormal basis of the loadings
+    arma::mat S = Xp.t() * Yp;
+    for (int a = 0; a < A; ++a) {
+        if (!(arma::norm(S, "fro") > kVanishing * sNorm0)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        arma::vec r = dominantDirection(S);
+        r *= signOf(S.t() * r);
+        arma::vec t = Xp * r;
+        if (a > 0) {
+            // In exact arithmetic t is orthogonal to the earlier scores;
+            // remove what rounding left, and the same combination from r
+            // (t = Xp r stays exact): c = T't / t't per earlier component.
+            const auto prev = arma::span(0, a - 1);
+            for (int pass = 0; pass < 2; ++pass) {
+                const arma::vec c = (f.T.cols(prev).t() * t) / f.tt.subvec(0, a - 1);
+                t -= f.T.cols(prev) * c;
+                r -= f.R.cols(prev) * c;
+            }
+        }
+        const double tt = arma::dot(t, t);
+        if (!(std::sqrt(tt) > kVanishing * xNorm)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        const arma::vec pa = Xp.t() * t / tt;
+        const arma::vec q = Yp.t() * t / tt;
+        arma::vec v = pa;
+        if (a > 0) {
+            const auto prev = arma::span(0, a - 1);
+            // Gram-Schmidt twice for a basis orthogonal to working precision.
+            v -= V.cols(prev) * (V.cols(prev).t() * v);
+            v -= V.cols(prev) * (V.cols(prev).t() * v);
+        }
+        v /= arma::norm(v);
+        V.col(a) = v;
+        S -= v * (v.t() * S);
+        f.T.col(a) = t; f.P.col(a) = pa; f.R.col(a) = r; f.Q.col(a) = q; f.tt[a] = tt;
+    }
+    f.W = f.R;
+    f.U = yScores(Yp, f.T, f.Q);
+    return ResultOk;
+}
+
+// Kernel algorithm on a k x k factor Z of the data (Z'Z = Xp'Xp in the
+// working coordinates) and the cross-product XY = Xp'Yp in those
+// coordinates. Z'Z is never formed: its products go through Z twice, which
+// keeps the condition number of the data instead of squaring it.
+Result kernelOn(const arma::mat& Z, arma::mat XY, int A, double sNorm0, double xNorm, LatentFactors& f,
+                QString& message)
+{
+    const arma::uword k = Z.n_cols, m = XY.n_cols;
+    f.P.set_size(k, A); f.W.set_size(k, A); f.R.set_size(k, A); f.Q.set_size(m, A); f.tt.set_size(A);
+    for (int a = 0; a < A; ++a) {
+        if (!(arma::norm(XY, "fro") > kVanishing * sNorm0)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        arma::vec w = dominantDirection(XY);
+        w *= signOf(XY.t() * w);
+        arma::vec r = w;
+        if (a > 0) {
+            const auto prev = arma::span(0, a - 1);
+            r -= f.R.cols(prev) * (f.P.cols(prev).t() * w);
+        }
+        const arma::vec Zr = Z * r;
+        const double tt = arma::dot(Zr, Zr);         // r'X'Xr
+        if (!(std::sqrt(tt) > kVanishing * xNorm)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        const arma::vec pa = Z.t() * Zr / tt;        // X'X r / t't
+        const arma::vec q = XY.t() * r / tt;
+        XY -= tt * pa * q.t();
+        f.P.col(a) = pa; f.W.col(a) = w; f.R.col(a) = r; f.Q.col(a) = q; f.tt[a] = tt;
+    }
+    return ResultOk;
+}
+
+Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+{
+    const double xNorm = arma::norm(Xp, "fro");
+    const double sNorm0 = xNorm * arma::norm(Yp, "fro");
+    arma::mat Qm, Rm;
+    Result r;
+    if (Xp.n_cols <= Xp.n_rows) {
+        // Xp = Qm Rm: Xp'Xp = Rm'Rm, Xp'Yp = Rm'(Qm'Yp); same variables.
+        if (!arma::qr_econ(Qm, Rm, Xp)) {
+            message = QStringLiteral("The QR decomposition of the data failed.");
+            return ResultError;
+        }
+        r = kernelOn(Rm, Rm.t() * (Qm.t() * Yp), A, sNorm0, xNorm, f, message);
+    } else {
+        // Xp' = Qm Rm, so Xp = Z Qm' with Z = Rm' (n x n); PLS is unchanged
+        // by the orthogonal change of variables, the factors are turned back.
+        if (!arma::qr_econ(Qm, Rm, Xp.t())) {
+            message = QStringLiteral("The QR decomposition of the data failed.");
+            return ResultError;
+        }
+        const arma::mat Z = Rm.t();
+        r = kernelOn(Z, Z.t() * Yp, A, sNorm0, xNorm, f, message);
+        if (r == ResultOk) {
+            f.P = Qm * f.P;
+            f.W = Qm * f.W;
+            f.R = Qm * f.R;
+        }
+    }
+    if (r != ResultOk)
+        return r;
+    f.T = Xp * f.R;
+    f.tt = arma::sum(arma::square(f.T), 0).t();
+    f.U = yScores(Yp, f.T, f.Q);
+    return ResultOk;
+}
+
+} // namespace
+
+Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::PLS_Algorithm algorithm,
+              LatentFactors& out, QString& message)
+{
+    out = LatentFactors();
+    if (!checkSizes(Xp, &Yp, nComponents, message))
+        return ResultError;
+    Result r;
+    switch (algorithm) {
+    case PLS1::PLS_NIPALS: r = plsNipals(Xp, Yp, nComponents, out, message); break;
+    case PLS1::PLS_SIMPLS: r = plsSimpls(Xp, Yp, nComponents, out, message); break;
+    case PLS1::PLS_Kernel: r = plsKernel(Xp, Yp, nComponents, out, message); break;
+    default:
+        message = QStringLiteral("Unknown PLS algorithm code %1.").arg(int(algorithm));
+        return ResultError;
+    }
+    if (r != ResultOk)
+        out = LatentFactors();
+    return r;
+}
+
+Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
+              QString& message)
+{
+    out = LatentFactors();
+    if (!checkSizes(Xp, nullptr, nComponents, message))
+        return ResultError;
+    const arma::uword A = arma::uword(nComponents);
+    const double xNorm = arma::norm(Xp, "fro");
+    if (algorithm == PCA::PCA_SVD) {
+        arma::mat U, V;
+        arma::vec s;
+        if (!arma::svd_econ(U, s, V, Xp, "both", "dc") && !arma::svd_econ(U, s, V, Xp, "both", "std")) {
+            message = QStringLiteral("The singular value decomposition of the data failed.");
+            return ResultError;
+        }
+        for (arma::uword a = 0; a < A; ++a)
+            if (!(s[a] > kVanishing * xNorm)) {
+                message = tooFewDirections(nComponents, int(a));
+                return ResultError;
+            }
+        out.P = V.cols(0, A - 1);
+        out.T = U.cols(0, A - 1);
+        out.T.each_row() %= s.subvec(0, A - 1).t();
+    } else if (algorithm == PCA::PCA_NIPALS) {
+        arma::mat E = Xp;
+        out.T.set_size(Xp.n_rows, A);
+        out.P.set_size(Xp.n_cols, A);
+        for (arma::uword a = 0; a < A; ++a) {
+            const arma::rowvec colNorms = arma::sum(arma::square(E), 0);
+            arma::vec t = E.col(colNorms.index_max());
+            arma::vec pa;
+            for (int it = 0; it < 20000; ++it) {
+                pa = E.t() * t;
+                const double pn = arma::norm(pa);
+                if (!(pn > 0.0))
+                    break;
+                pa /= pn;
+                arma::vec tNew = E * pa;
+                const double change = arma::norm(tNew - t), size = arma::norm(tNew);
+                t = std::move(tNew);
+                if (change <= 1e-13 * size)
+                    break;
+            }
+            if (!(arma::norm(t) > kVanishing * xNorm) || pa.n_elem != Xp.n_cols) {
+                message = tooFewDirections(nComponents, int(a));
+                return ResultError;
+            }
+            E -= t * pa.t();
+            out.T.col(a) = t;
+            out.P.col(a) = pa;
+        }
+    } else {
+        message = QStringLiteral("Unknown PCA algorithm code %1.").arg(int(algorithm));
+        return ResultError;
+    }
+    for (arma::uword a = 0; a < A; ++a)
+        if (signOf(out.P.col(a)) < 0.0) {
+            out.P.col(a) *= -1.0;
+            out.T.col(a) *= -1.0;
+        }
+    out.W = out.P;
+    out.R = out.P;
+    out.tt = arma::sum(arma::square(out.T), 0).t();
+    return ResultOk;
+}
+
+Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,
+              LatentFactors& out, QString& message)
+{
+    if (Yp.n_rows != Xp.n_rows || Yp.n_cols == 0) {
+        out = LatentFactors();
+        message = QStringLiteral("Y has %1 x %2 values for %3 samples.").arg(Yp.n_rows).arg(Yp.n_cols).arg(Xp.n_rows);
+        return ResultError;
+    }
+    const Result r = fitPca(Xp, nComponents, PCA::PCA_Algorithm(int(algorithm)), out, message);
+    if (r != ResultOk)
+        return r;
+    out.Q = Yp.t() * out.T;            // q_a = Yp't_a / t_a't_a
+    out.Q.each_row() /= out.tt.t();
+    return ResultOk;
+}
+
+} // namespace Factors
+} // namespace KVB

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <armadillo>
+
+#include <QString>
+
+#include "LatentFactors.h"
+#include "ModelCodes.h"
+#include "Result.h"
+
+namespace KVB {
+namespace Factors {
+
+// The factor algorithms work on matrices that are already centred, scaled
+// and weighted (samples in rows); they fit exactly nComponents components or
+// fail. A component whose score vector vanishes against the data (the data
+// hold fewer independent directions than asked for) fails the fit with
+// ResultError and a message naming how many components could be made.
+// None of them throws.
+
+// PLS regression of Yp (n x m) on Xp (n x p), one or several responses.
+//
+// PLS_NIPALS: Wold, Ruhe, Wold & Dunn (1984), SIAM J. Sci. Stat. Comput. 5,
+//   735; Geladi & Kowalski (1986), Anal. Chim. Acta 185, 1. The weight w_a is
+//   the NIPALS fixed point on the deflated cross-product S_a = X_a'Y_a (one
+//   step for one response, iterated for several). The deflation
+//   X_a = Xp - T P' is carried through the scores instead of being written
+//   out: t = Xp w - T (P'w), p = (Xp't - P (T't)) / t't, so each component
+//   reads Xp twice.
+// PLS_SIMPLS: de Jong (1993), Chemom. Intell. Lab. Syst. 18, 251. Scores are
+//   reported with ||r_a|| = 1 (not ||t_a|| = 1), loadings p = Xp't / t't.
+//   Each new score vector is re-orthogonalised against the earlier ones (the
+//   same combination taken from r, so t = Xp r holds), which keeps SIMPLS in
+//   step with NIPALS at many components where rounding would drift.
+// PLS_Kernel: Dayal & MacGregor (1997), J. Chemometrics 11, 73 (improved
+//   kernel algorithm 1, on Xp'Xp and Xp'Yp), with the kernel Xp'Xp held as
+//   Z'Z of the triangular factor Z of a QR decomposition (Xp = Q Z, or
+//   Xp' = Q Z' when there are more variables than samples, the factors then
+//   turned back by Q), so that the loop costs O(k^2) per component,
+//   k = min(n, p), without squaring the condition number of the data.
+//
+// All three give the same predictions for one response; for several
+// responses NIPALS and the kernel algorithm agree, SIMPLS differs slightly
+// (it maximises a different criterion from the second component on).
+// Sign convention: each weight vector is turned so that the largest element
+// (in magnitude) of S_a'w_a is positive.
+Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::PLS_Algorithm algorithm,
+              LatentFactors& out, QString& message);
+
+// Principal components of Xp. PCA_SVD: thin singular value decomposition,
+// T = U S, P = V. PCA_NIPALS: power iterations with explicit deflation
+// (Wold, Esbensen & Geladi (1987), Chemom. Intell. Lab. Syst. 2, 37) until
+// the score vector changes by less than 1e-13 relative. Sign convention:
+// the largest element (in magnitude) of each loading vector is positive.
+// W and R are set equal to P, Q and U are left empty.
+Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
+              QString& message);
+
+// Principal component regression: the components of fitPca, then
+// q_a = Yp't_a / t_a't_a (scores are orthogonal).
+Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,
+              LatentFactors& out, QString& message);
+
+} // namespace Factors
+} // namespace KVB

@@ -1,0 +1,635 @@
+#include "LatentModel.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "BlasThreads.h"
+#include "FactorAlgorithms.h"
+#include "Gfun.h"
+#include "ModelStatistics.h"
+
+namespace KVB {
+namespace Models {
+
+namespace {
+
+using CDataPretreat::CenterScale;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool isRegression(LatentModelKind kind) { return kind != LatentModelKind::PCA; }
+
+Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, const arma::mat& Yp, int A,
+                  LatentFactors& f, QString& message)
+{
+    switch (params.kind) {
+    case LatentModelKind::PCA:
+        return Factors::fitPca(Xp, A, PCA::PCA_Algorithm(params.algorithm), f, message);
+    case LatentModelKind::PCR:
+        return Factors::fitPcr(Xp, Yp, A, PCR1::PCR_Algorithm(params.algorithm), f, message);
+    case LatentModelKind::PLS:
+        return Factors::fitPls(Xp, Yp, A, PLS1::PLS_Algorithm(params.algorithm), f, message);
+    }
+    message = QStringLiteral("Unknown model kind.");
+    return ResultError;
+}
+
+// Predictions in original units for 1..A components: column m*(a-1) + j.
+arma::mat predictAll(const arma::mat& T, const arma::mat& Q, const CenterScale& ys)
+{
+    const arma::uword n = T.n_rows, A = T.n_cols, m = Q.n_rows;
+    arma::mat out(n, A * m);
+    arma::mat acc(n, m, arma::fill::zeros);
+    for (arma::uword a = 0; a < A; ++a) {
+        acc += T.col(a) * Q.col(a).t();   // Y'_hat(a) = T_a Q_a'
+        out.cols(a * m, a * m + m - 1) = ys.unapply(acc);
+    }
+    return out;
+}
+
+// Y repeated once per component count, to subtract predictions from it.
+arma::mat repeatY(const arma::mat& Y, arma::uword A) { return arma::repmat(Y, 1, A); }
+
+// Columns of one response j out of a (.. x A m) block.
+arma::mat responseColumns(const arma::mat& M, arma::uword j, arma::uword m)
+{
+    const arma::uword A = M.n_cols / m;
+    arma::uvec cols(A);
+    for (arma::uword a = 0; a < A; ++a)
+        cols[a] = a * m + j;
+    return M.cols(cols);
+}
+
+// sqrt(Q / (p - a)) per component count a = 0..A, times sqrt(n / (n - a - c))
+// for calibration samples (correction = true).
+arma::mat dmodx(const arma::mat& Q, arma::uword p, arma::uword n, int c, bool correction)
+{
+    arma::mat D(Q.n_rows, Q.n_cols);
+    for (arma::uword a = 0; a < Q.n_cols; ++a) {
+        const double dof = double(p) - double(a);
+        double factor = dof > 0 ? 1.0 / dof : kNaN;
+        if (correction) {
+            const double dn = double(n) - double(a) - c;
+            factor = dn > 0 ? factor * double(n) / dn : kNaN;
+        }
+        D.col(a) = arma::sqrt(Q.col(a) * factor);
+    }
+    return D;
+}
+
+// Studentized residuals e / (s sqrt(1 -/+ h)); s per column from sse and dof.
+arma::mat studentize(const arma::mat& E, const arma::rowvec& s, const arma::mat& h, arma::uword m, double sign)
+{
+    arma::mat out(E.n_rows, E.n_cols);
+    for (arma::uword col = 0; col < E.n_cols; ++col) {
+        const arma::vec d = arma::sqrt(arma::clamp(1.0 + sign * h.col(col / m), 0.0, arma::datum::inf));
+        out.col(col) = E.col(col) / (s[col] * d);
+    }
+    out.elem(arma::find_nonfinite(out)).fill(kNaN);
+    return out;
+}
+
+// Residual standard deviation of calibration fits, per column of (n x A m)
+// residuals: sqrt(sum e^2 / (n - a - c)).
+arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
+{
+    const double n = double(E.n_rows);
+    arma::rowvec s = arma::sum(arma::square(E), 0);
+    for (arma::uword col = 0; col < E.n_cols; ++col) {
+        const double dof = n - double(col / m + 1) - c;
+        s[col] = dof > 0 ? std::sqrt(s[col] / dof) : kNaN;
+    }
+    return s;
+}
+
+bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
+{
+    if (!control)
+        return true;
+    while (control->isPaused() && !control->isCancelled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !control->isCancelled();
+}
+
+class Progress
+{
+public:
+    Progress(const LatentModelParameters& p, int total) : m_params(p) { m_data.totalSteps = total; }
+    void step(const QString& text)
+    {
+        if (!m_params.progress)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_data.currentStep;
+        m_data.message = text.toStdString();
+        m_params.progress(&m_data, m_params.progressContext);
+        m_data.overwriteLastLine = true;
+    }
+
+private:
+    const LatentModelParameters& m_params;
+    KVB_OrvaneDLL_CallBackFun_Data m_data;
+    std::mutex m_mutex;
+};
+
+Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, QString& message)
+{
+    const bool regression = isRegression(params.kind);
+    if (X.n_rows == 0 || X.n_cols == 0) {
+        message = QStringLiteral("No data: X has %1 samples and %2 variables.").arg(X.n_rows).arg(X.n_cols);
+        return ResultError;
+    }
+    if (!X.is_finite()) {
+        message = QStringLiteral("X holds %1 values that are NaN or infinite.").arg(arma::uvec(arma::find_nonfinite(X)).n_elem);
+        return ResultError;
+    }
+    if (regression) {
+        if (Y.n_cols == 0) {
+            message = QStringLiteral("The model needs Y values, and none were given.");
+            return ResultError;
+        }
+        if (Y.n_rows != X.n_rows) {
+            message = QStringLiteral("Y has %1 samples, X has %2.").arg(Y.n_rows).arg(X.n_rows);
+            return ResultError;
+        }
+        if (!Y.is_finite()) {
+            message = QStringLiteral("Y holds %1 values that are NaN or infinite (missing Y?).")
+                          .arg(arma::uvec(arma::find_nonfinite(Y)).n_elem);
+            return ResultError;
+        }
+        if (!params.yWeights.is_empty() && (params.yWeights.n_elem != Y.n_cols || arma::any(params.yWeights <= 0.0))) {
+            message = QStringLiteral("Y weights must be positive, one per Y column (%1 given for %2 columns).")
+                          .arg(params.yWeights.n_elem).arg(Y.n_cols);
+            return ResultError;
+        }
+    }
+    const int algMax = params.kind == LatentModelKind::PLS ? 2 : 1;
+    if (params.algorithm < 0 || params.algorithm > algMax) {
+        message = QStringLiteral("Unknown algorithm code %1 for this model.").arg(params.algorithm);
+        return ResultError;
+    }
+    const int c = params.center != CDataPretreat::Center_None ? 1 : 0;
+    const int A = params.maxComponents;
+    if (A < 1) {
+        message = QStringLiteral("The number of components must be at least 1 (it is %1).").arg(A);
+        return ResultError;
+    }
+    if (arma::uword(A) > X.n_cols) {
+        message = QStringLiteral("%1 components need at least %1 variables; X has %2.").arg(A).arg(X.n_cols);
+        return ResultError;
+    }
+    if (X.n_rows < arma::uword(A + c)) {
+        message = QStringLiteral("Too few samples: %1 components need at least %2 samples, there are %3.")
+                      .arg(A).arg(A + c).arg(X.n_rows);
+        return ResultError;
+    }
+    return ResultOk;
+}
+
+// Preprocesses calibration rows; for regression, refuses a Y column that is
+// constant (nothing to model).
+// X is taken by value and preprocessed in place (no second copy of the
+// calibration rows).
+Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& params, CenterScale& xs,
+                  CenterScale& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
+{
+    if (xs.fit(X, params.center, params.scale, params.xWeights, message) != ResultOk)
+        return ResultError;
+    xs.apply(X, X);
+    Xp = std::move(X);
+    if (!isRegression(params.kind))
+        return ResultOk;
+    if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
+        return ResultError;
+    ys.apply(Y, Yp);
+    const arma::rowvec norms = arma::sum(arma::square(Yp), 0);
+    for (arma::uword j = 0; j < norms.n_elem; ++j)
+        if (!(norms[j] > 0.0)) {
+            message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
+            return ResultError;
+        }
+    return ResultOk;
+}
+
+void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::mat& Yp,
+                           const LatentModelParameters& params, LatentModelResult& r)
+{
+    const LatentFactors& f = r.factors;
+    const arma::uword n = Xp.n_rows, p = Xp.n_cols, A = f.components();
+    const int c = r.centred ? 1 : 0;
+    r.eigenvalues = n > 1 ? arma::vec(f.tt / double(n - 1)) : arma::vec(f.tt);
+    r.t2 = ModelStats::hotellingT2(f.T, r.eigenvalues);
+    r.leverage = ModelStats::leverage(f.T, f.tt, n, r.centred);
+    r.t2Limits = ModelStats::t2Limits(int(A), int(n), params.t2LimitF);
+    r.t2Ellipse = ModelStats::t2Ellipse(r.eigenvalues, int(n), params.t2LimitF);
+
+    arma::mat varSS;
+    ModelStats::xResidualSS(Xp, f.T, f.P, r.xSampleQ, varSS);
+    r.xSampleResidualVar = r.xSampleQ / double(p);
+    r.xSampleExplained = ModelStats::explainedPercent(r.xSampleQ, arma::repmat(r.xSampleQ.col(0), 1, A + 1));
+    r.xVariableResidualVar = varSS / double(n);
+    r.xVariableExplained = ModelStats::explainedPercent(varSS, arma::repmat(varSS.row(0), A + 1, 1));
+    const arma::vec total = arma::sum(varSS, 1);
+    r.xTotalResidualVar = total / double(n * p);
+    r.xTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
+    for (arma::uword a = 1; a <= A; ++a)   // level rounding-size dips: the fit explains at least as much
+        r.xTotalExplained[a] = std::max(r.xTotalExplained[a], r.xTotalExplained[a - 1]);
+    r.xDModX = dmodx(r.xSampleQ, p, n, c, true);
+    r.r2x = r.xTotalExplained.subvec(1, A) / 100.0;
+
+    // Variable leverage: sum_{k<=a} w_jk^2 / w_k'w_k.
+    arma::mat W2 = arma::square(f.W);
+    W2.each_row() /= arma::sum(W2, 0);
+    r.variableLeverage = arma::cumsum(W2, 1).t();
+
+    if (!isRegression(params.kind))
+        return;
+
+    const arma::uword m = Y.n_cols;
+    r.yFit = predictAll(f.T, f.Q, r.yScaler);
+    r.yResiduals = repeatY(Y, A) - r.yFit;
+    r.yStudentized = studentize(r.yResiduals, residualSd(r.yResiduals, m, c), r.leverage, m, -1.0);
+
+    arma::mat ySS, yVarSS;
+    ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS);
+    r.ySampleResidualVar = ySS / double(m);
+    r.ySampleExplained = ModelStats::explainedPercent(ySS, arma::repmat(ySS.col(0), 1, A + 1));
+    r.yVariableResidualVar = yVarSS / double(n);
+    r.yVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
+    const arma::vec yTotal = arma::sum(yVarSS, 1);
+    r.yTotalResidualVar = yTotal / double(n * m);
+    r.yTotalExplained = ModelStats::explainedPercent(yTotal, arma::vec(A + 1, arma::fill::value(yTotal[0])));
+    r.yDModY = arma::sqrt(ySS / double(m));
+    r.r2y = r.yTotalExplained.subvec(1, A) / 100.0;
+
+    // Coefficients: B_a = R_a Q_a' in the preprocessed space; in original
+    // units b_j = f_x .* B_a(:, j) / f_y(j), b0_j = c_y(j) - c_x b_j.
+    r.weightedCoefficients.set_size(A * m, p);
+    r.coefficients.set_size(A * m, p + 1);
+    arma::mat Bw(p, m, arma::fill::zeros);
+    const arma::rowvec& fx = r.xScaler.factor();
+    for (arma::uword a = 0; a < A; ++a) {
+        Bw += f.R.col(a) * f.Q.col(a).t();
+        for (arma::uword j = 0; j < m; ++j) {
+            const arma::uword row = a * m + j;
+            r.weightedCoefficients.row(row) = Bw.col(j).t();
+            const arma::rowvec b = (fx % Bw.col(j).t()) / r.yScaler.factor()[j];
+            r.coefficients.row(row).head(p) = b;
+            r.coefficients(row, p) = r.yScaler.center()[j] - arma::dot(r.xScaler.center(), b);
+        }
+    }
+
+    r.diagnostics.resize(m);
+    r.rmsec.set_size(A, m);
+    for (arma::uword j = 0; j < m; ++j) {
+        r.diagnostics[j] = ModelStats::predictionDiagnostics(Y.col(j), responseColumns(r.yFit, j, m), arma::mat());
+        r.rmsec.col(j) = r.diagnostics[j].col(ModelStats::DiagRMSEC);
+    }
+
+    if (params.kind == LatentModelKind::PLS) {
+        // VIP (Wold, Johansson & Cocchi 1993; Chong & Jun 2005).
+        const arma::rowvec ssy = f.tt.t() % arma::sum(arma::square(f.Q), 0);
+        arma::mat Wn = arma::square(f.W);
+        Wn.each_row() /= arma::sum(Wn, 0);
+        Wn.each_row() %= ssy;
+        arma::mat num = arma::cumsum(Wn, 1);             // p x A
+        num.each_row() /= arma::cumsum(ssy);
+        r.vip = arma::sqrt(double(p) * num).t();
+    }
+
+    // Selectivity ratio (Rajalahti et al. 2009): target projection on each
+    // coefficient vector b, t = X'b/|b|, p = X''t/t't; explained variance
+    // of variable j: t't p_j^2, residual ||x_j||^2 - t't p_j^2.
+    const arma::mat Ball = r.weightedCoefficients.t();   // p x (A m)
+    arma::rowvec bNorm = arma::sqrt(arma::sum(arma::square(Ball), 0));
+    bNorm.elem(arma::find(bNorm == 0.0)).ones();
+    arma::mat Ttp = Xp * Ball;
+    Ttp.each_row() /= bNorm;
+    arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
+    ttp.elem(arma::find(ttp == 0.0)).ones();
+    arma::mat Ptp = Xp.t() * Ttp;
+    Ptp.each_row() /= ttp;
+    arma::mat expl = arma::square(Ptp);
+    expl.each_row() %= ttp;
+    const arma::vec xss = varSS.row(0).t();
+    arma::mat res = -expl;
+    res.each_col() += xss;
+    res = arma::max(res, arma::repmat(1e-14 * xss, 1, res.n_cols));
+    arma::mat sr = expl / res;
+    sr.elem(arma::find_nonfinite(sr)).zeros();
+    r.selectivityRatio = sr.t();
+}
+
+struct FoldAccumulators
+{
+    arma::mat xVarSS;   // (A+1) x p
+    arma::mat yVarSS;   // (A+1) x m
+    arma::vec pressX;   // A+1
+};
+
+Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
+                     LatentModelResult& r, Progress& progress)
+{
+    const bool regression = isRegression(params.kind);
+    const bool needX = params.computeXResiduals || params.kind == LatentModelKind::PCA;
+    const arma::uword n = X.n_rows, p = X.n_cols, m = regression ? Y.n_cols : 0;
+    const arma::uword A = arma::uword(r.components);
+    const int c = r.centred ? 1 : 0;
+    if (Gfun::checkCVindex(params.cvIndex, int(n), int(A), r.centred, r.message) != ResultOk)
+        return ResultError;
+    const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
+    const size_t F = segments.size();
+
+    r.crossValidated = true;
+    r.cvScores.set_size(n, A);
+    r.cvT2.set_size(n, A);
+    r.cvLeverage.set_size(n, A);
+    arma::mat cvYSS, cvXSS;
+    if (regression) {
+        r.yCV.set_size(n, A * m);
+        r.yCVStudentized.set_size(n, A * m);
+        cvYSS.set_size(n, A + 1);
+    }
+    if (needX)
+        cvXSS.set_size(n, A + 1);
+    std::vector<FoldAccumulators> acc(F);
+
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex errorMutex;
+    Result error = ResultOk;
+    QString errorMessage;
+    auto fail = [&](Result code, const QString& text) {
+        std::lock_guard<std::mutex> lock(errorMutex);
+        if (error == ResultOk) {
+            error = code;
+            errorMessage = text;
+        }
+        stop = true;
+    };
+
+    auto runFold = [&](size_t fi) {
+        const arma::uvec& held = segments[fi];
+        arma::uvec keep(n, arma::fill::ones);
+        keep.elem(held).zeros();
+        const arma::uvec cal = arma::find(keep);
+        CenterScale xs, ys;
+        arma::mat Xp, Yp;
+        QString text;
+        const arma::mat Ycal = regression ? arma::mat(Y.rows(cal)) : arma::mat();
+        if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
+            fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+            return;
+        }
+        LatentFactors f;
+        if (fitFactors(params, Xp, Yp, int(A), f, text) != ResultOk) {
+            fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+            return;
+        }
+        const arma::uword nc = cal.n_elem;
+        const arma::mat Xv = xs.apply(X.rows(held));
+        const arma::mat Tv = Xv * f.R;
+        r.cvScores.rows(held) = Tv;
+        r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, f.tt / double(nc - 1));
+        const arma::mat hv = ModelStats::leverage(Tv, f.tt, nc, r.centred);
+        r.cvLeverage.rows(held) = hv;
+        FoldAccumulators& fa = acc[fi];
+        if (regression) {
+            const arma::mat pred = predictAll(Tv, f.Q, ys);
+            r.yCV.rows(held) = pred;
+            // Residual SD of the segment model's own fit, for studentizing.
+            const arma::mat calRes = repeatY(Ycal, A) - predictAll(f.T, f.Q, ys);
+            const arma::mat e = repeatY(Y.rows(held), A) - pred;
+            r.yCVStudentized.rows(held) = studentize(e, residualSd(calRes, m, c), hv, m, +1.0);
+            arma::mat ss;
+            ModelStats::xResidualSS(ys.apply(Y.rows(held)), Tv, f.Q, ss, fa.yVarSS);
+            cvYSS.rows(held) = ss;
+        }
+        if (needX) {
+            arma::mat ss;
+            ModelStats::xResidualSS(Xv, Tv, f.P, ss, fa.xVarSS);
+            cvXSS.rows(held) = ss;
+            if (params.kind == LatentModelKind::PCA)
+                fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P);
+        }
+        progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
+    };
+
+    auto worker = [&]() {
+        for (;;) {
+            if (stop)
+                return;
+            if (!waitWhilePaused(params.control)) {
+                fail(ResultCancelled, QStringLiteral("The computation was cancelled."));
+                return;
+            }
+            const size_t fi = next++;
+            if (fi >= F)
+                return;
+            try {
+                runFold(fi);
+            } catch (const std::bad_alloc&) {
+                fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
+            } catch (const std::exception& e) {
+                fail(ResultError, QStringLiteral("Cross-validation failed: %1").arg(QString::fromLocal8Bit(e.what())));
+            }
+        }
+    };
+
+    const int threads = std::max(1, params.threads);
+    const int workers = int(std::min<size_t>(size_t(threads), F));
+    {
+        BlasThreads blas(std::max(1, threads / workers));
+        std::vector<std::thread> pool;
+        try {
+            for (int i = 1; i < workers; ++i)
+                pool.emplace_back(worker);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones started and this one finish the work.
+        }
+        worker();
+        for (auto& t : pool)
+            t.join();
+    }
+    if (error != ResultOk) {
+        r.message = errorMessage;
+        return error;
+    }
+
+    if (regression) {
+        r.yCVResiduals = repeatY(Y, A) - r.yCV;
+        arma::mat yVarSS(A + 1, m, arma::fill::zeros);
+        for (const auto& fa : acc)
+            yVarSS += fa.yVarSS;
+        r.cvYSampleResidualVar = cvYSS / double(m);
+        r.cvYSampleExplained = ModelStats::explainedPercent(cvYSS, arma::repmat(cvYSS.col(0), 1, A + 1));
+        r.cvYVariableResidualVar = yVarSS / double(n);
+        r.cvYVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
+        const arma::vec total = arma::sum(yVarSS, 1);
+        r.cvYTotalResidualVar = total / double(n * m);
+        r.cvYTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
+        r.cvYDModY = arma::sqrt(cvYSS / double(m));
+        r.q2y = r.cvYTotalExplained.subvec(1, A) / 100.0;
+        r.rmsecv.set_size(A, m);
+        for (arma::uword j = 0; j < m; ++j) {
+            r.diagnostics[j] = ModelStats::predictionDiagnostics(Y.col(j), responseColumns(r.yFit, j, m),
+                                                                 responseColumns(r.yCV, j, m));
+            r.rmsecv.col(j) = r.diagnostics[j].col(ModelStats::DiagRMSECV);
+        }
+        // sum_j PRESS_j(a) / PRESS_j(0): unit-free, so that several responses weigh alike.
+        arma::mat rel = yVarSS;
+        rel.each_row() /= yVarSS.row(0);
+        r.suggestedComponents = ModelStats::firstLocalMinimum(arma::sum(rel, 1));
+    }
+    if (needX) {
+        arma::mat xVarSS(A + 1, p, arma::fill::zeros);
+        for (const auto& fa : acc)
+            xVarSS += fa.xVarSS;
+        r.cvXSampleQ = cvXSS;
+        r.cvXSampleResidualVar = cvXSS / double(p);
+        r.cvXSampleExplained = ModelStats::explainedPercent(cvXSS, arma::repmat(cvXSS.col(0), 1, A + 1));
+        r.cvXVariableResidualVar = xVarSS / double(n);
+        r.cvXVariableExplained = ModelStats::explainedPercent(xVarSS, arma::repmat(xVarSS.row(0), A + 1, 1));
+        const arma::vec total = arma::sum(xVarSS, 1);
+        r.cvXTotalResidualVar = total / double(n * p);
+        r.cvXTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
+        r.cvXDModX = dmodx(cvXSS, p, n, c, false);
+        if (params.kind == LatentModelKind::PCA) {
+            r.pressX.zeros(A + 1);
+            for (const auto& fa : acc)
+                r.pressX += fa.pressX;
+            r.suggestedComponents = ModelStats::firstLocalMinimum(r.pressX);
+        }
+    }
+    return ResultOk;
+}
+
+Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, LatentModelResult& r)
+{
+    if (checkInput(X, Y, params, r.message) != ResultOk)
+        return ResultError;
+    if (!waitWhilePaused(params.control)) {
+        r.message = QStringLiteral("The computation was cancelled.");
+        return ResultCancelled;
+    }
+    const int A = params.maxComponents;
+    r.components = A;
+    r.centred = params.center != CDataPretreat::Center_None;
+    r.nCalibration = X.n_rows;
+    const bool regression = isRegression(params.kind);
+    const arma::mat noY;
+    const arma::mat& Yc = regression ? Y : noY;
+
+    Progress progress(params, 1 + int(Gfun::cvSegments(params.cvIndex).size()));
+    arma::mat Xp, Yp;
+    {
+        BlasThreads blas(std::max(1, params.threads));
+        if (preprocess(X, Yc, params, r.xScaler, r.yScaler, Xp, Yp, r.message) != ResultOk)
+            return ResultError;
+        if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk)
+            return ResultError;
+        calibrationStatistics(Xp, Yc, Yp, params, r);
+    }
+    progress.step(QStringLiteral("Model of all calibration samples"));
+    if (!params.cvIndex.is_empty()) {
+        Xp.reset();
+        Yp.reset();
+        const Result cv = crossValidate(X, Yc, params, r, progress);
+        if (cv != ResultOk)
+            return cv;
+    }
+    return ResultOk;
+}
+
+} // namespace
+
+Result fitLatentModel(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
+                      LatentModelResult& result)
+{
+    result = LatentModelResult();
+    Result status;
+    try {
+        status = fitImpl(X, Y, params, result);
+    } catch (const std::bad_alloc&) {
+        status = ResultOutOfMemory;
+        result.message = QStringLiteral("Not enough memory for the model.");
+    } catch (const std::exception& e) {
+        status = ResultError;
+        result.message = QStringLiteral("The model computation failed: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+    if (status != ResultOk) {
+        const QString message = result.message;
+        result = LatentModelResult();
+        result.message = message;
+    }
+    result.status = status;
+    return status;
+}
+
+Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew, const arma::mat& Ynew,
+                          LatentPrediction& out)
+{
+    out = LatentPrediction();
+    try {
+        const LatentFactors& f = model.factors;
+        const arma::uword p = f.R.n_rows, A = f.components(), m = f.Q.n_rows;
+        if (model.status != ResultOk || A == 0) {
+            out.message = QStringLiteral("The model was not fitted.");
+            return out.status = ResultError;
+        }
+        if (Xnew.n_cols != p) {
+            out.message = QStringLiteral("The new samples have %1 variables, the model %2.").arg(Xnew.n_cols).arg(p);
+            return out.status = ResultDataMismatch;
+        }
+        if (!Xnew.is_finite()) {
+            out.message = QStringLiteral("The new samples hold values that are NaN or infinite.");
+            return out.status = ResultError;
+        }
+        if (!Ynew.is_empty() && (m == 0 || Ynew.n_rows != Xnew.n_rows || Ynew.n_cols != m || !Ynew.is_finite())) {
+            out.message = QStringLiteral("The reference Y of the new samples (%1 x %2) does not match the model "
+                                         "(%3 samples, %4 responses) or is not finite.")
+                              .arg(Ynew.n_rows).arg(Ynew.n_cols).arg(Xnew.n_rows).arg(m);
+            return out.status = ResultDataMismatch;
+        }
+        const arma::mat Xp = model.xScaler.apply(Xnew);
+        out.scores = Xp * f.R;
+        out.t2 = ModelStats::hotellingT2(out.scores, model.eigenvalues);
+        out.leverage = ModelStats::leverage(out.scores, f.tt, model.nCalibration, model.centred);
+        arma::mat varSS;
+        ModelStats::xResidualSS(Xp, out.scores, f.P, out.xSampleQ, varSS);
+        out.xSampleResidualVar = out.xSampleQ / double(p);
+        out.xSampleExplained = ModelStats::explainedPercent(out.xSampleQ, arma::repmat(out.xSampleQ.col(0), 1, A + 1));
+        out.xDModX = dmodx(out.xSampleQ, p, 0, 0, false);
+        if (m > 0) {
+            out.yPredicted = predictAll(out.scores, f.Q, model.yScaler);
+            if (!Ynew.is_empty()) {
+                out.yResiduals = arma::repmat(Ynew, 1, A) - out.yPredicted;
+                out.rmsep.set_size(A, m);
+                out.diagnostics.resize(m);
+                for (arma::uword j = 0; j < m; ++j) {
+                    out.diagnostics[j] = ModelStats::predictionDiagnostics(
+                        Ynew.col(j), responseColumns(out.yPredicted, j, m), arma::mat());
+                    out.rmsep.col(j) = out.diagnostics[j].col(ModelStats::DiagRMSEC);
+                }
+            }
+        }
+        return out.status = ResultOk;
+    } catch (const std::bad_alloc&) {
+        out = LatentPrediction();
+        out.message = QStringLiteral("Not enough memory for the prediction.");
+        return out.status = ResultOutOfMemory;
+    } catch (const std::exception& e) {
+        out = LatentPrediction();
+        out.message = QStringLiteral("The prediction failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        return out.status = ResultError;
+    }
+}
+
+} // namespace Models
+} // namespace KVB

@@ -1,0 +1,59 @@
+#pragma once
+
+// Codes shared by the model functions, the model commands and the parameter
+// dialogs. The numeric values are stored in project files: never renumber.
+
+namespace KVB {
+
+// How the calibration samples are divided into cross-validation segments.
+enum CV_Type {
+    CV_LeaveOneOut = 0,   // one segment per sample
+    CV_Random = 1,        // seeded random division, the same for the same inputs
+    CV_Blocks = 2,        // contiguous blocks "112233"
+    CV_Interleaved = 3,   // interleaved "123123"
+    CV_Custom = 4         // segment vector supplied by the caller
+};
+
+// Order of the samples before the segments are laid over them.
+enum CV_Y_Order { CV_Y_Original = 10, CV_Y_Sorted = 11 };
+
+namespace CDataPretreat {
+
+// Column centre subtracted before a model is fitted.
+enum CenterMethod {
+    Center_None = -1,
+    Center_Mean = 0,
+    Center_Median = 1,
+    Center_Minimum = 2
+};
+
+// Column spread divided out after centring. A column whose spread is zero is
+// left unscaled.
+enum ScaleMethod {
+    Scale_None = -1,
+    Scale_SqrtStd = 0,   // Pareto scaling: divide by the square root of the standard deviation
+    Scale_Std = 1,       // autoscaling: divide by the standard deviation (n - 1)
+    Scale_IQR = 2        // divide by the interquartile range (linear interpolation of quantiles)
+};
+
+} // namespace CDataPretreat
+
+namespace PCA {
+enum PCA_Algorithm { PCA_SVD = 0, PCA_NIPALS = 1 };
+}
+
+namespace PCR1 {
+enum PCR_Algorithm { PCR_SVD = 0, PCR_NIPALS = 1 };
+}
+
+namespace PLS1 {
+// PLS_OPLS is carried by the orthogonal models; the plain PLS functions
+// refuse it.
+enum PLS_Algorithm { PLS_SIMPLS = 0, PLS_NIPALS = 1, PLS_Kernel = 2, PLS_OPLS = 3 };
+}
+
+namespace PLS2 {
+using PLS_Algorithm = PLS1::PLS_Algorithm;
+}
+
+} // namespace KVB

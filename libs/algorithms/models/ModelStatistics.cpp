@@ -1,0 +1,180 @@
+#include "ModelStatistics.h"
+
+#include <boost/math/distributions/beta.hpp>
+#include <boost/math/distributions/fisher_f.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace KVB {
+namespace ModelStats {
+
+const double kSignificance[kSignificanceCount] = {0.001, 0.005, 0.01, 0.05, 0.10, 0.25};
+
+const char* const kDiagnosticNames[kDiagnosticCount] = {
+    "RMSEC", "RMSECV", "R2C", "R2CV", "Bias C", "Bias CV", "SEC", "SECV", "Slope C", "Slope CV", "Offset C", "Offset CV"};
+
+namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+}
+
+arma::mat hotellingT2(const arma::mat& T, const arma::vec& scoreVariance)
+{
+    arma::mat Z = arma::square(T);
+    Z.each_row() /= scoreVariance.t();
+    return arma::cumsum(Z, 1);
+}
+
+arma::mat leverage(const arma::mat& T, const arma::vec& tt, arma::uword nCalibration, bool centred)
+{
+    arma::mat Z = arma::square(T);
+    Z.each_row() /= tt.t();
+    arma::mat h = arma::cumsum(Z, 1);
+    if (centred && nCalibration > 0)
+        h += 1.0 / double(nCalibration);
+    return h;
+}
+
+double t2Limit(int a, int n, double alpha, bool fForm)
+{
+    if (a < 1 || n < 2 || !(alpha > 0.0 && alpha < 1.0))
+        return kNaN;
+    try {
+        if (fForm) {
+            if (n - a < 1)
+                return kNaN;
+            const boost::math::fisher_f_distribution<double> F(a, n - a);
+            return double(a) * (n - 1) / double(n - a) * boost::math::quantile(F, 1.0 - alpha);
+        }
+        if (n - a - 1 < 1)
+            return kNaN;
+        const boost::math::beta_distribution<double> B(a / 2.0, (n - a - 1) / 2.0);
+        return double(n - 1) * (n - 1) / double(n) * boost::math::quantile(B, 1.0 - alpha);
+    } catch (...) {
+        return kNaN;
+    }
+}
+
+arma::mat t2Limits(int A, int n, bool fForm)
+{
+    arma::mat L(kSignificanceCount, std::max(A, 0));
+    for (int a = 1; a <= A; ++a)
+        for (int s = 0; s < kSignificanceCount; ++s)
+            L(s, a - 1) = t2Limit(a, n, kSignificance[s], fForm);
+    return L;
+}
+
+arma::mat t2Ellipse(const arma::vec& scoreVariance, int n, bool fForm)
+{
+    arma::mat E(kSignificanceCount, scoreVariance.n_elem);
+    for (int s = 0; s < kSignificanceCount; ++s)
+        E.row(s) = arma::sqrt(scoreVariance.t() * t2Limit(2, n, kSignificance[s], fForm));
+    return E;
+}
+
+void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
+                 arma::mat& variableSS)
+{
+    const arma::uword A = T.n_cols;
+    sampleSS.set_size(Xp.n_rows, A + 1);
+    variableSS.set_size(A + 1, Xp.n_cols);
+    sampleSS.col(0) = arma::sum(arma::square(Xp), 1);
+    variableSS.row(0) = arma::sum(arma::square(Xp), 0);
+    if (A == 0)
+        return;
+    // With e_i(a) = x_i - sum_{k<=a} t_ik p_k:
+    //   |e_i(a)|^2 = |e_i(a-1)|^2 - 2 t_ia (x_i.p_a) + 2 t_ia sum_{l<a} t_il (p_l.p_a) + t_ia^2 (p_a.p_a)
+    // and likewise per variable with the roles of T and P exchanged; two
+    // matrix products over Xp and no residual matrix.
+    const arma::mat G = Xp * P;        // x_i . p_k
+    const arma::mat H = Xp.t() * T;    // x_j . t_k
+    const arma::mat MP = P.t() * P, MT = T.t() * T;
+    for (arma::uword a = 0; a < A; ++a) {
+        arma::vec rowStep = -2.0 * G.col(a) + MP(a, a) * T.col(a);
+        arma::vec colStep = -2.0 * H.col(a) + MT(a, a) * P.col(a);
+        if (a > 0) {
+            rowStep += 2.0 * T.cols(0, a - 1) * MP(arma::span(0, a - 1), a);
+            colStep += 2.0 * P.cols(0, a - 1) * MT(arma::span(0, a - 1), a);
+        }
+        sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowStep, 0.0, arma::datum::inf);
+        variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colStep).t(), 0.0, arma::datum::inf);
+    }
+}
+
+arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P)
+{
+    const arma::uword A = T.n_cols;
+    arma::vec press(A + 1);
+    arma::mat E = Xp;
+    arma::rowvec h(Xp.n_cols, arma::fill::zeros);
+    for (arma::uword a = 0;; ++a) {
+        // e_ij / (1 - h_j); a variable entirely carried by the components
+        // (h_j = 1) cannot be predicted from the others: its error is huge.
+        arma::rowvec inv = 1.0 / arma::clamp(1.0 - h, 1e-12, 1.0);
+        arma::mat Ek = E;
+        Ek.each_row() %= inv;
+        press[a] = arma::accu(arma::square(Ek));
+        if (a == A)
+            break;
+        E -= T.col(a) * P.col(a).t();
+        h += arma::square(P.col(a).t());
+    }
+    return press;
+}
+
+namespace {
+
+void fillColumns(arma::mat& D, arma::uword a, const arma::vec& y, const arma::vec& pred, double sst, int cRmse,
+                 int cR2, int cBias, int cSe, int cSlope, int cOffset)
+{
+    const arma::uword n = y.n_elem;
+    const arma::vec e = pred - y;
+    const double sse = arma::dot(e, e);
+    const double bias = arma::mean(e);
+    D(a, cRmse) = std::sqrt(sse / double(n));
+    D(a, cR2) = sst > 0.0 ? 1.0 - sse / sst : kNaN;
+    D(a, cBias) = bias;
+    D(a, cSe) = n > 1 ? std::sqrt(arma::accu(arma::square(e - bias)) / double(n - 1)) : kNaN;
+    const arma::vec yc = y - arma::mean(y);
+    const double slope = sst > 0.0 ? arma::dot(yc, pred - arma::mean(pred)) / sst : kNaN;
+    D(a, cSlope) = slope;
+    D(a, cOffset) = arma::mean(pred) - slope * arma::mean(y);
+}
+
+} // namespace
+
+arma::mat predictionDiagnostics(const arma::vec& y, const arma::mat& yFit, const arma::mat& yCV)
+{
+    const arma::uword A = yFit.n_cols;
+    arma::mat D(A, kDiagnosticCount);
+    D.fill(kNaN);
+    if (y.is_empty())
+        return D;
+    const double sst = arma::accu(arma::square(y - arma::mean(y)));
+    for (arma::uword a = 0; a < A; ++a) {
+        fillColumns(D, a, y, yFit.col(a), sst, DiagRMSEC, DiagR2C, DiagBiasC, DiagSEC, DiagSlopeC, DiagOffsetC);
+        if (yCV.n_cols == A && yCV.n_rows == y.n_elem)
+            fillColumns(D, a, y, yCV.col(a), sst, DiagRMSECV, DiagR2CV, DiagBiasCV, DiagSECV, DiagSlopeCV,
+                        DiagOffsetCV);
+    }
+    return D;
+}
+
+int firstLocalMinimum(const arma::vec& crit)
+{
+    for (arma::uword a = 1; a + 1 < crit.n_elem; ++a)
+        if (crit[a] <= crit[a - 1] && crit[a] < crit[a + 1])
+            return int(a);
+    return -1;
+}
+
+arma::mat explainedPercent(const arma::mat& ss, const arma::mat& ss0)
+{
+    arma::mat out = ss;
+    for (arma::uword i = 0; i < ss.n_elem; ++i)
+        out[i] = ss0[i] > 0.0 ? 100.0 * (1.0 - ss[i] / ss0[i]) : 0.0;
+    return out;
+}
+
+} // namespace ModelStats
+} // namespace KVB

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <armadillo>
+
+#include "Result.h"
+
+namespace KVB {
+namespace ModelStats {
+
+// Sample and model statistics shared by the latent-variable models.
+// Hotelling T² and its limits: Hotelling (1931), Ann. Math. Stat. 2, 360;
+// Jackson (1991), A User's Guide to Principal Components (F form for new
+// samples); Tracy, Young & Mason (1992), J. Quality Technology 24, 88 (beta
+// form for the calibration samples themselves). DModX: Eriksson, Johansson,
+// Kettaneh-Wold & Wold (2006), Multi- and Megavariate Data Analysis.
+
+// Significance levels of the Hotelling T² limits and ellipses, in the row
+// order of every limit matrix: 0.1 %, 0.5 %, 1 %, 5 %, 10 %, 25 %.
+constexpr int kSignificanceCount = 6;
+extern const double kSignificance[kSignificanceCount];
+
+// Column names of a prediction-diagnostics matrix, in column order.
+constexpr int kDiagnosticCount = 12;
+extern const char* const kDiagnosticNames[kDiagnosticCount];
+enum DiagnosticColumn {
+    DiagRMSEC = 0, DiagRMSECV, DiagR2C, DiagR2CV, DiagBiasC, DiagBiasCV,
+    DiagSEC, DiagSECV, DiagSlopeC, DiagSlopeCV, DiagOffsetC, DiagOffsetCV
+};
+
+// Hotelling T² of the score rows T (n x A) for 1..A components:
+//   T2(i, a-1) = sum_{k<=a} T(i,k)^2 / s_k^2,  s_k^2 = scoreVariance(k)
+// where scoreVariance holds the calibration score variances t_k't_k / (n-1).
+arma::mat hotellingT2(const arma::mat& T, const arma::vec& scoreVariance);
+
+// Leverage of the score rows T for 1..A components:
+//   h(i, a-1) = 1/n + sum_{k<=a} T(i,k)^2 / (t_k't_k)
+// with tt the calibration t_k't_k and n the calibration sample count; the
+// 1/n term (the leverage of the centre) is left out when the model is not
+// centred. Over the calibration samples sum_i h(i, a-1) = a + 1.
+arma::mat leverage(const arma::mat& T, const arma::vec& tt, arma::uword nCalibration, bool centred);
+
+// Hotelling T² limit for a components, n calibration samples and
+// significance alpha (Boost.Math quantiles):
+//   fForm true:  a (n-1) / (n-a) * F_{1-alpha}(a, n-a)
+//   fForm false: (n-1)^2 / n * Beta_{1-alpha}(a/2, (n-a-1)/2)
+// NaN where the distribution does not exist (n - a < 1, resp. n - a - 1 < 1).
+double t2Limit(int a, int n, double alpha, bool fForm);
+
+// kSignificanceCount x A matrix of limits for 1..A components.
+arma::mat t2Limits(int A, int n, bool fForm);
+
+// Semi-axes of the T² confidence ellipse of a scores plot:
+//   E(level, k) = s_k * sqrt(t2Limit(2, n, alpha_level)),  s_k = sqrt(scoreVariance(k))
+arma::mat t2Ellipse(const arma::vec& scoreVariance, int n, bool fForm);
+
+// Sums of squares of the residuals E_a = Xp - T_a P_a' for a = 0..A:
+//   sampleSS   (n x (A+1)):  Q_i(a) = sum_j E_a(i,j)^2 (column 0: the
+//                             preprocessed row sums of squares)
+//   variableSS ((A+1) x p):  sum_i E_a(i,j)^2
+// Computed from Xp P, Xp'T, P'P and T'T (two passes over Xp) instead of
+// forming the residuals; the rounding error is of the order of
+// 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0.
+void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
+                 arma::mat& variableSS);
+
+// Element-wise k-fold PRESS of held-out rows for a = 0..A (principal
+// components only, P orthonormal): each element x_ij is predicted from the
+// other variables of its row, which for a least-squares fit on P gives the
+// residual e_ij / (1 - h_j(a)), h_j(a) = sum_{k<=a} P(j,k)^2 (Bro, Kjeldahl,
+// Smilde & Kiers (2008), Anal. Bioanal. Chem. 390, 1241; Camacho & Ferrer
+// (2012), J. Chemometrics 26, 361).
+arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P);
+
+// One row per component count (A rows), kDiagnosticCount columns, for one
+// response: reference y (n), calibration fits yFit (n x A) and, when not
+// empty, cross-validated predictions yCV (n x A); CV columns are NaN without
+// them. With e = prediction - y:
+//   RMSE  = sqrt(sum e^2 / n)
+//   R2    = 1 - sum e^2 / sum (y - mean y)^2      (R2CV is Q²)
+//   Bias  = mean e
+//   SE    = sqrt(sum (e - Bias)^2 / (n - 1))       (SECV is the SEP of the CV)
+//   Slope, Offset: least-squares line prediction = Offset + Slope * y
+arma::mat predictionDiagnostics(const arma::vec& y, const arma::mat& yFit, const arma::mat& yCV);
+
+// The first local minimum of crit(0..A) (crit(a) for a components): the
+// smallest a in 1..A-1 with crit(a) <= crit(a-1) and crit(a) < crit(a+1).
+// Returns a (1-based component count) or -1 when there is none.
+int firstLocalMinimum(const arma::vec& crit);
+
+// 100 * (1 - ss / ss0) with 0 where ss0 is 0; element-wise.
+arma::mat explainedPercent(const arma::mat& ss, const arma::mat& ss0);
+
+} // namespace ModelStats
+} // namespace KVB

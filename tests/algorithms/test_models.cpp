@@ -1,0 +1,737 @@
+// The model kernels against scikit-learn, R pls, numpy and scipy on real NIR
+// data (fixtures made by tests/reference/make_model_references.*), their
+// identities, the segment vectors, preprocessing, and bad input.
+#include <QtTest>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+
+#include "CenterScale.h"
+#include "FactorAlgorithms.h"
+#include "Gfun.h"
+#include "LatentModel.h"
+#include "Mlr.h"
+#include "ModelStatistics.h"
+#include "PCA.h"
+
+using namespace KVB;
+
+namespace {
+
+using Fixture = std::map<QString, arma::mat>;
+
+Fixture loadFixture(const QString& name)
+{
+    Fixture fx;
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/ref/") + name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fx;
+    QString current;
+    arma::uword rows = 0, cols = 0, row = 0;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (line.startsWith(QLatin1Char('@'))) {
+            current = parts[0].mid(1);
+            rows = parts[1].toULongLong();
+            cols = parts[2].toULongLong();
+            fx[current].set_size(rows, cols);
+            row = 0;
+            continue;
+        }
+        arma::mat& m = fx[current];
+        for (arma::uword c = 0; c < cols && c < arma::uword(parts.size()); ++c)
+            m(row, c) = parts[int(c)] == QLatin1String("nan") ? std::nan("") : parts[int(c)].toDouble();
+        ++row;
+    }
+    return fx;
+}
+
+// X (columns from firstX on) and the Y columns of one of the NIR csv files.
+struct Nir
+{
+    arma::mat X, Y;
+    QStringList flags;   // text of column 2 (yarn's train flag)
+};
+
+Nir loadNir(const QString& name, const std::vector<int>& yCols, int firstX)
+{
+    Nir d;
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/") + name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    f.readLine();
+    std::vector<std::vector<double>> xs, ys;
+    while (!f.atEnd()) {
+        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+        if (p.size() <= firstX)
+            continue;
+        std::vector<double> x, y;
+        for (int c = firstX; c < p.size(); ++c)
+            x.push_back(p[c].toDouble());
+        for (int c : yCols)
+            y.push_back(p[c].toDouble());
+        xs.push_back(x);
+        ys.push_back(y);
+        d.flags << (p.size() > 2 ? p[2] : QString());
+    }
+    d.X.set_size(xs.size(), xs.empty() ? 0 : xs[0].size());
+    d.Y.set_size(ys.size(), yCols.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        d.X.row(i) = arma::rowvec(xs[i]);
+        d.Y.row(i) = arma::rowvec(ys[i]);
+    }
+    return d;
+}
+
+// max |a - b| / max |b|: the deviation relative to the reference's scale.
+double relDev(const arma::mat& a, const arma::mat& b)
+{
+    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
+        return arma::datum::inf;
+    const double scale = arma::abs(b).max();
+    return arma::abs(a - b).max() / (scale > 0 ? scale : 1.0);
+}
+
+// Columns turned to the sign of the reference's columns.
+arma::mat alignSigns(arma::mat a, const arma::mat& ref)
+{
+    for (arma::uword k = 0; k < std::min(a.n_cols, ref.n_cols); ++k)
+        if (arma::dot(a.col(k), ref.col(k)) < 0)
+            a.col(k) *= -1.0;
+    return a;
+}
+
+arma::mat normalisedColumns(arma::mat a)
+{
+    for (arma::uword k = 0; k < a.n_cols; ++k)
+        a.col(k) /= arma::norm(a.col(k));
+    return a;
+}
+
+// Deviations seen, printed at the end for the report.
+std::map<QString, double> g_worst;
+void note(const QString& what, double dev)
+{
+    double& w = g_worst[what];
+    w = std::max(w, dev);
+}
+
+#define CHECK_DEV(what, dev, tol)                                                                             \
+    do {                                                                                                      \
+        const double d_ = (dev);                                                                              \
+        note(what, d_);                                                                                       \
+        QVERIFY2(d_ <= (tol), qPrintable(QStringLiteral("%1: deviation %2 > %3").arg(what).arg(d_).arg(tol))); \
+    } while (0)
+
+// Contiguous segments (makeCVindex code 2), the split of the R references.
+arma::Col<unsigned int> blocks(int n, int k)
+{
+    arma::Col<unsigned int> cv;
+    Gfun::makeCVindex(CV_Blocks, k, 1, n, cv);
+    return cv;
+}
+
+} // namespace
+
+class TestModels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cvIndex_data();
+    void cvIndex();
+    void cvIndexRandomIsReproducibleAndBalanced();
+    void centerScale();
+    void pls1MatchesSklearnAndRpls_data();
+    void pls1MatchesSklearnAndRpls();
+    void plsAlgorithmsAgreeAtManyComponents();
+    void pls2MatchesSklearnAndRpls();
+    void pcrMatchesRpls_data();
+    void pcrMatchesRpls();
+    void pcaMatchesSklearnAndIdentities();
+    void ekfPressMatchesLeaveOneVariableOut();
+    void t2LimitsMatchScipy();
+    void mlrMatchesNumpy();
+    void suggestedComponents();
+    void threadsCancelAndProgress();
+    void badInput_data();
+    void badInput();
+    void mlrBadInput();
+    void cleanupTestCase();
+};
+
+void TestModels::cvIndex_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QVector<uint>>("expected");
+    QTest::addColumn<int>("result");
+    QTest::newRow("leave-one-out") << 0 << 3 << 1 << 4 << QVector<uint>{0, 1, 2, 3} << int(ResultOk);
+    QTest::newRow("blocks 112233") << 2 << 3 << 1 << 6 << QVector<uint>{0, 0, 1, 1, 2, 2} << int(ResultOk);
+    QTest::newRow("blocks uneven, larger first") << 2 << 3 << 1 << 7 << QVector<uint>{0, 0, 0, 1, 1, 2, 2} << int(ResultOk);
+    QTest::newRow("blocks shifted") << 2 << 3 << 3 << 6 << QVector<uint>{2, 2, 0, 0, 1, 1} << int(ResultOk);
+    QTest::newRow("interleaved 123123") << 3 << 3 << 1 << 7 << QVector<uint>{0, 1, 2, 0, 1, 2, 0} << int(ResultOk);
+    QTest::newRow("interleaved shifted") << 3 << 3 << 2 << 6 << QVector<uint>{2, 0, 1, 2, 0, 1} << int(ResultOk);
+    QTest::newRow("custom defaults to interleaved") << 4 << 2 << 1 << 4 << QVector<uint>{0, 1, 0, 1} << int(ResultOk);
+    // The segment dialogs ask before their spin boxes have ranges.
+    QTest::newRow("zero segments") << 3 << 0 << 0 << 4 << QVector<uint>{0, 0, 0, 0} << int(ResultError);
+    QTest::newRow("type -1") << -1 << 2 << 1 << 4 << QVector<uint>{0, 1, 0, 1} << int(ResultError);
+    QTest::newRow("more segments than samples") << 2 << 9 << 1 << 3 << QVector<uint>{0, 1, 2} << int(ResultError);
+    QTest::newRow("start beyond the samples") << 3 << 2 << 9 << 3 << QVector<uint>{0, 1, 0} << int(ResultError);
+    QTest::newRow("no samples") << 3 << 2 << 1 << 0 << QVector<uint>{} << int(ResultOk);
+    QTest::newRow("negative count") << 3 << 2 << 1 << -5 << QVector<uint>{} << int(ResultError);
+}
+
+void TestModels::cvIndex()
+{
+    QFETCH(int, type);
+    QFETCH(int, segments);
+    QFETCH(int, start);
+    QFETCH(int, n);
+    QFETCH(QVector<uint>, expected);
+    QFETCH(int, result);
+    arma::Col<unsigned int> out;
+    QCOMPARE(Gfun::makeCVindex(CV_Type(type), segments, start, n, out), result);
+    QCOMPARE(QVector<uint>(out.begin(), out.end()), expected);
+}
+
+void TestModels::cvIndexRandomIsReproducibleAndBalanced()
+{
+    arma::Col<unsigned int> a, b, c;
+    QCOMPARE(Gfun::makeCVindex(CV_Random, 7, 1, 60, a), ResultOk);
+    QCOMPARE(Gfun::makeCVindex(CV_Random, 7, 1, 60, b), ResultOk);
+    QVERIFY(arma::all(a == b));
+    // Not the systematic pattern, and every segment holds 8 or 9 samples.
+    Gfun::makeCVindex(CV_Interleaved, 7, 1, 60, c);
+    QVERIFY(arma::any(a != c));
+    const arma::uvec counts = arma::hist(arma::conv_to<arma::uvec>::from(a), arma::regspace<arma::uvec>(0, 6));
+    QVERIFY(counts.min() >= 8 && counts.max() <= 9);
+    // "Sorted" lays the pattern over the samples in order of y.
+    arma::Col<unsigned int> pattern, sorted;
+    Gfun::makeCVindex(CV_Interleaved, 2, 1, 5, pattern);
+    QCOMPARE(Gfun::applyYOrder(pattern, arma::vec{30, 10, 50, 20, 40}, CV_Y_Sorted, sorted), ResultOk);
+    QCOMPARE(QVector<uint>(sorted.begin(), sorted.end()), (QVector<uint>{0, 0, 0, 1, 1}));
+    QCOMPARE(Gfun::applyYOrder(pattern, arma::vec{1, 2, 3, 4, 5}, CV_Y_Original, sorted), ResultOk);
+    QVERIFY(arma::all(sorted == pattern));
+    QCOMPARE(Gfun::applyYOrder(pattern, arma::vec{1, 2}, CV_Y_Sorted, sorted), ResultError);
+    // The division into segments feeds the driver's check.
+    QString msg;
+    QCOMPARE(Gfun::checkCVindex(a, 60, 10, true, msg), ResultOk);
+    QCOMPARE(Gfun::checkCVindex(a, 60, 51, true, msg), ResultError);
+    QVERIFY(msg.contains(QLatin1String("51 components")));
+}
+
+void TestModels::centerScale()
+{
+    // Column 2 is constant: centred to zero and left unscaled.
+    const arma::mat X = {{1, 10, 5}, {2, 20, 5}, {4, 30, 5}, {9, 80, 5}};
+    struct Case { CDataPretreat::CenterMethod c; CDataPretreat::ScaleMethod s; arma::rowvec centre, spread; };
+    const double sd0 = arma::stddev(X.col(0)), sd1 = arma::stddev(X.col(1));
+    const std::vector<Case> cases = {
+        {CDataPretreat::Center_Mean, CDataPretreat::Scale_Std, {4, 35, 5}, {sd0, sd1, 1}},
+        {CDataPretreat::Center_Median, CDataPretreat::Scale_SqrtStd, {3, 25, 5}, {std::sqrt(sd0), std::sqrt(sd1), 1}},
+        // numpy.percentile: column 0 quartiles 1.75 and 5.25, column 1 17.5 and 42.5
+        {CDataPretreat::Center_Minimum, CDataPretreat::Scale_IQR, {1, 10, 5}, {3.5, 25, 1}},
+        {CDataPretreat::Center_None, CDataPretreat::Scale_None, {0, 0, 0}, {1, 1, 1}},
+    };
+    for (const Case& k : cases) {
+        CDataPretreat::CenterScale cs;
+        QString msg;
+        QCOMPARE(cs.fit(X, k.c, k.s, arma::rowvec(), msg), ResultOk);
+        QVERIFY(relDev(cs.center(), k.centre) < 1e-15);
+        QVERIFY(relDev(cs.spread(), k.spread) < 1e-15);
+        const arma::mat Xp = cs.apply(X);
+        QVERIFY(relDev(cs.unapply(Xp), X) < 1e-15);
+        QVERIFY(arma::all(Xp.col(2) == (k.c == CDataPretreat::Center_None ? 5.0 : 0.0)));
+    }
+    // Weights multiply the factor; bad weights and bad data are refused.
+    CDataPretreat::CenterScale cs;
+    QString msg;
+    QCOMPARE(cs.fit(X, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec{2, 1, 0}, msg), ResultOk);
+    QVERIFY(relDev(cs.factor(), arma::rowvec{2, 1, 0}) == 0.0);
+    QCOMPARE(cs.fit(X, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec{1, -1, 1}, msg), ResultError);
+    QCOMPARE(cs.fit(X, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec{1, 1}, msg), ResultError);
+    QCOMPARE(cs.fit(X, CDataPretreat::CenterMethod(7), CDataPretreat::Scale_None, arma::rowvec(), msg), ResultError);
+    QVERIFY(msg.contains(QLatin1String("7")));
+    arma::mat bad = X;
+    bad(1, 1) = std::nan("");
+    QCOMPARE(cs.fit(bad, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec(), msg), ResultError);
+}
+
+void TestModels::pls1MatchesSklearnAndRpls_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::newRow("SIMPLS") << int(PLS1::PLS_SIMPLS);
+    QTest::newRow("NIPALS") << int(PLS1::PLS_NIPALS);
+    QTest::newRow("kernel") << int(PLS1::PLS_Kernel);
+}
+
+void TestModels::pls1MatchesSklearnAndRpls()
+{
+    QFETCH(int, algorithm);
+    const Nir d = loadNir(QStringLiteral("gasoline.csv"), {1}, 2);
+    QCOMPARE(d.X.n_rows, arma::uword(60));
+    const Fixture sk = loadFixture(QStringLiteral("pls1_gasoline_sklearn.txt"));
+    const Fixture rp = loadFixture(QStringLiteral("pls1_gasoline_rpls.txt"));
+    QVERIFY(!sk.empty() && !rp.empty());
+
+    LatentModelParameters p;
+    p.kind = LatentModelKind::PLS;
+    p.algorithm = algorithm;
+    p.maxComponents = 10;
+    p.cvIndex = blocks(60, 10);
+    p.threads = 2;
+    LatentModelResult r;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
+
+    CHECK_DEV("PLS1 gasoline coefficients vs sklearn", relDev(r.coefficients, sk.at("coefficients")), 1e-8);
+    CHECK_DEV("PLS1 gasoline fitted vs sklearn", relDev(r.yFit, sk.at("fitted")), 1e-8);
+    CHECK_DEV("PLS1 gasoline RMSEC vs sklearn", relDev(r.rmsec, sk.at("rmsec")), 1e-8);
+    const arma::mat skT = normalisedColumns(sk.at("scores"));
+    CHECK_DEV("PLS1 gasoline scores (up to sign) vs sklearn",
+              relDev(alignSigns(normalisedColumns(r.factors.T), skT), skT), 1e-8);
+    CHECK_DEV("PLS1 gasoline RMSECV vs R pls", relDev(r.rmsecv, rp.at("rmsecv_kernelpls")), 1e-8);
+    CHECK_DEV("PLS1 gasoline CV predictions vs R pls", relDev(r.yCV, rp.at("cvpred_kernelpls")), 1e-8);
+
+    // Identities of the calibration statistics.
+    for (arma::uword a = 0; a < 10; ++a) {
+        QVERIFY(std::abs(arma::mean(r.t2.col(a)) - (a + 1.0) * 59.0 / 60.0) < 1e-9);
+        QVERIFY(std::abs(arma::accu(r.leverage.col(a)) - (a + 2.0)) < 1e-9);
+    }
+    QVERIFY(arma::all(arma::diff(r.xTotalExplained) >= -1e-9));
+    QVERIFY(arma::all(arma::diff(r.yTotalExplained) >= -1e-9));
+    const arma::mat Xc = d.X.each_row() - arma::mean(d.X, 0);
+    QVERIFY(relDev(r.xSampleQ.col(0), arma::sum(arma::square(Xc), 1)) < 1e-12);
+    // Diagnostics table: one row per component count; RMSEC and RMSECV
+    // columns are the matrices above.
+    QCOMPARE(r.diagnostics.size(), size_t(1));
+    QCOMPARE(r.diagnostics[0].n_rows, arma::uword(10));
+    QVERIFY(relDev(r.diagnostics[0].col(ModelStats::DiagRMSECV), r.rmsecv) == 0.0);
+    QVERIFY(r.diagnostics[0](9, ModelStats::DiagR2C) > 0.99 && r.diagnostics[0](9, ModelStats::DiagR2CV) > 0.9);
+
+    // New samples through the stored model give the fitted values back.
+    LatentPrediction pr;
+    QCOMPARE(Models::predictLatentModel(r, d.X, d.Y, pr), ResultOk);
+    QVERIFY(relDev(pr.yPredicted, r.yFit) < 1e-10);
+    QVERIFY(relDev(pr.t2, r.t2) < 1e-9);
+    QVERIFY(relDev(pr.rmsep, r.rmsec) < 1e-9);
+}
+
+void TestModels::plsAlgorithmsAgreeAtManyComponents()
+{
+    // Tecator fat, 20 autoscaled components: far into the noise, where
+    // rounding separates careless implementations.
+    const Nir d = loadNir(QStringLiteral("tecator.csv"), {2}, 4);
+    LatentModelParameters p;
+    p.maxComponents = 20;
+    p.scale = CDataPretreat::Scale_Std;
+    p.cvIndex = blocks(int(d.X.n_rows), 10);
+    p.threads = 4;
+    LatentModelResult nipals, other;
+    p.algorithm = PLS1::PLS_NIPALS;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, nipals), ResultOk);
+    for (int algorithm : {int(PLS1::PLS_SIMPLS), int(PLS1::PLS_Kernel)}) {
+        p.algorithm = algorithm;
+        QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, other), ResultOk);
+        const QString tag = algorithm == PLS1::PLS_SIMPLS ? QStringLiteral("SIMPLS") : QStringLiteral("kernel");
+        CHECK_DEV("PLS1 tecator 20 comps fitted, " + tag + " vs NIPALS", relDev(other.yFit, nipals.yFit), 1e-8);
+        CHECK_DEV("PLS1 tecator 20 comps CV predictions, " + tag + " vs NIPALS", relDev(other.yCV, nipals.yCV), 1e-8);
+        CHECK_DEV("PLS1 tecator 20 comps coefficients, " + tag + " vs NIPALS", relDev(other.coefficients, nipals.coefficients), 1e-8);
+    }
+}
+
+void TestModels::pls2MatchesSklearnAndRpls()
+{
+    const Nir d = loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+    QCOMPARE(d.X.n_rows, arma::uword(215));
+    QCOMPARE(d.X.n_cols, arma::uword(100));
+    const Fixture sk = loadFixture(QStringLiteral("pls2_tecator_sklearn.txt"));
+    const Fixture rp = loadFixture(QStringLiteral("pls2_tecator_rpls.txt"));
+    QVERIFY(!sk.empty() && !rp.empty());
+    for (int algorithm : {int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel), int(PLS1::PLS_SIMPLS)}) {
+        LatentModelParameters p;
+        p.algorithm = algorithm;
+        p.maxComponents = 8;
+        p.cvIndex = blocks(215, 10);
+        p.threads = 3;
+        LatentModelResult r;
+        QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
+        QCOMPARE(r.coefficients.n_rows, arma::uword(24));
+        QCOMPARE(r.yFit.n_cols, arma::uword(24));
+        if (algorithm == PLS1::PLS_SIMPLS) {
+            // SIMPLS is its own criterion for several responses: R pls simpls.
+            // The 8-component coefficients of these spectra are ill-conditioned:
+            // plsr's simpls and a line-by-line R transcription of de Jong's
+            // algorithm differ by 2e-8 on them, so 1e-8 is below the noise.
+            CHECK_DEV("PLS2 tecator SIMPLS coefficients vs R pls", relDev(r.coefficients, rp.at("coefficients_simpls")), 5e-8);
+            CHECK_DEV("PLS2 tecator SIMPLS RMSECV vs R pls", relDev(r.rmsecv, rp.at("rmsecv_simpls")), 1e-8);
+            continue;
+        }
+        CHECK_DEV("PLS2 tecator coefficients vs sklearn", relDev(r.coefficients, sk.at("coefficients")), 1e-8);
+        CHECK_DEV("PLS2 tecator fitted vs sklearn", relDev(r.yFit, sk.at("fitted")), 1e-8);
+        CHECK_DEV("PLS2 tecator RMSEC vs sklearn", relDev(r.rmsec, sk.at("rmsec")), 1e-8);
+        CHECK_DEV("PLS2 tecator scores (up to sign) vs sklearn", relDev(alignSigns(r.factors.T, sk.at("scores")), sk.at("scores")), 1e-8);
+        CHECK_DEV("PLS2 tecator coefficients vs R pls kernelpls", relDev(r.coefficients, rp.at("coefficients_kernelpls")), 1e-8);
+        CHECK_DEV("PLS2 tecator RMSECV vs R pls kernelpls", relDev(r.rmsecv, rp.at("rmsecv_kernelpls")), 1e-8);
+        QCOMPARE(r.diagnostics.size(), size_t(3));
+        QVERIFY(std::abs(arma::accu(r.leverage.col(7)) - 9.0) < 1e-9);
+    }
+}
+
+void TestModels::pcrMatchesRpls_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::newRow("SVD") << int(PCR1::PCR_SVD);
+    QTest::newRow("NIPALS") << int(PCR1::PCR_NIPALS);
+}
+
+void TestModels::pcrMatchesRpls()
+{
+    QFETCH(int, algorithm);
+    const Nir d = loadNir(QStringLiteral("yarn.csv"), {1}, 3);
+    QCOMPARE(d.X.n_rows, arma::uword(28));
+    arma::uvec train(28), test(28);
+    arma::uword nt = 0, nv = 0;
+    for (int i = 0; i < 28; ++i)
+        (d.flags[i] == QLatin1String("TRUE") ? train[nt++] : test[nv++]) = arma::uword(i);
+    train.resize(nt);
+    test.resize(nv);
+    QCOMPARE(nt, arma::uword(21));
+    const Fixture rp = loadFixture(QStringLiteral("pcr_yarn_rpls.txt"));
+    QVERIFY(!rp.empty());
+
+    LatentModelParameters p;
+    p.kind = LatentModelKind::PCR;
+    p.algorithm = algorithm;
+    p.maxComponents = 6;
+    p.cvIndex = blocks(21, 7);
+    p.computeXResiduals = true;
+    LatentModelResult r;
+    QCOMPARE(Models::fitLatentModel(d.X.rows(train), d.Y.rows(train), p, r), ResultOk);
+    const double tol = algorithm == PCR1::PCR_SVD ? 1e-8 : 1e-7;
+    CHECK_DEV(QStringLiteral("PCR yarn coefficients vs R pls (%1)").arg(algorithm), relDev(r.coefficients, rp.at("coefficients")), tol);
+    CHECK_DEV(QStringLiteral("PCR yarn fitted vs R pls (%1)").arg(algorithm), relDev(r.yFit, rp.at("fitted")), tol);
+    CHECK_DEV(QStringLiteral("PCR yarn RMSECV vs R pls (%1)").arg(algorithm), relDev(r.rmsecv, rp.at("rmsecv")), tol);
+    CHECK_DEV(QStringLiteral("PCR yarn CV predictions vs R pls (%1)").arg(algorithm), relDev(r.yCV, rp.at("cvpred")), tol);
+    LatentPrediction pr;
+    QCOMPARE(Models::predictLatentModel(r, d.X.rows(test), arma::mat(), pr), ResultOk);
+    CHECK_DEV(QStringLiteral("PCR yarn test predictions vs R pls (%1)").arg(algorithm), relDev(pr.yPredicted, rp.at("test_predicted")), tol);
+    // Cross-validated X residuals were asked for: one row per sample.
+    QCOMPARE(r.cvXSampleQ.n_rows, arma::uword(21));
+    QCOMPARE(r.cvXSampleQ.n_cols, arma::uword(7));
+}
+
+void TestModels::pcaMatchesSklearnAndIdentities()
+{
+    const Nir d = loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+    const Fixture sk = loadFixture(QStringLiteral("pca_tecator_sklearn.txt"));
+    QVERIFY(!sk.empty());
+    const arma::uword n = d.X.n_rows;
+    for (int algorithm : {int(PCA::PCA_SVD), int(PCA::PCA_NIPALS)}) {
+        LatentModelParameters p;
+        p.kind = LatentModelKind::PCA;
+        p.algorithm = algorithm;
+        p.maxComponents = 10;
+        p.cvIndex = blocks(int(n), 5);
+        LatentModelResult r;
+        QCOMPARE(Models::fitLatentModel(d.X, arma::mat(), p, r), ResultOk);
+        // Minor components of these spectra have close eigenvalues: NIPALS
+        // converges to 1e-13 per step, which leaves a few 1e-8 on the last ones.
+        const double tol = algorithm == PCA::PCA_SVD ? 1e-8 : 1e-6;
+        const QString tag = algorithm == PCA::PCA_SVD ? QStringLiteral("SVD") : QStringLiteral("NIPALS");
+        CHECK_DEV("PCA tecator eigenvalues vs sklearn " + tag, relDev(r.eigenvalues, sk.at("eigenvalues")), tol);
+        CHECK_DEV("PCA tecator scores (up to sign) vs sklearn " + tag, relDev(alignSigns(r.factors.T, sk.at("scores")), sk.at("scores")), tol);
+        CHECK_DEV("PCA tecator loadings (up to sign) vs sklearn " + tag, relDev(alignSigns(r.factors.P, sk.at("loadings")), sk.at("loadings")), tol);
+        CHECK_DEV("PCA tecator explained % vs sklearn " + tag,
+                  relDev(r.xTotalExplained.subvec(1, 10), 100.0 * arma::cumsum(sk.at("explained_ratio"))), tol);
+        for (arma::uword a = 0; a < 10; ++a) {
+            QVERIFY(std::abs(arma::mean(r.t2.col(a)) - (a + 1.0) * (n - 1.0) / n) < 1e-9);
+            QVERIFY(std::abs(arma::accu(r.leverage.col(a)) - (a + 2.0)) < 1e-9);
+        }
+        const arma::mat Xc = d.X.each_row() - arma::mean(d.X, 0);
+        QVERIFY(relDev(r.xSampleQ.col(0), arma::sum(arma::square(Xc), 1)) < 1e-12);
+        QVERIFY(arma::all(arma::diff(r.xTotalExplained) >= 0.0));
+        QCOMPARE(r.t2Limits.n_rows, arma::uword(6));
+        QCOMPARE(r.t2Ellipse.n_cols, arma::uword(10));
+        QCOMPARE(r.pressX.n_elem, arma::uword(11));
+        QVERIFY(r.suggestedComponents == -1 || (r.suggestedComponents >= 1 && r.suggestedComponents < 10));
+    }
+    // The record of KVB::PCA::pca holds the same scores.
+    PCA::PCA_Model_NoCV rec;
+    QCOMPARE(PCA::pca(d.X, arma::rowvec(d.X.n_cols, arma::fill::ones), PCA::PCA_SVD, 3, rec,
+                      CDataPretreat::Center_Mean, CDataPretreat::Scale_None, true), ResultOk);
+    QVERIFY(relDev(alignSigns(rec.scores, sk.at("scores").cols(0, 2)), sk.at("scores").cols(0, 2)) < 1e-8);
+    QCOMPARE(rec.qResiduals.n_cols, arma::uword(4));
+}
+
+void TestModels::ekfPressMatchesLeaveOneVariableOut()
+{
+    // The closed form e_ij / (1 - h_j) against the definition: predict each
+    // element of a held-out row by least squares on the loadings of the
+    // other variables.
+    const Nir d = loadNir(QStringLiteral("yarn.csv"), {1}, 3);
+    const arma::mat X30 = d.X.cols(0, 29);
+    const arma::mat Xc = X30.each_row() - arma::mean(X30, 0);
+    const arma::mat cal = Xc.rows(0, 20), held = Xc.rows(21, 27);
+    LatentFactors f;
+    QString msg;
+    QCOMPARE(Factors::fitPca(cal, 4, PCA::PCA_SVD, f, msg), ResultOk);
+    const arma::vec press = ModelStats::ekfPress(held, held * f.P, f.P);
+    for (arma::uword a = 0; a <= 4; ++a) {
+        double brute = 0;
+        for (arma::uword i = 0; i < held.n_rows; ++i)
+            for (arma::uword j = 0; j < held.n_cols; ++j) {
+                double pred = 0;
+                if (a > 0) {
+                    arma::mat P = f.P.cols(0, a - 1);
+                    arma::rowvec x = held.row(i);
+                    P.shed_row(j);
+                    x.shed_col(j);
+                    const arma::vec tHat = arma::solve(P, x.t());
+                    pred = arma::dot(f.P(j, arma::span(0, a - 1)), tHat);
+                }
+                brute += std::pow(held(i, j) - pred, 2);
+            }
+        QVERIFY2(std::abs(press[a] / brute - 1.0) < 1e-10, qPrintable(QStringLiteral("a=%1: %2 vs %3").arg(a).arg(press[a]).arg(brute)));
+    }
+}
+
+void TestModels::t2LimitsMatchScipy()
+{
+    const Fixture ref = loadFixture(QStringLiteral("t2_limits_scipy.txt"));
+    const arma::mat& table = ref.at("limits");
+    QVERIFY(table.n_rows > 100);
+    double worstF = 0, worstB = 0;
+    for (arma::uword i = 0; i < table.n_rows; ++i) {
+        const int a = int(table(i, 0)), n = int(table(i, 1));
+        const double alpha = table(i, 2);
+        worstF = std::max(worstF, std::abs(ModelStats::t2Limit(a, n, alpha, true) / table(i, 3) - 1.0));
+        worstB = std::max(worstB, std::abs(ModelStats::t2Limit(a, n, alpha, false) / table(i, 4) - 1.0));
+    }
+    CHECK_DEV("T2 limit F form vs scipy f.ppf", worstF, 1e-10);
+    CHECK_DEV("T2 limit beta form vs scipy beta.ppf", worstB, 1e-10);
+    QVERIFY(std::isnan(ModelStats::t2Limit(5, 5, 0.05, true)));
+    QVERIFY(std::isnan(ModelStats::t2Limit(4, 5, 0.05, false)));
+}
+
+void TestModels::mlrMatchesNumpy()
+{
+    const Nir d = loadNir(QStringLiteral("gasoline.csv"), {1}, 2);
+    const Fixture ref = loadFixture(QStringLiteral("mlr_gasoline_numpy.txt"));
+    QVERIFY(!ref.empty());
+    const arma::mat X = d.X.cols(arma::regspace<arma::uvec>(0, 40, 400));
+    for (bool intercept : {true, false}) {
+        const QString tag = intercept ? QStringLiteral("with") : QStringLiteral("without");
+        MlrParameters p;
+        p.withIntercept = intercept;
+        p.cvIndex = blocks(60, 10);
+        MlrResult r;
+        QCOMPARE(MLR::fitMlr(X, d.Y, p, r), ResultOk);
+        QCOMPARE(r.rank, 11);
+        CHECK_DEV("MLR gasoline coefficients vs numpy " + tag, relDev(r.coefficients, ref.at("coefficients_" + tag)), 1e-8);
+        CHECK_DEV("MLR gasoline fitted vs numpy " + tag, relDev(r.yFit, ref.at("fitted_" + tag)), 1e-8);
+        CHECK_DEV("MLR gasoline CV predictions vs numpy " + tag, relDev(r.yCV, ref.at("cvpred_" + tag)), 1e-8);
+        QVERIFY(std::abs(arma::accu(r.leverage) - (11.0 + intercept)) < 1e-9);
+        arma::mat yp;
+        QString msg;
+        QCOMPARE(MLR::predictMlr(r, X, yp, msg), ResultOk);
+        QVERIFY(relDev(yp, r.yFit) < 1e-12);
+        QCOMPARE(MLR::predictMlr(r, d.X, yp, msg), ResultDataMismatch);
+    }
+}
+
+void TestModels::suggestedComponents()
+{
+    QCOMPARE(ModelStats::firstLocalMinimum(arma::vec{5, 3, 2, 2.5, 1}), 2);
+    QCOMPARE(ModelStats::firstLocalMinimum(arma::vec{5, 6, 4, 4.5}), 2);
+    QCOMPARE(ModelStats::firstLocalMinimum(arma::vec{5, 4, 3, 2}), -1);      // still falling at the end
+    QCOMPARE(ModelStats::firstLocalMinimum(arma::vec{5, 4}), -1);
+    QCOMPARE(ModelStats::firstLocalMinimum(arma::vec{5, 4, 4, 4.5}), 2);    // a flat bottom: its last point
+    // Gasoline with R's cross-validated errors: the suggestion is the first
+    // local minimum of RMSECV over 1..10 components.
+    const Nir d = loadNir(QStringLiteral("gasoline.csv"), {1}, 2);
+    LatentModelParameters p;
+    p.maxComponents = 10;
+    p.cvIndex = blocks(60, 10);
+    LatentModelResult r;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
+    const arma::vec rmsecv = loadFixture(QStringLiteral("pls1_gasoline_rpls.txt")).at("rmsecv_kernelpls");
+    const double ss0 = arma::accu(r.cvYVariableResidualVar.row(0)) * 60.0;
+    const int expected = ModelStats::firstLocalMinimum(arma::join_cols(arma::vec{std::sqrt(ss0 / 60.0)}, rmsecv));
+    QCOMPARE(r.suggestedComponents, expected);
+    QVERIFY(r.suggestedComponents >= 1);
+    // No cross-validation, no suggestion.
+    p.cvIndex.reset();
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
+    QCOMPARE(r.suggestedComponents, -1);
+    QVERIFY(r.yCV.is_empty());
+}
+
+namespace {
+void countProgress(const KVB_OrvaneDLL_CallBackFun_Data* data, void* context)
+{
+    auto* seen = static_cast<std::atomic<int>*>(context);
+    ++*seen;
+    if (data->currentStep > data->totalSteps)
+        *seen = -1000;
+}
+void cancelOnFirst(const KVB_OrvaneDLL_CallBackFun_Data*, void* context)
+{
+    static_cast<const KVB_OrvaneDLL_Control_Data*>(context)->setCancel(true);
+}
+} // namespace
+
+void TestModels::threadsCancelAndProgress()
+{
+    const Nir d = loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+    LatentModelParameters p;
+    p.maxComponents = 6;
+    p.scale = CDataPretreat::Scale_Std;
+    Gfun::makeCVindex(CV_Random, 9, 1, int(d.X.n_rows), p.cvIndex);
+    p.computeXResiduals = true;
+    std::atomic<int> seen{0};
+    p.progress = countProgress;
+    p.progressContext = &seen;
+    LatentModelResult one, many;
+    p.threads = 1;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, one), ResultOk);
+    QCOMPARE(seen.load(), 10);   // the whole set and 9 segments
+    p.threads = 4;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, many), ResultOk);
+    QVERIFY(relDev(many.yCV, one.yCV) < 1e-12);
+    QVERIFY(relDev(many.cvXSampleQ, one.cvXSampleQ) < 1e-12);
+    QCOMPARE(many.suggestedComponents, one.suggestedComponents);
+
+    // Cancel seen before the first segment: ResultCancelled, nothing kept.
+    KVB_OrvaneDLL_Control_Data control;
+    p.control = &control;
+    p.progress = cancelOnFirst;
+    p.progressContext = &control;
+    LatentModelResult cancelled;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, cancelled), ResultCancelled);
+    QCOMPARE(cancelled.status, ResultCancelled);
+    QVERIFY(cancelled.factors.T.is_empty());
+}
+
+void TestModels::badInput_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("inMessage");
+    for (int kind : {int(LatentModelKind::PCA), int(LatentModelKind::PCR), int(LatentModelKind::PLS)}) {
+        const QString k = QString::number(kind);
+        QTest::newRow(qPrintable(k + " NaN in X")) << kind << "nanX" << "NaN";
+        QTest::newRow(qPrintable(k + " too many components")) << kind << "components" << "components need at least";
+        QTest::newRow(qPrintable(k + " too few samples for the segments")) << kind << "folds" << "largest segment";
+        QTest::newRow(qPrintable(k + " segment vector too short")) << kind << "cvlength" << "entries";
+        QTest::newRow(qPrintable(k + " constant X")) << kind << "constantX" << "components can be extracted";
+        QTest::newRow(qPrintable(k + " unknown algorithm")) << kind << "algorithm" << "algorithm code 9";
+        QTest::newRow(qPrintable(k + " no components")) << kind << "zero" << "at least 1";
+    }
+    for (int kind : {int(LatentModelKind::PCR), int(LatentModelKind::PLS)}) {
+        const QString k = QString::number(kind);
+        QTest::newRow(qPrintable(k + " infinite Y")) << kind << "infY" << "infinite";
+        QTest::newRow(qPrintable(k + " Y missing")) << kind << "noY" << "needs Y";
+        QTest::newRow(qPrintable(k + " constant Y")) << kind << "constantY" << "no spread";
+        QTest::newRow(qPrintable(k + " Y rows")) << kind << "shortY" << "Y has 19 samples";
+    }
+}
+
+void TestModels::badInput()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, problem);
+    QFETCH(QString, inMessage);
+    arma::mat X(20, 8), Y(20, 1);
+    for (arma::uword i = 0; i < 20; ++i)
+        for (arma::uword j = 0; j < 8; ++j)
+            X(i, j) = std::sin(0.3 * double(i + 1) * double(j + 1)) + 0.01 * double(i);
+    Y.col(0) = X.col(1) - 2 * X.col(4);
+    LatentModelParameters p;
+    p.kind = LatentModelKind(kind);
+    p.algorithm = 1;
+    p.maxComponents = 3;
+    Gfun::makeCVindex(CV_Interleaved, 4, 1, 20, p.cvIndex);
+    if (problem == QLatin1String("nanX")) X(3, 3) = std::nan("");
+    if (problem == QLatin1String("infY")) Y(4, 0) = arma::datum::inf;
+    if (problem == QLatin1String("noY")) Y.reset();
+    if (problem == QLatin1String("shortY")) Y.shed_row(0);
+    if (problem == QLatin1String("constantY")) Y.fill(3.0);
+    if (problem == QLatin1String("constantX")) X.each_row() = X.row(0);
+    if (problem == QLatin1String("components")) p.maxComponents = 20;
+    if (problem == QLatin1String("folds")) {   // a segment of 16 leaves 4 samples for 5 components
+        p.maxComponents = 5;
+        p.cvIndex = arma::join_cols(arma::Col<unsigned int>(16, arma::fill::zeros), arma::Col<unsigned int>(4, arma::fill::ones));
+    }
+    if (problem == QLatin1String("cvlength")) p.cvIndex.shed_row(0);
+    if (problem == QLatin1String("algorithm")) p.algorithm = 9;
+    if (problem == QLatin1String("zero")) p.maxComponents = 0;
+    LatentModelResult r;
+    Result code = ResultOk;
+    try {
+        code = Models::fitLatentModel(X, Y, p, r);
+    } catch (...) {
+        QFAIL("an exception left fitLatentModel");
+    }
+    QCOMPARE(code, ResultError);
+    QCOMPARE(r.status, ResultError);
+    QVERIFY2(r.message.contains(inMessage), qPrintable(r.message));
+    QVERIFY(r.factors.T.is_empty() && r.yFit.is_empty());
+}
+
+void TestModels::mlrBadInput()
+{
+    arma::mat X(12, 3), Y(12, 1);
+    for (arma::uword i = 0; i < 12; ++i) {
+        X(i, 0) = double(i);
+        X(i, 1) = std::cos(double(i));
+        X(i, 2) = double(i * i) * 0.1;
+        Y(i, 0) = 1 + X(i, 0) - X(i, 1);
+    }
+    MlrParameters p;
+    MlrResult r;
+    QCOMPARE(MLR::fitMlr(X, Y, p, r), ResultOk);
+    struct Case { const char* what; arma::mat X, Y; bool intercept; const char* inMessage; };
+    arma::mat collinear = X;
+    collinear.col(2) = 2 * X.col(0) - X.col(1);
+    arma::mat constant = X;
+    constant.col(1).fill(4.0);
+    arma::mat nanY = Y;
+    nanY(2, 0) = std::nan("");
+    const std::vector<Case> cases = {
+        {"collinear columns", collinear, Y, true, "rank 2"},
+        {"constant column with intercept", constant, Y, true, "rank 2"},
+        {"too few samples", X.rows(0, 3), Y.rows(0, 3), true, "at least 5"},
+        {"NaN in Y", X, nanY, true, "NaN"},
+        {"no Y", X, arma::mat(), false, "needs Y"},
+    };
+    for (const Case& k : cases) {
+        p.withIntercept = k.intercept;
+        QCOMPARE(MLR::fitMlr(k.X, k.Y, p, r), ResultError);
+        QVERIFY2(r.message.contains(QLatin1String(k.inMessage)), qPrintable(QString::fromLatin1(k.what) + ": " + r.message));
+    }
+    // A constant column is fine without intercept, but a segment model that
+    // loses rank is refused with its segment named.
+    p.withIntercept = false;
+    QCOMPARE(MLR::fitMlr(constant, Y, p, r), ResultOk);
+    arma::mat almost = X;
+    almost.col(2).zeros();
+    almost(0, 2) = 1.0;   // only sample 1 carries column 3
+    p.cvIndex = blocks(12, 3);
+    QCOMPARE(MLR::fitMlr(almost, Y, p, r), ResultError);
+    QVERIFY2(r.message.contains(QLatin1String("segment 1")), qPrintable(r.message));
+}
+
+void TestModels::cleanupTestCase()
+{
+    for (const auto& w : g_worst)
+        qInfo("max deviation  %-55s %.3g", qPrintable(w.first), w.second);
+}
+
+QTEST_GUILESS_MAIN(TestModels)
+#include "test_models.moc"
