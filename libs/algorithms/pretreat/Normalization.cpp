@@ -1,0 +1,199 @@
+#include "Normalization.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ParallelFor.h"
+#include "PretreatCommon.h"
+
+namespace KVB {
+namespace CDataPretreat {
+
+using detail::checkData;
+
+namespace {
+
+// Rows per block of the row-wise kernels: a block of 32 rows of a few
+// thousand variables stays in the second-level cache between the passes.
+constexpr arma::uword kRows = 32;
+
+// y(r, :) = x(r, :) * f(r) for every row, f = 1 where the divisor is not usable.
+arma::mat scaleRows(const arma::mat& X, const arma::vec& divisor)
+{
+    arma::vec f(divisor.n_elem);
+    for (arma::uword r = 0; r < divisor.n_elem; ++r)
+        f[r] = (divisor[r] != 0.0 && std::isfinite(divisor[r])) ? 1.0 / divisor[r] : 1.0;
+    arma::mat y(arma::size(X));
+    for (arma::uword j = 0; j < X.n_cols; ++j)
+        y.col(j) = X.col(j) % f;
+    return y;
+}
+
+} // namespace
+
+Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        arma::vec d;
+        switch (par.method) {
+        case NormalizeArea: d = arma::sum(arma::abs(X), 1); break;                          // sum |x_j|
+        case NormalizeMaximum: d = arma::max(X, 1); break;                                  // max x_j
+        case NormalizeUnitVector: d = arma::sqrt(arma::sum(arma::square(X), 1)); break;     // ||x||
+        case NormalizeRange: d = arma::max(X, 1) - arma::min(X, 1); break;                  // max - min
+        case NormalizeMean: d = arma::mean(X, 1); break;                                    // mean x_j
+        case NormalizePeak:
+            if (par.peakIndex < 0 || par.peakIndex >= int(X.n_cols))
+                return ctx.fail(QStringLiteral("Peak index %1 lies outside the variables 1 .. %2.")
+                                    .arg(par.peakIndex + 1).arg(X.n_cols));
+            d = X.col(arma::uword(par.peakIndex));                                          // x_peak
+            break;
+        default:
+            return ctx.fail(QStringLiteral("Unknown normalisation method %1.").arg(int(par.method)));
+        }
+        out = scaleRows(X, d);
+        return ResultOk;
+    });
+}
+
+Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        arma::mat y(n, p);
+        const int blocks = int((n + kRows - 1) / kRows);
+        parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
+            double mean[kRows], inv[kRows];
+            for (int b = b0; b < b1; ++b) {
+                const arma::uword r0 = arma::uword(b) * kRows;
+                const arma::uword m = std::min(kRows, n - r0);
+                // mean = sum_j x_j / p
+                std::fill(mean, mean + m, 0.0);
+                for (arma::uword j = 0; j < p; ++j) {
+                    const double* x = X.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r)
+                        mean[r] += x[r];
+                }
+                for (arma::uword r = 0; r < m; ++r)
+                    mean[r] /= double(p);
+                // s^2 = sum_j (x_j - mean)^2 / (p - 1), second pass for accuracy
+                std::fill(inv, inv + m, 0.0);
+                for (arma::uword j = 0; j < p; ++j) {
+                    const double* x = X.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r) {
+                        const double d = x[r] - mean[r];
+                        inv[r] += d * d;
+                    }
+                }
+                for (arma::uword r = 0; r < m; ++r) {
+                    const double s = p > 1 ? std::sqrt(inv[r] / double(p - 1)) : 0.0;
+                    inv[r] = s > 0.0 ? 1.0 / s : 1.0;
+                }
+                // y = (x - mean) / s
+                for (arma::uword j = 0; j < p; ++j) {
+                    const double* x = X.colptr(j) + r0;
+                    double* o = y.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r)
+                        o[r] = (x[r] - mean[r]) * inv[r];
+                }
+            }
+        });
+        out = std::move(y);
+        return ResultOk;
+    });
+}
+
+Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        if (par.method != MSCFull && par.method != MSCCommonOffset && par.method != MSCCommonAmplification)
+            return ctx.fail(QStringLiteral("Unknown MSC method %1.").arg(int(par.method)));
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        if (!par.reference.is_empty() && par.reference.n_elem != p)
+            return ctx.fail(QStringLiteral("The reference spectrum has %1 values; the rows have %2.")
+                                .arg(par.reference.n_elem).arg(p));
+        const arma::vec ref = par.reference.is_empty() ? arma::vec(arma::mean(X, 0).t()) : arma::vec(par.reference.t());
+        const double rbar = arma::mean(ref);
+        arma::vec a(n), b(n);
+        if (par.method == MSCFull) {
+            // b = sum_j (x_j - xbar)(r_j - rbar) / sum_j (r_j - rbar)^2 = X rc / (rc.rc), a = xbar - b rbar
+            const arma::vec rc = ref - rbar;
+            const double ss = arma::dot(rc, rc);
+            if (!(ss > 0.0))
+                return ctx.fail(QStringLiteral("The reference spectrum is constant; MSC needs a varying reference."));
+            b = (X * rc) / ss;
+            a = arma::mean(X, 1) - b * rbar;
+        } else if (par.method == MSCCommonOffset) {
+            // b = 1, a = mean(x - r)
+            b.ones();
+            a = arma::mean(X, 1) - rbar;
+        } else {
+            // a = 0, b = x.r / r.r
+            const double rr = arma::dot(ref, ref);
+            if (!(rr > 0.0))
+                return ctx.fail(QStringLiteral("The reference spectrum is zero; MSC needs a non-zero reference."));
+            a.zeros();
+            b = (X * ref) / rr;
+        }
+        arma::vec f(n);
+        for (arma::uword r = 0; r < n; ++r) {
+            if (b[r] != 0.0 && std::isfinite(b[r]) && std::isfinite(a[r])) {
+                f[r] = 1.0 / b[r];
+            } else {   // no usable fit: the row stays as it is
+                f[r] = 1.0;
+                a[r] = 0.0;
+            }
+        }
+        arma::mat y(n, p);
+        for (arma::uword j = 0; j < p; ++j)
+            y.col(j) = (X.col(j) - a) % f;   // (x - a) / b
+        out = std::move(y);
+        return ResultOk;
+    });
+}
+
+Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        if (par.method != QuantileNormMean && par.method != QuantileNormMedian)
+            return ctx.fail(QStringLiteral("Unknown quantile normalisation method %1.").arg(int(par.method)));
+        if (!X.is_finite())
+            return ctx.fail(QStringLiteral("Quantile normalisation needs finite values; the data hold NaN or "
+                                           "infinity."));
+        const arma::mat xt = X.t();                              // one sample per column
+        const arma::mat sorted = arma::sort(xt, "ascend", 0);
+        // reference q_k = mean (median) over the samples of their k-th smallest value
+        const arma::vec q = par.method == QuantileNormMean ? arma::vec(arma::mean(sorted, 1))
+                                                           : arma::vec(arma::median(sorted, 1));
+        arma::mat yt(arma::size(xt));
+        parallelFor(int(xt.n_cols), ctx.threads, 8, [&](int c0, int c1) {
+            for (int c = c0; c < c1; ++c) {
+                const arma::vec x = xt.col(arma::uword(c));
+                const arma::uvec order = arma::stable_sort_index(x);
+                arma::uword k = 0;
+                while (k < order.n_elem) {
+                    arma::uword e = k + 1;   // ranks k .. e-1 hold equal values
+                    while (e < order.n_elem && x[order[e]] == x[order[k]])
+                        ++e;
+                    const double v = arma::mean(q.subvec(k, e - 1));
+                    for (arma::uword t = k; t < e; ++t)
+                        yt(order[t], arma::uword(c)) = v;
+                    k = e;
+                }
+            }
+        });
+        out = yt.t();
+        return ResultOk;
+    });
+}
+
+} // namespace CDataPretreat
+} // namespace KVB
