@@ -120,39 +120,56 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
                                 .arg(par.reference.n_elem).arg(p));
         const arma::vec ref = par.reference.is_empty() ? arma::vec(arma::mean(X, 0).t()) : arma::vec(par.reference.t());
         const double rbar = arma::mean(ref);
-        arma::vec a(n), b(n);
-        if (par.method == MSCFull) {
-            // b = sum_j (x_j - xbar)(r_j - rbar) / sum_j (r_j - rbar)^2 = X rc / (rc.rc), a = xbar - b rbar
-            const arma::vec rc = ref - rbar;
-            const double ss = arma::dot(rc, rc);
-            if (!(ss > 0.0))
-                return ctx.fail(QStringLiteral("The reference spectrum is constant; MSC needs a varying reference."));
-            b = (X * rc) / ss;
-            a = arma::mean(X, 1) - b * rbar;
-        } else if (par.method == MSCCommonOffset) {
-            // b = 1, a = mean(x - r)
-            b.ones();
-            a = arma::mean(X, 1) - rbar;
-        } else {
-            // a = 0, b = x.r / r.r
-            const double rr = arma::dot(ref, ref);
-            if (!(rr > 0.0))
-                return ctx.fail(QStringLiteral("The reference spectrum is zero; MSC needs a non-zero reference."));
-            a.zeros();
-            b = (X * ref) / rr;
-        }
-        arma::vec f(n);
-        for (arma::uword r = 0; r < n; ++r) {
-            if (b[r] != 0.0 && std::isfinite(b[r]) && std::isfinite(a[r])) {
-                f[r] = 1.0 / b[r];
-            } else {   // no usable fit: the row stays as it is
-                f[r] = 1.0;
-                a[r] = 0.0;
-            }
-        }
+        // Full: b = sum_j x_j (r_j - rbar) / sum_j (r_j - rbar)^2, a = xbar - b rbar.
+        // Common amplification: b = x.r / r.r, a = 0. Common offset: b = 1, a = xbar - rbar.
+        const arma::vec rc = par.method == MSCFull ? arma::vec(ref - rbar) : ref;
+        const double ss = arma::dot(rc, rc);
+        if (par.method != MSCCommonOffset && !(ss > 0.0))
+            return ctx.fail(par.method == MSCFull
+                                ? QStringLiteral("The reference spectrum is constant; MSC needs a varying reference.")
+                                : QStringLiteral("The reference spectrum is zero; MSC needs a non-zero reference."));
+        const double rnorm = std::sqrt(ss);
         arma::mat y(n, p);
-        for (arma::uword j = 0; j < p; ++j)
-            y.col(j) = (X.col(j) - a) % f;   // (x - a) / b
+        const int blocks = int((n + kRows - 1) / kRows);
+        parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
+            double sx[kRows], sxr[kRows], sxx[kRows], a[kRows], f[kRows];
+            for (int blk = b0; blk < b1; ++blk) {
+                const arma::uword r0 = arma::uword(blk) * kRows;
+                const arma::uword m = std::min(kRows, n - r0);
+                std::fill(sx, sx + m, 0.0);
+                std::fill(sxr, sxr + m, 0.0);
+                std::fill(sxx, sxx + m, 0.0);
+                for (arma::uword j = 0; j < p; ++j) {   // one pass: sum x, sum x rc, sum x^2
+                    const double* x = X.colptr(j) + r0;
+                    const double c = rc[j];
+                    for (arma::uword r = 0; r < m; ++r) {
+                        sx[r] += x[r];
+                        sxr[r] += x[r] * c;
+                        sxx[r] += x[r] * x[r];
+                    }
+                }
+                for (arma::uword r = 0; r < m; ++r) {
+                    const double xbar = sx[r] / double(p);
+                    double b = 1.0, off = xbar - rbar;
+                    if (par.method != MSCCommonOffset) {
+                        b = sxr[r] / ss;
+                        off = par.method == MSCFull ? xbar - b * rbar : 0.0;
+                    }
+                    // A row with (next to) no part along the reference has no
+                    // usable b: |b| |rc| <= 1e-12 |x|. It stays as it is.
+                    const bool usable = std::isfinite(b) && std::isfinite(off)
+                                        && std::abs(b) * rnorm > 1e-12 * std::sqrt(sxx[r]);
+                    a[r] = usable || par.method == MSCCommonOffset ? off : 0.0;
+                    f[r] = usable || par.method == MSCCommonOffset ? 1.0 / b : 1.0;
+                }
+                for (arma::uword j = 0; j < p; ++j) {   // (x - a) / b
+                    const double* x = X.colptr(j) + r0;
+                    double* o = y.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r)
+                        o[r] = (x[r] - a[r]) * f[r];
+                }
+            }
+        });
         out = std::move(y);
         return ResultOk;
     });
