@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "OutputMatrix.h"
 #include "PretreatCommon.h"
 #include "WindowFilter.h"
 
@@ -57,11 +58,11 @@ Result Derivative_GapSegment(const arma::mat& X, const GapSegmentParameters& par
         for (int k = 0; k <= m; ++k)
             for (int j = 0; j < par.segment; ++j)
                 w[arma::uword(k * h + j)] += c[arma::uword(k)] * norm;
-        arma::mat y;
-        WindowFilter::valid(X, w, y, ctx.threads);
+        OutputMatrix y(out, X, X.n_rows, X.n_cols - w.n_elem + 1);
+        WindowFilter::valid(X, w, y.get(), ctx.threads);
         if (firstColumn)
             *firstColumn = int((span - 1) / 2);
-        out = std::move(y);
+        y.finish();
         return ResultOk;
     });
 }
@@ -82,11 +83,11 @@ Result Derivative_Difference(const arma::mat& X, const DifferenceParameters& par
             return ctx.fail(QStringLiteral("Difference order %1 must lie between 1 and %2 (one less than the "
                                            "number of variables).")
                                 .arg(par.order).arg(int(X.n_cols) - 1));
-        arma::mat y;
-        WindowFilter::valid(X, differenceWeights(par.order), y, ctx.threads);
+        OutputMatrix y(out, X, X.n_rows, X.n_cols - arma::uword(par.order));
+        WindowFilter::valid(X, differenceWeights(par.order), y.get(), ctx.threads);
         if (firstColumn)
             *firstColumn = par.order / 2;
-        out = std::move(y);
+        y.finish();
         return ResultOk;
     });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "OutputMatrix.h"
 #include "ParallelFor.h"
 #include "PretreatCommon.h"
 
@@ -19,15 +20,15 @@ namespace {
 constexpr arma::uword kRows = 32;
 
 // y(r, :) = x(r, :) * f(r) for every row, f = 1 where the divisor is not usable.
-arma::mat scaleRows(const arma::mat& X, const arma::vec& divisor)
+void scaleRows(const arma::mat& X, const arma::vec& divisor, arma::mat& out)
 {
     arma::vec f(divisor.n_elem);
     for (arma::uword r = 0; r < divisor.n_elem; ++r)
         f[r] = (divisor[r] != 0.0 && std::isfinite(divisor[r])) ? 1.0 / divisor[r] : 1.0;
-    arma::mat y(arma::size(X));
+    OutputMatrix y(out, X, X.n_rows, X.n_cols);
     for (arma::uword j = 0; j < X.n_cols; ++j)
-        y.col(j) = X.col(j) % f;
-    return y;
+        y.get().col(j) = X.col(j) % f;
+    y.finish();
 }
 
 } // namespace
@@ -53,7 +54,7 @@ Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& 
         default:
             return ctx.fail(QStringLiteral("Unknown normalisation method %1.").arg(int(par.method)));
         }
-        out = scaleRows(X, d);
+        scaleRows(X, d, out);
         return ResultOk;
     });
 }
@@ -64,7 +65,8 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
         if (const Result r = checkData(X, ctx))
             return r;
         const arma::uword n = X.n_rows, p = X.n_cols;
-        arma::mat y(n, p);
+        OutputMatrix output(out, X, n, p);
+        arma::mat& y = output.get();
         const int blocks = int((n + kRows - 1) / kRows);
         parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
             double mean[kRows], inv[kRows];
@@ -102,7 +104,7 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
                 }
             }
         });
-        out = std::move(y);
+        output.finish();
         return ResultOk;
     });
 }
@@ -118,7 +120,15 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
         if (!par.reference.is_empty() && par.reference.n_elem != p)
             return ctx.fail(QStringLiteral("The reference spectrum has %1 values; the rows have %2.")
                                 .arg(par.reference.n_elem).arg(p));
-        const arma::vec ref = par.reference.is_empty() ? arma::vec(arma::mean(X, 0).t()) : arma::vec(par.reference.t());
+        arma::vec ref(p);
+        if (par.reference.is_empty()) {   // the mean spectrum, one column per task
+            parallelFor(int(p), ctx.threads, 64, [&](int j0, int j1) {
+                for (int j = j0; j < j1; ++j)
+                    ref[arma::uword(j)] = arma::mean(X.col(arma::uword(j)));
+            });
+        } else {
+            ref = par.reference.t();
+        }
         const double rbar = arma::mean(ref);
         // Full: b = sum_j x_j (r_j - rbar) / sum_j (r_j - rbar)^2, a = xbar - b rbar.
         // Common amplification: b = x.r / r.r, a = 0. Common offset: b = 1, a = xbar - rbar.
@@ -129,7 +139,8 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
                                 ? QStringLiteral("The reference spectrum is constant; MSC needs a varying reference.")
                                 : QStringLiteral("The reference spectrum is zero; MSC needs a non-zero reference."));
         const double rnorm = std::sqrt(ss);
-        arma::mat y(n, p);
+        OutputMatrix output(out, X, n, p);
+        arma::mat& y = output.get();
         const int blocks = int((n + kRows - 1) / kRows);
         parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
             double sx[kRows], sxr[kRows], sxx[kRows], a[kRows], f[kRows];
@@ -170,7 +181,7 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
                 }
             }
         });
-        out = std::move(y);
+        output.finish();
         return ResultOk;
     });
 }

@@ -6,6 +6,7 @@
 
 #include "BandedCholesky.h"
 #include "DifferencePenalty.h"
+#include "OutputMatrix.h"
 #include "ParallelFor.h"
 #include "PretreatCommon.h"
 #include "WindowFilter.h"
@@ -118,9 +119,9 @@ Result SavitzkyGolay(const arma::mat& X, const SavitzkyGolayParameters& par, arm
                 return r;
             filter.setColumn(i, start, w);
         }
-        arma::mat y;
-        filter.apply(X, y, ctx.threads);
-        out = std::move(y);
+        OutputMatrix y(out, X, X.n_rows, X.n_cols);
+        filter.apply(X, y.get(), ctx.threads);
+        y.finish();
         return ResultOk;
     });
 }
@@ -138,9 +139,9 @@ Result Smoothing_MovingAverage(const arma::mat& X, const MovingAverageParameters
         const int left = std::min(par.leftWindow, p - 1);
         const int right = std::min(par.rightWindow, p - 1);
         const arma::vec kernel(arma::uword(left + right + 1), arma::fill::ones);
-        arma::mat y;
-        truncatedFilter(p, left, right, kernel).apply(X, y, ctx.threads);
-        out = std::move(y);
+        OutputMatrix y(out, X, X.n_rows, X.n_cols);
+        truncatedFilter(p, left, right, kernel).apply(X, y.get(), ctx.threads);
+        y.finish();
         return ResultOk;
     });
 }
@@ -168,9 +169,9 @@ Result Smoothing_Gaussian(const arma::mat& X, const GaussianFilterParameters& pa
                                 .arg(num(par.standardDeviation)));
         // Weights that vanish far out in the window (exp underflow) are
         // harmless; the centre weight is always 1.
-        arma::mat y;
-        truncatedFilter(p, left, right, kernel).apply(X, y, ctx.threads);
-        out = std::move(y);
+        OutputMatrix y(out, X, X.n_rows, X.n_cols);
+        truncatedFilter(p, left, right, kernel).apply(X, y.get(), ctx.threads);
+        y.finish();
         return ResultOk;
     });
 }

@@ -38,18 +38,19 @@ public:
     // start + weights.n_elem - 1 (which must lie inside the row).
     void setColumn(int i, int start, const arma::vec& weights);
 
-    // Y = filter(X); X must have `columns` columns. Y must not alias X.
+    // Y = filter(X); X must have `columns` columns, Y X's size (it is not
+    // resized). Y must not alias X.
     void apply(const arma::mat& X, arma::mat& Y, int threads) const;
 
     // The "valid" part of a convolution: Y(:, j) = sum_k w[k] X(:, j + k) for
     // j = 0 .. X.n_cols - w.n_elem (only windows that lie wholly inside the
-    // row), so Y has w.n_elem - 1 columns fewer than X. Y must not alias X.
+    // row), so Y (not resized) has w.n_elem - 1 columns fewer than X. Y must
+    // not alias X.
     static void valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, int threads);
 
 private:
-    void applyBlock(const arma::mat& X, arma::mat& Y, arma::uword r0, arma::uword r1) const;
-    // Output columns 0 .. count-1 of rows r0 .. r1-1.
-    void applyColumns(const arma::mat& X, arma::mat& Y, arma::uword r0, arma::uword r1, int count) const;
+    // Output columns 0 .. count-1, blocks of rows in parallel.
+    void run(const arma::mat& X, arma::mat& Y, int count, int threads) const;
 
     int m_columns;
     int m_left;
