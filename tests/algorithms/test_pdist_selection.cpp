@@ -89,6 +89,9 @@ void TestPdistSelection::distanceErrors()
     Z.row(1).zeros();
     QCOMPARE(Gfun::pdist(Z, {}, D, Gfun::Cosine, 2, 1), ResultOk);
     QVERIFY(std::isnan(D(0, 1)) && std::isnan(D(1, 3)) && !std::isnan(D(0, 2)));
+    // a cancelled run reports so
+    const KVB_OrvaneDLL_Control_Data cancel(false, true);
+    QCOMPARE(Gfun::pdist(X, {}, D, Gfun::Kendall, 2, 1, ComputeContext{1, &cancel}), ResultCancelled);
 }
 
 void TestPdistSelection::kennardStoneTieRules()

@@ -68,6 +68,7 @@ private slots:
     void outputMayBeTheInput_data();
     void outputMayBeTheInput();
     void badInputGivesCodesNotExceptions();
+    void cancelledRunsStop();
 };
 
 void TestPretreatCorrections::snvRowsHaveMeanZeroAndUnitDeviation()
@@ -555,6 +556,22 @@ void TestPretreatCorrections::badInputGivesCodesNotExceptions()
     QVERIFY(!msg.isEmpty());
     QCOMPARE(SNV(arma::mat(), out, ComputeContext{1, nullptr, &msg}), ResultError);
     QVERIFY(msg.contains(QLatin1String("empty")));
+}
+
+void TestPretreatCorrections::cancelledRunsStop()
+{
+    // The long routines poll the control record; a cancel set before the
+    // run stops it with the cancel code and leaves the output alone.
+    const KVB_OrvaneDLL_Control_Data control(false, true);
+    arma::mat X;
+    arma::vec y;
+    QVERIFY(testdata::loadGasoline(X, nullptr, &y));
+    arma::mat out(1, 1, arma::fill::value(7.0));
+    const ComputeContext ctx{2, &control};
+    QCOMPARE(Aligns_COW(X, COWParameters{0, 20, 2, {}}, out, ctx), ResultCancelled);
+    QCOMPARE(BaseLine_airPls(X, out, 1e5, 0.1, 0.5, 2, 0.001, 20, 1, ctx), ResultCancelled);
+    QCOMPARE(OSC(X, y, OSCParameters{2, OSCWold}, out, ctx), ResultCancelled);
+    QCOMPARE(out.n_elem, arma::uword(1));
 }
 
 QTEST_GUILESS_MAIN(TestPretreatCorrections)

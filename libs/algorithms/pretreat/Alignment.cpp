@@ -57,50 +57,59 @@ public:
         }
     }
 
-    // Warps x (length n) into y.
-    void warp(const double* x, double* y) const
+    // DP cells per sample: the sum over the boundaries of their feasible shifts.
+    qint64 cells() const
+    {
+        qint64 c = 0;
+        for (int k = 0; k <= m_segments; ++k)
+            c += qint64(hi(k)) - lo(k) + 1;
+        return c;
+    }
+
+    // Warps x (length n) into y; false when ctx's cancel flag was set.
+    bool warp(const double* x, double* y, const ComputeContext& ctx) const
     {
         const int N = m_segments;
-        auto bound = [&](int k) { return m_slack * std::min(k, N - k); };   // |u_k| <= slack min(k, N-k)
         const double minusInf = -std::numeric_limits<double>::infinity();
-        std::vector<std::vector<double>> F(size_t(N) + 1);
+        // F over the previous and the current boundary; `from` keeps, for
+        // every boundary and shift, the chosen shift of the boundary before.
+        std::vector<double> prevF(1, 0.0), curF;
         std::vector<std::vector<int>> from(size_t(N) + 1);
-        for (int k = 0; k <= N; ++k) {
-            F[size_t(k)].assign(size_t(2 * bound(k) + 1), minusInf);
-            from[size_t(k)].assign(size_t(2 * bound(k) + 1), 0);
-        }
-        F[0][0] = 0.0;
+        from[0].assign(1, 0);
         std::vector<double> seg;
         for (int k = 1; k <= N; ++k) {
-            const int Uk = bound(k), Up = bound(k - 1);
+            if (ctx.cancelled())
+                return false;
+            const int loK = lo(k), hiK = hi(k), loP = lo(k - 1), hiP = hi(k - 1);
             const int refLen = m_t[size_t(k)] - m_t[size_t(k) - 1];   // intervals of the reference segment
-            for (int uk = -Uk; uk <= Uk; ++uk) {
+            curF.assign(size_t(hiK - loK + 1), minusInf);
+            from[size_t(k)].assign(size_t(hiK - loK + 1), 0);
+            for (int uk = loK; uk <= hiK; ++uk) {
                 const int bk = m_t[size_t(k)] + uk;
-                if (bk < 0 || bk > m_n - 1)
-                    continue;
                 double best = minusInf;
                 int arg = 0;
-                for (int up = std::max(-Up, uk - m_slack); up <= std::min(Up, uk + m_slack); ++up) {
-                    const double prev = F[size_t(k) - 1][size_t(up + Up)];
+                for (int up = std::max(loP, uk - m_slack); up <= std::min(hiP, uk + m_slack); ++up) {
+                    const double prev = prevF[size_t(up - loP)];
                     if (prev == minusInf)
                         continue;
                     const int bp = m_t[size_t(k) - 1] + up;
                     if (bk - bp < 1)
                         continue;   // a segment keeps at least two points
                     const double v = prev + benefit(k - 1, x, bp, bk, refLen, seg);
-                    if (v > best) {
+                    if (v > best) {   // strictly greater: the smallest u_{k-1} wins ties
                         best = v;
                         arg = up;
                     }
                 }
-                F[size_t(k)][size_t(uk + Uk)] = best;
-                from[size_t(k)][size_t(uk + Uk)] = arg;
+                curF[size_t(uk - loK)] = best;
+                from[size_t(k)][size_t(uk - loK)] = arg;
             }
+            prevF.swap(curF);
         }
         // Trace back from u_N = 0 and write the warped segments.
         std::vector<int> u(size_t(N) + 1, 0);
         for (int k = N; k >= 1; --k)
-            u[size_t(k) - 1] = from[size_t(k)][size_t(u[size_t(k)] + bound(k))];
+            u[size_t(k) - 1] = from[size_t(k)][size_t(u[size_t(k)] - lo(k))];
         for (int k = 0; k < N; ++k) {
             const int a = m_t[size_t(k)], b = m_t[size_t(k) + 1];
             const int bp = a + u[size_t(k)], bk = b + u[size_t(k) + 1];
@@ -108,9 +117,18 @@ public:
             for (int q = 0; q <= b - a; ++q)
                 y[a + q] = at(x, m_n, bp + q * step);
         }
+        return true;
     }
 
 private:
+    // Feasible shifts u_k of boundary k: |u_k| <= slack min(k, N-k), and the
+    // boundary leaves at least one interval for each segment before and after it.
+    int lo(int k) const { return std::max(-m_slack * std::min(k, m_segments - k), k - m_t[size_t(k)]); }
+    int hi(int k) const
+    {
+        return std::min(m_slack * std::min(k, m_segments - k), (m_n - 1 - (m_segments - k)) - m_t[size_t(k)]);
+    }
+
     // c^power (sign kept) of the reference segment `seg` and the sample
     // points bp .. bk stretched onto it.
     double benefit(int segIndex, const double* x, int bp, int bk, int refLen, std::vector<double>& s) const
@@ -178,18 +196,22 @@ Result Aligns_COW(const arma::mat& X, const COWParameters& par, arma::mat& out, 
         // A slack larger than the segments can use changes nothing but the work.
         const int slack = std::min(par.slack, par.segmentLength);
         const CowWarper warper(xt.colptr(arma::uword(par.referenceIndex)), n, par.segmentLength, slack, power);
+        // The path table takes 4 bytes a cell and sample; keep it below
+        // about 1 GB over all threads, and refuse problems far beyond that.
+        const qint64 cells = warper.cells();
+        if (cells > (qint64(1) << 28))
+            return ctx.fail(QStringLiteral("COW with %1 segments of %2 variables and slack %3 is too large; lengthen "
+                                           "the segments or reduce the slack.")
+                                .arg((n - 1) / par.segmentLength).arg(par.segmentLength).arg(par.slack));
+        const int threads = int(std::max<qint64>(1, std::min<qint64>(ctx.threads, (qint64(1) << 28) / cells)));
         arma::mat yt(arma::size(xt));
         std::atomic<bool> stop{false};
-        parallelFor(rows, ctx.threads, 1, [&](int r0, int r1) {
+        parallelFor(rows, threads, 1, [&](int r0, int r1) {
             for (int r = r0; r < r1 && !stop; ++r) {
-                if (ctx.cancelled()) {
-                    stop = true;
-                    return;
-                }
                 if (r == par.referenceIndex)
                     yt.col(arma::uword(r)) = xt.col(arma::uword(r));
-                else
-                    warper.warp(xt.colptr(arma::uword(r)), yt.colptr(arma::uword(r)));
+                else if (!warper.warp(xt.colptr(arma::uword(r)), yt.colptr(arma::uword(r)), ctx))
+                    stop = true;
             }
         });
         if (stop)
