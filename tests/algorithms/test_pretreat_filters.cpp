@@ -15,7 +15,9 @@
 using namespace KVB;
 using namespace KVB::CDataPretreat;
 
-Q_DECLARE_METATYPE(std::function<KVB::Result(const arma::mat&, arma::mat&, const KVB::ComputeContext&)>)
+// One routine run on a matrix, for the table of bad parameters.
+using Run = std::function<Result(const arma::mat&, arma::mat&, const ComputeContext&)>;
+Q_DECLARE_METATYPE(Run)
 
 class TestPretreatFilters : public QObject
 {
@@ -211,7 +213,6 @@ void TestPretreatFilters::badParameters_data()
 {
     // Each case runs one routine on a 3 x 10 matrix; it must fail, name the
     // bad value and leave the output untouched.
-    using Run = std::function<Result(const arma::mat&, arma::mat&, const ComputeContext&)>;
     QTest::addColumn<Run>("run");
     QTest::addColumn<QString>("mentions");
     QTest::newRow("SG window longer than the row") << Run([](const arma::mat& x, arma::mat& o, const ComputeContext& c) {
@@ -257,7 +258,6 @@ void TestPretreatFilters::badParameters_data()
 
 void TestPretreatFilters::badParameters()
 {
-    using Run = std::function<Result(const arma::mat&, arma::mat&, const ComputeContext&)>;
     QFETCH(Run, run);
     QFETCH(QString, mentions);
     const arma::mat X = arma::randu<arma::mat>(3, 10);

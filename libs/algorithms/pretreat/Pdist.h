@@ -9,7 +9,7 @@ namespace Gfun {
 
 // Distance measures between two samples u and v (rows of X, p variables).
 // The codes are stored and shown in the partition dialogs: never renumber.
-enum Distance_Type {
+enum Distance_Type : int {
     Euclidean = 0,              // sqrt(sum (u - v)^2)
     SquaredEuclidean = 1,       // sum (u - v)^2
     StandardizedEuclidean = 2,  // sqrt(sum (u - v)^2 / V_j), V_j the variance of column j (n - 1)

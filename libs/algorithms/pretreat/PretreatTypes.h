@@ -7,7 +7,7 @@ namespace KVB {
 namespace CDataPretreat {
 
 // Divisor of each sample row.
-enum NormalizeMethod {
+enum NormalizeMethod : int {
     NormalizeArea = 0,        // sum of |x|
     NormalizeMaximum = 1,     // max x
     NormalizeUnitVector = 2,  // Euclidean norm ||x||
@@ -18,20 +18,20 @@ enum NormalizeMethod {
 
 // Multiplicative scatter correction: which of offset a and slope b of
 // x = a + b * reference are removed.
-enum MSCMethod {
+enum MSCMethod : int {
     MSCFull = 0,                 // (x - a) / b
     MSCCommonOffset = 1,         // x - a, with b fixed to 1
     MSCCommonAmplification = 2   // x / b, with a fixed to 0
 };
 
 // Reference distribution of quantile normalisation.
-enum QuantileNormMethod {
+enum QuantileNormMethod : int {
     QuantileNormMean = 1,
     QuantileNormMedian = 2
 };
 
 // Column centring.
-enum CenterMethod {
+enum CenterMethod : int {
     CenterNone = -1,
     CenterMean = 0,
     CenterMedian = 1,
@@ -39,7 +39,7 @@ enum CenterMethod {
 };
 
 // Column scaling.
-enum ScaleMethod {
+enum ScaleMethod : int {
     ScaleNone = -1,
     ScalePareto = 0,              // divide by sqrt(standard deviation)
     ScaleStandardDeviation = 1,   // divide by the standard deviation (n - 1)
@@ -49,19 +49,19 @@ enum ScaleMethod {
 };
 
 // Orthogonal signal correction variant.
-enum OSCMethod {
+enum OSCMethod : int {
     OSCWold = 0,
     OSCDirect = 1
 };
 
 // Direction of reduce-average.
-enum ReduceDirection {
+enum ReduceDirection : int {
     ReduceVariables = 0,   // average groups of adjacent columns
     ReduceSamples = 1      // average groups of adjacent rows
 };
 
 // Element-wise calculations.
-enum CalculateOperation {
+enum CalculateOperation : int {
     CalculateAbs,
     CalculateCeil,
     CalculateExp,
