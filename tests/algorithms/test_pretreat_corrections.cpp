@@ -91,6 +91,16 @@ void TestPretreatCorrections::snvRowsHaveMeanZeroAndUnitDeviation()
     QVERIFY(worstMean < 1e-12);
     QVERIFY(worstSd < 1e-12);
     QCOMPARE(arma::abs(out.row(7)).max(), 0.0);
+    // many rows in blocks on several threads: the same numbers as one thread
+    arma::mat big = arma::repmat(X, 51, 1);
+    big.each_col() %= arma::linspace<arma::vec>(1.0, 2.0, big.n_rows);
+    arma::mat one, many;
+    QCOMPARE(SNV(big, one, ComputeContext{1}), ResultOk);
+    QCOMPARE(SNV(big, many, ComputeContext{6}), ResultOk);
+    QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+    QCOMPARE(MSC(big, MSCParameters{}, one, ComputeContext{1}), ResultOk);
+    QCOMPARE(MSC(big, MSCParameters{}, many, ComputeContext{6}), ResultOk);
+    QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
 }
 
 void TestPretreatCorrections::mscRecoversTheReference()

@@ -26,6 +26,7 @@ private slots:
     void savitzkyGolayMatchesScipy();
     void savitzkyGolayAsymmetricWindowsArePolynomialExact();
     void whittakerMatchesScipy();
+    void threadsAndBlocksGiveTheSameResult();
     void windowFiltersAtTheEnds();
     void gapDerivativesArePolynomialExact_data();
     void gapDerivativesArePolynomialExact();
@@ -115,6 +116,35 @@ void TestPretreatFilters::whittakerMatchesScipy()
         QVERIFY2(d < 1e-9, qPrintable(QStringLiteral("lambda %1 order %2: %3").arg(lambda).arg(order).arg(d)));
     }
     qInfo("Whittaker: max |ours - scipy spsolve| %.3g", worst);
+}
+
+void TestPretreatFilters::threadsAndBlocksGiveTheSameResult()
+{
+    // Many rows are cut into blocks that run on several threads; every
+    // element is computed the same way, so the results are identical. Odd
+    // and even row counts cover aligned and unaligned columns.
+    arma::mat G;
+    QVERIFY(testdata::loadGasoline(G));
+    for (arma::uword rows : {3000u, 3001u}) {
+        arma::mat X(rows, G.n_cols);
+        for (arma::uword r = 0; r < rows; ++r)
+            X.row(r) = G.row(r % G.n_rows) * (1.0 + 1e-3 * double(r));
+        arma::mat one, many;
+        QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, one, ComputeContext{1}), ResultOk);
+        QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, many, ComputeContext{5}), ResultOk);
+        QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+        QCOMPARE(Derivative_GapSegment(X, GapSegmentParameters{3, 3, 2}, one, nullptr, ComputeContext{1}), ResultOk);
+        QCOMPARE(Derivative_GapSegment(X, GapSegmentParameters{3, 3, 2}, many, nullptr, ComputeContext{5}), ResultOk);
+        QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+        QCOMPARE(Smoothing_Whittaker(X, WhittakerParameters{50.0, 2}, one, ComputeContext{1}), ResultOk);
+        QCOMPARE(Smoothing_Whittaker(X, WhittakerParameters{50.0, 2}, many, ComputeContext{5}), ResultOk);
+        QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+        // a result written into a matrix of the right size (no new buffer) is the same too
+        arma::mat reused(arma::size(X), arma::fill::value(-1.0));
+        QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, reused, ComputeContext{3}), ResultOk);
+        QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, one, ComputeContext{1}), ResultOk);
+        QCOMPARE(testdata::maxAbsDiff(one, reused), 0.0);
+    }
 }
 
 void TestPretreatFilters::windowFiltersAtTheEnds()

@@ -72,10 +72,11 @@ void weightedSum(double* __restrict y, const double* x0, arma::uword stride, con
             }
         } else {
             switch (g) {
-            case 1: for (; r < m; ++r) y[r] += wa * a[r]; break;
-            case 2: for (; r < m; ++r) y[r] += wa * a[r] + wb * b[r]; break;
-            case 3: for (; r < m; ++r) y[r] += wa * a[r] + wb * b[r] + wc * c[r]; break;
-            default: for (; r < m; ++r) y[r] += wa * a[r] + wb * b[r] + wc * c[r] + wd * d[r]; break;
+            // summed left to right like the SSE2 path: ((y + wa a) + wb b) + ...
+            case 1: for (; r < m; ++r) y[r] = y[r] + wa * a[r]; break;
+            case 2: for (; r < m; ++r) y[r] = y[r] + wa * a[r] + wb * b[r]; break;
+            case 3: for (; r < m; ++r) y[r] = y[r] + wa * a[r] + wb * b[r] + wc * c[r]; break;
+            default: for (; r < m; ++r) y[r] = y[r] + wa * a[r] + wb * b[r] + wc * c[r] + wd * d[r]; break;
             }
         }
         first = false;
