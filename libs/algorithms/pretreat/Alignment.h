@@ -31,7 +31,7 @@ namespace CDataPretreat {
 // rows. `out` may be X itself.
 struct COWParameters
 {
-    int referenceIndex = 0;           // 0-based row of the reference
+    int referenceIndex = 0;           // 0-based row of the reference (messages show it 1-based)
     int segmentLength = 20;           // 2 .. n - 1 variables
     int slack = 1;                    // >= 0
     arma::Col<unsigned int> options;  // see above

@@ -20,7 +20,7 @@ namespace CDataPretreat {
 struct NormalizeParameters
 {
     NormalizeMethod method = NormalizeArea;
-    int peakIndex = 0;   // 0-based variable, used by NormalizePeak only
+    int peakIndex = 0;   // 0-based variable, used by NormalizePeak only (messages show it 1-based)
 };
 Result Normalize(const arma::mat& X, const NormalizeParameters& parameters, arma::mat& out,
                  const ComputeContext& ctx = {});
