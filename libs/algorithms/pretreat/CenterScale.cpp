@@ -1,0 +1,69 @@
+#include "CenterScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "PretreatCommon.h"
+
+namespace KVB {
+namespace CDataPretreat {
+
+using detail::checkData;
+
+namespace {
+
+// Quantile p of sorted values by linear interpolation at position (n-1) p.
+double sortedQuantile(const double* v, arma::uword n, double p)
+{
+    const double h = double(n - 1) * p;
+    const arma::uword lo = arma::uword(std::floor(h));
+    const arma::uword hi = std::min(lo + 1, n - 1);
+    return v[lo] + (h - double(lo)) * (v[hi] - v[lo]);
+}
+
+} // namespace
+
+Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        const arma::uword p = X.n_cols;
+        arma::rowvec c(p, arma::fill::zeros), s(p, arma::fill::ones);
+        switch (par.center) {
+        case CenterNone: break;
+        case CenterMean: c = arma::mean(X, 0); break;
+        case CenterMedian: c = arma::median(X, 0); break;
+        case CenterMinimum: c = arma::min(X, 0); break;
+        default: return ctx.fail(QStringLiteral("Unknown centring method %1.").arg(int(par.center)));
+        }
+        switch (par.scale) {
+        case ScaleNone: break;
+        case ScalePareto: s = arma::sqrt(arma::stddev(X, 0, 0)); break;   // sqrt(sd)
+        case ScaleStandardDeviation: s = arma::stddev(X, 0, 0); break;   // sd, n - 1
+        case ScaleRange: s = arma::max(X, 0) - arma::min(X, 0); break;
+        case ScaleIQR: {
+            const arma::mat sorted = arma::sort(X, "ascend", 0);
+            for (arma::uword j = 0; j < p; ++j)   // Q3 - Q1
+                s[j] = sortedQuantile(sorted.colptr(j), X.n_rows, 0.75) - sortedQuantile(sorted.colptr(j), X.n_rows, 0.25);
+            break;
+        }
+        case ScaleMAD: {
+            const arma::rowvec med = arma::median(X, 0);
+            s = arma::median(arma::abs(X.each_row() - med), 0);   // median |x - median x|
+            break;
+        }
+        default: return ctx.fail(QStringLiteral("Unknown scaling method %1.").arg(int(par.scale)));
+        }
+        for (arma::uword j = 0; j < p; ++j)
+            if (!(s[j] > 0.0) || !std::isfinite(s[j]))
+                s[j] = 1.0;   // zero spread: left unscaled
+        arma::mat y = X.each_row() - c;
+        y.each_row() /= s;
+        out = std::move(y);
+        return ResultOk;
+    });
+}
+
+} // namespace CDataPretreat
+} // namespace KVB

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <armadillo>
+
+#include "ComputeContext.h"
+#include "PretreatTypes.h"
+
+namespace KVB {
+namespace CDataPretreat {
+
+// Column centring and scaling of a data matrix (samples in rows, variables
+// in columns): y_ij = (x_ij - c_j) / s_j.
+//   centring c_j: none 0; mean; median; minimum.
+//   scaling  s_j: none 1; Pareto sqrt(sd_j); standard deviation sd_j (n - 1
+//   in the denominator); interquartile range Q3 - Q1 (quantiles by linear
+//   interpolation between order statistics, position (n - 1) p, as numpy's
+//   default); range max - min; median absolute deviation
+//   median_i |x_ij - median_i x_ij| (no consistency factor).
+// A column whose spread is zero or not finite is left unscaled (s_j = 1).
+// `out` may be X itself.
+struct CenterScaleParameters
+{
+    CenterMethod center = CenterMean;
+    ScaleMethod scale = ScaleNone;
+};
+Result CenterScale(const arma::mat& X, const CenterScaleParameters& parameters, arma::mat& out,
+                   const ComputeContext& ctx = {});
+
+} // namespace CDataPretreat
+} // namespace KVB

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <exception>
+#include <new>
+#include <thread>
+
+#include "KVB_OrvaneDLL_Control_Data.h"
+#include "Result.h"
+
+namespace KVB {
+
+// How one call of a numerical routine runs: how many worker threads it may
+// start, the control record it polls between steps (pause and cancel), and
+// where it leaves the text of a failure. Callers build it once at their
+// entry point (threads from allowedThreadCount()), so that no routine reads
+// a process-wide switch itself.
+struct ComputeContext
+{
+    int threads = 1;                                   // >= 1; values below 1 count as 1
+    const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    QString* message = nullptr;                        // receives the failure text, if set
+
+    // Records the failure text and returns the code.
+    Result fail(const QString& text, Result code = ResultError) const
+    {
+        if (message)
+            *message = text;
+        return code;
+    }
+
+    // Waits while the pause flag is set; true once the cancel flag is set.
+    bool cancelled() const
+    {
+        if (!control)
+            return false;
+        while (control->isPaused() && !control->isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return control->isCancelled();
+    }
+
+    // Runs body() (which returns a Result) and turns an escaping exception
+    // into a failure code with a message: nothing leaves a routine by throwing.
+    template <typename Body>
+    Result guarded(Body&& body) const
+    {
+        try {
+            return body();
+        } catch (const std::bad_alloc&) {
+            return fail(QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+        } catch (const std::exception& e) {
+            return fail(QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        } catch (...) {
+            return fail(QStringLiteral("Computation failed."));
+        }
+    }
+};
+
+} // namespace KVB

@@ -1,0 +1,227 @@
+#include "Normalization.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "OutputMatrix.h"
+#include "ParallelFor.h"
+#include "PretreatCommon.h"
+
+namespace KVB {
+namespace CDataPretreat {
+
+using detail::checkData;
+
+namespace {
+
+// Rows per block of the row-wise kernels: a block of 32 rows of a few
+// thousand variables stays in the second-level cache between the passes.
+constexpr arma::uword kRows = 32;
+
+// y(r, :) = x(r, :) * f(r) for every row, f = 1 where the divisor is not usable.
+void scaleRows(const arma::mat& X, const arma::vec& divisor, arma::mat& out)
+{
+    arma::vec f(divisor.n_elem);
+    for (arma::uword r = 0; r < divisor.n_elem; ++r)
+        f[r] = (divisor[r] != 0.0 && std::isfinite(divisor[r])) ? 1.0 / divisor[r] : 1.0;
+    OutputMatrix y(out, X, X.n_rows, X.n_cols);
+    for (arma::uword j = 0; j < X.n_cols; ++j)
+        y.get().col(j) = X.col(j) % f;
+    y.finish();
+}
+
+} // namespace
+
+Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        arma::vec d;
+        switch (par.method) {
+        case NormalizeArea: d = arma::sum(arma::abs(X), 1); break;                          // sum |x_j|
+        case NormalizeMaximum: d = arma::max(X, 1); break;                                  // max x_j
+        case NormalizeUnitVector: d = arma::sqrt(arma::sum(arma::square(X), 1)); break;     // ||x||
+        case NormalizeRange: d = arma::max(X, 1) - arma::min(X, 1); break;                  // max - min
+        case NormalizeMean: d = arma::mean(X, 1); break;                                    // mean x_j
+        case NormalizePeak:
+            if (par.peakIndex < 0 || par.peakIndex >= int(X.n_cols))
+                return ctx.fail(QStringLiteral("Peak index %1 lies outside the variables 1 .. %2.")
+                                    .arg(par.peakIndex + 1).arg(X.n_cols));
+            d = X.col(arma::uword(par.peakIndex));                                          // x_peak
+            break;
+        default:
+            return ctx.fail(QStringLiteral("Unknown normalisation method %1.").arg(int(par.method)));
+        }
+        scaleRows(X, d, out);
+        return ResultOk;
+    });
+}
+
+Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        OutputMatrix output(out, X, n, p);
+        arma::mat& y = output.get();
+        const int blocks = int((n + kRows - 1) / kRows);
+        parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
+            double mean[kRows], inv[kRows];
+            for (int b = b0; b < b1; ++b) {
+                const arma::uword r0 = arma::uword(b) * kRows;
+                const arma::uword m = std::min(kRows, n - r0);
+                // mean = sum_j x_j / p
+                std::fill(mean, mean + m, 0.0);
+                for (arma::uword j = 0; j < p; ++j) {
+                    const double* x = X.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r)
+                        mean[r] += x[r];
+                }
+                for (arma::uword r = 0; r < m; ++r)
+                    mean[r] /= double(p);
+                // s^2 = sum_j (x_j - mean)^2 / (p - 1), second pass for accuracy
+                std::fill(inv, inv + m, 0.0);
+                for (arma::uword j = 0; j < p; ++j) {
+                    const double* x = X.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r) {
+                        const double d = x[r] - mean[r];
+                        inv[r] += d * d;
+                    }
+                }
+                for (arma::uword r = 0; r < m; ++r) {
+                    const double s = p > 1 ? std::sqrt(inv[r] / double(p - 1)) : 0.0;
+                    inv[r] = s > 0.0 ? 1.0 / s : 1.0;
+                }
+                // y = (x - mean) / s
+                for (arma::uword j = 0; j < p; ++j) {
+                    const double* x = X.colptr(j) + r0;
+                    double* o = y.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r)
+                        o[r] = (x[r] - mean[r]) * inv[r];
+                }
+            }
+        });
+        output.finish();
+        return ResultOk;
+    });
+}
+
+Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        if (par.method != MSCFull && par.method != MSCCommonOffset && par.method != MSCCommonAmplification)
+            return ctx.fail(QStringLiteral("Unknown MSC method %1.").arg(int(par.method)));
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        if (!par.reference.is_empty() && par.reference.n_elem != p)
+            return ctx.fail(QStringLiteral("The reference spectrum has %1 values; the rows have %2.")
+                                .arg(par.reference.n_elem).arg(p));
+        arma::vec ref(p);
+        if (par.reference.is_empty()) {   // the mean spectrum, one column per task
+            parallelFor(int(p), ctx.threads, 64, [&](int j0, int j1) {
+                for (int j = j0; j < j1; ++j)
+                    ref[arma::uword(j)] = arma::mean(X.col(arma::uword(j)));
+            });
+        } else {
+            ref = par.reference.t();
+        }
+        const double rbar = arma::mean(ref);
+        // Full: b = sum_j x_j (r_j - rbar) / sum_j (r_j - rbar)^2, a = xbar - b rbar.
+        // Common amplification: b = x.r / r.r, a = 0. Common offset: b = 1, a = xbar - rbar.
+        const arma::vec rc = par.method == MSCFull ? arma::vec(ref - rbar) : ref;
+        const double ss = arma::dot(rc, rc);
+        if (par.method != MSCCommonOffset && !(ss > 0.0))
+            return ctx.fail(par.method == MSCFull
+                                ? QStringLiteral("The reference spectrum is constant; MSC needs a varying reference.")
+                                : QStringLiteral("The reference spectrum is zero; MSC needs a non-zero reference."));
+        const double rnorm = std::sqrt(ss);
+        OutputMatrix output(out, X, n, p);
+        arma::mat& y = output.get();
+        const int blocks = int((n + kRows - 1) / kRows);
+        parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
+            double sx[kRows], sxr[kRows], sxx[kRows], a[kRows], f[kRows];
+            for (int blk = b0; blk < b1; ++blk) {
+                const arma::uword r0 = arma::uword(blk) * kRows;
+                const arma::uword m = std::min(kRows, n - r0);
+                std::fill(sx, sx + m, 0.0);
+                std::fill(sxr, sxr + m, 0.0);
+                std::fill(sxx, sxx + m, 0.0);
+                for (arma::uword j = 0; j < p; ++j) {   // one pass: sum x, sum x rc, sum x^2
+                    const double* x = X.colptr(j) + r0;
+                    const double c = rc[j];
+                    for (arma::uword r = 0; r < m; ++r) {
+                        sx[r] += x[r];
+                        sxr[r] += x[r] * c;
+                        sxx[r] += x[r] * x[r];
+                    }
+                }
+                for (arma::uword r = 0; r < m; ++r) {
+                    const double xbar = sx[r] / double(p);
+                    double b = 1.0, off = xbar - rbar;
+                    if (par.method != MSCCommonOffset) {
+                        b = sxr[r] / ss;
+                        off = par.method == MSCFull ? xbar - b * rbar : 0.0;
+                    }
+                    // A row with (next to) no part along the reference has no
+                    // usable b: |b| |rc| <= 1e-12 |x|. It stays as it is.
+                    const bool usable = std::isfinite(b) && std::isfinite(off)
+                                        && std::abs(b) * rnorm > 1e-12 * std::sqrt(sxx[r]);
+                    a[r] = usable || par.method == MSCCommonOffset ? off : 0.0;
+                    f[r] = usable || par.method == MSCCommonOffset ? 1.0 / b : 1.0;
+                }
+                for (arma::uword j = 0; j < p; ++j) {   // (x - a) / b
+                    const double* x = X.colptr(j) + r0;
+                    double* o = y.colptr(j) + r0;
+                    for (arma::uword r = 0; r < m; ++r)
+                        o[r] = (x[r] - a[r]) * f[r];
+                }
+            }
+        });
+        output.finish();
+        return ResultOk;
+    });
+}
+
+Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& par, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        if (par.method != QuantileNormMean && par.method != QuantileNormMedian)
+            return ctx.fail(QStringLiteral("Unknown quantile normalisation method %1.").arg(int(par.method)));
+        if (!X.is_finite())
+            return ctx.fail(QStringLiteral("Quantile normalisation needs finite values; the data hold NaN or "
+                                           "infinity."));
+        const arma::mat xt = X.t();                              // one sample per column
+        const arma::mat sorted = arma::sort(xt, "ascend", 0);
+        // reference q_k = mean (median) over the samples of their k-th smallest value
+        const arma::vec q = par.method == QuantileNormMean ? arma::vec(arma::mean(sorted, 1))
+                                                           : arma::vec(arma::median(sorted, 1));
+        arma::mat yt(arma::size(xt));
+        parallelFor(int(xt.n_cols), ctx.threads, 8, [&](int c0, int c1) {
+            for (int c = c0; c < c1; ++c) {
+                const arma::vec x = xt.col(arma::uword(c));
+                const arma::uvec order = arma::stable_sort_index(x);
+                arma::uword k = 0;
+                while (k < order.n_elem) {
+                    arma::uword e = k + 1;   // ranks k .. e-1 hold equal values
+                    while (e < order.n_elem && x[order[e]] == x[order[k]])
+                        ++e;
+                    const double v = arma::mean(q.subvec(k, e - 1));
+                    for (arma::uword t = k; t < e; ++t)
+                        yt(order[t], arma::uword(c)) = v;
+                    k = e;
+                }
+            }
+        });
+        out = yt.t();
+        return ResultOk;
+    });
+}
+
+} // namespace CDataPretreat
+} // namespace KVB

@@ -1,0 +1,292 @@
+#include "Pdist.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "ParallelFor.h"
+
+namespace KVB {
+namespace Gfun {
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Ranks 1..p of the values, tied values sharing the mean of their ranks.
+arma::vec averageRanks(const arma::vec& x)
+{
+    const arma::uvec order = arma::stable_sort_index(x);
+    arma::vec rank(x.n_elem);
+    arma::uword k = 0;
+    while (k < order.n_elem) {
+        arma::uword e = k + 1;
+        while (e < order.n_elem && x[order[e]] == x[order[k]])
+            ++e;
+        const double r = 0.5 * double(k + e - 1) + 1.0;   // mean of ranks k+1 .. e
+        for (arma::uword t = k; t < e; ++t)
+            rank[order[t]] = r;
+        k = e;
+    }
+    return rank;
+}
+
+// Columns scaled to unit length, after centring when asked; a column of
+// zero length becomes NaN (the measure is undefined for it).
+void normaliseColumns(arma::mat& Z, bool centre)
+{
+    for (arma::uword c = 0; c < Z.n_cols; ++c) {
+        if (centre)
+            Z.col(c) -= arma::mean(Z.col(c));
+        const double len = arma::norm(Z.col(c));
+        if (len > 0.0)
+            Z.col(c) /= len;
+        else
+            Z.col(c).fill(kNaN);
+    }
+}
+
+// Kendall's tau-b of x and y (length p) by Knight's O(p log p) method
+// (Knight, J. Am. Stat. Assoc. 61 (1966) 436), with
+//   tau_b = (n0 - n1 - n2 + n3 - 2 s) / sqrt((n0 - n1)(n0 - n2)),
+// n0 = p(p-1)/2, n1 and n2 the pairs tied in x and in y, n3 the pairs tied
+// in both, s the number of swaps that sort y once the pairs are ordered by
+// (x, y).
+class KendallTau
+{
+public:
+    double operator()(const double* x, const double* y, int p)
+    {
+        idx.resize(size_t(p));
+        std::iota(idx.begin(), idx.end(), 0);
+        std::sort(idx.begin(), idx.end(), [&](int a, int b) { return x[a] < x[b] || (x[a] == x[b] && y[a] < y[b]); });
+        double n1 = 0, n3 = 0;
+        for (int k = 0; k < p;) {
+            int e = k + 1;
+            while (e < p && x[idx[size_t(e)]] == x[idx[size_t(k)]])
+                ++e;
+            n1 += 0.5 * double(e - k) * double(e - k - 1);
+            for (int a = k; a < e;) {   // runs tied in y inside the x-tie
+                int b = a + 1;
+                while (b < e && y[idx[size_t(b)]] == y[idx[size_t(a)]])
+                    ++b;
+                n3 += 0.5 * double(b - a) * double(b - a - 1);
+                a = b;
+            }
+            k = e;
+        }
+        v.resize(size_t(p));
+        tmp.resize(size_t(p));
+        for (int k = 0; k < p; ++k)
+            v[size_t(k)] = y[idx[size_t(k)]];
+        const double swaps = double(mergeCount(0, p));
+        double n2 = 0;
+        for (int k = 0; k < p;) {
+            int e = k + 1;
+            while (e < p && v[size_t(e)] == v[size_t(k)])
+                ++e;
+            n2 += 0.5 * double(e - k) * double(e - k - 1);
+            k = e;
+        }
+        const double n0 = 0.5 * double(p) * double(p - 1);
+        const double denom = std::sqrt((n0 - n1) * (n0 - n2));
+        if (!(denom > 0.0))
+            return kNaN;
+        return (n0 - n1 - n2 + n3 - 2.0 * swaps) / denom;
+    }
+
+private:
+    // Sorts v[a, b) and returns the number of strict inversions.
+    long long mergeCount(int a, int b)
+    {
+        if (b - a < 2)
+            return 0;
+        const int m = (a + b) / 2;
+        long long s = mergeCount(a, m) + mergeCount(m, b);
+        int i = a, j = m, k = a;
+        while (i < m && j < b) {
+            if (v[size_t(j)] < v[size_t(i)]) {
+                s += m - i;
+                tmp[size_t(k++)] = v[size_t(j++)];
+            } else {
+                tmp[size_t(k++)] = v[size_t(i++)];
+            }
+        }
+        while (i < m)
+            tmp[size_t(k++)] = v[size_t(i++)];
+        while (j < b)
+            tmp[size_t(k++)] = v[size_t(j++)];
+        std::copy(tmp.begin() + a, tmp.begin() + b, v.begin() + a);
+        return s;
+    }
+
+    std::vector<int> idx;
+    std::vector<double> v, tmp;
+};
+
+} // namespace
+
+Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
+             int P, int option, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        if (n == 0 || p == 0)
+            return ctx.fail(QStringLiteral("The data matrix is empty (%1 x %2).").arg(n).arg(p));
+        if (!groups.is_empty() && groups.n_elem != n)
+            return ctx.fail(QStringLiteral("%1 group labels for %2 samples.").arg(groups.n_elem).arg(n));
+        if (int(type) < 0 || int(type) > int(BrayCurtis))
+            return ctx.fail(QStringLiteral("Unknown distance code %1.").arg(int(type)));
+        if (type == Minkowski && P <= 0)
+            return ctx.fail(QStringLiteral("The Minkowski distance needs a positive P; P is %1.").arg(P));
+
+        // One sample per column of Z, transformed so that the kernel below
+        // is simple.
+        arma::mat Z;
+        switch (type) {
+        case StandardizedEuclidean: {
+            const arma::rowvec var = arma::var(X, 0, 0);   // n - 1
+            const arma::uvec keep = arma::find(var > 0.0);
+            arma::mat kept = X.cols(keep);
+            kept.each_row() /= arma::sqrt(var.cols(keep));
+            Z = kept.t();
+            break;
+        }
+        case Mahalanobis: {
+            if (n < 2)
+                return ctx.fail(QStringLiteral("The Mahalanobis distance needs at least 2 samples."));
+            const arma::mat S = arma::cov(X);   // n - 1
+            arma::mat VI;
+            if (n <= p || !arma::inv_sympd(VI, S))
+                VI = arma::pinv(S);             // singular covariance: pseudo-inverse
+            // VI = E L E^T, so (u-v)^T VI (u-v) = |(u-v) E L^1/2|^2
+            arma::vec lambda;
+            arma::mat E;
+            if (!arma::eig_sym(lambda, E, 0.5 * (VI + VI.t())))
+                return ctx.fail(QStringLiteral("The inverse covariance could not be decomposed."));
+            lambda.transform([](double v) { return v > 0.0 ? std::sqrt(v) : 0.0; });
+            Z = (X * E * arma::diagmat(lambda)).t();
+            break;
+        }
+        case Cosine:
+        case AbsoluteCosine:
+            Z = X.t();
+            normaliseColumns(Z, false);
+            break;
+        case Correlation:
+        case AbsoluteCorrelation:
+            Z = X.t();
+            normaliseColumns(Z, true);
+            break;
+        case Spearman:
+            Z.set_size(p, n);
+            for (arma::uword i = 0; i < n; ++i)
+                Z.col(i) = averageRanks(X.row(i).t());
+            normaliseColumns(Z, true);
+            break;
+        default:
+            Z = X.t();
+            break;
+        }
+        const arma::uword m = Z.n_rows;
+        const double invP = type == Minkowski ? 1.0 / P : 1.0;
+
+        arma::mat dist(n, n, arma::fill::zeros);
+        std::atomic<bool> stop{false};
+        // Row k of the work list is sample i = k/2 or n-1-k/2 alternately, so
+        // that contiguous chunks get short and long rows alike.
+        parallelFor(int(n), ctx.threads, 8, [&](int k0, int k1) {
+            KendallTau kendall;
+            for (int k = k0; k < k1 && !stop; ++k) {
+                if (ctx.cancelled()) {
+                    stop = true;
+                    return;
+                }
+                const arma::uword i = (k % 2 == 0) ? arma::uword(k / 2) : n - 1 - arma::uword(k / 2);
+                const double* u = Z.colptr(i);
+                for (arma::uword j = i + 1; j < n; ++j) {
+                    const double* v = Z.colptr(j);
+                    double d = 0.0;
+                    switch (type) {
+                    case Euclidean:
+                    case StandardizedEuclidean:
+                    case Mahalanobis:
+                    case SquaredEuclidean:
+                        for (arma::uword t = 0; t < m; ++t) {
+                            const double e = u[t] - v[t];
+                            d += e * e;
+                        }
+                        if (type != SquaredEuclidean)
+                            d = std::sqrt(d);
+                        break;
+                    case CityBlock:
+                        for (arma::uword t = 0; t < m; ++t)
+                            d += std::abs(u[t] - v[t]);
+                        break;
+                    case Minkowski:
+                        for (arma::uword t = 0; t < m; ++t)
+                            d += std::pow(std::abs(u[t] - v[t]), double(P));
+                        d = std::pow(d, invP);
+                        break;
+                    case Chebychev:
+                        for (arma::uword t = 0; t < m; ++t)
+                            d = std::max(d, std::abs(u[t] - v[t]));
+                        break;
+                    case Cosine:
+                    case Correlation:
+                    case Spearman:
+                    case AbsoluteCosine:
+                    case AbsoluteCorrelation: {
+                        double c = 0.0;   // u, v already centred (where asked) and of unit length
+                        for (arma::uword t = 0; t < m; ++t)
+                            c += u[t] * v[t];
+                        d = (type == AbsoluteCosine || type == AbsoluteCorrelation) ? 1.0 - std::abs(c) : 1.0 - c;
+                        break;
+                    }
+                    case Hamming: {
+                        arma::uword diff = 0;
+                        for (arma::uword t = 0; t < m; ++t)
+                            diff += u[t] != v[t];
+                        d = double(diff) / double(m);
+                        break;
+                    }
+                    case Jaccard: {
+                        arma::uword nz = 0, diff = 0;
+                        for (arma::uword t = 0; t < m; ++t) {
+                            const bool any = u[t] != 0.0 || v[t] != 0.0;
+                            nz += any;
+                            diff += any && u[t] != v[t];
+                        }
+                        d = nz ? double(diff) / double(nz) : 0.0;
+                        break;
+                    }
+                    case Kendall:
+                        d = 1.0 - kendall(u, v, int(m));
+                        break;
+                    case BrayCurtis: {
+                        double num = 0.0, den = 0.0;
+                        for (arma::uword t = 0; t < m; ++t) {
+                            num += std::abs(u[t] - v[t]);
+                            den += std::abs(u[t] + v[t]);
+                        }
+                        d = den > 0.0 ? num / den : kNaN;
+                        break;
+                    }
+                    }
+                    dist(i, j) = d;
+                    dist(j, i) = d;
+                }
+            }
+        });
+        if (stop)
+            return ctx.fail(QStringLiteral("Cancelled."), ResultCancelled);
+        D = std::move(dist);
+        return ResultOk;
+    });
+}
+
+} // namespace Gfun
+} // namespace KVB

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <armadillo>
+
+#include "ComputeContext.h"
+
+namespace KVB {
+namespace Gfun {
+
+// Distance measures between two samples u and v (rows of X, p variables).
+// The codes are stored and shown in the partition dialogs: never renumber.
+enum Distance_Type : int {
+    Euclidean = 0,              // sqrt(sum (u - v)^2)
+    SquaredEuclidean = 1,       // sum (u - v)^2
+    StandardizedEuclidean = 2,  // sqrt(sum (u - v)^2 / V_j), V_j the variance of column j (n - 1)
+    Mahalanobis = 3,            // sqrt((u - v)^T S^-1 (u - v)), S the covariance of X's columns
+    CityBlock = 4,              // sum |u - v|
+    Minkowski = 5,              // (sum |u - v|^P)^(1/P), P > 0
+    Chebychev = 6,              // max |u - v|
+    Cosine = 7,                 // 1 - c, c = u.v / (|u| |v|)
+    AbsoluteCosine = 8,         // 1 - |c|
+    Correlation = 9,            // 1 - r, r the Pearson correlation of u and v
+    AbsoluteCorrelation = 10,   // 1 - |r|
+    Hamming = 11,               // share of the variables where u != v
+    Jaccard = 12,               // share of u != v among the variables where u or v is non-zero (0 when none is)
+    Spearman = 13,              // 1 - rho, rho the correlation of the ranks (ties take their mean rank)
+    Kendall = 14,               // 1 - tau_b (Kendall's tau with the tie correction)
+    BrayCurtis = 15             // sum |u - v| / sum |u + v|
+};
+
+// Distance matrix of the rows of X: on success D is n x n, symmetric, with
+// D(i, j) the distance between rows i and j under `type` and a zero
+// diagonal. The definitions are those of scipy.spatial.distance.pdist (and
+// scipy.stats for Spearman and Kendall), with these choices of ours:
+//   - Mahalanobis uses the inverse covariance, or its pseudo-inverse when
+//     the covariance is singular (for instance when the variables outnumber
+//     the samples); it needs at least 2 samples.
+//   - Standardized Euclidean leaves out columns of zero variance (they add
+//     nothing, both values being equal).
+//   - Minkowski needs P > 0 (P <= 0 is an error).
+//   - A measure undefined for a pair (a zero vector under cosine, a constant
+//     row under correlation, Spearman or Kendall, u + v = 0 under Bray-
+//     Curtis) gives NaN for that pair.
+// `groups` (one integer per sample) and `option` are accepted for the
+// callers' sake and do not change the distances; a non-empty `groups` must
+// have one entry per sample. Pairs are computed in parallel (ctx.threads);
+// ctx.control is polled between rows. D must not alias X.
+Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
+             int P, int option, const ComputeContext& ctx = {});
+
+} // namespace Gfun
+} // namespace KVB

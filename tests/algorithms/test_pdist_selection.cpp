@@ -1,0 +1,200 @@
+// The 16 distance measures against scipy, and the Kennard-Stone and SPXY
+// orderings with their tie rules and failure cases.
+#include <QtTest>
+
+#include <cmath>
+
+#include "PretreatTestData.h"
+#include "pretreat/Pdist.h"
+#include "pretreat/SampleSelection.h"
+
+using namespace KVB;
+using KVB::Gfun::Distance_Type;
+
+class TestPdistSelection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void distancesMatchScipy();
+    void distanceErrors();
+    void kennardStoneTieRules();
+    void kennardStoneFailures();
+    void spxy();
+    void randomOrderIsSeeded();
+};
+
+void TestPdistSelection::distancesMatchScipy()
+{
+    const auto lines = testdata::readFixture(QStringLiteral("pdist_table.txt"));
+    QVERIFY(!lines.empty());
+    size_t k = 0;
+    int tables = 0;
+    double worst[16] = {};
+    while (k < lines.size()) {
+        QCOMPARE(lines[k][0], QStringLiteral("table"));
+        const QString name = lines[k][1];
+        const int n = lines[k][2].toInt(), p = lines[k][3].toInt();
+        ++k;
+        arma::mat X(n, p);
+        for (int i = 0; i < n; ++i, ++k)
+            X.row(i) = testdata::numbers(lines[k], 0);
+        for (int code = 0; code < 16; ++code, ++k) {
+            QCOMPARE(lines[k][1].toInt(), code);
+            const arma::rowvec ref = testdata::numbers(lines[k], 2);
+            arma::mat D;
+            QString msg;
+            const Result r = Gfun::pdist(X, arma::Col<int>(n, arma::fill::ones), D, Distance_Type(code), 3, 1,
+                                         ComputeContext{2, nullptr, &msg});
+            QVERIFY2(r == ResultOk, qPrintable(msg));
+            QCOMPARE(D.n_rows, arma::uword(n));
+            QVERIFY(D.is_symmetric());
+            QCOMPARE(arma::abs(D.diag()).max(), 0.0);
+            arma::uword c = 0;
+            for (int i = 0; i < n; ++i)
+                for (int j = i + 1; j < n; ++j, ++c) {
+                    const double d = std::abs(D(i, j) - ref[c]);
+                    worst[code] = std::max(worst[code], d);
+                    QVERIFY2(d <= 1e-12 * std::max(1.0, std::abs(ref[c])),
+                             qPrintable(QStringLiteral("table %1 code %2 pair (%3,%4): %5 vs %6")
+                                            .arg(name).arg(code).arg(i).arg(j).arg(D(i, j), 0, 'g', 17)
+                                            .arg(ref[c], 0, 'g', 17)));
+                }
+        }
+        ++tables;
+    }
+    QCOMPARE(tables, 2);
+    QString summary;
+    for (int code = 0; code < 16; ++code)
+        summary += QStringLiteral(" %1:%2").arg(code).arg(worst[code], 0, 'g', 2);
+    qInfo("pdist: max |ours - scipy| per code:%s", qPrintable(summary));
+}
+
+void TestPdistSelection::distanceErrors()
+{
+    const arma::mat X = arma::randu<arma::mat>(4, 3);
+    arma::mat D(1, 1, arma::fill::value(5.0));
+    QString msg;
+    const ComputeContext ctx{1, nullptr, &msg};
+    QCOMPARE(Gfun::pdist(X, {}, D, Gfun::Minkowski, 0, 1, ctx), ResultError);
+    QVERIFY(msg.contains(QLatin1String("P is 0")));
+    QCOMPARE(Gfun::pdist(X, {}, D, Gfun::Minkowski, -2, 1, ctx), ResultError);
+    QCOMPARE(Gfun::pdist(X, arma::Col<int>(3, arma::fill::ones), D, Gfun::Euclidean, 2, 1, ctx), ResultError);
+    QVERIFY(msg.contains(QLatin1String("3 group labels for 4 samples")));
+    QCOMPARE(Gfun::pdist(X, {}, D, Distance_Type(16), 2, 1, ctx), ResultError);
+    QVERIFY(msg.contains(QLatin1String("16")));
+    QCOMPARE(Gfun::pdist(arma::mat(0, 3), {}, D, Gfun::Euclidean, 2, 1, ctx), ResultError);
+    QCOMPARE(D.n_elem, arma::uword(1));   // untouched
+    // A zero row has no cosine: NaN for its pairs, numbers elsewhere.
+    arma::mat Z = X;
+    Z.row(1).zeros();
+    QCOMPARE(Gfun::pdist(Z, {}, D, Gfun::Cosine, 2, 1), ResultOk);
+    QVERIFY(std::isnan(D(0, 1)) && std::isnan(D(1, 3)) && !std::isnan(D(0, 2)));
+    // a cancelled run reports so
+    const KVB_OrvaneDLL_Control_Data cancel(false, true);
+    QCOMPARE(Gfun::pdist(X, {}, D, Gfun::Kendall, 2, 1, ComputeContext{1, &cancel}), ResultCancelled);
+}
+
+void TestPdistSelection::kennardStoneTieRules()
+{
+    const arma::Col<int> ones4(4, arma::fill::ones);
+    arma::Col<unsigned int> order;
+    // values 0, 10, 4, 6: first pair (0, 1), larger index first; 2 and 3 tie
+    // at a nearest distance of 4, the smaller index wins.
+    QCOMPARE(kennardStoneSelect(order, arma::mat(arma::vec{0, 10, 4, 6}), ones4, Gfun::Euclidean, 1, 1), 0);
+    QCOMPARE(arma::conv_to<std::vector<unsigned int>>::from(order), (std::vector<unsigned int>{1, 0, 2, 3}));
+    // (0,0), (5,0), (4,3): D(0,1) = D(0,2) = 5, the first pair in scan order wins.
+    QCOMPARE(kennardStoneSelect(order, arma::mat{{0, 0}, {5, 0}, {4, 3}}, arma::Col<int>(3, arma::fill::ones),
+                                Gfun::Euclidean, 1, 1),
+             0);
+    QCOMPARE(arma::conv_to<std::vector<unsigned int>>::from(order), (std::vector<unsigned int>{1, 0, 2}));
+    // two samples
+    QCOMPARE(kennardStoneSelect(order, arma::mat(arma::vec{1.0, 2.0}), arma::Col<int>(2, arma::fill::ones), Gfun::Euclidean, 1, 1),
+             0);
+    QCOMPARE(arma::conv_to<std::vector<unsigned int>>::from(order), (std::vector<unsigned int>{1, 0}));
+    // duplicates of selected samples (minimum distance 0) come last, smallest index first
+    QCOMPARE(kennardStoneSelect(order, arma::mat(arma::vec{0, 10, 0, 10, 5}), arma::Col<int>(5, arma::fill::ones),
+                                Gfun::Euclidean, 1, 1),
+             0);
+    QCOMPARE(arma::conv_to<std::vector<unsigned int>>::from(order), (std::vector<unsigned int>{1, 0, 4, 2, 3}));
+    // every order is a permutation of all samples
+    arma::mat G;
+    QVERIFY(testdata::loadGasoline(G));
+    QCOMPARE(kennardStoneSelect(order, G, arma::Col<int>(60, arma::fill::ones), Gfun::Mahalanobis, 1, 1), 0);
+    QCOMPARE(order.n_elem, arma::uword(60));
+    QCOMPARE(arma::accu(arma::sort(order) - arma::regspace<arma::Col<unsigned int>>(0, 59)), 0u);
+}
+
+void TestPdistSelection::kennardStoneFailures()
+{
+    const arma::Col<unsigned int> before = {7, 7, 7};
+    arma::Col<unsigned int> order = before;
+    QString msg;
+    const ComputeContext ctx{1, nullptr, &msg};
+    auto unchanged = [&] { return arma::all(order == before); };
+    QCOMPARE(kennardStoneSelect(order, arma::mat{{1, 2}}, arma::Col<int>(1, arma::fill::ones), Gfun::Euclidean, 1, 1, ctx), -2);
+    QVERIFY(unchanged());
+    QCOMPARE(kennardStoneSelect(order, arma::mat(3, 0), arma::Col<int>(3, arma::fill::ones), Gfun::Euclidean, 1, 1, ctx), -2);
+    QVERIFY(unchanged());
+    // no two samples differ: no first pair
+    QCOMPARE(kennardStoneSelect(order, arma::mat(4, 3, arma::fill::value(2.0)), arma::Col<int>(4, arma::fill::ones),
+                                Gfun::Euclidean, 1, 1, ctx),
+             ResultError);
+    QVERIFY(unchanged());
+    QVERIFY(msg.contains(QLatin1String("No two samples differ")));
+    // undefined distances (constant rows under correlation)
+    QCOMPARE(kennardStoneSelect(order, arma::mat{{1, 1, 1}, {1, 2, 3}, {3, 1, 2}}, arma::Col<int>(3, arma::fill::ones),
+                                Gfun::Correlation, 1, 1, ctx),
+             ResultError);
+    QVERIFY(unchanged());
+    // the distance routine's own failure is passed on
+    QCOMPARE(kennardStoneSelect(order, arma::mat{{1, 2}, {3, 4}}, arma::Col<int>(2, arma::fill::ones), Gfun::Minkowski,
+                                -1, 1, ctx),
+             ResultError);
+    QVERIFY(msg.contains(QLatin1String("P is -1")));
+    QVERIFY(unchanged());
+}
+
+void TestPdistSelection::spxy()
+{
+    // X alone would start with samples 0 and 3; y pulls 1 and 2 apart.
+    const arma::mat X(arma::vec{0.0, 1.0, 2.0, 3.0});
+    const arma::mat y(arma::vec{0.0, 10.0, -10.0, 0.0});
+    const arma::Col<int> ones(4, arma::fill::ones);
+    arma::Col<unsigned int> order;
+    QCOMPARE(spxySelect(order, X, y, ones, Gfun::Euclidean, 1, 1), 0);
+    // D = Dx/3 + Dy/20: D(1,2) = 1/3 + 1 is the largest pair
+    QCOMPARE(arma::conv_to<std::vector<unsigned int>>::from(order), (std::vector<unsigned int>{2, 1, 0, 3}));
+    // y distances are Euclidean whatever the X code and P: with y scaled the order holds
+    arma::Col<unsigned int> again;
+    QCOMPARE(spxySelect(again, X, y * 3.0, ones, Gfun::Minkowski, 5, 1), 0);
+    QVERIFY(arma::all(again == order));
+
+    const arma::Col<unsigned int> before = {9};
+    order = before;
+    QString msg;
+    const ComputeContext ctx{1, nullptr, &msg};
+    QCOMPARE(spxySelect(order, X, y.rows(0, 2), ones, Gfun::Euclidean, 1, 1, ctx), -2);
+    QCOMPARE(spxySelect(order, X, arma::mat(4, 0), ones, Gfun::Euclidean, 1, 1, ctx), -2);
+    // all y equal: max(Dy) = 0 would divide by zero
+    QCOMPARE(spxySelect(order, X, arma::mat(4, 1, arma::fill::value(5.0)), ones, Gfun::Euclidean, 1, 1, ctx), ResultError);
+    QVERIFY(msg.contains(QLatin1String("y")));
+    QCOMPARE(spxySelect(order, arma::mat(4, 2, arma::fill::ones), y, ones, Gfun::Euclidean, 1, 1, ctx), ResultError);
+    QVERIFY(arma::all(order == before));
+}
+
+void TestPdistSelection::randomOrderIsSeeded()
+{
+    arma::Col<unsigned int> a, b, c;
+    QCOMPARE(randomPartitionOrder(a, 500, 42), 0);
+    QCOMPARE(randomPartitionOrder(b, 500, 42), 0);
+    QCOMPARE(randomPartitionOrder(c, 500, 43), 0);
+    QVERIFY(arma::all(a == b));
+    QVERIFY(arma::any(a != c));
+    QCOMPARE(arma::accu(arma::sort(a) - arma::regspace<arma::Col<unsigned int>>(0, 499)), 0u);
+    QCOMPARE(randomPartitionOrder(a, 0, 1), 0);
+    QCOMPARE(a.n_elem, arma::uword(0));
+    QCOMPARE(randomPartitionOrder(a, -1, 1), int(ResultError));
+}
+
+QTEST_GUILESS_MAIN(TestPdistSelection)
+#include "test_pdist_selection.moc"
