@@ -98,8 +98,8 @@ Ours runOurs(const arma::mat& X, const arma::vec& y, int algorithm, int reps)
     p.kind = LatentModelKind::PLS;
     p.algorithm = algorithm;
     p.maxComponents = 20;
-    p.center = CDataPretreat::Center_Mean;
-    p.scale = CDataPretreat::Scale_Std;
+    p.center = CDataPretreat::CenterMean;
+    p.scale = CDataPretreat::ScaleStandardDeviation;
     p.threads = allowedThreadCount();
     Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
     Ours best;

@@ -5,7 +5,7 @@ function(lumetrix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-    ARMA_DONT_PRINT_ERRORS)
+    ARMA_WARN_LEVEL=1)
 endfunction()
 
 # Precompiled headers shared by the libraries (Qt core and Armadillo are the expensive ones).

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "CenterScale.h"
+#include "CenterScaler.h"
 #include "FactorAlgorithms.h"
 #include "Gfun.h"
 #include "LatentModel.h"
@@ -233,34 +233,34 @@ void TestModels::centerScale()
     struct Case { CDataPretreat::CenterMethod c; CDataPretreat::ScaleMethod s; arma::rowvec centre, spread; };
     const double sd0 = arma::stddev(X.col(0)), sd1 = arma::stddev(X.col(1));
     const std::vector<Case> cases = {
-        {CDataPretreat::Center_Mean, CDataPretreat::Scale_Std, {4, 35, 5}, {sd0, sd1, 1}},
-        {CDataPretreat::Center_Median, CDataPretreat::Scale_SqrtStd, {3, 25, 5}, {std::sqrt(sd0), std::sqrt(sd1), 1}},
+        {CDataPretreat::CenterMean, CDataPretreat::ScaleStandardDeviation, {4, 35, 5}, {sd0, sd1, 1}},
+        {CDataPretreat::CenterMedian, CDataPretreat::ScalePareto, {3, 25, 5}, {std::sqrt(sd0), std::sqrt(sd1), 1}},
         // numpy.percentile: column 0 quartiles 1.75 and 5.25, column 1 17.5 and 42.5
-        {CDataPretreat::Center_Minimum, CDataPretreat::Scale_IQR, {1, 10, 5}, {3.5, 25, 1}},
-        {CDataPretreat::Center_None, CDataPretreat::Scale_None, {0, 0, 0}, {1, 1, 1}},
+        {CDataPretreat::CenterMinimum, CDataPretreat::ScaleIQR, {1, 10, 5}, {3.5, 25, 1}},
+        {CDataPretreat::CenterNone, CDataPretreat::ScaleNone, {0, 0, 0}, {1, 1, 1}},
     };
     for (const Case& k : cases) {
-        CDataPretreat::CenterScale cs;
+        CDataPretreat::CenterScaler cs;
         QString msg;
         QCOMPARE(cs.fit(X, k.c, k.s, arma::rowvec(), msg), ResultOk);
         QVERIFY(relDev(cs.center(), k.centre) < 1e-15);
         QVERIFY(relDev(cs.spread(), k.spread) < 1e-15);
         const arma::mat Xp = cs.apply(X);
         QVERIFY(relDev(cs.unapply(Xp), X) < 1e-15);
-        QVERIFY(arma::all(Xp.col(2) == (k.c == CDataPretreat::Center_None ? 5.0 : 0.0)));
+        QVERIFY(arma::all(Xp.col(2) == (k.c == CDataPretreat::CenterNone ? 5.0 : 0.0)));
     }
     // Weights multiply the factor; bad weights and bad data are refused.
-    CDataPretreat::CenterScale cs;
+    CDataPretreat::CenterScaler cs;
     QString msg;
-    QCOMPARE(cs.fit(X, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec{2, 1, 0}, msg), ResultOk);
+    QCOMPARE(cs.fit(X, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec{2, 1, 0}, msg), ResultOk);
     QVERIFY(relDev(cs.factor(), arma::rowvec{2, 1, 0}) == 0.0);
-    QCOMPARE(cs.fit(X, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec{1, -1, 1}, msg), ResultError);
-    QCOMPARE(cs.fit(X, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec{1, 1}, msg), ResultError);
-    QCOMPARE(cs.fit(X, CDataPretreat::CenterMethod(7), CDataPretreat::Scale_None, arma::rowvec(), msg), ResultError);
+    QCOMPARE(cs.fit(X, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec{1, -1, 1}, msg), ResultError);
+    QCOMPARE(cs.fit(X, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec{1, 1}, msg), ResultError);
+    QCOMPARE(cs.fit(X, CDataPretreat::CenterMethod(7), CDataPretreat::ScaleNone, arma::rowvec(), msg), ResultError);
     QVERIFY(msg.contains(QLatin1String("7")));
     arma::mat bad = X;
     bad(1, 1) = std::nan("");
-    QCOMPARE(cs.fit(bad, CDataPretreat::Center_Mean, CDataPretreat::Scale_None, arma::rowvec(), msg), ResultError);
+    QCOMPARE(cs.fit(bad, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(), msg), ResultError);
 }
 
 void TestModels::pls1MatchesSklearnAndRpls_data()
@@ -329,7 +329,7 @@ void TestModels::plsAlgorithmsAgreeAtManyComponents()
     const Nir d = loadNir(QStringLiteral("tecator.csv"), {2}, 4);
     LatentModelParameters p;
     p.maxComponents = 20;
-    p.scale = CDataPretreat::Scale_Std;
+    p.scale = CDataPretreat::ScaleStandardDeviation;
     p.cvIndex = blocks(int(d.X.n_rows), 10);
     p.threads = 4;
     LatentModelResult nipals, other;
@@ -464,7 +464,7 @@ void TestModels::pcaMatchesSklearnAndIdentities()
     // The record of KVB::PCA::pca holds the same scores.
     PCA::PCA_Model_NoCV rec;
     QCOMPARE(PCA::pca(d.X, arma::rowvec(d.X.n_cols, arma::fill::ones), PCA::PCA_SVD, 3, rec,
-                      CDataPretreat::Center_Mean, CDataPretreat::Scale_None, true), ResultOk);
+                      CDataPretreat::CenterMean, CDataPretreat::ScaleNone, true), ResultOk);
     QVERIFY(relDev(alignSigns(rec.scores, sk.at("scores").cols(0, 2)), sk.at("scores").cols(0, 2)) < 1e-8);
     QCOMPARE(rec.qResiduals.n_cols, arma::uword(4));
 }
@@ -591,7 +591,7 @@ void TestModels::threadsCancelAndProgress()
     const Nir d = loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
     LatentModelParameters p;
     p.maxComponents = 6;
-    p.scale = CDataPretreat::Scale_Std;
+    p.scale = CDataPretreat::ScaleStandardDeviation;
     Gfun::makeCVindex(CV_Random, 9, 1, int(d.X.n_rows), p.cvIndex);
     p.computeXResiduals = true;
     std::atomic<int> seen{0};

@@ -20,7 +20,7 @@ namespace Models {
 
 namespace {
 
-using CDataPretreat::CenterScale;
+using CDataPretreat::CenterScaler;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool isRegression(LatentModelKind kind) { return kind != LatentModelKind::PCA; }
@@ -41,7 +41,7 @@ Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, cons
 }
 
 // Predictions in original units for 1..A components: column m*(a-1) + j.
-arma::mat predictAll(const arma::mat& T, const arma::mat& Q, const CenterScale& ys)
+arma::mat predictAll(const arma::mat& T, const arma::mat& Q, const CenterScaler& ys)
 {
     const arma::uword n = T.n_rows, A = T.n_cols, m = Q.n_rows;
     arma::mat out(n, A * m);
@@ -174,7 +174,7 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
         message = QStringLiteral("Unknown algorithm code %1 for this model.").arg(params.algorithm);
         return ResultError;
     }
-    const int c = params.center != CDataPretreat::Center_None ? 1 : 0;
+    const int c = params.center != CDataPretreat::CenterNone ? 1 : 0;
     const int A = params.maxComponents;
     if (A < 1) {
         message = QStringLiteral("The number of components must be at least 1 (it is %1).").arg(A);
@@ -196,8 +196,8 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
 // constant (nothing to model).
 // X is taken by value and preprocessed in place (no second copy of the
 // calibration rows).
-Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& params, CenterScale& xs,
-                  CenterScale& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
+Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& params, CenterScaler& xs,
+                  CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
 {
     if (xs.fit(X, params.center, params.scale, params.xWeights, message) != ResultOk)
         return ResultError;
@@ -379,7 +379,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::uvec keep(n, arma::fill::ones);
         keep.elem(held).zeros();
         const arma::uvec cal = arma::find(keep);
-        CenterScale xs, ys;
+        CenterScaler xs, ys;
         arma::mat Xp, Yp;
         QString text;
         const arma::mat Ycal = regression ? arma::mat(Y.rows(cal)) : arma::mat();
@@ -520,7 +520,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     }
     const int A = params.maxComponents;
     r.components = A;
-    r.centred = params.center != CDataPretreat::Center_None;
+    r.centred = params.center != CDataPretreat::CenterNone;
     r.nCalibration = X.n_rows;
     const bool regression = isRegression(params.kind);
     const arma::mat noY;

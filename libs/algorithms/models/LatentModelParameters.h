@@ -23,8 +23,8 @@ struct LatentModelParameters
     int maxComponents = 10;
     // Applied to X and to Y alike, fitted on the calibration rows of each
     // fit (the whole set, then each cross-validation part).
-    CDataPretreat::CenterMethod center = CDataPretreat::Center_Mean;
-    CDataPretreat::ScaleMethod scale = CDataPretreat::Scale_None;
+    CDataPretreat::CenterMethod center = CDataPretreat::CenterMean;
+    CDataPretreat::ScaleMethod scale = CDataPretreat::ScaleNone;
     arma::rowvec xWeights;   // empty, or one weight >= 0 per X column
     arma::rowvec yWeights;   // empty, or one weight > 0 per Y column
     // Segment of every calibration sample (see Gfun::makeCVindex); empty

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "CenterScale.h"
+#include "CenterScaler.h"
 #include "LatentFactors.h"
 #include "Result.h"
 
@@ -30,8 +30,8 @@ struct LatentModelResult
     arma::uword nCalibration = 0;
 
     // Preprocessing fitted on all calibration samples: x' = (x - c) .* f.
-    CDataPretreat::CenterScale xScaler;
-    CDataPretreat::CenterScale yScaler;
+    CDataPretreat::CenterScaler xScaler;
+    CDataPretreat::CenterScaler yScaler;
 
     // T (n x A), P (p x A), W (p x A), R (p x A), Q (m x A), U (n x A), tt (A);
     // see LatentFactors.

@@ -15,7 +15,7 @@ namespace MLR {
 
 namespace {
 
-using CDataPretreat::CenterScale;
+using CDataPretreat::CenterScaler;
 
 struct LsFit
 {
@@ -68,19 +68,19 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
                         .arg(p).arg(p + c + 1).arg(n);
         return ResultError;
     }
-    const auto center = params.withIntercept ? CDataPretreat::Center_Mean : CDataPretreat::Center_None;
+    const auto center = params.withIntercept ? CDataPretreat::CenterMean : CDataPretreat::CenterNone;
     const arma::uword m = Y.n_cols;
 
-    auto fitPart = [&](const arma::mat& Xc, const arma::mat& Yc, CenterScale& xs, CenterScale& ys, LsFit& fit,
+    auto fitPart = [&](const arma::mat& Xc, const arma::mat& Yc, CenterScaler& xs, CenterScaler& ys, LsFit& fit,
                        int& rank, QString& message) {
         if (xs.fit(Xc, center, params.scale, params.xWeights, message) != ResultOk)
             return ResultError;
-        if (ys.fit(Yc, center, CDataPretreat::Scale_None, arma::rowvec(), message) != ResultOk)
+        if (ys.fit(Yc, center, CDataPretreat::ScaleNone, arma::rowvec(), message) != ResultOk)
             return ResultError;
         return leastSquares(xs.apply(Xc), ys.apply(Yc), fit, rank, message);
     };
     // Coefficients in original units: b = f_x .* B, b0 = c_y - c_x b.
-    auto original = [&](const CenterScale& xs, const CenterScale& ys, const arma::mat& B) {
+    auto original = [&](const CenterScaler& xs, const CenterScaler& ys, const arma::mat& B) {
         arma::mat C(m, p + 1);
         for (arma::uword j = 0; j < m; ++j) {
             const arma::rowvec b = xs.factor() % B.col(j).t();
@@ -128,7 +128,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
             arma::uvec keep(n, arma::fill::ones);
             keep.elem(segments[fi]).zeros();
             const arma::uvec cal = arma::find(keep);
-            CenterScale xs, ys;
+            CenterScaler xs, ys;
             LsFit f;
             int rank = 0;
             QString text;

@@ -14,7 +14,7 @@ struct MlrParameters
     // intercept); without: the fit goes through the origin. The centring
     // code of the command does not change this.
     bool withIntercept = true;
-    CDataPretreat::ScaleMethod scale = CDataPretreat::Scale_None;
+    CDataPretreat::ScaleMethod scale = CDataPretreat::ScaleNone;
     arma::rowvec xWeights;   // empty, or one weight > 0 per X column
     arma::Col<unsigned int> cvIndex;   // empty: no cross-validation
     const KVB_OrvaneDLL_Control_Data* control = nullptr;   // polled between segments; may be null

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "CenterScale.h"
+#include "CenterScaler.h"
 #include "Result.h"
 
 namespace KVB {
@@ -19,7 +19,7 @@ struct MlrResult
     QString message;
     int rank = 0;                       // numerical rank of the (centred) X
     double conditionNumber = 0.0;       // s_max / s_min
-    CDataPretreat::CenterScale xScaler, yScaler;
+    CDataPretreat::CenterScaler xScaler, yScaler;
 
     arma::mat coefficients;             // m x (p + 1): row j = b_j' then the intercept b0_j (0 without)
     arma::mat yFit;                     // n x m

@@ -3,6 +3,8 @@
 // Codes shared by the model functions, the model commands and the parameter
 // dialogs. The numeric values are stored in project files: never renumber.
 
+#include "CenterScaleCodes.h"
+
 namespace KVB {
 
 // How the calibration samples are divided into cross-validation segments.
@@ -16,27 +18,6 @@ enum CV_Type {
 
 // Order of the samples before the segments are laid over them.
 enum CV_Y_Order { CV_Y_Original = 10, CV_Y_Sorted = 11 };
-
-namespace CDataPretreat {
-
-// Column centre subtracted before a model is fitted.
-enum CenterMethod {
-    Center_None = -1,
-    Center_Mean = 0,
-    Center_Median = 1,
-    Center_Minimum = 2
-};
-
-// Column spread divided out after centring. A column whose spread is zero is
-// left unscaled.
-enum ScaleMethod {
-    Scale_None = -1,
-    Scale_SqrtStd = 0,   // Pareto scaling: divide by the square root of the standard deviation
-    Scale_Std = 1,       // autoscaling: divide by the standard deviation (n - 1)
-    Scale_IQR = 2        // divide by the interquartile range (linear interpolation of quantiles)
-};
-
-} // namespace CDataPretreat
 
 namespace PCA {
 enum PCA_Algorithm { PCA_SVD = 0, PCA_NIPALS = 1 };

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "CenterScale.h"
+#include "CenterScaler.h"
 
 namespace KVB {
 namespace PCA {
@@ -14,7 +14,7 @@ namespace PCA {
 struct PCA_Model_NoCV
 {
     QString message;                 // why pca failed
-    CDataPretreat::CenterScale scaler;  // x' = (x - c) .* f
+    CDataPretreat::CenterScaler scaler;  // x' = (x - c) .* f
     arma::mat scores;                // n x A: T = X' P
     arma::mat loadings;              // p x A, orthonormal columns
     arma::vec eigenvalues;           // A: t_a't_a / (n - 1)

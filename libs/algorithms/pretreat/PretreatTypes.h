@@ -3,6 +3,8 @@
 // Method codes of the pretreatments. The numbers are stored in project and
 // batch files and shown as item data in the parameter panels: never renumber.
 
+#include "CenterScaleCodes.h"
+
 namespace KVB {
 namespace CDataPretreat {
 
@@ -28,24 +30,6 @@ enum MSCMethod : int {
 enum QuantileNormMethod : int {
     QuantileNormMean = 1,
     QuantileNormMedian = 2
-};
-
-// Column centring.
-enum CenterMethod : int {
-    CenterNone = -1,
-    CenterMean = 0,
-    CenterMedian = 1,
-    CenterMinimum = 2
-};
-
-// Column scaling.
-enum ScaleMethod : int {
-    ScaleNone = -1,
-    ScalePareto = 0,              // divide by sqrt(standard deviation)
-    ScaleStandardDeviation = 1,   // divide by the standard deviation (n - 1)
-    ScaleIQR = 2,                 // divide by the interquartile range
-    ScaleRange = 3,               // divide by max - min
-    ScaleMAD = 4                  // divide by the median absolute deviation
 };
 
 // Orthogonal signal correction variant.

@@ -22,7 +22,7 @@ namespace CDataPretreat {
 // none, and 1 for a column whose spread is zero or negligible against its
 // magnitude, so that a constant column is left unscaled) and w_j the
 // variable weight (1 when no weights are given).
-class CenterScale
+class CenterScaler
 {
 public:
     // Fits the centre and factor rows on X. weights is empty (all 1) or has

@@ -1,4 +1,4 @@
-#include "CenterScale.h"
+#include "CenterScaler.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ arma::rowvec columnQuantile(const arma::mat& X, double prob)
 
 } // namespace
 
-Result CenterScale::fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
+Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
                         QString& message)
 {
     m_center.reset();
@@ -52,27 +52,27 @@ Result CenterScale::fit(const arma::mat& X, CenterMethod center, ScaleMethod sca
     }
 
     switch (center) {
-    case Center_None: m_center.zeros(X.n_cols); break;
-    case Center_Mean: m_center = arma::mean(X, 0); break;
-    case Center_Median: m_center = arma::median(X, 0); break;
-    case Center_Minimum: m_center = arma::min(X, 0); break;
+    case CenterNone: m_center.zeros(X.n_cols); break;
+    case CenterMean: m_center = arma::mean(X, 0); break;
+    case CenterMedian: m_center = arma::median(X, 0); break;
+    case CenterMinimum: m_center = arma::min(X, 0); break;
     default:
         message = QStringLiteral("Unknown centring code %1.").arg(int(center));
         return ResultError;
     }
-    m_centered = center != Center_None;
+    m_centered = center != CenterNone;
 
     // Raw spread: the standard deviation (n - 1) or the interquartile range.
     switch (scale) {
-    case Scale_None: m_spread.ones(X.n_cols); break;
-    case Scale_SqrtStd:
-    case Scale_Std: m_spread = X.n_rows > 1 ? arma::rowvec(arma::stddev(X, 0, 0)) : arma::rowvec(X.n_cols, arma::fill::zeros); break;
-    case Scale_IQR: m_spread = columnQuantile(X, 0.75) - columnQuantile(X, 0.25); break;
+    case ScaleNone: m_spread.ones(X.n_cols); break;
+    case ScalePareto:
+    case ScaleStandardDeviation: m_spread = X.n_rows > 1 ? arma::rowvec(arma::stddev(X, 0, 0)) : arma::rowvec(X.n_cols, arma::fill::zeros); break;
+    case ScaleIQR: m_spread = columnQuantile(X, 0.75) - columnQuantile(X, 0.25); break;
     default:
         message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));
         return ResultError;
     }
-    if (scale != Scale_None) {
+    if (scale != ScaleNone) {
         // A spread that is zero, or rounding noise against the column's
         // magnitude, means a constant column: leave it unscaled. The
         // magnitude is looked up only for the few columns that need it.
@@ -83,7 +83,7 @@ Result CenterScale::fit(const arma::mat& X, CenterMethod center, ScaleMethod sca
                 if (!(s > 1e-14 * magnitude) || !std::isfinite(s))
                     s = -1.0;
             }
-            m_spread[j] = s < 0.0 ? 1.0 : (scale == Scale_SqrtStd ? std::sqrt(s) : s);
+            m_spread[j] = s < 0.0 ? 1.0 : (scale == ScalePareto ? std::sqrt(s) : s);
         }
     }
     m_factor = 1.0 / m_spread;
@@ -92,7 +92,7 @@ Result CenterScale::fit(const arma::mat& X, CenterMethod center, ScaleMethod sca
     return ResultOk;
 }
 
-void CenterScale::apply(const arma::mat& X, arma::mat& out) const
+void CenterScaler::apply(const arma::mat& X, arma::mat& out) const
 {
     if (&out != &X)
         out = X;
@@ -100,14 +100,14 @@ void CenterScale::apply(const arma::mat& X, arma::mat& out) const
     out.each_row() %= m_factor;
 }
 
-arma::mat CenterScale::apply(const arma::mat& X) const
+arma::mat CenterScaler::apply(const arma::mat& X) const
 {
     arma::mat out;
     apply(X, out);
     return out;
 }
 
-arma::mat CenterScale::unapply(const arma::mat& Xp) const
+arma::mat CenterScaler::unapply(const arma::mat& Xp) const
 {
     arma::rowvec inv = m_factor;
     inv.transform([](double f) { return f != 0.0 ? 1.0 / f : 0.0; });
