@@ -28,6 +28,7 @@ QString caption(int step)
 const QString kValidationCaption = QStringLiteral(" 第八步：\n 新样本验证");
 const QString kPredictionCaption = QStringLiteral(" 第八步：\n 新样本预测");
 constexpr int kButtonCount = 8;
+constexpr int kMinimumHeight = 200;
 } // namespace
 
 StepButtonGroup::StepButtonGroup(int pattern, QWidget* parent)
@@ -37,6 +38,10 @@ StepButtonGroup::StepButtonGroup(int pattern, QWidget* parent)
     // The background image is given through the palette in resizeEvent; a
     // child widget paints its palette background only when asked to.
     setAutoFillBackground(true);
+    // resizeEvent fixes the button heights from the group's height; without a
+    // minimum of its own the group would take those heights as its minimum
+    // and the window could never be made smaller again.
+    setMinimumHeight(kMinimumHeight);
     m_layout = new QVBoxLayout;
 
     for (int step = 1; step <= kButtonCount; ++step) {
@@ -82,8 +87,11 @@ void StepButtonGroup::slot_Button_onclicked()
     if (!button || index < 0)
         return;
     const int step = index + 1;
-    if (step == m_currentStep)
+    if (step == m_currentStep) {
+        // The click itself has released the button; it stays the pressed one.
+        button->setDown(true);
         return;
+    }
     button->setDown(true);
     button->setStyleSheet(pressedStyleSheet(step));
     if (m_currentStep > 0) {
@@ -148,7 +156,7 @@ void StepButtonGroup::resizeEvent(QResizeEvent* event)
 
     // setVisible on a hidden parent keeps the flag, so ask for the explicit state.
     const int n = m_eighthButton->isHidden() ? 8 : 9;
-    const int height = (event->size().height() - 20) / n;
+    const int height = qMax(0, (event->size().height() - 20) / n);
     for (QPushButton* button : qAsConst(m_buttons))
         button->setFixedHeight(height);
 }
