@@ -8,6 +8,7 @@ namespace NodeType {
 
 constexpr int Unknown = 0x0;
 constexpr int Project = 0x1;
+constexpr int Layout4 = 0x2;           // up to four nodes shown side by side in one window
 
 // Folders (0x1xx).
 constexpr int FolderOverview = 0x100;      // generic folder, tag "Overview" under model nodes

@@ -86,8 +86,9 @@ QDomElement reparsed(const QDomDocument& doc, QDomDocument* holder)
 
 void setBasic(int language, quint16 cores, bool xres, const QString& save, const QString& open)
 {
-    QVERIFY(nodePreferenceValue::Instance()->getBasicSet()->setDefaultPara(
-        language, cores, xres, save, open, QStringLiteral("user"), QStringLiteral("secret"), true));
+    preference_basicSet* b = nodePreferenceValue::Instance()->getBasicSet();
+    QVERIFY(b->setDefaultPara(language, cores, xres, save, open, QStringLiteral("user"), true));
+    b->setPassword(QStringLiteral("secret"));
 }
 
 TestMethodDefaults* testEntry()
@@ -104,6 +105,9 @@ private slots:
     void initTestCase();
     void preferencesRoundTrip();
     void preferenceSettersRefuseBadValues();
+    void passwordIsSaltedHash();
+    void badPasswordHashesChangeNothing_data();
+    void badPasswordHashesChangeNothing();
     void badPreferenceFilesChangeNothing_data();
     void badPreferenceFilesChangeNothing();
     void defaultEntriesAreNeverMissing();
@@ -136,12 +140,14 @@ void TestSingletons::preferencesRoundTrip()
     QDomElement root;
     QDomDocument doc = newDocument(&root);
     prefs->Save2XML(doc, root);
+    QVERIFY(!doc.toString().contains(QStringLiteral("secret")));   // the password never in clear
 
     // Change everything, then read the file back.
     setBasic(0, 1, false, QString(), QString());
     prefs->getReportSet()->setDefaultPara({}, {}, {}, {}, {});
     prefs->getDatabaseSet()->setDefaultPara({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     prefs->getBasicSet()->setSavePath(QStringLiteral("/elsewhere"));
+    prefs->getBasicSet()->setPassword(QStringLiteral("other"));
 
     QDomDocument holder;
     QString error;
@@ -153,7 +159,8 @@ void TestSingletons::preferencesRoundTrip()
     QCOMPARE(b->getSavePath(), QStringLiteral("/data/save"));
     QCOMPARE(b->getOpenPath(), QStringLiteral("/data/open <&> \"x\""));
     QCOMPARE(b->getUserName(), QStringLiteral("user"));
-    QCOMPARE(b->getCipher(), QStringLiteral("secret"));
+    QVERIFY(b->checkPassword(QStringLiteral("secret")));
+    QVERIFY(!b->checkPassword(QStringLiteral("other")));
     QVERIFY(b->isProjectProtected());
     const preference_reportSet* r = prefs->getReportSet();
     QCOMPARE(r->getUser(), QStringLiteral("Ann"));
@@ -170,13 +177,67 @@ void TestSingletons::preferenceSettersRefuseBadValues()
 {
     setBasic(0, 2, false, QStringLiteral("/s"), QStringLiteral("/o"));
     preference_basicSet* b = nodePreferenceValue::Instance()->getBasicSet();
-    QVERIFY(!b->setDefaultPara(2, 4, true, QStringLiteral("/x"), QStringLiteral("/y"), {}, {}, false));
-    QVERIFY(!b->setDefaultPara(1, 0, true, QStringLiteral("/x"), QStringLiteral("/y"), {}, {}, false));
+    QVERIFY(!b->setDefaultPara(2, 4, true, QStringLiteral("/x"), QStringLiteral("/y"), {}, false));
+    QVERIFY(!b->setDefaultPara(1, 0, true, QStringLiteral("/x"), QStringLiteral("/y"), {}, false));
     QCOMPARE(b->getLanguage(), 0);
     QCOMPARE(b->getCoreNum(), quint16(2));
     QCOMPARE(b->getSavePath(), QStringLiteral("/s"));
     b->setOpenPath(QStringLiteral("/new/open"));
     QCOMPARE(nodePreferenceValue::Instance()->getBasicSet()->getOpenPath(), QStringLiteral("/new/open"));
+}
+
+void TestSingletons::passwordIsSaltedHash()
+{
+    preference_basicSet a;
+    preference_basicSet b;
+    QVERIFY(!a.hasPassword());
+    QVERIFY(!a.checkPassword(QString()));
+    a.setPassword(QStringLiteral("pässword"));
+    b.setPassword(QStringLiteral("pässword"));
+    QVERIFY(a.checkPassword(QStringLiteral("pässword")));
+    QVERIFY(!a.checkPassword(QStringLiteral("Pässword")));
+    QCOMPARE(a.getPasswordSalt().size(), 32);
+    QCOMPARE(a.getPasswordHash().size(), 64);
+    // A fresh salt per password: the same password hashes differently.
+    QVERIFY(a.getPasswordSalt() != b.getPasswordSalt());
+    QVERIFY(a.getPasswordHash() != b.getPasswordHash());
+    QCOMPARE(preference_basicSet::hashPassword(a.getPasswordSalt(), QStringLiteral("pässword")), a.getPasswordHash());
+    a.setPassword(QString());
+    QVERIFY(!a.hasPassword());
+    QVERIFY(a.getPasswordSalt().isEmpty());
+}
+
+void TestSingletons::badPasswordHashesChangeNothing_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("clear text as hash") << "PasswordHash" << "secret";
+    QTest::newRow("short salt") << "PasswordSalt" << "00ff";
+    QTest::newRow("upper-case hex") << "PasswordSalt" << "00112233445566778899AABBCCDDEEFF";
+    QTest::newRow("salt without hash") << "PasswordHash" << "";
+}
+
+void TestSingletons::badPasswordHashesChangeNothing()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, value);
+    nodePreferenceValue* prefs = nodePreferenceValue::Instance();
+    setBasic(1, 3, false, QStringLiteral("/save"), QStringLiteral("/open"));
+    QDomElement root;
+    QDomDocument doc = newDocument(&root);
+    prefs->Save2XML(doc, root);
+    QDomElement basic = root.firstChildElement(QStringLiteral("Preferences")).firstChildElement(QStringLiteral("BasicSet"));
+    QDomElement e = basic.firstChildElement(tag);
+    while (e.hasChildNodes())
+        e.removeChild(e.firstChild());
+    e.appendChild(doc.createTextNode(value));
+    prefs->getBasicSet()->setPassword(QStringLiteral("kept"));
+
+    QDomDocument holder;
+    QString error;
+    QVERIFY(!prefs->ReadFromXML(reparsed(doc, &holder), &error));
+    QVERIFY2(error.contains(QStringLiteral("Password")), qPrintable(error));
+    QVERIFY(prefs->getBasicSet()->checkPassword(QStringLiteral("kept")));
 }
 
 void TestSingletons::badPreferenceFilesChangeNothing_data()

@@ -4,7 +4,7 @@
 namespace KVB {
 namespace Interfaces {
 
-void registerCoreNodes();      // project, folders
+void registerCoreNodes();      // project, layout, folders
 void registerMatrixNodes();    // matrices, result matrices, row/column sets, subsets
 void registerPlotNodes();      // 2-D, 3-D and combined plot nodes
 void registerPatternNodes();   // project information and workflow step nodes

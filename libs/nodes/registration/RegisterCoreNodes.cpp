@@ -2,6 +2,7 @@
 
 #include "../NodeFactrory.h"
 #include "../NodeFolder.h"
+#include "../NodeLayout4.h"
 #include "../NodeProject.h"
 
 namespace KVB {
@@ -18,6 +19,7 @@ NodeBase* makeFolder()
 void registerCoreNodes()
 {
     NodeFactrory::registerType(NodeType::Project, [] { return static_cast<NodeBase*>(new NodeProject()); });
+    NodeFactrory::registerType(NodeType::Layout4, [] { return static_cast<NodeBase*>(new NodeLayout4()); });
     NodeFactrory::registerType(NodeType::FolderOverview, &makeFolder<NodeType::FolderOverview>);
     NodeFactrory::registerType(NodeType::FolderData, &makeFolder<NodeType::FolderData>);
     NodeFactrory::registerType(NodeType::FolderColSets, &makeFolder<NodeType::FolderColSets>);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+} // namespace KVB
+
+class QCloseEvent;
+
+// Base of every window that shows one project node: tables, plots, result
+// windows and the start page. The window is bound to its node (which it does
+// not own), takes the node's name as its title, and deletes itself when it is
+// closed. A closed window's node pointer goes null if the node is destroyed
+// while the window lives.
+class MdiChild : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MdiChild(KVB::Interfaces::NodeBase* node);
+
+    // The node's current name, or "Untitled" without a node.
+    virtual QString title() const;
+    virtual KVB::Interfaces::NodeBase* node() const;
+    // A second node the window stands for in the project tree (a result
+    // window shows a node of a model, for example); null unless set.
+    virtual KVB::Interfaces::NodeBase* linkedNode() const;
+    virtual void setLinkedNode(KVB::Interfaces::NodeBase* node);
+    // Asked before the window closes; a false answer keeps it open.
+    virtual bool mayClose();
+
+public slots:
+    virtual void documentWasModified();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<KVB::Interfaces::NodeBase> m_node;
+    QPointer<KVB::Interfaces::NodeBase> m_linkedNode;
+};

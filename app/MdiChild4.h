@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+#include "MdiChild.h"
+
+// The window of a four-pane layout node: the windows of up to four nodes in
+// a two-by-two arrangement of splitters (top left, top right, bottom left,
+// bottom right). A node of any other kind gives an empty window.
+class MdiChild4 : public MdiChild
+{
+    Q_OBJECT
+public:
+    explicit MdiChild4(KVB::Interfaces::NodeBase* layoutNode);
+
+    // The window title (not the node's name).
+    QString title() const override;
+    virtual QList<KVB::Interfaces::NodeBase*> subNodeList() const;
+
+    // The window that shows node in a pane, by the node's type code; null for
+    // a null node and for kinds that have no pane window.
+    static MdiChild* createChildWindow(KVB::Interfaces::NodeBase* node);
+
+private:
+    QList<KVB::Interfaces::NodeBase*> m_subNodes;
+};

@@ -1,0 +1,64 @@
+#include "MdiChildStartPage.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QWebPage>
+#include <QWebSettings>
+
+#include "LocalOnlyNetworkAccessManager.h"
+#include "MyWebView.h"
+
+MdiChildStartPage::MdiChildStartPage()
+    : MdiChild(nullptr)
+{
+    resize(500, 400);
+    m_webView = new MyWebView(this);
+    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+
+    QWebPage* page = m_webView->page();
+    page->setNetworkAccessManager(new LocalOnlyNetworkAccessManager(page));
+    QWebSettings* settings = page->settings();
+    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    page->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    connect(page, SIGNAL(linkClicked(const QUrl&)), this, SLOT(on_linkClicked(const QUrl&)));
+    connect(m_webView, SIGNAL(loadFinished(bool)), this, SLOT(on_webView_loadFinished(bool)));
+
+    m_webView->load(QUrl::fromLocalFile(localPagePath()));
+    m_webView->show();
+
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_webView);
+    setLayout(layout);
+    setWindowTitle(tr("Start Page"));
+}
+
+QString MdiChildStartPage::localPagePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/res/Pellarin.html");
+}
+
+void MdiChildStartPage::on_webView_loadFinished(bool ok)
+{
+    if (ok)
+        return;
+    // The page is tried once more (a passing failure), then a short text of
+    // our own is shown; nothing is loaded again after that.
+    ++m_failedLoads;
+    if (m_failedLoads == 1) {
+        m_webView->load(QUrl::fromLocalFile(localPagePath()));
+    } else if (m_failedLoads == 2) {
+        m_webView->setHtml(tr("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
+                              "<h2>Welcome to Lumetrix</h2>"
+                              "<p>Create a new project or open an existing one from the File menu.</p>"
+                              "</body></html>"));
+    }
+}
+
+void MdiChildStartPage::on_linkClicked(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QUrl>
+
+#include "MdiChild.h"
+
+class MyWebView;
+
+// The start page: the welcome page from the program folder in a web view.
+// It never reaches the network; links open in the desktop's browser and the
+// page itself stays where it is. Ctrl and the mouse wheel zoom it.
+class MdiChildStartPage : public MdiChild
+{
+    Q_OBJECT
+public:
+    MdiChildStartPage();
+
+    // <program folder>/res/Pellarin.html
+    static QString localPagePath();
+
+private slots:
+    void on_webView_loadFinished(bool ok);
+    void on_linkClicked(const QUrl& url);
+
+private:
+    MyWebView* m_webView = nullptr;
+    int m_failedLoads = 0;
+};
