@@ -1,40 +1,53 @@
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
+#include <QTextCodec>
+#include <QTranslator>
 
-#include "NodeProject.h"
-#include "ProjectFile.h"
+#include "InitAppDlg.h"
+#include "MainWindowNew.h"
+#include "OrvaneDllLanguage.h"
 #include "ReportMsg.h"
+#include "RibbonStyle.h"
+#include "StartUp.h"
+#include "nodePreferenceValue.h"
 
-// Start-up of Lumetrix. The main window grows with the application shell;
-// for now it opens the project named on the command line and shows its tree.
+// Entry of Lumetrix: process-wide state first (hash seed, application,
+// switches, translations, style, message types), a splash while the main
+// window is built, then the event loop.
 int main(int argc, char** argv)
 {
     qSetGlobalQHashSeed(0);
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("ZK"));
-    QApplication::setApplicationName(QStringLiteral("Lumetrix"));
-    KVB::Interfaces::ReportMsg::registerMetaTypes();
 
-    KVB::Interfaces::NodeProject project;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Lumetrix"));
-    auto* label = new QLabel(&window);
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    QString status = QObject::tr("Ready");
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) {
-        const auto r = KVB::Interfaces::ProjectFile::open(&project, args.at(1));
-        status = r.ok() ? QObject::tr("File Opened Success.") : QObject::tr("Invalid File Format");
+    auto* splash = new InitAppDlg;
+    splash->show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/app.ico")));
+    KVB::Interfaces::nodePreferenceValue::Instance();
+    const QString folder = QCoreApplication::applicationDirPath();
+    StartUp::readAlgorithmSwitches(folder);
+
+    QTranslator translators[3];
+    const int language = StartUp::readLanguage();
+    const QStringList files = StartUp::translationFiles(language);
+    for (int i = 0; i < files.size(); ++i) {
+        // A missing file leaves an empty translator: texts stay in English.
+        translators[i].load(folder + files.at(i));
+        QCoreApplication::installTranslator(&translators[i]);
     }
-    QStringList lines;
-    for (auto* n : project.GetChildrenAll())
-        lines << n->GetPath();
-    label->setText(lines.isEmpty() ? project.GetName() : lines.join(QLatin1Char('\n')));
-    window.statusBar()->showMessage(status);
-    window.resize(1024, 700);
+    KVB::OrvaneDllLanguage::Instance()->setLanguage(language);
+
+    auto* style = new Qtitan::RibbonStyle;
+    style->setTheme(Qtitan::OfficeStyle::Theme(StartUp::readTheme()));
+    QApplication::setStyle(style);
+
+    KVB::Interfaces::ReportMsg::registerMetaTypes();
+    qRegisterMetaType<QStringList>("QStringList");
+
+    const QString startFile = argc >= 2 ? QTextCodec::codecForLocale()->toUnicode(argv[1]) : QString();
+    MainWindowNew window(startFile);
     window.show();
+    splash->deleteLater();
+    splash->close();
     return app.exec();
 }

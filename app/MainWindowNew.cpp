@@ -1,0 +1,1141 @@
+#include "MainWindowNew.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <new>
+
+#include "LogFile.h"
+#include "MainWindowChild.h"
+#include "MdiChildStartPage.h"
+#include "MW_AnomalyDetection.h"
+#include "MW_ImportData.h"
+#include "MW_Modeling.h"
+#include "MW_Prediction4New.h"
+#include "MW_Pretreat.h"
+#include "MW_SamplePartition.h"
+#include "MW_Validation.h"
+#include "MW_Validation4New.h"
+#include "MW_VariableSelection.h"
+#include "Msg.h"
+#include "NodeDefultValue.h"
+#include "NodeMatrix.h"
+#include "NodeProject.h"
+#include "ProjectFile.h"
+#include "ProjectTreeModel.h"
+#include "ProjectTreePan.h"
+#include "ProjectTreeView.h"
+#include "RibbonBar.h"
+#include "RibbonGroup.h"
+#include "RibbonPage.h"
+#include "RibbonQuickAccessBar.h"
+#include "RibbonRecentFilePage.h"
+#include "RibbonSystemButton.h"
+#include "RibbonSystemPopupBar.h"
+#include "RibbonSystemPopupPage.h"
+#include "StepButtonGroup.h"
+#include "nodePreferenceValue.h"
+#include "preferenceSetting.h"
+#include "workflow/Pattern_AnomalyDetection.h"
+#include "workflow/Pattern_ImportData.h"
+#include "workflow/Pattern_Modeling.h"
+#include "workflow/Pattern_NodeBase.h"
+#include "workflow/Pattern_NodeProjectInfo.h"
+#include "workflow/Pattern_Prediction4New.h"
+#include "workflow/Pattern_Pretreat.h"
+#include "workflow/Pattern_SamplePartition.h"
+#include "workflow/Pattern_Validation.h"
+#include "workflow/Pattern_Validation4New.h"
+#include "workflow/Pattern_VariableSelection.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+constexpr int kStatusTimeout = 2000;
+
+QIcon resIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
+}
+
+// "%1(%2):  " prefix of the log lines: function and source line.
+void logLine(const char* function, int line, const QString& text, KVB::LogLever level)
+{
+    KVB::LogFile::writeLog(QStringLiteral("%1(%2):  ").arg(QLatin1String(function)).arg(line) + text, level);
+}
+
+QString completeBaseName(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
+    : RibbonWindow(parent)
+{
+    setWindowTitle(tr("Lumetrix"));
+    setUnifiedTitleAndToolBarOnMac(true);
+    m_project = new NodeProject(tr("New Project"), nullptr);
+    connect(this, &MainWindowNew::signal_saveProjectSuccess, this, &MainWindowNew::writeSettingsAboutProjectList);
+    createProjectPane();
+    createFileMenu();
+    createQuickAccessBar();
+    statusBar()->showMessage(tr("Ready"));
+
+    // The default-value store must exist before any dialog asks it.
+    NodeDefultValue::Instance();
+
+    QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
+    const uint pattern = ini.value(QStringLiteral("Project/pattern"), 1).toUInt();
+    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), 0x20e000).toLongLong();
+    m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), int(pattern), int(modelingType), m_project);
+
+    createHomePage();
+    m_plotPage = ribbonBar()->addPage(tr("Plot"));
+    m_plotPage->setVisible(false);
+    createHelpPage();
+    ribbonBar()->setFrameThemeEnabled(true);
+    createCentralArea();
+
+    if (!startFile.isEmpty())
+        openFile(startFile);
+    readSettings();
+}
+
+MainWindowNew::~MainWindowNew()
+{
+    if (m_centralSplitter) {
+        delete m_centralTabs;
+        m_centralTabs = nullptr;
+        delete m_centralSplitter;
+        m_centralSplitter = nullptr;
+    }
+    m_projectInfo = nullptr;
+    delete m_project;
+    delete m_treeModel;
+}
+
+QString MainWindowNew::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+void MainWindowNew::createProjectPane()
+{
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    m_treeModel = new ProjectTreeModel(m_project, nullptr);
+    m_projectPane = new ProjectTreePan(this);
+    m_projectPane->setModel(m_treeModel);
+    m_projectPane->hide();
+}
+
+void MainWindowNew::createFileMenu()
+{
+    Qtitan::RibbonSystemButton* system = ribbonBar()->addSystemButton(resIcon("app.png"), tr("File"));
+    system->setToolTip(tr("Click for More Information."));
+    Qtitan::RibbonSystemPopupBar* popup = system->systemPopupBar();
+    if (!popup)
+        return;
+
+    QAction* newAction = popup->addAction(resIcon("new.png"), tr("New Project"));
+    newAction->setShortcut(QKeySequence(tr("Ctrl+N")));
+    newAction->setToolTip(tr("Create a New Project."));
+    newAction->setStatusTip(tr("Create a New Project."));
+    Qtitan::RibbonSystemPopupPage* kinds = popup->addPageSystemPopup(newAction);
+
+    struct Kind
+    {
+        QString text;
+        const char* icon;
+        QString tip;
+        void (MainWindowNew::*slot)();
+        bool separatorAfter;
+    };
+    const Kind kindTable[] = {
+        {tr("PLS Regression"), "Model_PLS.png", tr("Partial Least Squares Regression"), &MainWindowNew::newProject_PLS, true},
+        {tr("PLS2 Regression"), "Model_PLS2.png", tr("Partial Least Squares-2 Regression"), &MainWindowNew::newProject_PLS2, false},
+        {tr("SVR Regression"), "Model_SVR.png", tr("Support Vector Machine Regression"), &MainWindowNew::newProject_SVR, true},
+        {tr("PLS-DA Classification"), "Model_PLSDA.png", tr("Partial Least Squares Discriminant Analysis"), &MainWindowNew::newProject_PLSDA, false},
+        {tr("PLS2-DA Classification"), "Model_PLSDA.png", tr("Partial Least Squares-2 Discriminant Analysis"), &MainWindowNew::newProject_PLS2DA, false},
+        {tr("SVC Classification"), "Model_SVC.png", tr("Support Vector Machine Classification"), &MainWindowNew::newProject_SVC, true},
+        {tr("Validation for Classification Model"), "Model_Validation_Classification.png",
+         tr("Classification Analysis of Validation Set on the basis of an Existing Model."),
+         &MainWindowNew::newProject_Validation_Classfication, false},
+        {tr("Validation for Regression Model"), "Model_Validation_Regression.png",
+         tr("Regression Analysis of Validation Set on the basis of an Existing Model."),
+         &MainWindowNew::newProject_Validation_Regression, true},
+        {tr("Prediction unknown sample with Classification Model"), "Model_Prediction_Classification.png",
+         tr("Prediction of Unknown Observations by using Classification Analysis."),
+         &MainWindowNew::newProject_Prediction_Classfication, false},
+        {tr("Prediction unknown sample with Regression Model"), "Model_Prediction_Regression.png",
+         tr("Prediction of Unknown Observations by using Regression Analysis."),
+         &MainWindowNew::newProject_Prediction_Regression, false},
+    };
+    popup->addSeparator();
+    for (const Kind& k : kindTable) {
+        QAction* a = kinds ? kinds->addAction(resIcon(k.icon), k.text) : nullptr;
+        if (!a)
+            continue;
+        a->setToolTip(k.tip);
+        connect(a, &QAction::triggered, this, k.slot);
+        if (k.separatorAfter)
+            popup->addSeparator();
+    }
+    if (kinds)
+        kinds->setMinimumHeight(10 * 64 - 4);
+
+    QAction* open = popup->addAction(resIcon("open.png"), tr("Open Project"));
+    open->setShortcut(QKeySequence(tr("Ctrl+O")));
+    open->setToolTip(tr("Open an Existing Project."));
+    open->setStatusTip(tr("Open an Existing Project."));
+    connect(open, &QAction::triggered, this, &MainWindowNew::openProject);
+
+    m_saveAction = popup->addAction(resIcon("save.png"), tr("Save Project"));
+    m_saveAction->setObjectName(QStringLiteral("saveProjectAct"));
+    m_saveAction->setShortcut(QKeySequence(tr("Ctrl+S")));
+    m_saveAction->setToolTip(tr("Save the Current Project."));
+    m_saveAction->setStatusTip(tr("Save the Current Project."));
+    m_saveAction->setEnabled(false);
+    connect(m_saveAction, &QAction::triggered, this, &MainWindowNew::saveProject);
+
+    m_saveAsAction = popup->addAction(resIcon("saveAs.png"), tr("Save Project as"));
+    m_saveAsAction->setObjectName(QStringLiteral("saveProjectAsAct"));
+    m_saveAsAction->setToolTip(tr("Save the Current Project as a New Name."));
+    m_saveAsAction->setStatusTip(tr("Save the Current Project as a New Name."));
+    m_saveAsAction->setEnabled(false);
+    connect(m_saveAsAction, &QAction::triggered, this, &MainWindowNew::saveProjectAs);
+
+    m_closeAction = popup->addAction(resIcon("close.png"), tr("Close Project"));
+    m_closeAction->setObjectName(QStringLiteral("actCloseProject"));
+    m_closeAction->setToolTip(tr("Close the Current Project."));
+    m_closeAction->setStatusTip(tr("Close the Current Project."));
+    m_closeAction->setEnabled(false);
+    connect(m_closeAction, &QAction::triggered, this, &MainWindowNew::closeProject);
+
+    popup->addSeparator();
+    QIcon exitIcon(QStringLiteral(":/res/exit.png"));
+    exitIcon.addFile(QStringLiteral(":/res/exitSmall.png"));
+    QAction* exitAction = popup->addAction(exitIcon, tr("Exit"));
+    exitAction->setStatusTip(tr("Exit"));
+    connect(exitAction, &QAction::triggered, this, &MainWindowNew::exit);
+
+    if (Qtitan::RibbonRecentFilePage* recent = popup->addPageRecentFile(tr("Recent Documents"))) {
+        recent->setMaximumEntries(9);
+        connect(recent, &Qtitan::RibbonRecentFilePage::openRecentFile, this,
+                [this](const QString& path) { openRecentFile(path); });
+        connect(this, &MainWindowNew::signal_updateRecentFileActions, recent,
+                &Qtitan::RibbonRecentFilePage::updateRecentFileActions);
+        emit signal_updateRecentFileActions(readSettingsAboutProjectList());
+    }
+}
+
+void MainWindowNew::createQuickAccessBar()
+{
+    Qtitan::RibbonQuickAccessBar* qab = ribbonBar()->quickAccessBar();
+    if (!qab)
+        return;
+    if (QWidget* customize = qab->customizeButton())
+        customize->setToolTip(tr("Customize Quick Access Bar."));
+    QAction* open = qab->addAction(resIcon("smallOpen.png"), tr("Open Project"));
+    open->setToolTip(tr("Open an Existing Project."));
+    connect(open, &QAction::triggered, this, &MainWindowNew::openProject);
+    QAction* save = qab->addAction(resIcon("smallSave.png"), tr("Save Project"));
+    save->setObjectName(QStringLiteral("saveProjectAct"));
+    save->setToolTip(tr("Save the Active Project"));
+    save->setEnabled(false);
+    connect(save, &QAction::triggered, this, &MainWindowNew::saveProject);
+    qab->show();
+}
+
+void MainWindowNew::createHomePage()
+{
+    Qtitan::RibbonPage* home = ribbonBar()->addPage(tr("Home"));
+    if (Qtitan::RibbonGroup* file = home->addGroup(resIcon("smallNew.png"), tr("File"))) {
+        QAction* open = file->addAction(resIcon("open.png"), tr("Open"), Qt::ToolButtonTextUnderIcon, nullptr,
+                                        QToolButton::MenuButtonPopup);
+        open->setToolTip(tr("Open an Existing Project."));
+        connect(open, &QAction::triggered, this, &MainWindowNew::openProject);
+        QAction* save = file->addAction(resIcon("save.png"), tr("Save"), Qt::ToolButtonTextUnderIcon, nullptr,
+                                        QToolButton::MenuButtonPopup);
+        save->setObjectName(QStringLiteral("saveProjectAct"));
+        save->setToolTip(tr("Save the Active Project"));
+        save->setEnabled(false);
+        connect(save, &QAction::triggered, this, &MainWindowNew::saveProject);
+        QAction* saveAs = file->addAction(resIcon("saveAs.png"), tr("Save Project as"), Qt::ToolButtonTextUnderIcon,
+                                          nullptr, QToolButton::MenuButtonPopup);
+        saveAs->setObjectName(QStringLiteral("saveProjectAsAct"));
+        saveAs->setToolTip(tr("Save the Current Project as a New Name."));
+        saveAs->setStatusTip(tr("Save the Current Project as a New Name."));
+        saveAs->setEnabled(false);
+        connect(saveAs, &QAction::triggered, this, &MainWindowNew::saveProjectAs);
+    }
+    if (Qtitan::RibbonGroup* report = home->addGroup(resIcon("smallNew.png"), tr("Report"))) {
+        report->setOptionButtonVisible(false);
+        QAction* a = report->addAction(resIcon("Report_CreateNewReport.png"), tr("Create a New Report"),
+                                       Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+        a->setToolTip(tr("Create a New Report."));
+        connect(a, &QAction::triggered, this, &MainWindowNew::dataReportDlg);
+    }
+    if (Qtitan::RibbonGroup* help = home->addGroup(resIcon("smallNew.png"), tr("Help"))) {
+        QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
+                                            nullptr, QToolButton::MenuButtonPopup);
+        contents->setToolTip(tr("Contents"));
+        connect(contents, &QAction::triggered, this, &MainWindowNew::openHelpDocument);
+        QAction* about = help->addAction(resIcon("Help_AboutUs.png"), tr("About Us"), Qt::ToolButtonTextUnderIcon,
+                                         nullptr, QToolButton::MenuButtonPopup);
+        about->setToolTip(tr("Basic Information about the System."));
+        connect(about, &QAction::triggered, this, &MainWindowNew::about);
+    }
+}
+
+void MainWindowNew::createHelpPage()
+{
+    Qtitan::RibbonPage* page = ribbonBar()->addPage(tr("Help"));
+    if (Qtitan::RibbonGroup* help = page->addGroup(tr("Help"))) {
+        QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
+                                            nullptr, QToolButton::MenuButtonPopup);
+        contents->setToolTip(tr("Contents"));
+        connect(contents, &QAction::triggered, this, &MainWindowNew::openHelpDocument);
+        QAction* about = help->addAction(resIcon("Help_AboutUs.png"), tr("About Us"), Qt::ToolButtonTextUnderIcon,
+                                         nullptr, QToolButton::MenuButtonPopup);
+        about->setToolTip(tr("Basic Information about the System."));
+        connect(about, &QAction::triggered, this, &MainWindowNew::about);
+    }
+}
+
+void MainWindowNew::createCentralArea()
+{
+    if (!m_projectInfo)
+        return;
+    m_centralSplitter = new QSplitter(Qt::Horizontal, this);
+    m_centralSplitter->setChildrenCollapsible(false);
+    m_stepButtons = new StepButtonGroup(m_projectInfo->getProject_Pattern(), m_centralSplitter);
+    m_centralSplitter->addWidget(m_stepButtons);
+    m_centralTabs = new QTabWidget(m_centralSplitter);
+    m_centralTabs->tabBar()->hide();
+    m_centralSplitter->addWidget(m_centralTabs);
+
+    auto* background = new QWidget;
+    background->setObjectName(QStringLiteral("BackgroundPage"));
+    background->setStyleSheet(QStringLiteral("background-image: url(%1/res/background.png); \t\tbackground-position: "
+                                             "center center; \t\tbackground-repeat: repeat;")
+                                  .arg(programFolder()));
+    m_centralTabs->addTab(background, QStringLiteral("Background Page"));
+    m_centralTabs->addTab(new MdiChildStartPage, QStringLiteral("Start Page"));
+    m_centralTabs->setCurrentIndex(1);
+
+    connect(m_centralTabs, &QTabWidget::currentChanged, this, &MainWindowNew::adjustPlotRibPage);
+    connect(m_stepButtons, &StepButtonGroup::signal_Button_onclicked, this,
+            &MainWindowNew::slot_StepButtonGroup_onclicked);
+    setCentralWidget(m_centralSplitter);
+}
+
+// ---------------------------------------------------------------- small slots
+
+void MainWindowNew::exit()
+{
+    close();
+}
+
+bool MainWindowNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        m_projectPaneClicked = false;
+        return false;
+    }
+    return RibbonWindow::eventFilter(watched, event);
+}
+
+void MainWindowNew::enableProjectActions(bool enabled)
+{
+    for (QAction* a : {m_saveAction, m_saveAsAction, m_closeAction})
+        if (a)
+            a->setEnabled(enabled);
+    auto setByName = [enabled](QObject* holder, const char* name) {
+        if (!holder)
+            return;
+        for (QAction* a : holder->findChildren<QAction*>(QLatin1String(name)))
+            a->setEnabled(enabled);
+    };
+    QObject* popup = ribbonBar()->systemButton() ? ribbonBar()->systemButton()->systemPopupBar() : nullptr;
+    for (const char* name : {"saveProjectAct", "saveProjectAsAct", "actCloseProject"})
+        setByName(popup, name);
+    if (ribbonBar()->getPageCount() > 0) {
+        setByName(ribbonBar()->getPage(0), "saveProjectAct");
+        setByName(ribbonBar()->getPage(0), "saveProjectAsAct");
+    }
+    setByName(ribbonBar()->quickAccessBar(), "saveProjectAct");
+}
+
+void MainWindowNew::setWindowIconFromAction(QObject* sender, QWidget* widget, bool withTitle)
+{
+    auto* action = qobject_cast<QAction*>(sender);
+    if (!action || !widget)
+        return;
+    widget->setWindowIcon(action->icon());
+    if (withTitle)
+        widget->setWindowTitle(action->text());
+}
+
+void MainWindowNew::readSettings()
+{
+    QSettings settings(QStringLiteral("ZK"), QStringLiteral("Lumetrix"));
+    const QPoint pos = settings.value(QStringLiteral("pos"), QPoint(200, 200)).toPoint();
+    const QSize size = settings.value(QStringLiteral("size"), QSize(800, 600)).toSize();
+    const QRect normal = settings.value(QStringLiteral("normalGeometry"), QRect(200, 200, 800, 600)).toRect();
+    const bool maximized = settings.value(QStringLiteral("isMaximized"), false).toBool();
+    move(normal.topLeft());
+    resize(normal.size());
+    if (maximized)
+        showMaximized();
+    else
+        show();
+    logLine("MainWindowNew::readSettings", __LINE__,
+            QStringLiteral("MainWindowNew::readSettings() pos = (%1, %2), size = (%3, %4), isMaxSize = %5, "
+                           "normalGeoetry = (%6, %7, %8, %9)")
+                .arg(pos.x()).arg(pos.y()).arg(size.width()).arg(size.height()).arg(maximized ? 1 : 0)
+                .arg(normal.x()).arg(normal.y()).arg(normal.height()).arg(normal.width()),
+            KVB::LogTrace);
+}
+
+void MainWindowNew::writeSettings()
+{
+    QSettings settings(QStringLiteral("ZK"), QStringLiteral("Lumetrix"));
+    const QRect normal = normalGeometry();
+    settings.setValue(QStringLiteral("pos"), pos());
+    settings.setValue(QStringLiteral("size"), size());
+    settings.setValue(QStringLiteral("isMaximized"), isMaximized());
+    settings.setValue(QStringLiteral("normalGeometry"), normal);
+    logLine("MainWindowNew::writeSettings", __LINE__,
+            QStringLiteral("MainWindowNew::writeSettings() pos = (%1, %2), size = (%3, %4), isMaxSize = %5, "
+                           "normalGeoetry = (%6, %7, %8, %9)")
+                .arg(pos().x()).arg(pos().y()).arg(size().width()).arg(size().height()).arg(isMaximized() ? 1 : 0)
+                .arg(normal.x()).arg(normal.y()).arg(normal.height()).arg(normal.width()),
+            KVB::LogTrace);
+}
+
+void MainWindowNew::dataReportDlg()
+{
+    // The report dialog comes with the reports; nothing to show before.
+}
+
+void MainWindowNew::openHelpDocument()
+{
+    const QString path = programFolder() + QStringLiteral("/UserGuid/Lumetrix_Help.pdf");
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindowNew::parameterSetDlg()
+{
+    // The default-parameter editor comes with the method parameter panels.
+}
+
+void MainWindowNew::slot_preferenceSet()
+{
+    preferenceSetting dlg;
+    setWindowIconFromAction(sender(), &dlg, false);
+    dlg.exec();
+}
+
+void MainWindowNew::onReportMsg(QSharedPointer<Msg> msg)
+{
+    if (msg)
+        statusBar()->showMessage(msg->text(), kStatusTimeout);
+}
+
+void MainWindowNew::showCalculationFailed()
+{
+    QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+}
+
+int MainWindowNew::openDataAndPlot()
+{
+    // The file-type chooser and the importers come with the data import.
+    return 0;
+}
+
+// ---------------------------------------------------------------- project life cycle
+
+bool MainWindowNew::isUntouchedNewProject() const
+{
+    // A new project holds at most its project-information node, without
+    // step nodes, and has never been saved or read.
+    if (m_project->GetName() != tr("New Project") || !m_projectFileName.isEmpty())
+        return false;
+    for (NodeBase* c : m_project->GetChildren())
+        if (!qobject_cast<Pattern_NodeProjectInfo*>(c) || !c->GetChildren().isEmpty())
+            return false;
+    return true;
+}
+
+void MainWindowNew::resetTreeModel()
+{
+    m_treeModel->beginResetModel();
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
+}
+
+void MainWindowNew::emptyProject()
+{
+    m_treeModel->beginResetModel();
+    m_project->RemoveAllChildren();
+    m_projectInfo = nullptr;
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
+}
+
+void MainWindowNew::removeStartPage()
+{
+    if (!m_centralTabs)
+        return;
+    for (int i = m_centralTabs->count() - 1; i >= 0; --i) {
+        if (auto* start = qobject_cast<MdiChildStartPage*>(m_centralTabs->widget(i))) {
+            m_centralTabs->removeTab(i);
+            delete start;
+        }
+    }
+}
+
+int MainWindowNew::askToSave(bool closing)
+{
+    const QString text = closing ? tr("Save Changes to the Project \"%1\"?").arg(m_project->GetName())
+                                 : tr("Save Changes to the Project\"%1\"?").arg(m_project->GetName());
+    const int answer = QMessageBox::information(this, tr("Save Project"), text,
+                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                QMessageBox::NoButton);
+    if (answer == QMessageBox::Cancel)
+        return QMessageBox::Cancel;
+    if (answer == QMessageBox::Yes) {
+        // A save that did not happen (cancelled, or the file could not be
+        // written) must not let the project be dropped.
+        if (saveProject() != QMessageBox::Ok)
+            return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int MainWindowNew::closeProject()
+{
+    removeStartPage();
+    if (isUntouchedNewProject())
+        return QMessageBox::Ok;
+    // Every project that differs from an untouched one may hold work (a
+    // model file opened for validation holds no top-level matrix).
+    if (askToSave(false) != QMessageBox::Ok)
+        return QMessageBox::Cancel;
+    slot_deleteMdiChildNew(0);
+    emptyProject();
+    m_project->SetName(tr("New Project"));
+    m_projectFileName.clear();
+    enableProjectActions(false);
+    return QMessageBox::Ok;
+}
+
+void MainWindowNew::closeEvent(QCloseEvent* event)
+{
+    if (!isUntouchedNewProject() && askToSave(true) != QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    event->accept();
+}
+
+int MainWindowNew::newProject()
+{
+    if (isUntouchedNewProject())
+        return QMessageBox::Ok;
+    if (askToSave(false) != QMessageBox::Ok)
+        return QMessageBox::Cancel;
+    // The central area stays: only the step pages of the old project go.
+    slot_deleteMdiChildNew(0);
+    emptyProject();
+    m_project->SetName(tr("New Project"));
+    QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
+    const uint pattern = ini.value(QStringLiteral("Project/pattern"), 1).toUInt();
+    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), 0x20e000).toLongLong();
+    m_treeModel->beginResetModel();
+    m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), int(pattern), int(modelingType), m_project);
+    m_treeModel->endResetModel();
+    m_projectFileName.clear();
+    return QMessageBox::Ok;
+}
+
+void MainWindowNew::newProjectOfKind(int pattern, int modelType)
+{
+    if (closeProject() != QMessageBox::Ok)
+        return;
+    m_treeModel->beginResetModel();
+    m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), pattern, modelType, m_project);
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
+    if (m_stepButtons)
+        m_stepButtons->showEighthButton(false);
+    openDataAndPlot();
+}
+
+void MainWindowNew::newProject_PLS() { newProjectOfKind(2, 0x20a000); }
+void MainWindowNew::newProject_PLS2() { newProjectOfKind(2, 0x216000); }
+void MainWindowNew::newProject_SVR() { newProjectOfKind(2, 0x214000); }
+void MainWindowNew::newProject_PLSDA() { newProjectOfKind(1, 0x20e000); }
+void MainWindowNew::newProject_PLS2DA() { newProjectOfKind(1, 0x217000); }
+void MainWindowNew::newProject_SVC() { newProjectOfKind(1, 0x213000); }
+void MainWindowNew::newProject_PCR() { newProjectOfKind(2, 0x202000); }
+void MainWindowNew::newProject_PCAMD() { newProjectOfKind(1, 0x211000); }
+
+void MainWindowNew::newProject_PCA()
+{
+    if (closeProject() != QMessageBox::Ok)
+        return;
+    // After a close there is no project-information node to write into: make
+    // one of the PCA kind.
+    if (!m_projectInfo) {
+        m_treeModel->beginResetModel();
+        m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), 2, 0x201000, m_project);
+        m_treeModel->endResetModel();
+    }
+    m_projectInfo->setProject_Pattern(2);
+    m_projectInfo->setUserSelectedModelingType(0x201000);
+    if (m_stepButtons)
+        m_stepButtons->showEighthButton(false);
+    openDataAndPlot();
+}
+
+void MainWindowNew::newValidationOrPredictionProject(int pattern)
+{
+    if (closeProject() != QMessageBox::Ok)
+        return;
+    if (openModel(pattern) != QMessageBox::Ok) {
+        QMessageBox::warning(this, tr("Warning"), tr("Load Model Failed"));
+        return;
+    }
+    const int before = m_project->GetChildren().size();
+    if (openNewData4Validaton() != 1) {
+        QMessageBox::warning(this, tr("Warning"), tr("Load New Sample Data Failed"));
+        return;
+    }
+    const QList<NodeBase*>& children = m_project->GetChildren();
+    if (children.size() <= before || !qobject_cast<NodeMatrix*>(children.last())) {
+        QMessageBox::warning(this, tr("Warning"), tr("Load New Sample Data Failed"));
+        return;
+    }
+    enableProjectActions(true);
+    if (m_projectInfo)
+        m_projectInfo->setNewSampleMatrixGUID(children.last()->GetGUID());
+    if (m_stepButtons)
+        m_stepButtons->showEighthButton(true);
+    for (int step = 1; step <= 7; ++step)
+        if (getPatternNode(step))
+            slot_StepButtonGroup_onclicked(step);
+    NodeBase* step8 = getPatternNode(8);
+    if (!step8)
+        step8 = createPatternNode(8);
+    if (step8 && showStepWindow(step8) && m_stepButtons)
+        m_stepButtons->slot_setCurrentStep(8);
+}
+
+void MainWindowNew::newProject_Validation_Classfication() { newValidationOrPredictionProject(3); }
+void MainWindowNew::newProject_Validation_Regression() { newValidationOrPredictionProject(4); }
+void MainWindowNew::newProject_Prediction_Classfication() { newValidationOrPredictionProject(5); }
+void MainWindowNew::newProject_Prediction_Regression() { newValidationOrPredictionProject(6); }
+
+int MainWindowNew::openNewData4Validaton()
+{
+    return openDataAndPlot();
+}
+
+int MainWindowNew::openNewData4Prediction()
+{
+    return openDataAndPlot();
+}
+
+int MainWindowNew::openModel(int pattern)
+{
+    if (!isUntouchedNewProject() && askToSave(false) != QMessageBox::Ok)
+        return QMessageBox::Cancel;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open File"), nodePreferenceValue::Instance()->getBasicSet()->getOpenPath() + QStringLiteral("/"),
+        tr("Project File (*.nzk)"));
+    if (path.isEmpty())
+        return QMessageBox::Cancel;
+    emptyProject();
+    nodePreferenceValue::Instance()->getBasicSet()->setOpenPath(QFileInfo(path).absolutePath());
+    const int read = readProjectFile(path, "MainWindowNew::openModel");
+    if (read != QMessageBox::Ok)
+        return read;
+    m_projectFileName = path;
+
+    int result = QMessageBox::Ok;
+    m_projectInfo = qobject_cast<Pattern_NodeProjectInfo*>(m_project->GetSubNode(NodeType::ProjectInfo, true));
+    if (!m_projectInfo) {
+        result = -2;
+    } else if ((pattern == 3 || pattern == 5) && m_projectInfo->getProject_Pattern() != 1) {
+        QMessageBox::warning(nullptr, tr("Warring"), tr("This is not a classification model"));
+        result = -3;
+    } else if ((pattern == 4 || pattern == 6) && m_projectInfo->getProject_Pattern() != 2) {
+        QMessageBox::warning(nullptr, tr("Warring"), tr("This is not a regression model"));
+        result = -3;
+    } else if (!m_project->GetSubNode(m_projectInfo->getModelingType(), false)) {
+        QMessageBox::warning(nullptr, tr("Warring"), tr("This model has not yet been completed"));
+        result = -4;
+    }
+    if (result == QMessageBox::Ok) {
+        m_projectInfo->setProject_Pattern(pattern);
+        return QMessageBox::Ok;
+    }
+    emptyProject();
+    m_project->SetName(tr("New Project"));
+    m_projectFileName.clear();
+    enableProjectActions(false);
+    return result;
+}
+
+int MainWindowNew::openProject()
+{
+    const int closed = closeProject();
+    if (closed != QMessageBox::Ok)
+        return closed;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open File"), nodePreferenceValue::Instance()->getBasicSet()->getOpenPath() + QStringLiteral("/"),
+        tr("Project File (*.nzk)"));
+    if (path.isEmpty())
+        return QMessageBox::Cancel;
+    return openFile(path);
+}
+
+int MainWindowNew::openRecentFile(QString path)
+{
+    const int closed = closeProject();
+    if (closed != QMessageBox::Ok)
+        return closed;
+    if (path.isEmpty())
+        return QMessageBox::Cancel;
+    const int result = openFile(path);
+    if (result != QMessageBox::Ok)
+        openProjectFailedWarning(path);
+    return result;
+}
+
+void MainWindowNew::openProjectFailedWarning(QString path)
+{
+    const int answer = QMessageBox::warning(this, tr("Warning!"), tr("Can't open this project. Do you want to delete it"),
+                                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer != QMessageBox::Ok)
+        return;
+    QSettings settings(QStringLiteral("ZK"), QStringLiteral("Lumetrix"));
+    QStringList list = settings.value(QStringLiteral("projectList")).toStringList();
+    if (list.removeOne(path)) {
+        settings.setValue(QStringLiteral("projectList"), list);
+        emit signal_updateRecentFileActions(list);
+    }
+}
+
+QStringList MainWindowNew::readSettingsAboutProjectList()
+{
+    return QSettings(QStringLiteral("ZK"), QStringLiteral("Lumetrix")).value(QStringLiteral("projectList")).toStringList();
+}
+
+void MainWindowNew::writeSettingsAboutProjectList(QString path)
+{
+    QStringList list = readSettingsAboutProjectList();
+    list.removeOne(path);
+    list.prepend(path);
+    QSettings(QStringLiteral("ZK"), QStringLiteral("Lumetrix")).setValue(QStringLiteral("projectList"), list);
+    emit signal_updateRecentFileActions(list);
+}
+
+void MainWindowNew::updata_newProject(QString guid)
+{
+    resetTreeModel();
+    m_projectPane->treeView()->expand_item(guid);
+}
+
+void MainWindowNew::update_open_currentProject(QString guid)
+{
+    resetTreeModel();
+    m_projectPane->treeView()->expand_item(guid);
+}
+
+void MainWindowNew::update_currentProject()
+{
+    resetTreeModel();
+}
+
+// ---------------------------------------------------------------- project file
+
+int MainWindowNew::saveProject()
+{
+    QString path = m_projectFileName;
+    if (path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(this, tr("Save File"),
+                                            nodePreferenceValue::Instance()->getBasicSet()->getSavePath()
+                                                + QStringLiteral("/") + m_project->GetName() + QStringLiteral(".nzk"),
+                                            tr("Project File (*.nzk)"));
+        if (path.isEmpty())
+            return QMessageBox::Cancel;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const ProjectFile::Result r = ProjectFile::save(m_project, path);
+    QApplication::restoreOverrideCursor();
+    if (!r.ok()) {
+        // The previous file, if any, is untouched: the project file is only
+        // replaced once every byte of the new one is written.
+        logLine("MainWindowNew::saveProject", __LINE__, r.message, KVB::LogError);
+        QMessageBox::information(this, tr("Errors"),
+                                 r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
+                                                                                 : tr("File Saved in Failure."),
+                                 QMessageBox::Ok);
+        return QMessageBox::Abort;
+    }
+    m_treeModel->beginResetModel();
+    m_project->SetName(completeBaseName(path));
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
+    m_projectFileName = path;
+    statusBar()->showMessage(tr("File Saved Success."), kStatusTimeout);
+    emit signal_saveProjectSuccess(path);
+    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(QFileInfo(path).absolutePath());
+    return QMessageBox::Ok;
+}
+
+int MainWindowNew::saveProjectAs()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save File"),
+        nodePreferenceValue::Instance()->getBasicSet()->getSavePath() + QStringLiteral("/") + m_project->GetName()
+            + QStringLiteral(".nzk"),
+        tr("Project File (*.nzk)"));
+    if (path.isEmpty())
+        return QMessageBox::Cancel;
+    const QString previous = m_projectFileName;
+    m_projectFileName = path;
+    const int result = saveProject();
+    if (result != QMessageBox::Ok)
+        m_projectFileName = previous;
+    return result;
+}
+
+int MainWindowNew::readProjectFile(const QString& path, const char* function)
+{
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> loaded = ProjectFile::read(path, &r);
+    switch (r.status) {
+    case ProjectFile::Status::Ok:
+        break;
+    case ProjectFile::Status::CannotOpen:
+        statusBar()->showMessage(tr("File Opened in Failure!"), kStatusTimeout);
+        return QMessageBox::Abort;
+    case ProjectFile::Status::InvalidFormat:
+        logLine(function, __LINE__, r.message, KVB::LogError);
+        statusBar()->showMessage(tr("Invalid File Format"), kStatusTimeout);
+        return QMessageBox::Abort;
+    case ProjectFile::Status::OutOfMemory:
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
+        return -4;
+    default:
+        QMessageBox::warning(nullptr, tr("Warning!"),
+                             tr("Calculate failed!") + QStringLiteral("\n\nexception in %1():  %2")
+                                                           .arg(QLatin1String(function), r.message));
+        return -1;
+    }
+    m_treeModel->beginResetModel();
+    m_project->SetGUID(loaded->GetGUID());
+    m_project->SetNote(loaded->GetNote());
+    m_project->SetDescription(loaded->GetDescription());
+    for (NodeBase* c : QList<NodeBase*>(loaded->GetChildren()))
+        m_project->PushBackChildNode(c);
+    loaded.reset();
+    m_project->UpdateNodeGUID2NodePtr();
+    m_project->SetName(completeBaseName(path));
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
+    statusBar()->showMessage(tr("File Opened Success."), kStatusTimeout);
+    return QMessageBox::Ok;
+}
+
+int MainWindowNew::openFile(QString path)
+{
+    const int closed = closeProject();
+    if (closed != QMessageBox::Ok)
+        return closed;
+    if (path.isEmpty())
+        return QMessageBox::Cancel;
+    emptyProject();
+    const int read = readProjectFile(path, "MainWindowNew::openFile");
+    if (read != QMessageBox::Ok)
+        return read;
+    m_projectFileName = path;
+
+    enableProjectActions(true);
+    m_projectInfo = qobject_cast<Pattern_NodeProjectInfo*>(m_project->GetSubNode(NodeType::ProjectInfo, true));
+    for (int step = 1; step <= 8; ++step) {
+        if (NodeBase* node = getPatternNode(step)) {
+            showStepWindow(node);
+            if (m_stepButtons)
+                m_stepButtons->slot_setCurrentStep(step);
+        }
+    }
+    if (m_stepButtons)
+        m_stepButtons->showEighthButton(m_projectInfo && m_projectInfo->isValiditonPrediction());
+    writeSettingsAboutProjectList(path);
+    return QMessageBox::Ok;
+}
+
+// ---------------------------------------------------------------- workflow steps
+
+NodeBase* MainWindowNew::getPatternNode(int nStep)
+{
+    int type = 0;
+    if (nStep >= 1 && nStep <= 7)
+        type = NodeType::ProjectInfo + nStep;
+    else if (nStep == 8 && m_projectInfo && m_projectInfo->isValiditon())
+        type = NodeType::StepValidation4New;
+    else if (nStep == 8 && m_projectInfo && m_projectInfo->isPrediction())
+        type = NodeType::StepPrediction4New;
+    else if (nStep != 8)
+        return nullptr;
+    if (type && m_projectInfo)
+        if (NodeBase* found = m_projectInfo->GetSubNode(type, false))
+            return found;
+    logLine("MainWindowNew::getPatternNode", __LINE__,
+            QStringLiteral("MainWindowNew::getPatternNode(nStep=%1) return NULL").arg(nStep), KVB::LogError);
+    return nullptr;
+}
+
+NodeBase* MainWindowNew::createPatternNode(int step)
+{
+    if (!m_projectInfo)
+        return nullptr;
+    m_projectInfo->setCurrentStep(step);
+    auto fail = [&](NodeBase* node, int line, const QString& text) -> NodeBase* {
+        QMessageBox::warning(nullptr, tr("Error"), tr("Calculate Failed"));
+        logLine("MainWindowNew::createPatternNode", line,
+                QStringLiteral("MainWindowNew::createPatternNode(step = %1) Calculate Failed. ").arg(step) + text,
+                KVB::LogError);
+        delete node;
+        return nullptr;
+    };
+
+    switch (step) {
+    case 1:
+        return new Pattern_ImportData(QStringLiteral("Import Data"), m_projectInfo);
+    case 2: {
+        auto* node = new Pattern_AnomalyDetection(QStringLiteral("Anomaly Detection"), m_projectInfo);
+        NodeBase* raw = node->getRawDataMatrixFromProjectTree();
+        // The anomaly model of this step is built by the modelling
+        // commands; until the step can build it, the step cannot start.
+        const bool built = false;
+        if (!raw || !built)
+            return fail(node, __LINE__, QStringLiteral("p = %1, b = %2").arg(raw ? 1 : 0).arg(built ? 1 : 0));
+        return node;
+    }
+    case 3: {
+        auto* prev = qobject_cast<Pattern_AnomalyDetection*>(m_projectInfo->GetSubNode(NodeType::StepAnomalyDetection, false));
+        if (!prev)
+            return nullptr;
+        auto* node = new Pattern_SamplePartition(QStringLiteral("Sample Partition"), m_projectInfo);
+        const QString guid = prev->get_NormalyMatrix_guid();
+        if (!node->get_NormalyDataMatrixRowSet_FromProjectTree(guid))
+            return fail(node, __LINE__,
+                        QStringLiteral("samplepartition->get_NormalyDataMatrixRowSet_FromProjectTree(%1) = 0").arg(guid));
+        return fail(node, __LINE__, QStringLiteral("samplepartition->new_PCANode() = 0"));
+    }
+    case 4: {
+        auto* prev = qobject_cast<Pattern_SamplePartition*>(m_projectInfo->GetSubNode(NodeType::StepSamplePartition, false));
+        if (!prev)
+            return nullptr;
+        auto* node = new Pattern_Pretreat(QStringLiteral("Pretreat Partition"), m_projectInfo);
+        const QString guid = prev->get_CalibrationMatrix_guid();
+        if (!node->get_CalibrationMatrixRowSet_FromProjectTree(guid))
+            return fail(node, __LINE__,
+                        QStringLiteral("Pretreatpartition->get_CalibrationMatrixRowSet_FromProjectTree(%1) = NULL").arg(guid));
+        return node;
+    }
+    case 5: {
+        auto* prev = qobject_cast<Pattern_Pretreat*>(m_projectInfo->GetSubNode(NodeType::StepPretreat, false));
+        if (!prev)
+            return nullptr;
+        auto* node = new Pattern_VariableSelection(QStringLiteral("Variable Selection"), m_projectInfo);
+        const QString guid = prev->getPretreatedMatrixGUID();
+        if (!node->get_PretreatedMatrix_FromProjectTree(guid))
+            return fail(node, __LINE__,
+                        QStringLiteral("Varselectpartition->get_PretreatedMatrix_FromProjectTree(%1) = NULL").arg(guid));
+        return node;
+    }
+    case 6: {
+        auto* node = new Pattern_Modeling(QStringLiteral("Modeling"), m_projectInfo);
+        if (auto* prev = qobject_cast<Pattern_VariableSelection*>(
+                m_projectInfo->GetSubNode(NodeType::StepVariableSelection, false))) {
+            const QString guid = prev->getVarSelectedMatrixGUID();
+            if (!node->get_VarSelectedMatrix_FromProjectTree(guid))
+                return fail(node, __LINE__,
+                            QStringLiteral("modeling->get_VarSelectedMatrix_FromProjectTree(%1) = NULL").arg(guid));
+        }
+        return node;
+    }
+    case 7:
+    case 8: {
+        NodeBase* node = nullptr;
+        if (step == 7)
+            node = new Pattern_Validation(QStringLiteral("Validation"), m_projectInfo);
+        else if (m_projectInfo->isValiditon())
+            node = new Pattern_Validation4New(QStringLiteral("Validation"), m_projectInfo);
+        else if (m_projectInfo->isPrediction())
+            node = new Pattern_Prediction4New(QStringLiteral("Prediction"), m_projectInfo);
+        if (!node)
+            return nullptr;
+        if (step == 7) {
+            auto* v = static_cast<Pattern_Validation*>(node);
+            if (auto* partition = qobject_cast<Pattern_SamplePartition*>(
+                    m_projectInfo->GetSubNode(NodeType::StepSamplePartition, false))) {
+                const QString guid = partition->get_ValidationMatrix_guid();
+                if (!v->get_ValidationMatrixRowSet_FromProjectTree(guid))
+                    return fail(node, __LINE__,
+                                QStringLiteral("validation->get_ValidationMatrixRowSet_FromProjectTree(%1) = NULL").arg(guid));
+            }
+        }
+        if (auto* modeling = qobject_cast<Pattern_Modeling*>(m_projectInfo->GetSubNode(NodeType::StepModeling, false))) {
+            const QString guid = modeling->getModelGUID();
+            NodeBase* model = m_projectInfo->FindNodeInWholeTree(guid);
+            if (!model)
+                return fail(node, __LINE__,
+                            QStringLiteral("find model by FindNodeInWholeTree(%1) = NULL").arg(guid));
+        }
+        return node;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)
+{
+    if (!qobject_cast<Pattern_NodeBase*>(node))
+        return nullptr;
+    removeStartPage();
+    MainWindowChild* page = nullptr;
+    switch (node->GetNodeType()) {
+    case NodeType::StepImportData:
+        page = new MW_ImportData(m_plotPage, static_cast<Pattern_ImportData*>(node));
+        break;
+    case NodeType::StepAnomalyDetection:
+        page = new MW_AnomalyDetection(m_plotPage, static_cast<Pattern_AnomalyDetection*>(node));
+        break;
+    case NodeType::StepSamplePartition:
+        page = new MW_SamplePartition(m_plotPage, static_cast<Pattern_SamplePartition*>(node));
+        break;
+    case NodeType::StepPretreat:
+        page = new MW_Pretreat(m_plotPage, static_cast<Pattern_Pretreat*>(node));
+        break;
+    case NodeType::StepVariableSelection:
+        page = new MW_VariableSelection(m_plotPage, static_cast<Pattern_VariableSelection*>(node));
+        break;
+    case NodeType::StepModeling:
+        page = new MW_Modeling(m_plotPage, static_cast<Pattern_Modeling*>(node));
+        break;
+    case NodeType::StepValidation:
+        page = new MW_Validation(m_plotPage, static_cast<Pattern_Validation*>(node));
+        break;
+    case NodeType::StepValidation4New:
+        page = new MW_Validation4New(m_plotPage, static_cast<Pattern_Validation4New*>(node));
+        break;
+    case NodeType::StepPrediction4New:
+        page = new MW_Prediction4New(m_plotPage, static_cast<Pattern_Prediction4New*>(node));
+        break;
+    default:
+        return nullptr;
+    }
+    enableProjectActions(true);
+    return page;
+}
+
+bool MainWindowNew::showStepWindow(NodeBase* node)
+{
+    if (!m_centralTabs || !node)
+        return false;
+    for (int i = 0; i < m_centralTabs->count(); ++i) {
+        auto* page = qobject_cast<MainWindowChild*>(m_centralTabs->widget(i));
+        if (page && page->stepNode() == node) {
+            m_centralTabs->setCurrentIndex(i);
+            if (auto* vs = qobject_cast<MW_VariableSelection*>(page))
+                vs->slot_Actived();
+            return true;
+        }
+    }
+    MainWindowChild* page = createStepWindow(node);
+    if (!page)
+        return false;
+    connect(page, &MainWindowChild::signal_PrevOrNext_ButtonOnclicked, this,
+            &MainWindowNew::slot_StepButtonGroup_onclicked);
+    if (m_stepButtons)
+        connect(page, &MainWindowChild::signal_disable_StepButton, m_stepButtons,
+                &StepButtonGroup::slot_DisableLaterButton);
+    connect(page, &MainWindowChild::signal_disable_StepButton, this, &MainWindowNew::slot_deleteMdiChildNew);
+    m_centralTabs->addTab(page, QString());
+    m_stepPages.append(page);
+    m_centralTabs->setCurrentWidget(page);
+    return true;
+}
+
+void MainWindowNew::adjustPlotRibPage()
+{
+    if (!m_plotPage)
+        return;
+    for (int i = 0; i < m_plotPage->groupCount(); ++i)
+        if (Qtitan::RibbonGroup* g = m_plotPage->getGroup(i))
+            g->setVisible(false);
+    auto* page = m_centralTabs ? qobject_cast<MainWindowChild*>(m_centralTabs->currentWidget()) : nullptr;
+    if (page)
+        page->showPlotRibbonGroups(true);
+    else
+        m_plotPage->setVisible(false);
+}
+
+void MainWindowNew::slot_StepButtonGroup_onclicked(int nStep)
+{
+    NodeBase* node = getPatternNode(nStep);
+    if (!node)
+        node = createPatternNode(nStep);
+    if (!node)
+        return;
+    showStepWindow(node);
+    if (m_stepButtons)
+        m_stepButtons->slot_setCurrentStep(nStep);
+}
+
+void MainWindowNew::slot_deleteMdiChildNew(int nStep)
+{
+    for (int i = m_stepPages.size() - 1; i >= qMax(0, nStep); --i) {
+        MainWindowChild* page = m_stepPages.at(i);
+        const int tab = m_centralTabs ? m_centralTabs->indexOf(page) : -1;
+        if (tab < 0)
+            continue;
+        m_centralTabs->removeTab(tab);
+        delete page;
+        m_stepPages.remove(i);
+    }
+    if (m_stepButtons) {
+        m_stepButtons->slot_setCurrentStep(nStep);
+        m_stepButtons->slot_DisableLaterButton(nStep);
+    }
+}

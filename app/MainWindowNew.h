@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QVector>
+
+#include "RibbonWindow.h"
+
+class QSplitter;
+class QTabWidget;
+class MainWindowChild;
+class MdiChild;
+class ProjectTreeModel;
+class ProjectTreePan;
+class StepButtonGroup;
+class UserWizard;
+
+namespace Qtitan {
+class RibbonPage;
+}
+namespace KVB {
+namespace Interfaces {
+class Msg;
+class NodeBase;
+class NodeProject;
+class Pattern_NodeProjectInfo;
+} // namespace Interfaces
+} // namespace KVB
+
+// The application's main window: owns the one current project (emptied and
+// refilled, never replaced), the ribbon with its File menu, quick-access bar
+// and pages, the step buttons and the central tabs (start page, step pages),
+// and the project's life cycle: new per model kind, open, save, save as,
+// close, recent projects.
+//
+// Results of the project operations are QMessageBox standard-button codes:
+// Ok done, Cancel the user cancelled, Abort a file that cannot be created,
+// opened or parsed; reading adds -4 (out of memory) and -1 (other failure).
+class MainWindowNew : public RibbonWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindowNew(const QString& startFile = QString(), QWidget* parent = nullptr);
+    ~MainWindowNew() override;
+
+    KVB::Interfaces::NodeProject* project() const { return m_project; }
+    KVB::Interfaces::Pattern_NodeProjectInfo* projectInfo() const { return m_projectInfo; }
+    QString projectFileName() const { return m_projectFileName; }
+    StepButtonGroup* stepButtons() const { return m_stepButtons; }
+    QTabWidget* centralTabs() const { return m_centralTabs; }
+    ProjectTreeModel* treeModel() const { return m_treeModel; }
+    ProjectTreePan* projectPane() const { return m_projectPane; }
+    Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
+    const QVector<MainWindowChild*>& stepPages() const { return m_stepPages; }
+
+    void enableProjectActions(bool enabled);
+    void setWindowIconFromAction(QObject* sender, QWidget* widget, bool withTitle);
+    void readSettings();
+    void writeSettings();
+
+    // Workflow steps.
+    KVB::Interfaces::NodeBase* getPatternNode(int nStep);
+    KVB::Interfaces::NodeBase* createPatternNode(int step);
+    bool showStepWindow(KVB::Interfaces::NodeBase* node);
+    MainWindowChild* createStepWindow(KVB::Interfaces::NodeBase* node, bool unused = false);
+
+    static void showCalculationFailed();
+    // Whether the project is the untouched new one (no children, the name
+    // "New Project").
+    bool isUntouchedNewProject() const;
+
+signals:
+    void sig_mdiChildActived(MdiChild* child);
+    void signal_saveProjectSuccess(QString path);
+    void signal_updateRecentFileActions(QStringList files);
+
+public slots:
+    void exit();
+    int newProject();
+    void newProject_PLS();
+    void newProject_PLS2();
+    void newProject_SVR();
+    void newProject_PLSDA();
+    void newProject_PLS2DA();
+    void newProject_SVC();
+    void newProject_PCR();
+    void newProject_PCAMD();
+    void newProject_PCA();
+    void newProject_Validation_Classfication();
+    void newProject_Validation_Regression();
+    void newProject_Prediction_Classfication();
+    void newProject_Prediction_Regression();
+    int openModel(int pattern);
+    int openNewData4Validaton();
+    int openNewData4Prediction();
+    int openProject();
+    int closeProject();
+    int openRecentFile(QString path);
+    void openProjectFailedWarning(QString path);
+    void writeSettingsAboutProjectList(QString path);
+    QStringList readSettingsAboutProjectList();
+    void updata_newProject(QString guid);
+    void update_open_currentProject(QString guid);
+    void update_currentProject();
+
+    int openFile(QString path);
+    int saveProject();
+    int saveProjectAs();
+
+    void adjustPlotRibPage();
+    void slot_StepButtonGroup_onclicked(int nStep);
+    void slot_deleteMdiChildNew(int nStep);
+
+    void dataReportDlg();
+    void openHelpDocument();
+    void parameterSetDlg();
+    void slot_preferenceSet();
+    void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
+
+    // Opens the file-type chooser and the chosen import; 1 when a matrix
+    // was added.
+    int openDataAndPlot();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createProjectPane();
+    void createFileMenu();
+    void createQuickAccessBar();
+    void createHomePage();
+    void createHelpPage();
+    void createCentralArea();
+    // The shared part of the new-project slots of the first table.
+    void newProjectOfKind(int pattern, int modelType);
+    void newValidationOrPredictionProject(int pattern);
+    // Yes/No/Cancel question before the project is dropped; returns Cancel
+    // when the caller must stop.
+    int askToSave(bool closing);
+    // Removes every child of the project node inside a model reset and
+    // forgets the project-information node.
+    void emptyProject();
+    // Reads a project file into the emptied project (steps shared by
+    // openFile and openModel). Fills the status bar and message boxes.
+    int readProjectFile(const QString& path, const char* function);
+    void resetTreeModel();
+    void removeStartPage();
+    QString programFolder() const;
+
+    StepButtonGroup* m_stepButtons = nullptr;
+    QTabWidget* m_centralTabs = nullptr;
+    KVB::Interfaces::Pattern_NodeProjectInfo* m_projectInfo = nullptr;
+    QSplitter* m_centralSplitter = nullptr;
+    QVector<MainWindowChild*> m_stepPages;
+    ProjectTreeModel* m_treeModel = nullptr;
+    ProjectTreePan* m_projectPane = nullptr;
+    KVB::Interfaces::NodeProject* m_project = nullptr;
+    QString m_projectFileName;
+    UserWizard* m_userWizard = nullptr;
+    Qtitan::RibbonPage* m_plotPage = nullptr;
+    bool m_projectPaneClicked = false;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_closeAction = nullptr;
+};

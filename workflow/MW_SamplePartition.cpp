@@ -1,0 +1,10 @@
+#include "MW_SamplePartition.h"
+
+#include "workflow/Pattern_SamplePartition.h"
+
+MW_SamplePartition::MW_SamplePartition(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_SamplePartition* node, QWidget* parent)
+    : MainWindowChild(plotPage, node, parent)
+{
+    addNavigation(3);
+}
+

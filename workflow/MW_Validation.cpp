@@ -1,0 +1,10 @@
+#include "MW_Validation.h"
+
+#include "workflow/Pattern_Validation.h"
+
+MW_Validation::MW_Validation(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_Validation* node, QWidget* parent)
+    : MainWindowChild(plotPage, node, parent)
+{
+    addNavigation(7);
+}
+
