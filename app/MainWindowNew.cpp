@@ -584,6 +584,8 @@ void MainWindowNew::newProjectOfKind(int pattern, int modelType)
 {
     if (closeProject() != QMessageBox::Ok)
         return;
+    // An untouched project may still hold the start-up's information node.
+    emptyProject();
     m_treeModel->beginResetModel();
     m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), pattern, modelType, m_project);
     m_treeModel->endResetModel();

@@ -1,0 +1,253 @@
+// The main window as a user meets it: start-up state, the project life cycle
+// (new, save as, close, reopen from the recent list), failed saves, and the
+// start-up switches.
+#include <QtTest>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "MainWindowNew.h"
+#include "MdiChildStartPage.h"
+#include "NodeProject.h"
+#include "OrvaneDLLSwitches.h"
+#include "RibbonBar.h"
+#include "RibbonStyle.h"
+#include "RibbonSystemButton.h"
+#include "RibbonSystemPopupBar.h"
+#include "StartUp.h"
+#include "workflow/Pattern_NodeProjectInfo.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+// Answers the next modal dialog when it shows up: a file dialog gets the file
+// name, a message box is answered with the button and its text recorded.
+class DialogAnswer : public QObject
+{
+public:
+    QString fileName;
+    QMessageBox::StandardButton button = QMessageBox::Ok;
+    QStringList seenTexts;
+
+    void arm()
+    {
+        QTimer::singleShot(50, this, [this] { answer(); });
+    }
+
+private:
+    void answer()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+            if (fileName.isEmpty()) {
+                fd->reject();
+            } else {
+                fd->setDirectory(QFileInfo(fileName).absolutePath());
+                if (auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    edit->setText(QFileInfo(fileName).fileName());
+                QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+            }
+            return;
+        }
+        if (auto* mb = qobject_cast<QMessageBox*>(w)) {
+            seenTexts << mb->text();
+            if (QAbstractButton* b = mb->button(button))
+                b->click();
+            else
+                mb->accept();
+            return;
+        }
+        arm(); // not shown yet
+    }
+};
+
+QList<QAction*> projectActions(MainWindowNew& w)
+{
+    QList<QAction*> out;
+    for (const char* name : {"saveProjectAct", "saveProjectAsAct", "actCloseProject"})
+        out << w.findChildren<QAction*>(QLatin1String(name));
+    if (auto* popup = w.ribbonBar()->systemButton()->systemPopupBar())
+        for (const char* name : {"saveProjectAct", "saveProjectAsAct", "actCloseProject"})
+            out << popup->findChildren<QAction*>(QLatin1String(name));
+    return out;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startsWithStartPage();
+    void startUpSwitches();
+    void newSaveCloseReopen();
+    void failedSaveKeepsProject();
+    void closeAsksOnlyForWork();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestMainWindow::initTestCase()
+{
+    // Keep the per-user settings of the tests away from the user's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QApplication::setStyle(new Qtitan::RibbonStyle);
+}
+
+void TestMainWindow::startsWithStartPage()
+{
+    MainWindowNew w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Lumetrix"));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    QVERIFY(qobject_cast<MdiChildStartPage*>(w.centralTabs()->currentWidget()));
+    const QList<QAction*> actions = projectActions(w);
+    QVERIFY(actions.size() >= 5);
+    for (QAction* a : actions)
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    QVERIFY(w.projectInfo());
+    QCOMPARE(w.projectInfo()->getProject_Pattern(), 1);
+    QCOMPARE(w.projectInfo()->getModelingType(), 0x20e000);
+}
+
+void TestMainWindow::startUpSwitches()
+{
+    QTemporaryDir folder;
+    auto check = [&](const QByteArray& ini, quint16 cores, bool residual, bool t2) {
+        QFile f(folder.filePath(QStringLiteral("setting.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ini);
+        f.close();
+        gOpenMP_core_num = 7;
+        gCalculate_x_residual = !residual;
+        gHotellingT2_limit_F = !t2;
+        StartUp::readAlgorithmSwitches(folder.path());
+        QCOMPARE(gOpenMP_core_num, cores);
+        QCOMPARE(gCalculate_x_residual, residual);
+        QCOMPARE(gHotellingT2_limit_F, t2);
+    };
+    check("[CoreDLL]\nparallel_coputer_core_num=65537\ncalculate_x_residual=2\n", 1, false, true);
+    check("[CoreDLL]\ncalculate_x_residual=true\nhotelling_t2_limit_f=0\n", 0, false, false);
+    check("[CoreDLL]\nparallel_coputer_core_num=4\ncalculate_x_residual=1\n", 4, true, true);
+    check("", 0, false, true);
+    gOpenMP_core_num = 0;
+    gCalculate_x_residual = false;
+    gHotellingT2_limit_F = true;
+
+    for (int language : {1, 2, -1}) {
+        const QStringList files = StartUp::translationFiles(language);
+        QCOMPARE(files, (QStringList{"/orvaneqt_en.qm", "/orvaneqtnodes_en.qm"}));
+    }
+    QVERIFY(StartUp::translationFiles(0).contains(QStringLiteral("/qt_zh_CN.qm")));
+}
+
+void TestMainWindow::newSaveCloseReopen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.b.nzk"));
+    MainWindowNew w;
+    w.newProject_PLS();
+    QVERIFY(w.projectInfo());
+    QCOMPARE(w.projectInfo()->getProject_Pattern(), 2);
+    QCOMPARE(w.projectInfo()->getModelingType(), 0x20a000);
+
+    DialogAnswer answer;
+    answer.fileName = path;
+    answer.arm();
+    QCOMPARE(w.saveProjectAs(), int(QMessageBox::Ok));
+    QVERIFY2(QFileInfo::exists(path), qPrintable(w.projectFileName()));
+    QCOMPARE(w.project()->GetName(), QStringLiteral("a.b"));
+    QCOMPARE(w.projectFileName(), path);
+    QCOMPARE(w.readSettingsAboutProjectList().value(0), path);
+
+    DialogAnswer no;
+    no.button = QMessageBox::No;
+    no.arm();
+    QCOMPARE(w.closeProject(), int(QMessageBox::Ok));
+    QCOMPARE(no.seenTexts, QStringList{QStringLiteral("Save Changes to the Project\"a.b\"?")});
+    QCOMPARE(w.project()->GetName(), QStringLiteral("New Project"));
+    QVERIFY(w.projectFileName().isEmpty());
+
+    QCOMPARE(w.openRecentFile(path), int(QMessageBox::Ok));
+    QCOMPARE(w.project()->GetName(), QStringLiteral("a.b"));
+    QVERIFY(w.projectInfo());
+    QCOMPARE(w.projectInfo()->getModelingType(), 0x20a000);
+    for (QAction* a : projectActions(w))
+        QVERIFY(a->isEnabled());
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("File Opened Success."));
+}
+
+void TestMainWindow::failedSaveKeepsProject()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = dir.filePath(QStringLiteral("sub/good.nzk"));
+    MainWindowNew w;
+    w.newProject_PLS();
+    DialogAnswer answer;
+    answer.fileName = path;
+    answer.arm();
+    QCOMPARE(w.saveProjectAs(), int(QMessageBox::Ok));
+
+    // The folder of the project file turns into a file: the next save cannot
+    // create its file.
+    QVERIFY(QDir(dir.path()).rename(QStringLiteral("sub"), QStringLiteral("moved")));
+    QFile blocker(dir.filePath(QStringLiteral("sub")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DialogAnswer box;
+    box.arm();
+    QCOMPARE(w.saveProject(), int(QMessageBox::Abort));
+    QCOMPARE(box.seenTexts, QStringList{QStringLiteral("File Created in Failure.")});
+    QCOMPARE(w.project()->GetName(), QStringLiteral("good"));
+    QCOMPARE(w.projectFileName(), path);
+
+    // Closing still asks, and Cancel keeps the project.
+    DialogAnswer cancel;
+    cancel.button = QMessageBox::Cancel;
+    cancel.arm();
+    QCOMPARE(w.closeProject(), int(QMessageBox::Cancel));
+    QCOMPARE(w.project()->GetName(), QStringLiteral("good"));
+}
+
+void TestMainWindow::closeAsksOnlyForWork()
+{
+    // An untouched new project closes without a question.
+    {
+        MainWindowNew w;
+        QVERIFY(w.isUntouchedNewProject());
+        QVERIFY(w.close());
+    }
+    // A project with work asks; Cancel keeps the window open.
+    MainWindowNew w;
+    QTemporaryDir dir;
+    DialogAnswer save;
+    save.fileName = dir.filePath(QStringLiteral("work.nzk"));
+    w.newProject_PLS();
+    save.arm();
+    QCOMPARE(w.saveProjectAs(), int(QMessageBox::Ok));
+    QVERIFY(!w.isUntouchedNewProject());
+    DialogAnswer cancel;
+    cancel.button = QMessageBox::Cancel;
+    cancel.arm();
+    QVERIFY(!w.close());
+    QCOMPARE(cancel.seenTexts, QStringList{QStringLiteral("Save Changes to the Project \"work\"?")});
+    QVERIFY(w.isVisible());
+    DialogAnswer no;
+    no.button = QMessageBox::No;
+    no.arm();
+    QVERIFY(w.close());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
