@@ -1,0 +1,731 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ButtonWithNotDisappearMenu</name>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+</context>
+<context>
+    <name>InitAppDlg</name>
+    <message>
+        <source>Orvane</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Previous Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowNew</name>
+    <message>
+        <source>Lumetrix</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Click for More Information.</source>
+        <translation>单击查看更多信息。</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Create a New Project.</source>
+        <translation>创建新项目。</translation>
+    </message>
+    <message>
+        <source>PLS Regression</source>
+        <translation>PLS 回归</translation>
+    </message>
+    <message>
+        <source>Partial Least Squares Regression</source>
+        <translation>偏最小二乘回归</translation>
+    </message>
+    <message>
+        <source>PLS2 Regression</source>
+        <translation>PLS2 回归</translation>
+    </message>
+    <message>
+        <source>Partial Least Squares-2 Regression</source>
+        <translation>偏最小二乘-2 回归</translation>
+    </message>
+    <message>
+        <source>SVR Regression</source>
+        <translation>SVR 回归</translation>
+    </message>
+    <message>
+        <source>Support Vector Machine Regression</source>
+        <translation>支持向量机回归</translation>
+    </message>
+    <message>
+        <source>PLS-DA Classification</source>
+        <translation>PLS-DA 分类</translation>
+    </message>
+    <message>
+        <source>Partial Least Squares Discriminant Analysis</source>
+        <translation>偏最小二乘判别分析</translation>
+    </message>
+    <message>
+        <source>PLS2-DA Classification</source>
+        <translation>PLS2-DA 分类</translation>
+    </message>
+    <message>
+        <source>Partial Least Squares-2 Discriminant Analysis</source>
+        <translation>偏最小二乘-2 判别分析</translation>
+    </message>
+    <message>
+        <source>SVC Classification</source>
+        <translation>SVC 分类</translation>
+    </message>
+    <message>
+        <source>Support Vector Machine Classification</source>
+        <translation>支持向量机分类</translation>
+    </message>
+    <message>
+        <source>Validation for Classification Model</source>
+        <translation>分类模型验证</translation>
+    </message>
+    <message>
+        <source>Classification Analysis of Validation Set on the basis of an Existing Model.</source>
+        <translation>基于已有模型对验证集进行分类分析。</translation>
+    </message>
+    <message>
+        <source>Validation for Regression Model</source>
+        <translation>回归模型验证</translation>
+    </message>
+    <message>
+        <source>Regression Analysis of Validation Set on the basis of an Existing Model.</source>
+        <translation>基于已有模型对验证集进行回归分析。</translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Classification Model</source>
+        <translation>用分类模型预测未知样本</translation>
+    </message>
+    <message>
+        <source>Prediction of Unknown Observations by using Classification Analysis.</source>
+        <translation>用分类分析预测未知样本。</translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Regression Model</source>
+        <translation>用回归模型预测未知样本</translation>
+    </message>
+    <message>
+        <source>Prediction of Unknown Observations by using Regression Analysis.</source>
+        <translation>用回归分析预测未知样本。</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open an Existing Project.</source>
+        <translation>打开已有项目。</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the Current Project.</source>
+        <translation>保存当前项目。</translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation>项目另存为</translation>
+    </message>
+    <message>
+        <source>Save the Current Project as a New Name.</source>
+        <translation>以新名称保存当前项目。</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>关闭项目</translation>
+    </message>
+    <message>
+        <source>Close the Current Project.</source>
+        <translation>关闭当前项目。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>最近的文档</translation>
+    </message>
+    <message>
+        <source>Customize Quick Access Bar.</source>
+        <translation>自定义快速访问工具栏。</translation>
+    </message>
+    <message>
+        <source>Save the Active Project</source>
+        <translation>保存当前项目</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Create a New Report</source>
+        <translation>创建新报告</translation>
+    </message>
+    <message>
+        <source>Create a New Report.</source>
+        <translation>创建新报告。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>Basic Information about the System.</source>
+        <translation>系统的基本信息。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project "%1"?</source>
+        <translation>是否保存对项目"%1"的更改？</translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project"%1"?</source>
+        <translation>是否保存对项目"%1"的更改？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Load Model Failed</source>
+        <translation>加载模型失败</translation>
+    </message>
+    <message>
+        <source>Load New Sample Data Failed</source>
+        <translation>加载新样本数据失败</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation>项目文件 (*.nzk)</translation>
+    </message>
+    <message>
+        <source>Warring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This is not a classification model</source>
+        <translation>这不是分类模型</translation>
+    </message>
+    <message>
+        <source>This is not a regression model</source>
+        <translation>这不是回归模型</translation>
+    </message>
+    <message>
+        <source>This model has not yet been completed</source>
+        <translation>此模型尚未完成</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Can't open this project. Do you want to delete it</source>
+        <translation>无法打开此项目。是否将其删除</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation>文件创建失败。</translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation>文件保存失败。</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Invalid File Format</source>
+        <translation>无效的文件格式</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation>计算失败！</translation>
+    </message>
+    <message>
+        <source>File Opened Success.</source>
+        <translation>文件打开成功。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Calculate Failed</source>
+        <translation>计算失败</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChild</name>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildStartPage</name>
+    <message>
+        <source>Start Page</source>
+        <translation>起始页</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body style="font-family: sans-serif; margin: 2em;"&gt;&lt;h2&gt;Welcome to Lumetrix&lt;/h2&gt;&lt;p&gt;Create a new project or open an existing one from the File menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ProjectTreeModel</name>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The Name "%1" Exists, Please Use another One.</source>
+        <translation>名称"%1"已存在，请使用其他名称。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreePan</name>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>&lt;h3&gt;Lumetrix&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;p&gt;For more information about Lumetrix, its manuals and updates, please contact ZK or visit the ZK web site.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; ZK. All rights reserved.&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Qtitan::AboutDialog</name>
+    <message>
+        <source>About Us</source>
+        <translation>关于我们</translation>
+    </message>
+</context>
+<context>
+    <name>Qtitan::RibbonQuickAccessBar</name>
+    <message>
+        <source>Customize Quick Access Bar</source>
+        <translation>自定义快速访问工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonWindow</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>About Lumetrix
+Shows the basic information and the version of the system.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimize the Ribbon</source>
+        <translation>最小化功能区</translation>
+    </message>
+    <message>
+        <source>Show Tab Names on the Ribbon only</source>
+        <translation>功能区只显示选项卡名称</translation>
+    </message>
+    <message>
+        <source>Ctrl+F1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Office 2007</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>水绿</translation>
+    </message>
+    <message>
+        <source>Windows 7 Scenic</source>
+        <translation>Windows 7 风景</translation>
+    </message>
+    <message>
+        <source>Office 2010</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Office 2013</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Light Gray</source>
+        <translation>浅灰</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>DPI Aware (new)</source>
+        <translation>DPI 感知（新）</translation>
+    </message>
+    <message>
+        <source>DPI 100%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Customize...</source>
+        <translation>自定义...</translation>
+    </message>
+    <message>
+        <source>Show below the Ribbon</source>
+        <translation>在功能区下方显示</translation>
+    </message>
+    <message>
+        <source>Show above the Ribbon</source>
+        <translation>在功能区上方显示</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>Common Customization</source>
+        <translation>常用自定义</translation>
+    </message>
+</context>
+<context>
+    <name>preferenceSetting</name>
+    <message>
+        <source>Preference Setting</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>(Valid after Restart.)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Default Path to Open Files</source>
+        <translation>默认打开路径</translation>
+    </message>
+    <message>
+        <source>Default Path to Save Files</source>
+        <translation>默认保存路径</translation>
+    </message>
+    <message>
+        <source>Parallel Computer Core Num</source>
+        <translation>并行计算核数</translation>
+    </message>
+    <message>
+        <source>(Run faster if more core used in parallel computing, but more memory is required.)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(More memory is required if the x-residual are calculated.)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate X Residual</source>
+        <translation>计算 X 残差</translation>
+    </message>
+    <message>
+        <source>Project Encryption</source>
+        <translation>项目加密</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Purpose of Data Processing.</source>
+        <translation>数据处理目的</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Record Name</source>
+        <translation>记录名称</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation>数据质量</translation>
+    </message>
+    <message>
+        <source>Instrumental Class</source>
+        <translation>仪器类别</translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>Instrumental Model</source>
+        <translation>仪器型号</translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation>实验条件</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Note1</source>
+        <translation>备注1</translation>
+    </message>
+    <message>
+        <source>Note2</source>
+        <translation>备注2</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>No Matching of the Two Passwords.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Project file (*.ZK.xml)</source>
+        <translation>项目文件 (*.ZK.xml)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Project File (*.ZK.xml)</source>
+        <translation>项目文件 (*.ZK.xml)</translation>
+    </message>
+    <message>
+        <source>Invalid File Format!</source>
+        <translation>无效的文件格式！</translation>
+    </message>
+    <message>
+        <source>Save Path</source>
+        <translation>保存路径</translation>
+    </message>
+    <message>
+        <source>Open Path</source>
+        <translation>打开路径</translation>
+    </message>
+</context>
+</TS>
