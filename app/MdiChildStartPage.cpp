@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QWebPage>
 #include <QWebSettings>
 
@@ -46,15 +47,17 @@ void MdiChildStartPage::on_webView_loadFinished(bool ok)
     if (ok)
         return;
     // The page is tried once more (a passing failure), then a short text of
-    // our own is shown; nothing is loaded again after that.
+    // our own is shown; nothing is loaded again after that. The next load
+    // starts once the failed one has been reported to everyone.
     ++m_failedLoads;
     if (m_failedLoads == 1) {
-        m_webView->load(QUrl::fromLocalFile(localPagePath()));
+        QTimer::singleShot(0, m_webView, [this] { m_webView->load(QUrl::fromLocalFile(localPagePath())); });
     } else if (m_failedLoads == 2) {
-        m_webView->setHtml(tr("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
-                              "<h2>Welcome to Lumetrix</h2>"
-                              "<p>Create a new project or open an existing one from the File menu.</p>"
-                              "</body></html>"));
+        const QString text = tr("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
+                                "<h2>Welcome to Lumetrix</h2>"
+                                "<p>Create a new project or open an existing one from the File menu.</p>"
+                                "</body></html>");
+        QTimer::singleShot(0, m_webView, [this, text] { m_webView->setHtml(text); });
     }
 }
 

@@ -61,6 +61,10 @@ preferenceSetting::preferenceSetting(QWidget* parent)
     auto* save = new QPushButton(QIcon(QStringLiteral(":/res/save.png")), tr("Save"), this);
     auto* ok = new QPushButton(QIcon(QStringLiteral(":/res/OK_Btn.png")), tr("Ok"), this);
     auto* cancel = new QPushButton(QIcon(QStringLiteral(":/res/Cancel_Btn.png")), tr("Cancel"), this);
+    open->setObjectName(QStringLiteral("openButton"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    ok->setObjectName(QStringLiteral("okButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     ok->setDefault(true);
     connect(ok, SIGNAL(clicked()), this, SLOT(slot_ok()));
     connect(cancel, SIGNAL(clicked()), this, SLOT(reject()));
@@ -93,6 +97,7 @@ QWidget* preferenceSetting::createBasicTab()
     auto* layout = new QVBoxLayout(page);
 
     m_language = new QComboBox(page);
+    m_language->setObjectName(QStringLiteral("languageCombo"));
     m_language->addItem(tr("Chinese"), 0);
     m_language->addItem(tr("English"), 1);
     const QSettings settings(kSettingsOrganization, kSettingsApplication);
@@ -105,6 +110,7 @@ QWidget* preferenceSetting::createBasicTab()
     layout->addLayout(languageRow);
 
     m_openPath = new QLineEdit(page);
+    m_openPath->setObjectName(QStringLiteral("openPathEdit"));
     auto* openBrowse = new QPushButton(tr("Browse..."), page);
     connect(openBrowse, SIGNAL(clicked()), this, SLOT(slot_openbrowse()));
     auto* openRow = new QHBoxLayout;
@@ -114,6 +120,7 @@ QWidget* preferenceSetting::createBasicTab()
     layout->addLayout(openRow);
 
     m_savePath = new QLineEdit(page);
+    m_savePath->setObjectName(QStringLiteral("savePathEdit"));
     auto* saveBrowse = new QPushButton(tr("Browse..."), page);
     connect(saveBrowse, SIGNAL(clicked()), this, SLOT(slot_savebrowse()));
     auto* saveRow = new QHBoxLayout;
@@ -123,6 +130,7 @@ QWidget* preferenceSetting::createBasicTab()
     layout->addLayout(saveRow);
 
     m_coreNum = new QSpinBox(page);
+    m_coreNum->setObjectName(QStringLiteral("coreNumSpin"));
     m_coreNum->setRange(1, qMax<int>(1, KVB::get_CPU_Core_Num()));
     m_coreNum->setValue(1);
     auto* coreRow = new QHBoxLayout;
@@ -134,6 +142,7 @@ QWidget* preferenceSetting::createBasicTab()
     layout->addLayout(coreRow);
 
     m_xResidual = new QCheckBox(tr("(More memory is required if the x-residual are calculated.)"), page);
+    m_xResidual->setObjectName(QStringLiteral("xResidualCheck"));
     m_xResidual->setChecked(false);
     auto* residualRow = new QHBoxLayout;
     residualRow->addWidget(rowLabel(tr("Calculate X Residual"), page));
@@ -144,15 +153,20 @@ QWidget* preferenceSetting::createBasicTab()
 
     // Project protection: built but not offered (kept hidden, outside the layout).
     m_protectionGroup = new QGroupBox(page);
+    m_protectionGroup->setObjectName(QStringLiteral("protectionGroup"));
     m_protection = new QCheckBox(tr("Project Encryption"), m_protectionGroup);
+    m_protection->setObjectName(QStringLiteral("protectionCheck"));
     connect(m_protection, SIGNAL(stateChanged(int)), this, SLOT(slot_ProjectChanged(int)));
     auto* userLabel = new QLabel(tr("User Name"), m_protectionGroup);
     m_userName = new QLineEdit(m_protectionGroup);
+    m_userName->setObjectName(QStringLiteral("userNameEdit"));
     auto* passwordLabel = new QLabel(tr("Password"), m_protectionGroup);
     m_password = new QLineEdit(m_protectionGroup);
+    m_password->setObjectName(QStringLiteral("passwordEdit"));
     m_password->setEchoMode(QLineEdit::Password);
     auto* confirmLabel = new QLabel(tr("Password"), m_protectionGroup);
     m_passwordConfirm = new QLineEdit(m_protectionGroup);
+    m_passwordConfirm->setObjectName(QStringLiteral("passwordConfirmEdit"));
     m_passwordConfirm->setEchoMode(QLineEdit::Password);
     auto* grid = new QGridLayout;
     grid->addWidget(userLabel, 0, 0);
@@ -180,6 +194,10 @@ QWidget* preferenceSetting::createReportTab()
     m_reportCompany = new QLineEdit(page);
     m_reportPurpose = new QLineEdit(page);
     m_reportRemark = new QLineEdit(page);
+    m_reportUser->setObjectName(QStringLiteral("reportUserEdit"));
+    m_reportCompany->setObjectName(QStringLiteral("reportCompanyEdit"));
+    m_reportPurpose->setObjectName(QStringLiteral("reportPurposeEdit"));
+    m_reportRemark->setObjectName(QStringLiteral("reportRemarkEdit"));
     grid->addWidget(new QLabel(tr("User Name"), page), 0, 0);
     grid->addWidget(m_reportUser, 0, 1);
     grid->addWidget(new QLabel(tr("Company Name"), page), 0, 2);
@@ -195,6 +213,7 @@ QWidget* preferenceSetting::createReportTab()
     auto* fileNameLabel = new QLabel(tr("File Name"), page);
     fileNameLabel->hide();
     m_reportFileName = new QLineEdit(page);
+    m_reportFileName->setObjectName(QStringLiteral("reportFileNameEdit"));
     m_reportFileName->hide();
     return page;
 }
@@ -210,6 +229,7 @@ QWidget* preferenceSetting::createDatabaseTab()
                                 tr("Note2")};
     for (int i = 0; i < labels.size(); ++i) {
         auto* edit = new QLineEdit(page);
+        edit->setObjectName(QStringLiteral("databaseEdit%1").arg(i));
         m_databaseEdits << edit;
         const int row = i / 2;
         const int column = (i % 2) * 2;

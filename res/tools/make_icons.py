@@ -597,7 +597,9 @@ def write_qrc():
     disk_only = {"splash.png", "background.png"}
     names = sorted(n for n in NAMES if n not in disk_only)
     with open(os.path.join(RES, "lumetrix.qrc"), "w", encoding="utf-8") as f:
-        f.write("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/res\">\n")
+        f.write("<!DOCTYPE RCC>\n<!-- Written by res/tools/make_icons.py; splash.png and background.png are read\n"
+                "     from <program folder>/res on disk and are not listed. -->\n"
+                "<RCC version=\"1.0\">\n  <qresource prefix=\"/res\">\n")
         for n in names:
             f.write("    <file>%s</file>\n" % n)
         f.write("  </qresource>\n</RCC>\n")

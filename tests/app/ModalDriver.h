@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <queue>
+
+// Answers the modal dialogs a test action opens (message boxes, file
+// dialogs), one queued handler per dialog in the order they appear.
+class ModalDriver : public QObject
+{
+public:
+    using Handler = std::function<void(QWidget*)>;
+
+    ModalDriver()
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+        m_timer.start();
+    }
+
+    void then(Handler h) { m_handlers.push(std::move(h)); }
+    bool done() const { return m_handlers.empty(); }
+
+    // A message box: its title and text are recorded, then it is closed with Ok.
+    void thenMessage(QString* title, QString* text)
+    {
+        then([title, text](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box)
+                return;
+            *title = box->windowTitle();
+            *text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    // A file dialog: its proposal (first selected file) and folder are
+    // recorded, then path is chosen, or the dialog is cancelled when path is empty.
+    void thenFile(QString path, QString* proposal = nullptr, QString* folder = nullptr)
+    {
+        then([path, proposal, folder](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog)
+                return;
+            if (proposal)
+                *proposal = dialog->selectedFiles().value(0);
+            if (folder)
+                *folder = dialog->directory().absolutePath();
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // selectFile leaves the name edit alone while it has the focus.
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(path);
+            else
+                dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();   // QFileDialog::accept checks the chosen name
+        });
+    }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            m_stuckPolls = 0;
+            return;
+        }
+        if (modal != m_last && !m_handlers.empty()) {
+            m_last = modal;
+            m_stuckPolls = 0;
+            Handler h = std::move(m_handlers.front());
+            m_handlers.pop();
+            h(modal);
+            return;
+        }
+        // A dialog nobody expected, or one its handler left open: after two
+        // seconds report it and close it rather than hang the test.
+        if (++m_stuckPolls < 100)
+            return;
+        m_stuckPolls = 0;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        qWarning("modal %s left open, closing it: %s", modal->metaObject()->className(),
+                 box ? qPrintable(box->text()) : qPrintable(modal->windowTitle()));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    QTimer m_timer;
+    std::queue<Handler> m_handlers;
+    QPointer<QWidget> m_last;
+    int m_stuckPolls = 0;
+};
