@@ -23,7 +23,16 @@
 #include "RibbonSystemButton.h"
 #include "RibbonSystemPopupBar.h"
 #include "StartUp.h"
+#include "MainWindowChild.h"
+#include "ProjectFile.h"
+#include "RibbonWindow.h"
+#include "StepButtonGroup.h"
+#include "workflow/Pattern_ImportData.h"
 #include "workflow/Pattern_NodeProjectInfo.h"
+#include "workflow/Pattern_Validation4New.h"
+
+#include <QActionGroup>
+#include <QPushButton>
 
 using namespace KVB::Interfaces;
 
@@ -93,6 +102,8 @@ private slots:
     void newSaveCloseReopen();
     void failedSaveKeepsProject();
     void closeAsksOnlyForWork();
+    void themeAndGeometryPersist();
+    void startFileRestoresStepPages();
 
 private:
     QTemporaryDir m_settings;
@@ -247,6 +258,72 @@ void TestMainWindow::closeAsksOnlyForWork()
     no.button = QMessageBox::No;
     no.arm();
     QVERIFY(w.close());
+}
+
+void TestMainWindow::themeAndGeometryPersist()
+{
+    {
+        MainWindowNew w;
+        QAction* black = nullptr;
+        for (QAction* a : w.themeGroup()->actions())
+            if (a->objectName() == QLatin1String("Office2007Black"))
+                black = a;
+        QVERIFY(black);
+        black->trigger();
+        QCOMPARE(QSettings(QStringLiteral("ZK"), QStringLiteral("Orvane")).value(QStringLiteral("RibbonStyleThemeID")).toInt(), 1);
+        auto* style = qobject_cast<Qtitan::RibbonStyle*>(QApplication::style());
+        QCOMPARE(int(style->theme()), 1);
+        QVERIFY(black->isChecked());
+        w.setGeometry(120, 130, 900, 650);
+        QVERIFY(w.close());
+    }
+    // Restored at the next start: the theme as start-up reads it, the
+    // window's place and size.
+    QCOMPARE(StartUp::readTheme(), 1);
+    MainWindowNew again;
+    QCOMPARE(again.size(), QSize(900, 650));
+    QVERIFY(!again.isMaximized());
+}
+
+void TestMainWindow::startFileRestoresStepPages()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("steps.nzk"));
+    {
+        NodeProject p(QStringLiteral("steps"));
+        auto* info = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), 4, 0x20a000, &p);
+        new Pattern_ImportData(QStringLiteral("Import Data"), info);
+        new Pattern_Validation4New(QStringLiteral("Validation"), info);
+        QVERIFY(ProjectFile::save(&p, path).ok());
+    }
+    MainWindowNew w(path);
+    QCOMPARE(w.project()->GetName(), QStringLiteral("steps"));
+    QCOMPARE(w.stepPages().size(), 2);
+    QCOMPARE(w.centralTabs()->currentWidget(), w.stepPages().last());
+    // The start page went with the first step page.
+    for (int i = 0; i < w.centralTabs()->count(); ++i)
+        QVERIFY(!qobject_cast<MdiChildStartPage*>(w.centralTabs()->widget(i)));
+    // Step 8 of a validation project is shown and current.
+    const QList<QPushButton*> buttons = w.stepButtons()->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 8);
+    QVERIFY(buttons.last()->isVisible());
+    QVERIFY(buttons.last()->isDown());
+    QVERIFY(buttons.first()->isEnabled());
+
+    // A single-node file without project information opens without pages.
+    const QString single = dir.filePath(QStringLiteral("single.nzk"));
+    {
+        NodeProject p(QStringLiteral("single"));
+        p.GetSubNode(NodeType::FolderBatches, true);
+        QVERIFY(ProjectFile::save(&p, single).ok());
+    }
+    DialogAnswer no;
+    no.button = QMessageBox::No;
+    no.arm();
+    QCOMPARE(w.openFile(single), int(QMessageBox::Ok));
+    QVERIFY(!w.projectInfo());
+    QVERIFY(w.stepPages().isEmpty());
+    QVERIFY(!buttons.last()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
