@@ -103,6 +103,8 @@ private slots:
     void failedSaveKeepsProject();
     void closeAsksOnlyForWork();
     void themeAndGeometryPersist();
+    void newProjectKinds_data();
+    void newProjectKinds();
     void startFileRestoresStepPages();
 
 private:
@@ -258,6 +260,38 @@ void TestMainWindow::closeAsksOnlyForWork()
     no.button = QMessageBox::No;
     no.arm();
     QVERIFY(w.close());
+}
+
+void TestMainWindow::newProjectKinds_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("PLS") << "newProject_PLS" << 2 << 0x20a000;
+    QTest::newRow("PLS2") << "newProject_PLS2" << 2 << 0x216000;
+    QTest::newRow("SVR") << "newProject_SVR" << 2 << 0x214000;
+    QTest::newRow("PLS-DA") << "newProject_PLSDA" << 1 << 0x20e000;
+    QTest::newRow("PLS2-DA") << "newProject_PLS2DA" << 1 << 0x217000;
+    QTest::newRow("SVC") << "newProject_SVC" << 1 << 0x213000;
+    QTest::newRow("PCR") << "newProject_PCR" << 2 << 0x202000;
+    QTest::newRow("PCA-MD") << "newProject_PCAMD" << 1 << 0x211000;
+}
+
+void TestMainWindow::newProjectKinds()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, pattern);
+    QFETCH(int, kind);
+    MainWindowNew w;
+    QVERIFY(QMetaObject::invokeMethod(&w, slot.toLatin1().constData()));
+    QVERIFY(w.projectInfo());
+    QCOMPARE(w.projectInfo()->getProject_Pattern(), pattern);
+    QCOMPARE(w.projectInfo()->getModelingType(), kind);
+    // One information node, the one the window holds.
+    QCOMPARE(w.project()->GetChildren(), (QList<NodeBase*>{w.projectInfo()}));
+    QCOMPARE(gPattern_NodeProjectInfo, w.projectInfo());
+    const QList<QPushButton*> buttons = w.stepButtons()->findChildren<QPushButton*>();
+    QVERIFY(!buttons.last()->isVisible());
 }
 
 void TestMainWindow::themeAndGeometryPersist()
