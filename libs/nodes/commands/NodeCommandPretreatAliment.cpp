@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatAliment.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatAliment::NodeCommandPretreatAliment(const QString& name, NodeBase* parent)
+    : NodeCommandPretreat(name.isEmpty() ? tr("Alignment") : name, parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateAbs.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateAbs::NodeCommandPretreatCalculateAbs(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Abs") : name, parent, CDataPretreat::CalculateAbs)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

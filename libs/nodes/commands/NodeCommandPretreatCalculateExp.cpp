@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateExp.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateExp::NodeCommandPretreatCalculateExp(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Exp") : name, parent, CDataPretreat::CalculateExp)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

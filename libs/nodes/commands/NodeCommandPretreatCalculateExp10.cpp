@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateExp10.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateExp10::NodeCommandPretreatCalculateExp10(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Exp10") : name, parent, CDataPretreat::CalculateExp10)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

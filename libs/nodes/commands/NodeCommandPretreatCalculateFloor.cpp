@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateFloor.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateFloor::NodeCommandPretreatCalculateFloor(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Floor") : name, parent, CDataPretreat::CalculateFloor)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateLog.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateLog::NodeCommandPretreatCalculateLog(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Log") : name, parent, CDataPretreat::CalculateLog)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateLog2.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateLog2::NodeCommandPretreatCalculateLog2(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Log2") : name, parent, CDataPretreat::CalculateLog2)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateRound.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateRound::NodeCommandPretreatCalculateRound(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Round") : name, parent, CDataPretreat::CalculateRound)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

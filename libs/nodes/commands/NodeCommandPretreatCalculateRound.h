@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandPretreatCalculate.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Element-wise round of the values.
+class NodeCommandPretreatCalculateRound : public NodeCommandPretreatCalculate
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandPretreatCalculateRound(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return NodeType::CommandPretreatCalculateRound; }
+
+};
+
+} // namespace Interfaces
+} // namespace KVB

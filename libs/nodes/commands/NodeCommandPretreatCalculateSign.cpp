@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatCalculateSign.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateSign::NodeCommandPretreatCalculateSign(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Sign") : name, parent, CDataPretreat::CalculateSign)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatNormalizeMaxNorm.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatNormalizeMaxNorm::NodeCommandPretreatNormalizeMaxNorm(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatNormalize(name.isEmpty() ? tr("Maximum Normalization") : name, parent, CDataPretreat::NormalizeMaximum)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatNormalizeMeanNorm.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatNormalizeMeanNorm::NodeCommandPretreatNormalizeMeanNorm(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatNormalize(name.isEmpty() ? tr("Mean Normalization") : name, parent, CDataPretreat::NormalizeMean)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

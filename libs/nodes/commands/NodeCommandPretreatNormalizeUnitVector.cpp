@@ -1,0 +1,15 @@
+#include "NodeCommandPretreatNormalizeUnitVector.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatNormalizeUnitVector::NodeCommandPretreatNormalizeUnitVector(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatNormalize(name.isEmpty() ? tr("Unit Vector Normalization") : name, parent, CDataPretreat::NormalizeUnitVector)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB
