@@ -29,6 +29,7 @@
 #include "commands/NodeCommandPretreatSmoothingMoveAverage.h"
 #include "commands/NodeCommandPretreatSmoothingPLS.h"
 #include "commands/NodeCommandPretreatSmoothingSG.h"
+#include "commands/NodeCommandPretreatSNV.h"
 #include "commands/NodeCommandPretreatTranspose.h"
 #include "pretreat/Alignment.h"
 #include "pretreat/Baseline.h"
@@ -462,6 +463,18 @@ private slots:
         NodeMatrix empty;
         QVERIFY(runOn(&second, &empty, {}, &messages) != 0);
         QCOMPARE(messages.size(), 2);
+    }
+
+    // Constructed with a parent only: the default name, owned by the parent.
+    void parentOnlyConstruction()
+    {
+        NodeMatrix parent;
+        auto* snv = new NodeCommandPretreatSNV(&parent);
+        QCOMPARE(snv->GetParent(), &parent);
+        QCOMPARE(snv->GetName(), QStringLiteral("SNV"));
+        auto* norm = new NodeCommandPretreatNormalize(&parent);
+        QCOMPARE(parent.GetChildren().size(), 2);
+        QCOMPARE(norm->fixedMethod(), -1);
     }
 
 private:

@@ -13,6 +13,11 @@ NodeCommandPretreat::NodeCommandPretreat(const QString& name, NodeBase* parent)
 {
 }
 
+NodeCommandPretreat::NodeCommandPretreat(NodeBase* parent)
+    : NodeCommandPretreat(QString(), parent)
+{
+}
+
 int NodeCommandPretreat::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool,
                                       const KVB_OrvaneDLL_Control_Data& control)
 {

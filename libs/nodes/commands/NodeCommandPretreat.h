@@ -21,6 +21,7 @@ class NodeCommandPretreat : public NodeCommand
     Q_OBJECT
 public:
     explicit NodeCommandPretreat(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreat(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreat; }
 
     int Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool flag,

@@ -10,6 +10,11 @@ NodeCommandPretreatAliment::NodeCommandPretreatAliment(const QString& name, Node
 {
 }
 
+NodeCommandPretreatAliment::NodeCommandPretreatAliment(NodeBase* parent)
+    : NodeCommandPretreatAliment(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatAliment : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatAliment(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatAliment(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatAliment; }
 
 };

@@ -14,6 +14,11 @@ NodeCommandPretreatAlimentCOW::NodeCommandPretreatAlimentCOW(const QString& name
 {
 }
 
+NodeCommandPretreatAlimentCOW::NodeCommandPretreatAlimentCOW(NodeBase* parent)
+    : NodeCommandPretreatAlimentCOW(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatAlimentCOW::checkParm(int standardIndex, int seg, int slack, arma::Col<unsigned int> options)
 {
     if (standardIndex < 0 || standardIndex > 10000000 - 1)

@@ -7,14 +7,15 @@
 namespace KVB {
 namespace Interfaces {
 
-// Correlation optimised warping of every sample onto the reference sample. The reference
-// sample is stored 0-based (standardIndex); dialogs show it 1-based. options: (0, power, 0, 0, 0), the
-// second entry the correlation power 1 to 4.
+// Correlation optimised warping of every sample onto the reference sample. The reference sample is
+// stored 0-based (standardIndex); dialogs show it 1-based. options: (0, power, 0, 0, 0), the second
+// entry the correlation power 1 to 4.
 class NodeCommandPretreatAlimentCOW : public NodeCommandPretreatAliment
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatAlimentCOW(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatAlimentCOW(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatAlimentCOW; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -10,6 +10,11 @@ NodeCommandPretreatBaseLineRemove::NodeCommandPretreatBaseLineRemove(const QStri
 {
 }
 
+NodeCommandPretreatBaseLineRemove::NodeCommandPretreatBaseLineRemove(NodeBase* parent)
+    : NodeCommandPretreatBaseLineRemove(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

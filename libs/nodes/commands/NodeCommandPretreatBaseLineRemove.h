@@ -11,6 +11,7 @@ class NodeCommandPretreatBaseLineRemove : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatBaseLineRemove(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatBaseLineRemove(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemove; }
 
 };

@@ -14,6 +14,11 @@ NodeCommandPretreatBaseLineRemoveAirPLS::NodeCommandPretreatBaseLineRemoveAirPLS
 {
 }
 
+NodeCommandPretreatBaseLineRemoveAirPLS::NodeCommandPretreatBaseLineRemoveAirPLS(NodeBase* parent)
+    : NodeCommandPretreatBaseLineRemoveAirPLS(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatBaseLineRemoveAirPLS::checkParm(double lambda, double wep, double dp, int orderDiff, double noise, int maxIter)
 {
     if (!(lambda > 0.0) || lambda > 1e12)

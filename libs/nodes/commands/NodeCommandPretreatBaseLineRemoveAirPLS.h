@@ -13,6 +13,7 @@ class NodeCommandPretreatBaseLineRemoveAirPLS : public NodeCommandPretreatBaseLi
     Q_OBJECT
 public:
     explicit NodeCommandPretreatBaseLineRemoveAirPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatBaseLineRemoveAirPLS(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemoveAirPLS; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -10,6 +10,11 @@ NodeCommandPretreatBaseLineRemoveOffset::NodeCommandPretreatBaseLineRemoveOffset
 {
 }
 
+NodeCommandPretreatBaseLineRemoveOffset::NodeCommandPretreatBaseLineRemoveOffset(NodeBase* parent)
+    : NodeCommandPretreatBaseLineRemoveOffset(QString(), parent)
+{
+}
+
 Result NodeCommandPretreatBaseLineRemoveOffset::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);

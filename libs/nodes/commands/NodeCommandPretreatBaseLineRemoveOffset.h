@@ -12,6 +12,7 @@ class NodeCommandPretreatBaseLineRemoveOffset : public NodeCommandPretreatBaseLi
     Q_OBJECT
 public:
     explicit NodeCommandPretreatBaseLineRemoveOffset(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatBaseLineRemoveOffset(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemoveOffset; }
 
 protected:

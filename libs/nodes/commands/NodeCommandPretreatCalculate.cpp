@@ -11,6 +11,11 @@ NodeCommandPretreatCalculate::NodeCommandPretreatCalculate(const QString& name, 
 {
 }
 
+NodeCommandPretreatCalculate::NodeCommandPretreatCalculate(NodeBase* parent)
+    : NodeCommandPretreatCalculate(QString(), parent)
+{
+}
+
 NodeCommandPretreatCalculate::NodeCommandPretreatCalculate(const QString& name, NodeBase* parent,
                                                            CDataPretreat::CalculateOperation operation)
     : NodeCommandPretreat(name, parent), m_operation(int(operation))

@@ -12,6 +12,7 @@ class NodeCommandPretreatCalculate : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculate(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculate(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculate; }
     // The operation of this command, or -1 for the group.
     int operation() const { return m_operation; }

@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateAbs::NodeCommandPretreatCalculateAbs(const QString& 
 {
 }
 
+NodeCommandPretreatCalculateAbs::NodeCommandPretreatCalculateAbs(NodeBase* parent)
+    : NodeCommandPretreatCalculateAbs(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

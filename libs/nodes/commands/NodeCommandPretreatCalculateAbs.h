@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateAbs : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateAbs(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateAbs(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateAbs; }
 
 };

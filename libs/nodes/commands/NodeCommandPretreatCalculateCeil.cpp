@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateCeil::NodeCommandPretreatCalculateCeil(const QString
 {
 }
 
+NodeCommandPretreatCalculateCeil::NodeCommandPretreatCalculateCeil(NodeBase* parent)
+    : NodeCommandPretreatCalculateCeil(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateCeil : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateCeil(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateCeil(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateCeil; }
 
 };

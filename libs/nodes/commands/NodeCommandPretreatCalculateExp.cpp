@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateExp::NodeCommandPretreatCalculateExp(const QString& 
 {
 }
 
+NodeCommandPretreatCalculateExp::NodeCommandPretreatCalculateExp(NodeBase* parent)
+    : NodeCommandPretreatCalculateExp(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateExp : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateExp(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateExp(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateExp; }
 
 };

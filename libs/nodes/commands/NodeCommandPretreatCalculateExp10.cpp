@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateExp10::NodeCommandPretreatCalculateExp10(const QStri
 {
 }
 
+NodeCommandPretreatCalculateExp10::NodeCommandPretreatCalculateExp10(NodeBase* parent)
+    : NodeCommandPretreatCalculateExp10(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

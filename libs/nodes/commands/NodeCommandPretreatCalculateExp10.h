@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateExp10 : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateExp10(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateExp10(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateExp10; }
 
 };

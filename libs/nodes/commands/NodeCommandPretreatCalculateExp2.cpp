@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateExp2::NodeCommandPretreatCalculateExp2(const QString
 {
 }
 
+NodeCommandPretreatCalculateExp2::NodeCommandPretreatCalculateExp2(NodeBase* parent)
+    : NodeCommandPretreatCalculateExp2(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateExp2 : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateExp2(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateExp2(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateExp2; }
 
 };

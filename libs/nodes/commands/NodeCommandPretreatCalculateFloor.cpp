@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateFloor::NodeCommandPretreatCalculateFloor(const QStri
 {
 }
 
+NodeCommandPretreatCalculateFloor::NodeCommandPretreatCalculateFloor(NodeBase* parent)
+    : NodeCommandPretreatCalculateFloor(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateFloor : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateFloor(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateFloor(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateFloor; }
 
 };

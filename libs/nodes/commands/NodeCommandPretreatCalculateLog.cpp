@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateLog::NodeCommandPretreatCalculateLog(const QString& 
 {
 }
 
+NodeCommandPretreatCalculateLog::NodeCommandPretreatCalculateLog(NodeBase* parent)
+    : NodeCommandPretreatCalculateLog(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateLog : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateLog(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateLog(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateLog; }
 
 };

@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateLog10::NodeCommandPretreatCalculateLog10(const QStri
 {
 }
 
+NodeCommandPretreatCalculateLog10::NodeCommandPretreatCalculateLog10(NodeBase* parent)
+    : NodeCommandPretreatCalculateLog10(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

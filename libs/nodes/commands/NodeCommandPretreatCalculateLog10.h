@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateLog10 : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateLog10(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateLog10(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateLog10; }
 
 };

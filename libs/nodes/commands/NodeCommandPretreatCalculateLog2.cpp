@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateLog2::NodeCommandPretreatCalculateLog2(const QString
 {
 }
 
+NodeCommandPretreatCalculateLog2::NodeCommandPretreatCalculateLog2(NodeBase* parent)
+    : NodeCommandPretreatCalculateLog2(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

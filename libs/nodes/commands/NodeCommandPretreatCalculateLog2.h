@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateLog2 : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateLog2(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateLog2(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateLog2; }
 
 };

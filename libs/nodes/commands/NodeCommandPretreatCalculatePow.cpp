@@ -15,6 +15,11 @@ NodeCommandPretreatCalculatePow::NodeCommandPretreatCalculatePow(const QString& 
 {
 }
 
+NodeCommandPretreatCalculatePow::NodeCommandPretreatCalculatePow(NodeBase* parent)
+    : NodeCommandPretreatCalculatePow(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatCalculatePow::checkParm(double exponent)
 {
     if (!std::isfinite(exponent))

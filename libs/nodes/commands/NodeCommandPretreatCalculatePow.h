@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculatePow : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculatePow(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculatePow(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculatePow; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateRound::NodeCommandPretreatCalculateRound(const QStri
 {
 }
 
+NodeCommandPretreatCalculateRound::NodeCommandPretreatCalculateRound(NodeBase* parent)
+    : NodeCommandPretreatCalculateRound(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateRound : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateRound(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateRound(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateRound; }
 
 };

@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateSign::NodeCommandPretreatCalculateSign(const QString
 {
 }
 
+NodeCommandPretreatCalculateSign::NodeCommandPretreatCalculateSign(NodeBase* parent)
+    : NodeCommandPretreatCalculateSign(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

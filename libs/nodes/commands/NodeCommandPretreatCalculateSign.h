@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateSign : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateSign(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateSign(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateSign; }
 
 };

@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateSqrt::NodeCommandPretreatCalculateSqrt(const QString
 {
 }
 
+NodeCommandPretreatCalculateSqrt::NodeCommandPretreatCalculateSqrt(NodeBase* parent)
+    : NodeCommandPretreatCalculateSqrt(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateSqrt : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateSqrt(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateSqrt(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateSqrt; }
 
 };

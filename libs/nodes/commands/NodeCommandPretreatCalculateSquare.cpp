@@ -10,6 +10,11 @@ NodeCommandPretreatCalculateSquare::NodeCommandPretreatCalculateSquare(const QSt
 {
 }
 
+NodeCommandPretreatCalculateSquare::NodeCommandPretreatCalculateSquare(NodeBase* parent)
+    : NodeCommandPretreatCalculateSquare(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

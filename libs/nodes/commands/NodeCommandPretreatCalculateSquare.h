@@ -11,6 +11,7 @@ class NodeCommandPretreatCalculateSquare : public NodeCommandPretreatCalculate
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCalculateSquare(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCalculateSquare(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculateSquare; }
 
 };

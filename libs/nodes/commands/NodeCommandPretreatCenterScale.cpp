@@ -15,6 +15,11 @@ NodeCommandPretreatCenterScale::NodeCommandPretreatCenterScale(const QString& na
 {
 }
 
+NodeCommandPretreatCenterScale::NodeCommandPretreatCenterScale(NodeBase* parent)
+    : NodeCommandPretreatCenterScale(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatCenterScale::checkParm(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
     if (int(center) < -1 || int(center) > 2)

@@ -6,13 +6,14 @@
 namespace KVB {
 namespace Interfaces {
 
-// Column centring (-1 none, 0 mean, 1 median, 2 minimum) and scaling (-1 none, 0 Pareto,
-// 1 standard deviation, 2 interquartile range, 3 range, 4 MAD).
+// Column centring (-1 none, 0 mean, 1 median, 2 minimum) and scaling (-1 none, 0 Pareto, 1 standard
+// deviation, 2 interquartile range, 3 range, 4 MAD).
 class NodeCommandPretreatCenterScale : public NodeCommandPretreat
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatCenterScale(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatCenterScale(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCenterScale; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

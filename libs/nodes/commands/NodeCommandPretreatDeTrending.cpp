@@ -15,6 +15,11 @@ NodeCommandPretreatDeTrending::NodeCommandPretreatDeTrending(const QString& name
 {
 }
 
+NodeCommandPretreatDeTrending::NodeCommandPretreatDeTrending(NodeBase* parent)
+    : NodeCommandPretreatDeTrending(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatDeTrending::checkParm(int polyOrder)
 {
     if (polyOrder < 0 || polyOrder > 10000000)

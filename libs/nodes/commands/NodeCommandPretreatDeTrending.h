@@ -11,6 +11,7 @@ class NodeCommandPretreatDeTrending : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatDeTrending(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDeTrending(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDeTrending; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -10,6 +10,11 @@ NodeCommandPretreatDerivative::NodeCommandPretreatDerivative(const QString& name
 {
 }
 
+NodeCommandPretreatDerivative::NodeCommandPretreatDerivative(NodeBase* parent)
+    : NodeCommandPretreatDerivative(QString(), parent)
+{
+}
+
 Result NodeCommandPretreatDerivative::writeColumnRange(NodeMatrix* m, arma::mat&& values, int firstColumn,
                                                      const ComputeContext& ctx)
 {

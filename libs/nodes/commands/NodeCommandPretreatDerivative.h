@@ -12,6 +12,7 @@ class NodeCommandPretreatDerivative : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatDerivative(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDerivative(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivative; }
 
 protected:

@@ -14,6 +14,11 @@ NodeCommandPretreatDerivativeDiff::NodeCommandPretreatDerivativeDiff(const QStri
 {
 }
 
+NodeCommandPretreatDerivativeDiff::NodeCommandPretreatDerivativeDiff(NodeBase* parent)
+    : NodeCommandPretreatDerivativeDiff(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatDerivativeDiff::checkParm(int order)
 {
     if (order < 1 || order > 10000000)

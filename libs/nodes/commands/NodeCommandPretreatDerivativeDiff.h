@@ -12,6 +12,7 @@ class NodeCommandPretreatDerivativeDiff : public NodeCommandPretreatDerivative
     Q_OBJECT
 public:
     explicit NodeCommandPretreatDerivativeDiff(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDerivativeDiff(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeDiff; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -14,6 +14,11 @@ NodeCommandPretreatDerivativeGap::NodeCommandPretreatDerivativeGap(const QString
 {
 }
 
+NodeCommandPretreatDerivativeGap::NodeCommandPretreatDerivativeGap(NodeBase* parent)
+    : NodeCommandPretreatDerivativeGap(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatDerivativeGap::checkParm(int gap, int order)
 {
     if (gap < 1 || gap > 10000000)

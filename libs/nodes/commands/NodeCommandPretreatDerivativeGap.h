@@ -6,12 +6,14 @@
 namespace KVB {
 namespace Interfaces {
 
-// Norris gap derivative of order 1 to 4 with the given gap; the result keeps only the variables where the stencil fits.
+// Norris gap derivative of order 1 to 4 with the given gap; the result keeps only the variables where
+// the stencil fits.
 class NodeCommandPretreatDerivativeGap : public NodeCommandPretreatDerivative
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatDerivativeGap(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDerivativeGap(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeGap; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -14,6 +14,11 @@ NodeCommandPretreatDerivativeGapSeg::NodeCommandPretreatDerivativeGapSeg(const Q
 {
 }
 
+NodeCommandPretreatDerivativeGapSeg::NodeCommandPretreatDerivativeGapSeg(NodeBase* parent)
+    : NodeCommandPretreatDerivativeGapSeg(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatDerivativeGapSeg::checkParm(int segment, int gap, int order)
 {
     if (segment < 1 || segment > 10000000)

@@ -6,12 +6,14 @@
 namespace KVB {
 namespace Interfaces {
 
-// Norris gap-segment derivative of order 1 to 4; the result keeps only the variables where the stencil fits.
+// Norris gap-segment derivative of order 1 to 4; the result keeps only the variables where the stencil
+// fits.
 class NodeCommandPretreatDerivativeGapSeg : public NodeCommandPretreatDerivative
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatDerivativeGapSeg(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDerivativeGapSeg(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeGapSeg; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

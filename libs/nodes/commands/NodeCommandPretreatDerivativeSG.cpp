@@ -14,6 +14,11 @@ NodeCommandPretreatDerivativeSG::NodeCommandPretreatDerivativeSG(const QString& 
 {
 }
 
+NodeCommandPretreatDerivativeSG::NodeCommandPretreatDerivativeSG(NodeBase* parent)
+    : NodeCommandPretreatDerivativeSG(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatDerivativeSG::checkParm(int leftWnd, int rightWnd, int polyOrder, int derivOrder)
 {
     if (leftWnd < 1 || leftWnd > 10000000 || rightWnd < 1 || rightWnd > 10000000)

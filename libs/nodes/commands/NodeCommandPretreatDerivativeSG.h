@@ -12,6 +12,7 @@ class NodeCommandPretreatDerivativeSG : public NodeCommandPretreatDerivative
     Q_OBJECT
 public:
     explicit NodeCommandPretreatDerivativeSG(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDerivativeSG(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeSG; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -16,6 +16,11 @@ NodeCommandPretreatInterpolate::NodeCommandPretreatInterpolate(const QString& na
 {
 }
 
+NodeCommandPretreatInterpolate::NodeCommandPretreatInterpolate(NodeBase* parent)
+    : NodeCommandPretreatInterpolate(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatInterpolate::checkParm(QString xOldName, double xNewStart, double xNewInterval, double xNewEnd)
 {
     if (xOldName.size() > 1000)

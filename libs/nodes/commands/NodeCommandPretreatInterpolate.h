@@ -5,15 +5,16 @@
 namespace KVB {
 namespace Interfaces {
 
-// Linear interpolation of every sample from the X row titled xOldName (the first X row when the
-// name is empty) onto the axis xNewStart, xNewStart + xNewInterval, ... up to xNewEnd. The columns
-// become new variables: fresh GUIDs, empty labels, the new axis as the only X row (keeping the old
-// axis row's GUID and title).
+// Linear interpolation of every sample from the X row titled xOldName (the first X row when the name
+// is empty) onto the axis xNewStart, xNewStart + xNewInterval, ... up to xNewEnd. The columns become
+// new variables: fresh GUIDs, empty labels, the new axis as the only X row (keeping the old axis row's
+// GUID and title).
 class NodeCommandPretreatInterpolate : public NodeCommandPretreat
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatInterpolate(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatInterpolate(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatInterpolate; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

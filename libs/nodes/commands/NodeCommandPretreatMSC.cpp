@@ -15,6 +15,11 @@ NodeCommandPretreatMSC::NodeCommandPretreatMSC(const QString& name, NodeBase* pa
 {
 }
 
+NodeCommandPretreatMSC::NodeCommandPretreatMSC(NodeBase* parent)
+    : NodeCommandPretreatMSC(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatMSC::checkParm(CDataPretreat::MSCMethod method)
 {
     if (int(method) < 0 || int(method) > 2)

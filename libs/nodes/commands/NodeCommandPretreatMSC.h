@@ -12,6 +12,7 @@ class NodeCommandPretreatMSC : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatMSC(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatMSC(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatMSC; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

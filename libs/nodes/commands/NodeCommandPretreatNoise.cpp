@@ -15,6 +15,11 @@ NodeCommandPretreatNoise::NodeCommandPretreatNoise(const QString& name, NodeBase
 {
 }
 
+NodeCommandPretreatNoise::NodeCommandPretreatNoise(NodeBase* parent)
+    : NodeCommandPretreatNoise(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatNoise::checkParm(double noiseLevel, double std)
 {
     if (!(noiseLevel >= 0.0 && noiseLevel <= 1.0))

@@ -5,14 +5,15 @@
 namespace KVB {
 namespace Interfaces {
 
-// Adds reproducible Gaussian noise: a part proportional to the signal (level, a fraction: 0.03
-// for 3 %) and a constant part of standard deviation std. The same data and parameters give the same
-// result on every run.
+// Adds reproducible Gaussian noise: a part proportional to the signal (level, a fraction: 0.03 for 3
+// %) and a constant part of standard deviation std. The same data and parameters give the same result
+// on every run.
 class NodeCommandPretreatNoise : public NodeCommandPretreat
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNoise(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNoise(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNoise; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

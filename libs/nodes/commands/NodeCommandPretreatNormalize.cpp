@@ -14,6 +14,11 @@ NodeCommandPretreatNormalize::NodeCommandPretreatNormalize(const QString& name, 
 {
 }
 
+NodeCommandPretreatNormalize::NodeCommandPretreatNormalize(NodeBase* parent)
+    : NodeCommandPretreatNormalize(QString(), parent)
+{
+}
+
 NodeCommandPretreatNormalize::NodeCommandPretreatNormalize(const QString& name, NodeBase* parent,
                                                            CDataPretreat::NormalizeMethod fixed)
     : NodeCommandPretreat(name, parent), m_fixed(int(fixed)), m_method(fixed)

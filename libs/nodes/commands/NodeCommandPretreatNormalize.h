@@ -6,14 +6,15 @@
 namespace KVB {
 namespace Interfaces {
 
-// Row normalisation by one of six divisors (area, maximum, unit vector, range, mean, peak), and
-// the group of the normalisation methods. The peak index is stored 0-based;
-// dialogs show it 1-based. A subclass fixes the method: its setParm refuses another one.
+// Row normalisation by one of six divisors (area, maximum, unit vector, range, mean, peak), and the
+// group of the normalisation methods. The peak index is stored 0-based; dialogs show it 1-based. A
+// subclass fixes the method: its setParm refuses another one.
 class NodeCommandPretreatNormalize : public NodeCommandPretreat
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalize(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalize(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalize; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

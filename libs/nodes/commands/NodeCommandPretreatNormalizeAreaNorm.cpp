@@ -10,6 +10,11 @@ NodeCommandPretreatNormalizeAreaNorm::NodeCommandPretreatNormalizeAreaNorm(const
 {
 }
 
+NodeCommandPretreatNormalizeAreaNorm::NodeCommandPretreatNormalizeAreaNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizeAreaNorm(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatNormalizeAreaNorm : public NodeCommandPretreatNormalize
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalizeAreaNorm(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalizeAreaNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalizeAreaNorm; }
 
 };

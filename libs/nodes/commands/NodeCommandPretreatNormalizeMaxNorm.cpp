@@ -10,6 +10,11 @@ NodeCommandPretreatNormalizeMaxNorm::NodeCommandPretreatNormalizeMaxNorm(const Q
 {
 }
 
+NodeCommandPretreatNormalizeMaxNorm::NodeCommandPretreatNormalizeMaxNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizeMaxNorm(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatNormalizeMaxNorm : public NodeCommandPretreatNormalize
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalizeMaxNorm(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalizeMaxNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalizeMaxNorm; }
 
 };

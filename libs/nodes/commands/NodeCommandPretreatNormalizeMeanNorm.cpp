@@ -10,6 +10,11 @@ NodeCommandPretreatNormalizeMeanNorm::NodeCommandPretreatNormalizeMeanNorm(const
 {
 }
 
+NodeCommandPretreatNormalizeMeanNorm::NodeCommandPretreatNormalizeMeanNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizeMeanNorm(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatNormalizeMeanNorm : public NodeCommandPretreatNormalize
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalizeMeanNorm(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalizeMeanNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalizeMeanNorm; }
 
 };

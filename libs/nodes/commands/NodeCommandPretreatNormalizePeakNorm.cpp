@@ -11,6 +11,11 @@ NodeCommandPretreatNormalizePeakNorm::NodeCommandPretreatNormalizePeakNorm(const
 {
 }
 
+NodeCommandPretreatNormalizePeakNorm::NodeCommandPretreatNormalizePeakNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizePeakNorm(QString(), parent)
+{
+}
+
 NodeCommandPretreatNormalizePeakNorm* NodeCommandPretreatNormalizePeakNorm::defaultRecord()
 {
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatNormalizePeakNorm>(defaultKey());

@@ -11,6 +11,7 @@ class NodeCommandPretreatNormalizePeakNorm : public NodeCommandPretreatNormalize
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalizePeakNorm(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalizePeakNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalizePeakNorm; }
 
     // Key and node of this method's default parameters in NodeDefultValue.

@@ -10,6 +10,11 @@ NodeCommandPretreatNormalizeRangeNorm::NodeCommandPretreatNormalizeRangeNorm(con
 {
 }
 
+NodeCommandPretreatNormalizeRangeNorm::NodeCommandPretreatNormalizeRangeNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizeRangeNorm(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

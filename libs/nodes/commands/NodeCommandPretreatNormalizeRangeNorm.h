@@ -11,6 +11,7 @@ class NodeCommandPretreatNormalizeRangeNorm : public NodeCommandPretreatNormaliz
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalizeRangeNorm(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalizeRangeNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalizeRangeNorm; }
 
 };

@@ -10,6 +10,11 @@ NodeCommandPretreatNormalizeUnitVector::NodeCommandPretreatNormalizeUnitVector(c
 {
 }
 
+NodeCommandPretreatNormalizeUnitVector::NodeCommandPretreatNormalizeUnitVector(NodeBase* parent)
+    : NodeCommandPretreatNormalizeUnitVector(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatNormalizeUnitVector : public NodeCommandPretreatNormali
     Q_OBJECT
 public:
     explicit NodeCommandPretreatNormalizeUnitVector(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatNormalizeUnitVector(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalizeUnitVector; }
 
 };

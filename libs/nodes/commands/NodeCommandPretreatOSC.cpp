@@ -15,6 +15,11 @@ NodeCommandPretreatOSC::NodeCommandPretreatOSC(const QString& name, NodeBase* pa
 {
 }
 
+NodeCommandPretreatOSC::NodeCommandPretreatOSC(NodeBase* parent)
+    : NodeCommandPretreatOSC(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatOSC::checkParm(int comp, CDataPretreat::OSCMethod method)
 {
     if (comp < 1 || comp > 10000000)

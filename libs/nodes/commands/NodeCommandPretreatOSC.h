@@ -12,6 +12,7 @@ class NodeCommandPretreatOSC : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatOSC(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatOSC(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatOSC; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

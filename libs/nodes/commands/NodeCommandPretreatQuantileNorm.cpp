@@ -15,6 +15,11 @@ NodeCommandPretreatQuantileNorm::NodeCommandPretreatQuantileNorm(const QString& 
 {
 }
 
+NodeCommandPretreatQuantileNorm::NodeCommandPretreatQuantileNorm(NodeBase* parent)
+    : NodeCommandPretreatQuantileNorm(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatQuantileNorm::checkParm(CDataPretreat::QuantileNormMethod method)
 {
     if (int(method) < 1 || int(method) > 2)

@@ -12,6 +12,7 @@ class NodeCommandPretreatQuantileNorm : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatQuantileNorm(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatQuantileNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatQuantileNorm; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -16,6 +16,11 @@ NodeCommandPretreatReduceAverage::NodeCommandPretreatReduceAverage(const QString
 {
 }
 
+NodeCommandPretreatReduceAverage::NodeCommandPretreatReduceAverage(NodeBase* parent)
+    : NodeCommandPretreatReduceAverage(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatReduceAverage::checkParm(ReduceRowColType type, int factor)
 {
     if (int(type) != Variable && int(type) != Sample)

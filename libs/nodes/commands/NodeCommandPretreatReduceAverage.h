@@ -16,6 +16,7 @@ public:
     enum ReduceRowColType : int { Variable = 0, Sample = 1 };
 
     explicit NodeCommandPretreatReduceAverage(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatReduceAverage(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatReduceAverage; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

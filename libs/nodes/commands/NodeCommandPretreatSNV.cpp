@@ -11,6 +11,11 @@ NodeCommandPretreatSNV::NodeCommandPretreatSNV(const QString& name, NodeBase* pa
 {
 }
 
+NodeCommandPretreatSNV::NodeCommandPretreatSNV(NodeBase* parent)
+    : NodeCommandPretreatSNV(QString(), parent)
+{
+}
+
 Result NodeCommandPretreatSNV::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);

@@ -11,6 +11,7 @@ class NodeCommandPretreatSNV : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSNV(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSNV(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSNV; }
 
 protected:

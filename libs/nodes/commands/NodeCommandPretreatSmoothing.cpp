@@ -10,6 +10,11 @@ NodeCommandPretreatSmoothing::NodeCommandPretreatSmoothing(const QString& name, 
 {
 }
 
+NodeCommandPretreatSmoothing::NodeCommandPretreatSmoothing(NodeBase* parent)
+    : NodeCommandPretreatSmoothing(QString(), parent)
+{
+}
+
 
 } // namespace Interfaces
 } // namespace KVB

@@ -11,6 +11,7 @@ class NodeCommandPretreatSmoothing : public NodeCommandPretreat
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSmoothing(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothing(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothing; }
 
 };

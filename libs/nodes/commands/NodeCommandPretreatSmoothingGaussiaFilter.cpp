@@ -14,6 +14,11 @@ NodeCommandPretreatSmoothingGaussiaFilter::NodeCommandPretreatSmoothingGaussiaFi
 {
 }
 
+NodeCommandPretreatSmoothingGaussiaFilter::NodeCommandPretreatSmoothingGaussiaFilter(NodeBase* parent)
+    : NodeCommandPretreatSmoothingGaussiaFilter(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatSmoothingGaussiaFilter::checkParm(int leftWnd, int rightWnd, double std)
 {
     if (leftWnd < 0 || leftWnd > 10000000 || rightWnd < 0 || rightWnd > 10000000)

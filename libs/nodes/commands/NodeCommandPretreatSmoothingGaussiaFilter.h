@@ -6,12 +6,14 @@
 namespace KVB {
 namespace Interfaces {
 
-// Gaussian filter over leftWnd points before and rightWnd after each variable, standard deviation std (in variables).
+// Gaussian filter over leftWnd points before and rightWnd after each variable, standard deviation std
+// (in variables).
 class NodeCommandPretreatSmoothingGaussiaFilter : public NodeCommandPretreatSmoothing
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSmoothingGaussiaFilter(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothingGaussiaFilter(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingGaussiaFilter; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -14,6 +14,11 @@ NodeCommandPretreatSmoothingMedianFilter::NodeCommandPretreatSmoothingMedianFilt
 {
 }
 
+NodeCommandPretreatSmoothingMedianFilter::NodeCommandPretreatSmoothingMedianFilter(NodeBase* parent)
+    : NodeCommandPretreatSmoothingMedianFilter(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatSmoothingMedianFilter::checkParm(int leftWnd, int rightWnd)
 {
     if (leftWnd < 0 || leftWnd > 10000000 || rightWnd < 0 || rightWnd > 10000000)

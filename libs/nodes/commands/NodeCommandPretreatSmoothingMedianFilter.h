@@ -12,6 +12,7 @@ class NodeCommandPretreatSmoothingMedianFilter : public NodeCommandPretreatSmoot
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSmoothingMedianFilter(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothingMedianFilter(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingMedianFilter; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

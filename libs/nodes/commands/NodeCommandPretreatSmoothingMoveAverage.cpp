@@ -14,6 +14,11 @@ NodeCommandPretreatSmoothingMoveAverage::NodeCommandPretreatSmoothingMoveAverage
 {
 }
 
+NodeCommandPretreatSmoothingMoveAverage::NodeCommandPretreatSmoothingMoveAverage(NodeBase* parent)
+    : NodeCommandPretreatSmoothingMoveAverage(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatSmoothingMoveAverage::checkParm(int leftWnd, int rightWnd)
 {
     if (leftWnd < 0 || leftWnd > 10000000 || rightWnd < 0 || rightWnd > 10000000)

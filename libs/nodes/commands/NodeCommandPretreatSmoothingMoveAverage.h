@@ -12,6 +12,7 @@ class NodeCommandPretreatSmoothingMoveAverage : public NodeCommandPretreatSmooth
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSmoothingMoveAverage(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothingMoveAverage(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingMoveAverage; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -14,6 +14,11 @@ NodeCommandPretreatSmoothingPLS::NodeCommandPretreatSmoothingPLS(const QString& 
 {
 }
 
+NodeCommandPretreatSmoothingPLS::NodeCommandPretreatSmoothingPLS(NodeBase* parent)
+    : NodeCommandPretreatSmoothingPLS(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatSmoothingPLS::checkParm(double lambda, int orderDiff)
 {
     if (!(lambda > 0.0) || lambda > 1e12)

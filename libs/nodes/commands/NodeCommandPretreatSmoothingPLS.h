@@ -6,12 +6,14 @@
 namespace KVB {
 namespace Interfaces {
 
-// Penalised least-squares (Whittaker) smoothing: (I + lambda D^T D) z = x, D the differences of orderDiff.
+// Penalised least-squares (Whittaker) smoothing: (I + lambda D^T D) z = x, D the differences of
+// orderDiff.
 class NodeCommandPretreatSmoothingPLS : public NodeCommandPretreatSmoothing
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSmoothingPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothingPLS(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingPLS; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -14,6 +14,11 @@ NodeCommandPretreatSmoothingSG::NodeCommandPretreatSmoothingSG(const QString& na
 {
 }
 
+NodeCommandPretreatSmoothingSG::NodeCommandPretreatSmoothingSG(NodeBase* parent)
+    : NodeCommandPretreatSmoothingSG(QString(), parent)
+{
+}
+
 QString NodeCommandPretreatSmoothingSG::checkParm(int leftWnd, int rightWnd, int polyOrder)
 {
     if (leftWnd < 0 || leftWnd > 10000000 || rightWnd < 0 || rightWnd > 10000000)

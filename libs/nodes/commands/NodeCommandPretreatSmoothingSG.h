@@ -6,12 +6,14 @@
 namespace KVB {
 namespace Interfaces {
 
-// Savitzky-Golay smoothing: least-squares polynomial of polyOrder through leftWnd points before and rightWnd after each variable.
+// Savitzky-Golay smoothing: least-squares polynomial of polyOrder through leftWnd points before and
+// rightWnd after each variable.
 class NodeCommandPretreatSmoothingSG : public NodeCommandPretreatSmoothing
 {
     Q_OBJECT
 public:
     explicit NodeCommandPretreatSmoothingSG(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothingSG(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingSG; }
 
     // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.

@@ -11,6 +11,11 @@ NodeCommandPretreatTranspose::NodeCommandPretreatTranspose(const QString& name, 
 {
 }
 
+NodeCommandPretreatTranspose::NodeCommandPretreatTranspose(NodeBase* parent)
+    : NodeCommandPretreatTranspose(QString(), parent)
+{
+}
+
 Result NodeCommandPretreatTranspose::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);
