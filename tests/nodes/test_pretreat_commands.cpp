@@ -416,6 +416,10 @@ private slots:
             << S([](NodeCommandPretreat*) { return true; });
         QTest::newRow("calculation group") << T::CommandPretreatCalculate << true << QStringList()
             << S([](NodeCommandPretreat*) { return true; });
+        QTest::newRow("manual alignment") << T::CommandPretreatAlimentManual << true << QStringList()
+            << S([](NodeCommandPretreat*) { return true; });
+        QTest::newRow("manual baseline") << T::CommandPretreatBaseLineRemoveManual << true << QStringList()
+            << S([](NodeCommandPretreat*) { return true; });
     }
     void badRunsLeaveTheMatrixUntouched()
     {

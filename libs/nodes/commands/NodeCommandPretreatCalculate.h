@@ -19,7 +19,6 @@ public:
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
-protected:
     NodeCommandPretreatCalculate(const QString& name, NodeBase* parent, CDataPretreat::CalculateOperation operation);
     // The exponent of the power; 0 for the other operations.
     virtual double exponent() const { return 0.0; }

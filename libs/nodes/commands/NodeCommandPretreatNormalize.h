@@ -31,13 +31,10 @@ public:
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
-protected:
     NodeCommandPretreatNormalize(const QString& name, NodeBase* parent, CDataPretreat::NormalizeMethod fixed);
 
 private:
     int m_fixed = -1;
-
-private:
     CDataPretreat::NormalizeMethod m_method = CDataPretreat::NormalizeArea;
     int m_peakIndex = 0;
 };

@@ -14,7 +14,7 @@ constexpr int CommandPretreatNoise = 0x10300;
 
 constexpr int CommandPretreatAliment = 0x10400;
 constexpr int CommandPretreatAlimentCOW = 0x10401;
-// 0x10402: manual alignment (reserved)
+constexpr int CommandPretreatAlimentManual = 0x10402;
 
 constexpr int CommandPretreatSNV = 0x10500;
 constexpr int CommandPretreatCenterScale = 0x10600;
@@ -62,7 +62,7 @@ constexpr int CommandPretreatCalculateSqrt = 0x10f0d;
 constexpr int CommandPretreatCalculateSquare = 0x10f0e;
 
 constexpr int CommandPretreatBaseLineRemove = 0x11600;
-// 0x11601: manual baseline correction (reserved)
+constexpr int CommandPretreatBaseLineRemoveManual = 0x11601;
 constexpr int CommandPretreatBaseLineRemoveAirPLS = 0x11602;
 constexpr int CommandPretreatBaseLineRemoveOffset = 0x11603;
 

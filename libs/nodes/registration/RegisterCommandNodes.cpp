@@ -5,8 +5,10 @@
 #include "../commands/NodeCommandPretreat.h"
 #include "../commands/NodeCommandPretreatAliment.h"
 #include "../commands/NodeCommandPretreatAlimentCOW.h"
+#include "../commands/NodeCommandPretreatAlimentManual.h"
 #include "../commands/NodeCommandPretreatBaseLineRemove.h"
 #include "../commands/NodeCommandPretreatBaseLineRemoveAirPLS.h"
+#include "../commands/NodeCommandPretreatBaseLineRemoveManual.h"
 #include "../commands/NodeCommandPretreatBaseLineRemoveOffset.h"
 #include "../commands/NodeCommandPretreatCalculate.h"
 #include "../commands/NodeCommandPretreatCalculateAbs.h"
@@ -60,8 +62,10 @@ void registerCommandNodes()
     NodeFactrory::registerType(NodeType::CommandPretreat, [] { return static_cast<NodeBase*>(new NodeCommandPretreat()); });
     NodeFactrory::registerType(NodeType::CommandPretreatAliment, [] { return static_cast<NodeBase*>(new NodeCommandPretreatAliment()); });
     NodeFactrory::registerType(NodeType::CommandPretreatAlimentCOW, [] { return static_cast<NodeBase*>(new NodeCommandPretreatAlimentCOW()); });
+    NodeFactrory::registerType(NodeType::CommandPretreatAlimentManual, [] { return static_cast<NodeBase*>(new NodeCommandPretreatAlimentManual()); });
     NodeFactrory::registerType(NodeType::CommandPretreatBaseLineRemove, [] { return static_cast<NodeBase*>(new NodeCommandPretreatBaseLineRemove()); });
     NodeFactrory::registerType(NodeType::CommandPretreatBaseLineRemoveAirPLS, [] { return static_cast<NodeBase*>(new NodeCommandPretreatBaseLineRemoveAirPLS()); });
+    NodeFactrory::registerType(NodeType::CommandPretreatBaseLineRemoveManual, [] { return static_cast<NodeBase*>(new NodeCommandPretreatBaseLineRemoveManual()); });
     NodeFactrory::registerType(NodeType::CommandPretreatBaseLineRemoveOffset, [] { return static_cast<NodeBase*>(new NodeCommandPretreatBaseLineRemoveOffset()); });
     NodeFactrory::registerType(NodeType::CommandPretreatCalculate, [] { return static_cast<NodeBase*>(new NodeCommandPretreatCalculate()); });
     NodeFactrory::registerType(NodeType::CommandPretreatCalculateAbs, [] { return static_cast<NodeBase*>(new NodeCommandPretreatCalculateAbs()); });
