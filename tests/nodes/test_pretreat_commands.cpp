@@ -459,6 +459,22 @@ private slots:
         QVERIFY(sameValues(c->getMat()->row(59), m_gasoline->getMat()->row(59)));
     }
 
+    // A run cancelled through the control record fails and changes nothing.
+    void cancelledRunsLeaveTheMatrixUntouched()
+    {
+        for (int type : {T::CommandPretreatBaseLineRemoveAirPLS, T::CommandPretreatAlimentCOW, T::CommandPretreatOSC}) {
+            auto cmd = create(type);
+            std::unique_ptr<NodeMatrix> m(qobject_cast<NodeMatrix*>(m_gasoline->Clone()));
+            QStringList messages;
+            QObject::connect(cmd.get(), &NodeBase::reportMsg, cmd.get(),
+                             [&messages](QSharedPointer<Msg> msg) { messages.append(msg->text()); });
+            const int r = cmd->Apply2Matrix(m.get(), {QStringLiteral("octane")}, false, KVB_OrvaneDLL_Control_Data(false, true));
+            QVERIFY2(r != 0, qPrintable(QString::number(type, 16)));
+            QCOMPARE(messages.size(), 1);
+            QVERIFY(sameMatrix(*m, *m_gasoline));
+        }
+    }
+
     void nullAndEmptyMatricesAreRefused()
     {
         NodeCommandPretreatSmoothingSG first, second;
