@@ -169,6 +169,8 @@ private slots:
             {T::CommandPretreatAlimentCOW, [](NodeBase* n) { return as<NodeCommandPretreatAlimentCOW>(n)->setParm(0, 4, 1, {0, 1, 0, 0, 0}); }},
             {T::CommandPretreatAlimentCOW, [](NodeBase* n) { return as<NodeCommandPretreatAlimentCOW>(n)->setParm(0, 20, 6, {0, 1, 0, 0, 0}); }},
             {T::CommandPretreatAlimentCOW, [](NodeBase* n) { return as<NodeCommandPretreatAlimentCOW>(n)->setParm(0, 20, 1, {0, 5, 0, 0, 0}); }},
+            {T::CommandPretreatAlimentCOW, [](NodeBase* n) {
+                 return as<NodeCommandPretreatAlimentCOW>(n)->setParm(0, 20, 1, {0, 1, 0, 0, 4000000000u}); }},
             {T::CommandPretreatNormalizePeakNorm, [](NodeBase* n) { return as<NodeCommandPretreatNormalizePeakNorm>(n)->setParm(-1); }},
             // A member of the normalisation group keeps its own method.
             {T::CommandPretreatNormalizeAreaNorm, [](NodeBase* n) {

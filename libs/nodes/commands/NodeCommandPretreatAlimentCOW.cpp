@@ -29,6 +29,9 @@ QString NodeCommandPretreatAlimentCOW::checkParm(int standardIndex, int seg, int
         return tr("The slack must lie in [1, 5].");
     if (options.n_elem > 16)
         return tr("The option list holds more than 16 entries.");
+    for (unsigned int v : options)
+        if (v > 1000000u)
+            return tr("An option lies above 1000000.");
     if (options.n_elem >= 2 && (options(1) < 1 || options(1) > 4))
         return tr("The correlation power (option 2) must lie in [1, 4].");
     return QString();
