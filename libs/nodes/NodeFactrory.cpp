@@ -32,6 +32,7 @@ void ensureBuiltins()
         registerPlotNodes();
         registerPatternNodes();
         registerBatchNodes();
+        registerCommandNodes();
         return true;
     }();
     Q_UNUSED(done);

@@ -1,0 +1,20 @@
+#include "NodeCommandPretreatBaseLineRemove.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatBaseLineRemove::NodeCommandPretreatBaseLineRemove(const QString& name, NodeBase* parent)
+    : NodeCommandPretreat(name.isEmpty() ? tr("Baseline Removal") : name, parent)
+{
+}
+
+NodeCommandPretreatBaseLineRemove::NodeCommandPretreatBaseLineRemove(NodeBase* parent)
+    : NodeCommandPretreatBaseLineRemove(QString(), parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "NodeCommandPretreatBaseLineRemove.h"
+#include "pretreat/Baseline.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Offset removal: each row minus its smallest value.
+class NodeCommandPretreatBaseLineRemoveOffset : public NodeCommandPretreatBaseLineRemove
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandPretreatBaseLineRemoveOffset(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatBaseLineRemoveOffset(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemoveOffset; }
+
+protected:
+    Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
+};
+
+} // namespace Interfaces
+} // namespace KVB

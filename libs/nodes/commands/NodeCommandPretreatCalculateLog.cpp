@@ -1,0 +1,20 @@
+#include "NodeCommandPretreatCalculateLog.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateLog::NodeCommandPretreatCalculateLog(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Log") : name, parent, CDataPretreat::CalculateLog)
+{
+}
+
+NodeCommandPretreatCalculateLog::NodeCommandPretreatCalculateLog(NodeBase* parent)
+    : NodeCommandPretreatCalculateLog(QString(), parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

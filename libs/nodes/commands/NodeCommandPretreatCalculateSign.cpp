@@ -1,0 +1,20 @@
+#include "NodeCommandPretreatCalculateSign.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatCalculateSign::NodeCommandPretreatCalculateSign(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatCalculate(name.isEmpty() ? tr("Sign") : name, parent, CDataPretreat::CalculateSign)
+{
+}
+
+NodeCommandPretreatCalculateSign::NodeCommandPretreatCalculateSign(NodeBase* parent)
+    : NodeCommandPretreatCalculateSign(QString(), parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "NodeCommandPretreatDerivative.h"
+#include "pretreat/Derivative.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Norris gap derivative of order 1 to 4 with the given gap; the result keeps only the variables where
+// the stencil fits.
+class NodeCommandPretreatDerivativeGap : public NodeCommandPretreatDerivative
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandPretreatDerivativeGap(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatDerivativeGap(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandPretreatDerivativeGap; }
+
+    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    bool setParm(int gap, int order);
+    // Empty when the parameters are acceptable, else the reason.
+    static QString checkParm(int gap, int order);
+    int getGap() const { return m_gap; }
+    int getOrder() const { return m_order; }
+
+    // Key and node of this method's default parameters in NodeDefultValue.
+    static QString defaultKey() { return QStringLiteral("CommandPretreat_Derivative_Gap"); }
+    static NodeCommandPretreatDerivativeGap* defaultRecord();
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
+protected:
+    Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
+
+private:
+    int m_gap = 5;
+    int m_order = 1;
+};
+
+} // namespace Interfaces
+} // namespace KVB

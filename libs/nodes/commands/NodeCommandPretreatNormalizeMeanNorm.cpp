@@ -1,0 +1,20 @@
+#include "NodeCommandPretreatNormalizeMeanNorm.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatNormalizeMeanNorm::NodeCommandPretreatNormalizeMeanNorm(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatNormalize(name.isEmpty() ? tr("Mean Normalization") : name, parent, CDataPretreat::NormalizeMean)
+{
+}
+
+NodeCommandPretreatNormalizeMeanNorm::NodeCommandPretreatNormalizeMeanNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizeMeanNorm(QString(), parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,20 @@
+#include "NodeCommandPretreatNormalizeRangeNorm.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatNormalizeRangeNorm::NodeCommandPretreatNormalizeRangeNorm(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatNormalize(name.isEmpty() ? tr("Range Normalization") : name, parent, CDataPretreat::NormalizeRange)
+{
+}
+
+NodeCommandPretreatNormalizeRangeNorm::NodeCommandPretreatNormalizeRangeNorm(NodeBase* parent)
+    : NodeCommandPretreatNormalizeRangeNorm(QString(), parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,20 @@
+#include "NodeCommandPretreatSmoothing.h"
+
+#include "NodeMatrix.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatSmoothing::NodeCommandPretreatSmoothing(const QString& name, NodeBase* parent)
+    : NodeCommandPretreat(name.isEmpty() ? tr("Smoothing") : name, parent)
+{
+}
+
+NodeCommandPretreatSmoothing::NodeCommandPretreatSmoothing(NodeBase* parent)
+    : NodeCommandPretreatSmoothing(QString(), parent)
+{
+}
+
+
+} // namespace Interfaces
+} // namespace KVB

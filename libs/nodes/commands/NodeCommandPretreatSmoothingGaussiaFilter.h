@@ -1,0 +1,44 @@
+#pragma once
+
+#include "NodeCommandPretreatSmoothing.h"
+#include "pretreat/Smoothing.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Gaussian filter over leftWnd points before and rightWnd after each variable, standard deviation std
+// (in variables).
+class NodeCommandPretreatSmoothingGaussiaFilter : public NodeCommandPretreatSmoothing
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandPretreatSmoothingGaussiaFilter(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandPretreatSmoothingGaussiaFilter(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandPretreatSmoothingGaussiaFilter; }
+
+    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    bool setParm(int leftWnd, int rightWnd, double std);
+    // Empty when the parameters are acceptable, else the reason.
+    static QString checkParm(int leftWnd, int rightWnd, double std);
+    int getLeftWnd() const { return m_leftWnd; }
+    int getRightWnd() const { return m_rightWnd; }
+    double getStd() const { return m_std; }
+
+    // Key and node of this method's default parameters in NodeDefultValue.
+    static QString defaultKey() { return QStringLiteral("CommandPretreat_Smoothing_GaussiaFilter"); }
+    static NodeCommandPretreatSmoothingGaussiaFilter* defaultRecord();
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
+protected:
+    Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
+
+private:
+    int m_leftWnd = 3;
+    int m_rightWnd = 3;
+    double m_std = 1.0;
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,77 @@
+#include "NodeCommandPretreatSmoothingMedianFilter.h"
+
+#include "NodeMatrix.h"
+#include "NodeContentIO.h"
+#include "XMLIO.h"
+#include <climits>
+#include "NodeDefultValue.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandPretreatSmoothingMedianFilter::NodeCommandPretreatSmoothingMedianFilter(const QString& name, NodeBase* parent)
+    : NodeCommandPretreatSmoothing(name.isEmpty() ? tr("Median Filter") : name, parent)
+{
+}
+
+NodeCommandPretreatSmoothingMedianFilter::NodeCommandPretreatSmoothingMedianFilter(NodeBase* parent)
+    : NodeCommandPretreatSmoothingMedianFilter(QString(), parent)
+{
+}
+
+QString NodeCommandPretreatSmoothingMedianFilter::checkParm(int leftWnd, int rightWnd)
+{
+    if (leftWnd < 0 || leftWnd > 10000000 || rightWnd < 0 || rightWnd > 10000000)
+        return tr("The window sizes must lie in [0, 10000000].");
+    return QString();
+}
+
+bool NodeCommandPretreatSmoothingMedianFilter::setParm(int leftWnd, int rightWnd)
+{
+    if (!checkParm(leftWnd, rightWnd).isEmpty())
+        return false;
+    m_leftWnd = leftWnd;
+    m_rightWnd = rightWnd;
+    return true;
+}
+
+NodeCommandPretreatSmoothingMedianFilter* NodeCommandPretreatSmoothingMedianFilter::defaultRecord()
+{
+    return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatSmoothingMedianFilter>(defaultKey());
+}
+
+void NodeCommandPretreatSmoothingMedianFilter::Save2XML_Content(QDomDocument& doc, QDomElement& content)
+{
+    NodeCommandPretreatSmoothing::Save2XML_Content(doc, content);
+    content.setAttribute(QStringLiteral("LeftWnd"), m_leftWnd);
+    content.setAttribute(QStringLiteral("RightWnd"), m_rightWnd);
+}
+
+void NodeCommandPretreatSmoothingMedianFilter::ReadFromXML_Content(QDomElement& content)
+{
+    NodeCommandPretreatSmoothing::ReadFromXML_Content(content);
+    // Everything is read and checked before anything is taken.
+    const int leftWnd = NodeContentIO::readInt(content, QStringLiteral("LeftWnd"), m_leftWnd, INT_MIN, INT_MAX);
+    const int rightWnd = NodeContentIO::readInt(content, QStringLiteral("RightWnd"), m_rightWnd, INT_MIN, INT_MAX);
+    const QString why = checkParm(leftWnd, rightWnd);
+    requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatSmoothingMedianFilter: %1").arg(why));
+    m_leftWnd = leftWnd;
+    m_rightWnd = rightWnd;
+}
+
+Result NodeCommandPretreatSmoothingMedianFilter::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
+{
+    Q_UNUSED(yNames);
+    arma::mat out;
+    CDataPretreat::MedianFilterParameters p;
+    p.leftWindow = m_leftWnd;
+    p.rightWindow = m_rightWnd;
+    const Result r = CDataPretreat::Smoothing_Median(*matrix->getMat(), p, out, ctx);
+    if (r != ResultOk)
+        return r;
+    return writeSameShape(matrix, std::move(out), ctx);
+}
+
+
+} // namespace Interfaces
+} // namespace KVB
