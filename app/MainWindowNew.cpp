@@ -31,6 +31,7 @@
 #include "Msg.h"
 #include "NodeDefultValue.h"
 #include "NodeMatrix.h"
+#include "commands/NodeCommandPretreat.h"
 #include "NodeProject.h"
 #include "ProjectFile.h"
 #include "ProjectTreeModel.h"
@@ -460,6 +461,31 @@ void MainWindowNew::onReportMsg(QSharedPointer<Msg> msg)
 {
     if (msg)
         statusBar()->showMessage(msg->text(), kStatusTimeout);
+}
+
+bool MainWindowNew::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretreat* pretreat, QStringList yNames)
+{
+    if (!matrixOrg || !pretreat)
+        return false;
+    std::unique_ptr<NodeBase> clone(matrixOrg->Clone());
+    auto* copy = qobject_cast<NodeMatrix*>(clone.get());
+    if (!copy)
+        return false;
+    const QMetaObject::Connection c = connect(pretreat, &NodeBase::reportMsg, this, &MainWindowNew::onReportMsg);
+    const int result = pretreat->Apply2Matrix(copy, yNames, false, KVB_OrvaneDLL_Control_Data(false, false));
+    disconnect(c);
+    if (result != 0)
+        return false;
+    m_treeModel->beginResetModel();
+    m_project->PushBackChildNode(clone.release());
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
+    return true;
+}
+
+bool MainWindowNew::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretreat* pretreat)
+{
+    return applayPretreat(matrixOrg, pretreat, QStringList());
 }
 
 void MainWindowNew::showCalculationFailed()

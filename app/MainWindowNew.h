@@ -25,6 +25,8 @@ class Msg;
 class NodeBase;
 class NodeProject;
 class Pattern_NodeProjectInfo;
+class NodeMatrix;
+class NodeCommandPretreat;
 } // namespace Interfaces
 } // namespace KVB
 
@@ -117,6 +119,11 @@ public slots:
     void parameterSetDlg();
     void slot_preferenceSet();
     void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
+    // Applies a pretreatment to a copy of the matrix and adds the copy to
+    // the project; the source matrix never changes.
+    bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat,
+                        QStringList yNames);
+    bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat);
 
     // Opens the file-type chooser and the chosen import; 1 when a matrix
     // was added.

@@ -24,6 +24,9 @@
 #include "RibbonSystemPopupBar.h"
 #include "StartUp.h"
 #include "MainWindowChild.h"
+#include "NodeMatrix.h"
+#include "commands/NodeCommandPretreatSNV.h"
+#include "commands/NodeCommandPretreatSmoothingSG.h"
 #include "ProjectFile.h"
 #include "RibbonWindow.h"
 #include "StepButtonGroup.h"
@@ -106,6 +109,7 @@ private slots:
     void newProjectKinds_data();
     void newProjectKinds();
     void startFileRestoresStepPages();
+    void applyPretreatmentAddsACopy();
 
 private:
     QTemporaryDir m_settings;
@@ -358,6 +362,32 @@ void TestMainWindow::startFileRestoresStepPages()
     QVERIFY(!w.projectInfo());
     QVERIFY(w.stepPages().isEmpty());
     QVERIFY(!buttons.last()->isVisible());
+}
+
+void TestMainWindow::applyPretreatmentAddsACopy()
+{
+    MainWindowNew w;
+    arma::mat values = {{1, 2, 3, 4}, {2, 4, 6, 9}, {0, 1, 0, 1}};
+    auto* source = new NodeMatrix(QStringLiteral("raw"), values, true, true, w.project());
+    const arma::mat before = *source->getMat();
+    const int children = w.project()->GetChildren().size();
+
+    NodeCommandPretreatSNV snv(QStringLiteral("SNV"));
+    QVERIFY(w.applayPretreat(source, &snv));
+    QCOMPARE(w.project()->GetChildren().size(), children + 1);
+    auto* copy = qobject_cast<NodeMatrix*>(w.project()->GetChildren().last());
+    QVERIFY(copy && copy != source);
+    QVERIFY(arma::approx_equal(*source->getMat(), before, "absdiff", 0.0));
+    QCOMPARE(copy->getRowGUIDs(), source->getRowGUIDs());
+    // Each row of the copy now has mean 0 and standard deviation 1.
+    QVERIFY(arma::abs(arma::mean(*copy->getMat(), 1)).max() < 1e-12);
+
+    // A command that cannot run on this matrix adds nothing.
+    NodeCommandPretreatSmoothingSG sg(QStringLiteral("SG"));
+    QVERIFY(sg.setParm(7, 7, 2));
+    QVERIFY(!w.applayPretreat(source, &sg));
+    QCOMPARE(w.project()->GetChildren().size(), children + 1);
+    QVERIFY(!w.applayPretreat(nullptr, &snv));
 }
 
 QTEST_MAIN(TestMainWindow)
