@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;body style="font-family: sans-serif; margin: 2em;"&gt;&lt;h2&gt;Welcome to Lumetrix&lt;/h2&gt;&lt;p&gt;Create a new project or open an existing one from the File menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;body style="font-family: sans-serif; margin: 2em;"&gt;&lt;h2&gt;欢迎使用 Lumetrix&lt;/h2&gt;&lt;p&gt;请从“文件”菜单新建项目或打开已有项目。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -384,11 +384,11 @@
     <name>QMessageBox</name>
     <message>
         <source>&lt;h3&gt;Lumetrix&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;h3&gt;Lumetrix&lt;/h3&gt;&lt;p&gt;版本 %1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;For more information about Lumetrix, its manuals and updates, please contact ZK or visit the ZK web site.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; ZK. All rights reserved.&lt;/p&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;p&gt;有关 Lumetrix 及其手册和更新的更多信息，请联系 ZK 或访问 ZK 网站。&lt;/p&gt;&lt;p&gt;版权所有 &amp;copy; ZK。保留所有权利。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -414,7 +414,8 @@
     <message>
         <source>About Lumetrix
 Shows the basic information and the version of the system.</source>
-        <translation type="unfinished" />
+        <translation>关于 Lumetrix
+显示系统的基本信息和版本。</translation>
     </message>
     <message>
         <source>Minimize the Ribbon</source>
@@ -577,7 +578,7 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>(Valid after Restart.)</source>
-        <translation type="unfinished" />
+        <translation>（重启后生效。）</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -597,11 +598,11 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>(Run faster if more core used in parallel computing, but more memory is required.)</source>
-        <translation type="unfinished" />
+        <translation>（并行计算使用的核越多运行越快，但需要更多内存。）</translation>
     </message>
     <message>
         <source>(More memory is required if the x-residual are calculated.)</source>
-        <translation type="unfinished" />
+        <translation>（计算 X 残差需要更多内存。）</translation>
     </message>
     <message>
         <source>Calculate X Residual</source>

@@ -63,6 +63,15 @@ ZH = {
     "This is not a classification model": "这不是分类模型", "This is not a regression model": "这不是回归模型",
     "This model has not yet been completed": "此模型尚未完成", "Untitled": "未命名", "User Name": "用户名",
     "Validation for Classification Model": "分类模型验证", "Validation for Regression Model": "回归模型验证",
+    "(Valid after Restart.)": "（重启后生效。）",
+    "(Run faster if more core used in parallel computing, but more memory is required.)": "（并行计算使用的核越多运行越快，但需要更多内存。）",
+    "(More memory is required if the x-residual are calculated.)": "（计算 X 残差需要更多内存。）",
+    "<h3>Lumetrix</h3><p>Version %1</p>": "<h3>Lumetrix</h3><p>版本 %1</p>",
+    "About Lumetrix\nShows the basic information and the version of the system.": "关于 Lumetrix\n显示系统的基本信息和版本。",
+    "<html><body style=\"font-family: sans-serif; margin: 2em;\"><h2>Welcome to Lumetrix</h2><p>Create a new project or open an existing one from the File menu.</p></body></html>":
+        "<html><body style=\"font-family: sans-serif; margin: 2em;\"><h2>欢迎使用 Lumetrix</h2><p>请从“文件”菜单新建项目或打开已有项目。</p></body></html>",
+    "<p>For more information about Lumetrix, its manuals and updates, please contact ZK or visit the ZK web site.</p><p>Copyright &copy; ZK. All rights reserved.</p>":
+        "<p>有关 Lumetrix 及其手册和更新的更多信息，请联系 ZK 或访问 ZK 网站。</p><p>版权所有 &copy; ZK。保留所有权利。</p>",
     "Warning": "警告", "Warning!": "警告！", "Warring": "警告", "White": "白色", "Windows 7 Scenic": "Windows 7 风景",
 }
 
