@@ -32,6 +32,7 @@ void ensureBuiltins()
         registerPlotNodes();
         registerPatternNodes();
         registerBatchNodes();
+        registerModelNodes();
         return true;
     }();
     Q_UNUSED(done);

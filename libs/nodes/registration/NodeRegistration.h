@@ -9,6 +9,7 @@ void registerMatrixNodes();    // matrices, result matrices, row/column sets, su
 void registerPlotNodes();      // 2-D, 3-D and combined plot nodes
 void registerPatternNodes();   // project information and workflow step nodes
 void registerBatchNodes();     // batch nodes
+void registerModelNodes();     // model commands, their default records, model nodes
 
 } // namespace Interfaces
 } // namespace KVB

@@ -1,0 +1,22 @@
+#pragma once
+// Type codes of the model commands, their default records and the model
+// nodes. Stored in project files: never renumber.
+namespace KVB {
+namespace Interfaces {
+namespace NodeType {
+
+// Model commands (0x2xx00, see NodeBatchTreatment::isModelCommandType).
+constexpr int CommandModelPCA = 0x20300;
+constexpr int CommandModelPLS = 0x20c00;
+
+// Default-parameter records of the model commands.
+constexpr int CommandModelRecordPCA = 0x20301;
+constexpr int CommandModelRecordPLS = 0x20c01;
+
+// Model nodes (0x2MM000); their result nodes carry 0x2MMrrr.
+constexpr int ModelPCA = 0x201000;
+constexpr int ModelPLS = 0x20a000;
+
+} // namespace NodeType
+} // namespace Interfaces
+} // namespace KVB
