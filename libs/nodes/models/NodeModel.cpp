@@ -205,7 +205,7 @@ void NodeModel::ReadFromXML_Content(QDomElement& content)
     const arma::uword p = R.n_rows, A = R.n_cols, m = Q.n_rows;
     if (P.n_rows != p || P.n_cols != A || Q.n_cols != A)
         bad(QStringLiteral("the factor matrices do not agree"));
-    if (int(m) != yNames.size() || ((kind == int(LatentModelKind::PCA)) != (m == 0)))
+    if (int(m) != yNames.size() || (A > 0 && (kind == int(LatentModelKind::PCA)) != (m == 0)))
         bad(QStringLiteral("the responses do not agree"));
     if (A > 0 && (p == 0 || nCal <= 0))
         bad(QStringLiteral("a model without samples or variables"));
