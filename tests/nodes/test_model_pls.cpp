@@ -16,11 +16,16 @@
 #include "OrvaneDLLSwitches.h"
 #include "ProjectFile.h"
 #include "ReportMsg.h"
+#include "XMLIO.h"
 #include "TestFixtures.h"
 #include "models/NodeCommandModelPCA.h"
 #include "models/NodeCommandModelPLS.h"
 #include "models/NodeModelPCA.h"
 #include "models/NodeModelPLS.h"
+#include "models/NodeCommandModelPCR.h"
+#include "models/NodeCommandModelPLS2.h"
+#include "models/NodeModelPCR.h"
+#include "models/NodeModelPLS2.h"
 #include "models/CommandModel_PCA.h"
 #include "models/CommandModel_PLS.h"
 #include "NodeDefultValue.h"
@@ -38,14 +43,15 @@ bool near(const arma::mat& a, const arma::mat& b, double tol = 1e-10)
 }
 
 // What the command should compute: the kernel called directly.
-LatentModelResult directFit(const NodeMatrix& x, LatentModelKind kind, int algorithm, int maxPC, int folds)
+LatentModelResult directFit(const NodeMatrix& x, LatentModelKind kind, int algorithm, int maxPC, int folds,
+                            bool autoscale = false)
 {
     LatentModelParameters p;
     p.kind = kind;
     p.algorithm = algorithm;
     p.maxComponents = maxPC;
     p.center = CDataPretreat::CenterMean;
-    p.scale = CDataPretreat::ScaleNone;
+    p.scale = autoscale ? CDataPretreat::ScaleStandardDeviation : CDataPretreat::ScaleNone;
     Gfun::makeCVindex(CV_Blocks, folds, 1, int(x.getMat()->n_rows), p.cvIndex);
     p.computeXResiduals = gCalculate_x_residual;
     p.t2LimitF = gHotellingT2_limit_F;
@@ -254,6 +260,116 @@ private slots:
         QCOMPARE(model->predict(*m_data, pred), 0);
         QVERIFY(near(pred.scores, ref.factors.T, 1e-9));
         QVERIFY(pred.yPredicted.is_empty());
+    }
+
+    void otherRegressionsBuildTheirModels_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("PCR") << 0;
+        QTest::newRow("PLS2, two y") << 1;
+    }
+    void otherRegressionsBuildTheirModels()
+    {
+        QFETCH(int, which);
+        // Two responses for PLS2: octane and the first wavelength.
+        std::unique_ptr<NodeMatrix> x(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        if (which == 1)
+            QVERIFY(x->cTableConvertY({0}));
+        std::unique_ptr<NodeCommandModel> cmd;
+        if (which == 0) {
+            auto* c = new NodeCommandModelPCR();
+            QVERIFY(c->setParm(PCR1::PCR_NIPALS, CV_Blocks, CV_Y_Original, 10, 7, 1, {}, {}, {},
+                               CDataPretreat::CenterMean, CDataPretreat::ScaleStandardDeviation));
+            cmd.reset(c);
+        } else {
+            auto* c = new NodeCommandModelPLS2();
+            QVERIFY(c->setParm(PLS1::PLS_SIMPLS, CV_Blocks, CV_Y_Original, 10, 7, 1, {}, {}, {},
+                               CDataPretreat::CenterMean, CDataPretreat::ScaleStandardDeviation));
+            cmd.reset(c);
+        }
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, x.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> owner(out);
+        auto* model = qobject_cast<NodeModel*>(out);
+        QVERIFY(model);
+        QCOMPARE(model->GetNodeType(), which == 0 ? 0x202000 : 0x216000);
+        const int m = which == 0 ? 1 : 2;
+        QCOMPARE(model->getYNum(), m);
+
+        const LatentModelResult ref = directFit(*x, which == 0 ? LatentModelKind::PCR : LatentModelKind::PLS,
+                                                which == 0 ? int(PCR1::PCR_NIPALS) : int(PLS1::PLS_SIMPLS), 7, 10, true);
+        QCOMPARE(ref.status, ResultOk);
+        const NodeMatrix* fit = model->findResult(0x106, QStringLiteral("Y Predicted Calibration"));
+        QVERIFY(fit);
+        QCOMPARE(int(fit->getMat()->n_cols), 7 * m);
+        QVERIFY(near(*fit->getMat(), ref.yFit));
+        QVERIFY(near(*model->findResult(0x106, QStringLiteral("RMS Error of Validation"))->getMat(), ref.rmsecv));
+        for (int j = 0; j < m; ++j) {
+            const QString tag = m == 1 ? QStringLiteral("Prediction Diagnostics")
+                                       : QStringLiteral("Prediction Diagnostics (%1)").arg(j);
+            const NodeMatrix* d = model->findResult(0x100, tag);
+            QVERIFY2(d, qPrintable(tag));
+            QVERIFY(near(*d->getMat(), ref.diagnostics[size_t(j)]));
+        }
+        if (m == 2)
+            QCOMPARE(fit->getColNames().first().at(1), QStringLiteral("PC 1 (%1)").arg(x->getY_Title().at(1)));
+        // Only PLS has loading weights.
+        QCOMPARE(model->findResult(0x105, QStringLiteral("Loading Weights")) != nullptr, which == 1);
+
+        LatentPrediction pred;
+        QCOMPARE(model->predict(*x, pred), 0);
+        QVERIFY(near(pred.yPredicted, ref.yFit, 1e-9));
+        QCOMPARE(int(pred.rmsep.n_cols), m);
+    }
+
+    void hostileModelContentIsRefused_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("damage");   // 0 wrong shape, 1 NaN, 2 non-positive
+        QTest::newRow("R rows") << "R" << 0;
+        QTest::newRow("Q columns") << "Q" << 0;
+        QTest::newRow("TT length") << "TT" << 0;
+        QTest::newRow("X centre length") << "XCenter" << 0;
+        QTest::newRow("Y factor length") << "YFactor" << 0;
+        QTest::newRow("P NaN") << "P" << 1;
+        QTest::newRow("X factor NaN") << "XFactor" << 1;
+        QTest::newRow("eigenvalue zero") << "Eigenvalues" << 2;
+    }
+    void hostileModelContentIsRefused()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, damage);
+        NodeCommandModelPLS cmd;
+        cmd.setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 0, 3, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                    CDataPretreat::ScaleNone);
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeModel> model(qobject_cast<NodeModel*>(out));
+        QDomDocument doc;
+        QDomElement content = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, content);
+        QDomElement e = content.firstChildElement();
+
+        // Rewrite one matrix through the same writer.
+        arma::mat values = XMLIO::readMatrix(e, tag);
+        if (damage == 0)
+            values = arma::mat(values.n_rows + 1, values.n_cols + 1, arma::fill::ones);
+        else if (damage == 1)
+            values(0, 0) = arma::datum::nan;
+        else
+            values(0, 0) = 0.0;
+        e.removeChild(e.firstChildElement(tag));
+        XMLIO::saveMatrix(doc, e, tag, values);
+
+        NodeModelPLS target;
+        QVERIFY_EXCEPTION_THROWN(target.ReadFromXML_Content(content), FileFormatError);
+        QCOMPARE(target.getComponents(), 0);
+
+        // The undamaged content reads back whole.
+        QDomElement good = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, good);
+        target.ReadFromXML_Content(good);
+        QCOMPARE(target.getComponents(), 3);
     }
 
     void commandParametersPersistAndCopy()

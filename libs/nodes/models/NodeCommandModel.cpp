@@ -153,9 +153,9 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
         }
         if (cols.empty())
             return fail(ResultError, QStringLiteral("The model needs a dependent variable y."));
-        if (cols.size() != 1)
-            return fail(ResultError, QStringLiteral("The model takes one dependent variable y, %1 were given.")
-                                         .arg(cols.size()));
+        if (cols.size() > size_t(maxResponses()))
+            return fail(ResultError, QStringLiteral("The model takes %1 dependent variable y, %2 were given.")
+                                         .arg(maxResponses()).arg(cols.size()));
         Y.set_size(n, cols.size());
         for (size_t k = 0; k < cols.size(); ++k) {
             Y.col(k) = allY.col(cols[k]);

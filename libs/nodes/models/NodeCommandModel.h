@@ -70,6 +70,8 @@ protected:
     virtual int maxAlgorithm() const = 0;
     // A new, empty model node of the command's kind.
     virtual NodeModel* createModelNode() const = 0;
+    // How many Y columns the regression models take at most.
+    virtual int maxResponses() const { return 1; }
     void CopyContentFrom(const NodeBase* other) override;
     // Takes the values of a default record.
     void applyRecord(const CommandModelRecord* record);

@@ -3,11 +3,16 @@
 #include "../NodeDefultValue.h"
 #include "../NodeFactrory.h"
 #include "../models/CommandModel_PCA.h"
+#include "../models/CommandModel_PCR.h"
 #include "../models/CommandModel_PLS.h"
 #include "../models/NodeCommandModelPCA.h"
+#include "../models/NodeCommandModelPCR.h"
 #include "../models/NodeCommandModelPLS.h"
+#include "../models/NodeCommandModelPLS2.h"
 #include "../models/NodeModelPCA.h"
+#include "../models/NodeModelPCR.h"
 #include "../models/NodeModelPLS.h"
+#include "../models/NodeModelPLS2.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -19,10 +24,18 @@ void registerModelNodes()
     NodeFactrory::registerType(NodeType::CommandModelRecordPCA, [] { return static_cast<NodeBase*>(new CommandModel_PCA()); });
     NodeFactrory::registerType(NodeType::CommandModelRecordPLS, [] { return static_cast<NodeBase*>(new CommandModel_PLS()); });
     NodeFactrory::registerType(NodeType::ModelPCA, [] { return static_cast<NodeBase*>(new NodeModelPCA()); });
+    NodeFactrory::registerType(NodeType::CommandModelPCR, [] { return static_cast<NodeBase*>(new NodeCommandModelPCR()); });
+    NodeFactrory::registerType(NodeType::CommandModelPLS2, [] { return static_cast<NodeBase*>(new NodeCommandModelPLS2()); });
+    NodeFactrory::registerType(NodeType::CommandModelRecordPCR, [] { return static_cast<NodeBase*>(new CommandModel_PCR()); });
+    NodeFactrory::registerType(NodeType::ModelPCR, [] { return static_cast<NodeBase*>(new NodeModelPCR()); });
+    NodeFactrory::registerType(NodeType::ModelPLS2, [] { return static_cast<NodeBase*>(new NodeModelPLS2()); });
     NodeFactrory::registerType(NodeType::ModelPLS, [] { return static_cast<NodeBase*>(new NodeModelPLS()); });
 
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCA"), NodeType::CommandModelRecordPCA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCR"), NodeType::CommandModelRecordPCR);
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS"), NodeType::CommandModelRecordPLS);
+    // PLS2 has a record of its own, of the PLS record's class.
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS2"), NodeType::CommandModelRecordPLS);
 }
 
 } // namespace Interfaces
