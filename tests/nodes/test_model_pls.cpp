@@ -22,7 +22,10 @@
 #include "models/NodeCommandModelPLS.h"
 #include "models/NodeModelPCA.h"
 #include "models/NodeModelPLS.h"
+#include "models/NodeCommandModelMLR.h"
 #include "models/NodeCommandModelPCR.h"
+#include "models/NodeModelMLR.h"
+#include "Mlr.h"
 #include "models/NodeCommandModelPLS2.h"
 #include "models/NodeModelPCR.h"
 #include "models/NodeModelPLS2.h"
@@ -370,6 +373,44 @@ private slots:
         model->Save2XML_Content(doc, good);
         target.ReadFromXML_Content(good);
         QCOMPARE(target.getComponents(), 3);
+    }
+
+    void mlrFitsStoresAndPredicts()
+    {
+        // Five wavelengths and octane: a well-posed regression.
+        const arma::uvec cols{50, 120, 200, 280, 360};
+        arma::mat values = arma::join_rows(m_data->getMat()->cols(cols), *m_data->getY());
+        NodeMatrix x(QStringLiteral("five"), values, true, true);
+        QVERIFY(x.cTableConvertY({5}));
+        NodeCommandModelMLR cmd;
+        QVERIFY(cmd.setParm(true, CV_Blocks, CV_Y_Original, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                            CDataPretreat::ScaleNone));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd.Apply2Matrix(out, &x, {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> owner(out);
+        auto* model = qobject_cast<NodeModelMLR*>(out);
+        QVERIFY(model);
+        QCOMPARE(model->GetNodeType(), 0x209000);
+
+        MlrParameters p;
+        Gfun::makeCVindex(CV_Blocks, 10, 1, 60, p.cvIndex);
+        MlrResult ref;
+        QCOMPARE(MLR::fitMlr(*x.getMat(), *x.getY(), p, ref), ResultOk);
+        QVERIFY(near(*model->findResult(0x105, QStringLiteral("Beta Coefficients"))->getMat(), ref.coefficients));
+        QVERIFY(near(*model->findResult(0x106, QStringLiteral("Y Predicted Validation"))->getMat(), ref.yCV));
+        QVERIFY(near(*model->findResult(0x100, QStringLiteral("Prediction Diagnostics"))->getMat(), ref.diagnostics[0]));
+
+        std::unique_ptr<NodeBase> copy(model->Clone());
+        auto* again = qobject_cast<NodeModelMLR*>(copy.get());
+        QVERIFY(again);
+        arma::mat yPred;
+        QString message;
+        QCOMPARE(again->predictMlr(*x.getMat(), yPred, message), 0);
+        QVERIFY(near(yPred, ref.yFit, 1e-9));
+
+        // Singular: more variables than samples.
+        QVERIFY(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+        QVERIFY(!out);
     }
 
     void commandParametersPersistAndCopy()

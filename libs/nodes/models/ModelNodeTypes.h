@@ -8,6 +8,7 @@ namespace NodeType {
 // Model commands (0x2xx00, see NodeBatchTreatment::isModelCommandType).
 constexpr int CommandModelPCA = 0x20300;
 constexpr int CommandModelPCR = 0x20400;
+constexpr int CommandModelMLR = 0x20b00;
 constexpr int CommandModelPLS = 0x20c00;
 constexpr int CommandModelPLS2 = 0x21800;
 
@@ -19,6 +20,7 @@ constexpr int CommandModelRecordPLS = 0x20c01;   // also the PLS2 record
 // Model nodes (0x2MM000); their result nodes carry 0x2MMrrr.
 constexpr int ModelPCA = 0x201000;
 constexpr int ModelPCR = 0x202000;
+constexpr int ModelMLR = 0x209000;
 constexpr int ModelPLS = 0x20a000;
 constexpr int ModelPLS2 = 0x216000;
 

@@ -59,26 +59,13 @@ QStringList numbered(const QString& prefix, int count)
 
 NodeBase* folder(NodeBase* model, int type, const QString& tag = QString())
 {
-    auto* f = new NodeFolder(type, NodeFolder::defaultName(type));
-    f->SetTag(tag);
-    model->PushBackChildNode(f);
-    return f;
+    return ModelResultNodes::addFolder(model, type, tag);
 }
 
 void add(NodeBase* f, const QString& tag, const arma::mat& values, const QStringList& rowNames,
          const QStringList& colNames)
 {
-    if (values.is_empty())
-        return;
-    auto* m = new NodeMatrixDataRef(tag, values, true, true);
-    m->SetTag(tag);
-    if (rowNames.size() == int(values.n_rows))
-        for (int i = 0; i < rowNames.size(); ++i)
-            m->setRowName(i, 0, rowNames.at(i));
-    if (colNames.size() == int(values.n_cols))
-        for (int j = 0; j < colNames.size(); ++j)
-            m->setColName(0, j, colNames.at(j));
-    f->PushBackChildNode(m);
+    ModelResultNodes::addMatrix(f, tag, values, rowNames, colNames);
 }
 
 arma::mat colOf(const arma::vec& v) { return arma::mat(v); }
@@ -93,17 +80,8 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
     nm.A = r.components;
     const int n = int(r.nCalibration);
     const int p = int(r.factors.P.n_rows);
-    const QVector<QStringList>& rowNames = train.getRowNames();
-    nm.samples = (!rowNames.isEmpty() && rowNames.first().size() == n) ? rowNames.first() : numbered(QStringLiteral("#%1"), n);
-    const QVector<QStringList>& colNames = train.getColNames();
-    if (!colNames.isEmpty() && colNames.first().size() == p) {
-        nm.variables = colNames.first();
-    } else if (!train.isX_Empty() && int(train.getRowX().n_elem) == p) {
-        for (double v : train.getRowX())
-            nm.variables << QString::number(v, 'g', 10);
-    } else {
-        nm.variables = numbered(QStringLiteral("V%1"), p);
-    }
+    nm.samples = sampleNames(train, n);
+    nm.variables = variableNames(train, p);
     nm.responses = yTitles;
     const bool regression = kind != LatentModelKind::PCA;
     const QStringList pcs = nm.components(1), pcs0 = nm.components(0), blocks = nm.blocks();
@@ -209,6 +187,55 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
         pair(QStringLiteral("Y Predicted Error Calibration"), QStringLiteral("Y Predicted Error Validation"),
              arma::abs(r.yResiduals), arma::abs(r.yCVResiduals), nm.samples, blocks);
     }
+}
+
+NodeBase* ModelResultNodes::addFolder(NodeBase* model, int type, const QString& tag)
+{
+    auto* f = new NodeFolder(type, NodeFolder::defaultName(type));
+    f->SetTag(tag);
+    model->PushBackChildNode(f);
+    return f;
+}
+
+void ModelResultNodes::addMatrix(NodeBase* f, const QString& tag, const arma::mat& values,
+                                 const QStringList& rowNames, const QStringList& colNames)
+{
+    if (values.is_empty())
+        return;
+    auto* m = new NodeMatrixDataRef(tag, values, true, true);
+    m->SetTag(tag);
+    if (rowNames.size() == int(values.n_rows))
+        for (int i = 0; i < rowNames.size(); ++i)
+            m->setRowName(i, 0, rowNames.at(i));
+    if (colNames.size() == int(values.n_cols))
+        for (int j = 0; j < colNames.size(); ++j)
+            m->setColName(0, j, colNames.at(j));
+    f->PushBackChildNode(m);
+}
+
+QStringList ModelResultNodes::sampleNames(const NodeMatrix& train, int n)
+{
+    const QVector<QStringList>& rowNames = train.getRowNames();
+    return (!rowNames.isEmpty() && rowNames.first().size() == n) ? rowNames.first() : numbered(QStringLiteral("#%1"), n);
+}
+
+QStringList ModelResultNodes::variableNames(const NodeMatrix& train, int p)
+{
+    const QVector<QStringList>& colNames = train.getColNames();
+    if (!colNames.isEmpty() && colNames.first().size() == p)
+        return colNames.first();
+    QStringList out;
+    if (!train.isX_Empty() && int(train.getRowX().n_elem) == p) {
+        for (double v : train.getRowX())
+            out << QString::number(v, 'g', 10);
+        return out;
+    }
+    return numbered(QStringLiteral("V%1"), p);
+}
+
+QStringList ModelResultNodes::diagnosticNames()
+{
+    return Names::diagnostics();
 }
 
 } // namespace Interfaces

@@ -26,6 +26,16 @@ class ModelResultNodes
 public:
     static void build(NodeBase* model, LatentModelKind kind, const LatentModelResult& result,
                       const NodeMatrix& train, const QStringList& yTitles);
+
+    // Pieces shared with the other model kinds.
+    static NodeBase* addFolder(NodeBase* model, int type, const QString& tag = QString());
+    // A result matrix under folder, unless values is empty; names are set
+    // when their count fits.
+    static void addMatrix(NodeBase* folder, const QString& tag, const arma::mat& values, const QStringList& rowNames,
+                          const QStringList& colNames);
+    static QStringList sampleNames(const NodeMatrix& train, int n);
+    static QStringList variableNames(const NodeMatrix& train, int p);
+    static QStringList diagnosticNames();
 };
 
 } // namespace Interfaces

@@ -132,39 +132,13 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     const arma::mat& X = *x->getMat();
     const arma::uword n = X.n_rows;
 
-    // Y columns: by title, every one when no title is given.
     arma::mat Y;
     QStringList yTitles;
+    QString error;
     const LatentModelKind kind = modelKind();
-    if (kind != LatentModelKind::PCA) {
-        const arma::mat& allY = *x->getY();
-        const QVector<QString>& titles = x->getY_Title();
-        std::vector<arma::uword> cols;
-        if (yNames.isEmpty()) {
-            for (arma::uword j = 0; j < allY.n_cols; ++j)
-                cols.push_back(j);
-        } else {
-            for (const QString& name : yNames) {
-                const int j = titles.indexOf(name);
-                if (j < 0 || arma::uword(j) >= allY.n_cols)
-                    return fail(ResultError, QStringLiteral("The data have no dependent variable y \"%1\".").arg(name));
-                cols.push_back(arma::uword(j));
-            }
-        }
-        if (cols.empty())
-            return fail(ResultError, QStringLiteral("The model needs a dependent variable y."));
-        if (cols.size() > size_t(maxResponses()))
-            return fail(ResultError, QStringLiteral("The model takes %1 dependent variable y, %2 were given.")
-                                         .arg(maxResponses()).arg(cols.size()));
-        Y.set_size(n, cols.size());
-        for (size_t k = 0; k < cols.size(); ++k) {
-            Y.col(k) = allY.col(cols[k]);
-            yTitles.append(int(cols[k]) < titles.size() ? titles.at(int(cols[k])) : QString());
-        }
-    }
+    if (kind != LatentModelKind::PCA && !selectY(*x, yNames, Y, yTitles, error))
+        return fail(ResultError, error);
 
-    // Segment vector: the stored one for a custom division of these
-    // samples, otherwise the division the kind asks for.
     LatentModelParameters params;
     params.kind = kind;
     params.algorithm = m_algorithm;
@@ -173,21 +147,8 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     params.scale = CDataPretreat::ScaleMethod(m_scaleMethod);
     params.xWeights = m_xWeights;
     params.yWeights = m_yWeights;
-    if (m_fold > 0 || m_cvType == CV_LeaveOneOut) {
-        arma::Col<unsigned int> index;
-        if (m_cvType == CV_Custom && m_cvIndex.n_elem == n) {
-            index = m_cvIndex;
-        } else if (Gfun::makeCVindex(CV_Type(m_cvType), m_fold, m_startIndex, int(n), index) != ResultOk) {
-            return fail(ResultError, QStringLiteral("The cross-validation division does not fit the %1 samples.")
-                                         .arg(n));
-        }
-        if (kind != LatentModelKind::PCA && m_cvYOrder == CV_Y_Sorted) {
-            arma::Col<unsigned int> sorted;
-            Gfun::applyYOrder(index, Y.col(0), CV_Y_Sorted, sorted);
-            index = sorted;
-        }
-        params.cvIndex = index;
-    }
+    if (!segments(n, Y.is_empty() ? arma::vec() : arma::vec(Y.col(0)), params.cvIndex, error))
+        return fail(ResultError, error);
     params.computeXResiduals = gCalculate_x_residual;
     params.t2LimitF = gHotellingT2_limit_F;
     params.threads = KVB::allowedThreadCount();
@@ -209,6 +170,64 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     }
     m_pending = model;
     return ResultOk;
+}
+
+bool NodeCommandModel::selectY(const NodeMatrix& x, const QStringList& yNames, arma::mat& Y, QStringList& titlesOut,
+                               QString& error) const
+{
+    const arma::mat& allY = *x.getY();
+    const QVector<QString>& titles = x.getY_Title();
+    std::vector<arma::uword> cols;
+    if (yNames.isEmpty()) {
+        for (arma::uword j = 0; j < allY.n_cols; ++j)
+            cols.push_back(j);
+    } else {
+        for (const QString& name : yNames) {
+            const int j = titles.indexOf(name);
+            if (j < 0 || arma::uword(j) >= allY.n_cols || allY.n_rows != x.getMat()->n_rows) {
+                error = QStringLiteral("The data have no dependent variable y \"%1\".").arg(name);
+                return false;
+            }
+            cols.push_back(arma::uword(j));
+        }
+    }
+    if (cols.empty()) {
+        error = QStringLiteral("The model needs a dependent variable y.");
+        return false;
+    }
+    if (cols.size() > size_t(maxResponses())) {
+        error = QStringLiteral("The model takes %1 dependent variable y, %2 were given.").arg(maxResponses()).arg(cols.size());
+        return false;
+    }
+    Y.set_size(allY.n_rows, cols.size());
+    titlesOut.clear();
+    for (size_t k = 0; k < cols.size(); ++k) {
+        Y.col(k) = allY.col(cols[k]);
+        titlesOut.append(int(cols[k]) < titles.size() ? titles.at(int(cols[k])) : QString());
+    }
+    return true;
+}
+
+bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<unsigned int>& index,
+                                QString& error) const
+{
+    // The stored vector for a custom division of these samples, otherwise
+    // the division the kind asks for; no segments means no cross-validation.
+    index.reset();
+    if (m_fold <= 0 && m_cvType != CV_LeaveOneOut)
+        return true;
+    if (m_cvType == CV_Custom && m_cvIndex.n_elem == n) {
+        index = m_cvIndex;
+    } else if (Gfun::makeCVindex(CV_Type(m_cvType), m_fold, m_startIndex, int(n), index) != ResultOk) {
+        error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
+        return false;
+    }
+    if (m_cvYOrder == CV_Y_Sorted && y.n_elem == n) {
+        arma::Col<unsigned int> sorted;
+        Gfun::applyYOrder(index, y, CV_Y_Sorted, sorted);
+        index = sorted;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- persistence

@@ -80,9 +80,22 @@ protected:
                          const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                          const arma::rowvec& yWeights, int center, int scale);
 
-private:
+    // The fit of Apply2Matrix: leaves the new model in m_pending and returns
+    // 0, or returns fail(...). May throw; Apply2Matrix catches.
+    virtual int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
+    // Reports message through reportMsg and returns code.
     int fail(int code, const QString& message);
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
+    // The Y columns of x named by yNames (every one when empty), between 1
+    // and maxResponses() of them, and their titles; false with why in error.
+    bool selectY(const NodeMatrix& x, const QStringList& yNames, arma::mat& Y, QStringList& titles,
+                 QString& error) const;
+    // The segment vector of n samples (empty for no cross-validation); y
+    // orders the samples for the sorted y order. False with why in error.
+    bool segments(arma::uword n, const arma::vec& y, arma::Col<unsigned int>& index, QString& error) const;
+
+    NodeModel* m_pending = nullptr;
+
+private:
 
     int m_algorithm = 1;
     int m_cvType = 3;
@@ -95,8 +108,6 @@ private:
     arma::rowvec m_yWeights;
     int m_centerMethod = 0;
     int m_scaleMethod = -1;
-
-    NodeModel* m_pending = nullptr;
 };
 
 } // namespace Interfaces

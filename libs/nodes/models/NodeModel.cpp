@@ -40,6 +40,12 @@ void NodeModel::setModel(LatentModelKind kind, const LatentModelResult& r, const
     if (m_Q.n_cols == 0)
         m_Q.set_size(0, m_tt.n_elem);
 
+    adoptSources(train, batch);
+    ModelResultNodes::build(this, kind, r, train, yTitles);
+}
+
+void NodeModel::adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch)
+{
     RemoveAllChildren();
     NodeBase* data = new NodeFolder(NodeType::FolderData, NodeFolder::defaultName(NodeType::FolderData));
     PushBackChildNode(data);
@@ -48,7 +54,6 @@ void NodeModel::setModel(LatentModelKind kind, const LatentModelResult& r, const
     data->PushBackChildNode(copy);
     if (batch)
         PushBackChildNode(batch->Clone());
-    ModelResultNodes::build(this, kind, r, train, yTitles);
 }
 
 NodeMatrix* NodeModel::getTrainMatrix() const

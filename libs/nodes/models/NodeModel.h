@@ -64,6 +64,11 @@ public:
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
 
+protected:
+    // Replaces the children by the data folder with a copy of train and a
+    // copy of batch (may be null).
+    void adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch);
+
 private:
     LatentModelKind m_kind = LatentModelKind::PLS;
     int m_suggested = -1;

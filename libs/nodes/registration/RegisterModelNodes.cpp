@@ -6,10 +6,12 @@
 #include "../models/CommandModel_PCR.h"
 #include "../models/CommandModel_PLS.h"
 #include "../models/NodeCommandModelPCA.h"
+#include "../models/NodeCommandModelMLR.h"
 #include "../models/NodeCommandModelPCR.h"
 #include "../models/NodeCommandModelPLS.h"
 #include "../models/NodeCommandModelPLS2.h"
 #include "../models/NodeModelPCA.h"
+#include "../models/NodeModelMLR.h"
 #include "../models/NodeModelPCR.h"
 #include "../models/NodeModelPLS.h"
 #include "../models/NodeModelPLS2.h"
@@ -29,6 +31,8 @@ void registerModelNodes()
     NodeFactrory::registerType(NodeType::CommandModelRecordPCR, [] { return static_cast<NodeBase*>(new CommandModel_PCR()); });
     NodeFactrory::registerType(NodeType::ModelPCR, [] { return static_cast<NodeBase*>(new NodeModelPCR()); });
     NodeFactrory::registerType(NodeType::ModelPLS2, [] { return static_cast<NodeBase*>(new NodeModelPLS2()); });
+    NodeFactrory::registerType(NodeType::CommandModelMLR, [] { return static_cast<NodeBase*>(new NodeCommandModelMLR()); });
+    NodeFactrory::registerType(NodeType::ModelMLR, [] { return static_cast<NodeBase*>(new NodeModelMLR()); });
     NodeFactrory::registerType(NodeType::ModelPLS, [] { return static_cast<NodeBase*>(new NodeModelPLS()); });
 
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCA"), NodeType::CommandModelRecordPCA);
