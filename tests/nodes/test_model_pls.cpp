@@ -1,6 +1,7 @@
 // The PLS and PCA model commands: the model node they build, its result
 // matrices, storage in a project file, prediction, and refused input.
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -411,6 +412,25 @@ private slots:
         // Singular: more variables than samples.
         QVERIFY(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
         QVERIFY(!out);
+    }
+
+    void modelBuiltOnAWorkerBelongsToTheCommandsThread()
+    {
+        NodeCommandModelPLS cmd;
+        cmd.setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 5, 3, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                    CDataPretreat::ScaleNone);
+        int code = -99;
+        NodeBase* out = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            code = cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data());
+        }));
+        worker->start();
+        QVERIFY(worker->wait(60000));
+        QCOMPARE(code, 0);
+        std::unique_ptr<NodeBase> owner(out);
+        QCOMPARE(out->thread(), QThread::currentThread());
+        for (NodeBase* node : out->GetChildrenAll())
+            QCOMPARE(node->thread(), QThread::currentThread());
     }
 
     void commandParametersPersistAndCopy()

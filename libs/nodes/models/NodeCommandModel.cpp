@@ -97,7 +97,15 @@ int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*fla
     delete m_pending;
     m_pending = nullptr;
     try {
-        return run(x, yNames, control);
+        const int code = run(x, yNames, control);
+        if (code == 0 && m_pending && m_pending->thread() != thread()) {
+            // Built on a worker thread: hand the nodes to the thread of the
+            // command (the project's), where the tree and its views live.
+            m_pending->moveToThread(thread());
+            for (NodeBase* node : m_pending->GetChildrenAll())
+                node->moveToThread(thread());
+        }
+        return code;
     } catch (const std::bad_alloc&) {
         delete m_pending;
         m_pending = nullptr;
