@@ -257,6 +257,7 @@ private slots:
         QVERIFY(near(*model->findResult(0x105, QStringLiteral("X Scores"))->getMat(), ref.factors.T));
         QVERIFY(near(*model->findResult(0x106, QStringLiteral("X Sample Validation Q Residuals"))->getMat(),
                      ref.cvXSampleQ));
+        QVERIFY(near(*model->findResult(0x105, QStringLiteral("X Eigen Values"))->getMat(), arma::mat(ref.eigenvalues)));
         QVERIFY(!model->findResult(0x105, QStringLiteral("Beta Coefficients")));
         QVERIFY(!model->findResult(0x106, QStringLiteral("Y Residuals")));
         QCOMPARE(model->getSuggestedPC(), ref.suggestedComponents);

@@ -130,6 +130,8 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
     if (regression)
         add(res, QStringLiteral("Y Loadings"), r.factors.Q, nm.responses, pcs);
     add(res, QStringLiteral("X Scores"), r.factors.T, nm.samples, pcs);
+    if (kind == LatentModelKind::PCA)
+        add(res, QStringLiteral("X Eigen Values"), colOf(r.eigenvalues), pcs, one);
     if (kind == LatentModelKind::PLS)
         add(res, QStringLiteral("Y Scores"), r.factors.U, nm.samples, pcs);
 
