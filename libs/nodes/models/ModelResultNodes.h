@@ -27,7 +27,7 @@ public:
     static void build(NodeBase* model, LatentModelKind kind, const LatentModelResult& result,
                       const NodeMatrix& train, const QStringList& yTitles);
 
-    // Pieces shared with the other model kinds.
+    // Helpers shared with the other model kinds.
     static NodeBase* addFolder(NodeBase* model, int type, const QString& tag = QString());
     // A result matrix under folder, unless values is empty; names are set
     // when their count fits.
