@@ -33,6 +33,7 @@ void ensureBuiltins()
         registerPatternNodes();
         registerBatchNodes();
         registerCommandNodes();
+        registerModelNodes();
         return true;
     }();
     Q_UNUSED(done);

@@ -92,6 +92,19 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     return ResultOk;
 }
 
+Result CenterScaler::restore(const arma::rowvec& center, const arma::rowvec& spread, const arma::rowvec& factor,
+                             bool centred)
+{
+    if (center.n_elem != spread.n_elem || center.n_elem != factor.n_elem || !center.is_finite()
+        || !spread.is_finite() || !factor.is_finite())
+        return ResultError;
+    m_center = center;
+    m_spread = spread;
+    m_factor = factor;
+    m_centered = centred;
+    return ResultOk;
+}
+
 void CenterScaler::apply(const arma::mat& X, arma::mat& out) const
 {
     if (&out != &X)

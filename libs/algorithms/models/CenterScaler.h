@@ -32,6 +32,12 @@ public:
     Result fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
                QString& message);
 
+    // Sets a fitted state kept elsewhere (a stored model). The three rows must
+    // have the same length and finite entries; otherwise returns ResultError
+    // and keeps the current state.
+    Result restore(const arma::rowvec& center, const arma::rowvec& spread, const arma::rowvec& factor,
+                   bool centred);
+
     // out = (X - c) .* f; X and out may be the same object.
     void apply(const arma::mat& X, arma::mat& out) const;
     arma::mat apply(const arma::mat& X) const;

@@ -10,6 +10,7 @@ void registerPlotNodes();      // 2-D, 3-D and combined plot nodes
 void registerPatternNodes();   // project information and workflow step nodes
 void registerBatchNodes();     // batch nodes
 void registerCommandNodes();   // method commands (pretreatments) and their default parameters
+void registerModelNodes();     // model commands, their default records, model nodes
 
 } // namespace Interfaces
 } // namespace KVB

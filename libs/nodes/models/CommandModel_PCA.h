@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CommandModelRecord.h"
+#include "ModelCodes.h"
+#include "ModelNodeTypes.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Default parameters of the PCA model command.
+class CommandModel_PCA : public CommandModelRecord
+{
+    Q_OBJECT
+public:
+    explicit CommandModel_PCA(const QString& name = QStringLiteral("CommandModel_PCA"), NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelRecordPCA; }
+
+    // Store the values unchanged; return false when one is outside its range.
+    bool setDefaultPara(PCA::PCA_Algorithm algorithm, CV_Type cvType, int fold, int maxPC, int start);
+    bool setDefaultPara2(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,30 @@
+#include "CommandModel_PCR.h"
+
+#include "NodeCommandModel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+CommandModel_PCR::CommandModel_PCR(const QString& name, NodeBase* parent)
+    : CommandModelRecord(name, parent)
+{
+    m_algorithm = PCR1::PCR_NIPALS;
+}
+
+bool CommandModel_PCR::setDefaultParm(PCR1::PCR_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold,
+                                      int maxPC, int start, CDataPretreat::CenterMethod center,
+                                      CDataPretreat::ScaleMethod scale)
+{
+    m_algorithm = algorithm;
+    m_cvType = cvType;
+    m_cvYOrder = yOrder;
+    m_fold = fold;
+    m_maxPC = maxPC;
+    m_startIndex = start;
+    m_centerMethod = center;
+    m_scaleMethod = scale;
+    return NodeCommandModel::validCodes(algorithm, maxAlgorithm(), cvType, yOrder, fold, maxPC, start, center, scale);
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CommandModelRecord.h"
+#include "ModelCodes.h"
+#include "ModelNodeTypes.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Default parameters of the principal component regression command.
+class CommandModel_PCR : public CommandModelRecord
+{
+    Q_OBJECT
+public:
+    explicit CommandModel_PCR(const QString& name = QStringLiteral("CommandModel_PCR"), NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelRecordPCR; }
+
+    // Stores the values unchanged; returns false when one is outside its range.
+    bool setDefaultParm(PCR1::PCR_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC,
+                        int start, CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    int maxAlgorithm() const override { return PCR1::PCR_NIPALS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ModelCodes.h"
+#include "ModelNodeTypes.h"
+#include "ModelParameterLimits.h"
+#include "NodeCommandModel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Multiple linear regression of one or several y, with or without
+// intercept. With intercept the fit is the least-squares one of centred
+// data whatever the centring code says; the scaling code and the X weights
+// apply. No components: the maximum number of components is not used.
+class NodeCommandModelMLR : public NodeCommandModel
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandModelMLR(NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelMLR; }
+
+    bool setParm(bool withIntercept, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+    bool getWithIntercept() const { return m_withIntercept; }
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
+protected:
+    LatentModelKind modelKind() const override { return LatentModelKind::PCR; }
+    int maxAlgorithm() const override { return 0; }
+    NodeModel* createModelNode() const override;
+    int maxResponses() const override { return ModelParameterLimits::kMaxCount; }
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
+    void CopyContentFrom(const NodeBase* other) override;
+
+private:
+    bool m_withIntercept = true;
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,37 @@
+#include "NodeCommandModelPCA.h"
+
+#include "CommandModel_PCA.h"
+#include "NodeDefultValue.h"
+#include "NodeModelPCA.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandModelPCA::NodeCommandModelPCA(NodeBase* parent)
+    : NodeCommandModel(QStringLiteral("PCA"), parent)
+{
+    storeParameters(PCA::PCA_SVD, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                    CDataPretreat::ScaleNone);
+}
+
+NodeCommandModelPCA* NodeCommandModelPCA::createDefaultNode(NodeBase* parent)
+{
+    auto* command = new NodeCommandModelPCA(parent);
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PCA>(QStringLiteral("CommandModel_PCA")));
+    return command;
+}
+
+bool NodeCommandModelPCA::setParm(const arma::rowvec& xWeights, const arma::Col<unsigned int>& cvIndex, int maxPC,
+                                  CV_Type cvType, int fold, int start, PCA::PCA_Algorithm algorithm,
+                                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
+{
+    return storeParameters(algorithm, cvType, getCVYOrder(), fold, maxPC, start, cvIndex, xWeights, {}, center, scale);
+}
+
+NodeModel* NodeCommandModelPCA::createModelNode() const
+{
+    return new NodeModelPCA();
+}
+
+} // namespace Interfaces
+} // namespace KVB

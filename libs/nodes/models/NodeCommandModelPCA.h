@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ModelCodes.h"
+#include "ModelNodeTypes.h"
+#include "NodeCommandModel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// The PCA command. Algorithms: 0 SVD, 1 NIPALS.
+class NodeCommandModelPCA : public NodeCommandModel
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandModelPCA(NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelPCA; }
+
+    // A command with the parameters of the default record "CommandModel_PCA".
+    static NodeCommandModelPCA* createDefaultNode(NodeBase* parent);
+
+    bool setParm(const arma::rowvec& xWeights, const arma::Col<unsigned int>& cvIndex, int maxPC, CV_Type cvType,
+                 int fold, int start, PCA::PCA_Algorithm algorithm, CDataPretreat::CenterMethod center,
+                 CDataPretreat::ScaleMethod scale);
+
+protected:
+    LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
+    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
+    NodeModel* createModelNode() const override;
+};
+
+} // namespace Interfaces
+} // namespace KVB

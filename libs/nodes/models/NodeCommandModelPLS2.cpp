@@ -1,0 +1,38 @@
+#include "NodeCommandModelPLS2.h"
+
+#include "CommandModel_PLS.h"
+#include "NodeDefultValue.h"
+#include "NodeModelPLS2.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandModelPLS2::NodeCommandModelPLS2(NodeBase* parent)
+    : NodeCommandModel(QStringLiteral("PLS2"), parent)
+{
+    storeParameters(PLS1::PLS_NIPALS, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {},
+                    CDataPretreat::CenterMean, CDataPretreat::ScaleNone);
+}
+
+NodeCommandModelPLS2* NodeCommandModelPLS2::createDefaultNode(NodeBase* parent)
+{
+    auto* command = new NodeCommandModelPLS2(parent);
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PLS>(QStringLiteral("CommandModel_PLS2")));
+    return command;
+}
+
+bool NodeCommandModelPLS2::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold,
+                                  int maxPC, int start, const arma::Col<unsigned int>& cvIndex,
+                                  const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
+{
+    return storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
+}
+
+NodeModel* NodeCommandModelPLS2::createModelNode() const
+{
+    return new NodeModelPLS2();
+}
+
+} // namespace Interfaces
+} // namespace KVB

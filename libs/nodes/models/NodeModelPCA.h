@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ModelNodeTypes.h"
+#include "NodeModel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// A fitted PCA model.
+class NodeModelPCA : public NodeModel
+{
+    Q_OBJECT
+public:
+    explicit NodeModelPCA(const QString& name = QStringLiteral("PCA Model"), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return NodeType::ModelPCA; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodeModelPLS2.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelPLS2::NodeModelPLS2(const QString& name, NodeBase* parent)
+    : NodeModel(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB
