@@ -18,7 +18,7 @@ namespace KVB {
 namespace Interfaces {
 
 NodeCommandModel::NodeCommandModel(const QString& name, NodeBase* parent)
-    : NodeBase(name, parent)
+    : NodeCommand(name, parent)
 {
 }
 

@@ -6,7 +6,7 @@
 
 #include "KVB_OrvaneDLL_Control_Data.h"
 #include "LatentModelParameters.h"
-#include "NodeBase.h"
+#include "commands/NodeCommand.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -25,7 +25,7 @@ class CommandModelRecord;
 // optional X and Y variable weights, centring and scaling codes
 // (CenterScaleCodes.h). setParm of each command stores its values as given
 // and returns whether all are in range; the run refuses values out of range.
-class NodeCommandModel : public NodeBase
+class NodeCommandModel : public NodeCommand
 {
     Q_OBJECT
 public:
@@ -55,7 +55,7 @@ public:
     // takeModel. Otherwise returns the computation's code (-1 bad input or
     // failure, -2 data that do not fit, -3 cancelled, -4 out of memory),
     // reports why through reportMsg and keeps no node. Never throws.
-    virtual int Apply2Matrix(NodeMatrix* x, QStringList yNames, bool flag, const KVB_OrvaneDLL_Control_Data& control);
+    int Apply2Matrix(NodeMatrix* x, QStringList yNames, bool flag, const KVB_OrvaneDLL_Control_Data& control) override;
     // The same, handing the new model node to out (null on failure).
     int Apply2Matrix(NodeBase*& out, NodeMatrix* x, const QStringList& yNames, bool flag,
                      const KVB_OrvaneDLL_Control_Data& control);
