@@ -25,13 +25,22 @@ function(lumetrix_no_widgets target)
   endforeach()
 endfunction()
 
-# Registers a QtTest program with CTest.
+# Registers a QtTest program with CTest. In the sanitizer build a finding
+# ends the test; NO_LEAK_CHECK turns the leak report off for tests of the
+# widget layers, whose toolkit keeps process-lifetime allocations.
 function(lumetrix_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   lumetrix_target_defaults(${name})
   target_compile_definitions(${name} PRIVATE
     LUMETRIX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   add_test(NAME ${name} COMMAND ${name})
+  if(T_NO_LEAK_CHECK)
+    set(leaks 0)
+  else()
+    set(leaks 1)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endfunction()

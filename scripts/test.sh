@@ -3,8 +3,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-build="${LUMETRIX_BUILD_DIR:-$root/build}"
+# The tests build apart from the program's build, everything compiled once
+# with AddressSanitizer and UBSan.
+export LUMETRIX_BUILD_DIR="${LUMETRIX_TEST_BUILD_DIR:-$root/build-test}"
+"$root/scripts/build.sh" -DLUMETRIX_SANITIZE=ON
+build="$LUMETRIX_BUILD_DIR"
 cd "$build"
 # Widgets need a display; the 3-D views need OpenGL, which Qt's offscreen platform lacks, so use Xvfb.
 xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -161,6 +161,23 @@ arma::uvec NodeMatrix::toPositions(const QVector<int>& v)
     return out;
 }
 
+// Rows or columns of m picked by position. Armadillo's indexed extraction
+// reads through a null pointer when the other dimension is 0 (a matrix
+// without X rows or Y columns), so such a matrix is only resized.
+static arma::mat pickRows(const arma::mat& m, const arma::uvec& rows)
+{
+    if (m.n_cols == 0)
+        return arma::mat(rows.n_elem, 0);
+    return m.rows(rows);
+}
+
+static arma::mat pickCols(const arma::mat& m, const arma::uvec& cols)
+{
+    if (m.n_rows == 0)
+        return arma::mat(0, cols.n_elem);
+    return m.cols(cols);
+}
+
 // Row order of a stable sort by numbers (NaN last both ways) or by texts
 // (empty last both ways; numbers when every non-empty text is one, else text
 // ignoring case).
@@ -779,8 +796,8 @@ void NodeMatrix::eraseRows(const QVector<int>& sortedRows)
         return;
     const QVector<int> keep = keptPositions(rowCount(), sortedRows);
     const arma::uvec k = toPositions(keep);
-    m_c.data = m_c.data.rows(k);
-    m_c.y = m_c.y.rows(k);
+    m_c.data = pickRows(m_c.data, k);
+    m_c.y = pickRows(m_c.y, k);
     for (QStringList& l : m_c.rowNames)
         l = picked(l, keep);
     m_c.rowGUIDs = picked(m_c.rowGUIDs, keep);
@@ -792,8 +809,8 @@ void NodeMatrix::eraseCols(const QVector<int>& sortedCols)
         return;
     const QVector<int> keep = keptPositions(colCount(), sortedCols);
     const arma::uvec k = toPositions(keep);
-    m_c.data = m_c.data.cols(k);
-    m_c.x = m_c.x.cols(k);
+    m_c.data = pickCols(m_c.data, k);
+    m_c.x = pickCols(m_c.x, k);
     for (QStringList& l : m_c.colNames)
         l = picked(l, keep);
     m_c.colGUIDs = picked(m_c.colGUIDs, keep);
@@ -802,8 +819,8 @@ void NodeMatrix::eraseCols(const QVector<int>& sortedCols)
 void NodeMatrix::permuteRows(const QVector<int>& order)
 {
     const arma::uvec k = toPositions(order);
-    m_c.data = m_c.data.rows(k);
-    m_c.y = m_c.y.rows(k);
+    m_c.data = pickRows(m_c.data, k);
+    m_c.y = pickRows(m_c.y, k);
     for (QStringList& l : m_c.rowNames)
         l = picked(l, order);
     m_c.rowGUIDs = picked(m_c.rowGUIDs, order);
@@ -856,7 +873,7 @@ void NodeMatrix::eraseYCols(const QVector<int>& sortedYCols)
     const QVector<int> keep = keptPositions(int(m_c.y.n_cols), sortedYCols);
     for (int k : sortedYCols)
         m_c.classTables.remove(m_c.yColGUIDs.at(k));
-    m_c.y = m_c.y.cols(toPositions(keep));
+    m_c.y = pickCols(m_c.y, toPositions(keep));
     m_c.yTitles = picked(m_c.yTitles, keep);
     m_c.yColGUIDs = picked(m_c.yColGUIDs, keep);
 }
@@ -1012,7 +1029,7 @@ bool NodeMatrix::cTableConvertY(const QList<int>& cols)
         return false;
     const QStringList moved = picked(m_c.colGUIDs, picks);
     const int q = int(m_c.y.n_cols);
-    m_c.y = arma::join_rows(m_c.y, m_c.data.cols(toPositions(picks)));
+    m_c.y = arma::join_rows(m_c.y, pickCols(m_c.data, toPositions(picks)));
     for (int j : picks) {
         QString title;
         for (const QStringList& l : m_c.colNames)
@@ -1161,7 +1178,7 @@ bool NodeMatrix::fixColYConvertData(const QList<int>& yCols)
         return false;
     const int m = colCount(), added = picks.size();
     const QStringList moved = picked(m_c.yColGUIDs, picks);
-    m_c.data = arma::join_rows(m_c.data, m_c.y.cols(toPositions(picks)));
+    m_c.data = arma::join_rows(m_c.data, pickCols(m_c.y, toPositions(picks)));
     m_c.x.insert_cols(arma::uword(m), arma::uword(added));
     m_c.x.cols(arma::uword(m), arma::uword(m + added - 1)).fill(kNaN);
     for (int i = 0; i < m_c.colNames.size(); ++i)
@@ -1306,7 +1323,7 @@ bool NodeMatrix::fixRowTableDelete(const QModelIndexList& selection)
     }
     if (!xRows.isEmpty()) {
         const QVector<int> keep = keptPositions(int(m_c.x.n_rows), xRows);
-        m_c.x = m_c.x.rows(toPositions(keep));
+        m_c.x = pickRows(m_c.x, toPositions(keep));
         m_c.xTitles = picked(m_c.xTitles, keep);
         m_c.xRowGUIDs = picked(m_c.xRowGUIDs, keep);
     }

@@ -469,7 +469,7 @@ NodeMatrix* NodeMatrixSubSet::Convert2Matrix() const
     NodeMatrix::Content out;
     try {
         const arma::uvec ri = NodeMatrix::toPositions(c.rows), ci = NodeMatrix::toPositions(c.cols);
-        out.data = src.data.submat(ri, ci);
+        out.data = ri.is_empty() || ci.is_empty() ? arma::mat(ri.n_elem, ci.n_elem) : arma::mat(src.data.submat(ri, ci));
         out.x = src.x.n_rows > 0 ? arma::mat(src.x.cols(ci)) : arma::mat(0, ci.n_elem);
         out.y = src.y.n_cols > 0 ? arma::mat(src.y.rows(ri)) : arma::mat(ri.n_elem, 0);
         for (const QStringList& l : src.rowNames) {

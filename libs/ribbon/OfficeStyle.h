@@ -13,7 +13,7 @@ class OfficeStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
-    enum Theme {
+    enum Theme : int {
         Office2007Blue = 0,
         Office2007Black = 1,
         Office2007Silver = 2,

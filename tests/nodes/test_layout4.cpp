@@ -30,7 +30,7 @@ void TestLayout4::panesSurviveProjectFile()
     auto* layout = new NodeLayout4(QStringLiteral("L"), &project);
     QVERIFY(layout->setSubNodeList({a, nullptr, b}));
     QCOMPARE(layout->getSubNodeList(), (QList<NodeBase*>{a, nullptr, b}));
-    QCOMPARE(NodeFactrory::CreateNode(NodeType::Layout4)->GetNodeType(), NodeType::Layout4);
+    QCOMPARE(std::unique_ptr<NodeBase>(NodeFactrory::CreateNode(NodeType::Layout4))->GetNodeType(), NodeType::Layout4);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("layout.nzk"));
