@@ -26,18 +26,20 @@ function(lumetrix_no_widgets target)
 endfunction()
 
 # Registers a QtTest program with CTest. In the sanitizer build a finding
-# ends the test; NO_LEAK_CHECK turns the leak report off for tests of the
-# widget layers, whose toolkit keeps process-lifetime allocations.
+# ends the test. GUI marks a test of the widget layers: no leak report (the
+# toolkit keeps process-lifetime allocations), and one GUI test at a time on
+# the shared display, since window activation and focus are display-wide.
 function(lumetrix_add_test name)
-  cmake_parse_arguments(T "NO_LEAK_CHECK" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   lumetrix_target_defaults(${name})
   target_compile_definitions(${name} PRIVATE
     LUMETRIX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   add_test(NAME ${name} COMMAND ${name})
-  if(T_NO_LEAK_CHECK)
+  if(T_GUI)
     set(leaks 0)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display)
   else()
     set(leaks 1)
   endif()
