@@ -865,11 +865,18 @@ int MainWindowNew::saveProjectAs()
 
 int MainWindowNew::readProjectFile(const QString& path, const char* function)
 {
-    ProjectFile::Result r;
-    std::unique_ptr<NodeProject> loaded = ProjectFile::read(path, &r);
+    // The file is read into a fresh tree first; the project takes it over
+    // only when the whole file was read.
+    m_treeModel->beginResetModel();
+    const ProjectFile::Result r = ProjectFile::open(m_project, path);
+    if (r.ok())
+        m_project->SetName(completeBaseName(path));
+    m_treeModel->endResetModel();
+    m_projectPane->treeView()->collapse_expand_item();
     switch (r.status) {
     case ProjectFile::Status::Ok:
-        break;
+        statusBar()->showMessage(tr("File Opened Success."), kStatusTimeout);
+        return QMessageBox::Ok;
     case ProjectFile::Status::CannotOpen:
         statusBar()->showMessage(tr("File Opened in Failure!"), kStatusTimeout);
         return QMessageBox::Abort;
@@ -886,19 +893,6 @@ int MainWindowNew::readProjectFile(const QString& path, const char* function)
                                                            .arg(QLatin1String(function), r.message));
         return -1;
     }
-    m_treeModel->beginResetModel();
-    m_project->SetGUID(loaded->GetGUID());
-    m_project->SetNote(loaded->GetNote());
-    m_project->SetDescription(loaded->GetDescription());
-    for (NodeBase* c : QList<NodeBase*>(loaded->GetChildren()))
-        m_project->PushBackChildNode(c);
-    loaded.reset();
-    m_project->UpdateNodeGUID2NodePtr();
-    m_project->SetName(completeBaseName(path));
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
-    statusBar()->showMessage(tr("File Opened Success."), kStatusTimeout);
-    return QMessageBox::Ok;
 }
 
 int MainWindowNew::openFile(QString path)
