@@ -20,6 +20,10 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelMLR; }
 
+    // A command with the built-in defaults (with intercept, interleaved
+    // division into 10 segments).
+    static NodeCommandModelMLR* createDefaultNode(NodeBase* parent);
+
     bool setParm(bool withIntercept, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);

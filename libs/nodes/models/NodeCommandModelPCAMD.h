@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ModelCodes.h"
+#include "ModelNodeTypes.h"
+#include "NodeCommandModel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// The PCA-MD command: classification by Mahalanobis distance in the score
+// space of a PCA (see PcaMd.h). Needs one Y column of integer class values.
+// Algorithms: 0 SVD, 1 NIPALS.
+class NodeCommandModelPCAMD : public NodeCommandModel
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandModelPCAMD(NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelPCAMD; }
+
+    // A command with the parameters of the default record "CommandModel_PCAMD".
+    static NodeCommandModelPCAMD* createDefaultNode(NodeBase* parent);
+
+    bool setParm(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
+    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
+    NodeModel* createModelNode() const override;
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
+};
+
+} // namespace Interfaces
+} // namespace KVB
