@@ -532,7 +532,7 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
         } else if (!parseCellReference(ref, &row, &column)) {
             return fail(QStringLiteral("the cell reference \"%1\" is not a cell of a sheet (A1 to XFD1048576)").arg(ref.left(32).toString()));
         }
-        const QString type = a.value(QLatin1String("t")).toString();
+        const QStringRef type = a.value(QLatin1String("t"));
         const int style = a.value(QLatin1String("s")).toInt();
         QString text;
         bool hasValue = false;
@@ -573,11 +573,12 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
             cell = ok ? Cell(number, Cell::NumberType, format, date1904)
                       : Cell(text, Cell::StringType, format, date1904);
         }
-        if (!sheet->insert(row, column, cell))
+        if (!sheet->append(row, column, std::move(cell)))
             return fail(QStringLiteral("the sheet holds more than %1 cells").arg(Worksheet::MaxCells));
     }
     if (xml.hasError())
         return fail(QStringLiteral("not well-formed XML (%1, line %2)").arg(xml.errorString()).arg(xml.lineNumber()));
+    sheet->finishReading();
     return true;
 }
 

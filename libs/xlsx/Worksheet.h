@@ -5,7 +5,9 @@
 #include "CellRange.h"
 
 #include <QVariant>
-#include <unordered_map>
+#include <deque>
+#include <utility>
+#include <vector>
 
 class QIODevice;
 
@@ -47,9 +49,15 @@ public:
 private:
     friend class Document;
     static quint64 key(int row, int column);
-    bool insert(int row, int column, const Cell &cell);
+    static bool inSheet(int row, int column);
+    // Reading: cells come in any order; finishReading() orders the index
+    // (a cell given twice keeps the later value).
+    bool append(int row, int column, Cell &&cell);
+    void finishReading();
+    bool insert(int row, int column, Cell &&cell);
 
-    std::unordered_map<quint64, Cell> m_cells;
+    std::deque<Cell> m_cells; // grows without moving the cells it holds
+    std::vector<std::pair<quint64, quint32>> m_index; // (position, cell), sorted by position
     CellRange m_dimension;
 };
 

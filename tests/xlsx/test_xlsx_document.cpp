@@ -28,6 +28,7 @@ private slots:
     void dates();
     void formats();
     void handmadeParts();
+    void cellsOutOfOrder();
     void numberFormatKinds_data();
     void numberFormatKinds();
     void serialDates_data();
@@ -186,6 +187,21 @@ void TestXlsxDocument::handmadeParts()
     QCOMPARE(sheet->read(2, 2), QVariant(11.0));
     QCOMPARE(sheet->read(2, 5), QVariant(QDate(1904, 1, 1)));
     QVERIFY(!sheet->cellAt(5, 3)); // a formula never calculated has no value
+}
+
+void TestXlsxDocument::cellsOutOfOrder()
+{
+    Document doc(fixture("unordered.xlsx"));
+    auto *sheet = dynamic_cast<Worksheet *>(doc.sheet("Sheet1"));
+    QVERIFY2(sheet, qPrintable(doc.errorString()));
+    QCOMPARE(sheet->dimension(), CellRange(1, 1, 3, 3));
+    QCOMPARE(sheet->read(1, 1), QVariant(2.0));
+    QCOMPARE(sheet->read(1, 3), QVariant(9.0)); // given twice: the later value
+    QCOMPARE(sheet->read(3, 2), QVariant(3.0));
+    QVERIFY(!sheet->cellAt(2, 2));
+    QVERIFY(sheet->write(2, 2, 5));              // between stored cells
+    QCOMPARE(sheet->read(2, 2), QVariant(5.0));
+    QCOMPARE(sheet->read(3, 2), QVariant(3.0));
 }
 
 void TestXlsxDocument::numberFormatKinds_data()

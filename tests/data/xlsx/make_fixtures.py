@@ -118,8 +118,16 @@ def sheet(rows, dimension="A1:XFD1048576"):
             '<dimension ref="%s"/><sheetData>%s</sheetData></worksheet>' % (dimension, rows))
 
 
+class FixedTimeZip(zipfile.ZipFile):
+    """Entries with a fixed time, so that regenerating gives the same bytes."""
+
+    def writestr(self, part, data):
+        info = zipfile.ZipInfo(part, date_time=(2026, 1, 1, 0, 0, 0))
+        super().writestr(info, data, compress_type=zipfile.ZIP_DEFLATED)
+
+
 def package(name, sheet_xml, shared=True, date1904=0, extra=None):
-    with zipfile.ZipFile(path(name), "w", zipfile.ZIP_DEFLATED) as z:
+    with FixedTimeZip(path(name), "w") as z:
         z.writestr("[Content_Types].xml", CONTENT_TYPES)
         z.writestr("_rels/.rels", ROOT_RELS)
         z.writestr("xl/workbook.xml", WORKBOOK.format(date1904=date1904))
@@ -152,6 +160,10 @@ def handmade():
         '<row r="5"><c r="C5"><f>A9</f></c></row>'
     )
     package("handmade.xlsx", sheet(rows), date1904=1)
+    # Rows and cells out of order, one cell given twice (the later counts).
+    package("unordered.xlsx", sheet(
+        '<row r="3"><c r="B3"><v>3</v></c></row>'
+        '<row r="1"><c r="C1"><v>1</v></c><c r="A1"><v>2</v></c><c r="C1"><v>9</v></c></row>'))
 
 
 def hostile():
