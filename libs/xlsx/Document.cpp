@@ -22,14 +22,14 @@ namespace {
 // Largest uncompressed parts we accept. Worksheets are streamed (their
 // memory is bounded by Worksheet::MaxCells); shared strings are held.
 constexpr qint64 MaxSmallPart = 32LL << 20;
-constexpr qint64 MaxSharedStrings = 256LL << 20;
+constexpr qint64 MaxSharedStrings = 128LL << 20;
 constexpr qint64 MaxSheetPart = 1LL << 30;
 
 struct SheetEntry
 {
     QString name;
     QString part;       // path inside the package
-    bool isWorksheet = false;
+    QString type;       // worksheet, chartsheet, dialogsheet, macrosheet
     std::unique_ptr<AbstractSheet> sheet;
     QString error;      // set once reading the sheet failed
 };
@@ -225,6 +225,10 @@ bool Document::Private::load()
             readTheme(zip, r.target);
     }
     for (const Relationship &r : qAsConst(rels)) {
+        // A named part that is absent reads as empty (no strings, default
+        // formats); one that is present must be sound.
+        if (!zip.contains(r.target))
+            continue;
         if (r.type == QLatin1String("sharedStrings") && !readSharedStrings(zip, r.target))
             return false;
         if (r.type == QLatin1String("styles") && !readStyles(zip, r.target))
@@ -260,7 +264,7 @@ bool Document::Private::readWorkbook(ZipPackage &zip, const QString &part,
             const auto rel = rels->constFind(id);
             if (rel != rels->constEnd()) {
                 entry.part = rel->target;
-                entry.isWorksheet = rel->type == QLatin1String("worksheet");
+                entry.type = rel->type;
             }
             sheets.push_back(std::move(entry));
         }
@@ -625,10 +629,14 @@ AbstractSheet *Document::sheet(const QString &sheetName) const
             continue;
         if (e.sheet)
             return e.sheet.get();
-        if (!e.isWorksheet) {
+        if (e.type == QLatin1String("chartsheet")) {
             e.sheet.reset(new Chartsheet(e.name));
             return e.sheet.get();
         }
+        if (e.part.isEmpty())
+            e.error = QStringLiteral("the workbook names no part for this sheet");
+        else if (e.type != QLatin1String("worksheet"))
+            e.error = QStringLiteral("it is a %1, which holds no cells to read").arg(e.type);
         if (e.error.isEmpty()) {
             std::unique_ptr<Worksheet> ws(new Worksheet(e.name));
             ZipPackage zip(d->path);

@@ -311,6 +311,8 @@ void TestXlsxDocument::hostileFiles_data()
         << "huge_string_index.xlsx" << true << "shared string 2147483647";
     QTest::newRow("huge row number") << "huge_row.xlsx" << true << "row number 99999999999";
     QTest::newRow("malformed XML") << "bad_xml.xlsx" << true << "not well-formed XML";
+    QTest::newRow("entity expansion") << "entity_expansion.xlsx" << false << "entity expansion limit";
+    QTest::newRow("dialog sheet") << "dialogsheet.xlsx" << true << "is a dialogsheet";
     QTest::newRow("declares 4 GB") << "bomb_declared.xlsx" << true << "is too large";
     QTest::newRow("inflates beyond its declared size") << "bomb_lying.xlsx" << true << "not well-formed XML";
 }

@@ -126,7 +126,7 @@ class FixedTimeZip(zipfile.ZipFile):
         super().writestr(info, data, compress_type=zipfile.ZIP_DEFLATED)
 
 
-def package(name, sheet_xml, shared=True, date1904=0, extra=None):
+def package(name, sheet_xml, shared=True, date1904=0, extra=None, shared_xml=SHARED):
     with FixedTimeZip(path(name), "w") as z:
         z.writestr("[Content_Types].xml", CONTENT_TYPES)
         z.writestr("_rels/.rels", ROOT_RELS)
@@ -135,7 +135,7 @@ def package(name, sheet_xml, shared=True, date1904=0, extra=None):
                    WORKBOOK_RELS.format(shared=SHARED_REL if shared else ""))
         z.writestr("xl/styles.xml", STYLES)
         if shared:
-            z.writestr("xl/sharedStrings.xml", SHARED)
+            z.writestr("xl/sharedStrings.xml", shared_xml)
         z.writestr("xl/worksheets/sheet1.xml", sheet_xml)
         for part, data in (extra or {}).items():
             z.writestr(part, data)
@@ -181,6 +181,21 @@ def hostile():
     package("huge_row.xlsx",
             sheet('<row r="99999999999"><c><v>1</v></c></row>'))
     package("bad_xml.xlsx", sheet('<row r="1"><c r="A1"><v>1</v></row>'))
+
+    # Nested entities that would expand to a billion characters.
+    lol = ('<?xml version="1.0"?>\n<!DOCTYPE lolz [<!ENTITY lol0 "lollollollollollollollollollol">'
+           + "".join('<!ENTITY lol%d "%s">' % (i, ("&lol%d;" % (i - 1)) * 10) for i in range(1, 10))
+           + ']><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+           '<si><t>&lol9;</t></si></sst>')
+    package("entity_expansion.xlsx", sheet('<row r="1"><c r="A1" t="s"><v>0</v></c></row>'),
+            shared_xml=lol)
+    # A dialog sheet: listed, but not a sheet with cells.
+    with FixedTimeZip(path("dialogsheet.xlsx"), "w") as z:
+        z.writestr("_rels/.rels", ROOT_RELS)
+        z.writestr("xl/workbook.xml", WORKBOOK.format(date1904=0))
+        z.writestr("xl/_rels/workbook.xml.rels", WORKBOOK_RELS.format(shared="").replace(
+            "relationships/worksheet", "relationships/dialogsheet"))
+        z.writestr("xl/worksheets/sheet1.xml", sheet(""))
 
     # A zip bomb in two forms: a part that says it inflates to 4 GB, and one
     # that says 200 bytes but inflates to 20 MB of text.
