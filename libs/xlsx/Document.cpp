@@ -501,6 +501,8 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
     int row = 0;
     int column = 0;
     bool inSheetData = false;
+    QString text;
+    text.reserve(64); // kept through resize(0)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("sheetData"))
@@ -513,42 +515,66 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
         }
         if (!inSheetData)
             continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == QLatin1String("row")) {
-            bool ok = true;
+        const bool isRow = xml.name() == QLatin1String("row");
+        if (!isRow && xml.name() != QLatin1String("c"))
+            continue;
+        // The attributes are let go before reading on: a copy still held
+        // would make the reader allocate anew for the next element.
+        QStringRef type;
+        QString typeText;
+        int style = 0;
+        {
+            const QXmlStreamAttributes a = xml.attributes();
             const QStringRef r = a.value(QLatin1String("r"));
-            const qint64 next = r.isEmpty() ? qint64(row) + 1 : r.toLongLong(&ok);
-            if (!ok || next < 1 || next > Worksheet::MaxRows)
-                return fail(QStringLiteral("row number %1 is outside the sheet").arg(r.isEmpty() ? QString::number(next) : r.toString()));
-            row = static_cast<int>(next);
-            column = 0;
-            continue;
+            if (isRow) {
+                bool ok = true;
+                const qint64 next = r.isEmpty() ? qint64(row) + 1 : r.toLongLong(&ok);
+                if (!ok || next < 1 || next > Worksheet::MaxRows)
+                    return fail(QStringLiteral("row number %1 is outside the sheet")
+                                    .arg(r.isEmpty() ? QString::number(next) : r.left(32).toString()));
+                row = static_cast<int>(next);
+                column = 0;
+                continue;
+            }
+            if (r.isEmpty()) {
+                if (row < 1)
+                    row = 1;
+                if (++column > Worksheet::MaxColumns)
+                    return fail(QStringLiteral("row %1 has more than %2 columns").arg(row).arg(Worksheet::MaxColumns));
+            } else if (!parseCellReference(r, &row, &column)) {
+                return fail(QStringLiteral("the cell reference \"%1\" is not a cell of a sheet (A1 to XFD1048576)")
+                                .arg(r.left(32).toString()));
+            }
+            const QStringRef t = a.value(QLatin1String("t"));
+            if (!t.isEmpty())
+                typeText = t.toString();
+            style = a.value(QLatin1String("s")).toInt();
         }
-        if (xml.name() != QLatin1String("c"))
-            continue;
-        const QStringRef ref = a.value(QLatin1String("r"));
-        if (ref.isEmpty()) {
-            if (row < 1)
-                row = 1;
-            ++column;
-            if (column > Worksheet::MaxColumns)
-                return fail(QStringLiteral("row %1 has more than %2 columns").arg(row).arg(Worksheet::MaxColumns));
-        } else if (!parseCellReference(ref, &row, &column)) {
-            return fail(QStringLiteral("the cell reference \"%1\" is not a cell of a sheet (A1 to XFD1048576)").arg(ref.left(32).toString()));
-        }
-        const QStringRef type = a.value(QLatin1String("t"));
-        const int style = a.value(QLatin1String("s")).toInt();
-        QString text;
+        type = QStringRef(&typeText);
+        // The value: <v> text, or an inline string. Reuses one buffer, the
+        // hot path of large sheets.
         bool hasValue = false;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("v")) {
-                text = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                hasValue = true;
-            } else if (xml.name() == QLatin1String("is")) {
-                text = readStringItem(xml);
-                hasValue = true;
-            } else {
-                xml.skipCurrentElement();
+        bool inValue = false;
+        int depth = 0;
+        text.resize(0);
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (depth == 0 && xml.name() == QLatin1String("is")) {
+                    text = readStringItem(xml); // reads up to </is>
+                    hasValue = true;
+                    continue;
+                }
+                inValue = depth == 0 && xml.name() == QLatin1String("v");
+                hasValue = hasValue || inValue;
+                ++depth;
+            } else if (token == QXmlStreamReader::Characters) {
+                if (inValue)
+                    text += xml.text();
+            } else if (token == QXmlStreamReader::EndElement) {
+                if (depth-- == 0)
+                    break; // </c>
+                inValue = false;
             }
         }
         if (!hasValue)
@@ -559,8 +585,8 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
             bool ok = false;
             const int index = text.trimmed().toInt(&ok);
             if (!ok || index < 0 || index >= sharedStrings.size())
-                return fail(QStringLiteral("cell %1 refers to shared string %2, but the workbook has %3")
-                                .arg(ref.toString(), text.left(32)).arg(sharedStrings.size()));
+                return fail(QStringLiteral("the cell in row %1, column %2 refers to shared string %3, but the workbook has %4")
+                                .arg(row).arg(column).arg(text.left(32)).arg(sharedStrings.size()));
             cell = Cell(sharedStrings.at(index), Cell::SharedStringType, format, date1904);
         } else if (type == QLatin1String("inlineStr")) {
             cell = Cell(text, Cell::InlineStringType, format, date1904);

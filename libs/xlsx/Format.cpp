@@ -76,7 +76,15 @@ void classifyNumberFormat(int index, const QString &code, bool *date, bool *time
 
 } // namespace
 
-Format::Format() : d(new Private) {}
+// The empty format, shared by every default-constructed one (cells without
+// a style are many; they cost no allocation).
+QSharedDataPointer<Format::Private> Format::emptyFormat()
+{
+    static const QSharedDataPointer<Private> empty(new Private);
+    return empty;
+}
+
+Format::Format() : d(emptyFormat()) {}
 Format::Format(const Format &other) = default;
 Format &Format::operator=(const Format &other) = default;
 Format::~Format() = default;

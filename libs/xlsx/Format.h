@@ -66,6 +66,7 @@ public:
 
 private:
     class Private;
+    static QSharedDataPointer<Private> emptyFormat();
     QSharedDataPointer<Private> d;
 };
 
