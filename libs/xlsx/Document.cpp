@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <vector>
 
 namespace QXlsx {
@@ -40,8 +41,7 @@ QString resolvePart(const QString &baseFolder, const QString &target)
     QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : baseFolder + target;
     QStringList out;
     for (const QString &piece : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (piece == QLatin1String(".."))
-        {
+        if (piece == QLatin1String("..")) {
             if (!out.isEmpty())
                 out.removeLast();
         } else if (piece != QLatin1String(".")) {
@@ -141,7 +141,7 @@ QColor indexedColor(int index)
 
 QColor applyTint(const QColor &color, double tint)
 {
-    if (tint == 0 || !color.isValid())
+    if (tint == 0 || !std::isfinite(tint) || !color.isValid())
         return color;
     double h, s, l;
     color.getHslF(&h, &s, &l);
@@ -220,20 +220,24 @@ bool Document::Private::load()
         return false;
     if (!readWorkbook(zip, workbookPart, &rels))
         return false;
-    for (const Relationship &r : qAsConst(rels)) {
-        if (r.type == QLatin1String("theme"))
-            readTheme(zip, r.target);
-    }
-    for (const Relationship &r : qAsConst(rels)) {
-        // A named part that is absent reads as empty (no strings, default
-        // formats); one that is present must be sound.
-        if (!zip.contains(r.target))
-            continue;
-        if (r.type == QLatin1String("sharedStrings") && !readSharedStrings(zip, r.target))
-            return false;
-        if (r.type == QLatin1String("styles") && !readStyles(zip, r.target))
-            return false;
-    }
+    // The first part of each kind counts (a workbook has one of each).
+    auto partOfType = [&rels](const char *type) {
+        for (const Relationship &r : qAsConst(rels))
+            if (r.type == QLatin1String(type))
+                return r.target;
+        return QString();
+    };
+    // A named part that is absent reads as empty (no strings, default
+    // formats); one that is present must be sound.
+    const QString theme = partOfType("theme");
+    if (!theme.isEmpty() && zip.contains(theme))
+        readTheme(zip, theme);
+    const QString strings = partOfType("sharedStrings");
+    if (!strings.isEmpty() && zip.contains(strings) && !readSharedStrings(zip, strings))
+        return false;
+    const QString styles = partOfType("styles");
+    if (!styles.isEmpty() && zip.contains(styles) && !readStyles(zip, styles))
+        return false;
     return true;
 }
 
@@ -286,8 +290,13 @@ bool Document::Private::readSharedStrings(ZipPackage &zip, const QString &part)
     QXmlStreamReader xml(device.get());
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            if (sharedStrings.size() >= Worksheet::MaxCells) {
+                error = QStringLiteral("%1 holds more than %2 strings").arg(part).arg(Worksheet::MaxCells);
+                return false;
+            }
             sharedStrings.append(readStringItem(xml));
+        }
     }
     if (xml.hasError()) {
         error = QStringLiteral("%1 is not well-formed XML: %2").arg(part, xml.errorString());
@@ -561,7 +570,7 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 if (depth == 0 && xml.name() == QLatin1String("is")) {
-                    text = readStringItem(xml); // reads up to </is>
+                    text += readStringItem(xml); // reads up to </is>
                     hasValue = true;
                     continue;
                 }
@@ -580,6 +589,10 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
         if (!hasValue)
             continue; // a formatted but empty cell holds nothing to read
         const Format format = style >= 0 && style < formats.size() ? formats.at(style) : Format();
+        // Text values get a tight copy, not the buffer with its spare room.
+        const QString value = type.isEmpty() || type == QLatin1String("n") || type == QLatin1String("s")
+                                  ? QString()
+                                  : QString(text.constData(), text.size());
         Cell cell;
         if (type == QLatin1String("s")) {
             bool ok = false;
@@ -589,19 +602,19 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
                                 .arg(row).arg(column).arg(text.left(32)).arg(sharedStrings.size()));
             cell = Cell(sharedStrings.at(index), Cell::SharedStringType, format, date1904);
         } else if (type == QLatin1String("inlineStr")) {
-            cell = Cell(text, Cell::InlineStringType, format, date1904);
+            cell = Cell(value, Cell::InlineStringType, format, date1904);
         } else if (type == QLatin1String("str")) {
-            cell = Cell(text, Cell::StringType, format, date1904);
+            cell = Cell(value, Cell::StringType, format, date1904);
         } else if (type == QLatin1String("b")) {
             cell = Cell(text.trimmed() == QLatin1String("1") || text.trimmed() == QLatin1String("true"),
                         Cell::BooleanType, format, date1904);
         } else if (type == QLatin1String("e")) {
-            cell = Cell(text, Cell::ErrorType, format, date1904);
+            cell = Cell(value, Cell::ErrorType, format, date1904);
         } else {
             bool ok = false;
             const double number = text.toDouble(&ok);
             cell = ok ? Cell(number, Cell::NumberType, format, date1904)
-                      : Cell(text, Cell::StringType, format, date1904);
+                      : Cell(QString(text.constData(), text.size()), Cell::StringType, format, date1904);
         }
         if (!sheet->append(row, column, std::move(cell)))
             return fail(QStringLiteral("the sheet holds more than %1 cells").arg(Worksheet::MaxCells));
