@@ -64,6 +64,44 @@ QString relsOf(const QString &part)
            + QLatin1String(".rels");
 }
 
+// Element nesting we follow. The reader keeps every open element, so a
+// part nesting millions of elements would take gigabytes; real parts nest
+// about ten deep.
+constexpr int MaxDepth = 256;
+
+// readNext() that counts the open elements in depth and fails the reader
+// when they nest deeper than MaxDepth.
+QXmlStreamReader::TokenType readToken(QXmlStreamReader &xml, int &depth)
+{
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
+        xml.raiseError(QStringLiteral("elements nested more than %1 deep").arg(MaxDepth));
+    else if (token == QXmlStreamReader::EndElement)
+        --depth;
+    return xml.tokenType();
+}
+
+// readNextStartElement() and skipCurrentElement() on readToken().
+bool readChild(QXmlStreamReader &xml, int &depth)
+{
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = readToken(xml, depth);
+        if (token == QXmlStreamReader::StartElement)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            return false;
+    }
+    return false;
+}
+
+void skipElement(QXmlStreamReader &xml, int &depth)
+{
+    const int level = depth;
+    while (!xml.atEnd())
+        if (readToken(xml, depth) == QXmlStreamReader::EndElement && depth < level)
+            return;
+}
+
 struct Relationship
 {
     QString type;   // last path segment of the type URI, e.g. "worksheet"
@@ -80,8 +118,9 @@ bool readRelationships(ZipPackage &zip, const QString &part, QHash<QString, Rela
     }
     QXmlStreamReader xml(data);
     const QString base = folderOf(part);
+    int depth = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
+        readToken(xml, depth);
         if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
             if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
@@ -100,24 +139,31 @@ bool readRelationships(ZipPackage &zip, const QString &part, QHash<QString, Rela
     return true;
 }
 
-// Text of a string item (<si> or <is>): its <t> runs, without phonetic runs.
-QString readStringItem(QXmlStreamReader &xml)
+// Text of a string item (<si> or <is>, the current element): its <t>
+// runs, without phonetic runs. Reads up to the item's end.
+QString readStringItem(QXmlStreamReader &xml, int &depth)
 {
     QString text;
-    const QString end = xml.name().toString();
-    int phonetic = 0;
+    const int level = depth;
+    int phoneticLevel = 0; // depth of an open <rPh>
+    int textLevel = 0;     // depth of an open <t>
     while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("rPh"))
-                ++phonetic;
-            else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("rPh"))
-                --phonetic;
-            else if (xml.name() == end)
+        const QXmlStreamReader::TokenType token = readToken(xml, depth);
+        if (token == QXmlStreamReader::StartElement) {
+            if (!phoneticLevel && xml.name() == QLatin1String("rPh"))
+                phoneticLevel = depth;
+            else if (!phoneticLevel && !textLevel && xml.name() == QLatin1String("t"))
+                textLevel = depth;
+        } else if (token == QXmlStreamReader::Characters) {
+            if (textLevel && !phoneticLevel)
+                text += xml.text();
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth < level)
                 break;
+            if (depth < phoneticLevel)
+                phoneticLevel = 0;
+            if (depth < textLevel)
+                textLevel = 0;
         }
     }
     return text;
@@ -250,9 +296,9 @@ bool Document::Private::readWorkbook(ZipPackage &zip, const QString &part,
         return false;
     }
     QXmlStreamReader xml(data);
+    int depth = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
+        if (readToken(xml, depth) != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == QLatin1String("workbookPr")) {
@@ -288,14 +334,15 @@ bool Document::Private::readSharedStrings(ZipPackage &zip, const QString &part)
         return false;
     }
     QXmlStreamReader xml(device.get());
+    int depth = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
+        readToken(xml, depth);
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
             if (sharedStrings.size() >= Worksheet::MaxCells) {
                 error = QStringLiteral("%1 holds more than %2 strings").arg(part).arg(Worksheet::MaxCells);
                 return false;
             }
-            sharedStrings.append(readStringItem(xml));
+            sharedStrings.append(readStringItem(xml, depth));
         }
     }
     if (xml.hasError()) {
@@ -314,8 +361,9 @@ void Document::Private::readTheme(ZipPackage &zip, const QString &part)
         return;
     QXmlStreamReader xml(data);
     bool inScheme = false;
+    int depth = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
+        readToken(xml, depth);
         if (xml.isStartElement() && xml.name() == QLatin1String("clrScheme")) {
             inScheme = true;
         } else if (xml.isEndElement() && xml.name() == QLatin1String("clrScheme")) {
@@ -373,25 +421,26 @@ bool Document::Private::readStyles(ZipPackage &zip, const QString &part)
     QVector<FontEntry> fonts;
     QVector<QColor> fills;
     QXmlStreamReader xml(data);
-    if (xml.readNextStartElement()) { // styleSheet
-        while (xml.readNextStartElement()) {
+    int depth = 0;
+    if (readChild(xml, depth)) { // styleSheet
+        while (readChild(xml, depth)) {
             const QString section = xml.name().toString();
             if (section == QLatin1String("numFmts")) {
-                while (xml.readNextStartElement()) {
+                while (readChild(xml, depth)) {
                     const QXmlStreamAttributes a = xml.attributes();
                     if (xml.name() == QLatin1String("numFmt"))
                         numberFormats.insert(a.value(QLatin1String("numFmtId")).toInt(),
                                              a.value(QLatin1String("formatCode")).toString());
-                    xml.skipCurrentElement();
+                    skipElement(xml, depth);
                 }
             } else if (section == QLatin1String("fonts")) {
-                while (xml.readNextStartElement()) {
+                while (readChild(xml, depth)) {
                     if (xml.name() != QLatin1String("font")) {
-                        xml.skipCurrentElement();
+                        skipElement(xml, depth);
                         continue;
                     }
                     FontEntry entry;
-                    while (xml.readNextStartElement()) {
+                    while (readChild(xml, depth)) {
                         const auto n = xml.name();
                         const QXmlStreamAttributes fa = xml.attributes();
                         const auto val = fa.value(QLatin1String("val"));
@@ -411,30 +460,30 @@ bool Document::Private::readStyles(ZipPackage &zip, const QString &part)
                             entry.font.setFamily(val.toString());
                         else if (n == QLatin1String("color"))
                             entry.color = readColor(fa);
-                        xml.skipCurrentElement();
+                        skipElement(xml, depth);
                     }
                     fonts.append(entry);
                 }
             } else if (section == QLatin1String("fills")) {
-                while (xml.readNextStartElement()) {
+                while (readChild(xml, depth)) {
                     if (xml.name() != QLatin1String("fill")) {
-                        xml.skipCurrentElement();
+                        skipElement(xml, depth);
                         continue;
                     }
                     QColor color;
-                    while (xml.readNextStartElement()) {
+                    while (readChild(xml, depth)) {
                         if (xml.name() != QLatin1String("patternFill")) {
-                            xml.skipCurrentElement(); // gradients show no single colour
+                            skipElement(xml, depth); // gradients show no single colour
                             continue;
                         }
                         const QString pattern = xml.attributes().value(QLatin1String("patternType")).toString();
                         QColor fg, bg;
-                        while (xml.readNextStartElement()) {
+                        while (readChild(xml, depth)) {
                             if (xml.name() == QLatin1String("fgColor"))
                                 fg = readColor(xml.attributes());
                             else if (xml.name() == QLatin1String("bgColor"))
                                 bg = readColor(xml.attributes());
-                            xml.skipCurrentElement();
+                            skipElement(xml, depth);
                         }
                         // A solid fill keeps its colour in fgColor; other
                         // patterns are painted over bgColor.
@@ -446,9 +495,9 @@ bool Document::Private::readStyles(ZipPackage &zip, const QString &part)
                     fills.append(color);
                 }
             } else if (section == QLatin1String("cellXfs")) {
-                while (xml.readNextStartElement()) {
+                while (readChild(xml, depth)) {
                     if (xml.name() != QLatin1String("xf")) {
-                        xml.skipCurrentElement();
+                        skipElement(xml, depth);
                         continue;
                     }
                     const QXmlStreamAttributes a = xml.attributes();
@@ -463,7 +512,7 @@ bool Document::Private::readStyles(ZipPackage &zip, const QString &part)
                     const int fill = a.value(QLatin1String("fillId")).toInt();
                     if (fill >= 0 && fill < fills.size())
                         format.setPatternBackgroundColor(fills.at(fill));
-                    while (xml.readNextStartElement()) {
+                    while (readChild(xml, depth)) {
                         if (xml.name() == QLatin1String("alignment")) {
                             static const char *const horizontal[] = {
                                 "general", "left", "center", "right", "fill", "justify",
@@ -478,12 +527,12 @@ bool Document::Private::readStyles(ZipPackage &zip, const QString &part)
                                 if (al.value(QLatin1String("vertical")) == QLatin1String(vertical[i]))
                                     format.setVerticalAlignment(Format::VerticalAlignment(i));
                         }
-                        xml.skipCurrentElement();
+                        skipElement(xml, depth);
                     }
                     formats.append(format);
                 }
             } else {
-                xml.skipCurrentElement();
+                skipElement(xml, depth);
             }
         }
     }
@@ -512,8 +561,9 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
     bool inSheetData = false;
     QString text;
     text.reserve(64); // kept through resize(0)
+    int depth = 0;
     while (!xml.atEnd()) {
-        xml.readNext();
+        readToken(xml, depth);
         if (xml.isEndElement() && xml.name() == QLatin1String("sheetData"))
             inSheetData = false;
         if (!xml.isStartElement())
@@ -564,24 +614,23 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
         // hot path of large sheets.
         bool hasValue = false;
         bool inValue = false;
-        int depth = 0;
+        const int cellLevel = depth;
         text.resize(0);
         while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
+            const QXmlStreamReader::TokenType token = readToken(xml, depth);
             if (token == QXmlStreamReader::StartElement) {
-                if (depth == 0 && xml.name() == QLatin1String("is")) {
-                    text += readStringItem(xml); // reads up to </is>
+                if (depth == cellLevel + 1 && xml.name() == QLatin1String("is")) {
+                    text += readStringItem(xml, depth); // reads up to </is>
                     hasValue = true;
                     continue;
                 }
-                inValue = depth == 0 && xml.name() == QLatin1String("v");
+                inValue = depth == cellLevel + 1 && xml.name() == QLatin1String("v");
                 hasValue = hasValue || inValue;
-                ++depth;
             } else if (token == QXmlStreamReader::Characters) {
                 if (inValue)
                     text += xml.text();
             } else if (token == QXmlStreamReader::EndElement) {
-                if (depth-- == 0)
+                if (depth < cellLevel)
                     break; // </c>
                 inValue = false;
             }

@@ -312,6 +312,8 @@ void TestXlsxDocument::hostileFiles_data()
     QTest::newRow("huge row number") << "huge_row.xlsx" << true << "row number 99999999999";
     QTest::newRow("malformed XML") << "bad_xml.xlsx" << true << "not well-formed XML";
     QTest::newRow("entity expansion") << "entity_expansion.xlsx" << false << "entity expansion limit";
+    QTest::newRow("deep nesting in a sheet") << "deep_sheet.xlsx" << true << "nested more than 256 deep";
+    QTest::newRow("deep nesting in the styles") << "deep_styles.xlsx" << false << "nested more than 256 deep";
     QTest::newRow("dialog sheet") << "dialogsheet.xlsx" << true << "is a dialogsheet";
     QTest::newRow("declares 4 GB") << "bomb_declared.xlsx" << true << "is too large";
     QTest::newRow("inflates beyond its declared size") << "bomb_lying.xlsx" << true << "not well-formed XML";

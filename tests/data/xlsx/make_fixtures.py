@@ -133,7 +133,8 @@ def package(name, sheet_xml, shared=True, date1904=0, extra=None, shared_xml=SHA
         z.writestr("xl/workbook.xml", WORKBOOK.format(date1904=date1904))
         z.writestr("xl/_rels/workbook.xml.rels",
                    WORKBOOK_RELS.format(shared=SHARED_REL if shared else ""))
-        z.writestr("xl/styles.xml", STYLES)
+        if "xl/styles.xml" not in (extra or {}):
+            z.writestr("xl/styles.xml", STYLES)
         if shared:
             z.writestr("xl/sharedStrings.xml", shared_xml)
         z.writestr("xl/worksheets/sheet1.xml", sheet_xml)
@@ -189,6 +190,11 @@ def hostile():
            '<si><t>&lol9;</t></si></sst>')
     package("entity_expansion.xlsx", sheet('<row r="1"><c r="A1" t="s"><v>0</v></c></row>'),
             shared_xml=lol)
+    # Elements nested a hundred thousand deep, in a sheet and in the styles.
+    package("deep_sheet.xlsx", sheet('<row r="1"><c r="A1"><v>1</v></c>' + "<x>" * 100000 + "</row>"))
+    package("deep_styles.xlsx", sheet(""), extra={"xl/styles.xml": STYLES.replace(
+        "<fonts", "<dxfs>" + "<x>" * 100000 + "</dxfs><fonts")})
+
     # A dialog sheet: listed, but not a sheet with cells.
     with FixedTimeZip(path("dialogsheet.xlsx"), "w") as z:
         z.writestr("_rels/.rels", ROOT_RELS)
