@@ -14,6 +14,13 @@ class Worksheet;
 // sheet list, shared strings and styles; a worksheet's cells are read when
 // the sheet is first asked for. A file that cannot be read leaves the
 // document without sheets, and errorString() says why.
+//
+// Files are taken as untrusted: a part larger than its cap (a worksheet
+// 1 GiB uncompressed, the shared strings 128 MiB, any other part 32 MiB),
+// elements nested more than 256 deep, a cell beyond XFD1048576, a shared
+// string index out of range or more than Worksheet::MaxCells cells fail the
+// workbook or the sheet with a message. The dimension a sheet declares is
+// never used; nothing is allocated from it.
 class Document : public QObject
 {
     Q_OBJECT
@@ -27,13 +34,14 @@ public:
     // when nothing failed.
     QString errorString() const;
 
-    // Every sheet's name in workbook order, chart sheets included.
+    // Every sheet's name in workbook order, chart sheets included (empty
+    // when the workbook could not be opened).
     QStringList sheetNames() const;
 
-    // The sheet of that name, or null when there is none or its contents
-    // cannot be read (errorString() then says why). Use sheetType() or
-    // dynamic_cast to tell a Worksheet from a Chartsheet. Owned by the
-    // document.
+    // The sheet of that name: a Worksheet or a Chartsheet (tell them apart
+    // by sheetType() or dynamic_cast). Null when there is no such sheet,
+    // when it is a dialog or macro sheet, or when its contents cannot be
+    // read (errorString() then says why). Owned by the document.
     AbstractSheet *sheet(const QString &sheetName) const;
 
 private:
