@@ -70,11 +70,15 @@ QString relsOf(const QString &part)
 constexpr int MaxDepth = 256;
 
 // readNext() that counts the open elements in depth and fails the reader
-// when they nest deeper than MaxDepth.
+// when they nest deeper than MaxDepth or the input ends early.
 QXmlStreamReader::TokenType readToken(QXmlStreamReader &xml, int &depth)
 {
     const QXmlStreamReader::TokenType token = xml.readNext();
-    if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
+    // The reader waits for more input after a premature end (as on a
+    // socket); our parts are whole, or their inflating failed: end here.
+    if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        xml.raiseError(QStringLiteral("the part ends early (cut short, or it does not inflate)"));
+    else if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
         xml.raiseError(QStringLiteral("elements nested more than %1 deep").arg(MaxDepth));
     else if (token == QXmlStreamReader::EndElement)
         --depth;

@@ -8,6 +8,8 @@
 #include "Worksheet.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace QXlsx;
@@ -36,6 +38,8 @@ private slots:
     void writeInMemory();
     void hostileFiles_data();
     void hostileFiles();
+    void damagedBytes_data();
+    void damagedBytes();
 };
 
 void TestXlsxDocument::sheetsInWorkbookOrder()
@@ -334,6 +338,57 @@ void TestXlsxDocument::hostileFiles()
         QVERIFY(doc.sheetNames().isEmpty());
     }
     QVERIFY2(doc.errorString().contains(message), qPrintable(doc.errorString()));
+}
+
+void TestXlsxDocument::damagedBytes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("deflated") << "handmade.xlsx";
+    QTest::newRow("stored") << "handmade_stored.xlsx";
+}
+
+// A few bytes of a sound workbook overwritten, four hundred times over: every
+// result is either read or refused with a message (and, under the
+// sanitizers, without a bad access).
+void TestXlsxDocument::damagedBytes()
+{
+    QFETCH(QString, file);
+    QFile in(QStringLiteral(LUMETRIX_TEST_DATA "/xlsx/") + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray sound = in.readAll();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString damagedPath = dir.filePath("damaged.xlsx");
+    QRandomGenerator random(20261212);
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = sound;
+        const int changes = 1 + random.bounded(4);
+        for (int i = 0; i < changes; ++i)
+            bytes[random.bounded(bytes.size())] = char(random.bounded(256));
+        QFile out(damagedPath);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+
+        Document doc(damagedPath);
+        bool failed = !doc.isLoadPackage();
+        for (const QString &name : doc.sheetNames()) {
+            if (auto *sheet = dynamic_cast<Worksheet *>(doc.sheet(name))) {
+                const CellRange used = sheet->dimension();
+                QVERIFY(!used.isValid() || (used.lastRow() <= Worksheet::MaxRows
+                                            && used.lastColumn() <= Worksheet::MaxColumns));
+                sheet->read(used.lastRow(), used.lastColumn());
+            } else if (!doc.sheet(name)) {
+                failed = true;
+            }
+        }
+        if (failed) {
+            QVERIFY2(!doc.errorString().isEmpty(), qPrintable(QString::number(round)));
+            ++refused;
+        }
+    }
+    QVERIFY(refused > 0); // the damage was seen at all
 }
 
 QTEST_GUILESS_MAIN(TestXlsxDocument)

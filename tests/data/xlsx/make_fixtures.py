@@ -121,13 +121,17 @@ def sheet(rows, dimension="A1:XFD1048576"):
 class FixedTimeZip(zipfile.ZipFile):
     """Entries with a fixed time, so that regenerating gives the same bytes."""
 
+    method = zipfile.ZIP_DEFLATED
+
     def writestr(self, part, data):
         info = zipfile.ZipInfo(part, date_time=(2026, 1, 1, 0, 0, 0))
-        super().writestr(info, data, compress_type=zipfile.ZIP_DEFLATED)
+        super().writestr(info, data, compress_type=self.method)
 
 
-def package(name, sheet_xml, shared=True, date1904=0, extra=None, shared_xml=SHARED):
+def package(name, sheet_xml, shared=True, date1904=0, extra=None, shared_xml=SHARED, stored=False):
     with FixedTimeZip(path(name), "w") as z:
+        if stored:
+            z.method = zipfile.ZIP_STORED
         z.writestr("[Content_Types].xml", CONTENT_TYPES)
         z.writestr("_rels/.rels", ROOT_RELS)
         z.writestr("xl/workbook.xml", WORKBOOK.format(date1904=date1904))
@@ -161,6 +165,8 @@ def handmade():
         '<row r="5"><c r="C5"><f>A9</f></c></row>'
     )
     package("handmade.xlsx", sheet(rows), date1904=1)
+    # The same uncompressed: damaging its bytes damages the XML itself.
+    package("handmade_stored.xlsx", sheet(rows), date1904=1, stored=True)
     # Rows and cells out of order, one cell given twice (the later counts).
     package("unordered.xlsx", sheet(
         '<row r="3"><c r="B3"><v>3</v></c></row>'
