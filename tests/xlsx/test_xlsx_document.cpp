@@ -164,6 +164,16 @@ void TestXlsxDocument::formats()
     QCOMPARE(plain.fontColor(), QColor(0, 0, 0));
     QVERIFY(!plain.patternBackgroundColor().isValid());
     QCOMPARE(plain.horizontalAlignment(), Format::AlignHGeneral);
+
+    // Indexed 10 is red; accent 1 of the theme (4F81BD) lightened by 40 %
+    // is what the spreadsheet shows as 95B3D7.
+    const Format palette = sheet->cellAt(4, 1)->format();
+    QCOMPARE(palette.fontColor(), QColor(255, 0, 0));
+    const QColor tinted = palette.patternBackgroundColor();
+    QVERIFY(tinted.isValid());
+    QVERIFY2(qAbs(tinted.red() - 0x95) <= 2 && qAbs(tinted.green() - 0xB3) <= 2
+                 && qAbs(tinted.blue() - 0xD7) <= 2,
+             qPrintable(tinted.name()));
 }
 
 void TestXlsxDocument::handmadeParts()

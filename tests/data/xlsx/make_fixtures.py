@@ -14,7 +14,7 @@ import zipfile
 
 from openpyxl import Workbook
 from openpyxl.chart import BarChart, Reference
-from openpyxl.styles import Alignment, Font, PatternFill
+from openpyxl.styles import Alignment, Color, Font, PatternFill
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -68,6 +68,9 @@ def workbook():
     styled["A2"].alignment = Alignment(horizontal="right", vertical="top")
     styled["A2"].fill = PatternFill("solid", fgColor="FF00B050")
     styled["A3"] = 3                                    # the default look
+    styled["A4"] = "palette"                            # indexed and theme colours
+    styled["A4"].font = Font(color=Color(indexed=10))
+    styled["A4"].fill = PatternFill("solid", fgColor=Color(theme=4, tint=0.3999755851924192))
 
     chart = wb.create_chartsheet("Chart", 1)            # between the worksheets
     bar = BarChart()
