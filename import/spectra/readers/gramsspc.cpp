@@ -1,0 +1,4 @@
+#include "gramsspc.h"
+
+gramsspc::gramsspc() = default;
+gramsspc::~gramsspc() = default;
