@@ -1,12 +1,19 @@
 #include "gramsspc.h"
 
-#include <QFile>
+#include "SpectrumFile.h"
+
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("gramsspc", text);
+}
 
 constexpr qint64 MainHeaderSize = 512;
 constexpr qint64 OldHeaderSize = 256;
@@ -60,16 +67,11 @@ bool gramsspc::open(const QString& fileName)
 {
     close();
     if (fileName.isEmpty())
-        return fail(QStringLiteral("No file name."));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
-    const qint64 size = file.size();
-    if (size > MaxFileSize)
-        return fail(QStringLiteral("File too large for an SPC file: %1").arg(fileName));
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != size)
-        return fail(QStringLiteral("Cannot read %1").arg(fileName));
+        return fail(tr("No file name."));
+    QByteArray bytes;
+    QString error;
+    if (!SpectrumFile::readAll(fileName, bytes, error))
+        return fail(error);
     return openBytes(bytes, fileName);
 }
 
@@ -101,7 +103,7 @@ bool gramsspc::openBytes(const QByteArray& bytes, const QString& name)
     close();
     m_name = name;
     if (bytes.size() < 2)
-        return fail(QStringLiteral("Not an SPC file: %1").arg(name));
+        return fail(tr("Not an SPC file: %1").arg(name));
     const quint8 version = quint8(bytes[1]);
     if (version == 0x4B)
         m_format = 1;
@@ -110,7 +112,7 @@ bool gramsspc::openBytes(const QByteArray& bytes, const QString& name)
     else if (version == 0x4D)
         m_format = 3;
     else
-        return fail(QStringLiteral("Not an SPC file (version byte %1): %2").arg(version, 2, 16, QLatin1Char('0')).arg(name));
+        return fail(tr("Not an SPC file (version byte %1): %2").arg(version, 2, 16, QLatin1Char('0')).arg(name));
     m_bytes = bytes;
     m_name = name;
     m_flags = quint8(bytes[0]);
@@ -123,11 +125,11 @@ bool gramsspc::layoutNew()
 {
     const qint64 size = m_bytes.size();
     if (size < MainHeaderSize)
-        return fail(QStringLiteral("Corrupt SPC file (short header): %1").arg(m_name));
+        return fail(tr("Corrupt SPC file (short header): %1").arg(m_name));
     const bool xArray = (m_flags & FlagXArray) != 0;
     const bool xyxy = (m_flags & FlagXYXY) != 0;
     if (xyxy && !xArray)
-        return fail(QStringLiteral("Unexpected SPC file type: %1").arg(m_name));
+        return fail(tr("Unexpected SPC file type: %1").arg(m_name));
     m_fileType = xyxy ? 3 : (xArray ? 2 : 1);
     m_mainExponent = qint8(m_bytes[3]);
     m_points = u32(4);
@@ -136,17 +138,17 @@ bool gramsspc::layoutNew()
     m_storedSubfiles = u32(24);
     m_xDirection = m_lastX > m_firstX ? 1 : (m_firstX > m_lastX ? 2 : 0);
     if (m_fileType == 1 && m_xDirection == 0)
-        return fail(QStringLiteral("Corrupt SPC file (equal first and last X): %1").arg(m_name));
+        return fail(tr("Corrupt SPC file (equal first and last X): %1").arg(m_name));
     const qint64 datum = m_y16 ? 2 : 4;
 
     if (m_fileType != 3) {
         if (m_points == 0)
-            return fail(QStringLiteral("Corrupt SPC file (no points): %1").arg(m_name));
+            return fail(tr("Corrupt SPC file (no points): %1").arg(m_name));
         const qint64 xBytes = xArray ? 4 * qint64(m_points) : 0;
         const qint64 block = SubheaderSize + qint64(m_points) * datum;
         const qint64 count = m_storedSubfiles == 0 ? 1 : qint64(m_storedSubfiles);
         if ((size - MainHeaderSize - xBytes) / block < count)
-            return fail(QStringLiteral("Corrupt SPC file (subfiles reach past the end): %1").arg(m_name));
+            return fail(tr("Corrupt SPC file (subfiles reach past the end): %1").arg(m_name));
         m_subs.reserve(int(count));
         for (qint64 n = 0; n < count; ++n) {
             Subfile s;
@@ -174,7 +176,7 @@ bool gramsspc::layoutNew()
         if (size - pos < SubheaderSize) {
             if (wanted == 0 && !m_subs.isEmpty())
                 break;
-            return fail(QStringLiteral("Corrupt SPC file (subfile header past the end): %1").arg(m_name));
+            return fail(tr("Corrupt SPC file (subfile header past the end): %1").arg(m_name));
         }
         Subfile s;
         s.header = pos;
@@ -183,12 +185,12 @@ bool gramsspc::layoutNew()
         if (s.points == 0) {
             if (wanted == 0 && !m_subs.isEmpty())
                 break;
-            return fail(QStringLiteral("Corrupt SPC file (subfile without points): %1").arg(m_name));
+            return fail(tr("Corrupt SPC file (subfile without points): %1").arg(m_name));
         }
         s.x = pos + SubheaderSize;
         const qint64 need = qint64(s.points) * (4 + datum);
         if ((size - s.x) < need)
-            return fail(QStringLiteral("Corrupt SPC file (subfile past the end): %1").arg(m_name));
+            return fail(tr("Corrupt SPC file (subfile past the end): %1").arg(m_name));
         s.y = s.x + 4 * qint64(s.points);
         m_subs.append(s);
         pos = s.x + need;
@@ -200,7 +202,7 @@ bool gramsspc::layoutOld()
 {
     const qint64 size = m_bytes.size();
     if (size < OldHeaderSize)
-        return fail(QStringLiteral("Corrupt SPC file in old format (short header): %1").arg(m_name));
+        return fail(tr("Corrupt SPC file in old format (short header): %1").arg(m_name));
     m_fileType = 1;
     m_mainExponent = qint16(qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(m_bytes.constData()) + 2));
     const float points = f32(4);
@@ -208,14 +210,14 @@ bool gramsspc::layoutOld()
     m_lastX = f32(12);
     m_xDirection = m_lastX > m_firstX ? 1 : (m_firstX > m_lastX ? 2 : 0);
     if (m_xDirection == 0)
-        return fail(QStringLiteral("Corrupt SPC file in old format (equal first and last X): %1").arg(m_name));
+        return fail(tr("Corrupt SPC file in old format (equal first and last X): %1").arg(m_name));
     const qint64 datum = m_y16 ? 2 : 4;
     if (!(points >= 1.0f) || double(points) > double(size))
-        return fail(QStringLiteral("Corrupt SPC file in old format (point count): %1").arg(m_name));
+        return fail(tr("Corrupt SPC file in old format (point count): %1").arg(m_name));
     m_points = quint32(points);
     const qint64 yBytes = qint64(m_points) * datum;
     if (size - OldHeaderSize < yBytes)
-        return fail(QStringLiteral("Corrupt SPC file in old format (data past the end): %1").arg(m_name));
+        return fail(tr("Corrupt SPC file in old format (data past the end): %1").arg(m_name));
     // Subfile 1's header is the last 32 bytes of the old header; further
     // subfiles of a multi-spectrum file follow, each with its own header.
     Subfile first;

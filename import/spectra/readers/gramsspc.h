@@ -71,8 +71,6 @@ public:
     int getFexp(int n) const;
 
     QString errorString() const { return m_error; }
-    // Largest file the reader accepts.
-    static constexpr qint64 MaxFileSize = qint64(512) * 1024 * 1024;
 
 private:
     struct Subfile
