@@ -99,6 +99,9 @@ bool FossReader::parseFoss(const QByteArray& bytes, const QString& path, ReadFos
     qint64 xRead = 0;
     qint64 yRead = 0;
     int lineNo = 0;
+    bool dataBegun = false;
+    qint32 dataXCount = 0;
+    qint32 dataYCount = 0;
     for (const QByteArray& line : lines(bytes)) {
         ++lineNo;
         if (line.contains('#')) {
@@ -113,6 +116,15 @@ bool FossReader::parseFoss(const QByteArray& bytes, const QString& path, ReadFos
         // No sample can hold more values than the file has bytes.
         if (result.xCount > bytes.size() || result.yCount > bytes.size())
             return fail(error, tr("The header announces more values than the file holds."));
+        // Counts that change once samples have begun would shift every
+        // later sample.
+        if (!dataBegun) {
+            dataBegun = true;
+            dataXCount = result.xCount;
+            dataYCount = result.yCount;
+        } else if (result.xCount != dataXCount || result.yCount != dataYCount) {
+            return fail(error, tr("Line %1: NX_VARIABLES or NY_VARIABLES changes between samples.").arg(lineNo));
+        }
         const QByteArray trimmed = line.simplified();
         if (trimmed.isEmpty())
             continue;
