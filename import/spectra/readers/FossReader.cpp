@@ -106,6 +106,10 @@ bool FossReader::parseFoss(const QByteArray& bytes, const QString& path, ReadFos
         ++lineNo;
         if (line.contains('#')) {
             headerLine(line, result, &result.yNames);
+            // Counts that change once samples have begun would shift every
+            // later sample.
+            if (dataBegun && (result.xCount != dataXCount || result.yCount != dataYCount))
+                return fail(error, tr("Line %1: NX_VARIABLES or NY_VARIABLES changes between samples.").arg(lineNo));
             continue;
         }
         if (result.xCount < 1 || !(result.firstX > 0) || !(result.lastX > 0) || !(result.stepX > 0))
@@ -116,14 +120,10 @@ bool FossReader::parseFoss(const QByteArray& bytes, const QString& path, ReadFos
         // No sample can hold more values than the file has bytes.
         if (result.xCount > bytes.size() || result.yCount > bytes.size())
             return fail(error, tr("The header announces more values than the file holds."));
-        // Counts that change once samples have begun would shift every
-        // later sample.
         if (!dataBegun) {
             dataBegun = true;
             dataXCount = result.xCount;
             dataYCount = result.yCount;
-        } else if (result.xCount != dataXCount || result.yCount != dataYCount) {
-            return fail(error, tr("Line %1: NX_VARIABLES or NY_VARIABLES changes between samples.").arg(lineNo));
         }
         const QByteArray trimmed = line.simplified();
         if (trimmed.isEmpty())
