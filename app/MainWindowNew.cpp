@@ -16,6 +16,7 @@
 
 #include <new>
 
+#include "LoadDataFromFossDlg.h"
 #include "LogFile.h"
 #include "MainWindowChild.h"
 #include "MdiChildStartPage.h"
@@ -33,6 +34,8 @@
 #include "NodeMatrix.h"
 #include "commands/NodeCommandPretreat.h"
 #include "NodeProject.h"
+#include "loadDataFromSpaDlg.h"
+#include "loadDataFromSpcDlg.h"
 #include "ProjectFile.h"
 #include "ProjectTreeModel.h"
 #include "ProjectTreePan.h"
@@ -491,6 +494,27 @@ bool MainWindowNew::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretreat* p
 void MainWindowNew::showCalculationFailed()
 {
     QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+}
+
+int MainWindowNew::openSpectrumFolderImport(int fileType)
+{
+    FolderSpectrumImportDlg* dialog = nullptr;
+    switch (fileType) {
+    case 3:
+        dialog = new loadDataFromSpcDlg(m_project, m_treeModel);
+        break;
+    case 4:
+        dialog = new loadDataFromSpaDlg(m_project, m_treeModel);
+        break;
+    case 6:
+        dialog = new LoadDataFromFossDlg(m_project, m_treeModel);
+        break;
+    default:
+        return -1;
+    }
+    connect(dialog, &FolderSpectrumImportDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+    dialog->deleteLater();
+    return dialog->exec();
 }
 
 int MainWindowNew::openDataAndPlot()
