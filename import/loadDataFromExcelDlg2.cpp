@@ -230,11 +230,10 @@ void loadDataFromExcelDlg2::setSelectionButtonsEnabled(bool enabled)
 void loadDataFromExcelDlg2::refreshTable()
 {
     if (previewModel) {
-        previewModel->beginResetModel();
         previewModel->setDataSource(&cells);
         previewModel->setTransposed(isTransposed());
         marks.copyTo(*previewModel);
-        previewModel->endResetModel();
+        previewModel->announceReset();
     }
     previewView->verticalHeader()->reset();
     previewView->horizontalHeader()->reset();

@@ -29,6 +29,12 @@ public:
     void setTransposed(bool transposed) { m_transposed = transposed; }
     bool isTransposed() const { return m_transposed; }
     CellGrid* dataSource() const { return m_grid; }
+    // Tells attached views that grid, flag or lists changed (shape included).
+    void announceReset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
 
     // The grid cell behind view cell (row, column); empty outside the grid.
     const QVariant& cell(int row, int column) const;

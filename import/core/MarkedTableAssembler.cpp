@@ -78,6 +78,23 @@ MarkedTableAssembler::ProjectKind MarkedTableAssembler::projectKindOf(NodeBase* 
     return kind;
 }
 
+QString MarkedTableAssembler::yRuleViolation(const ProjectKind& kind, int yColumns)
+{
+    if (kind.prediction)
+        return yColumns != 0 ? tr("Prediction model do not need Y.") : QString();
+    if (kind.modelKind == 0x201000)
+        return yColumns != 0 ? tr("PCA model do not need Y.") : QString();
+    if (kind.modelKind == 0x216000)
+        return yColumns < 2 ? tr("PLS2 model need two or more columns Y.") : QString();
+    if (kind.modelKind == 0)
+        return QString();
+    if (yColumns == 0)
+        return tr("Need one column Y.");
+    if (yColumns > 1)
+        return tr("Only need one column Y.");
+    return QString();
+}
+
 bool MarkedTableAssembler::isClassificationKind(int k)
 {
     return k == 0x20e000 || k == 0x211000 || k == 0x213000 || k == 0x217000;
@@ -117,31 +134,9 @@ bool MarkedTableAssembler::collect(const CellGrid& grid, bool transposed, const 
     const int M = dataCols.size();
     const int Y = yCols.size();
 
-    if (kind.prediction) {
-        if (Y != 0) {
-            error = tr("Prediction model do not need Y.");
-            return false;
-        }
-    } else if (kind.modelKind == 0x201000) {
-        if (Y != 0) {
-            error = tr("PCA model do not need Y.");
-            return false;
-        }
-    } else if (kind.modelKind == 0x216000) {
-        if (Y < 2) {
-            error = tr("PLS2 model need two or more columns Y.");
-            return false;
-        }
-    } else if (kind.modelKind != 0) {
-        if (Y == 0) {
-            error = tr("Need one column Y.");
-            return false;
-        }
-        if (Y > 1) {
-            error = tr("Only need one column Y.");
-            return false;
-        }
-    }
+    error = yRuleViolation(kind, Y);
+    if (!error.isEmpty())
+        return false;
     if (N <= 0) {
         error = tr("No sample data needs to be imported, \nPlease mark some rows as samples first.");
         return false;

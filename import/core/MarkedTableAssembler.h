@@ -36,6 +36,9 @@ public:
     static bool collect(const CellGrid& grid, bool transposed, const ImportLineMarks& marks,
                         const ProjectKind& kind, ImportedMatrixContent& out, QString& error);
 
+    // The message of the first Y rule that yColumns Y columns break; empty
+    // when they fit the project.
+    static QString yRuleViolation(const ProjectKind& kind, int yColumns);
     // Classification kinds need whole-number Y values.
     static bool isClassificationKind(int modelKind);
     // Every Y value a whole number (within 1e-6); NaN and infinities fail.

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 #include <charconv>
 #include <vector>
@@ -182,7 +185,8 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
         if (detect) {
             int sep = decided;
             if (sep < 0) {
-                QVector<int> counts(candidates.size(), 0);
+                QVarLengthArray<int, 8> counts(candidates.size());
+                std::fill(counts.begin(), counts.end(), 0);
                 for (QChar c : line) {
                     const int k = candidates.indexOf(c);
                     if (k >= 0)
@@ -193,7 +197,8 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
                     if (counts[k] > counts[best])
                         best = k;
                 sep = best;
-                if (!counts.isEmpty() && counts[best] >= 1 && counts.count(counts[best]) == 1) {
+                if (!counts.isEmpty() && counts[best] >= 1
+                    && std::count(counts.begin(), counts.end(), counts[best]) == 1) {
                     decided = best;
                     result.separator = candidates.at(best);
                 }
