@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 
 using namespace KVB::Interfaces;
 
@@ -84,7 +85,8 @@ QPushButton* loadDataFromExcelDlg2::addToolButton(const QString& text, const QSt
 void loadDataFromExcelDlg2::buildLayout()
 {
     auto* basic = new QGroupBox(tr("Basic Setting."), this);
-    auto* flow = new FlowLayout(basic);
+    auto* flow = new FlowLayout;
+    basic->setLayout(flow);
     if (m_excelMode) {
         flow->addWidget(new QLabel(tr("Select Sheet in Excel File"), basic));
         sheetCombo = new QComboBox(basic);
@@ -142,7 +144,6 @@ void loadDataFromExcelDlg2::buildLayout()
     for (QPushButton* b : {btnNames, btnX, btnY, btnAxis, btnSamples, btnExclude, btnDelete, btnInsertSampleIndex,
                            btnInsertVariableIndex, btnInsertRow, btnInsertCol, btnCopy, btnCut, btnPaste,
                            btnAscending, btnDescending, btnUp, btnDown, btnAverage}) {
-        b->setParent(basic);
         flow->addWidget(b);
     }
 

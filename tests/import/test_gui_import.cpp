@@ -9,6 +9,7 @@
 #include "StepButtonGroup.h"
 #include "loadDataFromExcelDlg2.h"
 #include "loadDataFromMatlabDlg.h"
+#include "selectMatrixForLoadDataDlg.h"
 #include "nodePreferenceValue.h"
 
 #include "NodeMatrix.h"
@@ -78,6 +79,7 @@ private slots:
     void editingKeepsMarks();
     void matlabDialog();
     void fileTypeChooser();
+    void targetMatrixChooser();
     void newProjectImportsAndOpensStepOne();
 
 private:
@@ -398,6 +400,30 @@ void TestGuiImport::fileTypeChooser()
     QCOMPARE(chooser.selectedFileType(), 6);
     chooser.typeCombo()->setCurrentText(QStringLiteral("Ascii file(*.txt *.csv *.tsv *.dat)"));
     QCOMPARE(chooser.selectedFileType(), 1);
+}
+
+void TestGuiImport::targetMatrixChooser()
+{
+    Project p(0x201000);
+    auto* spectra = new NodeMatrix(QStringLiteral("Spectra"), &p.root);
+    new NodeMatrix(QStringLiteral("Test"), &p.root);
+    auto* folder = new NodeMatrix(QStringLiteral("Inner"), spectra); // not directly under the root
+    Q_UNUSED(folder);
+    selectMatrixForLoadDataDlg dlg(&p.root, true);
+    QStringList entries;
+    for (int i = 0; i < dlg.matrixCombo()->count(); ++i)
+        entries << dlg.matrixCombo()->itemText(i);
+    QCOMPARE(entries, (QStringList{"Create New Data", "ImportSpectra", "ImportTest"}));
+    bool accepted = true;
+    QVERIFY(dlg.getSelectedGUID(accepted).isEmpty());
+    QVERIFY(!accepted);
+    dlg.matrixCombo()->setCurrentIndex(1);
+    dlg.slot_ok();
+    QCOMPARE(dlg.getSelectedGUID(accepted), spectra->GetGUID());
+    QVERIFY(accepted);
+    dlg.slot_cancel();
+    dlg.getSelectedGUID(accepted);
+    QVERIFY(!accepted);
 }
 
 void TestGuiImport::newProjectImportsAndOpensStepOne()

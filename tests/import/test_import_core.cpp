@@ -3,11 +3,17 @@
 #include "CellGrid.h"
 #include "ImportLineMarks.h"
 #include "LoadDataTableModel.h"
+#include "MatFileReader.h"
 #include "MarkedTableAssembler.h"
+#include "SheetModel.h"
+#include "SheetModelExt.h"
 #include "TargetAxisInterpolator.h"
 #include "TextTableReader.h"
 #include "XlsWorkbookReader.h"
 #include "XlsxSheetGrid.h"
+
+#include "Document.h"
+#include "Worksheet.h"
 
 #include "NodeMatrix.h"
 #include "NodeProject.h"
@@ -18,6 +24,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace KVB::Interfaces;
@@ -98,6 +105,10 @@ private slots:
     void damagedWorkbooks();
     void interpolation_data();
     void interpolation();
+    void sheetModels();
+    void matlabVariables();
+    void matlabFileVersions_data();
+    void matlabFileVersions();
 };
 
 void TestImportCore::separatorDetection_data()
@@ -343,7 +354,10 @@ void TestImportCore::gasolineWorkbooksGiveTheSameMatrix()
     QVERIFY(MarkedTableAssembler::collect(xls.grid, true, gasolineMarks(xls.grid, true), pls, fromXls, error));
     QVERIFY(arma::approx_equal(fromXls.data, ref.data, "absdiff", 0.0));
     QVERIFY(arma::approx_equal(fromXls.y, ref.y, "absdiff", 0.0));
-    QCOMPARE(fromXls.colNames, ref.colNames);
+    // The workbooks hold the names without the text file's quotation marks.
+    QCOMPARE(fromXls.colNames, fromXlsx.colNames);
+    QCOMPARE(fromXls.rowNames, fromXlsx.rowNames);
+    QCOMPARE(fromXlsx.colNames.first().first(), QStringLiteral("900 nm"));
 }
 
 void TestImportCore::assemblyRules_data()
@@ -539,6 +553,109 @@ void TestImportCore::interpolation()
     QCOMPARE(int(r.n_rows), 2);
     QVERIFY2(arma::approx_equal(r.row(1), expected, "absdiff", 1e-12), qPrintable(QString::number(r(1, 1))));
     QVERIFY(TargetAxisInterpolator::interpolateToTargetAxis(arma::mat(), axis, target).is_empty());
+}
+
+void TestImportCore::sheetModels()
+{
+    QCOMPARE(QXlsx::SheetModel::columnLetters(0), QStringLiteral("A"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(25), QStringLiteral("Z"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(26), QStringLiteral("AA"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(701), QStringLiteral("ZZ"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(702), QStringLiteral("AAA"));
+
+    QXlsx::Document doc(dataFile(QStringLiteral("import/gasoline.xlsx")));
+    auto* ws = dynamic_cast<QXlsx::Worksheet*>(doc.sheet(QStringLiteral("gasoline")));
+    QVERIFY(ws);
+    QXlsx::SheetModel model(ws);
+    QCOMPARE(model.rowCount(), 61);
+    QCOMPARE(model.columnCount(), 403);
+    QCOMPARE(model.data(model.index(1, 1)).toDouble(), 85.3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("C"));
+    QXlsx::SheetModelExt ext(ws, true);
+    QCOMPARE(ext.rowCount(), 403);
+    QCOMPARE(ext.data(ext.index(1, 1)).toDouble(), 85.3);
+    QCOMPARE(ext.data(ext.index(0, 1)).toString(), QStringLiteral("G1"));
+    ext.yCols = {1};
+    QCOMPARE(ext.data(ext.index(3, 1), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+    QCOMPARE(ext.headerData(1, Qt::Horizontal).toString(), QStringLiteral("2: Y"));
+}
+
+void TestImportCore::matlabVariables()
+{
+    const QByteArray corn = QFile::encodeName(dataFile(QStringLiteral("mat/corn.mat")));
+    QVector<MatVariableInfo> infos;
+    QCOMPARE(MatFileReader::listMatVariables(corn, infos), 0);
+    const auto trnX = std::find_if(infos.begin(), infos.end(),
+                                   [](const MatVariableInfo& i) { return i.name == "trnX"; });
+    QVERIFY(trnX != infos.end());
+    QCOMPARE(trnX->dims[0], 240u);
+    QCOMPARE(trnX->dims[1], 700u);
+    QCOMPARE(trnX->classType, 6);
+    arma::mat x, y, none(2, 2, arma::fill::ones);
+    QCOMPARE(MatFileReader::readMatFile(corn, {{&x, "trnX"}, {&y, "trnY"}, {&none, "nothing"}}), 0);
+    QCOMPARE(int(x.n_rows), 240);
+    QCOMPARE(int(x.n_cols), 700);
+    QCOMPARE(int(y.n_cols), 1);
+    QVERIFY(x.is_finite());
+    QVERIFY(none.is_empty());
+
+    arma::mat untouched(1, 1, arma::fill::ones);
+    QCOMPARE(MatFileReader::readMatFile("/no/such/file.mat", {{&untouched, "x"}}), -1);
+    QCOMPARE(untouched(0, 0), 1.0);
+    infos.resize(3);
+    QCOMPARE(MatFileReader::listMatVariables("/no/such/file.mat", infos), -1);
+    QVERIFY(infos.isEmpty());
+
+    // Every numeric class reads as its values; complex arrays are refused
+    // instead of being read as if real; characters give zeros of their shape.
+    struct Case { const char* file; int rows, cols; bool empty; };
+    for (const Case& c : {Case{"mat/dbl_full_3x3.mat", 3, 3, false}, Case{"mat/single_full_2x2.mat", 2, 2, false},
+                          Case{"mat/int16_full_2x2.mat", 2, 2, false}, Case{"mat/int32_full_2x2.mat", 2, 2, false},
+                          Case{"mat/uint8_full_2x2.mat", 2, 2, false}, Case{"mat/uint16_full_2x2.mat", 2, 2, false},
+                          Case{"mat/dbl_complex_2x2.mat", 0, 0, true}, Case{"mat/int32_complex_2x2.mat", 0, 0, true},
+                          Case{"mat/char_1x5.mat", 1, 5, false}, Case{"mat/empty_0x0.mat", 0, 0, true}}) {
+        const QByteArray f = QFile::encodeName(dataFile(QLatin1String(c.file)));
+        QVERIFY2(MatFileReader::listMatVariables(f, infos) == 0 && !infos.isEmpty(), c.file);
+        arma::mat m;
+        QCOMPARE(MatFileReader::readMatFile(f, {{&m, infos.first().name}}), 0);
+        QVERIFY2(m.is_empty() == c.empty, c.file);
+        if (!c.empty) {
+            QCOMPARE(int(m.n_rows), c.rows);
+            QCOMPARE(int(m.n_cols), c.cols);
+            QVERIFY(m.is_finite());
+        }
+        if (QByteArray(c.file).contains("char"))
+            QVERIFY(arma::all(arma::vectorise(m) == 0));
+    }
+}
+
+void TestImportCore::matlabFileVersions_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("v5") << "mat/test_file.mat";
+    QTest::newRow("v6") << "mat/test_file_v6.mat";
+    QTest::newRow("v7.3 (HDF5)") << "mat/test_file_hdf5.mat";
+    QTest::newRow("big-endian") << "mat/test_be.mat";
+    QTest::newRow("several variables") << "mat/multi_dbl_char.mat";
+}
+
+void TestImportCore::matlabFileVersions()
+{
+    QFETCH(QString, file);
+    const QByteArray f = QFile::encodeName(dataFile(file));
+    QVector<MatVariableInfo> infos;
+    QCOMPARE(MatFileReader::listMatVariables(f, infos), 0);
+    QVERIFY(!infos.isEmpty());
+    int numeric = 0;
+    for (const MatVariableInfo& i : infos) {
+        arma::mat m;
+        QCOMPARE(MatFileReader::readMatFile(f, {{&m, i.name}}), 0);
+        if (i.isNumericClass() && !i.isComplex && i.rank >= 1 && i.dims[0] > 0 && i.dims[1] > 0) {
+            ++numeric;
+            QCOMPARE(m.n_rows, arma::uword(i.dims[0]));
+        }
+    }
+    QVERIFY(numeric > 0);
 }
 
 QTEST_GUILESS_MAIN(TestImportCore)
