@@ -913,11 +913,9 @@ void loadDataFromExcelDlg2::shiftRows(bool up)
     }
     refreshTable();
     previewView->setFocus();
-    const auto mode = previewView->selectionMode();
-    previewView->setSelectionMode(QAbstractItemView::MultiSelection);
     for (int r : moved)
-        previewView->selectRow(r);
-    previewView->setSelectionMode(mode);
+        previewView->selectionModel()->select(previewModel->index(r, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void loadDataFromExcelDlg2::on_btn_Up_clicked()
@@ -1007,7 +1005,7 @@ QString loadDataFromExcelDlg2::copySelection()
     QVector<QString> entries(qsizetype(bottom - top + 1) * w, QStringLiteral("\t"));
     for (const QModelIndex& i : sel) {
         const QString t = previewModel->data(i, Qt::DisplayRole).toString();
-        entries[qsizetype(i.row() - top) * w + (i.column() - left)] = i.column() == right ? t : t + QLatin1Char('\t');
+        entries[qsizetype(i.row() - top) * w + (i.column() - left)] = i.column() == right ? t : QString(t + QLatin1Char('\t'));
     }
     QStringList lines;
     for (int r = 0; r <= bottom - top; ++r) {

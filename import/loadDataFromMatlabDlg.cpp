@@ -163,10 +163,10 @@ void loadDataFromMatlabDlg::slot_ok()
     }
     QVector<QString> yTitles;
     for (arma::uword k = 0; k < Y.n_cols; ++k)
-        yTitles.append(Y.n_cols == 1 ? QStringLiteral("Y") : QStringLiteral("Y") + QString::number(k + 1));
+        yTitles.append(Y.n_cols == 1 ? QStringLiteral("Y") : QString(QStringLiteral("Y") + QString::number(k + 1)));
     QVector<QString> axisTitles;
     for (arma::uword k = 0; k < A.n_rows; ++k)
-        axisTitles.append(A.n_rows == 1 ? QStringLiteral("Axis") : QStringLiteral("Axis ") + QString::number(k + 1));
+        axisTitles.append(A.n_rows == 1 ? QStringLiteral("Axis") : QString(QStringLiteral("Axis ") + QString::number(k + 1)));
 
     if (!m_root)
         return;

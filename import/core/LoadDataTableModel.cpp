@@ -102,7 +102,7 @@ QVariant LoadDataTableModel::headerData(int section, Qt::Orientation orientation
         else
             word = tr("Sample");
     }
-    return QString::number(section + 1) + QStringLiteral(": ") + word;
+    return QString(QString::number(section + 1) + QStringLiteral(": ") + word);
 }
 
 Qt::ItemFlags LoadDataTableModel::flags(const QModelIndex& index) const

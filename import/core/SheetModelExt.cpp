@@ -77,7 +77,7 @@ QVariant SheetModelExt::headerData(int section, Qt::Orientation orientation, int
                : axisRows.contains(section)   ? tr("Axis")
                : nameRows.contains(section)   ? tr("Name")
                                               : tr("Sample");
-    return QString::number(section + 1) + QStringLiteral(": ") + word;
+    return QString(QString::number(section + 1) + QStringLiteral(": ") + word);
 }
 
 Qt::ItemFlags SheetModelExt::flags(const QModelIndex& index) const

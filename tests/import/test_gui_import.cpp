@@ -54,6 +54,14 @@ QString writeTemp(QTemporaryDir& dir, const QString& name, const QByteArray& byt
     return path;
 }
 
+void selectRows(QTableView* view, const QVector<int>& rows)
+{
+    view->clearSelection();
+    for (int r : rows)
+        view->selectionModel()->select(view->model()->index(r, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 struct Project
 {
     explicit Project(int kind, int pattern = 2) : root(QStringLiteral("p"))
@@ -132,7 +140,11 @@ void TestGuiImport::okRefusesBrokenRules()
 {
     Project p(0x20a000);
     QTemporaryDir dir;
-    const QString file = writeTemp(dir, QStringLiteral("t.csv"), "name,a,b\ns1,1,2\ns2,3,x\n");
+    QByteArray table = "name,a,b,c,d\n";
+    for (int i = 1; i <= 8; ++i)
+        table += "s" + QByteArray::number(i) + ",1,2,3,4\n";
+    table += "s9,3,x,4,5\n";
+    const QString file = writeTemp(dir, QStringLiteral("t.csv"), table);
     loadDataFromExcelDlg2 dlg(file, &p.root);
     dlg.show();
     const int before = p.root.GetChildren().size();
@@ -142,11 +154,11 @@ void TestGuiImport::okRefusesBrokenRules()
     QTest::mouseClick(button(&dlg, QStringLiteral("OK")), Qt::LeftButton);
     QCOMPARE(text, QStringLiteral("Need one column Y."));
     QCOMPARE(title, QStringLiteral("Warning"));
-    dlg.previewTable()->selectColumn(1);
+    dlg.previewTable()->selectColumn(4);
     QTest::mouseClick(button(&dlg, QStringLiteral("Y")), Qt::LeftButton);
     driver.thenMessage(&title, &text);
     QTest::mouseClick(button(&dlg, QStringLiteral("OK")), Qt::LeftButton);
-    QCOMPARE(text, QStringLiteral("Invalid X value at cell(3, 3)."));
+    QCOMPARE(text, QStringLiteral("Invalid X value at cell(10, 3)."));
     QVERIFY(dlg.isVisible());
     QCOMPARE(p.root.GetChildren().size(), before);
     QVERIFY(driver.done());
@@ -280,7 +292,7 @@ void TestGuiImport::editingKeepsMarks()
 {
     Project p(0x201000);
     QTemporaryDir dir;
-    const QString file = writeTemp(dir, QStringLiteral("e.csv"), "k,v\nr0,3\nr1,1\nr2,2\nr3,1\n");
+    const QString file = writeTemp(dir, QStringLiteral("e.csv"), "k,v,a,b,c\nr0,3,0,0,0\nr1,1,0,0,0\nr2,2,0,0,0\nr3,1,0,0,0\n");
     loadDataFromExcelDlg2 dlg(file, &p.root);
     dlg.show();
     QTableView* view = dlg.previewTable();
@@ -301,11 +313,9 @@ void TestGuiImport::editingKeepsMarks()
 
     // Up with rows 0 and 1: row 1 moves up and takes its mark-free place;
     // the name mark goes down with row 0.
-    view->setSelectionMode(QAbstractItemView::MultiSelection);
-    view->selectRow(0);
-    view->selectRow(1);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QTest::mouseClick(button(&dlg, QStringLiteral("Up")), Qt::LeftButton);
+    selectRows(view, {0, 1});
+    QVERIFY(!button(&dlg, QStringLiteral("Up"))->isEnabled()); // the first row cannot go up
+    dlg.on_btn_Up_clicked();
     QCOMPARE(dlg.cellGrid().at(0, 0).toString(), QStringLiteral("r0"));
     QCOMPARE(dlg.lineMarks().colNameRows, QVector<int>{1});
     QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
@@ -325,15 +335,12 @@ void TestGuiImport::editingKeepsMarks()
     QTest::mouseClick(button(&dlg, QStringLiteral("Delete Row/Col")), Qt::LeftButton);
     QCOMPARE(dlg.lineMarks().yCols, QVector<int>{1});
     QCOMPARE(dlg.lineMarks().rowNameCols, QVector<int>{0});
-    QCOMPARE(dlg.cellGrid().columnCount(), 2);
+    QCOMPARE(dlg.cellGrid().columnCount(), 5);
 
     // Average two sample rows into one.
     ModalDriver driver;
     driver.then([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
-    view->setSelectionMode(QAbstractItemView::MultiSelection);
-    view->selectRow(2);
-    view->selectRow(4);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    selectRows(view, {2, 4});
     const double a = dlg.cellGrid().at(2, 1).toDouble();
     const double b = dlg.cellGrid().at(4, 1).toDouble();
     QTest::mouseClick(button(&dlg, QStringLiteral("Average")), Qt::LeftButton);

@@ -219,19 +219,22 @@ void TestImportCore::autoMarks_data()
     QTest::addColumn<QVector<int>>("excludedCols");
     QTest::addColumn<QVector<int>>("nameRows");
     QTest::addColumn<QVector<int>>("nameCols");
+    // Enough sample rows that the number columns count as numeric.
+    const QString samples = QStringLiteral("s,1,2,3,4\n").repeated(8);
     QTest::newRow("all text") << "a,b\nc,d\n" << QVector<int>{} << QVector<int>{} << QVector<int>{0, 1}
                               << QVector<int>{0, 1};
-    QTest::newRow("4 of 5 empty excluded, 3 of 4 not") << "x,1,2,3,4\n,,,,5\n,,,7,\n" << QVector<int>{1, 2}
-                                                       << QVector<int>{} << QVector<int>{}
-                                                       << QVector<int>{0};
+    QTest::newRow("rows with 4 of 5 cells empty are excluded")
+        << QString(QStringLiteral("x,1,2,3,4\n,,,,5\n,,,7,\n") + samples) << QVector<int>{1, 2} << QVector<int>{} << QVector<int>{}
+        << QVector<int>{0};
     QTest::newRow("one text of four columns: 75% is not numeric")
         << "n,1,2,3\nm,4,5,6\n" << QVector<int>{} << QVector<int>{} << QVector<int>{0, 1} << QVector<int>{0};
     QTest::newRow("one text of five columns: 80% is numeric")
-        << "h,h,h,h,h\nn,1,2,3,4\nm,4,5,6,7\n" << QVector<int>{} << QVector<int>{} << QVector<int>{0}
-        << QVector<int>{0};
+        << QString(QStringLiteral("h,h,h,h,h\n") + samples) << QVector<int>{} << QVector<int>{} << QVector<int>{0} << QVector<int>{0};
     QTest::newRow("empty rows above the header are skipped")
-        << ",,,,\nh,h,h,h,h\nn,1,2,3,4\nm,4,5,6,7\n" << QVector<int>{0} << QVector<int>{} << QVector<int>{1}
+        << QString(QStringLiteral(",,,,\nh,h,h,h,h\n") + samples + samples) << QVector<int>{0} << QVector<int>{} << QVector<int>{1}
         << QVector<int>{0};
+}
+        << QVector<int>{2} << QVector<int>{0} << QVector<int>{0};
 }
 
 void TestImportCore::autoMarks()
@@ -336,6 +339,14 @@ void TestImportCore::gasolineWorkbooksGiveTheSameMatrix()
     QVERIFY(MarkedTableAssembler::collect(xlsx, false, gasolineMarks(xlsx, false), pls, fromXlsx, error));
     QVERIFY(arma::approx_equal(fromXlsx.data, ref.data, "absdiff", 0.0));
     QVERIFY(arma::approx_equal(fromXlsx.y, ref.y, "absdiff", 0.0));
+    // A sheet that declares the whole sheet as its extent but holds three
+    // cells is read as the three cells.
+    CellGrid declared;
+    QCOMPARE(XlsxSheetGrid::read(dataFile(QStringLiteral("import/huge_dimension.xlsx")), QStringLiteral("gasoline"),
+                                 declared, message),
+             XlsxSheetGrid::Ok);
+    QCOMPARE(declared.rowCount(), 1);
+    QCOMPARE(declared.columnCount(), 3);
     CellGrid emptySheet;
     QCOMPARE(XlsxSheetGrid::read(dataFile(QStringLiteral("import/gasoline.xlsx")), QStringLiteral("empty"),
                                  emptySheet, message),
@@ -478,7 +489,7 @@ void TestImportCore::classYMustBeWhole()
     CellGrid g(3, 2);
     for (int i = 0; i < 3; ++i) {
         g.set(i, 0, double(i));
-        g.set(i, 1, y(0, i));
+        g.set(i, 1, y(i));
     }
     ImportLineMarks m;
     m.yCols = {1};
@@ -592,7 +603,7 @@ void TestImportCore::matlabVariables()
     QCOMPARE(trnX->dims[1], 700u);
     QCOMPARE(trnX->classType, 6);
     arma::mat x, y, none(2, 2, arma::fill::ones);
-    QCOMPARE(MatFileReader::readMatFile(corn, {{&x, "trnX"}, {&y, "trnY"}, {&none, "nothing"}}), 0);
+    QCOMPARE((MatFileReader::readMatFile(corn, {{&x, "trnX"}, {&y, "trnY"}, {&none, "nothing"}})), 0);
     QCOMPARE(int(x.n_rows), 240);
     QCOMPARE(int(x.n_cols), 700);
     QCOMPARE(int(y.n_cols), 1);
@@ -600,7 +611,7 @@ void TestImportCore::matlabVariables()
     QVERIFY(none.is_empty());
 
     arma::mat untouched(1, 1, arma::fill::ones);
-    QCOMPARE(MatFileReader::readMatFile("/no/such/file.mat", {{&untouched, "x"}}), -1);
+    QCOMPARE((MatFileReader::readMatFile("/no/such/file.mat", {{&untouched, "x"}})), -1);
     QCOMPARE(untouched(0, 0), 1.0);
     infos.resize(3);
     QCOMPARE(MatFileReader::listMatVariables("/no/such/file.mat", infos), -1);
@@ -617,7 +628,7 @@ void TestImportCore::matlabVariables()
         const QByteArray f = QFile::encodeName(dataFile(QLatin1String(c.file)));
         QVERIFY2(MatFileReader::listMatVariables(f, infos) == 0 && !infos.isEmpty(), c.file);
         arma::mat m;
-        QCOMPARE(MatFileReader::readMatFile(f, {{&m, infos.first().name}}), 0);
+        QCOMPARE((MatFileReader::readMatFile(f, {{&m, infos.first().name}})), 0);
         QVERIFY2(m.is_empty() == c.empty, c.file);
         if (!c.empty) {
             QCOMPARE(int(m.n_rows), c.rows);
@@ -649,7 +660,7 @@ void TestImportCore::matlabFileVersions()
     int numeric = 0;
     for (const MatVariableInfo& i : infos) {
         arma::mat m;
-        QCOMPARE(MatFileReader::readMatFile(f, {{&m, i.name}}), 0);
+        QCOMPARE((MatFileReader::readMatFile(f, {{&m, i.name}})), 0);
         if (i.isNumericClass() && !i.isComplex && i.rank >= 1 && i.dims[0] > 0 && i.dims[1] > 0) {
             ++numeric;
             QCOMPARE(m.n_rows, arma::uword(i.dims[0]));
