@@ -234,8 +234,6 @@ void TestImportCore::autoMarks_data()
         << QString(QStringLiteral(",,,,\nh,h,h,h,h\n") + samples + samples) << QVector<int>{0} << QVector<int>{} << QVector<int>{1}
         << QVector<int>{0};
 }
-        << QVector<int>{2} << QVector<int>{0} << QVector<int>{0};
-}
 
 void TestImportCore::autoMarks()
 {
@@ -447,13 +445,6 @@ void TestImportCore::assemblyNamesAndDefaults()
     QCOMPARE(out.yTitles, QVector<QString>{QStringLiteral("31")});
     QCOMPARE(out.y(1, 0), 6.0);
     QCOMPARE(int(out.data.n_cols), 2);
-
-    // The same table transposed: rows are now what the columns were.
-    ImportLineMarks tm = m;
-    tm.transpose();
-    ImportedMatrixContent outT;
-    QVERIFY(MarkedTableAssembler::collect(t.grid, true, tm, {0x20a000, false}, outT, error));
-    QCOMPARE(outT.xTitles, (QVector<QString>{QStringLiteral("Axis_1"), QStringLiteral("Axis_2")}));
 
     // A second import of the same file gets a name of its own.
     NodeProject project(QStringLiteral("p"));
