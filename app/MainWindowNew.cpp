@@ -529,8 +529,9 @@ int MainWindowNew::runTableImport(const QString& fileName)
 {
     auto* dlg = new loadDataFromExcelDlg2(fileName, m_project);
     connect(dlg, &loadDataFromExcelDlg2::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    const int result = dlg->exec();
     dlg->deleteLater();
-    return dlg->exec();
+    return result;
 }
 
 int MainWindowNew::dispatchDataFileType(int fileType)
@@ -550,8 +551,9 @@ int MainWindowNew::dispatchDataFileType(int fileType)
             return -1;
         auto* dlg = new loadDataFromMatlabDlg(file, m_project);
         connect(dlg, &loadDataFromMatlabDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+        const int result = dlg->exec();
         dlg->deleteLater();
-        return dlg->exec();
+        return result;
     }
     default:
         // The folder imports of spectrum files (SPC, SPA, JCAMP-DX, FOSS)

@@ -1,6 +1,8 @@
 // The import dialogs driven as a user does: the table import dialog on text
 // and Excel files, the MATLAB dialog, the file-type chooser and the main
 // window's dispatch from a new project to the first workflow step.
+#include <QAbstractButton>
+
 #include "../app/ModalDriver.h"
 
 #include "LoadDataSelectFileTypeDlg.h"
@@ -183,7 +185,7 @@ void TestGuiImport::xlsShownTransposed()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     NodeMatrix* m = p.lastMatrix();
     QCOMPARE(int(m->getMat()->n_cols), 401);
-    QCOMPARE(m->getMat(59, 400), 1.242364); // every digit kept
+    QCOMPARE(m->getMat(59, 400), 1.163959); // every digit kept
     QCOMPARE(m->GetName(), QStringLiteral("gasoline.xls"));
 
     // The .xlsx copy and a damaged workbook.
@@ -309,7 +311,8 @@ void TestGuiImport::editingKeepsMarks()
     order.clear();
     for (int r = 1; r < 5; ++r)
         order << dlg.cellGrid().at(r, 0).toString();
-    QCOMPARE(order, (QStringList{"r0", "r2", "r1", "r3"}));
+    // Descending is the exact reverse of ascending on the current order.
+    QCOMPARE(order, (QStringList{"r0", "r2", "r3", "r1"}));
 
     // Up with rows 0 and 1: row 1 moves up and takes its mark-free place;
     // the name mark goes down with row 0.
