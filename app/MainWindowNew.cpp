@@ -17,6 +17,7 @@
 #include <new>
 
 #include "LoadDataFromFossDlg.h"
+#include "LoadDataSelectFileTypeDlg.h"
 #include "LogFile.h"
 #include "MainWindowChild.h"
 #include "MdiChildStartPage.h"
@@ -36,6 +37,8 @@
 #include "NodeProject.h"
 #include "loadDataFromSpaDlg.h"
 #include "loadDataFromSpcDlg.h"
+#include "loadDataFromExcelDlg2.h"
+#include "loadDataFromMatlabDlg.h"
 #include "ProjectFile.h"
 #include "ProjectTreeModel.h"
 #include "ProjectTreePan.h"
@@ -513,14 +516,92 @@ int MainWindowNew::openSpectrumFolderImport(int fileType)
         return -1;
     }
     connect(dialog, &FolderSpectrumImportDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+    const int result = dialog->exec();
     dialog->deleteLater();
-    return dialog->exec();
+    return result;
 }
 
 int MainWindowNew::openDataAndPlot()
 {
-    // The file-type chooser and the importers come with the data import.
-    return 0;
+    LoadDataSelectFileTypeDlg chooser;
+    if (chooser.exec() != QDialog::Accepted)
+        return 0;
+    const int result = dispatchDataFileType(chooser.selectedFileType());
+    if (result == 1) {
+        NodeBase* step1 = getPatternNode(1);
+        if (!step1)
+            step1 = createPatternNode(1);
+        if (step1)
+            showStepWindow(step1);
+        if (m_stepButtons)
+            m_stepButtons->slot_setCurrentStep(1);
+        enableProjectActions(true);
+    }
+    return result;
+}
+
+QString MainWindowNew::chooseDataFile(const QString& caption, const QString& filter)
+{
+    preference_basicSet* basic = nodePreferenceValue::Instance()->getBasicSet();
+    const QString path = QFileDialog::getOpenFileName(nullptr, caption, basic->getOpenPath() + QStringLiteral("/"),
+                                                      filter);
+    if (!path.isEmpty())
+        basic->setOpenPath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+int MainWindowNew::runTableImport(const QString& fileName)
+{
+    auto* dlg = new loadDataFromExcelDlg2(fileName, m_project);
+    connect(dlg, &loadDataFromExcelDlg2::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    const int result = dlg->exec();
+    dlg->deleteLater();
+    return result;
+}
+
+int MainWindowNew::dispatchDataFileType(int fileType)
+{
+    switch (fileType) {
+    case 0: {
+        const QString file = chooseDataFile(tr("Open Excel File"), tr("Excel File(*.xls *.xlsx)"));
+        return file.isEmpty() ? -1 : runTableImport(file);
+    }
+    case 1: {
+        const QString file = chooseDataFile(tr("Open ASCII File"), tr("ASCII File(*.txt *.csv *.tsv *.dat)"));
+        return file.isEmpty() ? -1 : runTableImport(file);
+    }
+    case 2: {
+        const QString file = chooseDataFile(tr("Open Matlab File"), tr("Matlab File(*.mat)"));
+        if (file.isEmpty())
+            return -1;
+        auto* dlg = new loadDataFromMatlabDlg(file, m_project);
+        connect(dlg, &loadDataFromMatlabDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+        const int result = dlg->exec();
+        dlg->deleteLater();
+        return result;
+    }
+    case 3:
+    case 4:
+    case 6:
+        return openSpectrumFolderImport(fileType);
+    default:
+        return -1;
+    }
+}
+
+void MainWindowNew::slot_loadASCIIFile()
+{
+    dispatchDataFileType(1);
+}
+
+void MainWindowNew::slot_loadExcelFile()
+{
+    dispatchDataFileType(0);
+}
+
+void MainWindowNew::slot_loadMatFile()
+{
+    dispatchDataFileType(2);
 }
 
 // ---------------------------------------------------------------- project life cycle
@@ -712,12 +793,15 @@ void MainWindowNew::newProject_Prediction_Regression() { newValidationOrPredicti
 
 int MainWindowNew::openNewData4Validaton()
 {
-    return openDataAndPlot();
+    LoadDataSelectFileTypeDlg chooser;
+    if (chooser.exec() != QDialog::Accepted)
+        return 0;
+    return dispatchDataFileType(chooser.selectedFileType());
 }
 
 int MainWindowNew::openNewData4Prediction()
 {
-    return openDataAndPlot();
+    return openNewData4Validaton();
 }
 
 int MainWindowNew::openModel(int pattern)

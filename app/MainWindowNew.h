@@ -132,6 +132,14 @@ public slots:
     // file-type chooser's indexes); runs the dialog modally and returns its
     // result, -1 for another index.
     int openSpectrumFolderImport(int fileType);
+    // Runs the import of a file type of the chooser (0 Excel, 1 text,
+    // 2 MATLAB, 3 SPC, 4 SPA, 5 JCAMP-DX, 6 FOSS): 1 when a matrix was
+    // added, 0 when the import was cancelled, -1 when no file was chosen or
+    // the type is unknown.
+    int dispatchDataFileType(int fileType);
+    void slot_loadASCIIFile();
+    void slot_loadExcelFile();
+    void slot_loadMatFile();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -159,6 +167,9 @@ private:
     void resetTreeModel();
     void removeStartPage();
     QString programFolder() const;
+    // Asks for one data file; stores its folder as the last open folder.
+    QString chooseDataFile(const QString& caption, const QString& filter);
+    int runTableImport(const QString& fileName);
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;
