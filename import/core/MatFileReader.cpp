@@ -96,7 +96,7 @@ void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByt
         return;
     }
     target.resize(arma::uword(rows), arma::uword(cols));
-    if (numeric) {
+    if (numeric && n > 0) {
         double* out = target.memptr();
         switch (var->class_type) {
         case MAT_C_DOUBLE: std::memcpy(out, var->data, n * sizeof(double)); break;
