@@ -1,6 +1,7 @@
 // The JCAMP-DX reader on the committee's test files, Lancashire's
 // compression variants and small hand-written tables, and on damaged copies.
 #include <QFile>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "JcampDataDecoder.h"
 #include "JcampNtupleSource.h"
 #include "JcampParser.h"
+#include "JcampReader.h"
 #include "JcampRecordReader.h"
 #include "JcampSimpleSource.h"
 
@@ -64,6 +66,8 @@ private slots:
     void compressionFormsDecodeAlike_data();
     void compressionFormsDecodeAlike();
     void damagedFilesAreSurvived();
+    void importRowsLineUp();
+    void textEncodings();
 };
 
 void TestJcamp::recordValues()
@@ -378,6 +382,57 @@ void TestJcamp::damagedFilesAreSurvived()
                 for (const JcampDataSet& s : source->dataSets())
                     QVERIFY(s.points.size() <= JcampParser::MaxPoints);
         }
+    }
+}
+
+void TestJcamp::importRowsLineUp()
+{
+    const QString dir = QStringLiteral(LUMETRIX_TEST_DATA "/jcamp/");
+    ReadJcamp_Result r;
+    QStringList warnings;
+    QString error;
+    QVERIFY(JcampReader::readJcampFile(dir + "blckpac1.jdx", JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(r.xCount, 176);
+    QCOMPARE(r.firstX, 350.0);
+    QCOMPARE(r.lastX, 700.0);
+    QCOMPARE(r.sampleNames.size(), 5);
+    QCOMPARE(r.xValues.size(), size_t(5 * 176));
+
+    // Blocks of 1976 and 3951 points over one range: every row has the first
+    // block's 1976 points; a finer block keeps its values at the shared x.
+    QVERIFY(JcampReader::readJcampFile(dir + "compound.jdx", JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(r.xCount, 1976);
+    QCOMPARE(r.sampleNames.size(), 5);
+    QCOMPARE(r.xValues.size(), size_t(5 * 1976));
+    const auto source = parse(readText(QStringLiteral("compound.jdx")));
+    const Points fine = source->dataSets().at(2).points;
+    QCOMPARE(fine.size(), 3951);
+    for (int i = 0; i < 1976; ++i)
+        QVERIFY(qAbs(r.xValues[size_t(2 * 1976 + i)] - fine[2 * i].y()) < 1e-12);
+
+    // Files without a spectrum, or of no known type, are refused with a message.
+    QVERIFY(!JcampReader::readJcampFile(dir + "ISAS_CDX.DX", JcampReader::Ansi, r, warnings, error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(r.sampleNames.isEmpty());
+    QVERIFY(!JcampReader::readJcampBytes("##TITLE= nothing\n##END=\n", JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(error, QStringLiteral("Unknown or unrecognised JCAMP-DX format"));
+    QVERIFY(!JcampReader::readJcampFile(dir + "missing.jdx", JcampReader::Ansi, r, warnings, error));
+}
+
+void TestJcamp::textEncodings()
+{
+    // The title in GBK, in UTF-8 and with Windows line ends.
+    const QString title = QString::fromUtf8("\xE6\xA0\xB7\xE5\x93\x81");   // two Chinese characters
+    const QByteArray body = "\r\n##XFACTOR=1\r\n##YFACTOR=1\r\n##FIRSTX=1\r\n##LASTX=2\r\n##NPOINTS=2\r\n"
+                            "##XYDATA=(X++(Y..Y))\r\n1 5 6\r\n##END=\r\n";
+    for (const QByteArray& encoded : {QTextCodec::codecForName("GBK")->fromUnicode(title), title.toUtf8()}) {
+        ReadJcamp_Result r;
+        QStringList warnings;
+        QString error;
+        QVERIFY(JcampReader::readJcampBytes("##TITLE=" + encoded + body, JcampReader::Ansi, r, warnings, error));
+        QCOMPARE(r.sampleNames, QStringList{title});
+        QCOMPARE(r.xValues, (std::vector<double>{5, 6}));
+        QVERIFY(warnings.isEmpty());
     }
 }
 
