@@ -25,6 +25,8 @@ public:
     static constexpr int MaxPoints = 1 << 22;
 
     JcampParser();
+    // The import holds whichever source the file's type names through this class.
+    virtual ~JcampParser() = default;
 
     // 0 simple source, 1 LINK block source, 2 NTUPLES source, -1 empty or unrecognised.
     static int sourceType(const QString& text);
