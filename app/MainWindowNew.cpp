@@ -17,6 +17,7 @@
 #include <new>
 
 #include "LoadDataFromFossDlg.h"
+#include "LoadDataFromJcampDlg.h"
 #include "LoadDataSelectFileTypeDlg.h"
 #include "LogFile.h"
 #include "MainWindowChild.h"
@@ -501,6 +502,13 @@ void MainWindowNew::showCalculationFailed()
 
 int MainWindowNew::openSpectrumFolderImport(int fileType)
 {
+    if (fileType == 5) {
+        auto* jcamp = new LoadDataFromJcampDlg(m_project, m_treeModel);
+        connect(jcamp, &LoadDataFromJcampDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+        const int result = jcamp->exec();
+        jcamp->deleteLater();
+        return result;
+    }
     FolderSpectrumImportDlg* dialog = nullptr;
     switch (fileType) {
     case 3:
@@ -582,6 +590,7 @@ int MainWindowNew::dispatchDataFileType(int fileType)
     }
     case 3:
     case 4:
+    case 5:
     case 6:
         return openSpectrumFolderImport(fileType);
     default:

@@ -128,7 +128,7 @@ public slots:
     // Opens the file-type chooser and the chosen import; 1 when a matrix
     // was added.
     int openDataAndPlot();
-    // The folder imports of spectrum files: 3 SPC, 4 SPA, 6 FOSS (the
+    // The folder imports of spectrum files: 3 SPC, 4 SPA, 5 JCAMP-DX, 6 FOSS (the
     // file-type chooser's indexes); runs the dialog modally and returns its
     // result, -1 for another index.
     int openSpectrumFolderImport(int fileType);
