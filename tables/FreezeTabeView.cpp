@@ -428,8 +428,10 @@ void FreezeTabeView::on_CentHHeaderTabMenu(const QPoint& pos)
         TableTextOps::bounds(cells, top, left, bottom, right);
         keep = bottom - top + 1 == m_centre->model()->rowCount() && linesInOrder(cells, false).contains(col);
     }
-    if (!keep && col >= 0)
+    if (!keep && col >= 0) {
+        m_centre->clearSelection();
         m_centre->selectColumn(col);
+    }
     on_CentTabMenu(pos);
 }
 
@@ -443,8 +445,10 @@ void FreezeTabeView::on_CentVHeaderTabMenu(const QPoint& pos)
         TableTextOps::bounds(cells, top, left, bottom, right);
         keep = right - left + 1 == m_centre->model()->columnCount() && linesInOrder(cells, true).contains(row);
     }
-    if (!keep && row >= 0)
+    if (!keep && row >= 0) {
+        m_centre->clearSelection();
         m_centre->selectRow(row);
+    }
     on_CentTabMenu(pos);
 }
 

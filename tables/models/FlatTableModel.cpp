@@ -56,3 +56,40 @@ void FlatTableModel::rebind()
     beginResetModel();
     endResetModel();
 }
+
+bool FlatTableModel::setData(const QModelIndex&, const QVariant&, int)
+{
+    return false;
+}
+
+QMap<int, QVariant> FlatTableModel::itemData(const QModelIndex& index) const
+{
+    return QAbstractItemModel::itemData(index);
+}
+
+bool FlatTableModel::setItemData(const QModelIndex&, const QMap<int, QVariant>&)
+{
+    return false;
+}
+
+bool FlatTableModel::insertRows(int, int, const QModelIndex&)
+{
+    return false;
+}
+
+bool FlatTableModel::insertColumns(int, int, const QModelIndex&)
+{
+    return false;
+}
+
+bool FlatTableModel::removeRows(int, int, const QModelIndex&)
+{
+    return false;
+}
+
+bool FlatTableModel::removeColumns(int, int, const QModelIndex&)
+{
+    return false;
+}
+
+void FlatTableModel::sort(int, Qt::SortOrder) {}

@@ -26,7 +26,7 @@ namespace {
 // row, one Y column.
 NodeMatrix* makeMatrix(int n, int m, NodeBase* parent = nullptr)
 {
-    arma::mat data(arma::uword(n), arma::uword(m));
+    arma::mat data(static_cast<arma::uword>(n), static_cast<arma::uword>(m));
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < m; ++c)
             data(arma::uword(r), arma::uword(c)) = r * m + c + 1;
@@ -37,10 +37,10 @@ NodeMatrix* makeMatrix(int n, int m, NodeBase* parent = nullptr)
         labels1 << QStringLiteral("V%1").arg(c + 1);
         labels2 << QStringLiteral("w%1").arg(c + 1);
     }
-    arma::mat Y(arma::uword(n), 1);
+    arma::mat Y(static_cast<arma::uword>(n), 1);
     for (int r = 0; r < n; ++r)
         Y(arma::uword(r), 0) = 10.0 * (n - r);
-    arma::mat X(1, arma::uword(m));
+    arma::mat X(1, static_cast<arma::uword>(m));
     for (int c = 0; c < m; ++c)
         X(0, arma::uword(c)) = 900 + 2 * c;
     auto* node = new NodeMatrix(QStringLiteral("M"));
