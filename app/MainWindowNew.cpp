@@ -21,7 +21,12 @@
 #include "LoadDataSelectFileTypeDlg.h"
 #include "LogFile.h"
 #include "MainWindowChild.h"
+#include "MdiChild4.h"
+#include "MdiChildMatrix.h"
+#include "MdiChildMatrixSubSet.h"
 #include "MdiChildStartPage.h"
+#include "FreezeSubTabeView.h"
+#include "FreezeTabeView.h"
 #include "MW_AnomalyDetection.h"
 #include "MW_ImportData.h"
 #include "MW_Modeling.h"
@@ -1165,6 +1170,47 @@ NodeBase* MainWindowNew::createPatternNode(int step)
     default:
         return nullptr;
     }
+}
+
+MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
+{
+    if (!node)
+        return nullptr;
+    MdiChild* child = nullptr;
+    switch (node->GetNodeType()) {
+    case NodeType::Unknown:
+        child = new MdiChild(node);
+        break;
+    case NodeType::Layout4:
+        child = new MdiChild4(node);
+        break;
+    case NodeType::Matrix:
+    case NodeType::MatrixDataRef:
+        child = new MdiChildMatrix(node);
+        break;
+    case NodeType::RowSet:
+    case NodeType::ColSet:
+    case NodeType::SubSet:
+        child = new MdiChildMatrixSubSet(node);
+        break;
+    default:
+        return nullptr;
+    }
+    if (noConnections)
+        return child;
+    if (auto* w = qobject_cast<MdiChildMatrix*>(child)) {
+        if (FreezeTabeView* t = w->editor()) {
+            connect(t, qOverload<QString>(&FreezeTabeView::updata_project), this, &MainWindowNew::updata_newProject);
+            connect(t, qOverload<>(&FreezeTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+        }
+    } else if (auto* w = qobject_cast<MdiChildMatrixSubSet*>(child)) {
+        if (FreezeSubTabeView* t = w->view()) {
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
+            connect(t, qOverload<>(&FreezeSubTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+        }
+    }
+    return child;
 }
 
 MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)

@@ -66,6 +66,10 @@ public:
     KVB::Interfaces::NodeBase* createPatternNode(int step);
     bool showStepWindow(KVB::Interfaces::NodeBase* node);
     MainWindowChild* createStepWindow(KVB::Interfaces::NodeBase* node, bool unused = false);
+    // The window that shows a node, chosen by its type code, with its
+    // signals wired to this window unless noConnections; null for a type
+    // without a window. The window has no parent and is not shown.
+    MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
 
     static void showCalculationFailed();
     // Whether the project is the untouched new one (no children, the name

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include <QItemDelegate>
 
-// Item delegate whose editor is a line edit: it shows the cell's value as
-// text and writes the edited text back to the model with the edit role.
-class QLineEditDelegate4QVariant : public QStyledItemDelegate
+// Cell editor of tables whose cells hold numbers or texts: a number is
+// stored as a number, any other text as the trimmed text, an empty entry as
+// an empty (invalid) value.
+class QLineEditDelegate4QVariant : public QItemDelegate
 {
     Q_OBJECT
 public:
@@ -14,4 +15,6 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
 };
