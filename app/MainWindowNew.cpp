@@ -18,6 +18,8 @@
 
 #include "LogFile.h"
 #include "MainWindowChild.h"
+#include "MdiChildMatrixPlot.h"
+#include "QwtPlotEx.h"
 #include "MdiChildStartPage.h"
 #include "MW_AnomalyDetection.h"
 #include "MW_ImportData.h"
@@ -1159,5 +1161,28 @@ void MainWindowNew::slot_deleteMdiChildNew(int nStep)
     if (m_stepButtons) {
         m_stepButtons->slot_setCurrentStep(nStep);
         m_stepButtons->slot_DisableLaterButton(nStep);
+    }
+}
+
+MdiChild* MainWindowNew::createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections)
+{
+    if (!node)
+        return nullptr;
+    switch (node->GetNodeType()) {
+    case KVB::Interfaces::NodeType::RowSetPlot:
+    case KVB::Interfaces::NodeType::ColSetPlot:
+    case KVB::Interfaces::NodeType::SubSetPlot: {
+        auto* window = new MdiChildMatrixPlot(node);
+        if (!noConnections) {
+            if (QwtPlotEx* plot = window->plotWidget()) {
+                connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
+                connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
+            }
+            window->createRibbonGroups(m_plotPage);
+        }
+        return window;
+    }
+    default:
+        return nullptr;
     }
 }

@@ -54,6 +54,10 @@ public:
     ProjectTreeModel* treeModel() const { return m_treeModel; }
     ProjectTreePan* projectPane() const { return m_projectPane; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
+    // The window of a node, by its type code, with its signals wired to this
+    // window unless noConnections; null for a node without a window. Not
+    // shown and without parent.
+    MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
     const QVector<MainWindowChild*>& stepPages() const { return m_stepPages; }
 
     void enableProjectActions(bool enabled);
