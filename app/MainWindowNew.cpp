@@ -18,9 +18,14 @@
 
 #include "LogFile.h"
 #include "MainWindowChild.h"
+#include "MdiChild4.h"
+#include "MdiChildMatrix.h"
 #include "MdiChildMatrixPlot.h"
+#include "MdiChildMatrixSubSet.h"
 #include "QwtPlotEx.h"
 #include "MdiChildStartPage.h"
+#include "FreezeSubTabeView.h"
+#include "FreezeTabeView.h"
 #include "MW_AnomalyDetection.h"
 #include "MW_ImportData.h"
 #include "MW_Modeling.h"
@@ -1052,6 +1057,65 @@ NodeBase* MainWindowNew::createPatternNode(int step)
     }
 }
 
+MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
+{
+    if (!node)
+        return nullptr;
+    MdiChild* child = nullptr;
+    switch (node->GetNodeType()) {
+    case NodeType::Unknown:
+        child = new MdiChild(node);
+        break;
+    case NodeType::Layout4:
+        child = new MdiChild4(node);
+        break;
+    case NodeType::Matrix:
+    case NodeType::MatrixDataRef:
+        child = new MdiChildMatrix(node);
+        break;
+    case NodeType::RowSet:
+    case NodeType::ColSet:
+    case NodeType::SubSet:
+        child = new MdiChildMatrixSubSet(node);
+        break;
+    case NodeType::RowSetPlot:
+    case NodeType::ColSetPlot:
+    case NodeType::SubSetPlot: {
+        auto* window = new MdiChildMatrixPlot(node);
+        if (!noConnections) {
+            if (QwtPlotEx* plot = window->plotWidget()) {
+                connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
+                connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
+            }
+            window->createRibbonGroups(m_plotPage);
+        }
+        child = window;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    if (noConnections)
+        return child;
+    if (auto* w = qobject_cast<MdiChildMatrix*>(child)) {
+        if (FreezeTabeView* t = w->editor()) {
+            connect(t, qOverload<QString>(&FreezeTabeView::updata_project), this, &MainWindowNew::updata_newProject);
+            connect(t, qOverload<>(&FreezeTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+        }
+    } else if (auto* w = qobject_cast<MdiChildMatrixPlot*>(child)) {
+        if (FreezeSubTabeView* t = w->tableView())
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
+    } else if (auto* w = qobject_cast<MdiChildMatrixSubSet*>(child)) {
+        if (FreezeSubTabeView* t = w->view()) {
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
+            connect(t, qOverload<>(&FreezeSubTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+        }
+    }
+    return child;
+}
+
 MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)
 {
     if (!qobject_cast<Pattern_NodeBase*>(node))
@@ -1164,25 +1228,3 @@ void MainWindowNew::slot_deleteMdiChildNew(int nStep)
     }
 }
 
-MdiChild* MainWindowNew::createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections)
-{
-    if (!node)
-        return nullptr;
-    switch (node->GetNodeType()) {
-    case KVB::Interfaces::NodeType::RowSetPlot:
-    case KVB::Interfaces::NodeType::ColSetPlot:
-    case KVB::Interfaces::NodeType::SubSetPlot: {
-        auto* window = new MdiChildMatrixPlot(node);
-        if (!noConnections) {
-            if (QwtPlotEx* plot = window->plotWidget()) {
-                connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
-                connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
-            }
-            window->createRibbonGroups(m_plotPage);
-        }
-        return window;
-    }
-    default:
-        return nullptr;
-    }
-}

@@ -54,10 +54,6 @@ public:
     ProjectTreeModel* treeModel() const { return m_treeModel; }
     ProjectTreePan* projectPane() const { return m_projectPane; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
-    // The window of a node, by its type code, with its signals wired to this
-    // window unless noConnections; null for a node without a window. Not
-    // shown and without parent.
-    MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
     const QVector<MainWindowChild*>& stepPages() const { return m_stepPages; }
 
     void enableProjectActions(bool enabled);
@@ -70,6 +66,10 @@ public:
     KVB::Interfaces::NodeBase* createPatternNode(int step);
     bool showStepWindow(KVB::Interfaces::NodeBase* node);
     MainWindowChild* createStepWindow(KVB::Interfaces::NodeBase* node, bool unused = false);
+    // The window that shows a node, chosen by its type code, with its
+    // signals wired to this window unless noConnections; null for a type
+    // without a window. The window has no parent and is not shown.
+    MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
 
     static void showCalculationFailed();
     // Whether the project is the untouched new one (no children, the name

@@ -5,8 +5,11 @@
 // 3 runs each.
 #include <NodeMatrix.h>
 #include <NodeMatrixSubSetPlot.h>
+#include <LegendProperty.h>
+#include <NodeMatrixSubSetPlot.h>
 #include <NodeProject.h>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QwtPlotEx.h>
@@ -56,7 +59,10 @@ int main(int argc, char** argv)
     double peer = 1e300;
     for (int k = 0; k < 3; ++k) {
         QProcess py;
-        py.start(QStringLiteral("python3"),
+        // Debian's interpreter, which has Debian's matplotlib.
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                   : QStringLiteral("python3");
+        py.start(python,
                  {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_plot_lines.py"), QString::number(rows), QString::number(cols),
                   QString::number(width), QString::number(height), QStringLiteral("/tmp/bench_plot2d_mpl.png")});
         if (!py.waitForFinished(600000) || py.exitCode() != 0) {

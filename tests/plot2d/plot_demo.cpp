@@ -1,6 +1,8 @@
 // Renders the line plot of gasoline.csv (60 spectra over the wavelength
 // axis) as the plot widget shows it, for looking at it (not a test):
 //   plot_demo OUT.png
+#include <LegendProperty.h>
+#include <NodeMatrixSubSetPlot.h>
 #include <NodeProject.h>
 #include <QApplication>
 #include <QwtPlotEx.h>
