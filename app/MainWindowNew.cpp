@@ -23,7 +23,9 @@
 #include "MainWindowChild.h"
 #include "MdiChild4.h"
 #include "MdiChildMatrix.h"
+#include "MdiChildMatrixPlot.h"
 #include "MdiChildMatrixSubSet.h"
+#include "QwtPlotEx.h"
 #include "MdiChildStartPage.h"
 #include "FreezeSubTabeView.h"
 #include "FreezeTabeView.h"
@@ -1193,6 +1195,20 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
     case NodeType::SubSet:
         child = new MdiChildMatrixSubSet(node);
         break;
+    case NodeType::RowSetPlot:
+    case NodeType::ColSetPlot:
+    case NodeType::SubSetPlot: {
+        auto* window = new MdiChildMatrixPlot(node);
+        if (!noConnections) {
+            if (QwtPlotEx* plot = window->plotWidget()) {
+                connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
+                connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
+            }
+            window->createRibbonGroups(m_plotPage);
+        }
+        child = window;
+        break;
+    }
     default:
         return nullptr;
     }
@@ -1203,6 +1219,10 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
             connect(t, qOverload<QString>(&FreezeTabeView::updata_project), this, &MainWindowNew::updata_newProject);
             connect(t, qOverload<>(&FreezeTabeView::updata_project), this, &MainWindowNew::update_currentProject);
         }
+    } else if (auto* w = qobject_cast<MdiChildMatrixPlot*>(child)) {
+        if (FreezeSubTabeView* t = w->tableView())
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
     } else if (auto* w = qobject_cast<MdiChildMatrixSubSet*>(child)) {
         if (FreezeSubTabeView* t = w->view()) {
             connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
@@ -1324,3 +1344,4 @@ void MainWindowNew::slot_deleteMdiChildNew(int nStep)
         m_stepButtons->slot_DisableLaterButton(nStep);
     }
 }
+
