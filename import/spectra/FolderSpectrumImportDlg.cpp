@@ -18,13 +18,9 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_magnifier.h>
-#if __has_include(<QwtPlotZoomerEx.h>)
-#include <QwtPlotZoomerEx.h>
-using PreviewZoomer = QwtPlotZoomerEx;
-#else
-#include <qwt_plot_zoomer.h>
-using PreviewZoomer = QwtPlotZoomer;
-#endif
+
+#include "QwtPlotZoomerEx.h"
+#include "TaggedCurve.h"
 
 #include <cmath>
 
@@ -368,13 +364,13 @@ void FolderSpectrumImportDlg::plotPreview()
     plot->setAutoFillBackground(true);
     auto* magnifier = new QwtPlotMagnifier(canvas);
     magnifier->setMouseButton(Qt::NoButton);
-    auto* zoomer = new PreviewZoomer(canvas, true);
+    auto* zoomer = new QwtPlotZoomerEx(canvas, true);
 
     const KVB::Interfaces::PropertyBase style;
     const QVector<QColor>& colours = style.getColorList();
     const arma::rowvec x = matrix.row(0);
     for (arma::uword r = 1; r < matrix.n_rows; ++r) {
-        auto* curve = new QwtPlotCurve;
+        auto* curve = new TaggedCurve;
         const arma::rowvec y = matrix.row(r);
         curve->setSamples(x.memptr(), y.memptr(), int(x.n_elem));
         curve->setPen(QPen(colours[int((r - 1) % arma::uword(colours.size()))], 0, Qt::SolidLine));

@@ -11,10 +11,8 @@
 #include <qwt_plot_marker.h>
 #include <qwt_text.h>
 
-#if __has_include("inputYdlg.h")
+#include "TaggedMarker.h"
 #include "inputYdlg.h"
-#define LUMETRIX_HAVE_INPUT_Y 1
-#endif
 
 #include <cmath>
 
@@ -208,7 +206,7 @@ void loadDataFromSpcDlg::decoratePreview(QwtPlot* plot, const arma::mat& matrix,
         curves[i]->setTitle(name);
         if (k >= n)
             continue;
-        auto* marker = new QwtPlotMarker(QStringLiteral("Marker"));
+        auto* marker = new TaggedMarker(QStringLiteral("Marker"));
         marker->setRenderHint(QwtPlotItem::RenderAntialiased, true);
         marker->setItemAttribute(QwtPlotItem::Legend, false);
         marker->setSymbol(new ArrowSymbol);
@@ -242,13 +240,13 @@ void loadDataFromSpcDlg::slot_ok()
     QVector<QStringList> rowNames{names};
     QVector<QString> yTitles;
     arma::mat y;
-#ifdef LUMETRIX_HAVE_INPUT_Y
-    inputYdlg entry(rootNode, QStringList{tr("Sample Name")}, rowNames, yTitles, data, y, this);
+    // The user orders the samples and enters their Y values; names and
+    // data are rearranged in place with every move.
+    inputYdlg entry(rootNode, QStringList{tr("Sample Name")}, &rowNames, &yTitles, &data, &y, this);
     if (entry.exec() != QDialog::Accepted) {
         showMessage(tr("Import cancelled."));
         return;
     }
-#endif
     auto* node = new NodeMatrix(name, nullptr);
     node->resetData(name, data, rowNames, {}, {tr("file")}, {}, {}, y, yTitles, axis, {QStringLiteral("Axis")},
                     nullptr, true);

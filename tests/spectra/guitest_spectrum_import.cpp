@@ -17,6 +17,8 @@
 #include "LoadDataFromFossDlg.h"
 #include "NodeMatrix.h"
 #include "NodeProject.h"
+#include "workflow/Pattern_NodeProjectInfo.h"
+#include "inputYdlg.h"
 #include "loadDataFromSpaDlg.h"
 #include "loadDataFromSpcDlg.h"
 
@@ -59,6 +61,12 @@ QPushButton* button(QDialog* d, const QString& text)
     return nullptr;
 }
 
+// A PCA project: the imports need no Y values.
+void pcaProject(NodeProject& project)
+{
+    project.PushBackChildNode(new KVB::Interfaces::Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), 2, 0x201000));
+}
+
 NodeMatrix* lastMatrix(NodeProject& project)
 {
     return project.GetChildren().isEmpty() ? nullptr : qobject_cast<NodeMatrix*>(project.GetChildren().last());
@@ -69,6 +77,24 @@ NodeMatrix* lastMatrix(NodeProject& project)
 class TestSpectrumImport : public QObject
 {
     Q_OBJECT
+public:
+    TestSpectrumImport()
+    {
+        // The sample-order and Y dialog of the SPC import is accepted as it
+        // comes (no Y values), before any other dialog handler sees it.
+        m_yEntry.setInterval(5);
+        connect(&m_yEntry, &QTimer::timeout, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<inputYdlg*>(w))
+                    if (d->isVisible())
+                        d->button(QStringLiteral("ok"))->click();
+        });
+        m_yEntry.start();
+    }
+
+private:
+    QTimer m_yEntry;
+
 private slots:
     void spcListingAndImport();
     void spcDescendingAndSizeCheck();
@@ -91,6 +117,7 @@ void TestSpectrumImport::spcListingAndImport()
     broken.close();
 
     NodeProject project;
+    pcaProject(project);
     loadDataFromSpcDlg dlg(&project, nullptr);
     dlg.directoryCombo()->setEditText(dir.path());
     QTableWidget* t = dlg.table();
@@ -139,6 +166,7 @@ void TestSpectrumImport::spcDescendingAndSizeCheck()
     QVERIFY(copyInto(dir, spc("nir.spc")));
     QVERIFY(copyInto(dir, spc("Ft-ir.spc")));
     NodeProject project;
+    pcaProject(project);
     loadDataFromSpcDlg dlg(&project, nullptr);
     dlg.directoryCombo()->setEditText(dir.path());
 
@@ -166,6 +194,7 @@ void TestSpectrumImport::spcPartialImportNamesTheFailures()
     QVERIFY(copyInto(dir, spc("nir.spc"), "b.spc"));
     QVERIFY(copyInto(dir, spc("nir.spc"), "c.spc"));
     NodeProject project;
+    pcaProject(project);
     loadDataFromSpcDlg dlg(&project, nullptr);
     dlg.directoryCombo()->setEditText(dir.path());
     checkBox(&dlg, "Select Size-Matched Data automatically.")->setChecked(true);
@@ -208,6 +237,7 @@ void TestSpectrumImport::spcPreview()
     QTemporaryDir dir;
     QVERIFY(copyInto(dir, spc("nir.spc")));
     NodeProject project;
+    pcaProject(project);
     loadDataFromSpcDlg dlg(&project, nullptr);
     dlg.directoryCombo()->setEditText(dir.path());
     QCheckBox* preview = checkBox(&dlg, "Data Preview");
@@ -232,6 +262,7 @@ void TestSpectrumImport::spaFolderAutoMatch()
     for (const QString& f : spa.entryList(QDir::Files))
         QVERIFY(copyInto(dir, spa.filePath(f)));
     NodeProject project;
+    pcaProject(project);
     loadDataFromSpaDlg dlg(&project, nullptr);
     dlg.directoryCombo()->setEditText(dir.path());
     QTableWidget* t = dlg.table();
@@ -270,6 +301,7 @@ void TestSpectrumImport::fossImport()
     QVERIFY(write("run2.dat", header + "B1 7 8 9\n12 22\n"));
     QVERIFY(write("other.dat", "# NX_VARIABLES = 5\n"));
     NodeProject project;
+    pcaProject(project);
     LoadDataFromFossDlg dlg(&project, nullptr);
     dlg.directoryCombo()->setEditText(dir.path());
     QCOMPARE(dlg.table()->rowCount(), 3);
