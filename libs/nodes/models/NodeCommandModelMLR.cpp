@@ -16,6 +16,11 @@ NodeCommandModelMLR::NodeCommandModelMLR(NodeBase* parent)
                     CDataPretreat::ScaleNone);
 }
 
+NodeCommandModelMLR* NodeCommandModelMLR::createDefaultNode(NodeBase* parent)
+{
+    return new NodeCommandModelMLR(parent);
+}
+
 bool NodeCommandModelMLR::setParm(bool withIntercept, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
                                   const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                                   const arma::rowvec& yWeights, CDataPretreat::CenterMethod center,

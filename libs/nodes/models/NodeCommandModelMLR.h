@@ -19,6 +19,10 @@ public:
     explicit NodeCommandModelMLR(NodeBase* parent = nullptr);
 
     int GetNodeType() const override { return NodeType::CommandModelMLR; }
+    // A command with the library's default parameters (the stored defaults
+    // are a node of this class kept by NodeDefultValue under
+    // "NodeCommandModelMLR").
+    static NodeCommandModelMLR* createDefaultNode(NodeBase* parent);
 
     bool setParm(bool withIntercept, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
