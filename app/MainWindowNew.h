@@ -7,6 +7,7 @@
 
 #include "RibbonWindow.h"
 
+class QDockWidget;
 class QSplitter;
 class QTabWidget;
 class MainWindowChild;
@@ -53,6 +54,8 @@ public:
     QTabWidget* centralTabs() const { return m_centralTabs; }
     ProjectTreeModel* treeModel() const { return m_treeModel; }
     ProjectTreePan* projectPane() const { return m_projectPane; }
+    // The dock that holds the project pane; shown while a project is open.
+    QDockWidget* projectDock() const { return m_projectDock; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
     const QVector<MainWindowChild*>& stepPages() const { return m_stepPages; }
 
@@ -66,6 +69,11 @@ public:
     KVB::Interfaces::NodeBase* createPatternNode(int step);
     bool showStepWindow(KVB::Interfaces::NodeBase* node);
     MainWindowChild* createStepWindow(KVB::Interfaces::NodeBase* node, bool unused = false);
+    // The window factory (Part 1.113): the window class of the node's type
+    // code, constructed for the node, unshown and without parent; null for a
+    // code that has no window (yet). With noConnections false the window's
+    // reports of project changes reach the main window.
+    MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
 
     static void showCalculationFailed();
     // Whether the project is the untouched new one (no children, the name
@@ -118,6 +126,9 @@ public slots:
     void openHelpDocument();
     void parameterSetDlg();
     void slot_preferenceSet();
+    // Asks for a project file and imports chosen top-level nodes of it into
+    // the project (Part 2.106).
+    void slot_importNodeFromFile();
     void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
     // Applies a pretreatment to a copy of the matrix and adds the copy to
     // the project; the source matrix never changes.
@@ -163,6 +174,7 @@ private:
     QVector<MainWindowChild*> m_stepPages;
     ProjectTreeModel* m_treeModel = nullptr;
     ProjectTreePan* m_projectPane = nullptr;
+    QDockWidget* m_projectDock = nullptr;
     KVB::Interfaces::NodeProject* m_project = nullptr;
     QString m_projectFileName;
     UserWizard* m_userWizard = nullptr;
