@@ -1,8 +1,9 @@
 // The project pane with a small project, for looking at it (not a test):
-//   tree_demo [--what pane|menu|range|search|catalogue] [--grab FILE.png]
+//   tree_demo [--what pane|menu|range|search|catalogue|main] [--grab FILE.png]
 // "pane" shows the tree with its information page, "menu" the context menu
 // of a data matrix over it, "range" the range definition dialog, "search"
-// the search dialog, "catalogue" the method catalogue in a tree.
+// the search dialog, "catalogue" the method catalogue in a tree, "main" the
+// main window with the project open and its tree in the dock.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,10 @@
 #include <QTreeView>
 
 #include "DefineRowColRangeDlg.h"
+#include "MainWindowNew.h"
+#include "ProjectFile.h"
+#include <QDockWidget>
+#include <QTemporaryDir>
 #include "MethodsNodeProject.h"
 #include "NodeFoldProjectFavorites.h"
 #include "NodeMatrix.h"
@@ -107,6 +112,14 @@ int main(int argc, char** argv)
         dlg->resize(1200, 400);
         dlg->show();
         shown = dlg;
+    } else if (what == QLatin1String("main")) {
+        static QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Gasoline study.nzk"));
+        ProjectFile::save(&project, path);
+        auto* main = new MainWindowNew(path);
+        main->resize(1200, 700);
+        main->projectPane()->treeView()->expand_item(cal->GetGUID());
+        shown = main;
     } else if (what == QLatin1String("catalogue")) {
         catalogue.reset(MethodsNodeProject(false).project());
         catalogueModel = new ProjectTreeModel(catalogue.get(), &app);
