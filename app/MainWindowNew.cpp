@@ -17,12 +17,21 @@
 
 #include <new>
 
+#include "LoadDataFromFossDlg.h"
+#include "LoadDataFromJcampDlg.h"
+#include "LoadDataSelectFileTypeDlg.h"
 #include "LogFile.h"
 #include "MainWindowChild.h"
 #include "ImportNodeDlg.h"
 #include "MdiChild.h"
 #include "MdiChild4.h"
+#include "MdiChildMatrix.h"
+#include "MdiChildMatrixPlot.h"
+#include "MdiChildMatrixSubSet.h"
+#include "QwtPlotEx.h"
 #include "MdiChildStartPage.h"
+#include "FreezeSubTabeView.h"
+#include "FreezeTabeView.h"
 #include "MW_AnomalyDetection.h"
 #include "MW_ImportData.h"
 #include "MW_Modeling.h"
@@ -37,6 +46,10 @@
 #include "NodeMatrix.h"
 #include "commands/NodeCommandPretreat.h"
 #include "NodeProject.h"
+#include "loadDataFromSpaDlg.h"
+#include "loadDataFromSpcDlg.h"
+#include "loadDataFromExcelDlg2.h"
+#include "loadDataFromMatlabDlg.h"
 #include "ProjectFile.h"
 #include "ProjectTreeModel.h"
 #include "ProjectTreePan.h"
@@ -520,25 +533,6 @@ void MainWindowNew::slot_importNodeFromFile()
     }
 }
 
-MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
-{
-    Q_UNUSED(noConnections);
-    if (!node)
-        return nullptr;
-    // Each window class enters its type codes here as it is written; the
-    // codes of the table windows (0x200, 0x207, 0x201-0x203), the plot
-    // windows (0x204-0x206, 0x208-0x210) and the result windows follow with
-    // their classes.
-    switch (node->GetNodeType()) {
-    case NodeType::Unknown:
-        return new MdiChild(node);
-    case NodeType::Layout4:
-        return new MdiChild4(node);
-    default:
-        return nullptr;
-    }
-}
-
 void MainWindowNew::onReportMsg(QSharedPointer<Msg> msg)
 {
     if (msg)
@@ -575,10 +569,117 @@ void MainWindowNew::showCalculationFailed()
     QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
 }
 
+int MainWindowNew::openSpectrumFolderImport(int fileType)
+{
+    if (fileType == 5) {
+        auto* jcamp = new LoadDataFromJcampDlg(m_project, m_treeModel);
+        connect(jcamp, &LoadDataFromJcampDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+        const int result = jcamp->exec();
+        jcamp->deleteLater();
+        return result;
+    }
+    FolderSpectrumImportDlg* dialog = nullptr;
+    switch (fileType) {
+    case 3:
+        dialog = new loadDataFromSpcDlg(m_project, m_treeModel);
+        break;
+    case 4:
+        dialog = new loadDataFromSpaDlg(m_project, m_treeModel);
+        break;
+    case 6:
+        dialog = new LoadDataFromFossDlg(m_project, m_treeModel);
+        break;
+    default:
+        return -1;
+    }
+    connect(dialog, &FolderSpectrumImportDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+    const int result = dialog->exec();
+    dialog->deleteLater();
+    return result;
+}
+
 int MainWindowNew::openDataAndPlot()
 {
-    // The file-type chooser and the importers come with the data import.
-    return 0;
+    LoadDataSelectFileTypeDlg chooser;
+    if (chooser.exec() != QDialog::Accepted)
+        return 0;
+    const int result = dispatchDataFileType(chooser.selectedFileType());
+    if (result == 1) {
+        NodeBase* step1 = getPatternNode(1);
+        if (!step1)
+            step1 = createPatternNode(1);
+        if (step1)
+            showStepWindow(step1);
+        if (m_stepButtons)
+            m_stepButtons->slot_setCurrentStep(1);
+        enableProjectActions(true);
+    }
+    return result;
+}
+
+QString MainWindowNew::chooseDataFile(const QString& caption, const QString& filter)
+{
+    preference_basicSet* basic = nodePreferenceValue::Instance()->getBasicSet();
+    const QString path = QFileDialog::getOpenFileName(nullptr, caption, basic->getOpenPath() + QStringLiteral("/"),
+                                                      filter);
+    if (!path.isEmpty())
+        basic->setOpenPath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+int MainWindowNew::runTableImport(const QString& fileName)
+{
+    auto* dlg = new loadDataFromExcelDlg2(fileName, m_project);
+    connect(dlg, &loadDataFromExcelDlg2::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    const int result = dlg->exec();
+    dlg->deleteLater();
+    return result;
+}
+
+int MainWindowNew::dispatchDataFileType(int fileType)
+{
+    switch (fileType) {
+    case 0: {
+        const QString file = chooseDataFile(tr("Open Excel File"), tr("Excel File(*.xls *.xlsx)"));
+        return file.isEmpty() ? -1 : runTableImport(file);
+    }
+    case 1: {
+        const QString file = chooseDataFile(tr("Open ASCII File"), tr("ASCII File(*.txt *.csv *.tsv *.dat)"));
+        return file.isEmpty() ? -1 : runTableImport(file);
+    }
+    case 2: {
+        const QString file = chooseDataFile(tr("Open Matlab File"), tr("Matlab File(*.mat)"));
+        if (file.isEmpty())
+            return -1;
+        auto* dlg = new loadDataFromMatlabDlg(file, m_project);
+        connect(dlg, &loadDataFromMatlabDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
+        const int result = dlg->exec();
+        dlg->deleteLater();
+        return result;
+    }
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return openSpectrumFolderImport(fileType);
+    default:
+        return -1;
+    }
+}
+
+void MainWindowNew::slot_loadASCIIFile()
+{
+    dispatchDataFileType(1);
+}
+
+void MainWindowNew::slot_loadExcelFile()
+{
+    dispatchDataFileType(0);
+}
+
+void MainWindowNew::slot_loadMatFile()
+{
+    dispatchDataFileType(2);
 }
 
 // ---------------------------------------------------------------- project life cycle
@@ -770,12 +871,15 @@ void MainWindowNew::newProject_Prediction_Regression() { newValidationOrPredicti
 
 int MainWindowNew::openNewData4Validaton()
 {
-    return openDataAndPlot();
+    LoadDataSelectFileTypeDlg chooser;
+    if (chooser.exec() != QDialog::Accepted)
+        return 0;
+    return dispatchDataFileType(chooser.selectedFileType());
 }
 
 int MainWindowNew::openNewData4Prediction()
 {
-    return openDataAndPlot();
+    return openNewData4Validaton();
 }
 
 int MainWindowNew::openModel(int pattern)
@@ -1132,6 +1236,65 @@ NodeBase* MainWindowNew::createPatternNode(int step)
     }
 }
 
+MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
+{
+    if (!node)
+        return nullptr;
+    MdiChild* child = nullptr;
+    switch (node->GetNodeType()) {
+    case NodeType::Unknown:
+        child = new MdiChild(node);
+        break;
+    case NodeType::Layout4:
+        child = new MdiChild4(node);
+        break;
+    case NodeType::Matrix:
+    case NodeType::MatrixDataRef:
+        child = new MdiChildMatrix(node);
+        break;
+    case NodeType::RowSet:
+    case NodeType::ColSet:
+    case NodeType::SubSet:
+        child = new MdiChildMatrixSubSet(node);
+        break;
+    case NodeType::RowSetPlot:
+    case NodeType::ColSetPlot:
+    case NodeType::SubSetPlot: {
+        auto* window = new MdiChildMatrixPlot(node);
+        if (!noConnections) {
+            if (QwtPlotEx* plot = window->plotWidget()) {
+                connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
+                connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
+            }
+            window->createRibbonGroups(m_plotPage);
+        }
+        child = window;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    if (noConnections)
+        return child;
+    if (auto* w = qobject_cast<MdiChildMatrix*>(child)) {
+        if (FreezeTabeView* t = w->editor()) {
+            connect(t, qOverload<QString>(&FreezeTabeView::updata_project), this, &MainWindowNew::updata_newProject);
+            connect(t, qOverload<>(&FreezeTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+        }
+    } else if (auto* w = qobject_cast<MdiChildMatrixPlot*>(child)) {
+        if (FreezeSubTabeView* t = w->tableView())
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
+    } else if (auto* w = qobject_cast<MdiChildMatrixSubSet*>(child)) {
+        if (FreezeSubTabeView* t = w->view()) {
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
+            connect(t, qOverload<>(&FreezeSubTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+        }
+    }
+    return child;
+}
+
 MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)
 {
     if (!qobject_cast<Pattern_NodeBase*>(node))
@@ -1243,3 +1406,4 @@ void MainWindowNew::slot_deleteMdiChildNew(int nStep)
         m_stepButtons->slot_DisableLaterButton(nStep);
     }
 }
+

@@ -69,10 +69,9 @@ public:
     KVB::Interfaces::NodeBase* createPatternNode(int step);
     bool showStepWindow(KVB::Interfaces::NodeBase* node);
     MainWindowChild* createStepWindow(KVB::Interfaces::NodeBase* node, bool unused = false);
-    // The window factory (Part 1.113): the window class of the node's type
-    // code, constructed for the node, unshown and without parent; null for a
-    // code that has no window (yet). With noConnections false the window's
-    // reports of project changes reach the main window.
+    // The window that shows a node, chosen by its type code, with its
+    // signals wired to this window unless noConnections; null for a type
+    // without a window. The window has no parent and is not shown.
     MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
 
     static void showCalculationFailed();
@@ -139,6 +138,18 @@ public slots:
     // Opens the file-type chooser and the chosen import; 1 when a matrix
     // was added.
     int openDataAndPlot();
+    // The folder imports of spectrum files: 3 SPC, 4 SPA, 5 JCAMP-DX, 6 FOSS (the
+    // file-type chooser's indexes); runs the dialog modally and returns its
+    // result, -1 for another index.
+    int openSpectrumFolderImport(int fileType);
+    // Runs the import of a file type of the chooser (0 Excel, 1 text,
+    // 2 MATLAB, 3 SPC, 4 SPA, 5 JCAMP-DX, 6 FOSS): 1 when a matrix was
+    // added, 0 when the import was cancelled, -1 when no file was chosen or
+    // the type is unknown.
+    int dispatchDataFileType(int fileType);
+    void slot_loadASCIIFile();
+    void slot_loadExcelFile();
+    void slot_loadMatFile();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +177,9 @@ private:
     void resetTreeModel();
     void removeStartPage();
     QString programFolder() const;
+    // Asks for one data file; stores its folder as the last open folder.
+    QString chooseDataFile(const QString& caption, const QString& filter);
+    int runTableImport(const QString& fileName);
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;

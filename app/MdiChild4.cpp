@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 
+#include "MdiChildMatrix.h"
+#include "MdiChildMatrixSubSet.h"
 #include "NodeLayout4.h"
 #include "NodeTypes.h"
 
@@ -64,12 +66,14 @@ MdiChild* MdiChild4::createChildWindow(NodeBase* node)
         return new MdiChild(node);
     case NodeType::Layout4:
         return new MdiChild4(node);
-    // The table windows of matrices and subsets and the 2-D plot windows are
-    // not written yet; until they are, these panes stay empty.
     case NodeType::Matrix:                       // matrix table window
+        return new MdiChildMatrix(node);
     case NodeType::RowSet:                       // subset table window
     case NodeType::ColSet:
     case NodeType::SubSet:
+        return new MdiChildMatrixSubSet(node);
+    // The 2-D plot windows are not written yet; until they are, these panes
+    // stay empty.
     case NodeType::RowSetPlot:                   // 2-D plot window
     case NodeType::ColSetPlot:
     case NodeType::SubSetPlot:

@@ -182,7 +182,7 @@ MethodsNodeProject::MethodsNodeProject(bool storedDefaults, QObject* parent)
                  new NodeCommandModelPLS2DA(nullptr), new NodeCommandModelOPLSDA(nullptr),
                  modelCommand<NodeCommandModelSVC>(storedDefaults, "NodeCommandModelSVC"),
                  new NodeCommandModelPCR(nullptr),
-                 modelCommand<NodeCommandModelMLR>(storedDefaults, "NodeCommandModelMLR"),
+                 modelCommand<NodeCommandModelMLR>(storedDefaults, "CommandModel_MLR"),
                  new NodeCommandModelPLS(nullptr), new NodeCommandModelPLS2(nullptr), new NodeCommandModelOPLS(nullptr),
                  modelCommand<NodeCommandModelSVR>(storedDefaults, "NodeCommandModelSVR")});
 }

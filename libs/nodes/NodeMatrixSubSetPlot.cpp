@@ -555,12 +555,24 @@ void NodeMatrixSubSetPlot::setNodeMatrix2y(NodeMatrix* matrix) { setRef(m_matrix
 
 NodeMatrix* NodeMatrixSubSetPlot::getResultMatrix() const
 {
-    return nullptr;
+    return resolve(m_current);
 }
 
 bool NodeMatrixSubSetPlot::isResultMatrixRows() const
 {
-    return true;
+    return m_currentRows;
+}
+
+void NodeMatrixSubSetPlot::setCurrentPlotNodeMatrix(NodeMatrix* matrix, bool isRow)
+{
+    setRef(m_current, matrix);
+    m_currentRows = isRow;
+}
+
+void NodeMatrixSubSetPlot::setGuid1Guid2Proprty(int count)
+{
+    setGuid1Proprty(count);
+    setGuid2Proprty(count);
 }
 
 // ---------------------------------------------------------------- drawn objects
@@ -637,6 +649,8 @@ void NodeMatrixSubSetPlot::Save2XML_Content(QDomDocument& doc, QDomElement& cont
     e.setAttribute(QStringLiteral("nodeMatrix2"), XMLIO::cleanText(m_matrix2.guid));
     e.setAttribute(QStringLiteral("nodeMatrix1y"), XMLIO::cleanText(m_matrix1y.guid));
     e.setAttribute(QStringLiteral("nodeMatrix2y"), XMLIO::cleanText(m_matrix2y.guid));
+    e.setAttribute(QStringLiteral("currentMatrix"), XMLIO::cleanText(m_current.guid));
+    e.setAttribute(QStringLiteral("currentRows"), m_currentRows ? 1 : 0);
     XMLIO::saveStringList(doc, e, QStringLiteral("MarkedGUIDs"), m_marked, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("InteriorGUIDs"), m_interiorGUIDs, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("ClassGUIDs1"), m_guids1, true);
@@ -662,6 +676,7 @@ void NodeMatrixSubSetPlot::ReadFromXML_Content(QDomElement& content)
     const int indexX = readInt(e, QStringLiteral("indexX"), m_indexX, -1, INT_MAX);
     const int indexY = readInt(e, QStringLiteral("indexY"), m_indexY, -1, INT_MAX);
     const int indexZ = readInt(e, QStringLiteral("indexZ"), m_indexZ, -1, INT_MAX);
+    const bool currentRows = readInt(e, QStringLiteral("currentRows"), 1, 0, 1) == 1;
     const QStringList marked = XMLIO::readStringList(e, QStringLiteral("MarkedGUIDs"), true);
     const QStringList interior = XMLIO::readStringList(e, QStringLiteral("InteriorGUIDs"), true);
     const QStringList guids1 = XMLIO::readStringList(e, QStringLiteral("ClassGUIDs1"), true);
@@ -708,6 +723,8 @@ void NodeMatrixSubSetPlot::ReadFromXML_Content(QDomElement& content)
     m_matrix2 = {e.attribute(QStringLiteral("nodeMatrix2")), nullptr};
     m_matrix1y = {e.attribute(QStringLiteral("nodeMatrix1y")), nullptr};
     m_matrix2y = {e.attribute(QStringLiteral("nodeMatrix2y")), nullptr};
+    m_current = {e.attribute(QStringLiteral("currentMatrix")), nullptr};
+    m_currentRows = currentRows;
     clearProperties();
     adoptEntries(styles, m_properties);
     m_curveKeys = curveKeys;
@@ -756,6 +773,8 @@ void NodeMatrixSubSetPlot::CopyContentFrom(const NodeBase* other)
     m_matrix2 = src->m_matrix2;
     m_matrix1y = src->m_matrix1y;
     m_matrix2y = src->m_matrix2y;
+    m_current = src->m_current;
+    m_currentRows = src->m_currentRows;
     m_marked = src->m_marked;
     m_markedRows = src->m_markedRows;
     m_markKind = src->m_markKind;
@@ -768,7 +787,7 @@ void NodeMatrixSubSetPlot::CopyContentFrom(const NodeBase* other)
 void NodeMatrixSubSetPlot::RemapNodeGUIDs(const QHash<QString, QString>& oldToNew)
 {
     NodeMatrixSubSet::RemapNodeGUIDs(oldToNew);
-    for (MatrixRef* ref : {&m_matrix1, &m_matrix2, &m_matrix1y, &m_matrix2y}) {
+    for (MatrixRef* ref : {&m_matrix1, &m_matrix2, &m_matrix1y, &m_matrix2y, &m_current}) {
         const auto it = oldToNew.find(ref->guid);
         if (it != oldToNew.end()) {
             ref->guid = it.value();

@@ -115,9 +115,16 @@ public:
     virtual void setNodeMatrix1y(NodeMatrix* matrix);
     virtual void setNodeMatrix2y(NodeMatrix* matrix);
     // The result matrix whose rows (or columns) a result plot shows; none
-    // for plots of data.
+    // for plots of data. Result windows set it as they switch what they
+    // draw: isRow true when the plotted points are the matrix's rows
+    // (samples), false for its columns (variables).
     virtual NodeMatrix* getResultMatrix() const;
     virtual bool isResultMatrixRows() const;
+    void setCurrentPlotNodeMatrix(NodeMatrix* matrix, bool isRow);
+    NodeMatrix* getCurrentPlotNodeMatrix() const { return getResultMatrix(); }
+    // Makes sure both per-point GUID lists of curves 1 and 2 hold at least
+    // count entries.
+    void setGuid1Guid2Proprty(int count);
 
     // ------------------------------------------------------------ style records
     const QMap<QString, PropertyBase*>& getPropertyMap() const { return m_properties; }
@@ -269,6 +276,8 @@ private:
     QStringList m_guids1;
     QStringList m_guids2;
     MatrixRef m_matrix1, m_matrix2, m_matrix1y, m_matrix2y;
+    MatrixRef m_current;
+    bool m_currentRows = true;
 
     QMap<QString, LineObjectProperty*> m_lineObjects;
     QMap<QString, TextObjectProperty*> m_textObjects;

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "LoadDataSelectFileTypeDlg.h"
 #include "MainWindowNew.h"
 #include "MdiChildStartPage.h"
 #include "NodeProject.h"
@@ -81,6 +82,21 @@ private:
         arm(); // not shown yet
     }
 };
+
+// A new project opens the file-type chooser for its data; tests of the
+// project life cycle go on without data and cancel it.
+void cancelNextFileTypeChooser()
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        if (auto* chooser = qobject_cast<LoadDataSelectFileTypeDlg*>(QApplication::activeModalWidget())) {
+            chooser->reject();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
 
 QList<QAction*> projectActions(MainWindowNew& w)
 {
@@ -173,6 +189,7 @@ void TestMainWindow::newSaveCloseReopen()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.b.nzk"));
     MainWindowNew w;
+    cancelNextFileTypeChooser();
     w.newProject_PLS();
     QVERIFY(w.projectInfo());
     QCOMPARE(w.projectInfo()->getProject_Pattern(), 2);
@@ -210,6 +227,7 @@ void TestMainWindow::failedSaveKeepsProject()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     const QString path = dir.filePath(QStringLiteral("sub/good.nzk"));
     MainWindowNew w;
+    cancelNextFileTypeChooser();
     w.newProject_PLS();
     DialogAnswer answer;
     answer.fileName = path;
@@ -250,6 +268,7 @@ void TestMainWindow::closeAsksOnlyForWork()
     QTemporaryDir dir;
     DialogAnswer save;
     save.fileName = dir.filePath(QStringLiteral("work.nzk"));
+    cancelNextFileTypeChooser();
     w.newProject_PLS();
     save.arm();
     QCOMPARE(w.saveProjectAs(), int(QMessageBox::Ok));
@@ -287,6 +306,7 @@ void TestMainWindow::newProjectKinds()
     QFETCH(int, pattern);
     QFETCH(int, kind);
     MainWindowNew w;
+    cancelNextFileTypeChooser();
     QVERIFY(QMetaObject::invokeMethod(&w, slot.toLatin1().constData()));
     QVERIFY(w.projectInfo());
     QCOMPARE(w.projectInfo()->getProject_Pattern(), pattern);

@@ -142,7 +142,7 @@ void TestMethodCatalogue::storedOrLibraryDefaults()
     std::unique_ptr<NodeProject> b(library.project());
     QCOMPARE(svrOf(b.get())->parm(QStringLiteral("C")), 1.0);
     for (const char* key : {"NodeCommandModelHCA", "NodeCommandModelKMeans", "NodeCommandModelKNN",
-                            "NodeCommandModelSVC", "NodeCommandModelMLR", "NodeCommandModelSVR"})
+                            "NodeCommandModelSVC", "CommandModel_MLR", "NodeCommandModelSVR"})
         QVERIFY2(NodeDefultValue::Instance()->getDefaultNode(QLatin1String(key)), key);
     stored->setParm(QStringLiteral("C"), 1);
 }
@@ -251,7 +251,7 @@ void TestMethodCatalogue::modelsNotYetComputedSayWhy()
         auto* command = qobject_cast<NodeCommandModel*>(n);
         QVERIFY(command);
         if (n->GetNodeType() == 0x20300 || n->GetNodeType() == 0x20400 || n->GetNodeType() == 0x20b00
-            || n->GetNodeType() == 0x20c00 || n->GetNodeType() == 0x21800)
+            || n->GetNodeType() == 0x20c00 || n->GetNodeType() == 0x21800 || n->GetNodeType() == 0x21300)
             continue;   // computed models
         QSignalSpy messages(command, &NodeBase::reportMsg);
         QVERIFY(command->Apply2Matrix(&data, {}, false, KVB_OrvaneDLL_Control_Data(false, false)) != 0);

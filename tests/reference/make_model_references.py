@@ -103,3 +103,51 @@ for intercept in (True, False):
 write_fixture("../data/ref/mlr_gasoline_numpy.txt",
               "MLR gasoline (octane on wavelengths 0, 40, ..., 400), numpy.linalg.lstsq; coefficients: "
               "11 slopes then the intercept\n" + VERSIONS, out)
+
+# PCA-MD, gasoline: classes from octane tertiles (1 below the first tertile,
+# 3 above the second, else 2); PCA of the mean-centred spectra (sklearn PCA),
+# class centres and the pooled within-class covariance (n - classes degrees
+# of freedom) of the first a scores; a sample goes to the class of the
+# smallest Mahalanobis distance. Cross-validation: 5 contiguous segments,
+# every step (centring, PCA, centres, covariance) refitted without the segment.
+x, y = load("gasoline", [1])
+q1, q2 = np.quantile(y[:, 0], [1 / 3, 2 / 3])
+cls = np.where(y[:, 0] < q1, 1.0, np.where(y[:, 0] > q2, 3.0, 2.0))
+
+
+def pcamd_fit(xc, yc, amax):
+    pca = PCA(n_components=amax, svd_solver="full").fit(xc)
+    t = pca.transform(xc)
+    classes = np.unique(yc)
+    models = []
+    for a in range(1, amax + 1):
+        ta = t[:, :a]
+        centres = np.array([ta[yc == c].mean(axis=0) for c in classes])
+        w = np.vstack([ta[yc == c] - centres[k] for k, c in enumerate(classes)])
+        s = w.T @ w / (len(yc) - len(classes))
+        models.append((centres, np.linalg.pinv(s)))
+    return pca, classes, models
+
+
+def pcamd_classify(pca, classes, models, xn):
+    t = pca.transform(xn)
+    out = np.empty((len(xn), len(models)))
+    for a, (centres, sinv) in enumerate(models, start=1):
+        d = np.array([np.einsum("ij,jk,ik->i", t[:, :a] - c, sinv, t[:, :a] - c) for c in centres]).T
+        out[:, a - 1] = classes[np.argmin(d, axis=1)]
+    return out
+
+
+A = 6
+pca, classes, models = pcamd_fit(x, cls, A)
+fit = pcamd_classify(pca, classes, models, x)
+seg = consecutive_segments(len(cls), 5)
+cv = np.empty_like(fit)
+for s in range(5):
+    cal, val = seg != s, seg == s
+    p_s, c_s, m_s = pcamd_fit(x[cal], cls[cal], A)
+    cv[val] = pcamd_classify(p_s, c_s, m_s, x[val])
+write_fixture("../data/ref/pcamd_gasoline_numpy.txt",
+              "PCA-MD gasoline, octane tertile classes, mean-centred, a = 1..6, 5 contiguous segments;\n"
+              "sklearn PCA and numpy Mahalanobis distances with the pooled covariance\n" + VERSIONS,
+              [("classes", cls[:, None]), ("fit", fit), ("cv", cv)])

@@ -12,8 +12,8 @@ constexpr int CommandModelPCA = 0x20300;
 constexpr int CommandModelPCR = 0x20400;
 constexpr int CommandModelMLR = 0x20b00;
 constexpr int CommandModelPLS = 0x20c00;
-constexpr int CommandModelPLS2 = 0x21800;
 constexpr int CommandModelPCAMD = 0x21300;
+constexpr int CommandModelPLS2 = 0x21800;
 constexpr int CommandModelPLSDA = 0x21000;
 constexpr int CommandModelPLS2DA = 0x21900;
 constexpr int CommandModelOPLS = 0x20d00;
@@ -28,12 +28,14 @@ constexpr int CommandModelSVR = 0x21600;
 constexpr int CommandModelRecordPCA = 0x20301;
 constexpr int CommandModelRecordPCR = 0x20401;
 constexpr int CommandModelRecordPLS = 0x20c01;   // also the PLS2 record
+constexpr int CommandModelRecordPCAMD = 0x21301;
 
 // Model nodes (0x2MM000); their result nodes carry 0x2MMrrr.
 constexpr int ModelPCA = 0x201000;
 constexpr int ModelPCR = 0x202000;
 constexpr int ModelMLR = 0x209000;
 constexpr int ModelPLS = 0x20a000;
+constexpr int ModelPCAMD = 0x211000;
 constexpr int ModelPLS2 = 0x216000;
 
 } // namespace NodeType

@@ -19,9 +19,9 @@ public:
     explicit NodeCommandModelMLR(NodeBase* parent = nullptr);
 
     int GetNodeType() const override { return NodeType::CommandModelMLR; }
-    // A command with the library's default parameters (the stored defaults
-    // are a node of this class kept by NodeDefultValue under
-    // "NodeCommandModelMLR").
+
+    // A command with the built-in defaults (with intercept, interleaved
+    // division into 10 segments).
     static NodeCommandModelMLR* createDefaultNode(NodeBase* parent);
 
     bool setParm(bool withIntercept, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,

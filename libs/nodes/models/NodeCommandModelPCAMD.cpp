@@ -1,7 +1,12 @@
 #include "NodeCommandModelPCAMD.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "CommandModel_PCAMD.h"
+#include "NodeBatchTreatment.h"
+#include "NodeDefultValue.h"
+#include "NodeMatrix.h"
+#include "NodeModelPCAMD.h"
+#include "OrvaneDLLSwitches.h"
+#include "PcaMd.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -9,32 +14,74 @@ namespace Interfaces {
 NodeCommandModelPCAMD::NodeCommandModelPCAMD(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("PCA-MD"), parent)
 {
-    storeParameters(1, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
+    storeParameters(PCA::PCA_NIPALS, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
                     CDataPretreat::ScaleNone);
 }
 
-int NodeCommandModelPCAMD::run(NodeMatrix*, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
+NodeCommandModelPCAMD* NodeCommandModelPCAMD::createDefaultNode(NodeBase* parent)
 {
-    return fail(ResultError, QStringLiteral("This model is not available in this version; nothing was built."));
+    auto* command = new NodeCommandModelPCAMD(parent);
+    command->applyRecord(
+        NodeDefultValue::Instance()->getDefault<CommandModel_PCAMD>(QStringLiteral("CommandModel_PCAMD")));
+    return command;
 }
 
-void NodeCommandModelPCAMD::Save2XML_Content(QDomDocument& doc, QDomElement& content)
+bool NodeCommandModelPCAMD::setParm(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold,
+                                    int maxPC, int start, const arma::Col<unsigned int>& cvIndex,
+                                    const arma::rowvec& xWeights, CDataPretreat::CenterMethod center,
+                                    CDataPretreat::ScaleMethod scale)
 {
-    NodeCommandModel::Save2XML_Content(doc, content);
-    saveParms(doc, content);
+    return storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, {}, center, scale);
 }
 
-void NodeCommandModelPCAMD::ReadFromXML_Content(QDomElement& content)
+NodeModel* NodeCommandModelPCAMD::createModelNode() const
 {
-    NodeCommandModel::ReadFromXML_Content(content);
-    readParms(content, QStringLiteral("NodeCommandModelPCAMD"));
+    return new NodeModelPCAMD();
 }
 
-void NodeCommandModelPCAMD::CopyContentFrom(const NodeBase* other)
+int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    NodeCommandModel::CopyContentFrom(other);
-    if (const auto* src = qobject_cast<const NodeCommandModelPCAMD*>(other))
-        copyParms(*src);
+    if (!hasValidParameters())
+        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+    if (!x || x->isMatEmpty())
+        return fail(ResultError, QStringLiteral("There are no data to model."));
+    arma::mat Y;
+    QStringList titles;
+    QString error;
+    if (!selectY(*x, yNames, Y, titles, error))
+        return fail(ResultError, error);
+    if (Y.n_cols != 1)
+        return fail(ResultError, QStringLiteral("PCA-MD needs exactly one dependent variable y with the classes."));
+
+    LatentModelParameters params;
+    params.kind = LatentModelKind::PCA;
+    params.algorithm = getAlgorithm();
+    params.maxComponents = getMaxPC();
+    params.center = CDataPretreat::CenterMethod(getCenterMethod());
+    params.scale = CDataPretreat::ScaleMethod(getScaleMethod());
+    params.xWeights = getXWeights();
+    if (!segments(x->getMat()->n_rows, arma::vec(Y.col(0)), params.cvIndex, error))
+        return fail(ResultError, error);
+    params.computeXResiduals = gCalculate_x_residual;
+    params.t2LimitF = gHotellingT2_limit_F;
+    params.threads = KVB::allowedThreadCount();
+    params.control = &control;
+
+    PcaMdResult result;
+    const Result status = PCAMD::fitPcaMd(*x->getMat(), arma::vec(Y.col(0)), params, result);
+    if (status != ResultOk)
+        return fail(status, result.pca.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
+                                                         : result.pca.message);
+    auto* model = new NodeModelPCAMD();
+    try {
+        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+        model->setPcaMdModel(result, *x, titles.first(), qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    } catch (...) {
+        delete model;
+        throw;
+    }
+    m_pending = model;
+    return ResultOk;
 }
 
 } // namespace Interfaces

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "ModelCodes.h"
 #include "ModelNodeTypes.h"
 #include "NodeCommandModel.h"
-#include "commands/NamedParameters.h"
 
 namespace KVB {
 namespace Interfaces {
 
-// PCA with Mahalanobis distance classes (PCA-MD). Algorithms: 0 SVD, 1 NIPALS.
-// The command holds its parameters (the model commands' common ones and its
-// own by name); the computation comes with the numeric issues, and until then
-// Apply2Matrix reports that the model is not available and builds nothing.
-class NodeCommandModelPCAMD : public NodeCommandModel, public NamedParameters
+// The PCA-MD command: classification by Mahalanobis distance in the score
+// space of a PCA (see PcaMd.h). Needs one Y column of integer class values.
+// Algorithms: 0 SVD, 1 NIPALS.
+class NodeCommandModelPCAMD : public NodeCommandModel
 {
     Q_OBJECT
 public:
@@ -19,15 +18,18 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelPCAMD; }
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
+    // A command with the parameters of the default record "CommandModel_PCAMD".
+    static NodeCommandModelPCAMD* createDefaultNode(NodeBase* parent);
+
+    bool setParm(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
     LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
-    int maxAlgorithm() const override { return 1; }
-    NodeModel* createModelNode() const override { return nullptr; }
+    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
+    NodeModel* createModelNode() const override;
     int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
-    void CopyContentFrom(const NodeBase* other) override;
 };
 
 } // namespace Interfaces

@@ -4,6 +4,7 @@
 #include "LatentModel.h"
 #include "ModelParameterLimits.h"
 #include "ModelResultNodes.h"
+#include "results/ModelResultPlots.h"
 #include "NodeBatchTreatment.h"
 #include "NodeContentIO.h"
 #include "NodeFolder.h"
@@ -42,6 +43,7 @@ void NodeModel::setModel(LatentModelKind kind, const LatentModelResult& r, const
 
     adoptSources(train, batch);
     ModelResultNodes::build(this, kind, r, train, yTitles);
+    ModelResultPlots::build(this, kind);
 }
 
 void NodeModel::adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch)

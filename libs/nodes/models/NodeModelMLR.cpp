@@ -1,5 +1,7 @@
 #include "NodeModelMLR.h"
 
+#include "results/ModelResultPlots.h"
+
 #include "FileFormatError.h"
 #include "Mlr.h"
 #include "ModelParameterLimits.h"
@@ -44,6 +46,7 @@ void NodeModelMLR::setMlrModel(const MlrResult& r, bool withIntercept, const Nod
     ModelResultNodes::addMatrix(val, QStringLiteral("Y Residuals"), r.yResiduals, samples, yTitles);
     ModelResultNodes::addMatrix(val, QStringLiteral("Y Validation Residuals"), r.yCVResiduals, samples, yTitles);
     ModelResultNodes::addMatrix(val, QStringLiteral("Y Studentized Residuals"), r.yStudentized, samples, yTitles);
+    ModelResultPlots::buildMLR(this, yTitles);
 }
 
 int NodeModelMLR::predictMlr(const arma::mat& Xnew, arma::mat& yPredicted, QString& message) const

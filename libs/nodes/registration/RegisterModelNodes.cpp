@@ -15,7 +15,45 @@
 #include "../models/NodeModelPCR.h"
 #include "../models/NodeModelPLS.h"
 #include "../models/NodeModelPLS2.h"
+#include "../models/CommandModel_PCAMD.h"
 #include "../models/NodeCommandModelPCAMD.h"
+#include "../models/NodeModelPCAMD.h"
+#include "../models/results/NodeMLRBetaCoefficients.h"
+#include "../models/results/NodeMLRPredictedReference.h"
+#include "../models/results/NodePCABiPlot.h"
+#include "../models/results/NodePCACalValERSamples.h"
+#include "../models/results/NodePCAExplained.h"
+#include "../models/results/NodePCAInfluence.h"
+#include "../models/results/NodePCAInfluence2.h"
+#include "../models/results/NodePCALeverageHotellingT2.h"
+#include "../models/results/NodePCALoading.h"
+#include "../models/results/NodePCAResiduals.h"
+#include "../models/results/NodePCAScores.h"
+#include "../models/results/NodePCRBetaCoefficients.h"
+#include "../models/results/NodePCRBiPlot.h"
+#include "../models/results/NodePCRExteriorXYLoadings.h"
+#include "../models/results/NodePCRInfluence2.h"
+#include "../models/results/NodePCRLeverageHotellingT2.h"
+#include "../models/results/NodePCRLoading.h"
+#include "../models/results/NodePCRPredictedReference.h"
+#include "../models/results/NodePCRResiduals.h"
+#include "../models/results/NodePCRScores.h"
+#include "../models/results/NodePCRXOrY_ERCalVal.h"
+#include "../models/results/NodePCRXYERCalVal.h"
+#include "../models/results/NodePCRXYLoadings.h"
+#include "../models/results/NodePLSBetaCoefficients.h"
+#include "../models/results/NodePLSBiPlot.h"
+#include "../models/results/NodePLSExteriorXYLoadings.h"
+#include "../models/results/NodePLSInfluence2.h"
+#include "../models/results/NodePLSLeverageHotellingT2.h"
+#include "../models/results/NodePLSLoading.h"
+#include "../models/results/NodePLSLoadingWeights.h"
+#include "../models/results/NodePLSPredictedReference.h"
+#include "../models/results/NodePLSResiduals.h"
+#include "../models/results/NodePLSScores.h"
+#include "../models/results/NodePLSXOrY_ERCalVal.h"
+#include "../models/results/NodePLSXYERCalVal.h"
+#include "../models/results/NodePLSXYLoadings.h"
 #include "../models/NodeCommandModelPLSDA.h"
 #include "../models/NodeCommandModelPLS2DA.h"
 #include "../models/NodeCommandModelOPLS.h"
@@ -45,7 +83,6 @@ void registerModelNodes()
     NodeFactrory::registerType(NodeType::ModelMLR, [] { return static_cast<NodeBase*>(new NodeModelMLR()); });
     NodeFactrory::registerType(NodeType::ModelPLS, [] { return static_cast<NodeBase*>(new NodeModelPLS()); });
     NodeFactrory::registerType(NodeType::CommandModel, [] { return static_cast<NodeBase*>(new NodeCommandModel()); });
-    NodeFactrory::registerType(NodeType::CommandModelPCAMD, [] { return static_cast<NodeBase*>(new NodeCommandModelPCAMD()); });
     NodeFactrory::registerType(NodeType::CommandModelPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandModelPLSDA()); });
     NodeFactrory::registerType(NodeType::CommandModelPLS2DA, [] { return static_cast<NodeBase*>(new NodeCommandModelPLS2DA()); });
     NodeFactrory::registerType(NodeType::CommandModelOPLS, [] { return static_cast<NodeBase*>(new NodeCommandModelOPLS()); });
@@ -56,13 +93,57 @@ void registerModelNodes()
     NodeFactrory::registerType(NodeType::CommandModelSVC, [] { return static_cast<NodeBase*>(new NodeCommandModelSVC()); });
     NodeFactrory::registerType(NodeType::CommandModelSVR, [] { return static_cast<NodeBase*>(new NodeCommandModelSVR()); });
 
+    NodeFactrory::registerType(NodeType::CommandModelPCAMD, [] { return static_cast<NodeBase*>(new NodeCommandModelPCAMD()); });
+    NodeFactrory::registerType(NodeType::CommandModelRecordPCAMD, [] { return static_cast<NodeBase*>(new CommandModel_PCAMD()); });
+    NodeFactrory::registerType(NodeType::ModelPCAMD, [] { return static_cast<NodeBase*>(new NodeModelPCAMD()); });
+
+    // Result plots of the models.
+    NodeFactrory::registerType(NodePCAScores::Type, [] { return static_cast<NodeBase*>(new NodePCAScores()); });
+    NodeFactrory::registerType(NodePCALoading::Type, [] { return static_cast<NodeBase*>(new NodePCALoading()); });
+    NodeFactrory::registerType(NodePCALeverageHotellingT2::Type, [] { return static_cast<NodeBase*>(new NodePCALeverageHotellingT2()); });
+    NodeFactrory::registerType(NodePCAResiduals::Type, [] { return static_cast<NodeBase*>(new NodePCAResiduals()); });
+    NodeFactrory::registerType(NodePCAExplained::Type, [] { return static_cast<NodeBase*>(new NodePCAExplained()); });
+    NodeFactrory::registerType(NodePCACalValERSamples::Type, [] { return static_cast<NodeBase*>(new NodePCACalValERSamples()); });
+    NodeFactrory::registerType(NodePCAInfluence2::Type, [] { return static_cast<NodeBase*>(new NodePCAInfluence2()); });
+    NodeFactrory::registerType(NodePCABiPlot::Type, [] { return static_cast<NodeBase*>(new NodePCABiPlot()); });
+    NodeFactrory::registerType(NodePCRScores::Type, [] { return static_cast<NodeBase*>(new NodePCRScores()); });
+    NodeFactrory::registerType(NodePCRPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodePCRPredictedReference()); });
+    NodeFactrory::registerType(NodePCRBetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodePCRBetaCoefficients()); });
+    NodeFactrory::registerType(NodePCRBiPlot::Type, [] { return static_cast<NodeBase*>(new NodePCRBiPlot()); });
+    NodeFactrory::registerType(NodePCRInfluence2::Type, [] { return static_cast<NodeBase*>(new NodePCRInfluence2()); });
+    NodeFactrory::registerType(NodePCRLeverageHotellingT2::Type, [] { return static_cast<NodeBase*>(new NodePCRLeverageHotellingT2()); });
+    NodeFactrory::registerType(NodePCRLoading::Type, [] { return static_cast<NodeBase*>(new NodePCRLoading()); });
+    NodeFactrory::registerType(NodePCRResiduals::Type, [] { return static_cast<NodeBase*>(new NodePCRResiduals()); });
+    NodeFactrory::registerType(NodePCRXOrY_ERCalVal::Type, [] { return static_cast<NodeBase*>(new NodePCRXOrY_ERCalVal()); });
+    NodeFactrory::registerType(NodePCRXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodePCRXYLoadings()); });
+    NodeFactrory::registerType(NodePCRExteriorXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodePCRExteriorXYLoadings()); });
+    NodeFactrory::registerType(NodePCRXYERCalVal::Type, [] { return static_cast<NodeBase*>(new NodePCRXYERCalVal()); });
+    NodeFactrory::registerType(NodePLSScores::Type, [] { return static_cast<NodeBase*>(new NodePLSScores()); });
+    NodeFactrory::registerType(NodePLSPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodePLSPredictedReference()); });
+    NodeFactrory::registerType(NodePLSBetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodePLSBetaCoefficients()); });
+    NodeFactrory::registerType(NodePLSBiPlot::Type, [] { return static_cast<NodeBase*>(new NodePLSBiPlot()); });
+    NodeFactrory::registerType(NodePLSLeverageHotellingT2::Type, [] { return static_cast<NodeBase*>(new NodePLSLeverageHotellingT2()); });
+    NodeFactrory::registerType(NodePLSInfluence2::Type, [] { return static_cast<NodeBase*>(new NodePLSInfluence2()); });
+    NodeFactrory::registerType(NodePLSLoading::Type, [] { return static_cast<NodeBase*>(new NodePLSLoading()); });
+    NodeFactrory::registerType(NodePLSLoadingWeights::Type, [] { return static_cast<NodeBase*>(new NodePLSLoadingWeights()); });
+    NodeFactrory::registerType(NodePLSResiduals::Type, [] { return static_cast<NodeBase*>(new NodePLSResiduals()); });
+    NodeFactrory::registerType(NodePLSXOrY_ERCalVal::Type, [] { return static_cast<NodeBase*>(new NodePLSXOrY_ERCalVal()); });
+    NodeFactrory::registerType(NodePLSXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodePLSXYLoadings()); });
+    NodeFactrory::registerType(NodePLSExteriorXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodePLSExteriorXYLoadings()); });
+    NodeFactrory::registerType(NodePLSXYERCalVal::Type, [] { return static_cast<NodeBase*>(new NodePLSXYERCalVal()); });
+    NodeFactrory::registerType(NodeMLRBetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodeMLRBetaCoefficients()); });
+    NodeFactrory::registerType(NodeMLRPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeMLRPredictedReference()); });
+    NodeFactrory::registerType(NodePCAInfluence::Type, [] { return static_cast<NodeBase*>(new NodePCAInfluence()); });
+
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCA"), NodeType::CommandModelRecordPCA);
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCR"), NodeType::CommandModelRecordPCR);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCAMD"), NodeType::CommandModelRecordPCAMD);
+    // MLR keeps its defaults as a whole command node.
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_MLR"), NodeType::CommandModelMLR);
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS"), NodeType::CommandModelRecordPLS);
     // PLS2 has a record of its own, of the PLS record's class.
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS2"), NodeType::CommandModelRecordPLS);
     // The defaults of these models are command nodes of their own class.
-    NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelMLR"), NodeType::CommandModelMLR);
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelHCA"), NodeType::CommandModelHCA);
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelKMeans"), NodeType::CommandModelKMeans);
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelKNN"), NodeType::CommandModelKNN);

@@ -1,0 +1,77 @@
+// Line plot speed: a plot node of 5,000 spectra x 2,000 points drawn by the
+// plot widget (curves read the matrix live) into an offscreen image, timed
+// beside matplotlib (Agg, one LineCollection) drawing the same lines into a
+// PNG of the same size in the same run (bench/peer_plot_lines.py). Best of
+// 3 runs each.
+#include <NodeMatrix.h>
+#include <NodeMatrixSubSetPlot.h>
+#include <LegendProperty.h>
+#include <NodeMatrixSubSetPlot.h>
+#include <NodeProject.h>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QwtPlotEx.h>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <qwt_plot.h>
+#include <qwt_plot_renderer.h>
+
+using namespace KVB::Interfaces;
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int rows = 5000, cols = 2000, width = 1200, height = 800;
+    arma::mat data(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            data(i, j) = std::sin(j * 0.01 + i * 0.001) + 0.0005 * i;
+    NodeProject project;
+    auto* matrix = new NodeMatrix(QStringLiteral("m"), data, true, true, &project);
+    auto* node = new NodeMatrixSubSetPlot(QStringLiteral("line"), PlotRowFirst, PlotLine, matrix,
+                                          matrix->getRowGUIDs(), matrix->getColGUIDs(), matrix);
+    node->setAxisXKey(PlotInterface::numberFromOneKey());
+    node->getLegendProperty()->visible = false;     // 5,000 legend entries are no plot
+
+    QWidget host;
+    host.resize(width, height);
+    const auto c0 = std::chrono::steady_clock::now();
+    QwtPlotEx widget(node, &host);
+    const double build = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
+    QwtPlotRenderer renderer;
+    double best = 1e300;
+    for (int k = 0; k < 3; ++k) {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        const auto t0 = std::chrono::steady_clock::now();
+        renderer.renderTo(widget.getPlot(), image);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (k == 0)
+            image.save(QStringLiteral("/tmp/bench_plot2d.png"));
+    }
+    std::printf("plot widget: %d curves x %d points, build %.3f s, render %dx%d best of 3: %.3f s\n", rows, cols,
+                build, width, height, best);
+
+    double peer = 1e300;
+    for (int k = 0; k < 3; ++k) {
+        QProcess py;
+        // Debian's interpreter, which has Debian's matplotlib.
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                   : QStringLiteral("python3");
+        py.start(python,
+                 {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_plot_lines.py"), QString::number(rows), QString::number(cols),
+                  QString::number(width), QString::number(height), QStringLiteral("/tmp/bench_plot2d_mpl.png")});
+        if (!py.waitForFinished(600000) || py.exitCode() != 0) {
+            std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
+            return 0;
+        }
+        peer = std::min(peer, QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble());
+    }
+    std::printf("matplotlib (Agg, LineCollection) best of 3: %.3f s\n", peer);
+    std::printf("ratio ours / matplotlib: %.2f (goal at most 0.5)\n", best / peer);
+    return 0;
+}

@@ -1,0 +1,98 @@
+// Imports a folder of SPC files as one matrix the way the SPC folder import
+// reads them (one reader per file, every subfile's Y values widened into a
+// row) and prints the time beside `cat` of the same files into /dev/null,
+// in the same run.
+//
+//   bench_spc_import [files points]      (default 2000 files of 2000 points)
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <armadillo>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "gramsspc.h"
+
+namespace {
+
+// An evenly spaced single-subfile file of 32-bit integer values.
+QByteArray spcFile(int points, int seed)
+{
+    QByteArray b(512 + 32 + 4 * points, '\0');
+    uchar* p = reinterpret_cast<uchar*>(b.data());
+    p[1] = 0x4B;
+    p[3] = 8;
+    qToLittleEndian<quint32>(quint32(points), p + 4);
+    const double first = 4000.0;
+    const double last = 10000.0;
+    std::memcpy(p + 8, &first, 8);
+    std::memcpy(p + 16, &last, 8);
+    qToLittleEndian<quint32>(1u, p + 24);
+    p[512 + 1] = 8;
+    qToLittleEndian<quint32>(quint32(points), p + 512 + 16);
+    for (int i = 0; i < points; ++i)
+        qToLittleEndian<qint32>(qint32(1e6 * std::sin(0.01 * i + seed)), p + 544 + 4 * i);
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int files = argc > 2 ? QString(argv[1]).toInt() : 2000;
+    const int points = argc > 2 ? QString(argv[2]).toInt() : 2000;
+
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int f = 0; f < files; ++f) {
+        const QString path = dir.filePath(QStringLiteral("s%1.spc").arg(f, 5, 10, QLatin1Char('0')));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(spcFile(points, f)) < 0)
+            return 1;
+        paths.append(path);
+    }
+
+    // The raw read of the same bytes (page cache warm for both: cat first).
+    QElapsedTimer t;
+    t.start();
+    QProcess cat;
+    cat.setStandardOutputFile(QStringLiteral("/dev/null"));
+    cat.start(QStringLiteral("cat"), paths);
+    cat.waitForFinished(-1);
+    const double catMs = t.nsecsElapsed() / 1e6;
+
+    double best = 1e300;
+    arma::mat matrix;
+    for (int run = 0; run < 3; ++run) {
+        t.restart();
+        matrix.set_size(files, points);
+        std::vector<float> y;
+        for (int f = 0; f < files; ++f) {
+            gramsspc r;
+            if (!r.open(paths[f]) || !r.getYData(1, y) || int(y.size()) != points)
+                return 2;
+            for (int i = 0; i < points; ++i)
+                matrix(f, i) = double(y[i]);
+        }
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    t.restart();
+    cat.start(QStringLiteral("cat"), paths);
+    cat.waitForFinished(-1);
+    const double cat2Ms = std::min(catMs, t.nsecsElapsed() / 1e6);
+
+    std::printf("SPC import, %d files x %d points (%.1f MB)\n", files, points,
+                files * (544.0 + 4.0 * points) / 1048576.0);
+    std::printf("  import into one matrix : %8.1f ms\n", best);
+    std::printf("  cat > /dev/null        : %8.1f ms\n", cat2Ms);
+    std::printf("  ratio                  : %8.2f (goal <= 3)\n", best / cat2Ms);
+    return 0;
+}

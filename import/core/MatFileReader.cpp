@@ -1,0 +1,128 @@
+#include "MatFileReader.h"
+
+#include <matio.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+void convert(const void* data, double* out, size_t n)
+{
+    const T* in = static_cast<const T*>(data);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = double(in[i]);
+}
+
+// Element size of the supported (class, type) pairs; 0 for any other pair.
+size_t elementSize(int classType, int dataType)
+{
+    switch (classType) {
+    case MAT_C_DOUBLE: return dataType == MAT_T_DOUBLE ? 8 : 0;
+    case MAT_C_SINGLE: return dataType == MAT_T_SINGLE ? 4 : 0;
+    case MAT_C_INT8: return dataType == MAT_T_INT8 ? 1 : 0;
+    case MAT_C_UINT8: return dataType == MAT_T_UINT8 ? 1 : 0;
+    case MAT_C_INT16: return dataType == MAT_T_INT16 ? 2 : 0;
+    case MAT_C_UINT16: return dataType == MAT_T_UINT16 ? 2 : 0;
+    case MAT_C_INT32: return dataType == MAT_T_INT32 ? 4 : 0;
+    case MAT_C_UINT32: return dataType == MAT_T_UINT32 ? 4 : 0;
+    case MAT_C_INT64: return dataType == MAT_T_INT64 ? 8 : 0;
+    case MAT_C_UINT64: return dataType == MAT_T_UINT64 ? 8 : 0;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos)
+{
+    infos.clear();
+    mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
+    if (!mat)
+        return -1;
+    while (matvar_t* var = Mat_VarReadNextInfo(mat)) {
+        MatVariableInfo info;
+        info.byteSize = quint32(std::min<size_t>(var->nbytes, 0xffffffffu));
+        info.rank = var->rank;
+        info.dataType = int(var->data_type);
+        info.datumSize = var->data_size;
+        info.classType = int(var->class_type);
+        info.isComplex = var->isComplex;
+        info.isGlobal = var->isGlobal;
+        info.isLogical = var->isLogical;
+        for (int i = 0; i < var->rank && i < 16 && var->dims; ++i)
+            info.dims[size_t(i)] = quint32(std::min<size_t>(var->dims[i], 0xffffffffu));
+        info.name = var->name ? QByteArray(var->name) : QByteArray();
+        info.memConserve = var->mem_conserve;
+        info.compression = int(var->compression);
+        infos.append(info);
+        Mat_VarFree(var);
+    }
+    Mat_Close(mat);
+    return 0;
+}
+
+void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByteArray& name)
+{
+    if (!matFile || name.isEmpty()) {
+        target.reset();
+        return;
+    }
+    matvar_t* var = Mat_VarRead(static_cast<mat_t*>(matFile), name.constData());
+    if (!var) {
+        target.reset();
+        return;
+    }
+    if (var->rank < 1 || !var->dims || var->isComplex) {
+        target.reset();
+        Mat_VarFree(var);
+        return;
+    }
+    const size_t rows = var->dims[0];
+    const size_t cols = var->rank >= 2 ? var->dims[1] : 1;
+    const size_t size = elementSize(int(var->class_type), int(var->data_type));
+    // Refuse dimensions the data do not back (a damaged file) before any
+    // allocation is made from them.
+    const bool numeric = size > 0 && var->data;
+    size_t n = 0;
+    const bool overflow = cols != 0 && rows > size_t(-1) / 16 / cols;
+    if (!overflow)
+        n = rows * cols;
+    if (overflow || rows > 0x7fffffff || cols > 0x7fffffff || (numeric && var->nbytes / size < n)
+        || (!numeric && n > size_t(100) * 1000 * 1000)) {
+        target.reset();
+        Mat_VarFree(var);
+        return;
+    }
+    target.resize(arma::uword(rows), arma::uword(cols));
+    if (numeric && n > 0) {
+        double* out = target.memptr();
+        switch (var->class_type) {
+        case MAT_C_DOUBLE: std::memcpy(out, var->data, n * sizeof(double)); break;
+        case MAT_C_SINGLE: convert<float>(var->data, out, n); break;
+        case MAT_C_INT8: convert<qint8>(var->data, out, n); break;
+        case MAT_C_UINT8: convert<quint8>(var->data, out, n); break;
+        case MAT_C_INT16: convert<qint16>(var->data, out, n); break;
+        case MAT_C_UINT16: convert<quint16>(var->data, out, n); break;
+        case MAT_C_INT32: convert<qint32>(var->data, out, n); break;
+        case MAT_C_UINT32: convert<quint32>(var->data, out, n); break;
+        case MAT_C_INT64: convert<qint64>(var->data, out, n); break;
+        case MAT_C_UINT64: convert<quint64>(var->data, out, n); break;
+        default: break;
+        }
+    }
+    Mat_VarFree(var);
+}
+
+int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets)
+{
+    mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
+    if (!mat)
+        return -1;
+    for (const auto& t : targets)
+        if (t.first)
+            readMatVariable(mat, *t.first, t.second);
+    Mat_Close(mat);
+    return 0;
+}

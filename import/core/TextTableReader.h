@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CellGrid.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// Reads a delimited text table into a grid of cells.
+//
+// Lines end at "\n" (a "\r" before it is dropped). A line is split at every
+// occurrence of the separator, empty fields kept; quotation marks have no
+// meaning. A field that reads as a whole as a number in the C locale
+// (surrounding blanks ignored) becomes a double, every other field a string.
+// A file starting with a byte-order mark is decoded by it; otherwise as
+// UTF-8, or as GBK when it is not valid UTF-8.
+//
+// The reader trusts nothing in the file: files above maxFileBytes and tables
+// above maxCells cells are refused with a message instead of being loaded.
+class TextTableReader
+{
+public:
+    static constexpr qint64 maxFileBytes = qint64(512) * 1024 * 1024;
+    static constexpr qint64 maxCells = qint64(60) * 1000 * 1000;
+
+    struct Result
+    {
+        bool ok = false;
+        QString message;      // why the file was refused; empty when it could not be opened
+        CellGrid grid;
+        QChar separator;      // the detected separator; null when undecided
+    };
+
+    // Separator candidates in order of preference for a lower-cased suffix.
+    static QString candidatesForSuffix(const QString& suffix);
+
+    // Automatic separator: the first line in which one candidate occurs more
+    // often than every other decides it for the rest of the file; lines
+    // before that are split at their most frequent candidate.
+    static Result readAuto(const QString& path);
+    // Every line split at the given separator (any length, not empty).
+    static Result readWith(const QString& path, const QString& separator);
+
+    static Result parseAuto(const QString& text, const QString& candidates);
+    static Result parseWith(const QString& text, const QString& separator);
+
+    static QString decode(const QByteArray& bytes);
+    // C-locale number of a whole field, blanks around it allowed.
+    static bool parseNumber(QStringView field, double& value);
+
+private:
+    static bool readFile(const QString& path, QString& text, Result& result);
+    static Result parse(const QString& text, const QString& candidates, const QString& fixedSeparator);
+};

@@ -1,0 +1,138 @@
+#include "XlsWorkbookReader.h"
+
+#include "TextTableReader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <freexl.h>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("loadDataFromExcelDlg2", text);
+}
+
+// The open workbook, closed when the scope ends.
+class Workbook
+{
+public:
+    explicit Workbook(const QString& path)
+    {
+        const QByteArray local = QFile::encodeName(path);
+        code = freexl_open(local.constData(), &handle);
+    }
+    ~Workbook()
+    {
+        if (handle)
+            freexl_close(handle);
+    }
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    bool open(QString& message) const
+    {
+        if (code != FREEXL_OK) {
+            message = tr("Please Close the Current File.");
+            return false;
+        }
+        if (!handle) {
+            message = tr("Open File Failed.");
+            return false;
+        }
+        return true;
+    }
+
+    QStringList names(QVector<int>* indexes = nullptr) const
+    {
+        QStringList out;
+        unsigned int count = 0;
+        if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+            return out;
+        for (unsigned int i = 0; i < count && i <= 0xffff; ++i) {
+            const char* name = nullptr;
+            if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name) {
+                out.append(QString::fromUtf8(name));
+                if (indexes)
+                    indexes->append(int(i));
+            }
+        }
+        return out;
+    }
+
+    const void* handle = nullptr;
+    int code = FREEXL_OK;
+};
+
+} // namespace
+
+bool XlsWorkbookReader::sheetNames(const QString& path, QStringList& names, QString& message)
+{
+    names.clear();
+    Workbook book(path);
+    if (!book.open(message))
+        return false;
+    names = book.names();
+    return true;
+}
+
+XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const QString& path, const QString& sheetName)
+{
+    Result r;
+    Workbook book(path);
+    if (!book.open(r.message))
+        return r;
+    QVector<int> indexes;
+    const QStringList names = book.names(&indexes);
+    const int pos = names.lastIndexOf(sheetName);
+    if (pos < 0) {
+        r.message = tr("The sheet \"%1\" cannot be read.").arg(sheetName);
+        return r;
+    }
+    if (freexl_select_active_worksheet(book.handle, static_cast<unsigned short>(indexes[pos])) != FREEXL_OK) {
+        r.message = tr("The sheet \"%1\" cannot be read.").arg(sheetName);
+        return r;
+    }
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    if (freexl_worksheet_dimensions(book.handle, &rows, &cols) != FREEXL_OK) {
+        r.message = tr("The sheet \"%1\" cannot be read.").arg(sheetName);
+        return r;
+    }
+    if (qint64(rows) * qint64(cols) > TextTableReader::maxCells || rows > 0x7fffffffu) {
+        r.message = tr("The table is too large to be imported.");
+        return r;
+    }
+    r.grid.resize(int(rows), int(cols));
+    for (unsigned int i = 0; i < rows; ++i) {
+        QVariant* row = r.grid.rowData(int(i));
+        for (unsigned short j = 0; j < cols; ++j) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(book.handle, i, j, &v) != FREEXL_OK)
+                continue;
+            switch (v.type) {
+            case FREEXL_CELL_NULL:
+                break;
+            case FREEXL_CELL_INT:
+                row[j] = v.value.int_value;
+                break;
+            case FREEXL_CELL_DOUBLE:
+                row[j] = v.value.double_value;
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME:
+                if (v.value.text_value)
+                    row[j] = QString::fromUtf8(v.value.text_value);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    r.ok = true;
+    return r;
+}

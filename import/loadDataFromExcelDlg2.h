@@ -1,0 +1,162 @@
+#pragma once
+
+#include "CellGrid.h"
+#include "ImportLineMarks.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QItemSelection>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QLineEditDelegate4QVariant;
+
+namespace QXlsx {
+class LoadDataTableModel;
+}
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+} // namespace KVB
+
+// The import of one Excel sheet (.xls, .xlsx) or one delimited text table
+// into a new data matrix of the project. The file is read into a grid of
+// cells, shown in an editable preview where the user marks names, axis, Y
+// and excluded lines; OK builds the matrix and appends it to the root.
+class loadDataFromExcelDlg2 : public QDialog
+{
+    Q_OBJECT
+public:
+    loadDataFromExcelDlg2(const QString& fileName, KVB::Interfaces::NodeBase* root);
+    ~loadDataFromExcelDlg2() override;
+
+    bool isExcelMode() const { return m_excelMode; }
+    const CellGrid& cellGrid() const { return cells; }
+    const ImportLineMarks& lineMarks() const { return marks; }
+    QXlsx::LoadDataTableModel* model() const { return previewModel; }
+    QTableView* previewTable() const { return previewView; }
+    QComboBox* sheetComboBox() const { return sheetCombo; }
+
+signals:
+    // The GUID of the matrix just added, before the dialog is accepted.
+    void signal_selectedNode(QString guid);
+
+public slots:
+    void excelSheetPreview(const QString& sheetName);
+    void asciiSheetPreview();
+    void asciiSheetPreview(const QString& delimiter);
+    void on_decimiter_space_clicked(bool checked);
+    void on_decimiter_tab_clicked(bool checked);
+    void on_decimiter_comma_clicked(bool checked);
+    void on_decimiter_semicolon_clicked(bool checked);
+    void on_decimiter_other_clicked(bool checked);
+    void on_decimiter_customer_changed(const QString& text);
+
+    void ConvertNames();
+    void ConvertX();
+    void ConvertY();
+    void ConvertXAxis();
+    void ConvertSample();
+    void ConvertRowNames();
+    void ConvertColNames();
+    void Exclude();
+    void ExcludeRows();
+    void ExcludeCols();
+    void IncludeRows();
+    void IncludeCols();
+    void getSelectionLeftTop(int& LeftTopRow, int& LeftTopCol, int& BottomRightRow, int& BottomRightCol);
+    void on_dataPreviewTabMenu(const QPoint& pos);
+    void on_dataPreviewHHeaderTabMenu(const QPoint& pos);
+    void on_dataPreviewVHeaderTabMenu(const QPoint& pos);
+    void on_Tabview_itemSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void on_Tabview_currentCellChanged(const QModelIndex& current, const QModelIndex& previous);
+
+    void slot_ok();
+    void on_btn_delete_clicked();
+    void on_btn_insertSampleIndex_clicked();
+    void on_btn_insertVariableIndex_clicked();
+    void on_btn_insertRow_clicked();
+    void on_btn_insertCol_clicked();
+    void on_btn_copy_clicked();
+    void on_btn_cut_clicked();
+    void on_btn_paste_clicked();
+    void on_btn_oderAscending_clicked();
+    void on_btn_oderDescending_clicked();
+    void on_btn_Up_clicked();
+    void on_btn_Down_clicked();
+    void on_btn_Average_clicked();
+
+    void slot_Trs(int state);
+    void refreshTable();
+    void refreshModel();
+
+private:
+    void buildLayout();
+    QPushButton* addToolButton(const QString& text, const QString& icon, void (loadDataFromExcelDlg2::*slot)(),
+                               bool enabled);
+    void openWorkbook();
+    void installGrid();
+    void connectSelectionSignals();
+    void setSelectionButtonsEnabled(bool enabled);
+    void showWarning(const QString& text, const QString& title);
+    bool isTransposed() const;
+    QVector<int> wholeRows() const;
+    QVector<int> wholeCols() const;
+    // Grid operations in displayed orientation.
+    const QVariant& displayedCell(int row, int col) const;
+    void setDisplayedCell(int row, int col, const QVariant& v);
+    int displayedRows() const;
+    int displayedCols() const;
+    void removeDisplayedRows(const QVector<int>& rows);
+    void removeDisplayedCols(const QVector<int>& cols);
+    void insertDisplayedRows(int p, int n);
+    void insertDisplayedCols(int p, int n);
+    void swapDisplayedRows(int a, int b);
+    void reorderDisplayedRows(const QVector<int>& order);
+    void sortRows(bool ascending);
+    void shiftRows(bool up);
+    QString copySelection();
+
+    QFileInfo* fileInfo = nullptr;
+    bool m_excelMode = false;
+    CellGrid cells;
+    QString currentSheet;
+    KVB::Interfaces::NodeBase* rootNode = nullptr;
+    QComboBox* sheetCombo = nullptr;
+    QCheckBox* transposeCheck = nullptr;
+    QTableView* previewView = nullptr;
+    QXlsx::LoadDataTableModel* previewModel = nullptr;
+    QLineEditDelegate4QVariant* cellDelegate = nullptr;
+    QLineEdit* separatorEdit = nullptr;
+    QRadioButton* radioSpace = nullptr;
+    QRadioButton* radioTab = nullptr;
+    QRadioButton* radioComma = nullptr;
+    QRadioButton* radioSemicolon = nullptr;
+    QRadioButton* radioOther = nullptr;
+    ImportLineMarks marks;
+
+    QPushButton* btnNames = nullptr;
+    QPushButton* btnX = nullptr;
+    QPushButton* btnY = nullptr;
+    QPushButton* btnAxis = nullptr;
+    QPushButton* btnSamples = nullptr;
+    QPushButton* btnExclude = nullptr;
+    QPushButton* btnDelete = nullptr;
+    QPushButton* btnInsertSampleIndex = nullptr;
+    QPushButton* btnInsertVariableIndex = nullptr;
+    QPushButton* btnInsertRow = nullptr;
+    QPushButton* btnInsertCol = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnCut = nullptr;
+    QPushButton* btnPaste = nullptr;
+    QPushButton* btnAscending = nullptr;
+    QPushButton* btnDescending = nullptr;
+    QPushButton* btnUp = nullptr;
+    QPushButton* btnDown = nullptr;
+    QPushButton* btnAverage = nullptr;
+};

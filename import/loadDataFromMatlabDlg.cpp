@@ -1,0 +1,184 @@
+#include "loadDataFromMatlabDlg.h"
+
+#include "MarkedTableAssembler.h"
+#include "MatFileReader.h"
+
+#include "NodeBase.h"
+#include "NodeMatrix.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace KVB::Interfaces;
+
+loadDataFromMatlabDlg::loadDataFromMatlabDlg(const QString& fileName, NodeBase* root)
+    : QDialog(nullptr), m_fileName(fileName), m_root(root)
+{
+    setupUi();
+    fillVariableLists();
+    setWindowTitle(tr("Load Mat File"));
+    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+}
+
+void loadDataFromMatlabDlg::setupUi()
+{
+    auto* main = new QVBoxLayout(this);
+    main->setSpacing(18);
+    auto* grid = new QGridLayout;
+    m_xCombo = new QComboBox(this);
+    m_yCombo = new QComboBox(this);
+    m_axisCombo = new QComboBox(this);
+    m_xTrans = new QCheckBox(tr("Transpose"), this);
+    m_yTrans = new QCheckBox(tr("Transpose"), this);
+    m_axisTrans = new QCheckBox(tr("Transpose"), this);
+    grid->addWidget(new QLabel(tr("X Variable"), this), 0, 0);
+    grid->addWidget(m_xCombo, 0, 1);
+    grid->addWidget(m_xTrans, 0, 2);
+    grid->addWidget(new QLabel(tr("Y Variable"), this), 1, 0);
+    grid->addWidget(m_yCombo, 1, 1);
+    grid->addWidget(m_yTrans, 1, 2);
+    grid->addWidget(new QLabel(tr("Axis"), this), 3, 0);
+    grid->addWidget(m_axisCombo, 3, 1);
+    grid->addWidget(m_axisTrans, 3, 2);
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 0);
+    main->addLayout(grid);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* ok = new QPushButton(tr("OK"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    main->addLayout(row);
+    connect(ok, &QPushButton::clicked, this, &loadDataFromMatlabDlg::slot_ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void loadDataFromMatlabDlg::fillVariableLists()
+{
+    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos) != 0)
+        return;
+    QStringList entries{tr("Select")};
+    for (const MatVariableInfo& v : m_infos) {
+        // Complex arrays are not offered: the matrix holds real values only.
+        if (!v.isNumericClass() || v.isComplex)
+            continue;
+        QStringList dims;
+        for (int i = 0; i < v.rank && i < 16; ++i)
+            dims.append(QString::number(v.dims[size_t(i)]));
+        if (v.rank == 1)
+            dims.append(QStringLiteral("1"));
+        entries.append(QString::fromLocal8Bit(v.name) + QStringLiteral(" (") + dims.join(QLatin1Char('x'))
+                       + QStringLiteral(")"));
+    }
+    for (QComboBox* c : {m_xCombo, m_yCombo, m_axisCombo}) {
+        c->clear();
+        c->addItems(entries);
+    }
+}
+
+void loadDataFromMatlabDlg::slot_ok()
+{
+    auto warn = [](const QString& text) { QMessageBox::warning(nullptr, tr("Warning!"), text, QMessageBox::Ok); };
+    if (m_xCombo->currentIndex() <= 0) {
+        warn(tr("Please set the X variable first"));
+        return;
+    }
+    auto nameOf = [](QComboBox* c) {
+        if (c->currentIndex() <= 0)
+            return QByteArray();
+        const QString t = c->currentText();
+        return t.left(t.indexOf(QLatin1Char(' '))).toLocal8Bit();
+    };
+    const QByteArray file = QFile::encodeName(m_fileName);
+    arma::mat X, Y, A;
+    if (MatFileReader::readMatFile(file, {{&X, nameOf(m_xCombo)}}) != 0)
+        return;
+    if (m_xTrans->isChecked())
+        X = X.t();
+    if (X.is_empty()) {
+        warn(tr("The X variable readed is empty"));
+        return;
+    }
+    const QByteArray yName = nameOf(m_yCombo);
+    if (!yName.isEmpty()) {
+        if (MatFileReader::readMatFile(file, {{&Y, yName}}) != 0)
+            return;
+        if (m_yTrans->isChecked())
+            Y = Y.t();
+        if (Y.is_empty()) {
+            warn(tr("The Y variable readed is empty"));
+            return;
+        }
+    }
+    const QByteArray axisName = nameOf(m_axisCombo);
+    if (!axisName.isEmpty()) {
+        if (MatFileReader::readMatFile(file, {{&A, axisName}}) != 0)
+            return;
+        if (m_axisTrans->isChecked())
+            A = A.t();
+        if (A.is_empty()) {
+            warn(tr("The axis data readed is empty"));
+            return;
+        }
+    }
+    if (!Y.is_empty() && Y.n_rows != X.n_rows) {
+        warn(tr("The length of the Y variable is not the same as the number of samples"));
+        return;
+    }
+    if (!A.is_empty() && A.n_cols != X.n_cols) {
+        warn(tr("The length of the axis is not the same as the number of X variables"));
+        return;
+    }
+    const QString rule = MarkedTableAssembler::yRuleViolation(MarkedTableAssembler::projectKindOf(m_root),
+                                                              int(Y.n_cols));
+    if (!rule.isEmpty()) {
+        QMessageBox::warning(this, tr("Warning"), rule, QMessageBox::Ok);
+        return;
+    }
+
+    QStringList rowNames;
+    for (arma::uword i = 0; i < X.n_rows; ++i)
+        rowNames.append(QStringLiteral("S") + QString::number(i + 1));
+    QVector<QStringList> colNames;
+    QVector<QString> colTitles;
+    if (A.is_empty()) {
+        QStringList names;
+        for (arma::uword j = 0; j < X.n_cols; ++j)
+            names.append(QStringLiteral("V") + QString::number(j + 1));
+        colNames.append(names);
+        colTitles.append(tr("Var. Name"));
+    }
+    QVector<QString> yTitles;
+    for (arma::uword k = 0; k < Y.n_cols; ++k)
+        yTitles.append(Y.n_cols == 1 ? QStringLiteral("Y") : QString(QStringLiteral("Y") + QString::number(k + 1)));
+    QVector<QString> axisTitles;
+    for (arma::uword k = 0; k < A.n_rows; ++k)
+        axisTitles.append(A.n_rows == 1 ? QStringLiteral("Axis") : QString(QStringLiteral("Axis ") + QString::number(k + 1)));
+
+    if (!m_root)
+        return;
+    auto node = std::make_unique<NodeMatrix>(m_root->AssignNewChildName(QFileInfo(m_fileName).fileName(), true),
+                                             nullptr);
+    if (!node->resetData(node->GetName(), X, {rowNames}, colNames, {QStringLiteral("#")}, colTitles,
+                         SampleClassTables(), Y, yTitles, A, axisTitles, nullptr, true)
+        || !m_root->PushBackChildNode(node.get())) {
+        warn(tr("Load data failed."));
+        return;
+    }
+    NodeMatrix* added = node.release();
+    emit selectedNewNode(added->GetGUID());
+    accept();
+}

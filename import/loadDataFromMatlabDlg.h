@@ -1,0 +1,51 @@
+#pragma once
+
+#include "MatVariableInfo.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+} // namespace KVB
+
+// Builds a data matrix from variables of a MATLAB file: X (the data), and
+// optionally Y and the X axis, each of which may be transposed.
+class loadDataFromMatlabDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    loadDataFromMatlabDlg(const QString& fileName, KVB::Interfaces::NodeBase* root);
+
+    QComboBox* xPicker() const { return m_xCombo; }
+    QComboBox* yPicker() const { return m_yCombo; }
+    QComboBox* axisPicker() const { return m_axisCombo; }
+    QCheckBox* xTranspose() const { return m_xTrans; }
+    QCheckBox* yTranspose() const { return m_yTrans; }
+    QCheckBox* axisTranspose() const { return m_axisTrans; }
+
+signals:
+    void selectedNewNode(QString guid);
+
+public slots:
+    void slot_ok();
+
+private:
+    void setupUi();
+    void fillVariableLists();
+
+    QString m_fileName;
+    KVB::Interfaces::NodeBase* m_root = nullptr;
+    QVector<MatVariableInfo> m_infos;
+    QComboBox* m_xCombo = nullptr;
+    QComboBox* m_yCombo = nullptr;
+    QComboBox* m_axisCombo = nullptr;
+    QCheckBox* m_xTrans = nullptr;
+    QCheckBox* m_yTrans = nullptr;
+    QCheckBox* m_axisTrans = nullptr;
+};

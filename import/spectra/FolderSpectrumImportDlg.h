@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDialog>
+#include <QDir>
+#include <QStringList>
+
+#include <armadillo>
+
+class ProjectTreeModel;
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QVBoxLayout;
+class QwtPlot;
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+} // namespace KVB
+
+// The frame shared by the folder spectrum imports: the user names a folder,
+// the table lists its files of one kind with their sizes, the user checks
+// files of matching size and axis (optionally every matching file at once),
+// may preview them, and "Ok" stacks their spectra into a new data matrix
+// under the project root and announces its GUID by selectedNewNode.
+//
+// A subclass says which files it lists and what a row shows (addFileRow),
+// which columns must agree (matchColumns), how the checked files become a
+// matrix whose row 0 is the axis (previewMatrix) and what "Ok" builds
+// (slot_ok). Files that cannot be read while gathering are left out and
+// named to the user; nothing is built when no file can be read.
+class FolderSpectrumImportDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    FolderSpectrumImportDlg(KVB::Interfaces::NodeBase* rootNode, ProjectTreeModel* treeModel,
+                            const QString& title, const QStringList& columns, const QStringList& nameFilters);
+    ~FolderSpectrumImportDlg() override;
+
+    QComboBox* directoryCombo() const { return dirCombo; }
+    QTableWidget* table() const { return fileTable; }
+    QLabel* messageLabelWidget() const { return messageLabel; }
+    QwtPlot* previewPlotWidget() const { return previewPlot; }
+
+    // Checks or unchecks the row of the file with that name (tests, and the
+    // callers that preselect files).
+    bool setFileChecked(const QString& fileName, bool checked);
+    int checkedCount() const { return checkedPaths().size(); }
+
+    // Axis of count values from first to last (the last exactly last).
+    static arma::rowvec evenAxis(double first, double last, int count);
+
+signals:
+    void selectedNewNode(QString guid);
+
+public slots:
+    void slot_browse();
+    void slot_directoryChanged(const QString& text);
+    void plotPreview();
+    void slot_checkChanged(int row, int column);
+    void slot_deselectAll();
+    void slot_plotPreview(int state);
+    void slot_autoMatch(int state);
+    virtual void slot_ok() = 0;
+
+protected:
+    // Reads the file and appends its row (cells set by setRow); false when
+    // the file cannot be read, and it gets no row.
+    virtual bool addFileRow(const QString& path) = 0;
+    // Columns that must agree between checked rows: integers and reals, as
+    // shown. The sweep checks rows equal in sweepColumns (then each check
+    // runs the full comparison).
+    virtual QList<int> intColumns() const = 0;
+    virtual QList<int> realColumns() const = 0;
+    virtual QList<int> sweepIntColumns() const { return intColumns(); }
+    virtual bool sweepComparesReals() const { return true; }
+    // The checked files as a matrix: row 0 the axis, one row per spectrum;
+    // names one per spectrum; failed the files left out, with the reason.
+    virtual void previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed) = 0;
+    // Extra items of the preview (markers, legend); curve i shows row i+1.
+    virtual void decoratePreview(QwtPlot* plot, const arma::mat& matrix, const QStringList& names);
+
+    // Appends a row: name cell with the path and an unchecked box, then texts.
+    void appendRow(const QString& path, const QStringList& cells);
+    QStringList checkedPaths() const;
+    void showMessage(const QString& text);
+    // Tells the user which files were left out; true when some were.
+    bool reportFailures(const QStringList& failed);
+    // Appends the new matrix to the root inside a model reset and announces it.
+    void insertNode(KVB::Interfaces::NodeBase* node);
+    static QString realText(double v);
+    bool isChecked(int row) const;
+
+    QLabel* folderLabel = nullptr;
+    QComboBox* dirCombo = nullptr;
+    QPushButton* browseButton = nullptr;
+    QTableWidget* fileTable = nullptr;
+    QPushButton* deselectAllButton = nullptr;
+    QCheckBox* autoMatchCheck = nullptr;
+    QCheckBox* previewCheck = nullptr;
+    QLabel* messageLabel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QGroupBox* previewBox = nullptr;
+    QHBoxLayout* previewLayout = nullptr;
+    QwtPlot* previewPlot = nullptr;
+    QDir currentDir;
+    KVB::Interfaces::NodeBase* rootNode = nullptr;
+    ProjectTreeModel* treeModel = nullptr;
+    QTimer* messageTimer = nullptr;
+    QVBoxLayout* mainLayout = nullptr;
+
+private:
+    void removePreview();
+    void matchingSweep();
+    void updateButtons();
+    bool rowsAgree(int row, int reference) const;
+    int referenceRow(int except) const;
+
+    QStringList m_columns;
+    QStringList m_nameFilters;
+    bool m_filling = false;
+};

@@ -1,0 +1,99 @@
+#include "LoadDataFromFossDlg.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "FossReader.h"
+#include "NodeMatrix.h"
+
+using KVB::Interfaces::NodeBase;
+using KVB::Interfaces::NodeMatrix;
+
+LoadDataFromFossDlg::LoadDataFromFossDlg(NodeBase* root, ProjectTreeModel* model)
+    : FolderSpectrumImportDlg(root, model, tr("Load Foss File"),
+                              {tr("File Name"), tr("Dataset X Number"), tr("Dataset Y Number"),
+                               tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")},
+                              {QStringLiteral("*.dat")})
+{
+    connect(okButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool LoadDataFromFossDlg::readFossFile(QString path, ReadFoss_Result& result)
+{
+    m_lastError.clear();
+    return FossReader::readFossFile(path, result, &m_lastError);
+}
+
+bool LoadDataFromFossDlg::readFossFileDescriptionsInfo(QString path, ReadFoss_Result& result)
+{
+    return FossReader::readFossFileDescriptionsInfo(path, result);
+}
+
+bool LoadDataFromFossDlg::addFileRow(const QString& path)
+{
+    ReadFoss_Result r;
+    if (!readFossFileDescriptionsInfo(path, r))
+        return false;
+    appendRow(path, {QString::number(r.xCount), QString::number(r.yCount), realText(r.firstX), realText(r.lastX)});
+    return true;
+}
+
+LoadDataFromFossDlg::Gathered LoadDataFromFossDlg::gather()
+{
+    Gathered g;
+    int xCount = -1;
+    int yCount = -1;
+    for (const QString& path : checkedPaths()) {
+        const QString file = QFileInfo(path).fileName();
+        ReadFoss_Result r;
+        if (!readFossFile(path, r)) {
+            g.failed.append(file + QStringLiteral(": ") + m_lastError);
+            continue;
+        }
+        const int samples = r.sampleNames.size();
+        if (samples == 0) {
+            g.failed.append(file + QStringLiteral(": ") + tr("no samples"));
+            continue;
+        }
+        if (xCount < 0) {
+            xCount = r.xCount;
+            yCount = r.yCount;
+            g.axis = evenAxis(r.firstX, r.lastX, r.xCount);
+            g.yTitles = r.yNames.toVector();
+        } else if (r.xCount != xCount || r.yCount != yCount) {
+            g.failed.append(file + QStringLiteral(": ") + tr("its size differs from the first file's"));
+            continue;
+        }
+        const arma::mat x = arma::reshape(arma::mat(r.xValues.data(), r.xValues.size(), 1), xCount, samples).t();
+        g.data = arma::join_cols(g.data, x);
+        if (yCount > 0)
+            g.y = arma::join_cols(g.y,
+                                  arma::reshape(arma::mat(r.yValues.data(), r.yValues.size(), 1), yCount, samples).t());
+        for (const QString& name : r.sampleNames)
+            g.names.append(QStringLiteral("(%1)").arg(name));
+    }
+    return g;
+}
+
+void LoadDataFromFossDlg::previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed)
+{
+    const Gathered g = gather();
+    names = g.names;
+    failed = g.failed;
+    matrix = g.data.is_empty() ? arma::mat() : arma::mat(arma::join_cols(g.axis, g.data));
+}
+
+void LoadDataFromFossDlg::slot_ok()
+{
+    if (checkedPaths().isEmpty())
+        return;
+    const Gathered g = gather();
+    reportFailures(g.failed);
+    if (g.data.is_empty())
+        return;
+    auto* node = new NodeMatrix(QString(), nullptr);
+    node->resetData(QStringLiteral("new Data"), g.data, {g.names}, {}, {tr("file")}, {}, {}, g.y,
+                    g.y.is_empty() ? QVector<QString>() : g.yTitles, g.axis, {QStringLiteral("X")}, nullptr, true);
+    insertNode(node);
+}

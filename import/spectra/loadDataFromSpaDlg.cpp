@@ -1,0 +1,81 @@
+#include "loadDataFromSpaDlg.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "NodeMatrix.h"
+#include "SpaReader.h"
+
+using KVB::Interfaces::NodeBase;
+using KVB::Interfaces::NodeMatrix;
+
+loadDataFromSpaDlg::loadDataFromSpaDlg(NodeBase* root, ProjectTreeModel* model)
+    : FolderSpectrumImportDlg(root, model, tr("Load SPA File"),
+                              {tr("File Name"), tr("Sample Number"), tr("Dataset X Number"), tr("Dataset Y Number"),
+                               tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")},
+                              {QStringLiteral("*.spa")})
+{
+    connect(okButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool loadDataFromSpaDlg::readspaFile(QString strFile, ReadSpa_Result& ret)
+{
+    m_lastError.clear();
+    return SpaReader::readspaFile(strFile, ret, &m_lastError);
+}
+
+bool loadDataFromSpaDlg::addFileRow(const QString& path)
+{
+    ReadSpa_Result r;
+    if (!readspaFile(path, r))
+        return false;
+    appendRow(path, {QString::number(r.pointCount), QString::number(r.pointCount), QStringLiteral("0"),
+                     realText(double(r.firstX)), realText(double(r.lastX))});
+    return true;
+}
+
+void loadDataFromSpaDlg::previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed)
+{
+    matrix.reset();
+    names.clear();
+    failed.clear();
+    for (const QString& path : checkedPaths()) {
+        const QString file = QFileInfo(path).fileName();
+        ReadSpa_Result r;
+        if (!readspaFile(path, r)) {
+            failed.append(file + QStringLiteral(": ") + m_lastError);
+            continue;
+        }
+        if (matrix.is_empty()) {
+            matrix = arma::join_cols(r.x.t(), r.y.t());
+        } else if (r.y.n_elem != matrix.n_cols) {
+            failed.append(file + QStringLiteral(": ") + tr("its point count differs from the first file's"));
+            continue;
+        } else {
+            matrix = arma::join_cols(matrix, r.y.t());
+        }
+        names.append(file + QStringLiteral("(%1)").arg(names.size() + 1));
+    }
+}
+
+void loadDataFromSpaDlg::slot_ok()
+{
+    const QStringList paths = checkedPaths();
+    if (paths.isEmpty())
+        return;
+    arma::mat matrix;
+    QStringList names;
+    QStringList failed;
+    previewMatrix(matrix, names, failed);
+    reportFailures(failed);
+    if (matrix.n_rows < 2) {
+        QMessageBox::warning(this, tr("Warning!"), tr("No spectrum could be read; nothing was imported."));
+        return;
+    }
+    const QString name = rootNode->AssignNewChildName(QFileInfo(paths.first()).fileName(), false);
+    auto* node = new NodeMatrix(name, nullptr);
+    node->resetData(name, matrix.rows(1, matrix.n_rows - 1), {names}, {}, {tr("file")}, {}, {}, arma::mat(), {},
+                    matrix.row(0), {QStringLiteral("X")}, nullptr, true);
+    insertNode(node);
+}

@@ -1,0 +1,1 @@
+#include "JcampBlock.h"

@@ -1,0 +1,92 @@
+#include "JcampReader.h"
+
+#include <QTextCodec>
+
+#include <armadillo>
+#include <cmath>
+#include <memory>
+
+#include "JcampBlockSource.h"
+#include "JcampNtupleSource.h"
+#include "JcampSimpleSource.h"
+#include "SpectrumFile.h"
+#include "interpolateFolderData.h"
+
+QString JcampReader::decodeText(const QByteArray& bytes, int encoding)
+{
+    QString text;
+    if (encoding == Ansi) {
+        QTextCodec::ConverterState state;
+        text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars > 0) {
+            if (QTextCodec* gbk = QTextCodec::codecForName("GBK"))
+                text = gbk->toUnicode(bytes);
+        }
+    } else {
+        text = QString::fromUtf8(bytes);
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // Line ends of any platform become line feeds.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool JcampReader::readJcampFile(const QString& path, int encoding, ReadJcamp_Result& result, QStringList& warnings,
+                                QString& error)
+{
+    QByteArray bytes;
+    if (!SpectrumFile::readAll(path, bytes, error))
+        return false;
+    return readJcampBytes(bytes, encoding, result, warnings, error);
+}
+
+bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcamp_Result& result,
+                                 QStringList& warnings, QString& error)
+{
+    result = ReadJcamp_Result();
+    const QString text = decodeText(bytes, encoding);
+    std::unique_ptr<JcampParser> source;
+    switch (JcampParser::sourceType(text)) {
+    case 0: source = std::make_unique<JcampSimpleSource>(text); break;
+    case 1: source = std::make_unique<JcampBlockSource>(text); break;
+    case 2: source = std::make_unique<JcampNtupleSource>(text); break;
+    default:
+        error = QStringLiteral("Unknown or unrecognised JCAMP-DX format");
+        return false;
+    }
+    warnings << source->warnings();
+
+    const QVector<JcampDataSet> sets = source->dataSets();
+    arma::rowvec axis;   // x of the first spectrum
+    for (const JcampDataSet& set : sets) {
+        const int n = set.points.size();
+        if (n == 0)
+            continue;
+        arma::rowvec x(n), y(n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = set.points.at(i).x();
+            y[i] = set.points.at(i).y();
+        }
+        if (axis.is_empty()) {
+            axis = x;
+            result.xCount = n;
+            result.firstX = x[0];
+            result.lastX = x[n - 1];
+        } else if (!arma::approx_equal(x, axis, "reldiff", 1e-12)) {
+            // Another resolution or range: the row follows the first spectrum's axis.
+            y = interpolateFolderData(arma::mat(y), x, axis);
+            if (y.n_elem != axis.n_elem)
+                continue;
+        }
+        result.xValues.insert(result.xValues.end(), y.begin(), y.end());
+        result.sampleNames << set.title();
+    }
+    if (result.sampleNames.isEmpty()) {
+        result = ReadJcamp_Result();
+        error = QStringLiteral("No spectrum found in the file");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "JcampDataSet.h"
+#include "JcampParser.h"
+
+// The header values of one JCAMP-DX block that the sources collect before
+// they decode its data table: labels, factors, axis limits, point count,
+// shift reference and the table text, with the operations that take a record
+// and that turn the table into points.
+class JcampTableState
+{
+public:
+    JcampTableState() = default;
+
+    // Takes the records of the axis and scaling rows ("##XLABEL" ...
+    // "##.OBSERVEFREQUENCY"); answers whether the record is done with.
+    // dataType decides whether "##.SHIFTREFERENCE" applies; in a compound
+    // block, the observe frequency is also kept among the labels.
+    bool takeAxisRecord(const QString& label, const QString& value, JcampDataSet& set, const QString& dataType,
+                        bool compound);
+    // A data-table record: sets the form and keeps the table text.
+    void takeTable(const QString& label, const QString& value, JcampDataSet& set, bool compound);
+
+    // Decodes an XYDATA table into points, warning for each missing header
+    // value; shift tells whether the shift reference applies. A table whose
+    // first X, last X or point count is missing or absurd yields no points.
+    void finishXYData(JcampDataSet& set, QStringList& warnings, bool shift, const QString& missingFirstX);
+    // Reads a pair table with the factors when both are set, else with 1 and 1.
+    void finishPairs();
+
+    // Values that start afresh for every block of a compound file.
+    void resetForBlock();
+
+    QString xLabel;
+    QString yLabel;
+    double xFactor = JcampParser::Unset;
+    double yFactor = JcampParser::Unset;
+    double firstX = JcampParser::Unset;
+    double lastX = JcampParser::Unset;
+    int pointCount = -1;
+    bool increasing = true;
+    bool continuous = true;
+    int shiftMode = -1;
+    int shiftPoint = -1;
+    double shiftValue = JcampParser::Unset;
+    double observeFrequency = JcampParser::Unset;
+    QString tableText;
+    QMap<QString, QString> otherLabels;
+    QVector<QPointF> points;
+};

@@ -1,0 +1,7 @@
+#include "ReadSpa_Result.h"
+
+ReadSpa_Result::ReadSpa_Result()
+    : x(arma::uword(0))
+    , y(arma::uword(0))
+{
+}

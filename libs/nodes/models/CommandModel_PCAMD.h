@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CommandModelRecord.h"
+#include "ModelCodes.h"
+#include "ModelNodeTypes.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Default parameters of the PCA-MD model command.
+class CommandModel_PCAMD : public CommandModelRecord
+{
+    Q_OBJECT
+public:
+    explicit CommandModel_PCAMD(const QString& name = QStringLiteral("CommandModel_PCAMD"), NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelRecordPCAMD; }
+
+    // Store the values unchanged; return false when one is outside its range.
+    bool setDefaultPara(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC,
+                        int start);
+    bool setDefaultPara2(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

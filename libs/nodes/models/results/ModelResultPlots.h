@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+#include "LatentModelParameters.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodeBase;
+class NodeModel;
+
+// Builds the plots folder (0x109) of a fitted model: one result plot node
+// per result a window shows, each referring to the model's result matrices
+// by tag. Runs after the result and validation folders exist.
+//
+// PLS and PLS2 models get the PLS plot nodes, PCR models the PCR ones, PCA
+// (and PCA-MD) models the PCA ones; MLR models their coefficient and
+// predicted-versus-reference plots.
+class ModelResultPlots
+{
+public:
+    static void build(NodeModel* model, LatentModelKind kind);
+    static void buildMLR(NodeModel* model, const QStringList& yNames);
+};
+
+} // namespace Interfaces
+} // namespace KVB

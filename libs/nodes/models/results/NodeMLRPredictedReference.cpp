@@ -1,0 +1,12 @@
+#include "NodeMLRPredictedReference.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeMLRPredictedReference::NodeMLRPredictedReference(const QString& name, NodeBase* parent)
+    : NodeModelPredictedReferenceBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

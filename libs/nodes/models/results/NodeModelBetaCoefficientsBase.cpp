@@ -1,0 +1,12 @@
+#include "NodeModelBetaCoefficientsBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelBetaCoefficientsBase::NodeModelBetaCoefficientsBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

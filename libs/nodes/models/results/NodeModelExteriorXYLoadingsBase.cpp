@@ -1,0 +1,12 @@
+#include "NodeModelExteriorXYLoadingsBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelExteriorXYLoadingsBase::NodeModelExteriorXYLoadingsBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

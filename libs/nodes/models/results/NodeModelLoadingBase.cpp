@@ -1,0 +1,12 @@
+#include "NodeModelLoadingBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelLoadingBase::NodeModelLoadingBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

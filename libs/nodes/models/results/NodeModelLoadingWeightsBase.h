@@ -1,0 +1,35 @@
+#pragma once
+
+#include "NodeModelResultPlot.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Loading weights of a PLS model: the X loading weights and the Y loadings,
+// one row per component.
+class NodeModelLoadingWeightsBase : public NodeModelResultPlot
+{
+    Q_OBJECT
+public:
+    explicit NodeModelLoadingWeightsBase(const QString& name = QString(), NodeBase* parent = nullptr);
+
+    NodeMatrix* getXLoadingWeights() const { return resultMatrix(QStringLiteral("xWeights")); }
+    void setXLoadingWeights(NodeMatrix* m) { setResultMatrix(QStringLiteral("xWeights"), m); }
+    NodeMatrix* getYLoadings() const { return resultMatrix(QStringLiteral("yLoadings")); }
+    void setYLoadings(NodeMatrix* m) { setResultMatrix(QStringLiteral("yLoadings"), m); }
+
+    // View state.
+    int getXIndex() const { return viewState(QStringLiteral("x"), 0); }
+    void setXIndex(int v) { setViewState(QStringLiteral("x"), v); }
+    int getYIndex() const { return viewState(QStringLiteral("y"), 1); }
+    void setYIndex(int v) { setViewState(QStringLiteral("y"), v); }
+    int getComponentIndex() const { return viewState(QStringLiteral("component"), 0); }
+    void setComponentIndex(int v) { setViewState(QStringLiteral("component"), v); }
+    bool isXShown() const { return viewFlag(QStringLiteral("showX"), true); }
+    void setXShown(bool v) { setViewFlag(QStringLiteral("showX"), v); }
+    bool isYShown() const { return viewFlag(QStringLiteral("showY"), true); }
+    void setYShown(bool v) { setViewFlag(QStringLiteral("showY"), v); }
+};
+
+} // namespace Interfaces
+} // namespace KVB

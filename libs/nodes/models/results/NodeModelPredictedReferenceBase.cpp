@@ -1,0 +1,12 @@
+#include "NodeModelPredictedReferenceBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelPredictedReferenceBase::NodeModelPredictedReferenceBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodeModelResidualsBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelResidualsBase::NodeModelResidualsBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodeModelXOrY_ERCalValBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelXOrY_ERCalValBase::NodeModelXOrY_ERCalValBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodeModelXYERCalValBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeModelXYERCalValBase::NodeModelXYERCalValBase(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

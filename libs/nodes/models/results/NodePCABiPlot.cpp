@@ -1,0 +1,12 @@
+#include "NodePCABiPlot.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCABiPlot::NodePCABiPlot(const QString& name, NodeBase* parent)
+    : NodeModelBiplotBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

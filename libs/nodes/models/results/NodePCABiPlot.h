@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelBiplotBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCABiPlot : public NodeModelBiplotBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x20110a;
+    explicit NodePCABiPlot(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

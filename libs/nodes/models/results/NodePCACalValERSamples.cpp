@@ -1,0 +1,12 @@
+#include "NodePCACalValERSamples.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCACalValERSamples::NodePCACalValERSamples(const QString& name, NodeBase* parent)
+    : NodeModelXOrY_ERCalValBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodePCAInfluence.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCAInfluence::NodePCAInfluence(const QString& name, NodeBase* parent)
+    : NodeModelResultPlot(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

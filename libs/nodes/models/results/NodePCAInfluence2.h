@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelInfluence2Base.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCAInfluence2 : public NodeModelInfluence2Base
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x201113;
+    explicit NodePCAInfluence2(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

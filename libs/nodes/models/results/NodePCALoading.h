@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelLoadingBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCALoading : public NodeModelLoadingBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x201115;
+    explicit NodePCALoading(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodePCAScores.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCAScores::NodePCAScores(const QString& name, NodeBase* parent)
+    : NodeModelScoresBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

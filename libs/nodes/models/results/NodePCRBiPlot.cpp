@@ -1,0 +1,12 @@
+#include "NodePCRBiPlot.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCRBiPlot::NodePCRBiPlot(const QString& name, NodeBase* parent)
+    : NodeModelBiplotBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

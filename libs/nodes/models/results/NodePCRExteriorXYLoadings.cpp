@@ -1,0 +1,12 @@
+#include "NodePCRExteriorXYLoadings.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCRExteriorXYLoadings::NodePCRExteriorXYLoadings(const QString& name, NodeBase* parent)
+    : NodeModelExteriorXYLoadingsBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelExteriorXYLoadingsBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCRExteriorXYLoadings : public NodeModelExteriorXYLoadingsBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x20211f;
+    explicit NodePCRExteriorXYLoadings(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

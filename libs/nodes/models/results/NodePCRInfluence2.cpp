@@ -1,0 +1,12 @@
+#include "NodePCRInfluence2.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCRInfluence2::NodePCRInfluence2(const QString& name, NodeBase* parent)
+    : NodeModelInfluence2Base(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

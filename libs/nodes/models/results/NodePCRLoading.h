@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelLoadingBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCRLoading : public NodeModelLoadingBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x202125;
+    explicit NodePCRLoading(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelPredictedReferenceBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCRPredictedReference : public NodeModelPredictedReferenceBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x202103;
+    explicit NodePCRPredictedReference(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodePCRScores.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCRScores::NodePCRScores(const QString& name, NodeBase* parent)
+    : NodeModelScoresBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

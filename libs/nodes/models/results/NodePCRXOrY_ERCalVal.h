@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelXOrY_ERCalValBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePCRXOrY_ERCalVal : public NodeModelXOrY_ERCalValBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x202120;
+    explicit NodePCRXOrY_ERCalVal(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

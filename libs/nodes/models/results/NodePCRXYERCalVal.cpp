@@ -1,0 +1,12 @@
+#include "NodePCRXYERCalVal.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCRXYERCalVal::NodePCRXYERCalVal(const QString& name, NodeBase* parent)
+    : NodeModelXYERCalValBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodePCRXYLoadings.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePCRXYLoadings::NodePCRXYLoadings(const QString& name, NodeBase* parent)
+    : NodeModelXYLoadingsBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelBetaCoefficientsBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePLSBetaCoefficients : public NodeModelBetaCoefficientsBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x20a125;
+    explicit NodePLSBetaCoefficients(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

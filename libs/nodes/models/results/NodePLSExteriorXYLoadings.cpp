@@ -1,0 +1,12 @@
+#include "NodePLSExteriorXYLoadings.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePLSExteriorXYLoadings::NodePLSExteriorXYLoadings(const QString& name, NodeBase* parent)
+    : NodeModelExteriorXYLoadingsBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

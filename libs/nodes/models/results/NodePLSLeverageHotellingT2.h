@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelLeverageHotellingT2Base.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePLSLeverageHotellingT2 : public NodeModelLeverageHotellingT2Base
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x20a10a;
+    explicit NodePLSLeverageHotellingT2(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

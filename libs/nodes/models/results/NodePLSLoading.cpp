@@ -1,0 +1,12 @@
+#include "NodePLSLoading.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePLSLoading::NodePLSLoading(const QString& name, NodeBase* parent)
+    : NodeModelLoadingBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

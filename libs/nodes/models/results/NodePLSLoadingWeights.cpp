@@ -1,0 +1,12 @@
+#include "NodePLSLoadingWeights.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePLSLoadingWeights::NodePLSLoadingWeights(const QString& name, NodeBase* parent)
+    : NodeModelLoadingWeightsBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

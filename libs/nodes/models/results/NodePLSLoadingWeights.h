@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NodeModelLoadingWeightsBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodePLSLoadingWeights : public NodeModelLoadingWeightsBase
+{
+    Q_OBJECT
+public:
+    static constexpr int Type = 0x20a123;
+    explicit NodePLSLoadingWeights(const QString& name = QString(), NodeBase* parent = nullptr);
+    int GetNodeType() const override { return Type; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

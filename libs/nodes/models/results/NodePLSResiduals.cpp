@@ -1,0 +1,12 @@
+#include "NodePLSResiduals.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePLSResiduals::NodePLSResiduals(const QString& name, NodeBase* parent)
+    : NodeModelResidualsBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,12 @@
+#include "NodePLSScores.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePLSScores::NodePLSScores(const QString& name, NodeBase* parent)
+    : NodeModelScoresBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

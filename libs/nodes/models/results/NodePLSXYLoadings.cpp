@@ -1,0 +1,12 @@
+#include "NodePLSXYLoadings.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodePLSXYLoadings::NodePLSXYLoadings(const QString& name, NodeBase* parent)
+    : NodeModelXYLoadingsBase(name, parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

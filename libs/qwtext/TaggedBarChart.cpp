@@ -1,0 +1,7 @@
+#include "TaggedBarChart.h"
+
+TaggedBarChart::TaggedBarChart(const QString& title) : QwtPlotMultiBarChart(title) {}
+
+TaggedBarChart::TaggedBarChart(const QwtText& title) : QwtPlotMultiBarChart(title) {}
+
+TaggedBarChart::~TaggedBarChart() = default;

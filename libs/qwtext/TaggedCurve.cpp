@@ -1,0 +1,7 @@
+#include "TaggedCurve.h"
+
+TaggedCurve::TaggedCurve(const QString& title) : QwtPlotCurve(title) {}
+
+TaggedCurve::TaggedCurve(const QwtText& title) : QwtPlotCurve(title) {}
+
+TaggedCurve::~TaggedCurve() = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <qwt_plot_curve.h>
+
+#include "GuidTag.h"
+
+// A QwtPlotCurve that carries a GUID (QwtExt::setGUID / getGUID).
+class TaggedCurve : public QwtPlotCurve, public GuidTag
+{
+public:
+    explicit TaggedCurve(const QString& title = QString());
+    explicit TaggedCurve(const QwtText& title);
+    ~TaggedCurve() override;
+};

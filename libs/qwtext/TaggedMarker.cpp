@@ -1,0 +1,7 @@
+#include "TaggedMarker.h"
+
+TaggedMarker::TaggedMarker(const QString& title) : QwtPlotMarker(title) {}
+
+TaggedMarker::TaggedMarker(const QwtText& title) : QwtPlotMarker(title) {}
+
+TaggedMarker::~TaggedMarker() = default;

@@ -1,0 +1,5 @@
+#include "TaggedSpectrogram.h"
+
+TaggedSpectrogram::TaggedSpectrogram(const QString& title) : QwtPlotSpectrogram(title) {}
+
+TaggedSpectrogram::~TaggedSpectrogram() = default;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <qwt_plot_spectrogram.h>
+
+#include "GuidTag.h"
+
+// A QwtPlotSpectrogram that carries a GUID (QwtExt::setGUID / getGUID).
+class TaggedSpectrogram : public QwtPlotSpectrogram, public GuidTag
+{
+public:
+    explicit TaggedSpectrogram(const QString& title = QString());
+    ~TaggedSpectrogram() override;
+};

@@ -1,0 +1,7 @@
+#include "Chartsheet.h"
+
+namespace QXlsx {
+
+Chartsheet::Chartsheet(const QString &name) : AbstractSheet(name, ST_ChartSheet) {}
+
+} // namespace QXlsx

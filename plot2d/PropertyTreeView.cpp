@@ -1,0 +1,26 @@
+#include "PropertyTreeView.h"
+
+PropertyTreeView::PropertyTreeView(QWidget* parent) : QTreeView(parent), m_model(new QStandardItemModel(this))
+{
+    setModel(m_model);
+    setHeaderHidden(true);
+    connect(this, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { emit selectedIndex(index.data().toString()); });
+}
+
+void PropertyTreeView::appendKey(const QString& key)
+{
+    m_model->invisibleRootItem()->appendRow(new QStandardItem(key));
+}
+
+void PropertyTreeView::removeKey(const QString& key)
+{
+    const auto found = m_model->findItems(key);
+    for (QStandardItem* item : found)
+        m_model->removeRow(item->row());
+}
+
+QString PropertyTreeView::currentText() const
+{
+    return currentIndex().isValid() ? currentIndex().data().toString() : QString();
+}

@@ -1,0 +1,1241 @@
+#include "QwtPlotEx.h"
+
+#include <AreaProperty.h>
+#include <AreaRootProperty.h>
+#include <BarProperty.h>
+#include <BarRootProperty.h>
+#include <CanvasProperty.h>
+#include <DotProperty.h>
+#include <DotRootProperty.h>
+#include <InternalScatterColProperty.h>
+#include <LegendProperty.h>
+#include <LineProperty.h>
+#include <LineRootProperty.h>
+#include <NodeMatrix.h>
+#include <NodeMatrixSubSetPlot.h>
+#include <NodeTypes.h>
+#include <PlotInterface.h>
+#include <PlotTittleProperty.h>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <StickProperty.h>
+#include <StickRootProperty.h>
+#include <axisXProperty.h>
+#include <axisYProperty.h>
+#include <cmath>
+#include <map>
+#include <nodePreferenceValue.h>
+#include <qwt_column_symbol.h>
+#include <qwt_legend.h>
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_layout.h>
+#include <qwt_plot_legenditem.h>
+#include <qwt_plot_magnifier.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_plot_panner.h>
+#include <qwt_plot_renderer.h>
+#include <qwt_plot_spectrogram.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
+#include <qwt_symbol.h>
+
+#include "ColorMap.h"
+#include "GuidTag.h"
+#include "MatrixSubSetSeriesData.h"
+#include "PlotPicker.h"
+#include "Property.h"
+#include "PropertyTreeView.h"
+#include "QwtPlotZoomerEx.h"
+#include "ScaleDraw.h"
+#include "SpectrogramData.h"
+#include "TaggedBarChart.h"
+#include "TaggedCurve.h"
+#include "TaggedSpectrogram.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+QPen symbolOutline(const QColor& c)
+{
+    return QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QwtSymbol::Style symbolStyle(int code)
+{
+    return static_cast<QwtSymbol::Style>(qBound(-1, code, static_cast<int>(QwtSymbol::Hexagon)));
+}
+
+Qt::PenStyle penStyle(int index)
+{
+    return static_cast<Qt::PenStyle>(qBound(1, index + 1, 5));
+}
+
+QFont makeFont(const QString& family, int size, int style, bool bold, bool underline, bool strike)
+{
+    QFont f(family);
+    if (size > 0)
+        f.setPointSize(size);
+    f.setStyle(static_cast<QFont::Style>(qBound(0, style, 2)));
+    f.setWeight(bold ? 75 : 50);
+    f.setUnderline(underline);
+    f.setStrikeOut(strike);
+    return f;
+}
+
+// A style record the node should hold; a node read from an older or edited
+// project file may lack it, then a default stands in.
+template <class T>
+T* recordOr(T* found, std::unique_ptr<T>& fallback)
+{
+    if (found)
+        return found;
+    if (!fallback)
+        fallback.reset(new T);
+    return fallback.get();
+}
+
+QString classTitle(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    return QStringLiteral("%1").arg(v, 0, 'g', 6);
+}
+
+// Orders class values ascending with NaN as its own, last class.
+struct ClassLess
+{
+    bool operator()(double a, double b) const
+    {
+        if (std::isnan(a))
+            return false;
+        if (std::isnan(b))
+            return true;
+        return a < b;
+    }
+};
+
+} // namespace
+
+QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(parent), m_node(node)
+{
+    const int curveType = node ? node->getPlotCurveType() : PlotNone;
+    if (curveType != Plot3DScatter && curveType != Plot3DSurface) {
+        m_plot = new QwtPlot(this);
+        m_plot->setObjectName(QStringLiteral("m_qwtPlot"));
+        setupCanvasAndGrid();
+        m_picker = new PlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn,
+                                  m_plot->canvas(), m_plot);
+        m_picker->setRubberBand(QwtPicker::RectRubberBand);
+        m_picker->setRubberBandPen(QPen(QColor(Qt::black)));
+        m_picker->setTrackerMode(QwtPicker::AlwaysOff);
+        setCentralView(m_plot);
+        m_property = new Property(node, m_picker, m_plot, m_canvas, m_grid, nullptr, nullptr);
+        build2DMenu();
+
+        connect(this, &QwtPlotEx::addLineSignal, m_property, &Property::addLineSlot);
+        connect(this, &QwtPlotEx::addDotSignal, m_property, &Property::addDotSlot);
+        connect(this, &QwtPlotEx::addStickSignal, m_property, &Property::addStickSlot);
+        connect(this, &QwtPlotEx::addAreaSignal, m_property, &Property::addAreaSlot);
+        connect(this, &QwtPlotEx::addBarSignal, m_property, &Property::addBarSlot);
+        connect(this, &QwtPlotEx::addSpectrogramSignal, m_property, &Property::addSpectrogramSlot);
+        connect(m_picker, &PlotPicker::zoomOffSignal, this, &QwtPlotEx::zoomStateOff);
+        connect(this, &QwtPlotEx::letPropertyTreeEmitSignal, m_property->propertyTree(),
+                &PropertyTreeView::selectedIndex);
+        if (node) {
+            connect(node, &NodeMatrixSubSet::signal_deletedGUIDs, this, &QwtPlotEx::slot_deletedGUIDs);
+            connect(node, &NodeMatrixSubSet::singal_deletedFixColGUIDs, this, &QwtPlotEx::slot_deletedFixColGUIDs);
+            connect(node, &NodeMatrixSubSet::singal_deletedFixRowGUIDs, this, &QwtPlotEx::slot_deletedFixRowGUIDs);
+        }
+
+        applyTitleProperty();
+        applyAxisXProperty();
+        applyAxisYProperty();
+        // Legend pointers stored by an earlier window of this node point to
+        // items that window's plot has deleted.
+        if (node && node->getLegendProperty()) {
+            node->getLegendProperty()->legendItem = nullptr;
+            node->getLegendProperty()->legendWidget = nullptr;
+        }
+        setupLegend();
+        setupAxesAndNavigation(m_plot);
+        m_zoomer->setEnabled(true);
+        m_picker->setEnabled(false);
+    } else {
+        setCentralView(new QWidget(this));
+    }
+
+    showMaximized();
+    if (parent)
+        resize(parent->geometry().size());
+
+    if (curveType == PlotImage && m_plot)
+        m_spectrogram = new TaggedSpectrogram();
+    plotByCurveType();
+
+    if (m_property && node) {
+        if (!node->isResultPlot())
+            m_property->createDotRootWidget();
+        CanvasProperty* canvas = node->getCanvasProperty();
+        if (canvas)
+            m_property->renderAntialiasedSlot(canvas->antialiased ? 2 : 0);
+    }
+}
+
+QwtPlotEx::~QwtPlotEx()
+{
+    if (m_node && m_node->getLegendProperty()) {
+        m_node->getLegendProperty()->legendItem = nullptr;
+        m_node->getLegendProperty()->legendWidget = nullptr;
+    }
+    delete m_property;
+    m_property = nullptr;
+    delete m_menu2D;
+    if (m_spectrogram && !m_spectrogram->plot())
+        delete m_spectrogram;
+    delete m_plot;     // its items, canvas, zoomer, panner, magnifier
+    m_plot = nullptr;
+}
+
+void QwtPlotEx::setCentralView(QWidget* view)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+}
+
+void QwtPlotEx::build2DMenu()
+{
+    m_menu2D = new QMenu();
+    m_showDataAction = m_menu2D->addAction(tr("Switch to Data"), this, &QwtPlotEx::emitShowDataSignal);
+    m_zoomRangeMenuAction = m_menu2D->addAction(tr("Zoom Range"), this, &QwtPlotEx::zoomRange);
+    m_zoomRangeMenuAction->setCheckable(true);
+    m_legendAction = m_menu2D->addAction(tr("Legend"), this, &QwtPlotEx::showHideLegend);
+    m_legendAction->setCheckable(true);
+    m_exportAction = m_menu2D->addAction(tr("Save as a File"), this, &QwtPlotEx::exportPdf);
+    m_propertyAction = m_menu2D->addAction(tr("Property"), this, &QwtPlotEx::propertyDialog);
+    if (m_picker)
+        m_picker->setMenuZoomAction(m_zoomRangeMenuAction);
+    if (m_node && m_node->getLegendProperty())
+        m_legendAction->setChecked(m_node->getLegendProperty()->visible);
+}
+
+// ---------------------------------------------------------------- styling
+
+void QwtPlotEx::setupCanvasAndGrid()
+{
+    CanvasProperty* p = m_node ? m_node->getCanvasProperty() : nullptr;
+    if (!p || !m_plot)
+        return;
+    m_canvas = new QwtPlotCanvas();
+    m_canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_canvas->setLineWidth(1);
+    m_plot->setCanvas(m_canvas);
+    m_plot->setCanvasBackground(QBrush(p->backgroundColor, Qt::SolidPattern));
+    m_plot->setPalette(QPalette(p->borderColor));
+    m_plot->setAutoFillBackground(true);
+    m_grid = new QwtPlotGrid();
+    m_grid->enableX(p->majorGridXEnabled);
+    m_grid->enableY(p->majorGridYEnabled);
+    m_grid->setMajorPen(QPen(QBrush(p->majorGridColor, Qt::SolidPattern), p->majorGridWidth,
+                             penStyle(p->majorGridStyle), Qt::SquareCap, Qt::BevelJoin));
+    m_grid->enableXMin(p->minorGridXEnabled);
+    m_grid->enableYMin(p->minorGridYEnabled);
+    m_grid->setMinorPen(QPen(QBrush(p->minorGridColor, Qt::SolidPattern), p->minorGridWidth,
+                             penStyle(p->minorGridStyle), Qt::SquareCap, Qt::BevelJoin));
+    m_grid->attach(m_plot);
+    m_plot->plotLayout()->setAlignCanvasToScales(true);
+    m_plot->setAutoReplot(false);
+}
+
+void QwtPlotEx::applyTitleProperty()
+{
+    PlotTittleProperty* p = m_node ? m_node->getTittleProperty() : nullptr;
+    if (!p || !m_plot)
+        return;
+    QwtText text(p->tittle);
+    text.setFont(makeFont(p->fontFamily, p->fontPointSize, p->fontStyle, p->fontBold, p->fontUnderline,
+                          p->fontStrikeOut));
+    m_plot->setTitle(text);
+}
+
+namespace {
+template <class A>
+void applyAxis(QwtPlot* plot, const A* p)
+{
+    const int axis = p->axisId;
+    if (axis < 0 || axis >= QwtPlot::axisCnt)
+        return;
+    QwtText text(p->tittle);
+    text.setFont(makeFont(p->tittleFontFamily, p->tittleFontPointSize, p->tittleFontStyle, p->tittleFontBold,
+                          p->tittleFontUnderline, p->tittleFontStrikeOut));
+    plot->setAxisTitle(axis, text);
+    plot->setAxisFont(axis, makeFont(p->axisFontFamily, p->axisFontPointSize, p->axisFontStyle, p->axisFontBold,
+                                     p->axisFontUnderline, p->axisFontStrikeOut));
+    plot->enableAxis(axis, p->enabled);
+}
+} // namespace
+
+void QwtPlotEx::applyAxisXProperty()
+{
+    axisXProperty* p = m_node ? m_node->getAxisXProperty() : nullptr;
+    if (p && m_plot)
+        applyAxis(m_plot, p);
+}
+
+void QwtPlotEx::applyAxisYProperty()
+{
+    axisYProperty* p = m_node ? m_node->getAxisYProperty() : nullptr;
+    if (!p || !m_plot)
+        return;
+    applyAxis(m_plot, p);
+    if (axisYProperty* p2 = m_node->getAxisY2Property())
+        applyAxis(m_plot, p2);
+}
+
+void QwtPlotEx::setupAxesAndNavigation(QwtPlot* plot)
+{
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        if (QwtScaleWidget* w = plot->axisWidget(axis))
+            w->setMargin(0);
+        if (QwtScaleDraw* d = plot->axisScaleDraw(axis))
+            d->enableComponent(QwtAbstractScaleDraw::Backbone, false);
+    }
+    m_zoomer = new QwtPlotZoomerEx(plot->canvas(), true);
+    m_zoomer->setZoomBase(true);
+    m_zoomer->setEnabled(false);
+    plot->setAxisMaxMajor(QwtPlot::xBottom, 20);
+    plot->setAxisMaxMajor(QwtPlot::yLeft, 20);
+    auto* panner = new QwtPlotPanner(plot->canvas());
+    panner->setMouseButton(Qt::LeftButton, Qt::ControlModifier);
+    auto* magnifier = new QwtPlotMagnifier(plot->canvas());
+    magnifier->setMouseButton(Qt::NoButton);
+}
+
+void QwtPlotEx::applyLineProperty(const LineProperty* p, QwtPlotCurve* curve)
+{
+    curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
+    curve->setStyle(QwtPlotCurve::Lines);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
+    curve->setLegendIconSize(QSize(22, 4));
+    if (p->symbolEnabled)
+        curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
+                                       symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+}
+
+void QwtPlotEx::applyStickProperty(const StickProperty* p, QwtPlotCurve* curve)
+{
+    curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
+    curve->setStyle(QwtPlotCurve::Sticks);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
+    curve->setLegendIconSize(QSize(22, 4));
+    if (p->symbolEnabled)
+        curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
+                                       symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+}
+
+void QwtPlotEx::applyAreaProperty(const AreaProperty* p, QwtPlotCurve* curve)
+{
+    curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
+    curve->setStyle(QwtPlotCurve::Lines);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
+    curve->setLegendIconSize(QSize(22, 4));
+    if (p->symbolEnabled)
+        curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
+                                       symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+    curve->setBrush(QBrush(p->brushColor, Qt::SolidPattern));
+}
+
+void QwtPlotEx::applyDotProperty(const DotProperty* p, QwtPlotCurve* curve)
+{
+    curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
+                                   symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, false);
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
+    curve->setLegendIconSize(QSize(8, 8));
+    curve->setPen(p->symbolBrushColor, 1.0, Qt::SolidLine);
+    curve->setStyle(QwtPlotCurve::Dots);
+}
+
+void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, QwtPlotCurve* curve)
+{
+    curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
+                                   symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
+    curve->setPen(p->symbolBrushColor, 1.0, Qt::SolidLine);
+    curve->setStyle(QwtPlotCurve::Dots);
+}
+
+void QwtPlotEx::applyBarProperty(const BarProperty* p, int series)
+{
+    if (!m_barChart || !p)
+        return;
+    auto* symbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
+    symbol->setLineWidth(p->lineWidth);
+    symbol->setFrameStyle(QwtColumnSymbol::Raised);
+    QPalette palette(p->barColor);
+    QBrush brush = palette.brush(QPalette::Window);
+    brush.setStyle(static_cast<Qt::BrushStyle>(qBound(0, p->brushStyle, static_cast<int>(Qt::DiagCrossPattern))));
+    palette.setBrush(QPalette::Window, brush);
+    symbol->setPalette(palette);
+    m_barChart->setSymbol(series, symbol);
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void QwtPlotEx::plotByCurveType()
+{
+    if (!m_node || m_node->isResultPlot())
+        return;
+    switch (m_node->getPlotCurveType()) {
+    case PlotLine:
+        plotLine();
+        break;
+    case PlotScatter:
+        plotScatter();
+        break;
+    case PlotArea:
+        plotArea();
+        break;
+    case PlotStick:
+        plotStick();
+        break;
+    case PlotBar:
+        plotBar();
+        break;
+    case PlotImage:
+        if (m_spectrogram) {
+            setupSpectrogram();
+            emit addSpectrogramSignal();
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_zoomer)
+        m_zoomer->setZoomBase(true);
+}
+
+void QwtPlotEx::plotLine()
+{
+    plotSeries(KindLine, m_node->getPlotRowColType());
+    m_plot->replot();
+}
+
+void QwtPlotEx::plotArea()
+{
+    plotSeries(KindArea, m_node->getPlotRowColType());
+    m_plot->replot();
+}
+
+void QwtPlotEx::plotStick()
+{
+    plotSeries(KindStick, m_node->getPlotRowColType());
+    m_plot->replot();
+}
+
+void QwtPlotEx::plotScatter()
+{
+    const int exterior = m_node->getExteriorPlotType();
+    if (exterior == 0) {
+        plotSeries(KindDot, m_node->getPlotRowColType());
+    } else if (exterior == 1) {
+        const int r = m_node->getPlotRowColType();
+        if (r == 0) {
+            plotInternalScatterRows();
+        } else if (r == 1) {
+            arma::vec classes;
+            if (m_node->getSymbolColumnKey().isEmpty() || !symbolColumnValues(classes))
+                plotInternalScatter();
+            else
+                plotInternalScatterByClass();
+            setupLegend();
+        }
+    }
+    m_plot->replot();
+}
+
+void QwtPlotEx::titleList(int choice, int rowColType, QStringList& titles) const
+{
+    if (!m_property)
+        return;
+    if (rowColType == 1)
+        m_property->colScatterLabels(titles, choice - 1);
+    else
+        m_property->rowScatterLabels(titles, choice - 1);
+}
+
+void QwtPlotEx::plotSeries(SeriesKind kind, int R)
+{
+    if (R != 0 && R != 1)
+        return;
+    const int rows = m_node->getMatRowNum();
+    const int cols = m_node->getMatColNum();
+    const int C = R == 1 ? cols : rows;
+    const int P = R == 1 ? rows : cols;
+
+    std::unique_ptr<LineRootProperty> lineFallback;
+    std::unique_ptr<DotRootProperty> dotFallback;
+    std::unique_ptr<AreaRootProperty> areaFallback;
+    std::unique_ptr<StickRootProperty> stickFallback;
+    LineRootProperty* lineRoot = recordOr(m_node->getLineRootProperty(), lineFallback);
+    int choice = 0;
+    switch (kind) {
+    case KindLine:
+        choice = lineRoot->titleSource;
+        break;
+    case KindDot:
+        choice = recordOr(m_node->getDotRootProperty(), dotFallback)->titleSource;
+        break;
+    case KindArea:
+        choice = recordOr(m_node->getAreaRootProperty(), areaFallback)->titleSource;
+        break;
+    case KindStick:
+        choice = recordOr(m_node->getStickRootProperty(), stickFallback)->titleSource;
+        break;
+    }
+    QStringList titles;
+    titleList(choice, R, titles);
+
+    const QString key = m_node->getAxisXKey();
+    enum { Running, Numeric, Label } mode = Running;
+    int xSource = 0;
+    QStringList labels;
+    if (key == PlotInterface::numberFromOneKey()) {
+        mode = Running;
+    } else if (m_node->isAxisXNumeric()) {
+        mode = Numeric;
+        const NodeMatrix* parent = m_node->getParentMatrix();
+        const int pos = parent ? (R == 1 ? parent->getYcolGUIDs() : parent->getXrowGUIDs()).indexOf(key) : -1;
+        xSource = pos + 1;
+    } else {
+        mode = Label;
+        axisXLabels(labels);
+        labels.prepend(QString());
+    }
+
+    const QStringList guids = m_node->getGUIDs();
+    for (int i = 0; i < C; ++i) {
+        auto* curve = new TaggedCurve(titles.value(i, QString::number(i + 1)));
+        const QString guid = guids.value(i);
+        curve->setGuid(guid);
+        double ySign = 1, xOff = 0, yOff = 0;
+        switch (kind) {
+        case KindLine:
+            if (auto* p = m_node->findProperty<LineProperty>(guid))
+                applyLineProperty(p, curve);
+            if (C == 2 && i == 1 && lineRoot->opposite)
+                ySign = -1;
+            xOff = lineRoot->xPercent * lineRoot->xSpan * 0.01 * i;
+            yOff = lineRoot->yPercent * lineRoot->ySpan * 0.01 * i;
+            break;
+        case KindDot:
+            if (auto* p = m_node->findProperty<DotProperty>(guid))
+                applyDotProperty(p, curve);
+            break;
+        case KindArea:
+            if (auto* p = m_node->findProperty<AreaProperty>(guid))
+                applyAreaProperty(p, curve);
+            break;
+        case KindStick:
+            if (auto* p = m_node->findProperty<StickProperty>(guid))
+                applyStickProperty(p, curve);
+            break;
+        }
+        // Thousands of spectra: let Qwt drop points that fall on the same
+        // pixel, and clip to the canvas.
+        curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+        curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
+        curve->setSamples(new MatrixSubSetSeriesData(m_node, R, i, xSource, xOff, yOff, static_cast<int>(ySign)));
+        curve->attach(m_plot);
+        switch (kind) {
+        case KindLine:
+            emit addLineSignal(curve);
+            break;
+        case KindDot:
+            emit addDotSignal(curve);
+            break;
+        case KindArea:
+            emit addAreaSignal(curve);
+            break;
+        case KindStick:
+            emit addStickSignal(curve);
+            break;
+        }
+    }
+
+    if (mode == Running && kind != KindLine) {
+        m_plot->setAxisScale(QwtPlot::xBottom, 0, P);
+        m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    } else {
+        m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+        m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+        if (mode == Label)
+            m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(labels));
+    }
+}
+
+void QwtPlotEx::axisXLabels(QStringList& labels) const
+{
+    labels.clear();
+    const NodeMatrix* parent = m_node ? m_node->getParentMatrix() : nullptr;
+    if (!parent)
+        return;
+    const QString key = m_node->getAxisXKey();
+    const int R = m_node->getPlotRowColType();
+    if (R == 1) {
+        const int c = parent->getRowNamesGUIDs().indexOf(key);
+        if (c < 0 || c >= parent->getRowNames().size())
+            return;
+        const QStringList& names = parent->getRowNames().at(c);
+        for (int i = 0; i < m_node->getMatRowNum(); ++i) {
+            const int j = m_node->parentRow(i);
+            labels << (j >= 0 && j < names.size() ? names.at(j) : QString());
+        }
+    } else {
+        const int c = parent->getColNamesGUIDs().indexOf(key);
+        if (c < 0 || c >= parent->getColNames().size())
+            return;
+        const QStringList& names = parent->getColNames().at(c);
+        for (int i = 0; i < m_node->getMatColNum(); ++i) {
+            const int j = m_node->parentCol(i);
+            labels << (j >= 0 && j < names.size() ? names.at(j) : QString());
+        }
+    }
+}
+
+void QwtPlotEx::axisXValues(arma::vec& values) const
+{
+    const NodeMatrix* parent = m_node ? m_node->getParentMatrix() : nullptr;
+    values.reset();
+    if (!parent)
+        return;
+    const QString key = m_node->getAxisXKey();
+    const int R = m_node->getPlotRowColType();
+    std::vector<double> out;
+    if (R == 1) {
+        const int c = parent->getYcolGUIDs().indexOf(key);
+        if (c < 0)
+            return;
+        for (int i = 0; i < m_node->getMatRowNum(); ++i)
+            out.push_back(m_node->getY(i, c));
+    } else {
+        const int c = parent->getXrowGUIDs().indexOf(key);
+        if (c < 0)
+            return;
+        for (int j = 0; j < m_node->getMatColNum(); ++j)
+            out.push_back(m_node->getX(c, j));
+    }
+    values = arma::vec(out);
+}
+
+void QwtPlotEx::plotBar()
+{
+    auto* chart = new TaggedBarChart(QString());
+    chart->setLayoutPolicy(QwtPlotAbstractBarChart::AutoAdjustSamples);
+    chart->setMargin(3);
+    chart->attach(m_plot);
+    m_barChart = chart;
+    const int R = m_node->getPlotRowColType();
+    if (R == 0 || R == 1) {
+        plotBarSeries(R);
+        const QString key = m_node->getAxisXKey();
+        if (key != PlotInterface::numberFromOneKey()) {
+            QStringList labels;
+            if (m_node->isAxisXNumeric()) {
+                arma::vec values;
+                axisXValues(values);
+                for (double v : values)
+                    labels << QStringLiteral("%1").arg(v, 0, 'g', 6);
+            } else {
+                axisXLabels(labels);
+            }
+            m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(labels));
+        }
+    }
+    m_plot->replot();
+}
+
+void QwtPlotEx::plotBarSeries(int R)
+{
+    const int rows = m_node->getMatRowNum();
+    const int cols = m_node->getMatColNum();
+    const int S = R == 1 ? cols : rows;
+    const int G = R == 1 ? rows : cols;
+    std::unique_ptr<BarRootProperty> fallback;
+    QStringList titles;
+    titleList(recordOr(m_node->getBarRootProperty(), fallback)->titleSource, R, titles);
+    QList<QwtText> barTitles;
+    for (int k = 0; k < S; ++k)
+        barTitles << QwtText(titles.value(k, QString::number(k + 1)));
+    m_barChart->setBarTitles(barTitles);
+    m_barChart->setLegendIconSize(QSize(10, 14));
+    const QStringList guids = m_node->getGUIDs();
+    for (int k = 0; k < S; ++k)
+        if (auto* p = m_node->findProperty<BarProperty>(guids.value(k)))
+            applyBarProperty(p, k);
+    QVector<QVector<double>> samples(G, QVector<double>(S));
+    for (int g = 0; g < G; ++g)
+        for (int k = 0; k < S; ++k)
+            samples[g][k] = R == 1 ? m_node->getMatData(g, k) : m_node->getMatData(k, g);
+    m_barChart->setSamples(samples);
+    emit addBarSignal(S, m_barChart);
+    QStringList groupLabels;
+    for (int g = 0; g < G; ++g)
+        groupLabels << QStringLiteral("%1").arg(g + 1);
+    m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(groupLabels));
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+}
+
+// ---------------------------------------------------------------- internal scatter
+
+bool QwtPlotEx::symbolColumnValues(arma::vec& values) const
+{
+    values.reset();
+    const NodeMatrix* parent = m_node ? m_node->getParentMatrix() : nullptr;
+    if (!parent)
+        return false;
+    const int c = parent->getYcolGUIDs().indexOf(m_node->getSymbolColumnKey());
+    if (c < 0)
+        return false;
+    // The points follow the subset's row order, so the class values do too.
+    const int n = m_node->getMatRowNum();
+    values.set_size(n);
+    for (int i = 0; i < n; ++i)
+        values(i) = m_node->getY(i, c);
+    return true;
+}
+
+void QwtPlotEx::registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions)
+{
+    if (!m_property)
+        return;
+    for (int r = 0; r < curveOfPoint.size(); ++r) {
+        m_property->m_pointCurve.insert(r, curveOfPoint.at(r));
+        m_property->m_pointPosition.insert(r, positions.at(r));
+    }
+}
+
+void QwtPlotEx::plotInternalScatter()
+{
+    const int rows = m_node->getMatRowNum();
+    const int cols = m_node->getMatColNum();
+    if (cols <= 0)
+        return;
+    const int yc = cols > 1 ? 1 : 0;
+    QVector<double> x(rows), y(rows);
+    for (int r = 0; r < rows; ++r) {
+        x[r] = m_node->getMatData(r, 0);
+        y[r] = m_node->getMatData(r, yc);
+    }
+    if (m_node->getInteriorScatterColGUIDs().isEmpty())
+        m_node->setInteriorScatterColGUIDs();
+    const QString guid = m_node->getInteriorScatterColGUIDs().value(0);
+    auto* curve = new TaggedCurve(QStringLiteral("%1").arg(1));
+    curve->setGuid(guid);
+    if (auto* p = m_node->findProperty<DotProperty>(guid))
+        applyDotProperty(p, curve);
+    curve->setSamples(x, y);
+    curve->attach(m_plot);
+    m_scatterCurves.append(curve);
+    emit addDotSignal(curve);
+    QVector<QwtPlotCurve*> of(rows, curve);
+    QVector<int> pos(rows);
+    for (int r = 0; r < rows; ++r)
+        pos[r] = r;
+    registerPoints(of, pos);
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+}
+
+void QwtPlotEx::plotInternalScatterByClass()
+{
+    const int rows = m_node->getMatRowNum();
+    const int cols = m_node->getMatColNum();
+    if (cols <= 0)
+        return;
+    const int yc = cols > 1 ? 1 : 0;
+    arma::vec c;
+    if (!symbolColumnValues(c) || static_cast<int>(c.n_elem) != rows)
+        return;
+    // Distinct class values ascending; NaN (no class value) is a class of its
+    // own, drawn last.
+    std::map<double, QVector<int>, ClassLess> classes;
+    for (int r = 0; r < rows; ++r)
+        classes[c(r)].append(r);
+    const int K = static_cast<int>(classes.size());
+    if (m_node->getInteriorScatterColGUIDs().size() < K)
+        m_node->setInteriorScatterColGUIDs();
+    const QStringList guids = m_node->getInteriorScatterColGUIDs();
+    QVector<QwtPlotCurve*> of(rows, nullptr);
+    QVector<int> pos(rows, 0);
+    int k = 0;
+    for (const auto& cls : classes) {
+        auto* curve = new TaggedCurve(classTitle(cls.first));
+        const QString guid = guids.value(k);
+        curve->setGuid(guid);
+        if (auto* p = m_node->findProperty<DotProperty>(guid))
+            applyDotProperty(p, curve);
+        QVector<double> x, y;
+        for (int r : cls.second) {
+            of[r] = curve;
+            pos[r] = x.size();
+            x << m_node->getMatData(r, 0);
+            y << m_node->getMatData(r, yc);
+        }
+        curve->setSamples(x, y);
+        curve->attach(m_plot);
+        m_scatterCurves.append(curve);
+        emit addDotSignal(curve);
+        ++k;
+    }
+    registerPoints(of, pos);
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+}
+
+void QwtPlotEx::plotInternalScatterRows()
+{
+    const int rows = m_node->getMatRowNum();
+    const int cols = m_node->getMatColNum();
+    if (rows <= 0)
+        return;
+    const int yr = rows > 1 ? 1 : 0;
+    QVector<double> x(cols), y(cols);
+    for (int j = 0; j < cols; ++j) {
+        x[j] = m_node->getMatData(0, j);
+        y[j] = m_node->getMatData(yr, j);
+    }
+    const QString guid = m_node->getGUIDs().value(0);
+    auto* curve = new TaggedCurve(QStringLiteral("%1").arg(1));
+    curve->setGuid(guid);
+    if (auto* p = m_node->findProperty<DotProperty>(guid))
+        applyDotProperty(p, curve);
+    curve->setSamples(x, y);
+    curve->attach(m_plot);
+    emit addDotSignal(curve);
+    m_scatterCurves.append(curve);
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    if (m_zoomer)
+        m_zoomer->setZoomBase(true);
+}
+
+// ---------------------------------------------------------------- image
+
+void QwtPlotEx::setupSpectrogram()
+{
+    m_spectrogram->setRenderThreadCount(0);
+    m_spectrogram->setColorMap(new ColorMap());
+    m_spectrogram->setCachePolicy(QwtPlotRasterItem::PaintCache);
+    m_spectrogram->setData(new SpectrogramData(m_node));
+    m_spectrogram->attach(m_plot);
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    m_plot->replot();
+}
+
+void QwtPlotEx::showSpectrogram()
+{
+    if (!m_spectrogram || !m_plot)
+        return;
+    setupSpectrogram();
+    emit addSpectrogramSignal();
+}
+
+// ---------------------------------------------------------------- result curves
+
+void QwtPlotEx::applyAntialiasing()
+{
+    CanvasProperty* canvas = m_node ? m_node->getCanvasProperty() : nullptr;
+    if (m_property && canvas)
+        m_property->renderAntialiasedSlot(canvas->antialiased ? 2 : 0);
+}
+
+void QwtPlotEx::plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlotCurve::CurveStyle style)
+{
+    if (!curve || !m_plot)
+        return;
+    // Only as many points as both vectors hold.
+    const int n = static_cast<int>(std::min(x.n_elem, y.n_elem));
+    curve->setSamples(x.memptr(), y.memptr(), n);
+    curve->attach(m_plot);
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    m_plot->setAxisAutoScale(QwtPlot::yRight, true);
+    if (m_zoomer)
+        m_zoomer->setZoomBase(true);
+    if (style == QwtPlotCurve::Lines)
+        emit addLineSignal(curve);
+    else if (style == QwtPlotCurve::Dots)
+        emit addDotSignal(curve);
+    applyAntialiasing();
+    if (m_property)
+        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
+    m_plot->replot();
+}
+
+void QwtPlotEx::propertyDialog()
+{
+    if (!m_property)
+        return;
+    if (m_property->isHidden()) {
+        if (m_picker) {
+            m_picker->leaveZoomAndMarking();
+            if (QAction* select = m_picker->ribbonSelectAction())
+                select->trigger();
+        }
+        m_property->show();
+    } else {
+        m_property->activateWindow();
+        m_property->showNormal();
+    }
+}
+
+void QwtPlotEx::emitShowDataSignal()
+{
+    emit showSelectedMatrixSignal();
+}
+
+void QwtPlotEx::resetNameSelections(bool isRow)
+{
+    if (!m_node)
+        return;
+    const int R = m_node->getPlotRowColType();
+    const bool titlesAffected = (isRow && R == 1) || (!isRow && R == 0);
+    if (m_node->getPlotCurveType() == PlotScatter && ((isRow && R == 0) || (!isRow && R == 1)))
+        if (auto* dot = m_node->getDotRootProperty())
+            dot->labelSource = 0;
+    if (!titlesAffected)
+        return;
+    if (auto* p = m_node->getDotRootProperty())
+        p->titleSource = 0;
+    if (auto* p = m_node->getLineRootProperty())
+        p->titleSource = 0;
+    if (auto* p = m_node->getBarRootProperty())
+        p->titleSource = 0;
+    if (auto* p = m_node->getStickRootProperty())
+        p->titleSource = 0;
+    if (auto* p = m_node->getAreaRootProperty())
+        p->titleSource = 0;
+}
+
+// ---------------------------------------------------------------- zoom
+
+void QwtPlotEx::zoomStateOff()
+{
+    if (m_zoomer2)
+        m_zoomer2->setEnabled(false);
+    if (m_zoomer)
+        m_zoomer->setEnabled(false);
+    if (m_picker)
+        m_picker->setEnabled(true);
+    emit zoomStateOffSignal();
+}
+
+void QwtPlotEx::zoomRange()
+{
+    if (!m_picker)
+        return;
+    m_picker->leaveZoomAndMarking();
+    if (QAction* zoom = m_picker->ribbonZoomRangeAction()) {
+        zoom->setChecked(false);
+        zoom->activate(QAction::Trigger);
+    }
+}
+
+// ---------------------------------------------------------------- legend
+
+void QwtPlotEx::setupLegend()
+{
+    LegendProperty* p = m_node ? m_node->getLegendProperty() : nullptr;
+    if (!p || !p->visible || !m_plot)
+        return;
+    if (p->outside) {
+        auto* legend = new QwtLegend();
+        if (m_node->getPlotCurveType() != PlotBar) {
+            legend->setDefaultItemMode(QwtLegendData::Checkable);
+            if (m_property)
+                connect(legend, &QwtLegend::checked, m_property, &Property::slot_legendChecked);
+        }
+        m_plot->insertLegend(legend, static_cast<QwtPlot::LegendPosition>(qBound(0, p->position, 3)), -1.0);
+        p->legendWidget = legend;
+    } else {
+        if (p->legendItem) {
+            p->legendItem->detach();
+            delete p->legendItem;
+        }
+        auto* item = new QwtPlotLegendItem();
+        item->setBorderPen(QPen(QColor(Qt::gray)));
+        p->legendItem = item;
+        const Qt::Alignment vertical = p->verticalCorner == 2 ? Qt::AlignBottom : Qt::AlignTop;
+        const Qt::Alignment horizontal = p->horizontalCorner == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        switch (p->position) {
+        case 0:
+            item->setAlignment(Qt::AlignLeft | vertical);
+            break;
+        case 1:
+            item->setAlignment(Qt::AlignRight | vertical);
+            break;
+        case 2:
+            item->setAlignment(Qt::AlignBottom | horizontal);
+            break;
+        case 3:
+            item->setAlignment(Qt::AlignTop | horizontal);
+            break;
+        default:
+            break;
+        }
+        item->attach(m_plot);
+    }
+}
+
+void QwtPlotEx::showHideLegend()
+{
+    if (!m_plot)
+        return;
+    LegendProperty* p = m_node ? m_node->getLegendProperty() : nullptr;
+    if (!p)
+        return;
+    if (p->legendItem || p->legendWidget) {
+        if (p->legendItem) {
+            p->legendItem->detach();
+            delete p->legendItem;
+            p->legendItem = nullptr;
+        }
+        if (p->legendWidget) {
+            m_plot->insertLegend(nullptr);     // deletes the legend widget
+            p->legendWidget = nullptr;
+        }
+        p->visible = false;
+        if (m_legendAction)
+            m_legendAction->setChecked(false);
+    } else {
+        if (!p->outside) {
+            auto* item = new QwtPlotLegendItem();
+            item->setBorderPen(QPen(QColor(Qt::gray)));
+            static const Qt::Alignment sides[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignBottom, Qt::AlignTop};
+            if (p->position >= 0 && p->position <= 3)
+                item->setAlignment(sides[p->position]);
+            item->attach(m_plot);
+            p->legendItem = item;
+        } else {
+            auto* legend = new QwtLegend();
+            legend->setDefaultItemMode(QwtLegendData::Checkable);
+            if (m_property)
+                connect(legend, &QwtLegend::checked, m_property, &Property::slot_legendChecked);
+            m_plot->insertLegend(legend, static_cast<QwtPlot::LegendPosition>(qBound(0, p->position, 3)), -1.0);
+            p->legendWidget = legend;
+        }
+        if (m_legendAction)
+            m_legendAction->setChecked(true);
+        p->visible = true;
+    }
+    m_plot->updateLayout();
+    m_plot->replot();
+}
+
+// ---------------------------------------------------------------- favourites, export, input
+
+void QwtPlotEx::slot_addToFavorites()
+{
+    if (!m_node)
+        return;
+    NodeBase* root = m_node;
+    while (root->GetParent())
+        root = root->GetParent();
+    NodeBase* favourites = root->GetSubNode(NodeType::FolderFavorites, true);
+    if (!favourites)
+        return;
+    NodeBase* copy = m_node->Clone();
+    if (!copy)
+        return;
+    favourites->PushBackChildNode(copy);
+    emit update_project();
+}
+
+bool QwtPlotEx::exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi)
+{
+    if (!m_plot)
+        return false;
+    {
+        // The renderer says nothing when it cannot write; find out first.
+        QFile probe(file);
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+    }
+    // renderDocument writes to the file directly (exportTo would ask for a
+    // name); the format follows the suffix.
+    QwtPlotRenderer renderer;
+    renderer.renderDocument(m_plot, file, sizeMM, dpi);
+    return QFileInfo(file).size() > 0;
+}
+
+void QwtPlotEx::exportPdf()
+{
+    if (!m_plot)
+        return;
+    const QString folder = nodePreferenceValue::Instance()->getBasicSet()->getSavePath();
+    QSettings ini(QCoreApplication::applicationDirPath() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
+    const unsigned height = ini.value(QStringLiteral("exportPlot/height"), 200).toUInt();
+    const int width = ini.value(QStringLiteral("exportPlot/width"), 300).toInt();
+    const int dpi = ini.value(QStringLiteral("exportPlot/dpi"), 72).toInt();
+    const QString file = folder + QStringLiteral("/") + tr("exported.pdf");
+    // Sizes from a hand-edited file: keep them within what a page can be.
+    const QSizeF size(qBound(1, width, 5000), qBound(1u, height, 5000u));
+    if (!exportPdfTo(file, size, qBound(1, dpi, 2400)))
+        QMessageBox::warning(this, tr("Export"), tr("The file \"%1\" cannot be written.").arg(file));
+}
+
+void QwtPlotEx::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_E)
+            exportPdf();
+        else if (event->key() == Qt::Key_P)
+            propertyDialog();
+        else if (event->key() == Qt::Key_L)
+            showHideLegend();
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void QwtPlotEx::mousePressEvent(QMouseEvent* event)
+{
+    if (m_property && m_property->m_handleCurve) {
+        m_property->m_handleCurve->detach();
+        delete m_property->m_handleCurve;
+        m_property->m_handleCurve = nullptr;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void QwtPlotEx::hideEvent(QHideEvent* event)
+{
+    if (m_property)
+        m_property->hide();
+    QWidget::hideEvent(event);
+}
+
+// ---------------------------------------------------------------- re-plot
+
+void QwtPlotEx::slot_deletedGUIDs(QStringList, bool)
+{
+    if (!m_plot)
+        return;
+    if (m_property)
+        m_property->clearSeriesItems();
+    m_barChart = nullptr;     // deleted with the series items
+    m_scatterCurves.clear();
+    plotByCurveType();
+    if (m_property && m_property->m_markKindCombo) {
+        QStringList marked = m_node ? m_node->getMarkedGUIDs() : QStringList();
+        if (!m_property->m_markSymbols.isEmpty())
+            marked = m_property->m_markSymbols.keys();
+        m_property->markThis(marked, m_property->m_markKindCombo->currentIndex() == 0);
+    }
+    if (m_property) {
+        m_property->createDotRootWidget();
+        applyAntialiasing();
+    }
+}
+
+void QwtPlotEx::slot_deletedFixColGUIDs(QStringList deleted)
+{
+    if (!m_node)
+        return;
+    const QString symbolKey = m_node->getSymbolColumnKey();
+    const QString xKey = m_node->getAxisXKey();
+    resetNameSelections(false);
+    if (!symbolKey.isEmpty() && deleted.contains(symbolKey)) {
+        m_node->setSymbolColumnKey(QString());
+    } else if (deleted.contains(xKey)) {
+        m_node->setAxisXKey(PlotInterface::numberFromOneKey());
+        if (m_plot)
+            m_plot->setAxisScaleDraw(QwtPlot::xBottom, new QwtScaleDraw());
+    }
+    slot_deletedGUIDs(QStringList(), false);
+}
+
+void QwtPlotEx::slot_deletedFixRowGUIDs(QStringList deleted)
+{
+    if (!m_node)
+        return;
+    const QString xKey = m_node->getAxisXKey();
+    resetNameSelections(true);
+    if (deleted.contains(xKey)) {
+        m_node->setAxisXKey(PlotInterface::numberFromOneKey());
+        if (m_plot)
+            m_plot->setAxisScaleDraw(QwtPlot::xBottom, new QwtScaleDraw());
+    }
+    slot_deletedGUIDs(QStringList(), false);
+}
+
+void QwtPlotEx::indexXYChangedSlot(int xIndex, int yIndex)
+{
+    if (xIndex < 0 || yIndex < 0 || !m_node || !m_plot)
+        return;
+    const int rows = m_node->getMatRowNum();
+    const int cols = m_node->getMatColNum();
+    if (m_node->getPlotRowColType() != 0) {
+        if (xIndex >= cols || yIndex >= cols)
+            return;
+        QVector<double> X(rows), Y(rows);
+        for (int i = 0; i < rows; ++i) {
+            X[i] = m_node->getMatData(i, xIndex);
+            Y[i] = m_node->getMatData(i, yIndex);
+        }
+        arma::vec c;
+        if (!m_node->getSymbolColumnKey().isEmpty() && symbolColumnValues(c) && static_cast<int>(c.n_elem) == rows) {
+            std::map<double, QVector<int>, ClassLess> classes;
+            for (int r = 0; r < rows; ++r)
+                classes[c(r)].append(r);
+            int k = 0;
+            for (const auto& cls : classes) {
+                if (k >= m_scatterCurves.size())
+                    break;
+                QVector<double> x, y;
+                for (int r : cls.second) {
+                    x << X[r];
+                    y << Y[r];
+                }
+                m_scatterCurves[k++]->setSamples(x, y);
+            }
+        } else if (!m_scatterCurves.isEmpty()) {
+            m_scatterCurves[0]->setSamples(X, Y);
+        }
+    } else if (m_scatterCurves.size() == 1 && xIndex < rows && yIndex < rows) {
+        QVector<double> X(cols), Y(cols);
+        for (int j = 0; j < cols; ++j) {
+            X[j] = m_node->getMatData(xIndex, j);
+            Y[j] = m_node->getMatData(yIndex, j);
+        }
+        m_scatterCurves[0]->setSamples(X, Y);
+    }
+    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    if (m_zoomer)
+        m_zoomer->setZoomBase(true);
+    if (m_property) {
+        QStringList marked = m_property->m_markSymbols.keys();
+        const bool rowsMarked = m_property->m_markKindCombo ? m_property->m_markKindCombo->currentIndex() == 0 : true;
+        m_property->markThis(marked, rowsMarked);
+        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
+    }
+    m_plot->replot();
+}

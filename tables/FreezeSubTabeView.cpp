@@ -1,0 +1,734 @@
+#include "FreezeSubTabeView.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+#include "FrozenTableFrame.h"
+#include "MatrixFixedCSubTableViewModel.h"
+#include "MatrixFixedHSubTableViewModel.h"
+#include "MatrixFixedVSubTableViewModel.h"
+#include "NodeMatrix.h"
+#include "NodeMatrixColSet.h"
+#include "NodeMatrixRowSet.h"
+#include "NodeMatrixSubSet.h"
+#include "NodeTypes.h"
+#include "QLineEditDelegate.h"
+#include "TableTextOps.h"
+#include "dialogfind.h"
+#include "subTableView.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+QIcon resIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
+}
+
+// Rows (columns) of the selected cells in the order of the selection,
+// each once.
+QList<int> linesInOrder(const QModelIndexList& cells, bool rows)
+{
+    QList<int> out;
+    for (const QModelIndex& i : cells) {
+        const int v = rows ? i.row() : i.column();
+        if (!out.contains(v))
+            out.append(v);
+    }
+    return out;
+}
+} // namespace
+
+FreezeSubTabeView::FreezeSubTabeView(QStandardItemModel* centre, QStandardItemModel* fixedColumns,
+                                     QStandardItemModel* fixedRows, QWidget* parent)
+    : QWidget(parent)
+{
+    setProperty("IsNeedGraphicalAction", false);
+
+    m_corner = new QPushButton(this);
+    m_centre = new subTableView(this);
+    m_fixCol = new subTableView(this);
+    m_fixRow = new subTableView(this);
+    m_hbar = new QScrollBar(Qt::Horizontal, this);
+    m_vbar = new QScrollBar(Qt::Vertical, this);
+
+    m_fixCol->setModel(fixedColumns);
+    m_fixRow->setModel(fixedRows);
+    m_centre->setModel(centre);
+
+    FrozenTableFrame::styleTables(m_centre, m_fixCol, m_fixRow, m_corner);
+    FrozenTableFrame::linkScrolling(m_centre, m_fixCol, m_fixRow, m_hbar, m_vbar);
+
+    connect(m_centre->horizontalHeader(), &QHeaderView::sectionResized, this, &FreezeSubTabeView::updateSectionWidth);
+    connect(m_centre->verticalHeader(), &QHeaderView::sectionResized, this, &FreezeSubTabeView::updateSectionHeight);
+    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &FreezeSubTabeView::on_fixColTabWidthChanged);
+    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionResized, this,
+            &FreezeSubTabeView::on_fixRowTabHeightChanged);
+    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &FreezeSubTabeView::on_fixRowTab_VHeader_sectionDoubleClicked);
+    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &FreezeSubTabeView::on_fixColTab_HHeader_sectionDoubleClicked);
+    connect(m_corner, &QPushButton::pressed, this, &FreezeSubTabeView::on_buttonSelecteAll_pressed);
+    connect(m_corner, &QPushButton::clicked, this, &FreezeSubTabeView::on_buttonSelecteAll_clicked);
+    if (fixedRows)
+        connect(fixedRows, &QAbstractItemModel::modelReset, this, &FreezeSubTabeView::on_FixRowTab_modelReset);
+    if (fixedColumns)
+        connect(fixedColumns, &QAbstractItemModel::modelReset, this, &FreezeSubTabeView::on_FixColTab_modelReset);
+    if (centre)
+        connect(centre, &QAbstractItemModel::modelReset, this, &FreezeSubTabeView::on_CentTab_modelReset);
+    if (m_fixCol->selectionModel())
+        connect(m_fixCol->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FreezeSubTabeView::on_FixColTab_selectionChanged);
+    if (m_fixRow->selectionModel())
+        connect(m_fixRow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FreezeSubTabeView::on_FixRowTab_selectionChanged);
+    if (m_centre->selectionModel())
+        connect(m_centre->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FreezeSubTabeView::on_centTab_selectionChanged);
+
+    FrozenTableFrame::buildLayout(this, m_centre, m_fixCol, m_fixRow, m_corner, m_hbar, m_vbar);
+
+    for (QWidget* w : {static_cast<QWidget*>(m_centre), static_cast<QWidget*>(m_fixRow),
+                       static_cast<QWidget*>(m_fixCol), static_cast<QWidget*>(m_centre->horizontalHeader()),
+                       static_cast<QWidget*>(m_centre->verticalHeader()),
+                       static_cast<QWidget*>(m_fixRow->verticalHeader()),
+                       static_cast<QWidget*>(m_fixCol->horizontalHeader()), static_cast<QWidget*>(m_corner)})
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_centre, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_CentTabMenu);
+    connect(m_fixRow, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_FixRowTabMenu);
+    connect(m_fixCol, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_FixColTabMenu);
+    connect(m_centre->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeSubTabeView::on_CentHHeaderTabMenu);
+    connect(m_centre->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeSubTabeView::on_CentVHeaderTabMenu);
+    connect(m_fixRow->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeSubTabeView::on_FixRowVHeadTabMenu);
+    connect(m_fixCol->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeSubTabeView::on_FixColHHeadTabMenu);
+
+    // The lock button sits where the centre table's own headers meet.
+    m_lock = new QPushButton(m_centre);
+    m_lock->setIcon(resIcon("lock.png"));
+    m_lock->setGeometry(0, 0, m_centre->verticalHeader()->width(), m_centre->horizontalHeader()->height());
+    m_lock->setFlat(true);
+    QPalette pal = m_lock->palette();
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(255, 0, 0, 0), Qt::SolidPattern));
+    m_lock->setPalette(pal);
+    m_lock->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_lock->show();
+    connect(m_lock, &QPushButton::clicked, m_centre, &QTableView::selectAll);
+
+    connect(m_centre, &QTableView::pressed, this, &FreezeSubTabeView::slot_ItemChanged);
+    for (QPushButton* b : {m_corner, m_lock}) {
+        connect(b, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_buttonSelecteAll_clicked);
+        connect(b, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_BtnMenu);
+    }
+
+    m_delegate = new QLineEditDelegate(this);
+    m_delegate->setObjectName(QStringLiteral("m_LintEditerDelegate"));
+    m_centre->setItemDelegate(m_delegate);
+
+    connect(m_centre, &subTableView::signal_copy, this, &FreezeSubTabeView::CentCopy);
+    connect(m_centre, &subTableView::signal_find, this, &FreezeSubTabeView::CentFind);
+    connect(m_fixRow, &subTableView::signal_copy, this, &FreezeSubTabeView::FixRowCopy);
+    connect(m_fixCol, &subTableView::signal_copy, this, &FreezeSubTabeView::FixColCopy);
+    connect(m_fixCol, &subTableView::signal_find, this, &FreezeSubTabeView::FixColFind);
+    connect(m_fixCol, &subTableView::signal_goto, this, &FreezeSubTabeView::FixColRowSkip);
+
+    on_FixColTab_modelReset();
+    on_FixRowTab_modelReset();
+}
+
+FreezeSubTabeView::~FreezeSubTabeView() = default;
+
+QTableView* FreezeSubTabeView::centreTable() const { return m_centre; }
+QTableView* FreezeSubTabeView::fixedColumnTable() const { return m_fixCol; }
+QTableView* FreezeSubTabeView::fixedRowTable() const { return m_fixRow; }
+
+bool FreezeSubTabeView::isSubsetCentre() const
+{
+    auto* m = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    return m && m->subSet();
+}
+
+// ---------------------------------------------------------------- frame
+
+void FreezeSubTabeView::updateSectionWidth(int logicalIndex, int, int newSize)
+{
+    m_fixRow->setColumnWidth(logicalIndex, newSize);
+}
+
+void FreezeSubTabeView::updateSectionHeight(int logicalIndex, int, int newSize)
+{
+    m_fixCol->setRowHeight(logicalIndex, newSize);
+}
+
+void FreezeSubTabeView::on_fixColTabWidthChanged(int, int, int)
+{
+    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
+}
+
+void FreezeSubTabeView::on_fixRowTabHeightChanged(int, int, int)
+{
+    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
+}
+
+void FreezeSubTabeView::on_FixColTab_modelReset()
+{
+    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
+}
+
+void FreezeSubTabeView::on_FixRowTab_modelReset()
+{
+    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
+}
+
+void FreezeSubTabeView::on_CentTab_modelReset() {}
+void FreezeSubTabeView::on_buttonSelecteAll_pressed() {}
+void FreezeSubTabeView::on_fixRowTab_VHeader_sectionDoubleClicked(int) {}
+void FreezeSubTabeView::on_fixColTab_HHeader_sectionDoubleClicked(int) {}
+
+void FreezeSubTabeView::on_buttonSelecteAll_clicked()
+{
+    m_centre->setFocus(Qt::OtherFocusReason);
+    m_centre->selectAll();
+}
+
+void FreezeSubTabeView::on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    FrozenTableFrame::keepOneSelection(m_fixCol, selected, m_fixRow, m_centre);
+}
+
+void FreezeSubTabeView::on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    FrozenTableFrame::keepOneSelection(m_fixRow, selected, m_fixCol, m_centre);
+}
+
+void FreezeSubTabeView::on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    FrozenTableFrame::keepOneSelection(m_centre, selected, m_fixRow, m_fixCol);
+}
+
+// ---------------------------------------------------------------- menus
+
+void FreezeSubTabeView::runMenu(bool corner, bool centre)
+{
+    QMenu menu;
+    if (centre) {
+        if (property("IsNeedGraphicalAction").toBool())
+            connect(menu.addAction(resIcon("GraphicsView.png"), tr("Switch to Graphical")), &QAction::triggered, this,
+                    &FreezeSubTabeView::viewPlotActionTrigger);
+        connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this,
+                &FreezeSubTabeView::CentCopy);
+        connect(menu.addAction(resIcon("find.png"), tr("Find")), &QAction::triggered, this,
+                &FreezeSubTabeView::CentFind);
+        connect(menu.addAction(resIcon("rowskip.png"), tr("Skip to a Row")), &QAction::triggered, this,
+                &FreezeSubTabeView::CentRowSkip);
+        connect(menu.addAction(resIcon("colskip.png"), tr("Skip to a Column")), &QAction::triggered, this,
+                &FreezeSubTabeView::CentColSkip);
+        if (corner && !noCreateSubset)
+            connect(menu.addAction(resIcon("createSubMatrixSelectedData.png"), tr("Create Subset")),
+                    &QAction::triggered, this, &FreezeSubTabeView::createSelectedDataMatrix);
+    }
+    menu.exec(QCursor::pos());
+}
+
+void FreezeSubTabeView::on_BtnMenu(const QPoint&)
+{
+    runMenu(true, true);
+}
+
+void FreezeSubTabeView::on_CentTabMenu(const QPoint&)
+{
+    runMenu(false, true);
+}
+
+void FreezeSubTabeView::on_FixColTabMenu(const QPoint&)
+{
+    QMenu menu;
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this,
+            &FreezeSubTabeView::FixColCopy);
+    connect(menu.addAction(resIcon("find.png"), tr("Find what")), &QAction::triggered, this,
+            &FreezeSubTabeView::FixColFind);
+    connect(menu.addAction(resIcon("rowskip.png"), tr("Skip to a Row")), &QAction::triggered, this,
+            &FreezeSubTabeView::FixColRowSkip);
+    menu.exec(QCursor::pos());
+}
+
+void FreezeSubTabeView::on_FixRowTabMenu(const QPoint&)
+{
+    QMenu menu;
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this,
+            &FreezeSubTabeView::FixRowCopy);
+    menu.exec(QCursor::pos());
+}
+
+void FreezeSubTabeView::on_CentHHeaderTabMenu(const QPoint& pos)
+{
+    const int col = m_centre->horizontalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = m_centre->selectionModel()->selectedIndexes();
+    bool keep = false;
+    if (!cells.isEmpty() && m_centre->model()) {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        TableTextOps::bounds(cells, top, left, bottom, right);
+        keep = bottom - top + 1 == m_centre->model()->rowCount() && linesInOrder(cells, false).contains(col);
+    }
+    if (!keep && col >= 0) {
+        m_centre->clearSelection();
+        m_centre->selectColumn(col);
+    }
+    on_CentTabMenu(pos);
+}
+
+void FreezeSubTabeView::on_CentVHeaderTabMenu(const QPoint& pos)
+{
+    const int row = m_centre->verticalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = m_centre->selectionModel()->selectedIndexes();
+    bool keep = false;
+    if (!cells.isEmpty() && m_centre->model()) {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        TableTextOps::bounds(cells, top, left, bottom, right);
+        keep = right - left + 1 == m_centre->model()->columnCount() && linesInOrder(cells, true).contains(row);
+    }
+    if (!keep && row >= 0) {
+        m_centre->clearSelection();
+        m_centre->selectRow(row);
+    }
+    on_CentTabMenu(pos);
+}
+
+void FreezeSubTabeView::on_FixColHHeadTabMenu(const QPoint& pos)
+{
+    const int col = m_fixCol->horizontalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = m_fixCol->selectionModel()->selectedIndexes();
+    if ((cells.isEmpty() || !linesInOrder(cells, false).contains(col)) && col >= 0)
+        m_fixCol->selectColumn(col);
+    on_FixColTabMenu(pos);
+}
+
+void FreezeSubTabeView::on_FixRowVHeadTabMenu(const QPoint& pos)
+{
+    const int row = m_fixRow->verticalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = m_fixRow->selectionModel()->selectedIndexes();
+    if ((cells.isEmpty() || !linesInOrder(cells, true).contains(row)) && row >= 0)
+        m_fixRow->selectRow(row);
+    on_FixRowTabMenu(pos);
+}
+
+// ---------------------------------------------------------------- commands
+
+namespace {
+bool copyOf(QTableView* table)
+{
+    const QModelIndexList cells = table->selectionModel() ? table->selectionModel()->selectedIndexes()
+                                                          : QModelIndexList();
+    if (cells.isEmpty() || !table->model())
+        return false;
+    // The subset and result models copy the same way: their cell texts.
+    const QString text = TableTextOps::copyText(table->model(), cells);
+    if (text.isNull())
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+} // namespace
+
+bool FreezeSubTabeView::CentCopy()
+{
+    return copyOf(m_centre);
+}
+
+bool FreezeSubTabeView::FixColCopy()
+{
+    return copyOf(m_fixCol);
+}
+
+bool FreezeSubTabeView::FixRowCopy()
+{
+    return copyOf(m_fixRow);
+}
+
+bool FreezeSubTabeView::CentFind()
+{
+    if (!m_findDialog)
+        m_findDialog = new dialogfind(true, this);
+    m_findDialog->show();
+    return true;
+}
+
+bool FreezeSubTabeView::FixColFind()
+{
+    if (m_findDialog) {
+        m_findDialog->close();
+        delete m_findDialog;
+    }
+    m_findDialog = new dialogfind(false, this);
+    m_findDialog->show();
+    return true;
+}
+
+bool FreezeSubTabeView::DialogFind()
+{
+    if (!m_findDialog)
+        return false;
+    const QString text = m_findDialog->getFindText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input Text to be Found!"));
+        return false;
+    }
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    if (!model)
+        return false;
+    const QModelIndex hit = model->findNext(m_centre->currentIndex(), text);
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    m_centre->setFocus(Qt::OtherFocusReason);
+    m_centre->setCurrentIndex(hit);
+    return true;
+}
+
+bool FreezeSubTabeView::FixColDialogFind()
+{
+    if (!m_findDialog)
+        return false;
+    const QString text = m_findDialog->getFindText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Find what"));
+        return false;
+    }
+    auto* model = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
+    if (!model)
+        return false;
+    const QModelIndex hit = model->findNextExact(m_fixCol->currentIndex(), text);
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    m_fixCol->setFocus(Qt::OtherFocusReason);
+    m_fixCol->setCurrentIndex(hit);
+    return true;
+}
+
+void FreezeSubTabeView::DialogFindClose()
+{
+    if (!m_findDialog)
+        return;
+    m_findDialog->close();
+    m_findDialog->deleteLater();
+    m_findDialog = nullptr;
+}
+
+bool FreezeSubTabeView::CentIncsort()
+{
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    const QModelIndex cur = m_centre->currentIndex();
+    if (!model || !cur.isValid())
+        return false;
+    model->sortIncreasing(cur.column());
+    if (auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model()))
+        v->setSubSet(v->subSet());
+    return true;
+}
+
+bool FreezeSubTabeView::CentDecsort()
+{
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    const QModelIndex cur = m_centre->currentIndex();
+    if (!model || !cur.isValid())
+        return false;
+    model->sortDecreasing(cur.column());
+    if (auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model()))
+        v->setSubSet(v->subSet());
+    return true;
+}
+
+bool FreezeSubTabeView::FixColIncsort()
+{
+    auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
+    auto* c = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    const QModelIndex cur = m_fixCol->currentIndex();
+    if (!v || !c || !cur.isValid())
+        return false;
+    v->sortIncreasing(cur.column());
+    c->setSubSet(c->subSet());
+    return true;
+}
+
+bool FreezeSubTabeView::FixColDecsort()
+{
+    auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
+    auto* c = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    const QModelIndex cur = m_fixCol->currentIndex();
+    if (!v || !c || !cur.isValid())
+        return false;
+    v->sortDecreasing(cur.column());
+    c->setSubSet(c->subSet());
+    return true;
+}
+
+bool FreezeSubTabeView::CentRowSkip()
+{
+    const int n = m_centre->model() ? m_centre->model()->rowCount() : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, tr("Skip to a Row"),
+                                       tr("Please Input the Row No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
+                                       Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (!ok)
+        return false;
+    m_centre->selectRow(v - 1);
+    return true;
+}
+
+bool FreezeSubTabeView::CentColSkip()
+{
+    const int n = m_centre->model() ? m_centre->model()->columnCount() : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, tr("Skip to a Column"),
+                                       tr("Please Input the Column No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
+                                       Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (!ok)
+        return false;
+    m_centre->selectColumn(v - 1);
+    return true;
+}
+
+bool FreezeSubTabeView::FixColRowSkip()
+{
+    const int n = m_fixCol->model() ? m_fixCol->model()->rowCount() : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Skip to which Row"), 1, 1, n, 1, &ok,
+                                       Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (!ok)
+        return false;
+    m_fixCol->selectRow(v - 1);
+    return true;
+}
+
+bool FreezeSubTabeView::CentLoadDataToBase()
+{
+    // The sample database that would receive the values is not part of
+    // this program yet.
+    return false;
+}
+
+bool FreezeSubTabeView::CentAddToFavorites()
+{
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    NodeMatrixSubSet* set = model ? model->subSet() : nullptr;
+    if (!set)
+        return false;
+    NodeBase* folder = set->GetRoot()->GetSubNode(NodeType::FolderFavorites, true);
+    if (!folder)
+        return false;
+    if (NodeBase* copy = set->Clone())
+        folder->PushBackChildNode(copy);
+    emit updata_project();
+    return true;
+}
+
+void FreezeSubTabeView::viewPlotActionTrigger()
+{
+    emit showGraphicsSignal();
+}
+
+void FreezeSubTabeView::createSelectedDataMatrix()
+{
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    NodeMatrixSubSet* S = model ? model->subSet() : nullptr;
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    if (!S || !sel)
+        return;
+    const QModelIndexList cells = sel->selectedIndexes();
+    if (cells.isEmpty())
+        return;
+    NodeMatrix* M = S->getParentMatrix();
+    if (!M)
+        return;
+    const int t = S->GetNodeType();
+    const bool colKind = t == NodeType::ColSet || t == NodeType::ColSetPlot;
+    const bool rowKind = t == NodeType::RowSet || t == NodeType::RowSetPlot;
+    const bool subKind = t == NodeType::SubSet || t == NodeType::SubSetPlot;
+    if (!colKind && !rowKind && !subKind)
+        return;
+    QList<int> wholeCols, wholeRows;
+    for (const QModelIndex& i : sel->selectedColumns(0))
+        wholeCols.append(i.column());
+    for (const QModelIndex& i : sel->selectedRows(0))
+        wholeRows.append(i.row());
+    std::sort(wholeCols.begin(), wholeCols.end());
+    std::sort(wholeRows.begin(), wholeRows.end());
+    const QStringList setRows = S->getRowGUIDs(), setCols = S->getColGUIDs();
+
+    NodeBase* created = nullptr;
+    if (colKind && !wholeCols.isEmpty()) {
+        QStringList guids;
+        for (int c : wholeCols)
+            guids.append(setCols.value(c));
+        NodeBase* folder = M->GetSubNode(NodeType::FolderColSets, true);
+        if (!folder)
+            return;
+        created = new NodeMatrixColSet(folder->AssignNewChildName(QStringLiteral("CSets"), true), M, guids, nullptr);
+        folder->PushBackChildNode(created);
+    } else if (rowKind && !wholeRows.isEmpty()) {
+        QStringList guids;
+        for (int r : wholeRows)
+            guids.append(setRows.value(r));
+        NodeBase* folder = M->GetSubNode(NodeType::FolderRowSets, true);
+        if (!folder)
+            return;
+        created = new NodeMatrixRowSet(folder->AssignNewChildName(QStringLiteral("RSets"), true), M, guids, nullptr);
+        folder->PushBackChildNode(created);
+    } else {
+        QStringList rows, cols;
+        for (int r : TableTextOps::distinctRows(cells))
+            rows.append(setRows.value(r));
+        for (int c : TableTextOps::distinctColumns(cells))
+            cols.append(setCols.value(c));
+        NodeBase* folder = M->GetSubNode(NodeType::FolderSubSets, true);
+        if (!folder)
+            return;
+        created = new NodeMatrixSubSet(folder->AssignNewChildName(QStringLiteral("SSets"), true), M, rows, cols,
+                                       nullptr);
+        folder->PushBackChildNode(created);
+    }
+    emit updata_project(created->GetGUID());
+}
+
+// ---------------------------------------------------------------- selection <-> GUIDs
+
+bool FreezeSubTabeView::getSelectedGUIDs(QStringList& rowGUIDs, QStringList& colGUIDs, bool& wholeRows,
+                                         bool& wholeCols)
+{
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    const QModelIndexList cells = sel ? sel->selectedIndexes() : QModelIndexList();
+    if (cells.isEmpty())
+        return false;
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    NodeMatrixSubSet* S = model ? model->subSet() : nullptr;
+    if (!S)
+        return true;
+    const QList<int> R = TableTextOps::distinctRows(cells), C = TableTextOps::distinctColumns(cells);
+    const QStringList allRows = S->getRowGUIDs(), allCols = S->getColGUIDs();
+    auto pick = [](const QStringList& all, const QList<int>& at) {
+        QStringList out;
+        for (int i : at)
+            out.append(all.value(i));
+        return out;
+    };
+    if (C.size() == model->columnCount()) {
+        rowGUIDs = pick(allRows, R);
+        colGUIDs = allCols;
+        wholeRows = true;
+        wholeCols = false;
+    } else if (R.size() == model->rowCount()) {
+        rowGUIDs = allRows;
+        colGUIDs = pick(allCols, C);
+        wholeRows = false;
+        wholeCols = true;
+    } else {
+        rowGUIDs = pick(allRows, R);
+        colGUIDs = pick(allCols, C);
+        wholeRows = false;
+        wholeCols = false;
+    }
+    return true;
+}
+
+bool FreezeSubTabeView::getSelectedBiplotRowGUIDs(QStringList&, QStringList&)
+{
+    // Only the tables of model results list samples and variables by row.
+    return false;
+}
+
+bool FreezeSubTabeView::getSelectedResultRowGUIDs(QStringList&)
+{
+    return false;
+}
+
+bool FreezeSubTabeView::selectByGUIDs(const QStringList& guids, bool rows, int xLine, int yLine)
+{
+    m_xLine = xLine;
+    m_yLine = yLine;
+    m_linesAreRows = rows;
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    NodeMatrixSubSet* S = model ? model->subSet() : nullptr;
+    if (!S)
+        return false;
+    const QStringList all = rows ? S->getRowGUIDs() : S->getColGUIDs();
+    QHash<QString, int> pos;
+    for (int i = 0; i < all.size(); ++i)
+        pos.insert(all.at(i), i);
+    m_centre->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectColumns);
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    const int R = model->rowCount(), C = model->columnCount();
+    const bool lines = xLine + yLine != 0;
+    if (lines)
+        model->setSelectableLines(xLine, yLine, rows);
+    QItemSelection selection;
+    for (const QString& g : guids) {
+        const auto it = pos.constFind(g);
+        if (it == pos.constEnd())
+            continue;
+        const int p = it.value();
+        if (!lines) {
+            if (rows && p < R && C > 0)
+                selection.select(model->index(p, 0), model->index(p, C - 1));
+            else if (!rows && p < C && R > 0)
+                selection.select(model->index(0, p), model->index(R - 1, p));
+            continue;
+        }
+        for (int line : {xLine, yLine}) {
+            const QModelIndex i = rows ? model->index(p, line) : model->index(line, p);
+            if (i.isValid())
+                selection.select(i, i);
+        }
+    }
+    sel->select(selection, QItemSelectionModel::Select);
+    return true;
+}
+
+bool FreezeSubTabeView::selectBiplotRowsByGUIDs(const QStringList&, const QStringList&)
+{
+    return false;
+}
+
+bool FreezeSubTabeView::selectResultRowsByGUIDs(const QStringList&)
+{
+    return false;
+}
+
+void FreezeSubTabeView::slot_ItemChanged(const QModelIndex& index)
+{
+    if (m_xLine + m_yLine == 0 || !index.isValid())
+        return;
+    QAbstractItemModel* model = m_centre->model();
+    m_centre->setSelectionBehavior(QAbstractItemView::SelectItems);
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    sel->clearSelection();
+    for (int line : {m_xLine, m_yLine}) {
+        const QModelIndex i =
+            m_linesAreRows ? model->index(index.row(), line) : model->index(line, index.column());
+        if (i.isValid())
+            sel->select(i, QItemSelectionModel::Select);
+    }
+}

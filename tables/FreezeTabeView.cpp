@@ -1,0 +1,1390 @@
+#include "FreezeTabeView.h"
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "FrozenTableFrame.h"
+#include "MatrixFixedCTableViewModel.h"
+#include "MatrixFixedHTableViewModel.h"
+#include "MatrixFixedVTableViewModel.h"
+#include "NodeMatrix.h"
+#include "NodeMatrixColSet.h"
+#include "NodeMatrixRowSet.h"
+#include "NodeMatrixSubSet.h"
+#include "NodeTypes.h"
+#include "QLineEditDelegate.h"
+#include "TableTextOps.h"
+#include "delegateForFixColTab.h"
+#include "delegateForFixRowTab.h"
+#include "dialogfind.h"
+#include "findAndReplaceTabDlg.h"
+#include "rangeFindDlg.h"
+#include "tableView.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+QIcon resIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
+}
+
+const Qt::WindowFlags kInputFlags = Qt::Dialog | Qt::WindowCloseButtonHint;
+
+QList<int> linesInOrder(const QModelIndexList& cells, bool rows)
+{
+    QList<int> out;
+    int previous = -1;
+    for (const QModelIndex& i : cells) {
+        const int v = rows ? i.row() : i.column();
+        if (out.isEmpty() || v != previous)
+            if (!out.contains(v))
+                out.append(v);
+        previous = v;
+    }
+    return out;
+}
+} // namespace
+
+FreezeTabeView::FreezeTabeView(QAbstractItemModel* centre, QAbstractItemModel* fixedColumns,
+                               QAbstractItemModel* fixedRows, QWidget* parent)
+    : QWidget(parent)
+{
+    m_corner = new QPushButton(this);
+    m_centre = new tableView(this);
+    m_fixCol = new tableView(this);
+    m_fixRow = new tableView(this);
+    m_hbar = new QScrollBar(Qt::Horizontal, this);
+    m_vbar = new QScrollBar(Qt::Vertical, this);
+    for (QTableView* t : {static_cast<QTableView*>(m_centre), static_cast<QTableView*>(m_fixCol),
+                          static_cast<QTableView*>(m_fixRow)})
+        t->installEventFilter(this);
+
+    m_fixCol->setModel(fixedColumns);
+    m_fixRow->setModel(fixedRows);
+    m_centre->setModel(centre);
+    FrozenTableFrame::styleTables(m_centre, m_fixCol, m_fixRow, m_corner);
+    FrozenTableFrame::linkScrolling(m_centre, m_fixCol, m_fixRow, m_hbar, m_vbar);
+
+    connect(m_centre->horizontalHeader(), &QHeaderView::sectionResized, this, &FreezeTabeView::updateSectionWidth);
+    connect(m_centre->verticalHeader(), &QHeaderView::sectionResized, this, &FreezeTabeView::updateSectionHeight);
+    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &FreezeTabeView::on_fixColTabWidthChanged);
+    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionResized, this,
+            &FreezeTabeView::on_fixRowTabHeightChanged);
+    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &FreezeTabeView::on_fixRowTab_VHeader_sectionDoubleClicked);
+    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &FreezeTabeView::on_fixColTab_HHeader_sectionDoubleClicked);
+    connect(m_corner, &QPushButton::pressed, this, &FreezeTabeView::on_buttonSelecteAll_pressed);
+    connect(m_corner, &QPushButton::clicked, this, &FreezeTabeView::on_buttonSelecteAll_clicked);
+    if (fixedRows)
+        connect(fixedRows, &QAbstractItemModel::modelReset, this, &FreezeTabeView::on_FixRowTab_modelReset);
+    if (fixedColumns)
+        connect(fixedColumns, &QAbstractItemModel::modelReset, this, &FreezeTabeView::on_FixColTab_modelReset);
+    if (centre)
+        connect(centre, &QAbstractItemModel::modelReset, this, &FreezeTabeView::on_CentTab_modelReset);
+    if (m_fixCol->selectionModel())
+        connect(m_fixCol->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FreezeTabeView::on_FixColTab_selectionChanged);
+    if (m_fixRow->selectionModel())
+        connect(m_fixRow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FreezeTabeView::on_FixRowTab_selectionChanged);
+    if (m_centre->selectionModel())
+        connect(m_centre->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &FreezeTabeView::on_centTab_selectionChanged);
+
+    FrozenTableFrame::buildLayout(this, m_centre, m_fixCol, m_fixRow, m_corner, m_hbar, m_vbar);
+
+    // Context menus.
+    m_corner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_corner, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_buttonSelecteAll_rightclicked);
+    connect(m_corner, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_BtnMenu);
+    if (auto* own = m_centre->findChild<QAbstractButton*>()) {
+        own->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(own, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_buttonSelecteAll_rightclicked);
+        connect(own, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_BtnMenu);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_centre), static_cast<QWidget*>(m_fixRow),
+                       static_cast<QWidget*>(m_fixCol), static_cast<QWidget*>(m_centre->horizontalHeader()),
+                       static_cast<QWidget*>(m_centre->verticalHeader()),
+                       static_cast<QWidget*>(m_fixRow->verticalHeader()),
+                       static_cast<QWidget*>(m_fixCol->horizontalHeader())})
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_centre, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_CentTabMenu);
+    connect(m_fixRow, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_FixRowTabMenu);
+    connect(m_fixCol, &QWidget::customContextMenuRequested, this, &FreezeTabeView::on_FixColTabMenu);
+    connect(m_centre->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeTabeView::on_CentHHeaderTabMenu);
+    connect(m_centre->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeTabeView::on_CentVHeaderTabMenu);
+    connect(m_fixRow->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeTabeView::on_FixRowVHeadTabMenu);
+    connect(m_fixCol->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &FreezeTabeView::on_FixColHHeadTabMenu);
+
+    // Header titles can be edited only where the matrix allows it.
+    MatrixFixedCTableViewModel* cm = centreModel();
+    if (cm && cm->nodeMatrix() && cm->nodeMatrix()->GetContenEditAble()) {
+        connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &FreezeTabeView::on_addFixColHeader);
+        connect(m_fixRow->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &FreezeTabeView::on_addFixRowHeader);
+    }
+
+    m_centreDelegate = new QLineEditDelegate(nullptr);
+    m_fixColDelegate = new delegateForFixColTab(fixColModel() ? fixColModel()->nodeMatrix() : nullptr);
+    m_fixRowDelegate = new delegateForFixRowTab(fixRowModel() ? fixRowModel()->nodeMatrix() : nullptr);
+    m_centre->setItemDelegate(m_centreDelegate);
+    m_fixCol->setItemDelegate(m_fixColDelegate);
+    m_fixRow->setItemDelegate(m_fixRowDelegate);
+
+    resetFixCol();
+    resetFixRow();
+    on_FixColTab_modelReset();
+    on_FixRowTab_modelReset();
+
+    connect(m_centre, &tableView::signal_copy, this, &FreezeTabeView::CentCopy);
+    connect(m_centre, &tableView::signal_paste, this, &FreezeTabeView::CentPaste);
+    connect(m_centre, &tableView::signal_cut, this, &FreezeTabeView::CentCut);
+    connect(m_fixCol, &tableView::signal_copy, this, &FreezeTabeView::FixColCopy);
+    connect(m_fixCol, &tableView::signal_paste, this, &FreezeTabeView::FixColPaste);
+    connect(m_fixCol, &tableView::signal_cut, this, &FreezeTabeView::FixColCut);
+    connect(m_fixCol, &tableView::signal_goto, this, &FreezeTabeView::FixColRowSkip);
+    connect(m_fixRow, &tableView::signal_copy, this, &FreezeTabeView::FixRowCopy);
+    connect(m_fixRow, &tableView::signal_paste, this, &FreezeTabeView::FixRowPaste);
+    connect(m_fixRow, &tableView::signal_cut, this, &FreezeTabeView::FixRowCut);
+    for (tableView* t : {m_centre, m_fixCol, m_fixRow}) {
+        connect(t, &tableView::signal_find, this, &FreezeTabeView::CentFind);
+        connect(t, &tableView::signal_rangeFind, this, &FreezeTabeView::CentRangeFind);
+        connect(t, &tableView::signal_replace, this, &FreezeTabeView::CentReplace);
+        connect(t, &tableView::signal_check, this, &FreezeTabeView::CentCheckData);
+    }
+}
+
+FreezeTabeView::~FreezeTabeView()
+{
+    if (m_range)
+        delete m_range;
+    // The tables let go of the delegates before these go.
+    m_centre->setItemDelegate(nullptr);
+    m_fixCol->setItemDelegate(nullptr);
+    m_fixRow->setItemDelegate(nullptr);
+    delete m_centreDelegate;
+    delete m_fixColDelegate;
+    delete m_fixRowDelegate;
+}
+
+QTableView* FreezeTabeView::centreTable() const { return m_centre; }
+QTableView* FreezeTabeView::fixedColumnTable() const { return m_fixCol; }
+QTableView* FreezeTabeView::fixedRowTable() const { return m_fixRow; }
+
+MatrixFixedCTableViewModel* FreezeTabeView::centreModel() const
+{
+    return qobject_cast<MatrixFixedCTableViewModel*>(m_centre->model());
+}
+
+MatrixFixedVTableViewModel* FreezeTabeView::fixColModel() const
+{
+    return qobject_cast<MatrixFixedVTableViewModel*>(m_fixCol->model());
+}
+
+MatrixFixedHTableViewModel* FreezeTabeView::fixRowModel() const
+{
+    return qobject_cast<MatrixFixedHTableViewModel*>(m_fixRow->model());
+}
+
+void FreezeTabeView::resetFixRow()
+{
+    if (MatrixFixedHTableViewModel* m = fixRowModel())
+        m->setNodeMatrix(m->nodeMatrix());
+}
+
+void FreezeTabeView::resetFixCol()
+{
+    if (MatrixFixedVTableViewModel* m = fixColModel())
+        m->setNodeMatrix(m->nodeMatrix());
+}
+
+void FreezeTabeView::resetCentre()
+{
+    if (MatrixFixedCTableViewModel* m = centreModel())
+        m->setNodeMatrix(m->nodeMatrix());
+}
+
+QModelIndexList FreezeTabeView::selected(QTableView* table) const
+{
+    return table->selectionModel() ? table->selectionModel()->selectedIndexes() : QModelIndexList();
+}
+
+void FreezeTabeView::goTo(QTableView* table, const QModelIndex& hit)
+{
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentIndex(hit);
+}
+
+QString FreezeTabeView::nodeName() const
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    return m && m->nodeMatrix() ? m->nodeMatrix()->GetName() : QString();
+}
+
+// ---------------------------------------------------------------- frame
+
+void FreezeTabeView::updateSectionWidth(int logicalIndex, int, int newSize)
+{
+    m_fixRow->setColumnWidth(logicalIndex, newSize);
+}
+
+void FreezeTabeView::updateSectionHeight(int logicalIndex, int, int newSize)
+{
+    m_fixCol->setRowHeight(logicalIndex, newSize);
+}
+
+void FreezeTabeView::on_fixColTabWidthChanged(int, int, int)
+{
+    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
+}
+
+void FreezeTabeView::on_fixRowTabHeightChanged(int, int, int)
+{
+    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
+}
+
+void FreezeTabeView::on_FixColTab_modelReset()
+{
+    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
+}
+
+void FreezeTabeView::on_FixRowTab_modelReset()
+{
+    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
+}
+
+void FreezeTabeView::on_CentTab_modelReset() {}
+void FreezeTabeView::on_buttonSelecteAll_pressed() {}
+void FreezeTabeView::on_fixRowTab_VHeader_sectionDoubleClicked(int) {}
+void FreezeTabeView::on_fixColTab_HHeader_sectionDoubleClicked(int) {}
+
+void FreezeTabeView::on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    FrozenTableFrame::keepOneSelection(m_fixCol, selected, m_fixRow, m_centre);
+}
+
+void FreezeTabeView::on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    FrozenTableFrame::keepOneSelection(m_fixRow, selected, m_fixCol, m_centre);
+}
+
+void FreezeTabeView::on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    FrozenTableFrame::keepOneSelection(m_centre, selected, m_fixRow, m_fixCol);
+}
+
+void FreezeTabeView::on_buttonSelecteAll_clicked(bool)
+{
+    m_centre->setFocus(Qt::OtherFocusReason);
+    m_centre->selectAll();
+}
+
+void FreezeTabeView::on_buttonSelecteAll_rightclicked()
+{
+    on_buttonSelecteAll_clicked(false);
+}
+
+bool FreezeTabeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::WindowActivate) {
+        for (QTableView* t : {static_cast<QTableView*>(m_centre), static_cast<QTableView*>(m_fixCol),
+                              static_cast<QTableView*>(m_fixRow)})
+            if (watched == t)
+                m_target = t;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FreezeTabeView::getSelectedGUIDs(QStringList& rowGUIDs, QStringList& colGUIDs, bool& wholeRows,
+                                      bool& wholeCols)
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
+    if (!node)
+        return true;
+    const QStringList& rows = node->getRowGUIDs();
+    const QStringList& cols = node->getColGUIDs();
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    const QModelIndexList R = sel->selectedRows(0), C = sel->selectedColumns(0);
+    if (!R.isEmpty() && C.isEmpty()) {
+        for (const QModelIndex& i : R)
+            rowGUIDs.append(rows.value(i.row()));
+        colGUIDs = cols;
+        wholeRows = true;
+        wholeCols = false;
+    } else if (R.isEmpty() && !C.isEmpty()) {
+        for (const QModelIndex& i : C)
+            colGUIDs.append(cols.value(i.column()));
+        rowGUIDs = rows;
+        wholeRows = false;
+        wholeCols = true;
+    } else if (!R.isEmpty() || !sel->hasSelection()) {
+        rowGUIDs = rows;
+        colGUIDs = cols;
+        wholeRows = true;
+        wholeCols = true;
+    } else {
+        const QModelIndexList cells = sel->selectedIndexes();
+        for (int r : TableTextOps::distinctRows(cells))
+            rowGUIDs.append(rows.value(r));
+        for (int c : TableTextOps::distinctColumns(cells))
+            colGUIDs.append(cols.value(c));
+        wholeRows = false;
+        wholeCols = false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- menus
+
+void FreezeTabeView::on_BtnMenu(const QPoint&)
+{
+    QMenu menu;
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this, &FreezeTabeView::CentCopy);
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy with Header")), &QAction::triggered, this,
+            &FreezeTabeView::CentCopyWithHeaders);
+    connect(menu.addAction(resIcon("find.png"), tr("Find")), &QAction::triggered, this, &FreezeTabeView::CentFind);
+    connect(menu.addAction(resIcon("rowskip.png"), tr("Skip to a Row")), &QAction::triggered, this,
+            &FreezeTabeView::CentRowSkip);
+    connect(menu.addAction(resIcon("colskip.png"), tr("Skip to a Column")), &QAction::triggered, this,
+            &FreezeTabeView::CentColSkip);
+    menu.exec(QCursor::pos());
+}
+
+void FreezeTabeView::on_CentTabMenu(const QPoint&)
+{
+    QMenu menu;
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this, &FreezeTabeView::CentCopy);
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy with Header")), &QAction::triggered, this,
+            &FreezeTabeView::CentCopyWithHeaders);
+    connect(menu.addAction(resIcon("find.png"), tr("Find")), &QAction::triggered, this, &FreezeTabeView::CentFind);
+    connect(menu.addAction(resIcon("find.png"), tr("Range Find")), &QAction::triggered, this,
+            &FreezeTabeView::CentRangeFind);
+    connect(menu.addAction(resIcon("find.png"), tr("Check Data Invalidity")), &QAction::triggered, this,
+            &FreezeTabeView::CentCheckData);
+    connect(menu.addAction(resIcon("rowskip.png"), tr("Skip to a Row")), &QAction::triggered, this,
+            &FreezeTabeView::CentRowSkip);
+    connect(menu.addAction(resIcon("colskip.png"), tr("Skip to a Column")), &QAction::triggered, this,
+            &FreezeTabeView::CentColSkip);
+    menu.exec(QCursor::pos());
+}
+
+void FreezeTabeView::on_FixColTabMenu(const QPoint&)
+{
+    QMenu menu;
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this, &FreezeTabeView::FixColCopy);
+    connect(menu.addAction(resIcon("find.png"), tr("Find")), &QAction::triggered, this, &FreezeTabeView::CentFind);
+    connect(menu.addAction(resIcon("find.png"), tr("Range Find")), &QAction::triggered, this,
+            &FreezeTabeView::CentRangeFind);
+    connect(menu.addAction(resIcon("find.png"), tr("Check Data Invalidity")), &QAction::triggered, this,
+            &FreezeTabeView::CentCheckData);
+    connect(menu.addAction(resIcon("rowskip.png"), tr("Skip to a Row")), &QAction::triggered, this,
+            &FreezeTabeView::FixColRowSkip);
+    menu.exec(QCursor::pos());
+}
+
+void FreezeTabeView::on_FixRowTabMenu(const QPoint&)
+{
+    QMenu menu;
+    connect(menu.addAction(resIcon("copy.png"), tr("Copy")), &QAction::triggered, this, &FreezeTabeView::FixRowCopy);
+    connect(menu.addAction(resIcon("find.png"), tr("Find")), &QAction::triggered, this, &FreezeTabeView::CentFind);
+    connect(menu.addAction(resIcon("find.png"), tr("Range Find")), &QAction::triggered, this,
+            &FreezeTabeView::CentRangeFind);
+    connect(menu.addAction(resIcon("find.png"), tr("Check Data Invalidity")), &QAction::triggered, this,
+            &FreezeTabeView::CentCheckData);
+    menu.exec(QCursor::pos());
+}
+
+void FreezeTabeView::on_CentHHeaderTabMenu(const QPoint& pos)
+{
+    const int col = m_centre->horizontalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = selected(m_centre);
+    bool keep = false;
+    if (!cells.isEmpty() && m_centre->model()) {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        TableTextOps::bounds(cells, top, left, bottom, right);
+        keep = bottom - top + 1 == m_centre->model()->rowCount() && linesInOrder(cells, false).contains(col);
+    }
+    if (!keep && col >= 0) {
+        m_centre->clearSelection();
+        m_centre->selectColumn(col);
+    }
+    on_CentTabMenu(pos);
+}
+
+void FreezeTabeView::on_CentVHeaderTabMenu(const QPoint& pos)
+{
+    const int row = m_centre->verticalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = selected(m_centre);
+    bool keep = false;
+    if (!cells.isEmpty() && m_centre->model()) {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        TableTextOps::bounds(cells, top, left, bottom, right);
+        keep = right - left + 1 == m_centre->model()->columnCount() && linesInOrder(cells, true).contains(row);
+    }
+    if (!keep && row >= 0) {
+        m_centre->clearSelection();
+        m_centre->selectRow(row);
+    }
+    on_CentTabMenu(pos);
+}
+
+void FreezeTabeView::on_FixColHHeadTabMenu(const QPoint& pos)
+{
+    const int col = m_fixCol->horizontalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = selected(m_fixCol);
+    if ((cells.isEmpty() || !linesInOrder(cells, false).contains(col)) && col >= 0)
+        m_fixCol->selectColumn(col);
+    on_FixColTabMenu(pos);
+}
+
+void FreezeTabeView::on_FixRowVHeadTabMenu(const QPoint& pos)
+{
+    const int row = m_fixRow->verticalHeader()->logicalIndexAt(pos);
+    const QModelIndexList cells = selected(m_fixRow);
+    if ((cells.isEmpty() || !linesInOrder(cells, true).contains(row)) && row >= 0)
+        m_fixRow->selectRow(row);
+    on_FixRowTabMenu(pos);
+}
+
+// ---------------------------------------------------------------- centre commands
+
+bool FreezeTabeView::CentCopy()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    return m && m->copySelection(selected(m_centre));
+}
+
+bool FreezeTabeView::CentCopyWithHeaders()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    return m && m->copySelectionWithHeaders(selected(m_centre));
+}
+
+bool FreezeTabeView::CentCut()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    return m && m->cutSelection(selected(m_centre));
+}
+
+bool FreezeTabeView::CentPaste()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    if (!m)
+        return false;
+    return m->paste(TableTextOps::pasteLines(QGuiApplication::clipboard()->text()), selected(m_centre));
+}
+
+bool FreezeTabeView::CentDelete()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    if (!m)
+        return false;
+    m->deleteSelection(selected(m_centre));
+    resetFixRow();
+    resetFixCol();
+    return true;
+}
+
+bool FreezeTabeView::CentConvertY()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    if (!m)
+        return false;
+    QList<int> cols;
+    for (const QModelIndex& i : m_centre->selectionModel()->selectedColumns(0))
+        cols.append(i.column());
+    if (cols.isEmpty())
+        return false;
+    m->convertColumnsToY(cols);
+    resetFixRow();
+    resetFixCol();
+    return true;
+}
+
+bool FreezeTabeView::CentIncsort()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    const QModelIndex cur = m_centre->currentIndex();
+    if (!m || !cur.isValid())
+        return false;
+    m->sortIncreasing(cur.column());
+    resetFixCol();
+    return true;
+}
+
+bool FreezeTabeView::CentDecsort()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    const QModelIndex cur = m_centre->currentIndex();
+    if (!m || !cur.isValid())
+        return false;
+    m->sortDecreasing(cur.column());
+    resetFixCol();
+    return true;
+}
+
+namespace {
+// Whole rows or whole columns of the centre, one kind only; false for
+// none or both.
+bool wholeLines(QItemSelectionModel* sel, bool& rows, QList<int>& lines)
+{
+    const QModelIndexList R = sel->selectedRows(0), C = sel->selectedColumns(0);
+    if (R.isEmpty() == C.isEmpty())
+        return false;
+    rows = !R.isEmpty();
+    for (const QModelIndex& i : rows ? R : C)
+        lines.append(rows ? i.row() : i.column());
+    return true;
+}
+} // namespace
+
+bool FreezeTabeView::CentAppend()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    if (!m)
+        return false;
+    bool rows = true;
+    QList<int> lines;
+    if (!wholeLines(m_centre->selectionModel(), rows, lines))
+        return false;
+    bool ok = false;
+    const int n = QInputDialog::getInt(nullptr, rows ? tr("Add Rows") : tr("Add Columns"),
+                                       rows ? tr("Input Row Number to be Added.") : tr("Input Column Number to be Added."),
+                                       1, 1, 100000, 1, &ok, kInputFlags);
+    if (ok)
+        m->appendLines(n, rows);
+    resetFixRow();
+    resetFixCol();
+    return ok;
+}
+
+bool FreezeTabeView::CentInsert()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    if (!m)
+        return false;
+    bool rows = true;
+    QList<int> lines;
+    if (!wholeLines(m_centre->selectionModel(), rows, lines))
+        return false;
+    bool ok = false;
+    const int n = QInputDialog::getInt(nullptr, rows ? tr("Add Rows") : tr("Add Columns"),
+                                       rows ? tr("Input Row Number to be Added.") : tr("Input Column Number to be Added."),
+                                       1, 1, 100000, 1, &ok, kInputFlags);
+    if (!ok)
+        return false;
+    m->insertLines(lines.first(), n, rows);
+    resetFixRow();
+    resetFixCol();
+    return true;
+}
+
+bool FreezeTabeView::CentRowSkip()
+{
+    const int n = m_centre->model() ? m_centre->model()->rowCount() : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Please Input the Row No. to Skip to(1-%1)").arg(n),
+                                       1, 1, n, 1, &ok, kInputFlags);
+    if (!ok)
+        return false;
+    m_centre->selectRow(v - 1);
+    return true;
+}
+
+bool FreezeTabeView::CentColSkip()
+{
+    const int n = m_centre->model() ? m_centre->model()->columnCount() : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, tr("Column No."),
+                                       tr("Please Input the Column No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
+                                       kInputFlags);
+    if (!ok)
+        return false;
+    m_centre->selectColumn(v - 1);
+    return true;
+}
+
+bool FreezeTabeView::CentCheckData()
+{
+    QTableView* t = m_target;
+    if (!t)
+        return false;
+    QModelIndexList bad;
+    auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model());
+    auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model());
+    auto* v = qobject_cast<MatrixFixedVTableViewModel*>(t->model());
+    if (t == m_centre && c)
+        c->findIllegalCells(bad);
+    else if (t == m_fixRow && h)
+        h->findIllegalCells(bad);
+    else if (t == m_fixCol && v)
+        v->findIllegalCells(bad);
+    else
+        return false;
+    if (bad.isEmpty()) {
+        QMessageBox::information(nullptr, tr("Information"), tr("No Illegal Data Exist."));
+        return true;
+    }
+    if (QMessageBox::warning(nullptr, tr("Warning!"), tr("Illegal Data Found, and Replace them Now?"),
+                             QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    bool ok = false;
+    bool done = false;
+    if (c && t == m_centre) {
+        const double value = QInputDialog::getDouble(nullptr, tr("Check Data Invalidity"), tr("Replaced Value"), 0,
+                                                     -100000, 100000, 5, &ok, kInputFlags);
+        if (!ok)
+            return false;
+        done = c->setValueAt(bad, value);
+    } else {
+        const QString text = QInputDialog::getText(nullptr, tr("Check Data Invalidity"), tr("Replaced Value"),
+                                                   QLineEdit::Normal, QString(), &ok, kInputFlags);
+        if (!ok)
+            return false;
+        done = h ? h->setTextAt(bad, text) : v->setTextAt(bad, text);
+    }
+    QMessageBox::information(nullptr, tr("Check Data Invalidity"),
+                             done ? tr("Replace Illegal Characters Success!")
+                                  : tr("Replace Illegal Characters in Failure!"));
+    return true;
+}
+
+bool FreezeTabeView::CentCreatSubMatrix()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
+    const QModelIndexList cells = selected(m_centre);
+    if (!node || cells.isEmpty())
+        return false;
+    int top = 0, left = 0, bottom = -1, right = -1;
+    TableTextOps::bounds(cells, top, left, bottom, right);
+    const QList<int> rows = TableTextOps::distinctRows(cells), cols = TableTextOps::distinctColumns(cells);
+    auto pick = [](const QStringList& all, const QList<int>& at) {
+        QStringList out;
+        for (int i : at)
+            out.append(all.value(i));
+        return out;
+    };
+    const bool spanRows = bottom - top + 1 == m->rowCount();
+    const bool spanCols = right - left + 1 == m->columnCount();
+    if (spanRows) {
+        if (NodeBase* folder = node->GetSubNode(NodeType::FolderColSets, true)) {
+            auto* set = new NodeMatrixColSet(folder->AssignNewChildName(QStringLiteral("CSets"), true), node,
+                                             pick(node->getColGUIDs(), cols), nullptr);
+            folder->PushBackChildNode(set);
+            emit updata_project(set->GetGUID());
+        }
+    }
+    if (spanCols) {
+        if (NodeBase* folder = node->GetSubNode(NodeType::FolderRowSets, true)) {
+            auto* set = new NodeMatrixRowSet(folder->AssignNewChildName(QStringLiteral("RSets"), true), node,
+                                             pick(node->getRowGUIDs(), rows), nullptr);
+            folder->PushBackChildNode(set);
+            emit updata_project(set->GetGUID());
+        }
+    }
+    if (!spanRows && !spanCols) {
+        if (NodeBase* folder = node->GetSubNode(NodeType::FolderSubSets, true)) {
+            auto* set = new NodeMatrixSubSet(folder->AssignNewChildName(QStringLiteral("SSets"), true), node,
+                                             pick(node->getRowGUIDs(), rows), pick(node->getColGUIDs(), cols),
+                                             nullptr);
+            folder->PushBackChildNode(set);
+            emit updata_project(set->GetGUID());
+        }
+    }
+    return true;
+}
+
+bool FreezeTabeView::CentLoadDataToBase()
+{
+    // The sample database that would receive the values is not part of
+    // this program yet.
+    return false;
+}
+
+bool FreezeTabeView::CentAddToFavorites()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
+    if (!node)
+        return false;
+    NodeBase* folder = node->GetRoot()->GetSubNode(NodeType::FolderFavorites, true);
+    if (!folder)
+        return false;
+    if (NodeBase* copy = node->Clone())
+        folder->PushBackChildNode(copy);
+    emit updata_project();
+    return true;
+}
+
+// ---------------------------------------------------------------- fixed-column commands
+
+bool FreezeTabeView::FixColCopy()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->copySelection(selected(m_fixCol));
+}
+
+bool FreezeTabeView::FixColCut()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->cutSelection(selected(m_fixCol));
+}
+
+bool FreezeTabeView::FixColPaste()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->paste(TableTextOps::pasteLines(QGuiApplication::clipboard()->text()), selected(m_fixCol));
+}
+
+bool FreezeTabeView::FixColDelete()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->deleteColumns(selected(m_fixCol));
+}
+
+bool FreezeTabeView::FixColInsertFixCol()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->insertLabelColumns(selected(m_fixCol));
+}
+
+bool FreezeTabeView::FixColInsertY()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->insertYColumns(selected(m_fixCol));
+}
+
+bool FreezeTabeView::FixColAppendFixCol()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->appendLabelColumn();
+}
+
+bool FreezeTabeView::FixColAppendY()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->appendYColumn();
+}
+
+bool FreezeTabeView::FixColYConvertData()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    if (!m)
+        return false;
+    m->convertYToData(m_fixCol->selectionModel()->selectedColumns(0));
+    resetCentre();
+    resetFixRow();
+    return true;
+}
+
+bool FreezeTabeView::FixColIncsort()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    const QModelIndex cur = m_fixCol->currentIndex();
+    if (!m || !cur.isValid())
+        return false;
+    m->sortIncreasing(cur.column());
+    resetCentre();
+    return true;
+}
+
+bool FreezeTabeView::FixColDecsort()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    const QModelIndex cur = m_fixCol->currentIndex();
+    if (!m || !cur.isValid())
+        return false;
+    m->sortDecreasing(cur.column());
+    resetCentre();
+    return true;
+}
+
+bool FreezeTabeView::FixColRowSkip()
+{
+    const int n = m_fixCol->model() ? m_fixCol->model()->rowCount() : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Skip to which Row"), 1, 1, n, 1, &ok, kInputFlags);
+    if (!ok)
+        return false;
+    m_fixCol->selectRow(v - 1);
+    return true;
+}
+
+bool FreezeTabeView::FixColBrush()
+{
+    MatrixFixedVTableViewModel* m = fixColModel();
+    return m && m->brush(selected(m_fixCol), m_fixCol->currentIndex());
+}
+
+// ---------------------------------------------------------------- fixed-row commands
+
+bool FreezeTabeView::FixRowCopy()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->copySelection(selected(m_fixRow));
+}
+
+bool FreezeTabeView::FixRowCut()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->cutSelection(selected(m_fixRow));
+}
+
+bool FreezeTabeView::FixRowPaste()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->paste(TableTextOps::pasteLines(QGuiApplication::clipboard()->text()), selected(m_fixRow));
+}
+
+bool FreezeTabeView::FixRowDelete()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    const QModelIndexList rows = m_fixRow->selectionModel()->selectedRows(0);
+    return m && !rows.isEmpty() && m->deleteRows(selected(m_fixRow));
+}
+
+bool FreezeTabeView::FixRowInsertFixRow()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->insertLabelRows(m_fixRow->selectionModel()->selectedRows(0));
+}
+
+bool FreezeTabeView::FixRowInsertX()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->insertXRows(m_fixRow->selectionModel()->selectedRows(0));
+}
+
+bool FreezeTabeView::FixRowAppendFixRow()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->appendLabelRow();
+}
+
+bool FreezeTabeView::FixRowAppendX()
+{
+    MatrixFixedHTableViewModel* m = fixRowModel();
+    return m && m->appendXRow();
+}
+
+// ---------------------------------------------------------------- find, replace, range find
+
+bool FreezeTabeView::CentFind()
+{
+    if (m_findReplace) {
+        m_findReplace->setFindMode(true);
+        return true;
+    }
+    m_findReplace = new findAndReplaceTabDlg(this, true, true);
+    m_findReplace->show();
+    connect(m_findReplace.data(), &findAndReplaceTabDlg::selectedRowChanged, this,
+            qOverload<QStandardItemModel*, QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
+    return true;
+}
+
+bool FreezeTabeView::CentReplace()
+{
+    if (m_findReplace) {
+        m_findReplace->setFindMode(false);
+        return true;
+    }
+    m_findReplace = new findAndReplaceTabDlg(this, false, true);
+    m_findReplace->show();
+    connect(m_findReplace.data(), &findAndReplaceTabDlg::selectedRowChanged, this,
+            qOverload<QStandardItemModel*, QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
+    return true;
+}
+
+namespace {
+// findNext / findAll on whichever matrix model the table shows.
+QModelIndex findNextIn(QAbstractItemModel* model, const QModelIndex& start, const QString& text)
+{
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(model))
+        return c->findNext(start, text);
+    if (auto* v = qobject_cast<MatrixFixedVTableViewModel*>(model))
+        return v->findNext(start, text);
+    if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(model))
+        return h->findNext(start, text);
+    return QModelIndex();
+}
+
+QModelIndexList findAllIn(QAbstractItemModel* model, const QModelIndex& start, const QString& text)
+{
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(model))
+        return c->findAll(start, text);
+    if (auto* v = qobject_cast<MatrixFixedVTableViewModel*>(model))
+        return v->findAll(start, text);
+    if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(model))
+        return h->findAll(start, text);
+    return QModelIndexList();
+}
+} // namespace
+
+bool FreezeTabeView::slot_findNext()
+{
+    if (!m_findReplace)
+        return false;
+    const QString text = m_findReplace->findText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Content to be Found!"));
+        return false;
+    }
+    QTableView* t = m_target;
+    if (!t || !t->model())
+        return false;
+    const QModelIndex hit = findNextIn(t->model(), t->currentIndex(), text);
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    goTo(t, hit);
+    return true;
+}
+
+bool FreezeTabeView::slot_findAll()
+{
+    if (!m_findReplace)
+        return false;
+    const QString text = m_findReplace->findText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Content to be Found!"));
+        return false;
+    }
+    QTableView* t = m_target;
+    if (!t || !t->model())
+        return false;
+    const QModelIndexList hits = findAllIn(t->model(), t->currentIndex(), text);
+    if (hits.isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    goTo(t, hits.first());
+    m_findReplace->showResults(hits, qobject_cast<QStandardItemModel*>(t->model()), nodeName());
+    return true;
+}
+
+bool FreezeTabeView::slot_replace()
+{
+    if (!m_findReplace)
+        return false;
+    const QString text = m_findReplace->findText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Found."));
+        return false;
+    }
+    QTableView* t = m_target;
+    if (!t || !t->model())
+        return false;
+    const QModelIndex hit = findNextIn(t->model(), t->currentIndex(), text);
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Replace"), tr("No Found!"));
+        return false;
+    }
+    goTo(t, hit);
+    const QString replacement = m_findReplace->replaceText();
+    if (replacement.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Replaced."));
+        return false;
+    }
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model())) {
+        bool ok = false;
+        const double v = replacement.toDouble(&ok);
+        if (!ok) {
+            QMessageBox::warning(nullptr, tr("Replace"), tr("The Replaced Content is Illegal."));
+            return false;
+        }
+        c->replaceValueAt(hit, v);
+    } else if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model())) {
+        h->replaceAt(hit, {text, replacement});
+    } else if (auto* vm = qobject_cast<MatrixFixedVTableViewModel*>(t->model())) {
+        vm->replaceAt(hit, {text, replacement});
+    }
+    goTo(t, t->model()->index(hit.row(), hit.column()));
+    return true;
+}
+
+bool FreezeTabeView::slot_replaceAll()
+{
+    if (!m_findReplace)
+        return false;
+    const QString text = m_findReplace->findText();
+    if (text.isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Replace"), tr("Please Input the Text to be Found."));
+        return false;
+    }
+    QTableView* t = m_target;
+    if (!t || !t->model())
+        return false;
+    const QModelIndex before = t->currentIndex();
+    const int r0 = before.row(), c0 = before.column();
+    const QModelIndexList hits = findAllIn(t->model(), before, text);
+    if (hits.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Replace"), tr("No Found!"));
+        return false;
+    }
+    const QString replacement = m_findReplace->replaceText();
+    if (replacement.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Replaced."));
+        return false;
+    }
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model())) {
+        bool ok = false;
+        const double v = replacement.toDouble(&ok);
+        if (!ok) {
+            QMessageBox::warning(nullptr, tr("Replace"), tr("The Replaced Content is Illegal."));
+            return false;
+        }
+        c->setValueAt(hits, v);
+        QMessageBox::information(nullptr, tr("Replace"), tr("Replace Success."));
+    } else if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model())) {
+        h->replaceAll({text, replacement});
+    } else if (auto* vm = qobject_cast<MatrixFixedVTableViewModel*>(t->model())) {
+        vm->replaceAll({text, replacement});
+    }
+    if (r0 >= 0 && c0 >= 0)
+        t->setCurrentIndex(t->model()->index(r0, c0));
+    return true;
+}
+
+void FreezeTabeView::selectFindIndex(QStandardItemModel* model, QList<int> rows, QList<int> columns)
+{
+    if (!model || rows.isEmpty())
+        return;
+    QTableView* t = nullptr;
+    for (QTableView* c : {static_cast<QTableView*>(m_centre), static_cast<QTableView*>(m_fixCol),
+                          static_cast<QTableView*>(m_fixRow)})
+        if (c->model() == model)
+            t = c;
+    if (!t)
+        return;
+    t->selectionModel()->clearSelection();
+    for (int i = 0; i < rows.size() && i < columns.size(); ++i) {
+        const QModelIndex idx = model->index(rows.at(i), columns.at(i));
+        if (!idx.isValid())
+            continue;
+        t->selectionModel()->select(idx, QItemSelectionModel::Select);
+        t->scrollTo(idx, QAbstractItemView::EnsureVisible);
+    }
+}
+
+void FreezeTabeView::selectFindIndex(QList<int> rows, QList<int> columns)
+{
+    selectFindIndex(qobject_cast<QStandardItemModel*>(m_centre->model()), rows, columns);
+}
+
+void FreezeTabeView::slot_closeFindAndReplaceDlg()
+{
+    if (!m_findReplace)
+        return;
+    findAndReplaceTabDlg* d = m_findReplace;
+    m_findReplace = nullptr;
+    d->close();
+    d->deleteLater();
+}
+
+bool FreezeTabeView::CentRangeFind()
+{
+    if (m_range)
+        return true;
+    m_range = new rangeFindDlg(this);
+    connect(m_range.data(), &rangeFindDlg::selectedRowChanged, this,
+            qOverload<QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
+    m_range->show();
+    return true;
+}
+
+bool FreezeTabeView::slot_rangeFindNext()
+{
+    if (!m_range)
+        return false;
+    const double L = m_range->lowerBound()->value(), U = m_range->upperBound()->value();
+    if (L > U) {
+        QMessageBox::warning(nullptr, tr("Warning!"),
+                             tr("The Latter Value must be Larger than the Former One for Range Search."));
+        return false;
+    }
+    QTableView* t = m_target;
+    if (!t || !t->model())
+        return false;
+    QModelIndex hit;
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model()))
+        hit = c->rangeFindNext(t->currentIndex(), L, U);
+    else if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model()))
+        hit = h->rangeFindNext(t->currentIndex(), L, U);
+    else if (auto* v = qobject_cast<MatrixFixedVTableViewModel*>(t->model()))
+        hit = v->rangeFindNext(t->currentIndex(), L, U);
+    else
+        return false;
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    goTo(t, hit);
+    return true;
+}
+
+bool FreezeTabeView::slot_rangeFindAll()
+{
+    if (!m_range)
+        return false;
+    const double L = m_range->lowerBound()->value(), U = m_range->upperBound()->value();
+    if (L > U) {
+        QMessageBox::warning(nullptr, tr("Warning!"),
+                             tr("The Latter Value must be Larger than the Former One for Range Search."));
+        return false;
+    }
+    MatrixFixedCTableViewModel* c = centreModel();
+    if (!c)
+        return false;
+    const QModelIndexList hits = c->rangeFindAll(m_centre->currentIndex(), L, U);
+    if (hits.isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    goTo(m_centre, hits.first());
+    m_range->showResults(hits, c, nodeName());
+    return true;
+}
+
+void FreezeTabeView::slot_closeRangeFindDlg()
+{
+    if (!m_range)
+        return;
+    rangeFindDlg* d = m_range;
+    m_range = nullptr;
+    d->close();
+    d->deleteLater();
+}
+
+// The single-field find dialog of the fixed-column table.
+bool FreezeTabeView::FixColFind()
+{
+    if (m_findDialog) {
+        m_findDialog->close();
+        delete m_findDialog;
+    }
+    m_findDialog = new dialogfind(false, this);
+    m_findDialog->show();
+    return true;
+}
+
+bool FreezeTabeView::FixColDialogFind()
+{
+    if (!m_findDialog)
+        return false;
+    const QString text = m_findDialog->getFindText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Text to be Found!"));
+        return false;
+    }
+    MatrixFixedVTableViewModel* m = fixColModel();
+    if (!m)
+        return false;
+    const QModelIndex hit = m->findNext(m_fixCol->currentIndex(), text);
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    goTo(m_fixCol, hit);
+    return true;
+}
+
+bool FreezeTabeView::DialogFind()
+{
+    if (!m_findDialog)
+        return false;
+    const QString text = m_findDialog->getFindText();
+    if (text.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Text to be Found!"));
+        return false;
+    }
+    MatrixFixedCTableViewModel* m = centreModel();
+    if (!m)
+        return false;
+    const QModelIndex hit = m->findNext(m_centre->currentIndex(), text);
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+        return false;
+    }
+    goTo(m_centre, hit);
+    return true;
+}
+
+void FreezeTabeView::DialogFindClose()
+{
+    if (!m_findDialog)
+        return;
+    m_findDialog->close();
+    m_findDialog->deleteLater();
+    m_findDialog = nullptr;
+}
+
+// No two-field replace dialog exists; these do nothing while none is open.
+bool FreezeTabeView::DialogReFindNext() { return false; }
+bool FreezeTabeView::DialogReplace() { return false; }
+bool FreezeTabeView::DialogReplaceAll() { return false; }
+void FreezeTabeView::DialogReplaceClose() {}
+
+// ---------------------------------------------------------------- header titles
+
+void FreezeTabeView::on_addFixColHeader(int logicalIndex)
+{
+    openTitleEditor(true, logicalIndex);
+}
+
+void FreezeTabeView::on_addFixRowHeader(int logicalIndex)
+{
+    openTitleEditor(false, logicalIndex);
+}
+
+void FreezeTabeView::openTitleEditor(bool fixedColumns, int k)
+{
+    MatrixFixedCTableViewModel* cm = centreModel();
+    NodeMatrix* node = cm ? cm->nodeMatrix() : nullptr;
+    if (!node || k < 0)
+        return;
+    const int n = fixedColumns ? node->getRowNamesTitles().size() : node->getColNamesTitles().size();
+    const int total = n + (fixedColumns ? node->getY_Title().size() : node->getX_Title().size());
+    if (k >= total)
+        return;
+    if (!m_titleEditor) {
+        m_titleEditor = new QLineEdit(this);
+        if (fixedColumns)
+            m_titleEditor->setAlignment(Qt::AlignHCenter);
+    }
+    QHeaderView* header = fixedColumns ? m_fixCol->horizontalHeader() : m_fixRow->verticalHeader();
+    const QPoint origin = header->mapTo(this, QPoint(0, 0));
+    QRect r;
+    if (fixedColumns) {
+        int x = 0;
+        for (int i = 0; i < k; ++i)
+            x += m_fixCol->columnWidth(i);
+        r = QRect(origin.x() + x, origin.y(), m_fixCol->columnWidth(k), header->height());
+    } else {
+        int y = 0;
+        for (int i = 0; i < k; ++i)
+            y += m_fixRow->rowHeight(i);
+        r = QRect(origin.x(), origin.y() + y, header->width(), m_fixRow->rowHeight(k));
+    }
+    m_titleEditor->setGeometry(r);
+    QPalette pal = m_titleEditor->palette();
+    pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(255, 0, 0, 0), Qt::SolidPattern));
+    m_titleEditor->setPalette(pal);
+    m_titleEditor->setFocus(Qt::OtherFocusReason);
+    QString title;
+    if (fixedColumns) {
+        title = k < n ? node->getRowNamesTitles().at(k) : node->getY_Title().at(k - n);
+        k < n ? node->setRowNamesTitle(k, QString()) : node->setY_Title(k - n, QString());
+    } else {
+        title = k < n ? node->getColNamesTitles().at(k) : node->getX_Title().at(k - n);
+        k < n ? node->setColNamesTitle(k, QString()) : node->setX_Title(k - n, QString());
+    }
+    m_titleEditor->setText(title);
+    m_previousTitle = title;
+    if (fixedColumns) {
+        resetFixCol();
+        m_editedFixColSection = k;
+        connect(m_titleEditor.data(), &QLineEdit::editingFinished, this, &FreezeTabeView::RowNameTitlesModifi,
+                Qt::UniqueConnection);
+    } else {
+        resetFixRow();
+        m_editedFixRowSection = k;
+        connect(m_titleEditor.data(), &QLineEdit::editingFinished, this, &FreezeTabeView::ColNameTitlesModifi,
+                Qt::UniqueConnection);
+    }
+    m_titleEditor->selectAll();
+    m_titleEditor->show();
+    m_titleEditor->setFocus(Qt::OtherFocusReason);
+}
+
+void FreezeTabeView::RowNameTitlesModifi()
+{
+    finishTitleEditor(true);
+}
+
+void FreezeTabeView::ColNameTitlesModifi()
+{
+    finishTitleEditor(false);
+}
+
+void FreezeTabeView::finishTitleEditor(bool fixedColumns)
+{
+    if (!m_titleEditor)
+        return;
+    disconnect(m_titleEditor.data(), &QLineEdit::editingFinished, this, nullptr);
+    MatrixFixedCTableViewModel* cm = centreModel();
+    NodeMatrix* node = cm ? cm->nodeMatrix() : nullptr;
+    if (!node || !fixRowModel() || !fixColModel())
+        return;
+    const int k = fixedColumns ? m_editedFixColSection : m_editedFixRowSection;
+    const int n = fixedColumns ? node->getRowNamesTitles().size() : node->getColNamesTitles().size();
+    auto store = [&](const QString& text) {
+        if (fixedColumns)
+            k < n ? node->setRowNamesTitle(k, text) : node->setY_Title(k - n, text);
+        else
+            k < n ? node->setColNamesTitle(k, text) : node->setX_Title(k - n, text);
+    };
+    QStringList titles;
+    for (const QString& s : node->getColNamesTitles())
+        titles << s;
+    for (const QString& s : node->getX_Title())
+        titles << s;
+    for (const QString& s : node->getRowNamesTitles())
+        titles << s;
+    for (const QString& s : node->getY_Title())
+        titles << s;
+    const QString text = m_titleEditor->text();
+    // The editor goes first: a message box would end its editing again.
+    QLineEdit* editor = m_titleEditor;
+    m_titleEditor = nullptr;
+    editor->hide();
+    editor->deleteLater();
+    if (text.simplified().isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Name cannot be Null!"));
+        store(m_previousTitle);
+    } else if (titles.contains(text, Qt::CaseInsensitive)) {
+        const bool labelTitle = !fixedColumns && k < n;
+        QMessageBox::warning(nullptr, tr("Warning!"),
+                             labelTitle ? tr("This Name Exists and Please Use another One.")
+                                        : tr("Please Use another Name."));
+        store(m_previousTitle);
+    } else {
+        store(text);
+    }
+    if (fixedColumns)
+        resetFixCol();
+    else
+        resetFixRow();
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QItemSelection>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QStringList>
+#include <QWidget>
+
+#include "dialogfind.h"
+#include "findAndReplaceTabDlg.h"
+#include "rangeFindDlg.h"
+
+class QAbstractItemModel;
+class QPushButton;
+class QScrollBar;
+class QStandardItemModel;
+class QLineEditDelegate;
+class delegateForFixColTab;
+class delegateForFixRowTab;
+class tableView;
+class MatrixFixedCTableViewModel;
+class MatrixFixedHTableViewModel;
+class MatrixFixedVTableViewModel;
+
+// Editor of one data matrix: a spreadsheet whose label and X rows (top) and
+// name and Y columns (left) stay in place while the values scroll. Three
+// linked tables over the three matrix table models, a corner button that
+// selects every value, and the widget's own scroll bars. Context menus and
+// Control keys run copy, cut, paste, find, replace, range find, data check
+// and skips; double-clicking a header title edits it in place.
+//
+// The models belong to the window, the node to the project tree.
+class FreezeTabeView : public QWidget
+{
+    Q_OBJECT
+public:
+    FreezeTabeView(QAbstractItemModel* centre, QAbstractItemModel* fixedColumns, QAbstractItemModel* fixedRows,
+                   QWidget* parent = nullptr);
+    ~FreezeTabeView() override;
+
+    // The centre selection as sample and variable GUIDs. Nothing selected
+    // stands for the whole matrix (both flags set). Always true.
+    bool getSelectedGUIDs(QStringList& rowGUIDs, QStringList& colGUIDs, bool& wholeRows, bool& wholeCols);
+
+    QTableView* centreTable() const;
+    QTableView* fixedColumnTable() const;
+    QTableView* fixedRowTable() const;
+    QPushButton* cornerButton() const { return m_corner; }
+    // The table that last had the focus (the find and check commands act
+    // on it); null at first.
+    QTableView* targetTable() const { return m_target; }
+    findAndReplaceTabDlg* findReplaceDialog() const { return m_findReplace; }
+    rangeFindDlg* rangeDialog() const { return m_range; }
+    dialogfind* findDialog() const { return m_findDialog; }
+    QLineEdit* titleEditor() const { return m_titleEditor; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void updata_project(QString guid);
+    void updata_project();
+    void updateBaseDataSignal();
+
+protected slots:
+    void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
+    void updateSectionHeight(int logicalIndex, int oldSize, int newSize);
+    void on_fixColTabWidthChanged(int logicalIndex, int oldSize, int newSize);
+    void on_fixRowTabHeightChanged(int logicalIndex, int oldSize, int newSize);
+    void on_FixColTab_modelReset();
+    void on_FixRowTab_modelReset();
+    void on_CentTab_modelReset();
+    void on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void on_buttonSelecteAll_clicked(bool checked = false);
+    void on_buttonSelecteAll_rightclicked();
+    void on_buttonSelecteAll_pressed();
+    void on_fixRowTab_VHeader_sectionDoubleClicked(int logicalIndex);
+    void on_fixColTab_HHeader_sectionDoubleClicked(int logicalIndex);
+    void on_CentTabMenu(const QPoint& pos);
+    void on_FixRowTabMenu(const QPoint& pos);
+    void on_FixColTabMenu(const QPoint& pos);
+    void on_CentHHeaderTabMenu(const QPoint& pos);
+    void on_CentVHeaderTabMenu(const QPoint& pos);
+    void on_FixRowVHeadTabMenu(const QPoint& pos);
+    void on_FixColHHeadTabMenu(const QPoint& pos);
+    void on_BtnMenu(const QPoint& pos);
+    void on_addFixColHeader(int logicalIndex);
+    void on_addFixRowHeader(int logicalIndex);
+
+public slots:
+    bool CentConvertY();
+    bool CentCopy();
+    bool CentCopyWithHeaders();
+    bool CentCut();
+    bool CentPaste();
+    bool CentInsert();
+    bool CentAppend();
+    bool CentDelete();
+    bool CentFind();
+    bool DialogFind();
+    void DialogFindClose();
+    bool CentReplace();
+    bool DialogReplaceAll();
+    bool DialogReplace();
+    bool DialogReFindNext();
+    void DialogReplaceClose();
+    bool slot_findNext();
+    bool slot_findAll();
+    bool slot_replace();
+    bool slot_replaceAll();
+    void selectFindIndex(QStandardItemModel* model, QList<int> rows, QList<int> columns);
+    void selectFindIndex(QList<int> rows, QList<int> columns);
+    void slot_closeFindAndReplaceDlg();
+    bool slot_rangeFindNext();
+    bool slot_rangeFindAll();
+    void slot_closeRangeFindDlg();
+    bool CentRangeFind();
+    bool CentCheckData();
+    bool CentIncsort();
+    bool CentDecsort();
+    bool CentRowSkip();
+    bool CentColSkip();
+    bool CentCreatSubMatrix();
+    bool CentLoadDataToBase();
+    bool CentAddToFavorites();
+    bool FixColCopy();
+    bool FixColYConvertData();
+    bool FixColCut();
+    bool FixColPaste();
+    bool FixColInsertFixCol();
+    bool FixColAppendFixCol();
+    bool FixColInsertY();
+    bool FixColAppendY();
+    bool FixColDelete();
+    bool FixColFind();
+    bool FixColDialogFind();
+    bool FixColIncsort();
+    bool FixColDecsort();
+    bool FixColRowSkip();
+    bool FixColBrush();
+    void RowNameTitlesModifi();
+    void ColNameTitlesModifi();
+    bool FixRowCopy();
+    bool FixRowCut();
+    bool FixRowPaste();
+    bool FixRowInsertFixRow();
+    bool FixRowAppendFixRow();
+    bool FixRowInsertX();
+    bool FixRowAppendX();
+    bool FixRowDelete();
+
+private:
+    MatrixFixedCTableViewModel* centreModel() const;
+    MatrixFixedVTableViewModel* fixColModel() const;
+    MatrixFixedHTableViewModel* fixRowModel() const;
+    void resetFixRow();
+    void resetFixCol();
+    void resetCentre();
+    QModelIndexList selected(QTableView* table) const;
+    // Makes hit the current cell of table and gives it the focus.
+    void goTo(QTableView* table, const QModelIndex& hit);
+    QString nodeName() const;
+    // Opens an in-place title editor over a header section.
+    void openTitleEditor(bool fixedColumns, int section);
+    void finishTitleEditor(bool fixedColumns);
+
+    tableView* m_centre = nullptr;
+    tableView* m_fixCol = nullptr;
+    tableView* m_fixRow = nullptr;
+    QPushButton* m_corner = nullptr;
+    QScrollBar* m_hbar = nullptr;
+    QScrollBar* m_vbar = nullptr;
+    QLineEditDelegate* m_centreDelegate = nullptr;
+    delegateForFixColTab* m_fixColDelegate = nullptr;
+    delegateForFixRowTab* m_fixRowDelegate = nullptr;
+    QPointer<QTableView> m_target;
+    QPointer<findAndReplaceTabDlg> m_findReplace;
+    QPointer<rangeFindDlg> m_range;
+    QPointer<dialogfind> m_findDialog;
+    QPointer<QLineEdit> m_titleEditor;
+    int m_editedFixColSection = -1;
+    int m_editedFixRowSection = -1;
+    QString m_previousTitle;
+};

@@ -1,0 +1,23 @@
+// libFuzzer target: the SPC reader on arbitrary bytes, every getter of every
+// subfile (built by scripts/fuzz.sh, not by the normal build).
+#include <QByteArray>
+
+#include <vector>
+
+#include "gramsspc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    gramsspc r;
+    if (!r.openBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size))))
+        return 0;
+    std::vector<float> x, y;
+    for (int n = 0; n <= r.subfileCount() + 1 && n < 64; ++n) {
+        r.readSubheader(n);
+        r.getXData(n, x);
+        r.getYData(n, y);
+        r.getSubfileYData(n, y);
+        r.getFexp(n);
+    }
+    return 0;
+}

@@ -1,0 +1,489 @@
+// The import dialogs driven as a user does: the table import dialog on text
+// and Excel files, the MATLAB dialog, the file-type chooser and the main
+// window's dispatch from a new project to the first workflow step.
+#include <QAbstractButton>
+
+#include "../app/ModalDriver.h"
+
+#include "LoadDataSelectFileTypeDlg.h"
+#include "LoadDataTableModel.h"
+#include "MainWindowNew.h"
+#include "StepButtonGroup.h"
+#include "loadDataFromExcelDlg2.h"
+#include "loadDataFromMatlabDlg.h"
+#include "selectMatrixForLoadDataDlg.h"
+#include "nodePreferenceValue.h"
+
+#include "NodeMatrix.h"
+#include "NodeProject.h"
+#include "RibbonStyle.h"
+#include "workflow/Pattern_NodeProjectInfo.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+QString dataFile(const QString& name)
+{
+    return QStringLiteral(LUMETRIX_TEST_DATA "/") + name;
+}
+
+QPushButton* button(QWidget* dlg, const QString& text)
+{
+    for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QString writeTemp(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+void selectRows(QTableView* view, const QVector<int>& rows)
+{
+    view->clearSelection();
+    for (int r : rows)
+        view->selectionModel()->select(view->model()->index(r, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+struct Project
+{
+    explicit Project(int kind, int pattern = 2) : root(QStringLiteral("p"))
+    {
+        new Pattern_NodeProjectInfo(QStringLiteral("info"), pattern, kind, &root);
+    }
+    NodeMatrix* lastMatrix() const { return qobject_cast<NodeMatrix*>(root.GetChildren().last()); }
+    NodeProject root;
+};
+
+} // namespace
+
+class TestGuiImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void csvIntoPlsProject();
+    void okRefusesBrokenRules();
+    void xlsShownTransposed();
+    void copyAndPaste();
+    void markingAndButtons();
+    void editingKeepsMarks();
+    void matlabDialog();
+    void fileTypeChooser();
+    void targetMatrixChooser();
+    void newProjectImportsAndOpensStepOne();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestGuiImport::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QApplication::setStyle(new Qtitan::RibbonStyle);
+}
+
+void TestGuiImport::csvIntoPlsProject()
+{
+    Project p(0x20a000);
+    loadDataFromExcelDlg2 dlg(dataFile(QStringLiteral("gasoline.csv")), &p.root);
+    dlg.show();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Load Ascii Data File"));
+    auto* comma = dlg.findChildren<QRadioButton*>().at(2);
+    QCOMPARE(comma->text(), QStringLiteral("Comma"));
+    QVERIFY(comma->isChecked());
+    QCOMPARE(dlg.model()->rowCount(), 61);
+    QCOMPARE(dlg.model()->columnCount(), 403);
+    QCOMPARE(dlg.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1: Name"));
+    QVERIFY(button(&dlg, QStringLiteral("Insert Sample Index"))->isEnabled());
+    QVERIFY(!button(&dlg, QStringLiteral("Y"))->isEnabled());
+
+    dlg.previewTable()->selectColumn(1);
+    QVERIFY(button(&dlg, QStringLiteral("Y"))->isEnabled());
+    QVERIFY(!button(&dlg, QStringLiteral("Axis"))->isEnabled());
+    QTest::mouseClick(button(&dlg, QStringLiteral("Y")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().yCols, QVector<int>{1});
+    QCOMPARE(dlg.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("2: Y"));
+    QVERIFY(!button(&dlg, QStringLiteral("Y"))->isEnabled());
+
+    QSignalSpy added(&dlg, &loadDataFromExcelDlg2::signal_selectedNode);
+    QTest::mouseClick(button(&dlg, QStringLiteral("OK")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    NodeMatrix* m = p.lastMatrix();
+    QVERIFY(m);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first().first().toString(), m->GetGUID());
+    QCOMPARE(int(m->getMat()->n_rows), 60);
+    QCOMPARE(int(m->getMat()->n_cols), 401);
+    QCOMPARE(m->getMat(0, 0), -0.050193);
+    QCOMPARE(m->getY(0, 0), 85.3);
+}
+
+void TestGuiImport::okRefusesBrokenRules()
+{
+    Project p(0x20a000);
+    QTemporaryDir dir;
+    QByteArray table = "name,a,b,c,d\n";
+    for (int i = 1; i <= 8; ++i)
+        table += "s" + QByteArray::number(i) + ",1,2,3,4\n";
+    table += "s9,3,x,4,5\n";
+    const QString file = writeTemp(dir, QStringLiteral("t.csv"), table);
+    loadDataFromExcelDlg2 dlg(file, &p.root);
+    dlg.show();
+    const int before = p.root.GetChildren().size();
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    QTest::mouseClick(button(&dlg, QStringLiteral("OK")), Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("Need one column Y."));
+    QCOMPARE(title, QStringLiteral("Warning"));
+    dlg.previewTable()->selectColumn(4);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Y")), Qt::LeftButton);
+    driver.thenMessage(&title, &text);
+    QTest::mouseClick(button(&dlg, QStringLiteral("OK")), Qt::LeftButton);
+    QCOMPARE(text, QStringLiteral("Invalid X value at cell(10, 3)."));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(p.root.GetChildren().size(), before);
+    QVERIFY(driver.done());
+}
+
+void TestGuiImport::xlsShownTransposed()
+{
+    Project p(0x20a000);
+    loadDataFromExcelDlg2 dlg(dataFile(QStringLiteral("import/gasoline.xls")), &p.root);
+    dlg.show();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Load Excel Data File"));
+    QCOMPARE(dlg.sheetComboBox()->currentText(), QStringLiteral("gasoline"));
+    QCOMPARE(dlg.model()->rowCount(), 403);
+    auto* transpose = dlg.findChild<QCheckBox*>();
+    transpose->setChecked(true);
+    QCOMPARE(dlg.model()->rowCount(), 61);
+    QCOMPARE(dlg.lineMarks().colNameRows, QVector<int>{0});
+    QCOMPARE(dlg.lineMarks().rowNameCols, QVector<int>{0});
+    dlg.previewTable()->selectColumn(1);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Y")), Qt::LeftButton);
+    QTest::mouseClick(button(&dlg, QStringLiteral("OK")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    NodeMatrix* m = p.lastMatrix();
+    QCOMPARE(int(m->getMat()->n_cols), 401);
+    QCOMPARE(m->getMat(59, 400), 1.163959); // every digit kept
+    QCOMPARE(m->GetName(), QStringLiteral("gasoline.xls"));
+
+    // The .xlsx copy and a damaged workbook.
+    loadDataFromExcelDlg2 xlsx(dataFile(QStringLiteral("import/gasoline.xlsx")), &p.root);
+    QCOMPARE(xlsx.model()->rowCount(), 61);
+    xlsx.sheetComboBox()->setCurrentIndex(1);
+    QVERIFY(!xlsx.model() || xlsx.model()->rowCount() == 0);
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    loadDataFromExcelDlg2 bad(dataFile(QStringLiteral("import/not_a_zip.xlsx")), &p.root);
+    QVERIFY(driver.done());
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!bad.model());
+    QTest::mouseClick(button(&bad, QStringLiteral("OK")), Qt::LeftButton); // nothing shown: nothing happens
+}
+
+void TestGuiImport::copyAndPaste()
+{
+    Project p(0x201000);
+    QTemporaryDir dir;
+    const QString file = writeTemp(dir, QStringLiteral("t.txt"), "h\th\th\na\tb\tc\nd\te\tf\n1\t2\t3\n4\t5\t6\n");
+    loadDataFromExcelDlg2 dlg(file, &p.root);
+    dlg.show();
+    QTableView* view = dlg.previewTable();
+    view->selectionModel()->select(QItemSelection(dlg.model()->index(1, 0), dlg.model()->index(2, 2)),
+                                   QItemSelectionModel::Select);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Copy")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb\tc\r\nd\te\tf"));
+
+    // Two separate cells: the bounding rectangle with empty fields.
+    view->clearSelection();
+    view->selectionModel()->select(dlg.model()->index(2, 2), QItemSelectionModel::Select);
+    view->selectionModel()->select(dlg.model()->index(1, 0), QItemSelectionModel::Select);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Copy")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\t\t\t\r\n\t\tf"));
+
+    // Text from a spreadsheet ends with a line break: the row below the
+    // pasted block keeps its values.
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\r\n9;x\r\n"));
+    view->selectionModel()->select(dlg.model()->index(3, 1), QItemSelectionModel::ClearAndSelect);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Paste")), Qt::LeftButton);
+    const CellGrid& g = dlg.cellGrid();
+    QCOMPARE(g.at(3, 1), QVariant(7.0));
+    QCOMPARE(g.at(3, 2), QVariant(8.0));
+    QCOMPARE(g.at(4, 1), QVariant(9.0));
+    QCOMPARE(g.at(4, 2), QVariant(QStringLiteral("x")));
+    QCOMPARE(g.at(4, 0), QVariant(4.0));
+    // Pasting at the last row writes one line only; nothing outside the table.
+    view->selectionModel()->select(dlg.model()->index(4, 2), QItemSelectionModel::ClearAndSelect);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 2 3\n4 5 6\n"));
+    QTest::mouseClick(button(&dlg, QStringLiteral("Paste")), Qt::LeftButton);
+    QCOMPARE(dlg.cellGrid().rowCount(), 5);
+    QCOMPARE(dlg.cellGrid().at(4, 2), QVariant(1.0));
+
+    // Cut empties the cells.
+    view->selectionModel()->select(dlg.model()->index(1, 1), QItemSelectionModel::ClearAndSelect);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Cut")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("b"));
+    QVERIFY(dlg.cellGrid().at(1, 1).isNull());
+}
+
+void TestGuiImport::markingAndButtons()
+{
+    Project p(0x201000);
+    QTemporaryDir dir;
+    const QString file = writeTemp(dir, QStringLiteral("m.csv"), "1,2,3\n4,5,6\n7,8,9\n");
+    loadDataFromExcelDlg2 dlg(file, &p.root);
+    dlg.show();
+    QTableView* view = dlg.previewTable();
+    view->selectRow(0);
+    QVERIFY(!button(&dlg, QStringLiteral("Up"))->isEnabled());
+    QVERIFY(button(&dlg, QStringLiteral("Down"))->isEnabled());
+    QTest::mouseClick(button(&dlg, QStringLiteral("Names")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().colNameRows, QVector<int>{0});
+    view->selectRow(0);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Axis")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().axisRows, QVector<int>{0});
+    QVERIFY(dlg.lineMarks().colNameRows.isEmpty());
+    view->selectRow(0);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Exclude")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().excludedRows, QVector<int>{0});
+    QVERIFY(dlg.lineMarks().axisRows.isEmpty());
+    view->selectRow(0);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Samples")), Qt::LeftButton);
+    QVERIFY(dlg.lineMarks().excludedRows.isEmpty());
+
+    view->selectColumn(2);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Y")), Qt::LeftButton);
+    view->selectColumn(2);
+    QTest::mouseClick(button(&dlg, QStringLiteral("X")), Qt::LeftButton);
+    QVERIFY(dlg.lineMarks().yCols.isEmpty());
+
+    // Part of a row selected: no marking buttons.
+    view->selectionModel()->select(dlg.model()->index(1, 1), QItemSelectionModel::ClearAndSelect);
+    for (const char* b : {"Names", "Axis", "Samples", "Exclude"})
+        QVERIFY2(!button(&dlg, QLatin1String(b))->isEnabled(), b);
+    // Whole grid: Names marks the rows.
+    view->selectAll();
+    QTest::mouseClick(button(&dlg, QStringLiteral("Names")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().colNameRows, (QVector<int>{0, 1, 2}));
+    QVERIFY(dlg.lineMarks().rowNameCols.isEmpty());
+}
+
+void TestGuiImport::editingKeepsMarks()
+{
+    Project p(0x201000);
+    QTemporaryDir dir;
+    const QString file = writeTemp(dir, QStringLiteral("e.csv"), "k,v,a,b,c\nr0,3,0,0,0\nr1,1,0,0,0\nr2,2,0,0,0\nr3,1,0,0,0\n");
+    loadDataFromExcelDlg2 dlg(file, &p.root);
+    dlg.show();
+    QTableView* view = dlg.previewTable();
+    QCOMPARE(dlg.lineMarks().colNameRows, QVector<int>{0});
+    // Ascending by column 1: equal keys in reverse order.
+    view->selectColumn(1);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Ascending")), Qt::LeftButton);
+    QStringList order;
+    for (int r = 1; r < 5; ++r)
+        order << dlg.cellGrid().at(r, 0).toString();
+    QCOMPARE(order, (QStringList{"r3", "r1", "r2", "r0"}));
+    view->selectColumn(1);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Descending")), Qt::LeftButton);
+    order.clear();
+    for (int r = 1; r < 5; ++r)
+        order << dlg.cellGrid().at(r, 0).toString();
+    // Descending is the exact reverse of ascending on the current order.
+    QCOMPARE(order, (QStringList{"r0", "r2", "r3", "r1"}));
+
+    // Up with rows 0 and 1: row 1 moves up and takes its mark-free place;
+    // the name mark goes down with row 0.
+    selectRows(view, {0, 1});
+    QVERIFY(!button(&dlg, QStringLiteral("Up"))->isEnabled()); // the first row cannot go up
+    dlg.on_btn_Up_clicked();
+    QCOMPARE(dlg.cellGrid().at(0, 0).toString(), QStringLiteral("r0"));
+    QCOMPARE(dlg.lineMarks().colNameRows, QVector<int>{1});
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows().first().row(), 0);
+
+    // Insert Sample Index: a new name column, numbered past the name row.
+    QTest::mouseClick(button(&dlg, QStringLiteral("Insert Sample Index")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().rowNameCols, (QVector<int>{0, 1}));
+    QCOMPARE(dlg.cellGrid().at(0, 0), QVariant(1));
+    QVERIFY(dlg.cellGrid().at(1, 0).isNull());
+    QCOMPARE(dlg.cellGrid().at(4, 0), QVariant(4));
+
+    // Delete a column left of a Y column: the Y mark moves left with it.
+    view->selectColumn(2);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Y")), Qt::LeftButton);
+    view->selectColumn(1);
+    QTest::mouseClick(button(&dlg, QStringLiteral("Delete Row/Col")), Qt::LeftButton);
+    QCOMPARE(dlg.lineMarks().yCols, QVector<int>{1});
+    QCOMPARE(dlg.lineMarks().rowNameCols, QVector<int>{0});
+    QCOMPARE(dlg.cellGrid().columnCount(), 5);
+
+    // Average two sample rows into one.
+    ModalDriver driver;
+    driver.then([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    selectRows(view, {2, 4});
+    const double a = dlg.cellGrid().at(2, 1).toDouble();
+    const double b = dlg.cellGrid().at(4, 1).toDouble();
+    QTest::mouseClick(button(&dlg, QStringLiteral("Average")), Qt::LeftButton);
+    QVERIFY(driver.done());
+    QCOMPARE(dlg.cellGrid().rowCount(), 4);
+    QCOMPARE(dlg.cellGrid().at(2, 1).toDouble(), (a + b) / 2);
+}
+
+void TestGuiImport::matlabDialog()
+{
+    {
+        Project p(0x20a000);
+        loadDataFromMatlabDlg dlg(dataFile(QStringLiteral("mat/corn.mat")), &p.root);
+        dlg.show();
+        QStringList entries;
+        for (int i = 0; i < dlg.xPicker()->count(); ++i)
+            entries << dlg.xPicker()->itemText(i);
+        QCOMPARE(entries.first(), QStringLiteral("Select"));
+        QVERIFY(entries.contains(QStringLiteral("trnX (240x700)")));
+        dlg.xPicker()->setCurrentText(QStringLiteral("trnX (240x700)"));
+        dlg.yPicker()->setCurrentText(QStringLiteral("trnY (240x1)"));
+        // A transposed Y does not fit the samples.
+        dlg.yTranspose()->setChecked(true);
+        ModalDriver driver;
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        dlg.slot_ok();
+        QCOMPARE(text, QStringLiteral("The length of the Y variable is not the same as the number of samples"));
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        dlg.yTranspose()->setChecked(false);
+        QSignalSpy added(&dlg, &loadDataFromMatlabDlg::selectedNewNode);
+        dlg.slot_ok();
+        QCOMPARE(added.size(), 1);
+        NodeMatrix* m = p.lastMatrix();
+        QCOMPARE(int(m->getMat()->n_rows), 240);
+        QCOMPARE(int(m->getMat()->n_cols), 700);
+        QCOMPARE(m->getRowNames().first().last(), QStringLiteral("S240"));
+        QCOMPARE(m->getColNames().first().last(), QStringLiteral("V700"));
+        QCOMPARE(m->getRowNamesTitles().first(), QStringLiteral("#"));
+        QCOMPARE(m->getY_Title().first(), QStringLiteral("Y"));
+    }
+    {
+        // Complex arrays are not offered, nor are character or sparse ones.
+        Project p(0x201000);
+        for (const char* f : {"mat/dbl_complex_2x2.mat", "mat/int32_complex_2x2.mat", "mat/char_1x5.mat",
+                              "mat/sparse_3x3.mat"}) {
+            loadDataFromMatlabDlg dlg(dataFile(QLatin1String(f)), &p.root);
+            QCOMPARE(dlg.xPicker()->count(), 1);
+        }
+        loadDataFromMatlabDlg dlg(dataFile(QStringLiteral("mat/dbl_full_3x3.mat")), &p.root);
+        QCOMPARE(dlg.xPicker()->count(), 2);
+        dlg.xPicker()->setCurrentIndex(1);
+        dlg.slot_ok();
+        QCOMPARE(int(p.lastMatrix()->getMat()->n_rows), 3);
+    }
+}
+
+void TestGuiImport::fileTypeChooser()
+{
+    LoadDataSelectFileTypeDlg chooser;
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("File type selection"));
+    QCOMPARE(chooser.selectedFileType(), 0);
+    chooser.typeCombo()->setCurrentText(QStringLiteral("Foss file(*.dat)"));
+    QCOMPARE(chooser.selectedFileType(), 6);
+    chooser.typeCombo()->setCurrentText(QStringLiteral("Ascii file(*.txt *.csv *.tsv *.dat)"));
+    QCOMPARE(chooser.selectedFileType(), 1);
+}
+
+void TestGuiImport::targetMatrixChooser()
+{
+    Project p(0x201000);
+    auto* spectra = new NodeMatrix(QStringLiteral("Spectra"), &p.root);
+    new NodeMatrix(QStringLiteral("Test"), &p.root);
+    auto* folder = new NodeMatrix(QStringLiteral("Inner"), spectra); // not directly under the root
+    Q_UNUSED(folder);
+    selectMatrixForLoadDataDlg dlg(&p.root, true);
+    QStringList entries;
+    for (int i = 0; i < dlg.matrixCombo()->count(); ++i)
+        entries << dlg.matrixCombo()->itemText(i);
+    QCOMPARE(entries, (QStringList{"Create New Data", "ImportSpectra", "ImportTest"}));
+    bool accepted = true;
+    QVERIFY(dlg.getSelectedGUID(accepted).isEmpty());
+    QVERIFY(!accepted);
+    dlg.matrixCombo()->setCurrentIndex(1);
+    dlg.slot_ok();
+    QCOMPARE(dlg.getSelectedGUID(accepted), spectra->GetGUID());
+    QVERIFY(accepted);
+    dlg.slot_cancel();
+    dlg.getSelectedGUID(accepted);
+    QVERIFY(!accepted);
+}
+
+void TestGuiImport::newProjectImportsAndOpensStepOne()
+{
+    MainWindowNew w;
+    w.show();
+    ModalDriver driver;
+    // Cancelled chooser: nothing opens.
+    driver.then([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    w.newProject_PLS();
+    QVERIFY(driver.done());
+    QVERIFY(!w.getPatternNode(1));
+
+    // Chooser -> text file -> import dialog with octane as Y -> step 1.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gasoline.csv"));
+    QVERIFY(QFile::copy(dataFile(QStringLiteral("gasoline.csv")), file));
+    driver.then([](QWidget* d) {
+        auto* chooser = qobject_cast<LoadDataSelectFileTypeDlg*>(d);
+        QVERIFY(chooser);
+        chooser->typeCombo()->setCurrentIndex(1);
+        chooser->accept();
+    });
+    driver.thenFile(file);
+    driver.then([](QWidget* d) {
+        auto* dlg = qobject_cast<loadDataFromExcelDlg2*>(d);
+        QVERIFY(dlg);
+        dlg->previewTable()->selectColumn(1);
+        button(dlg, QStringLiteral("Y"))->click();
+        button(dlg, QStringLiteral("OK"))->click();
+    });
+    QCOMPARE(w.openDataAndPlot(), 1);
+    QVERIFY(driver.done());
+    NodeMatrix* m = nullptr;
+    for (NodeBase* c : w.project()->GetChildren())
+        if (auto* mm = qobject_cast<NodeMatrix*>(c))
+            m = mm;
+    QVERIFY(m);
+    QCOMPARE(int(m->getMat()->n_cols), 401);
+    QVERIFY(w.getPatternNode(1));
+    QCOMPARE(nodePreferenceValue::Instance()->getBasicSet()->getOpenPath(), QFileInfo(file).absolutePath());
+
+    // No file chosen: -1.
+    driver.then([](QWidget* d) {
+        static_cast<QDialog*>(d)->accept();
+    });
+    driver.thenFile(QString());
+    QCOMPARE(w.openNewData4Validaton(), -1);
+    QVERIFY(driver.done());
+}
+
+QTEST_MAIN(TestGuiImport)
+#include "test_gui_import.moc"

@@ -1,0 +1,664 @@
+// The widget-free import path: text tables, .xls and .xlsx sheets, line
+// marks, matrix assembly, interpolation onto a target axis.
+#include "CellGrid.h"
+#include "ImportLineMarks.h"
+#include "LoadDataTableModel.h"
+#include "MatFileReader.h"
+#include "MarkedTableAssembler.h"
+#include "SheetModel.h"
+#include "SheetModelExt.h"
+#include "TargetAxisInterpolator.h"
+#include "TextTableReader.h"
+#include "XlsWorkbookReader.h"
+#include "XlsxSheetGrid.h"
+
+#include "Document.h"
+#include "Worksheet.h"
+
+#include "NodeMatrix.h"
+#include "NodeProject.h"
+#include "workflow/Pattern_NodeProjectInfo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace KVB::Interfaces;
+
+Q_DECLARE_METATYPE(arma::rowvec)
+
+namespace {
+
+QString dataFile(const QString& name)
+{
+    return QStringLiteral(LUMETRIX_TEST_DATA "/") + name;
+}
+
+QString writeTemp(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+// The gasoline table as Python's csv module reads it: octane then the
+// 401 absorbances of each sample.
+arma::mat pythonGasoline()
+{
+    QFile f(dataFile(QStringLiteral("ref/gasoline_csv_python.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return arma::mat();
+    QVector<QVector<double>> rows;
+    while (!f.atEnd()) {
+        const QList<QByteArray> fields = f.readLine().trimmed().split('\t');
+        QVector<double> row;
+        for (const QByteArray& v : fields)
+            row.append(v.toDouble());
+        rows.append(row);
+    }
+    arma::mat m(rows.size(), rows.first().size());
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = 0; j < rows[i].size(); ++j)
+            m(i, j) = rows[i][j];
+    return m;
+}
+
+// Marks as the user sets them for gasoline.csv: names in row 0 and column 0,
+// octane (column 1) as Y.
+ImportLineMarks gasolineMarks(const CellGrid& grid, bool transposed)
+{
+    QXlsx::LoadDataTableModel model(const_cast<CellGrid*>(&grid), transposed);
+    ImportLineMarks marks;
+    marks.autoMark(model);
+    ImportLineMarks::addLine(marks.yCols, 1);
+    return marks;
+}
+
+} // namespace
+
+class TestImportCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void separatorDetection_data();
+    void separatorDetection();
+    void fieldsAndNumbers();
+    void decoding();
+    void hostileText();
+    void autoMarks_data();
+    void autoMarks();
+    void markListHelpers();
+    void gasolineCsvMatchesPython();
+    void gasolineWorkbooksGiveTheSameMatrix();
+    void assemblyRules_data();
+    void assemblyRules();
+    void assemblyNamesAndDefaults();
+    void classYMustBeWhole_data();
+    void classYMustBeWhole();
+    void damagedWorkbooks_data();
+    void damagedWorkbooks();
+    void interpolation_data();
+    void interpolation();
+    void sheetModels();
+    void matlabVariables();
+    void matlabFileVersions_data();
+    void matlabFileVersions();
+};
+
+void TestImportCore::separatorDetection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("semicolon decided on first line") << "a;b;c\n1;2;3\n" << "csv" << ";" << 3;
+    QTest::newRow("tie splits at comma, decides later") << "a,b;c\n1;2;3\n" << "csv" << ";" << 3;
+    QTest::newRow("tsv prefers tab on a tie") << "a\tb,c\n1\t2\t3\n" << "tsv" << "\t" << 3;
+    QTest::newRow("no candidate: one field") << "abc\ndef\n" << "txt" << "" << 1;
+    QTest::newRow("space separated") << "1 2 3 4\n5 6 7 8" << "dat" << " " << 4;
+}
+
+void TestImportCore::separatorDetection()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, suffix);
+    QFETCH(QString, separator);
+    QFETCH(int, columns);
+    const auto r = TextTableReader::parseAuto(text, TextTableReader::candidatesForSuffix(suffix));
+    QVERIFY(r.ok);
+    QCOMPARE(r.separator.isNull() ? QString() : QString(r.separator), separator);
+    QCOMPARE(r.grid.columnCount(), columns);
+    QCOMPARE(r.grid.rowCount(), 2);
+}
+
+void TestImportCore::fieldsAndNumbers()
+{
+    const auto r = TextTableReader::parseWith(
+        QStringLiteral("1,2,,4\r\na,b,\n\"x,y\", 2.5 ,1e3\n1;5,+7,-.5\n"), QStringLiteral(","));
+    QVERIFY(r.ok);
+    const CellGrid& g = r.grid;
+    QCOMPARE(g.rowCount(), 4);
+    QCOMPARE(g.columnCount(), 4);
+    QCOMPARE(g.at(0, 0).type(), QVariant::Double);
+    QCOMPARE(g.at(0, 2), QVariant(QString()));       // empty field is an empty text
+    QCOMPARE(g.at(1, 2), QVariant(QString()));       // trailing separator: empty last field
+    QVERIFY(g.at(1, 3).isNull());                     // beyond the line's fields: nothing
+    QCOMPARE(g.at(2, 0), QVariant(QStringLiteral("\"x")));  // quotes have no meaning
+    QCOMPARE(g.at(2, 1), QVariant(QStringLiteral("y\"")));
+    QCOMPARE(g.at(2, 2).toDouble(), 2.5);
+    QCOMPARE(g.at(2, 3).toDouble(), 1000.0);
+    QCOMPARE(g.at(3, 0), QVariant(QStringLiteral("1;5"))); // not a number under the comma
+    QCOMPARE(g.at(3, 1).toDouble(), 7.0);
+    QCOMPARE(g.at(3, 2).toDouble(), -0.5);
+
+    const auto two = TextTableReader::parseWith(QStringLiteral("1::2::3"), QStringLiteral("::"));
+    QCOMPARE(two.grid.columnCount(), 3);
+    QCOMPARE(two.grid.at(0, 2).toDouble(), 3.0);
+
+    // The C locale whatever the user's locale.
+    QLocale::setDefault(QLocale(QLocale::German));
+    double v = 0;
+    QVERIFY(TextTableReader::parseNumber(u"3.25", v));
+    QCOMPARE(v, 3.25);
+    QVERIFY(!TextTableReader::parseNumber(u"3,25", v));
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(!TextTableReader::parseNumber(u"1e999", v));
+    QVERIFY(!TextTableReader::parseNumber(u"12abc", v));
+}
+
+void TestImportCore::decoding()
+{
+    const QString names = QStringLiteral("名称,值\n样品,1\n");
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    QVERIFY(gbk);
+    QCOMPARE(TextTableReader::decode(names.toUtf8()), names);
+    QCOMPARE(TextTableReader::decode(gbk->fromUnicode(names)), names);
+    QByteArray bom("\xEF\xBB\xBF");
+    QCOMPARE(TextTableReader::decode(bom + names.toUtf8()), names);
+}
+
+void TestImportCore::hostileText()
+{
+    QTemporaryDir dir;
+    // A short file that declares a table of a trillion cells: one very wide
+    // line and very many short ones.
+    QByteArray wide(2000000, ',');
+    QByteArray many(3000000, '\n');
+    const QString path = writeTemp(dir, QStringLiteral("wide.csv"), wide + many);
+    const auto r = TextTableReader::readAuto(path);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.message.isEmpty());
+    QVERIFY(r.grid.isEmpty());
+
+    const auto missing = TextTableReader::readAuto(dir.filePath(QStringLiteral("nope.csv")));
+    QVERIFY(!missing.ok);
+    QVERIFY(missing.message.isEmpty());
+
+    const auto empty = TextTableReader::readAuto(writeTemp(dir, QStringLiteral("empty.csv"), QByteArray()));
+    QVERIFY(empty.ok);
+    QCOMPARE(empty.grid.rowCount(), 0);
+    QCOMPARE(empty.grid.columnCount(), 0);
+
+    QByteArray binary;
+    for (int i = 0; i < 100000; ++i)
+        binary.append(char((i * 7919) % 256));
+    const auto noise = TextTableReader::readAuto(writeTemp(dir, QStringLiteral("noise.txt"), binary));
+    QVERIFY(noise.ok);
+}
+
+void TestImportCore::autoMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<int>>("excludedRows");
+    QTest::addColumn<QVector<int>>("excludedCols");
+    QTest::addColumn<QVector<int>>("nameRows");
+    QTest::addColumn<QVector<int>>("nameCols");
+    // Enough sample rows that the number columns count as numeric.
+    const QString samples = QStringLiteral("s,1,2,3,4\n").repeated(8);
+    QTest::newRow("all text") << "a,b\nc,d\n" << QVector<int>{} << QVector<int>{} << QVector<int>{0, 1}
+                              << QVector<int>{0, 1};
+    QTest::newRow("rows with 4 of 5 cells empty are excluded")
+        << QString(QStringLiteral("x,1,2,3,4\n,,,,5\n,,,7,\n") + samples) << QVector<int>{1, 2} << QVector<int>{} << QVector<int>{}
+        << QVector<int>{0};
+    QTest::newRow("one text of four columns: 75% is not numeric")
+        << "n,1,2,3\nm,4,5,6\n" << QVector<int>{} << QVector<int>{} << QVector<int>{0, 1} << QVector<int>{0};
+    QTest::newRow("one text of five columns: 80% is numeric")
+        << QString(QStringLiteral("h,h,h,h,h\n") + samples) << QVector<int>{} << QVector<int>{} << QVector<int>{0} << QVector<int>{0};
+    QTest::newRow("empty rows above the header are skipped")
+        << QString(QStringLiteral(",,,,\nh,h,h,h,h\n") + samples + samples) << QVector<int>{0} << QVector<int>{} << QVector<int>{1}
+        << QVector<int>{0};
+}
+
+void TestImportCore::autoMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<int>, excludedRows);
+    QFETCH(QVector<int>, excludedCols);
+    QFETCH(QVector<int>, nameRows);
+    QFETCH(QVector<int>, nameCols);
+    auto r = TextTableReader::parseWith(text, QStringLiteral(","));
+    QXlsx::LoadDataTableModel model(&r.grid, false);
+    ImportLineMarks m;
+    m.autoMark(model);
+    QCOMPARE(m.excludedRows, excludedRows);
+    QCOMPARE(m.excludedCols, excludedCols);
+    QCOMPARE(m.colNameRows, nameRows);
+    QCOMPARE(m.rowNameCols, nameCols);
+    QVERIFY(m.axisRows.isEmpty() && m.yCols.isEmpty());
+
+    ImportLineMarks t = m;
+    t.transpose();
+    t.transpose();
+    QVERIFY(t == m);
+}
+
+void TestImportCore::markListHelpers()
+{
+    QVector<int> l{1, 3, 5};
+    ImportLineMarks::removeLineIndex(l, 3);
+    QCOMPARE(l, (QVector<int>{1, 4}));
+    ImportLineMarks::shiftLineIndexes(l, 4);
+    QCOMPARE(l, (QVector<int>{1, 5}));
+    ImportLineMarks::swapLineMark(l, 5, 6);
+    QCOMPARE(l, (QVector<int>{1, 6}));
+    ImportLineMarks::swapLineMark(l, 0, 1);
+    QCOMPARE(l, (QVector<int>{0, 6}));
+    ImportLineMarks::addLine(l, 3);
+    ImportLineMarks::addLine(l, 3);
+    QCOMPARE(l, (QVector<int>{0, 3, 6}));
+
+    // The model's view of a transposed grid and its marking colours.
+    CellGrid g(3, 5);
+    g.set(2, 4, 42.0);
+    QXlsx::LoadDataTableModel model(&g, true);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.data(model.index(4, 2)).toDouble(), 42.0);
+    QCOMPARE(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 149, 217));
+    model.axisRows = {0};
+    QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("1: Axis"));
+    model.nameRows = {1};
+    model.nameCols = {0};
+    QCOMPARE(model.data(model.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+    QXlsx::LoadDataTableModel none(nullptr, false);
+    QCOMPARE(none.rowCount(), 0);
+}
+
+void TestImportCore::gasolineCsvMatchesPython()
+{
+    const auto r = TextTableReader::readAuto(dataFile(QStringLiteral("gasoline.csv")));
+    QVERIFY(r.ok);
+    QCOMPARE(r.separator, QLatin1Char(','));
+    const ImportLineMarks marks = gasolineMarks(r.grid, false);
+    QCOMPARE(marks.colNameRows, QVector<int>{0});
+    QCOMPARE(marks.rowNameCols, QVector<int>{0});
+
+    NodeProject project(QStringLiteral("p"));
+    new Pattern_NodeProjectInfo(QStringLiteral("info"), 2, 0x20a000, &project);
+    QString error;
+    NodeMatrix* m = MarkedTableAssembler::assemble(r.grid, false, marks, &project, QStringLiteral("gasoline.csv"),
+                                                   error);
+    QVERIFY2(m, qPrintable(error));
+    const arma::mat ref = pythonGasoline();
+    QCOMPARE(int(ref.n_rows), 60);
+    QCOMPARE(int(m->getMat()->n_rows), 60);
+    QCOMPARE(int(m->getMat()->n_cols), 401);
+    QVERIFY(arma::approx_equal(*m->getMat(), ref.cols(1, 401), "absdiff", 0.0));
+    QVERIFY(arma::approx_equal(*m->getY(), ref.col(0), "absdiff", 0.0));
+    QCOMPARE(m->getY_Title(), QVector<QString>{QStringLiteral("\"octane\"")});
+    QCOMPARE(m->getRowNames().first().first(), QStringLiteral("\"G1\""));
+    QCOMPARE(m->getColNames().first().first(), QStringLiteral("\"900 nm\""));
+    QCOMPARE(m->GetName(), QStringLiteral("gasoline.csv"));
+    QCOMPARE(m->GetParent(), static_cast<NodeBase*>(&project));
+}
+
+void TestImportCore::gasolineWorkbooksGiveTheSameMatrix()
+{
+    const auto csv = TextTableReader::readAuto(dataFile(QStringLiteral("gasoline.csv")));
+    ImportedMatrixContent ref;
+    QString error;
+    const MarkedTableAssembler::ProjectKind pls{0x20a000, false};
+    QVERIFY(MarkedTableAssembler::collect(csv.grid, false, gasolineMarks(csv.grid, false), pls, ref, error));
+
+    QString message;
+    QCOMPARE(XlsxSheetGrid::sheetNames(dataFile(QStringLiteral("import/gasoline.xlsx")), message),
+             (QStringList{QStringLiteral("gasoline"), QStringLiteral("empty")}));
+    CellGrid xlsx;
+    QCOMPARE(XlsxSheetGrid::read(dataFile(QStringLiteral("import/gasoline.xlsx")), QStringLiteral("gasoline"), xlsx,
+                                 message),
+             XlsxSheetGrid::Ok);
+    ImportedMatrixContent fromXlsx;
+    QVERIFY(MarkedTableAssembler::collect(xlsx, false, gasolineMarks(xlsx, false), pls, fromXlsx, error));
+    QVERIFY(arma::approx_equal(fromXlsx.data, ref.data, "absdiff", 0.0));
+    QVERIFY(arma::approx_equal(fromXlsx.y, ref.y, "absdiff", 0.0));
+    // A sheet that declares the whole sheet as its extent but holds three
+    // cells is read as the three cells.
+    CellGrid declared;
+    QCOMPARE(XlsxSheetGrid::read(dataFile(QStringLiteral("import/huge_dimension.xlsx")), QStringLiteral("gasoline"),
+                                 declared, message),
+             XlsxSheetGrid::Ok);
+    QCOMPARE(declared.rowCount(), 1);
+    QCOMPARE(declared.columnCount(), 3);
+    CellGrid emptySheet;
+    QCOMPARE(XlsxSheetGrid::read(dataFile(QStringLiteral("import/gasoline.xlsx")), QStringLiteral("empty"),
+                                 emptySheet, message),
+             XlsxSheetGrid::Ok);
+    QVERIFY(emptySheet.isEmpty());
+
+    // The .xls copy holds the table transposed: shown transposed, it is the
+    // same table, and its numbers keep every digit.
+    QStringList names;
+    QVERIFY(XlsWorkbookReader::sheetNames(dataFile(QStringLiteral("import/gasoline.xls")), names, message));
+    QCOMPARE(names, QStringList{QStringLiteral("gasoline")});
+    const auto xls = XlsWorkbookReader::readSheet(dataFile(QStringLiteral("import/gasoline.xls")), names.first());
+    QVERIFY2(xls.ok, qPrintable(xls.message));
+    QCOMPARE(xls.grid.rowCount(), 403);
+    ImportedMatrixContent fromXls;
+    QVERIFY(MarkedTableAssembler::collect(xls.grid, true, gasolineMarks(xls.grid, true), pls, fromXls, error));
+    QVERIFY(arma::approx_equal(fromXls.data, ref.data, "absdiff", 0.0));
+    QVERIFY(arma::approx_equal(fromXls.y, ref.y, "absdiff", 0.0));
+    // The workbooks hold the names without the text file's quotation marks.
+    QCOMPARE(fromXls.colNames, fromXlsx.colNames);
+    QCOMPARE(fromXls.rowNames, fromXlsx.rowNames);
+    QCOMPARE(fromXlsx.colNames.first().first(), QStringLiteral("900 nm"));
+}
+
+void TestImportCore::assemblyRules_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("prediction");
+    QTest::addColumn<QVector<int>>("yCols");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString table = QStringLiteral("n,a,b,c\ns1,1,2,3\ns2,4,5,6\n");
+    QTest::newRow("PCA with Y") << 0x201000 << false << QVector<int>{3} << table << "PCA model do not need Y.";
+    QTest::newRow("PLS2 with one Y") << 0x216000 << false << QVector<int>{3} << table
+                                     << "PLS2 model need two or more columns Y.";
+    QTest::newRow("PLS without Y") << 0x20a000 << false << QVector<int>{} << table << "Need one column Y.";
+    QTest::newRow("PLS with two Y") << 0x20a000 << false << QVector<int>{2, 3} << table << "Only need one column Y.";
+    QTest::newRow("prediction with Y") << 0x20a000 << true << QVector<int>{3} << table
+                                       << "Prediction model do not need Y.";
+    QTest::newRow("no variables left") << 0x216000 << false << QVector<int>{1, 2, 3} << table
+                                       << "No variable data needs to be imported, \nPlease mark some columns as X "
+                                          "variable first.";
+    QTest::newRow("text in the data") << 0x201000 << false << QVector<int>{}
+                                      << "n,a,b,c\ns1,1,2,3\ns2,4,x,6\n" << "Invalid X value at cell(3, 3).";
+    QTest::newRow("empty data cell") << 0x201000 << false << QVector<int>{} << "n,a,b,c\ns1,1,2,3\ns2,4,,6\n"
+                                     << "Invalid X value at cell(3, 3).";
+    QTest::newRow("text in Y") << 0x20a000 << false << QVector<int>{3} << "n,a,b,c\ns1,1,2,3\ns2,4,5,?\n"
+                               << "Invalid Y value at cell(3, 4).";
+    QTest::newRow("fine") << 0x20a000 << false << QVector<int>{3} << table << "";
+}
+
+void TestImportCore::assemblyRules()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, prediction);
+    QFETCH(QVector<int>, yCols);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const auto r = TextTableReader::parseWith(text, QStringLiteral(","));
+    ImportLineMarks marks;
+    marks.colNameRows = {0};
+    marks.rowNameCols = {0};
+    marks.yCols = yCols;
+    ImportedMatrixContent out;
+    QString message;
+    const bool ok = MarkedTableAssembler::collect(r.grid, false, marks, {kind, prediction}, out, message);
+    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(message, error);
+    if (!ok)
+        QVERIFY(out.data.is_empty() && out.rowNames.isEmpty());
+}
+
+void TestImportCore::assemblyNamesAndDefaults()
+{
+    // No marks in a PCA project: defaults V1.. and #1..
+    auto plain = TextTableReader::parseWith(QStringLiteral("1,2\n3,4\n5,6\n"), QStringLiteral(","));
+    ImportedMatrixContent out;
+    QString error;
+    QVERIFY(MarkedTableAssembler::collect(plain.grid, false, ImportLineMarks(), {0x201000, false}, out, error));
+    QCOMPARE(out.colNames, (QVector<QStringList>{{QStringLiteral("V1"), QStringLiteral("V2")}}));
+    QCOMPARE(out.colNamesTitles, QVector<QString>{QStringLiteral("Var. Name")});
+    QCOMPARE(out.rowNames.first().last(), QStringLiteral("#3"));
+    QVERIFY(out.x.is_empty() && out.y.is_empty());
+
+    // Two axis rows and no name row: axis titles Axis_1, Axis_2, no names;
+    // an empty name cell gives S_n; a Y column and a name column.
+    auto t = TextTableReader::parseWith(QStringLiteral("10,20,30,\n11,21,31,\n1,2,3,a\n4,5,6,\n"),
+                                        QStringLiteral(","));
+    ImportLineMarks m;
+    m.axisRows = {0, 1};
+    m.rowNameCols = {3};
+    m.yCols = {2};
+    QVERIFY(MarkedTableAssembler::collect(t.grid, false, m, {0x20a000, false}, out, error));
+    QCOMPARE(out.xTitles, (QVector<QString>{QStringLiteral("Axis_1"), QStringLiteral("Axis_2")}));
+    QVERIFY(out.colNames.isEmpty());
+    QCOMPARE(out.x(1, 1), 21.0);
+    QCOMPARE(out.rowNames.first(), (QStringList{QStringLiteral("a"), QStringLiteral("S_2")}));
+    QCOMPARE(out.yTitles, QVector<QString>{QStringLiteral("31")});
+    QCOMPARE(out.y(1, 0), 6.0);
+    QCOMPARE(int(out.data.n_cols), 2);
+
+    // A second import of the same file gets a name of its own.
+    NodeProject project(QStringLiteral("p"));
+    NodeMatrix* a = MarkedTableAssembler::assemble(plain.grid, false, ImportLineMarks(), &project,
+                                                   QStringLiteral("a.txt"), error);
+    NodeMatrix* b = MarkedTableAssembler::assemble(plain.grid, false, ImportLineMarks(), &project,
+                                                   QStringLiteral("a.txt"), error);
+    QVERIFY(a && b);
+    QVERIFY(a->GetName() != b->GetName());
+}
+
+void TestImportCore::classYMustBeWhole_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("2.5") << 2.5 << false;
+    QTest::newRow("1.0000005") << 1.0000005 << true;
+    QTest::newRow("beyond 32 bits") << 5e9 << true;
+    QTest::newRow("beyond 32 bits and fractional") << 5e9 + 0.5 << false;
+    QTest::newRow("NaN") << std::nan("") << false;
+    QTest::newRow("-3") << -3.0 << true;
+}
+
+void TestImportCore::classYMustBeWhole()
+{
+    QFETCH(double, value);
+    QFETCH(bool, ok);
+    const arma::mat y = {1.0, 2.0, value};
+    QCOMPARE(MarkedTableAssembler::allWholeNumbers(y.t()), ok);
+
+    NodeProject project(QStringLiteral("p"));
+    new Pattern_NodeProjectInfo(QStringLiteral("info"), 1, 0x20e000, &project);
+    CellGrid g(3, 2);
+    for (int i = 0; i < 3; ++i) {
+        g.set(i, 0, double(i));
+        g.set(i, 1, y(i));
+    }
+    ImportLineMarks m;
+    m.yCols = {1};
+    QString error;
+    const int before = project.GetChildren().size();
+    NodeMatrix* node = MarkedTableAssembler::assemble(g, false, m, &project, QStringLiteral("c.csv"), error);
+    QCOMPARE(node != nullptr, ok);
+    QCOMPARE(project.GetChildren().size(), before + (ok ? 1 : 0));
+    if (!ok)
+        QCOMPARE(error, QStringLiteral("Classification model need all Y is integer."));
+}
+
+void TestImportCore::damagedWorkbooks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("zip of random bytes") << "import/random_parts.xlsx";
+    QTest::newRow("not a zip") << "import/not_a_zip.xlsx";
+    QTest::newRow("missing shared strings") << "import/missing_shared_strings.xlsx";
+    QTest::newRow("cell beyond XFD") << "import/beyond_xfd.xlsx";
+    QTest::newRow("cells at both far corners") << "import/far_corner.xlsx";
+    QTest::newRow("damaged xls") << "import/not_an_xls.xls";
+}
+
+void TestImportCore::damagedWorkbooks()
+{
+    QFETCH(QString, file);
+    const QString path = dataFile(file);
+    QString message;
+    if (file.endsWith(QLatin1String(".xls"))) {
+        QStringList names;
+        QVERIFY(!XlsWorkbookReader::sheetNames(path, names, message));
+        QVERIFY(!message.isEmpty());
+        const auto r = XlsWorkbookReader::readSheet(path, QStringLiteral("Sheet1"));
+        QVERIFY(!r.ok);
+        QVERIFY(!r.message.isEmpty());
+        return;
+    }
+    const QStringList names = XlsxSheetGrid::sheetNames(path, message);
+    if (names.isEmpty()) {
+        QVERIFY(!message.isEmpty());
+        return;
+    }
+    CellGrid grid;
+    const auto st = XlsxSheetGrid::read(path, names.first(), grid, message);
+    QCOMPARE(st, XlsxSheetGrid::Failed);
+    QVERIFY(!message.isEmpty());
+    QVERIFY(grid.isEmpty());
+}
+
+void TestImportCore::interpolation_data()
+{
+    QTest::addColumn<arma::rowvec>("axis");
+    QTest::addColumn<arma::rowvec>("target");
+    QTest::addColumn<arma::rowvec>("expected");
+    const arma::rowvec a = {1, 2, 3, 4, 5};
+    QTest::newRow("points outside become 0, the nearest inside are kept")
+        << a << arma::rowvec{0, 1.5, 2.5, 3.5, 6} << arma::rowvec{0, 15, 25, 35, 0};
+    QTest::newRow("target equal to the axis") << a << a << arma::rowvec{10, 20, 30, 40, 50};
+    QTest::newRow("target inside the range") << a << arma::rowvec{1, 2, 3} << arma::rowvec{10, 20, 30};
+    QTest::newRow("descending axis") << arma::rowvec{5, 4, 3, 2, 1} << arma::rowvec{0, 1.5, 4.5, 6}
+                                     << arma::rowvec{0, 45, 15, 0};
+    QTest::newRow("descending target") << a << arma::rowvec{6, 4.5, 1, 0} << arma::rowvec{0, 45, 10, 0};
+}
+
+void TestImportCore::interpolation()
+{
+    QFETCH(arma::rowvec, axis);
+    QFETCH(arma::rowvec, target);
+    QFETCH(arma::rowvec, expected);
+    const arma::mat data = arma::mat{{10, 20, 30, 40, 50}, {10, 20, 30, 40, 50}};
+    const arma::mat r = TargetAxisInterpolator::interpolateToTargetAxis(data, axis, target);
+    QCOMPARE(int(r.n_rows), 2);
+    QVERIFY2(arma::approx_equal(r.row(1), expected, "absdiff", 1e-12), qPrintable(QString::number(r(1, 1))));
+    QVERIFY(TargetAxisInterpolator::interpolateToTargetAxis(arma::mat(), axis, target).is_empty());
+}
+
+void TestImportCore::sheetModels()
+{
+    QCOMPARE(QXlsx::SheetModel::columnLetters(0), QStringLiteral("A"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(25), QStringLiteral("Z"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(26), QStringLiteral("AA"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(701), QStringLiteral("ZZ"));
+    QCOMPARE(QXlsx::SheetModel::columnLetters(702), QStringLiteral("AAA"));
+
+    QXlsx::Document doc(dataFile(QStringLiteral("import/gasoline.xlsx")));
+    auto* ws = dynamic_cast<QXlsx::Worksheet*>(doc.sheet(QStringLiteral("gasoline")));
+    QVERIFY(ws);
+    QXlsx::SheetModel model(ws);
+    QCOMPARE(model.rowCount(), 61);
+    QCOMPARE(model.columnCount(), 403);
+    QCOMPARE(model.data(model.index(1, 1)).toDouble(), 85.3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("C"));
+    QXlsx::SheetModelExt ext(ws, true);
+    QCOMPARE(ext.rowCount(), 403);
+    QCOMPARE(ext.data(ext.index(1, 1)).toDouble(), 85.3);
+    QCOMPARE(ext.data(ext.index(0, 1)).toString(), QStringLiteral("G1"));
+    ext.yCols = {1};
+    QCOMPARE(ext.data(ext.index(3, 1), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+    QCOMPARE(ext.headerData(1, Qt::Horizontal).toString(), QStringLiteral("2: Y"));
+}
+
+void TestImportCore::matlabVariables()
+{
+    const QByteArray corn = QFile::encodeName(dataFile(QStringLiteral("mat/corn.mat")));
+    QVector<MatVariableInfo> infos;
+    QCOMPARE(MatFileReader::listMatVariables(corn, infos), 0);
+    const auto trnX = std::find_if(infos.begin(), infos.end(),
+                                   [](const MatVariableInfo& i) { return i.name == "trnX"; });
+    QVERIFY(trnX != infos.end());
+    QCOMPARE(trnX->dims[0], 240u);
+    QCOMPARE(trnX->dims[1], 700u);
+    QCOMPARE(trnX->classType, 6);
+    arma::mat x, y, none(2, 2, arma::fill::ones);
+    QCOMPARE((MatFileReader::readMatFile(corn, {{&x, "trnX"}, {&y, "trnY"}, {&none, "nothing"}})), 0);
+    QCOMPARE(int(x.n_rows), 240);
+    QCOMPARE(int(x.n_cols), 700);
+    QCOMPARE(int(y.n_cols), 1);
+    QVERIFY(x.is_finite());
+    QVERIFY(none.is_empty());
+
+    arma::mat untouched(1, 1, arma::fill::ones);
+    QCOMPARE((MatFileReader::readMatFile("/no/such/file.mat", {{&untouched, "x"}})), -1);
+    QCOMPARE(untouched(0, 0), 1.0);
+    infos.resize(3);
+    QCOMPARE(MatFileReader::listMatVariables("/no/such/file.mat", infos), -1);
+    QVERIFY(infos.isEmpty());
+
+    // Every numeric class reads as its values; complex arrays are refused
+    // instead of being read as if real; characters give zeros of their shape.
+    struct Case { const char* file; int rows, cols; bool empty; };
+    for (const Case& c : {Case{"mat/dbl_full_3x3.mat", 3, 3, false}, Case{"mat/single_full_2x2.mat", 2, 2, false},
+                          Case{"mat/int16_full_2x2.mat", 2, 2, false}, Case{"mat/int32_full_2x2.mat", 2, 2, false},
+                          Case{"mat/uint8_full_2x2.mat", 2, 2, false}, Case{"mat/uint16_full_2x2.mat", 2, 2, false},
+                          Case{"mat/dbl_complex_2x2.mat", 0, 0, true}, Case{"mat/int32_complex_2x2.mat", 0, 0, true},
+                          Case{"mat/char_1x5.mat", 1, 5, false}, Case{"mat/empty_0x0.mat", 0, 0, true}}) {
+        const QByteArray f = QFile::encodeName(dataFile(QLatin1String(c.file)));
+        QVERIFY2(MatFileReader::listMatVariables(f, infos) == 0 && !infos.isEmpty(), c.file);
+        arma::mat m;
+        QCOMPARE((MatFileReader::readMatFile(f, {{&m, infos.first().name}})), 0);
+        QVERIFY2(m.is_empty() == c.empty, c.file);
+        if (!c.empty) {
+            QCOMPARE(int(m.n_rows), c.rows);
+            QCOMPARE(int(m.n_cols), c.cols);
+            QVERIFY(m.is_finite());
+        }
+        if (QByteArray(c.file).contains("char"))
+            QVERIFY(arma::all(arma::vectorise(m) == 0));
+    }
+}
+
+void TestImportCore::matlabFileVersions_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("v5") << "mat/test_file.mat";
+    QTest::newRow("v6") << "mat/test_file_v6.mat";
+    QTest::newRow("v7.3 (HDF5)") << "mat/test_file_hdf5.mat";
+    QTest::newRow("big-endian") << "mat/test_be.mat";
+    QTest::newRow("several variables") << "mat/multi_dbl_char.mat";
+}
+
+void TestImportCore::matlabFileVersions()
+{
+    QFETCH(QString, file);
+    const QByteArray f = QFile::encodeName(dataFile(file));
+    QVector<MatVariableInfo> infos;
+    QCOMPARE(MatFileReader::listMatVariables(f, infos), 0);
+    QVERIFY(!infos.isEmpty());
+    int numeric = 0;
+    for (const MatVariableInfo& i : infos) {
+        arma::mat m;
+        QCOMPARE((MatFileReader::readMatFile(f, {{&m, i.name}})), 0);
+        if (i.isNumericClass() && !i.isComplex && i.rank >= 1 && i.dims[0] > 0 && i.dims[1] > 0) {
+            ++numeric;
+            QCOMPARE(m.n_rows, arma::uword(i.dims[0]));
+        }
+    }
+    QVERIFY(numeric > 0);
+}
+
+QTEST_GUILESS_MAIN(TestImportCore)
+#include "test_import_core.moc"

@@ -1,0 +1,180 @@
+// The Qwt additions layer: item GUIDs, drawn-object curves, the category
+// scale draw, the zoomers' rules, and that program code creates its Qwt
+// items only through the layer.
+#include <GuidTag.h>
+#include <PlotCurve.h>
+#include <QDirIterator>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QtTest>
+#include <ScaleDraw.h>
+#include <ScaleWidgetFont.h>
+#include <Symbol.h>
+#include <TaggedBarChart.h>
+#include <TaggedCurve.h>
+#include <TaggedMarker.h>
+#include <TaggedSpectrogram.h>
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_renderer.h>
+#include <qwt_scale_widget.h>
+
+#include "QwtPlotZoomerEx2.h"
+
+class TestQwtExt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void guidsLiveOnTheItem();
+    void plotCurveDrawsEachStyle_data();
+    void plotCurveDrawsEachStyle();
+    void scaleDrawLabelsIntegerPositions();
+    void setFont2ChangesOnlyTheTitleFont();
+    void narrowRubberBandIsWidened();
+    void programCreatesQwtItemsThroughTheLayer();
+};
+
+void TestQwtExt::guidsLiveOnTheItem()
+{
+    QwtPlotCurve plain;
+    QCOMPARE(QwtExt::getGUID(&plain), QString());
+    QVERIFY(!QwtExt::setGUID(&plain, "{x}"));
+    QCOMPARE(QwtExt::getGUID(nullptr), QString());
+
+    std::vector<std::unique_ptr<QwtPlotItem>> items;
+    items.emplace_back(new TaggedCurve);
+    items.emplace_back(new TaggedMarker);
+    items.emplace_back(new TaggedBarChart);
+    items.emplace_back(new TaggedSpectrogram);
+    items.emplace_back(new PlotCurve);
+    for (auto& item : items) {
+        QCOMPARE(QwtExt::getGUID(item.get()), QString());
+        QVERIFY(QwtExt::setGUID(item.get(), "{a}"));
+        QCOMPARE(QwtExt::getGUID(item.get()), QString("{a}"));
+    }
+    // A new item at the address of a freed one starts untagged.
+    items.clear();
+    auto* again = new TaggedCurve;
+    QCOMPARE(QwtExt::getGUID(again), QString());
+    delete again;
+}
+
+void TestQwtExt::plotCurveDrawsEachStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("line") << 0;
+    QTest::newRow("rectangle") << 1;
+    QTest::newRow("ellipse") << 2;
+    QTest::newRow("arrow") << 3;
+    QTest::newRow("text") << 4;
+}
+
+void TestQwtExt::plotCurveDrawsEachStyle()
+{
+    QFETCH(int, style);
+    QwtPlot plot;
+    plot.resize(300, 300);
+    plot.setAxisScale(QwtPlot::xBottom, 0, 10);
+    plot.setAxisScale(QwtPlot::yLeft, 0, 10);
+    auto* object = new PlotCurve;
+    object->setPen(Qt::black, 2, Qt::SolidLine);
+    object->setStyle(style);
+    object->setSamples({QPointF(2, 2), QPointF(8, 8)});
+    object->setText("Hello\nworld");
+    if (style == PlotCurve::Arrow) {
+        object->setSymbol(new Symbol(&plot, QBrush(Qt::red), QPen(Qt::red), QSize(40, 40), QPointF(2, 2), QPointF(8, 8)));
+        QVERIFY(object->symbol());
+    }
+    object->attach(&plot);
+    QCOMPARE(int(object->style()), style);
+    QVERIFY(!object->testItemAttribute(QwtPlotItem::Legend));
+    plot.enableAxis(QwtPlot::xBottom, false);
+    plot.enableAxis(QwtPlot::yLeft, false);
+    QImage image(300, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    plot.replot();
+    QwtPlotRenderer().renderTo(&plot, image);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    QVERIFY2(dark > 20, qPrintable(QString("only %1 dark pixels").arg(dark)));
+    object->setStyle(9);     // ignored
+    QCOMPARE(int(object->style()), style);
+}
+
+void TestQwtExt::scaleDrawLabelsIntegerPositions()
+{
+    ScaleDraw none{QStringList()};
+    QCOMPARE(none.label(0).text(), QString());
+    ScaleDraw draw({"", "a", "b"});
+    QCOMPARE(draw.label(1).text(), QString("a"));
+    QCOMPARE(draw.label(2.0000000001).text(), QString("b"));
+    for (double v : {0.0, 3.0, 1.5, -1.0, 1.9999999999})
+        QCOMPARE(draw.label(v).text(), QString());
+    QCOMPARE(draw.tickLength(QwtScaleDiv::MajorTick), 0.0);
+    QCOMPARE(draw.tickLength(QwtScaleDiv::MinorTick), 0.0);
+    QVERIFY(draw.tickLength(QwtScaleDiv::MediumTick) > 0.0);
+}
+
+void TestQwtExt::setFont2ChangesOnlyTheTitleFont()
+{
+    QwtPlot plot;
+    plot.setAxisTitle(QwtPlot::xBottom, "Wavelength");
+    QFont f("Arial", 17);
+    QwtExt::setFont2(plot.axisWidget(QwtPlot::xBottom), f);
+    QCOMPARE(plot.axisWidget(QwtPlot::xBottom)->title().text(), QString("Wavelength"));
+    QCOMPARE(plot.axisWidget(QwtPlot::xBottom)->title().font().pointSize(), 17);
+    QwtExt::setFont2(nullptr, f);
+}
+
+// The hand-correction zoomer drops small drags and widens narrow bands.
+class Zoomer2Probe : public QwtPlotZoomerEx2
+{
+public:
+    using QwtPlotZoomerEx2::QwtPlotZoomerEx2;
+    using QwtPlotZoomerEx2::accept;
+};
+
+void TestQwtExt::narrowRubberBandIsWidened()
+{
+    QwtPlot plot;
+    Zoomer2Probe zoomer(plot.canvas());
+    QPolygon small(QVector<QPoint>{QPoint(10, 10), QPoint(25, 25)});
+    QVERIFY(!zoomer.accept(small));
+    QPolygon band(QVector<QPoint>{QPoint(10, 10), QPoint(35, 15)});
+    QVERIFY(zoomer.accept(band));
+    QCOMPARE(band.size(), 2);
+    const QRect r(band[0], band[1]);
+    QCOMPARE(r.width(), 26);     // 25 pixels between the corners
+    QCOMPARE(r.height(), 11);
+    QCOMPARE(r.center(), QPoint(22, 12));
+}
+
+// Program code creates Qwt items only through the layer, so that every item
+// can carry a GUID.
+void TestQwtExt::programCreatesQwtItemsThroughTheLayer()
+{
+    const QRegularExpression direct(
+        "new\\s+(QwtPlotCurve|QwtPlotMarker|QwtPlotMultiBarChart|QwtPlotSpectrogram)\\s*[\\(;]");
+    QStringList offenders;
+    for (const char* dir : {"app", "plot2d", "project", "workflow", "tables", "import", "libs"}) {
+        QDirIterator it(QString(LUMETRIX_SOURCE_DIR) + "/" + dir, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains("/libs/qwtext/"))
+                continue;
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (direct.match(QString::fromUtf8(f.readAll())).hasMatch())
+                offenders << path;
+        }
+    }
+    QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(", ")));
+}
+
+QTEST_MAIN(TestQwtExt)
+#include "test_qwtext.moc"

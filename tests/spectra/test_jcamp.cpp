@@ -1,0 +1,440 @@
+// The JCAMP-DX reader on the committee's test files, Lancashire's
+// compression variants and small hand-written tables, and on damaged copies.
+#include <QFile>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <memory>
+
+#include "JcampBlockSource.h"
+#include "JcampDataDecoder.h"
+#include "JcampNtupleSource.h"
+#include "JcampParser.h"
+#include "JcampReader.h"
+#include "JcampRecordReader.h"
+#include "JcampSimpleSource.h"
+
+namespace {
+
+QString readText(const QString& name)
+{
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/jcamp/") + name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromLatin1(f.readAll());
+}
+
+// The source that the file's type names, as the import does it.
+std::unique_ptr<JcampParser> parse(const QString& text)
+{
+    switch (JcampParser::sourceType(text)) {
+    case 0: return std::make_unique<JcampSimpleSource>(text);
+    case 1: return std::make_unique<JcampBlockSource>(text);
+    case 2: return std::make_unique<JcampNtupleSource>(text);
+    default: return nullptr;
+    }
+}
+
+using Points = QVector<QPointF>;
+
+QString simpleFile(const QString& header, const QString& table)
+{
+    return QStringLiteral("##TITLE= t\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n") + header
+           + QStringLiteral("##XYDATA= (X++(Y..Y))\n") + table + QStringLiteral("\n##END=\n");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Points)
+
+class TestJcamp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordValues();
+    void sourceTypes_data();
+    void sourceTypes();
+    void decoding_data();
+    void decoding();
+    void simpleSourceHeader();
+    void tinyAndAbsurdCounts();
+    void blockFileGivesOneRowPerSpectrum();
+    void linkWithoutFinalEndKeepsLastBlock();
+    void peakAssignmentsAddNoDataSet();
+    void compoundBlocksOfDifferentLengths();
+    void ntuplePages();
+    void compressionFormsDecodeAlike_data();
+    void compressionFormsDecodeAlike();
+    void damagedFilesAreSurvived();
+    void importRowsLineUp();
+    void textEncodings();
+};
+
+void TestJcamp::recordValues()
+{
+    JcampRecordReader reader(QStringLiteral("preamble\n##TITLE=abc\n##JCAMP-DX= 5.01 $$ writer\n"
+                                            "$$ only a comment\n##XYDATA=(X++(Y..Y))\n1 2 $$ c\n##END="));
+    reader.next();   // the preamble has no "=": no label
+    QCOMPARE(reader.label, QString());
+    reader.next();
+    QCOMPARE(reader.label, QStringLiteral("##TITLE"));
+    QCOMPARE(reader.value, QStringLiteral("abc\n\n"));
+    reader.next();
+    QCOMPARE(JcampParser::normalizeLabel(reader.label), QStringLiteral("##JCAMPDX"));
+    QCOMPARE(reader.value, QStringLiteral("5.01\n\n"));
+    reader.next();
+    QCOMPARE(reader.value, QStringLiteral("(X++(Y..Y))\n1 2\n\n"));
+    reader.next();
+    QCOMPARE(reader.label, QStringLiteral("##END"));
+    QCOMPARE(reader.value, QStringLiteral("\n"));
+    QVERIFY(!reader.hasNext());
+    QCOMPARE(JcampParser::normalizeLabel(QStringLiteral("##$REFERENCE POINT")), QStringLiteral("##$REFERENCEPOINT"));
+}
+
+void TestJcamp::sourceTypes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::newRow("link") << "##TITLE= x\n##DATA TYPE= Link\n##XYDATA=(X++(Y..Y))\n" << 1;
+    QTest::newRow("ntuples") << "##TITLE= x\n##DATA CLASS= NTUPLES\n##XYDATA=(X++(Y..Y))\n" << 2;
+    QTest::newRow("simple") << "##TITLE= x\n##XYDATA=(X++(Y..Y))\n##DATA TYPE= LINK\n" << 0;
+    QTest::newRow("no table") << "##TITLE= x\n" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestJcamp::sourceTypes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, type);
+    QCOMPARE(JcampParser::sourceType(text), type);
+}
+
+void TestJcamp::decoding_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<double>("deltaX");
+    QTest::addColumn<Points>("points");
+    // ASDF: SQZ, DIF with its ordinate check, DUP of values and of differences.
+    QTest::newRow("dif check") << "1@JJ\n3B" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}};
+    QTest::newRow("check replaces") << "1@JJ\n3A" << 1.0 << Points{{1, 0}, {2, 1}, {3, 1}};
+    QTest::newRow("line after gap") << "1@JJ\n5A" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}, {5, 1}};
+    QTest::newRow("dup sqz") << "10@U" << 1.0 << Points{{10, 0}, {11, 0}, {12, 0}};
+    QTest::newRow("dup long count") << "1AS1" << 1.0 << [] { Points p; for (int i = 0; i < 11; ++i) p << QPointF(1 + i, 1); return p; }();
+    QTest::newRow("dup of difference") << "10AJU" << 1.0 << Points{{10, 1}, {11, 2}, {12, 3}, {13, 4}};
+    QTest::newRow("dup after sqz") << "10AJBU" << 1.0 << Points{{10, 1}, {11, 2}, {12, 2}, {13, 2}, {14, 2}};
+    QTest::newRow("sqz digits") << "1A12j05" << 1.0 << Points{{1, 112}, {2, 7}};
+    QTest::newRow("missing value") << "1A?B" << 1.0 << Points{{1, 1}, {3, 2}};
+    // A blank or a tab between X and the first compressed ordinate separates them.
+    QTest::newRow("blank after x") << "1000 A12J3\n1002 B" << 1.0 << Points{{1000, 112}, {1001, 125}, {1002, 2}};
+    QTest::newRow("tab after x") << "1000\tA12J" << 1.0 << Points{{1000, 112}, {1001, 113}};
+    // Free numeric forms, packed and with exponents of either case.
+    QTest::newRow("affn") << "100 1 2 3\n103 4 5" << 1.0 << Points{{100, 1}, {101, 2}, {102, 3}, {103, 4}, {104, 5}};
+    QTest::newRow("affn new line") << "100 1 2 3\n105 4" << 1.0 << Points{{100, 1}, {101, 2}, {102, 3}, {105, 4}};
+    QTest::newRow("pac") << "100+1-2+3-4" << 1.0 << Points{{100, 1}, {101, -2}, {102, 3}, {103, -4}};
+    QTest::newRow("tabs") << "100\t1\t2" << 1.0 << Points{{100, 1}, {101, 2}};
+    QTest::newRow("exponents") << "1.0E+02 1.5E-03 1.5e-03 2e2" << 1.0
+                               << Points{{100, 0.0015}, {101, 0.0015}, {102, 200}};
+    QTest::newRow("falling") << "10 1 2 3" << -1.0 << Points{{8, 3}, {9, 2}, {10, 1}};
+    QTest::newRow("pairs are not equidistant") << "1000 12,5" << 1.0 << Points{};
+}
+
+void TestJcamp::decoding()
+{
+    QFETCH(QString, table);
+    QFETCH(double, deltaX);
+    QFETCH(Points, points);
+    JcampDataDecoder decoder(table, 1.0, 1.0, deltaX);
+    const Points got = decoder.decode();
+    QCOMPARE(got.size(), points.size());
+    for (int i = 0; i < got.size(); ++i) {
+        QVERIFY2(qFuzzyCompare(got[i].x(), points[i].x()), qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(got[i].y() - points[i].y()) < 1e-12, qPrintable(QString::number(got[i].y())));
+    }
+}
+
+void TestJcamp::simpleSourceHeader()
+{
+    // A falling AFFN table comes out rising, on the grid of the header.
+    QString table;
+    for (int x = 4000; x >= 400; x -= 10) {
+        table += QString::number(x);
+        for (int k = 0; k < 10 && x - k >= 400; ++k)
+            table += QLatin1Char(' ') + QString::number(x - k);
+        table += QLatin1Char('\n');
+    }
+    const QString header = QStringLiteral("##XUNITS= 1/CM\n##YUNITS= A\n##XFACTOR= 1\n##YFACTOR= 0.5\n"
+                                          "##FIRSTX= 4000\n##LASTX= 400\n##NPOINTS= 3601\n");
+    JcampSimpleSource source(simpleFile(header, table));
+    QVERIFY(source.warnings().isEmpty());
+    const JcampDataSet set = source.dataSets().value(0);
+    QCOMPARE(set.points.size(), 3601);
+    QCOMPARE(set.points.first(), QPointF(400, 200));
+    QCOMPARE(set.points.last(), QPointF(4000, 2000));
+    QVERIFY(!set.increasing);
+    QCOMPARE(set.title(), QStringLiteral("t"));
+    QCOMPARE(set.owner, QStringLiteral("PUBLIC DOMAIN"));
+
+    // Without the point count the axis is unknown: warned, and no points.
+    JcampSimpleSource noCount(simpleFile(QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1\n##LASTX=3\n"),
+                                         QStringLiteral("1 1 2 3")));
+    QVERIFY(noCount.warnings().contains(QStringLiteral("Error Reading Data Set: ##NPOINTS not found")));
+    QVERIFY(noCount.dataSets().value(0).points.isEmpty());
+
+    // An NMR axis in Hz becomes ppm; a reference to point 0 moves nothing.
+    JcampSimpleSource nmr(QStringLiteral("##TITLE= n\n##DATA TYPE= NMR SPECTRUM\n##.OBSERVE FREQUENCY= 100\n"
+                                         "##.SHIFT REFERENCE= INTERNAL, TMS, 0, 0\n##XUNITS= HZ\n"
+                                         "##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=200\n##LASTX=100\n##NPOINTS=3\n"
+                                         "##XYDATA=(X++(Y..Y))\n200 1 2 3\n##END=\n"));
+    const JcampDataSet n = nmr.dataSets().value(0);
+    QVERIFY(n.ppm);
+    QCOMPARE(n.xUnits, QStringLiteral("PPM"));
+    QCOMPARE(n.points, (Points{{1, 3}, {1.5, 2}, {2, 1}}));
+}
+
+void TestJcamp::tinyAndAbsurdCounts()
+{
+    const QString factors = QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=5\n##LASTX=5\n");
+    // One point: no division by zero, the point at the first X.
+    JcampSimpleSource one(simpleFile(factors + QStringLiteral("##NPOINTS=1\n"), QStringLiteral("5 7")));
+    QCOMPARE(one.dataSets().value(0).points, (Points{{5, 7}}));
+    // Counts from the file never size anything: a huge DUP count or point
+    // count is refused, not allocated.
+    JcampSimpleSource dup(simpleFile(factors + QStringLiteral("##NPOINTS=3\n"), QStringLiteral("5A Z999999999999")));
+    QVERIFY(dup.dataSets().value(0).points.isEmpty());
+    QVERIFY(dup.warnings().contains(QStringLiteral("Error Reading Data Set: too many points")));
+    JcampSimpleSource count(simpleFile(factors + QStringLiteral("##NPOINTS=2147483647\n"), QStringLiteral("5 1")));
+    QVERIFY(count.dataSets().value(0).points.isEmpty());
+    JcampSimpleSource negative(simpleFile(factors + QStringLiteral("##NPOINTS=-5\n"), QStringLiteral("5 1")));
+    QVERIFY(negative.dataSets().value(0).points.isEmpty());
+    // A table without numbers gives a data set without points.
+    JcampSimpleSource empty(simpleFile(factors + QStringLiteral("##NPOINTS=2\n"), QString()));
+    QCOMPARE(empty.dataSets().size(), 1);
+    QVERIFY(empty.dataSets().value(0).points.isEmpty());
+}
+
+void TestJcamp::blockFileGivesOneRowPerSpectrum()
+{
+    const auto source = parse(readText(QStringLiteral("blckpac1.jdx")));
+    QVERIFY(source);
+    const auto sets = source->dataSets();
+    QCOMPARE(sets.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const JcampDataSet& s = sets.at(i);
+        QCOMPARE(s.title(), QStringLiteral("Aquation of trans-[Co(en)2Cl2]+ (t%1)").arg(i + 1));
+        QCOMPARE(s.points.size(), 176);
+        QCOMPARE(s.points.first().x(), 350.0);
+        QCOMPARE(s.points.last().x(), 700.0);
+        for (int k = 1; k < s.points.size(); ++k)
+            QVERIFY(s.points[k].x() > s.points[k - 1].x());
+    }
+    // The first value of the file (700 nm, -51473 times the factor) is the last point.
+    QVERIFY(qAbs(sets.at(0).points.last().y() - (-51473 * 0.00000011920928955078)) < 1e-12);
+    QVERIFY(static_cast<JcampBlockSource*>(source.get())->headerLabels.contains(QStringLiteral("##BLOCKS")));
+}
+
+void TestJcamp::linkWithoutFinalEndKeepsLastBlock()
+{
+    QString text = readText(QStringLiteral("blckpac1.jdx"));
+    text.truncate(text.lastIndexOf(QLatin1String("##END=")));   // the outer block's end
+    text = text.trimmed();
+    QVERIFY(text.endsWith(QLatin1String("##END=")));   // the last block's own end
+    JcampBlockSource source(text);
+    QCOMPARE(source.dataSets().size(), 5);
+    QCOMPARE(source.dataSets().last().points.size(), 176);
+    // Cut inside the last table: the block still comes, as far as it goes.
+    JcampBlockSource cut(text.left(text.size() - 200));
+    QCOMPARE(cut.dataSets().size(), 5);
+    QVERIFY(!cut.warnings().isEmpty());
+}
+
+void TestJcamp::peakAssignmentsAddNoDataSet()
+{
+    const QString block = QStringLiteral("##TITLE= s%1\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n"
+                                         "##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1\n##LASTX=3\n##NPOINTS=3\n"
+                                         "##XYDATA=(X++(Y..Y))\n1 %1 %1 %1\n##END=\n");
+    const QString text = QStringLiteral("##TITLE= link\n##DATA TYPE= LINK\n##BLOCKS= 4\n") + block.arg(1)
+                         + QStringLiteral("##TITLE= assignments\n##PEAK ASSIGNMENTS=(XYA)\n(1, 2, <a>)\n##END=\n")
+                         + QStringLiteral("##TITLE= structure\n##JCAMP-CS= 3.7\n##ATOMLIST=\n1 C\n##END=\n")
+                         + block.arg(2) + QStringLiteral("##END=\n");
+    JcampBlockSource source(text);
+    const auto sets = source.dataSets();
+    QCOMPARE(sets.size(), 2);
+    QCOMPARE(sets.at(0).title(), QStringLiteral("s1"));
+    QCOMPARE(sets.at(1).title(), QStringLiteral("s2"));
+    QCOMPARE(sets.at(1).points, (Points{{1, 2}, {2, 2}, {3, 2}}));
+
+    // The committee's compound file: a structure and peak assignments, no spectrum.
+    const auto cdx = parse(readText(QStringLiteral("ISAS_CDX.DX")));
+    QVERIFY(cdx);
+    QVERIFY(cdx->dataSets().isEmpty());
+}
+
+void TestJcamp::compoundBlocksOfDifferentLengths()
+{
+    const auto source = parse(readText(QStringLiteral("compound.jdx")));
+    QVERIFY(source);
+    const auto sets = source->dataSets();
+    QCOMPARE(sets.size(), 5);
+    const QVector<int> counts{1976, 1976, 3951, 1976, 3951};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(sets.at(i).points.size(), counts.at(i));
+        QCOMPARE(sets.at(i).points.first().x(), 450.0);
+        QCOMPARE(sets.at(i).points.last().x(), 4400.0);
+    }
+    // Pairs tables keep the file's order; blocks without titles are named.
+    const auto pairs = parse(readText(QStringLiteral("example_compound_file.jdx")));
+    QVERIFY(pairs);
+    QCOMPARE(pairs->dataSets().size(), 2);
+    QCOMPARE(pairs->dataSets().at(0).title(), QStringLiteral("Unknown"));
+    QCOMPARE(pairs->dataSets().at(0).points.size(), 2074);
+}
+
+void TestJcamp::ntuplePages()
+{
+    const auto source = parse(readText(QStringLiteral("TESTNTUP.DX")));
+    QVERIFY(source);
+    const auto sets = source->dataSets();
+    QCOMPARE(sets.size(), 2);
+    QCOMPARE(sets.at(0).title(), QStringLiteral("ETHYLBENZOL/CDCL3 : N=1"));
+    QCOMPARE(sets.at(1).title(), QStringLiteral("ETHYLBENZOL/CDCL3 : N=2"));
+    for (const JcampDataSet& s : sets) {
+        QCOMPARE(s.points.size(), 16384);
+        QVERIFY(s.ppm);
+        QCOMPARE(s.xUnits, QStringLiteral("PPM"));
+        QVERIFY(qAbs(s.points.last().x() - 24038.5 / 100.4) < 1e-9);
+    }
+    // The real page matches the same spectrum written as a simple file.
+    const auto simple = parse(readText(QStringLiteral("TESTSPEC.DX")));
+    QVERIFY(simple);
+    const Points real = sets.at(0).points, spec = simple->dataSets().value(0).points;
+    QCOMPARE(real.size(), spec.size());
+    for (int i = 0; i < real.size(); ++i)
+        QVERIFY(qAbs(real[i].y() - spec[i].y()) <= 1e-6 * qMax(1.0, qAbs(spec[i].y())));
+    // The two pages differ: each has its own ordinate and factor.
+    QVERIFY(sets.at(0).yFactor != sets.at(1).yFactor);
+    QVERIFY(sets.at(0).points.first().y() != sets.at(1).points.first().y());
+}
+
+void TestJcamp::compressionFormsDecodeAlike_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<double>("xTolerance");
+    QTest::addColumn<int>("count");
+    QTest::newRow("Lancashire AFFN, DIF, PAC, SQZ, DIFDUP")
+        << QStringList{"o01.jdx", "o02.jdx", "o03.jdx", "o04.jdx", "o05.jdx"} << 0.0 << 0.0 << 8192;
+    QTest::newRow("Bruker AFFN, PAC, SQZ") << QStringList{"BRUKAFFN.DX", "BRUKPAC.DX", "BRUKSQZ.DX"} << 0.0 << 0.0 << 16384;
+    // The DIF file holds the 16-bit spectrum of TESTSPEC, which is written
+    // with a factor and with its own rounding of the axis limits.
+    QTest::newRow("Bruker DIF") << QStringList{"BRUKDIF.DX", "TESTSPEC.DX"} << 1.0 << 1e-4 << 16384;
+}
+
+void TestJcamp::compressionFormsDecodeAlike()
+{
+    QFETCH(QStringList, files);
+    QFETCH(double, tolerance);
+    QFETCH(double, xTolerance);
+    QFETCH(int, count);
+    Points reference;
+    for (const QString& name : files) {
+        const auto source = parse(readText(name));
+        QVERIFY2(source, qPrintable(name));
+        QVERIFY2(source->warnings().isEmpty(), qPrintable(name + source->warnings().join(';')));
+        QCOMPARE(source->dataSets().size(), 1);
+        const Points points = source->dataSets().at(0).points;
+        QCOMPARE(points.size(), count);
+        if (reference.isEmpty()) {
+            reference = points;
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            QVERIFY2(qAbs(points[i].x() - reference[i].x()) <= qMax(xTolerance, 1e-9 * qAbs(reference[i].x())),
+                     qPrintable(QStringLiteral("%1 x at %2").arg(name).arg(i)));
+            QVERIFY2(qAbs(points[i].y() - reference[i].y()) <= tolerance,
+                     qPrintable(QStringLiteral("%1 y at %2: %3 against %4")
+                                    .arg(name).arg(i).arg(points[i].y()).arg(reference[i].y())));
+        }
+    }
+}
+
+void TestJcamp::damagedFilesAreSurvived()
+{
+    // Truncated copies and copies with bytes overwritten: every source must
+    // end without a fault (the sanitizer build checks the memory) and
+    // without more points than the limit.
+    const QStringList names{"blckpac1.jdx", "compound.jdx", "o02.jdx", "o05.jdx", "TESTNTUP.DX", "example_compound_file.jdx"};
+    quint32 seed = 12345;
+    auto random = [&seed] { seed = seed * 1664525u + 1013904223u; return seed >> 8; };
+    const char garbage[] = "#=$%?@AZasz+-.,;0123456789 \n\tEe(),";
+    for (const QString& name : names) {
+        const QString text = readText(name);
+        QVERIFY(!text.isEmpty());
+        for (int k = 0; k < 12; ++k) {
+            QString damaged = text.left(int(random() % quint32(text.size())));
+            if (k % 2) {
+                damaged = text;
+                for (int j = 0; j < 40; ++j)
+                    damaged[int(random() % quint32(damaged.size()))] =
+                        QLatin1Char(garbage[random() % (sizeof(garbage) - 1)]);
+            }
+            const auto source = parse(damaged);
+            if (source)
+                for (const JcampDataSet& s : source->dataSets())
+                    QVERIFY(s.points.size() <= JcampParser::MaxPoints);
+        }
+    }
+}
+
+void TestJcamp::importRowsLineUp()
+{
+    const QString dir = QStringLiteral(LUMETRIX_TEST_DATA "/jcamp/");
+    ReadJcamp_Result r;
+    QStringList warnings;
+    QString error;
+    QVERIFY(JcampReader::readJcampFile(dir + "blckpac1.jdx", JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(r.xCount, 176);
+    QCOMPARE(r.firstX, 350.0);
+    QCOMPARE(r.lastX, 700.0);
+    QCOMPARE(r.sampleNames.size(), 5);
+    QCOMPARE(r.xValues.size(), size_t(5 * 176));
+
+    // Blocks of 1976 and 3951 points over one range: every row has the first
+    // block's 1976 points; a finer block keeps its values at the shared x.
+    QVERIFY(JcampReader::readJcampFile(dir + "compound.jdx", JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(r.xCount, 1976);
+    QCOMPARE(r.sampleNames.size(), 5);
+    QCOMPARE(r.xValues.size(), size_t(5 * 1976));
+    const auto source = parse(readText(QStringLiteral("compound.jdx")));
+    const Points fine = source->dataSets().at(2).points;
+    QCOMPARE(fine.size(), 3951);
+    for (int i = 0; i < 1976; ++i)
+        QVERIFY(qAbs(r.xValues[size_t(2 * 1976 + i)] - fine[2 * i].y()) < 1e-12);
+
+    // Files without a spectrum, or of no known type, are refused with a message.
+    QVERIFY(!JcampReader::readJcampFile(dir + "ISAS_CDX.DX", JcampReader::Ansi, r, warnings, error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(r.sampleNames.isEmpty());
+    QVERIFY(!JcampReader::readJcampBytes("##TITLE= nothing\n##END=\n", JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(error, QStringLiteral("Unknown or unrecognised JCAMP-DX format"));
+    QVERIFY(!JcampReader::readJcampFile(dir + "missing.jdx", JcampReader::Ansi, r, warnings, error));
+}
+
+void TestJcamp::textEncodings()
+{
+    // The title in GBK, in UTF-8 and with Windows line ends.
+    const QString title = QString::fromUtf8("\xE6\xA0\xB7\xE5\x93\x81");   // two Chinese characters
+    const QByteArray body = "\r\n##XFACTOR=1\r\n##YFACTOR=1\r\n##FIRSTX=1\r\n##LASTX=2\r\n##NPOINTS=2\r\n"
+                            "##XYDATA=(X++(Y..Y))\r\n1 5 6\r\n##END=\r\n";
+    for (const QByteArray& encoded : {QTextCodec::codecForName("GBK")->fromUnicode(title), title.toUtf8()}) {
+        ReadJcamp_Result r;
+        QStringList warnings;
+        QString error;
+        QVERIFY(JcampReader::readJcampBytes("##TITLE=" + encoded + body, JcampReader::Ansi, r, warnings, error));
+        QCOMPARE(r.sampleNames, QStringList{title});
+        QCOMPARE(r.xValues, (std::vector<double>{5, 6}));
+        QVERIFY(warnings.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestJcamp)
+#include "test_jcamp.moc"
