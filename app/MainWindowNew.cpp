@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -21,6 +22,8 @@
 #include "LoadDataSelectFileTypeDlg.h"
 #include "LogFile.h"
 #include "MainWindowChild.h"
+#include "ImportNodeDlg.h"
+#include "MdiChild.h"
 #include "MdiChild4.h"
 #include "MdiChildMatrix.h"
 #include "MdiChildMatrixPlot.h"
@@ -51,6 +54,7 @@
 #include "ProjectTreeModel.h"
 #include "ProjectTreePan.h"
 #include "ProjectTreeView.h"
+#include "ReportMsg.h"
 #include "RibbonBar.h"
 #include "RibbonGroup.h"
 #include "RibbonPage.h"
@@ -159,7 +163,17 @@ void MainWindowNew::createProjectPane()
     m_treeModel = new ProjectTreeModel(m_project, nullptr);
     m_projectPane = new ProjectTreePan(this);
     m_projectPane->setModel(m_treeModel);
-    m_projectPane->hide();
+    // The pane lives in a dock at the left, shown while a project is open
+    // (enableProjectActions).
+    m_projectDock = new QDockWidget(tr("Project"), this);
+    m_projectDock->setObjectName(QStringLiteral("ProjectDock"));
+    m_projectDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_projectDock->setWidget(m_projectPane);
+    addDockWidget(Qt::LeftDockWidgetArea, m_projectDock);
+    m_projectDock->hide();
+    // Messages of the node library that come from no single node (a node
+    // saved from the tree, for one) show in the status bar.
+    connect(ReportMsg::Instance(), &ReportMsg::reportMsg, this, &MainWindowNew::onReportMsg);
 }
 
 void MainWindowNew::createFileMenu()
@@ -301,6 +315,12 @@ void MainWindowNew::createHomePage()
         saveAs->setStatusTip(tr("Save the Current Project as a New Name."));
         saveAs->setEnabled(false);
         connect(saveAs, &QAction::triggered, this, &MainWindowNew::saveProjectAs);
+        QAction* import = file->addAction(resIcon("nodeImport.png"), tr("Node Import"), Qt::ToolButtonTextUnderIcon,
+                                          nullptr, QToolButton::MenuButtonPopup);
+        import->setObjectName(QStringLiteral("nodeImportAct"));
+        import->setToolTip(tr("Import Nodes from another Project File."));
+        import->setStatusTip(tr("Import Nodes from another Project File."));
+        connect(import, &QAction::triggered, this, &MainWindowNew::slot_importNodeFromFile);
     }
     if (Qtitan::RibbonGroup* report = home->addGroup(resIcon("smallNew.png"), tr("Report"))) {
         report->setOptionButtonVisible(false);
@@ -381,6 +401,8 @@ bool MainWindowNew::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindowNew::enableProjectActions(bool enabled)
 {
+    if (m_projectDock)
+        m_projectDock->setVisible(enabled);
     for (QAction* a : {m_saveAction, m_saveAsAction, m_closeAction})
         if (a)
             a->setEnabled(enabled);
@@ -469,6 +491,46 @@ void MainWindowNew::slot_preferenceSet()
     preferenceSetting dlg;
     setWindowIconFromAction(sender(), &dlg, false);
     dlg.exec();
+}
+
+void MainWindowNew::slot_importNodeFromFile()
+{
+    auto* basic = nodePreferenceValue::Instance()->getBasicSet();
+    const QString path = QFileDialog::getOpenFileName(this, tr("Node Import"), basic->getOpenPath() + QStringLiteral("/"),
+                                                      tr("Project File (*.nzk)"));
+    if (path.isEmpty())
+        return;
+    basic->setOpenPath(QFileInfo(path).absolutePath());
+    // The file is read by the project reader, which follows the trailer to
+    // the XML and the matrix contents; a damaged file changes nothing.
+    ProjectFile::Result r;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<NodeProject> loaded = ProjectFile::read(path, &r);
+    QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        switch (r.status) {
+        case ProjectFile::Status::CannotOpen:
+            statusBar()->showMessage(tr("File Opened in Failure!"), kStatusTimeout);
+            break;
+        case ProjectFile::Status::OutOfMemory:
+            QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
+            break;
+        default:
+            logLine("MainWindowNew::slot_importNodeFromFile", __LINE__, r.message, KVB::LogError);
+            statusBar()->showMessage(tr("Invalid File Format"), kStatusTimeout);
+            break;
+        }
+        return;
+    }
+    ImportNodeDlg dlg(loaded.get(), m_project, m_treeModel, nullptr);
+    setWindowIconFromAction(sender(), &dlg, true);
+    dlg.exec();
+    m_projectPane->treeView()->collapse_expand_item();
+    const QStringList imported = dlg.importedGUIDs();
+    if (!imported.isEmpty()) {
+        enableProjectActions(true);
+        m_projectPane->treeView()->expand_item(imported.last());
+    }
 }
 
 void MainWindowNew::onReportMsg(QSharedPointer<Msg> msg)

@@ -7,6 +7,7 @@
 
 #include "RibbonWindow.h"
 
+class QDockWidget;
 class QSplitter;
 class QTabWidget;
 class MainWindowChild;
@@ -53,6 +54,8 @@ public:
     QTabWidget* centralTabs() const { return m_centralTabs; }
     ProjectTreeModel* treeModel() const { return m_treeModel; }
     ProjectTreePan* projectPane() const { return m_projectPane; }
+    // The dock that holds the project pane; shown while a project is open.
+    QDockWidget* projectDock() const { return m_projectDock; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
     const QVector<MainWindowChild*>& stepPages() const { return m_stepPages; }
 
@@ -122,6 +125,9 @@ public slots:
     void openHelpDocument();
     void parameterSetDlg();
     void slot_preferenceSet();
+    // Asks for a project file and imports chosen top-level nodes of it into
+    // the project (Part 2.106).
+    void slot_importNodeFromFile();
     void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
     // Applies a pretreatment to a copy of the matrix and adds the copy to
     // the project; the source matrix never changes.
@@ -182,6 +188,7 @@ private:
     QVector<MainWindowChild*> m_stepPages;
     ProjectTreeModel* m_treeModel = nullptr;
     ProjectTreePan* m_projectPane = nullptr;
+    QDockWidget* m_projectDock = nullptr;
     KVB::Interfaces::NodeProject* m_project = nullptr;
     QString m_projectFileName;
     UserWizard* m_userWizard = nullptr;

@@ -12,6 +12,20 @@ MdiChild::MdiChild(NodeBase* node)
     setAttribute(Qt::WA_DeleteOnClose);
     if (node)
         setWindowTitle(node->GetName());
+    watch(node, m_nodeDeletion);
+}
+
+void MdiChild::watch(NodeBase* node, QMetaObject::Connection& connection)
+{
+    disconnect(connection);
+    if (node)
+        connection = connect(node, &NodeBase::aboutToBeDeleted, this, &MdiChild::closeForDeletion);
+}
+
+void MdiChild::closeForDeletion()
+{
+    m_closingForDeletion = true;
+    close();
 }
 
 QString MdiChild::title() const
@@ -32,6 +46,7 @@ NodeBase* MdiChild::linkedNode() const
 void MdiChild::setLinkedNode(NodeBase* node)
 {
     m_linkedNode = node;
+    watch(node, m_linkedDeletion);
 }
 
 bool MdiChild::mayClose()
@@ -45,7 +60,7 @@ void MdiChild::documentWasModified()
 
 void MdiChild::closeEvent(QCloseEvent* event)
 {
-    if (mayClose())
+    if (m_closingForDeletion || mayClose())
         event->accept();
     else
         event->ignore();

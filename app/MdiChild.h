@@ -14,8 +14,9 @@ class QCloseEvent;
 // Base of every window that shows one project node: tables, plots, result
 // windows and the start page. The window is bound to its node (which it does
 // not own), takes the node's name as its title, and deletes itself when it is
-// closed. A closed window's node pointer goes null if the node is destroyed
-// while the window lives.
+// closed. When its node (or its linked node) is about to be deleted from the
+// project, the window closes first (whatever mayClose says), so that no
+// window shows a node that is gone.
 class MdiChild : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void watch(KVB::Interfaces::NodeBase* node, QMetaObject::Connection& connection);
+    void closeForDeletion();
+
     QPointer<KVB::Interfaces::NodeBase> m_node;
     QPointer<KVB::Interfaces::NodeBase> m_linkedNode;
+    QMetaObject::Connection m_nodeDeletion;
+    QMetaObject::Connection m_linkedDeletion;
+    bool m_closingForDeletion = false;
 };

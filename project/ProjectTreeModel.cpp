@@ -5,6 +5,8 @@
 #include "NodeBase.h"
 #include "NodeMatrix.h"
 #include "NodeMatrixSubSet.h"
+#include "NodeKinds.h"
+#include "models/NodeModel.h"
 
 using KVB::Interfaces::NodeBase;
 
@@ -139,4 +141,8 @@ void ProjectTreeModel::afterRename(NodeBase* node)
     } else if (auto* s = qobject_cast<NodeMatrixSubSet*>(node)) {
         s->resetDescription(false);
     }
+    // Models, validations and predictions show their name in their
+    // information; SetName has told the node's own listeners (nameChanged).
+    if (qobject_cast<NodeModel*>(node) || NodeKinds::isValidation(node) || NodeKinds::isPrediction(node))
+        emit updateNodeInfoDisplayRightNow(node);
 }

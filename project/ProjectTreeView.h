@@ -1,26 +1,157 @@
 #pragma once
 
+#include <QString>
 #include <QTreeView>
+#include <QVector>
 
+#include "PlotInterface.h"
+
+class QMenu;
 class ProjectTreeModel;
 
-// Tree view of the project nodes. It keeps each node's expanded flag in the
-// node itself and re-applies the flags after every reset of the model.
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+class NodeBatchTreatment;
+class NodeMatrix;
+class NodeMatrixSubSet;
+} // namespace Interfaces
+} // namespace KVB
+
+// Tree view of the project pane over the main window's ProjectTreeModel.
+//
+// It keeps each node's expanded flag in the node itself and re-applies the
+// flags after every reset of the model (collapse_expand_item), reveals and
+// selects a node given its GUID (expand_item), and offers the node context
+// menu on a right click: delete, rename, search, save as a project file,
+// favourites, duplicate, check data, export as text or CSV, row and column
+// ranges, and the entries that other parts of the program answer through
+// the view's signals (plots, adding data, the sample database, model and
+// batch dialogs). An entry whose signal nobody receives is shown disabled.
 class ProjectTreeView : public QTreeView
 {
     Q_OBJECT
 public:
+    // A row, column or subset range of the range clipboard: the set's name
+    // and its 0-based row and column positions in the source matrix.
+    struct RangeRecord
+    {
+        QString name;
+        QVector<int> rows;
+        QVector<int> cols;
+    };
+
     explicit ProjectTreeView(QWidget* parent = nullptr);
 
     ProjectTreeModel* treeModel() const;
+    // The node of the current index, or null.
+    KVB::Interfaces::NodeBase* currentNode() const;
+    // The context menu of a node (entries as the right click shows them);
+    // the caller owns it.
+    QMenu* createContextMenu(KVB::Interfaces::NodeBase* node);
+
+    // The range clipboard (Copy Range / Paste Range).
+    int copiedRowCount() const { return m_copiedRows; }
+    int copiedColCount() const { return m_copiedCols; }
+    const QVector<RangeRecord>& rowRanges() const { return m_rowRanges; }
+    const QVector<RangeRecord>& colRanges() const { return m_colRanges; }
+    const QVector<RangeRecord>& subsetRanges() const { return m_subRanges; }
+
+    // Whether the "Plot" sub-menu's entries are enabled (the pane enables
+    // them while something receives its plot signals).
+    void setPlotEntriesEnabled(bool on) { m_plotEnabled = on; }
+
+    // Writes a matrix or a subset as delimited text (Part 2.108): sChar is
+    // the separator. False, with the reason in error, when the file cannot
+    // be written; the previous file is then untouched.
+    static bool exportToText(const QString& fileName, const QString& sChar, KVB::Interfaces::NodeMatrix* nodeMatrix,
+                             QString* error = nullptr);
+    static bool exportToText(const QString& fileName, const QString& sChar,
+                             KVB::Interfaces::NodeMatrixSubSet* nodeMatrixSub, QString* error = nullptr);
+
+signals:
+    void currentNodeChanged(KVB::Interfaces::NodeBase* node);
+    void signal_nodeCountChanged();
+    void signal_leftMouseClicked();
+    void plotLine(KVB::Interfaces::PlotCurveType type);
+    void plotScatter();
+    void plotStick();
+    void plotArea();
+    void plotBar();
+    void plot3DScatter();
+    void plot3DSurface();
+    void signal_modifyBatch(KVB::Interfaces::NodeBatchTreatment* batch);
+    void signal_applyBatch(KVB::Interfaces::NodeBatchTreatment* batch);
+    void updateBaseDataSignal();
+    // Requests that other parts of the program answer; the entries that send
+    // them are enabled only while something receives them.
+    void signal_addData(KVB::Interfaces::NodeMatrix* matrix);
+    void signal_importToDatabase(KVB::Interfaces::NodeBase* node);
+    void signal_modifyModel(KVB::Interfaces::NodeBase* model);
+    void signal_plotExportToPDF(KVB::Interfaces::NodeBase* plot);
 
 public slots:
     // Expands and collapses every row as its node's expanded flag says.
     void collapse_expand_item();
-    // Expands the ancestors of the node with that GUID and selects it.
+    // Expands the ancestors of the node with that GUID, flags them as
+    // expanded, scrolls to the node and makes it current.
     void expand_item(const QString& guid);
+    void on_collapsed(const QModelIndex& index);
+    void on_expanded(const QModelIndex& index);
+    void edit(const QModelIndex& index);
+
+private slots:
+    void on_clicked(const QModelIndex& index);
+    void on_action_delete();
+    void on_action_rename();
+    void on_action_modifyModel();
+    void on_action_SearchNode();
+    void on_action_SaveThisNode();
+    void on_action_modifyBatch();
+    void on_action_applyBatch();
+    void slot_PlotLine();
+    void slot_PlotScatter();
+    void slot_PlotStick();
+    void slot_PlotArea();
+    void slot_PlotBar();
+    void slot_Plot3DScatter();
+    void slot_Plot3DSurface();
+    void slot_PlotSpectrogram();
+    void slot_addData();
+    void slot_checkData();
+    void slot_duplicateMatrix();
+    void slot_importToDatabase();
+    void slot_getRowsColumnsRange();
+    void slot_setRowsColumnsRange();
+    void slot_RangeDefine();
+    void slot_exportToASCII();
+    void slot_exportToCSV();
+    void slot_addToFavorites();
+    void slot_sortFavoriteNode();
+    void slot_plotExportToPDF();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    void rememberExpanded(const QModelIndex& index, bool expanded);
-    void applyExpanded(const QModelIndex& parent);
+    bool hasReceiver(const char* signal) const;
+    void addPlotMenu(QMenu* menu);
+    void exportCurrent(const QString& filter, const QString& extension, const QString& separator);
+    // Begins and ends a reset of the tree model around change, then
+    // re-applies the expansion flags.
+    template <class F>
+    void changeTree(F&& change);
+    void reveal(const QModelIndex& index);
+    bool findAndReveal(const QModelIndex& parent, const QString& guid);
+    // Adds a set to its folder under matrix with a name unique there.
+    bool addSet(KVB::Interfaces::NodeMatrix* matrix, int folderType, KVB::Interfaces::NodeMatrixSubSet* set);
+
+    int m_copiedRows = 0;
+    int m_copiedCols = 0;
+    QVector<RangeRecord> m_rowRanges;
+    QVector<RangeRecord> m_colRanges;
+    QVector<RangeRecord> m_subRanges;
+    bool m_plotEnabled = false;
 };

@@ -9,6 +9,127 @@
     </message>
 </context>
 <context>
+    <name>DefineLineRangeDlg</name>
+    <message>
+        <source>Row Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Range Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Range Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DefineRowColRangeDlg</name>
+    <message>
+        <source>New Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col Every:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Matrix Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Matrix Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RowSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Col Range Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportNodeDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Node [  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ] Exists already!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored to Import the Node since it Exists in the Navigation List.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Same with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InitAppDlg</name>
     <message>
         <source>Orvane</source>
@@ -344,6 +465,18 @@
         <source>Calculate Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Nodes from another Project File.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -364,6 +497,29 @@
     </message>
 </context>
 <context>
+    <name>MethodsNodeProject</name>
+    <message>
+        <source>Methods Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods Selection for Data Pre-processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UVE Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MC-UVE Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectTreeModel</name>
     <message>
         <source>Errors</source>
@@ -377,7 +533,218 @@
 <context>
     <name>ProjectTreePan</name>
     <message>
-        <source>Project</source>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeView</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted by Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted by Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Data Invalidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as txt File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as csv File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Define</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Node Cannot be Deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are You Sure to Delete Node </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Illegal Data Found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Data Found. Do you Want to Replace them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaced Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Data Replaced Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The File &quot;%1&quot; Cannot be Written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Txt files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DataSet are not match,are you sure to paste range? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Ranges [ %1 ] Lie beyond &quot;%2&quot; (%3 Rows, %4 Columns); Nothing is Pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -403,6 +770,17 @@
     <name>Qtitan::RibbonQuickAccessBar</name>
     <message>
         <source>Customize Quick Access Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RangeText</name>
+    <message>
+        <source>%1 Range: &quot;%2&quot; is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Range: %2 lies outside 1 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -527,6 +905,59 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Common Customization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveModelToFileDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sub-node to be Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchNodeDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>] Sub-node only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchNodeModel</name>
+    <message>
+        <source>Node Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Path</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,127 @@
     </message>
 </context>
 <context>
+    <name>DefineLineRangeDlg</name>
+    <message>
+        <source>Row Range</source>
+        <translation>行范围</translation>
+    </message>
+    <message>
+        <source>Column Range</source>
+        <translation>列范围</translation>
+    </message>
+    <message>
+        <source>Row Range Definition</source>
+        <translation>行范围定义</translation>
+    </message>
+    <message>
+        <source>Column Range Definition</source>
+        <translation>列范围定义</translation>
+    </message>
+</context>
+<context>
+    <name>DefineRowColRangeDlg</name>
+    <message>
+        <source>New Matrix</source>
+        <translation>新矩阵</translation>
+    </message>
+    <message>
+        <source>Row Every:</source>
+        <translation>行间隔：</translation>
+    </message>
+    <message>
+        <source>Col Every:</source>
+        <translation>列间隔：</translation>
+    </message>
+    <message>
+        <source>Row Range</source>
+        <translation>行范围</translation>
+    </message>
+    <message>
+        <source>Col Range</source>
+        <translation>列范围</translation>
+    </message>
+    <message>
+        <source>New Matrix Name</source>
+        <translation>新矩阵名称</translation>
+    </message>
+    <message>
+        <source>Sub Matrix Type</source>
+        <translation>子矩阵类型</translation>
+    </message>
+    <message>
+        <source>RowSet</source>
+        <translation>行集</translation>
+    </message>
+    <message>
+        <source>ColSet</source>
+        <translation>列集</translation>
+    </message>
+    <message>
+        <source>SubSet</source>
+        <translation>子集</translation>
+    </message>
+    <message>
+        <source>Row Col Range Definition</source>
+        <translation>行列范围定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNodeDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Import Node</source>
+        <translation>导入节点</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>This Node [  </source>
+        <translation>此节点 [  </translation>
+    </message>
+    <message>
+        <source>  ] Exists already!</source>
+        <translation>  ] 已存在！</translation>
+    </message>
+    <message>
+        <source>Ignored to Import the Node since it Exists in the Navigation List.</source>
+        <translation>该节点已存在于导航列表中，未导入。</translation>
+    </message>
+    <message>
+        <source> Same with</source>
+        <translation> 相同于</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>InitAppDlg</name>
     <message>
         <source>Orvane</source>
@@ -343,6 +464,18 @@
         <source>Calculate Failed</source>
         <translation>计算失败</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Node Import</source>
+        <translation>节点导入</translation>
+    </message>
+    <message>
+        <source>Import Nodes from another Project File.</source>
+        <translation>从其他项目文件导入节点。</translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -363,6 +496,29 @@
     </message>
 </context>
 <context>
+    <name>MethodsNodeProject</name>
+    <message>
+        <source>Methods Selection</source>
+        <translation>方法选择</translation>
+    </message>
+    <message>
+        <source>Methods Selection for Data Pre-processing.</source>
+        <translation>数据预处理方法选择</translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation>变量选择</translation>
+    </message>
+    <message>
+        <source>UVE Methods</source>
+        <translation>UVE 方法</translation>
+    </message>
+    <message>
+        <source>MC-UVE Methods</source>
+        <translation>MC-UVE 方法</translation>
+    </message>
+</context>
+<context>
     <name>ProjectTreeModel</name>
     <message>
         <source>Errors</source>
@@ -378,6 +534,221 @@
     <message>
         <source>Project</source>
         <translation>项目</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeView</name>
+    <message>
+        <source>Plot</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>散点图</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>棒状图</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积图</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>3D Scatter</source>
+        <translation>三维散点图</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Search Node</source>
+        <translation>搜索节点</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Modify Model</source>
+        <translation>修改模型</translation>
+    </message>
+    <message>
+        <source>Sorted by Name</source>
+        <translation>按名称排序</translation>
+    </message>
+    <message>
+        <source>Sorted by Time</source>
+        <translation>按时间排序</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Save as PDF File</source>
+        <translation>保存为 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Modify Batch</source>
+        <translation>修改批处理</translation>
+    </message>
+    <message>
+        <source>Apply Batch</source>
+        <translation>应用批处理</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>添加数据</translation>
+    </message>
+    <message>
+        <source>Check Data Invalidity</source>
+        <translation>检查数据有效性</translation>
+    </message>
+    <message>
+        <source>Duplicate Data</source>
+        <translation>复制数据</translation>
+    </message>
+    <message>
+        <source>Save as txt File</source>
+        <translation>保存为 txt 文件</translation>
+    </message>
+    <message>
+        <source>Save as csv File</source>
+        <translation>保存为 csv 文件</translation>
+    </message>
+    <message>
+        <source>Add to Database</source>
+        <translation>添加到数据库</translation>
+    </message>
+    <message>
+        <source>Copy Range</source>
+        <translation>复制范围</translation>
+    </message>
+    <message>
+        <source>Paste Range</source>
+        <translation>粘贴范围</translation>
+    </message>
+    <message>
+        <source>Range Define</source>
+        <translation>范围定义</translation>
+    </message>
+    <message>
+        <source>This Node Cannot be Deleted!</source>
+        <translation>此节点不能删除！</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Are You Sure to Delete Node </source>
+        <translation>确定要删除节点 </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ？</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation>项目文件 (*.nzk)</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation>文件创建失败。</translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation>文件保存失败。</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+    <message>
+        <source>Node Exists already</source>
+        <translation>节点已存在</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>No Illegal Data Found.</source>
+        <translation>未发现非法数据。</translation>
+    </message>
+    <message>
+        <source>Illegal Data Found. Do you Want to Replace them?</source>
+        <translation>发现非法数据。是否替换？</translation>
+    </message>
+    <message>
+        <source>Replaced Value</source>
+        <translation>替换值</translation>
+    </message>
+    <message>
+        <source>Illegal Data Replaced Success.</source>
+        <translation>非法数据替换成功。</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>The File "%1" Cannot be Written: %2</source>
+        <translation>无法写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Txt files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Excel files (*.csv)</source>
+        <translation>Excel 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>DataSet are not match,are you sure to paste range? </source>
+        <translation>数据集不匹配，确定要粘贴范围吗？</translation>
+    </message>
+    <message>
+        <source>The Ranges [ %1 ] Lie beyond "%2" (%3 Rows, %4 Columns); Nothing is Pasted.</source>
+        <translation>范围 [ %1 ] 超出“%2”（%3 行，%4 列），未粘贴任何内容。</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
     </message>
 </context>
 <context>
@@ -403,6 +774,17 @@
     <message>
         <source>Customize Quick Access Bar</source>
         <translation>自定义快速访问工具栏</translation>
+    </message>
+</context>
+<context>
+    <name>RangeText</name>
+    <message>
+        <source>%1 Range: "%2" is not a number.</source>
+        <translation>%1范围：“%2”不是数字。</translation>
+    </message>
+    <message>
+        <source>%1 Range: %2 lies outside 1 to %3.</source>
+        <translation>%1范围：%2 不在 1 到 %3 之间。</translation>
     </message>
 </context>
 <context>
@@ -528,6 +910,59 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Common Customization</source>
         <translation>常用自定义</translation>
+    </message>
+</context>
+<context>
+    <name>SaveModelToFileDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Select Sub-node to be Saved</source>
+        <translation>选择要保存的子节点</translation>
+    </message>
+</context>
+<context>
+    <name>SearchNodeDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Show [</source>
+        <translation>只显示 [</translation>
+    </message>
+    <message>
+        <source>] Sub-node only</source>
+        <translation>] 的子节点</translation>
+    </message>
+    <message>
+        <source>Search Project</source>
+        <translation>搜索项目</translation>
+    </message>
+</context>
+<context>
+    <name>SearchNodeModel</name>
+    <message>
+        <source>Node Name</source>
+        <translation>节点名称</translation>
+    </message>
+    <message>
+        <source>Root Name</source>
+        <translation>根节点名称</translation>
+    </message>
+    <message>
+        <source>Node Path</source>
+        <translation>节点路径</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,14 @@ void NodeBase::SetGUID(const QString& guid)
     NodeHashMap::insert(m_guid, this);
 }
 
+void NodeBase::SetDescription(const QString& text)
+{
+    if (text == m_description)
+        return;
+    m_description = text;
+    emit signal_descriptionChanged(this);
+}
+
 QString NodeBase::getVersion() const
 {
     return QStringLiteral("1.1.0");
@@ -311,6 +319,24 @@ QString NodeBase::GetPath() const
     return parts.join(QLatin1Char('/'));
 }
 
+NodeBase* NodeBase::GetCurrentRootNode() const
+{
+    const NodeBase* n = this;
+    while (n->m_parent && n->m_parent->m_parent)
+        n = n->m_parent;
+    return const_cast<NodeBase*>(n);
+}
+
+QString NodeBase::GetModifiedName() const
+{
+    QString out;
+    out.reserve(m_name.size());
+    for (const QChar c : m_name)
+        if (!c.isSpace())
+            out.append(c);
+    return out;
+}
+
 NodeBase* NodeBase::Clone() const
 {
     NodeBase* copy = NodeFactrory::CreateNode(GetNodeType());
@@ -398,6 +424,31 @@ void NodeBase::RemapNodeGUIDs(const QHash<QString, QString>&)
 void NodeBase::Save2XML(QDomDocument& doc, QDomElement& elem)
 {
     Save2XML_Children(doc, elem);
+    Save2XML_NodeElement(doc, elem);
+}
+
+void NodeBase::Save2XMLFiltered(QDomDocument& doc, QDomElement& elem,
+                                const std::function<bool(const NodeBase*)>& keepChild)
+{
+    QDomElement children = doc.createElement(QStringLiteral("Children"));
+    int count = 0;
+    for (NodeBase* c : m_children) {
+        if (keepChild && !keepChild(c))
+            continue;
+        QDomElement child = doc.createElement(QStringLiteral("Child"));
+        child.setAttribute(QStringLiteral("NodeType"), c->GetNodeType());
+        child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(c->GetName()));
+        c->Save2XML(doc, child);
+        children.appendChild(child);
+        ++count;
+    }
+    children.setAttribute(QStringLiteral("Count"), count);
+    elem.appendChild(children);
+    Save2XML_NodeElement(doc, elem);
+}
+
+void NodeBase::Save2XML_NodeElement(QDomDocument& doc, QDomElement& elem)
+{
     QDomElement node = doc.createElement(QStringLiteral("Node"));
     node.setAttribute(QStringLiteral("GUID"), m_guid);
     node.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(m_name));

@@ -9,6 +9,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
 #include "NodeTypes.h"
 
 struct KVB_OrvaneDLL_CallBackFun_Data;
@@ -58,7 +60,8 @@ public:
     QString GetNote() const { return m_note; }
     void SetNote(const QString& note) { m_note = note; }
     QString GetDescription() const { return m_description; }
-    void SetDescription(const QString& text) { m_description = text; }
+    // Emits signal_descriptionChanged when the text changes.
+    void SetDescription(const QString& text);
     virtual QString getVersion() const;
     static QString NewGUID();
 
@@ -124,6 +127,11 @@ public:
     NodeBase* FindNodeInWholeTree(const QString& guid) const;
     // Names from the root to this node joined by "/".
     QString GetPath() const;
+    // The top-level node this node belongs to: the ancestor (or the node
+    // itself) whose parent is the root of the tree. A root answers itself.
+    NodeBase* GetCurrentRootNode() const;
+    // The text a node search looks in: the name without any white space.
+    QString GetModifiedName() const;
 
     // Copies
     virtual NodeBase* Clone() const;
@@ -133,6 +141,13 @@ public:
 
     // Persistence
     virtual void Save2XML(QDomDocument& doc, QDomElement& elem);
+    // Save2XML writing only the children keepChild accepts (the node's own
+    // fields as Save2XML writes them).
+    void Save2XMLFiltered(QDomDocument& doc, QDomElement& elem,
+                          const std::function<bool(const NodeBase*)>& keepChild);
+    // The <Node> element alone: identity, flags, note, description and the
+    // content, without the children.
+    void Save2XML_NodeElement(QDomDocument& doc, QDomElement& elem);
     virtual void ReadFromXML(QDomElement& elem);
     virtual void Save2XML_Content(QDomDocument& doc, QDomElement& content);
     virtual void ReadFromXML_Content(QDomElement& content);
@@ -149,6 +164,7 @@ signals:
     void reportMsg2(const KVB_OrvaneDLL_CallBackFun_Data* data);
     void aboutToBeDeleted(QString guid);
     void nameChanged();
+    void signal_descriptionChanged(KVB::Interfaces::NodeBase* node);
 
 protected:
     // Copies the class's own fields from other (same class). The default goes

@@ -34,6 +34,7 @@ void ensureBuiltins()
         registerBatchNodes();
         registerCommandNodes();
         registerModelNodes();
+        registerVarSelNodes();
         return true;
     }();
     Q_UNUSED(done);

@@ -130,18 +130,21 @@ ProjectFile::Trailer ProjectFile::parseTrailer(const QByteArray& tail)
     return t;
 }
 
-ProjectFile::Result ProjectFile::saveToDevice(NodeBase* root, QIODevice* device)
+namespace {
+
+// Writes the document that fill builds, the maps, the XML and the trailer
+// with version onto device; matrix contents go to the device while fill runs.
+ProjectFile::Result writeProject(QIODevice* device, const std::function<void(QDomDocument&, QDomElement&)>& fill,
+                                 const QString& version)
 {
-    if (!root || !device || !device->isWritable())
-        return fail(Status::CannotCreate, QStringLiteral("nothing to write to"));
     try {
         SaveSession session(device);
         QDomDocument doc(QStringLiteral("OrvaneProject"));
         QDomElement rootElem = doc.createElement(QStringLiteral("OrvaneProject"));
         doc.appendChild(rootElem);
-        root->Save2XML(doc, rootElem);   // matrix contents go to the device meanwhile
+        fill(doc, rootElem);
 
-        Trailer t;
+        ProjectFile::Trailer t;
         XMLIO::SaveMapGUID(QStringList(), true, &t.guidStart, &t.guidLength);
         XMLIO::SaveMapRowColNames(QStringList(), true, &t.namesStart, &t.namesLength);
         t.xmlStart = device->pos();
@@ -149,36 +152,81 @@ ProjectFile::Result ProjectFile::saveToDevice(NodeBase* root, QIODevice* device)
         t.xmlLength = xml.size();
         writeAll(device, xml);
         writeAll(device, QByteArray(1, '\n'));
-        t.version = root->getVersion();
-        writeAll(device, formatTrailer(t));
+        t.version = version;
+        writeAll(device, ProjectFile::formatTrailer(t));
     } catch (const FileWriteError& e) {
-        return fail(Status::WriteFailed, QString::fromStdString(e.what()));
+        return fail(ProjectFile::Status::WriteFailed, QString::fromStdString(e.what()));
     } catch (const std::bad_alloc&) {
-        return fail(Status::OutOfMemory, QStringLiteral("out of memory while saving"));
+        return fail(ProjectFile::Status::OutOfMemory, QStringLiteral("out of memory while saving"));
     } catch (const std::exception& e) {
-        return fail(Status::Failed, QString::fromStdString(e.what()));
+        return fail(ProjectFile::Status::Failed, QString::fromStdString(e.what()));
     }
-    Result ok;
-    ok.status = Status::Ok;
-    ok.version = root->getVersion();
+    ProjectFile::Result ok;
+    ok.status = ProjectFile::Status::Ok;
+    ok.version = version;
     return ok;
 }
 
-ProjectFile::Result ProjectFile::save(NodeBase* root, const QString& path)
+// Opens path through a save file, lets write fill it and commits it only
+// when write succeeded.
+ProjectFile::Result writeFileAtomically(const QString& path,
+                                        const std::function<ProjectFile::Result(QIODevice*)>& write)
 {
     if (path.isEmpty())
-        return fail(Status::CannotCreate, QStringLiteral("empty file name"));
+        return fail(ProjectFile::Status::CannotCreate, QStringLiteral("empty file name"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(Status::CannotCreate, file.errorString());
-    Result r = saveToDevice(root, &file);
+        return fail(ProjectFile::Status::CannotCreate, file.errorString());
+    ProjectFile::Result r = write(&file);
     if (!r.ok()) {
         file.cancelWriting();
         return r;
     }
     if (!file.commit())
-        return fail(Status::WriteFailed, file.errorString());
+        return fail(ProjectFile::Status::WriteFailed, file.errorString());
     return r;
+}
+
+} // namespace
+
+ProjectFile::Result ProjectFile::saveToDevice(NodeBase* root, QIODevice* device)
+{
+    if (!root || !device || !device->isWritable())
+        return fail(Status::CannotCreate, QStringLiteral("nothing to write to"));
+    return writeProject(
+        device, [root](QDomDocument& doc, QDomElement& rootElem) { root->Save2XML(doc, rootElem); },
+        root->getVersion());
+}
+
+ProjectFile::Result ProjectFile::saveNode(NodeBase* project, NodeBase* node, const QString& path,
+                                          const std::function<bool(const NodeBase*)>& keepChild)
+{
+    if (!project || !node)
+        return fail(Status::Failed, QStringLiteral("nothing to save"));
+    return writeFileAtomically(path, [&](QIODevice* device) {
+        return writeProject(
+            device,
+            [&](QDomDocument& doc, QDomElement& rootElem) {
+                QDomElement children = doc.createElement(QStringLiteral("Children"));
+                children.setAttribute(QStringLiteral("Count"), 1);
+                QDomElement child = doc.createElement(QStringLiteral("Child"));
+                child.setAttribute(QStringLiteral("NodeType"), node->GetNodeType());
+                child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(node->GetName()));
+                if (keepChild)
+                    node->Save2XMLFiltered(doc, child, keepChild);
+                else
+                    node->Save2XML(doc, child);
+                children.appendChild(child);
+                rootElem.appendChild(children);
+                project->Save2XML_NodeElement(doc, rootElem);
+            },
+            node->getVersion());
+    });
+}
+
+ProjectFile::Result ProjectFile::save(NodeBase* root, const QString& path)
+{
+    return writeFileAtomically(path, [root](QIODevice* device) { return saveToDevice(root, device); });
 }
 
 ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -66,6 +67,13 @@ public:
     static Result save(NodeBase* root, const QString& path);
     // The same onto an open device (written from its current position).
     static Result saveToDevice(NodeBase* root, QIODevice* device);
+    // Writes a project file whose project is project's own fields (no
+    // children) with node as its one top-level node. keepChild, when given,
+    // chooses which of node's direct children are written (all of theirs
+    // are). The trailer carries node's version. The target is replaced only
+    // once every byte was written, as by save.
+    static Result saveNode(NodeBase* project, NodeBase* node, const QString& path,
+                           const std::function<bool(const NodeBase*)>& keepChild = {});
 
     // Reads the file into a new project; null with the reason in result when
     // the file cannot be read.

@@ -274,6 +274,15 @@ def file_icons():
     floppy(c, 2, -1, -1)
     pencil(c, 2)
     c.save("saveAs.png")
+    c = Canvas(32)  # node import: a project box that a node arrives in
+    c.rect(3, 3, 29, 29, fill=BLUE, radius=4)
+    c.line([(10, 9), (10, 23)], WHITE, 2.4)
+    c.line([(10, 16), (20, 16)], WHITE, 2.4)
+    c.line([(10, 23), (20, 23)], WHITE, 2.4)
+    c.circle(10, 9, 3, fill=WHITE)
+    c.circle(22, 16, 3, fill=WHITE)
+    badge(c, 2, "arrow", cx=23, cy=23, r=7)
+    c.save("nodeImport.png")
     c = Canvas(32)
     doc(c, 2)
     badge(c, 2, "cross")
@@ -553,6 +562,12 @@ def node_icons():
     for i, h in enumerate((5, 9, 6.5, 10.5)):
         c.rect(3.5 + i * 2.8, 13.5 - h, 5.5 + i * 2.8, 13.5, fill=BLUE)
     c.save("plot_Bar.png")
+    c = Canvas(16)  # a 3-D scatter: three axes and points in depth
+    c.line([(5, 1.5), (5, 11), (15, 11)], INK, 1.0)
+    c.line([(5, 11), (1, 15)], INK, 1.0)
+    for x, y, r in [(7, 6, 1.1), (9.5, 8, 0.9), (11.5, 4.5, 1.0), (8, 3.5, 0.8), (13, 7.5, 0.9), (6.5, 9.5, 1.0)]:
+        c.circle(x, y, r, fill=BLUE)
+    c.save("plot_3DScatter.png")
 
     for step in range(1, 9):
         c = Canvas(16)

@@ -61,7 +61,7 @@ public:
                 edit->setText(path);
             else
                 dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();   // QFileDialog::accept checks the chosen name
+            dialog->QDialog::accept();   // not QFileDialog::accept, which checks the name and asks to overwrite
         });
     }
 

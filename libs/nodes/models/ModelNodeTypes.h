@@ -5,13 +5,24 @@ namespace KVB {
 namespace Interfaces {
 namespace NodeType {
 
-// Model commands (0x2xx00, see NodeBatchTreatment::isModelCommandType).
+// Model commands (0x2xx00, see NodeBatchTreatment::isModelCommandType): the
+// command of the model node 0x2MM000 carries 0x2(MM+2)00.
+constexpr int CommandModel = 0x20000;   // base, and the method catalogue's folder
 constexpr int CommandModelPCA = 0x20300;
 constexpr int CommandModelPCR = 0x20400;
 constexpr int CommandModelMLR = 0x20b00;
 constexpr int CommandModelPLS = 0x20c00;
 constexpr int CommandModelPCAMD = 0x21300;
 constexpr int CommandModelPLS2 = 0x21800;
+constexpr int CommandModelPLSDA = 0x21000;
+constexpr int CommandModelPLS2DA = 0x21900;
+constexpr int CommandModelOPLS = 0x20d00;
+constexpr int CommandModelOPLSDA = 0x21100;
+constexpr int CommandModelHCA = 0x20a00;
+constexpr int CommandModelKMeans = 0x20600;
+constexpr int CommandModelKNN = 0x20800;
+constexpr int CommandModelSVC = 0x21500;
+constexpr int CommandModelSVR = 0x21600;
 
 // Default-parameter records of the model commands.
 constexpr int CommandModelRecordPCA = 0x20301;

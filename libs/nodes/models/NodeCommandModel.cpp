@@ -18,7 +18,7 @@ namespace KVB {
 namespace Interfaces {
 
 NodeCommandModel::NodeCommandModel(const QString& name, NodeBase* parent)
-    : NodeCommand(name, parent)
+    : NodeCommand(name.isEmpty() ? tr("Modeling") : name, parent)
 {
 }
 
@@ -133,6 +133,8 @@ int NodeCommandModel::Apply2Matrix(NodeBase*& out, NodeMatrix* x, const QStringL
 
 int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
+    if (GetNodeType() == NodeType::CommandModel)
+        return fail(ResultError, QStringLiteral("This entry is a group of methods, not a method."));
     if (!hasValidParameters())
         return fail(ResultError, QStringLiteral("The parameters are out of range."));
     if (!x || x->isMatEmpty())
@@ -169,6 +171,8 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
                                                      : result.message);
 
     NodeModel* model = createModelNode();
+    if (!model)
+        return fail(ResultError, QStringLiteral("This command builds no model."));
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
         model->setModel(kind, result, *x, yTitles, qobject_cast<const NodeBatchTreatment*>(GetParent()));

@@ -6,6 +6,7 @@
 
 #include "KVB_OrvaneDLL_Control_Data.h"
 #include "LatentModelParameters.h"
+#include "ModelNodeTypes.h"
 #include "commands/NodeCommand.h"
 
 namespace KVB {
@@ -17,7 +18,8 @@ class CommandModelRecord;
 
 // Base of the latent-variable model commands (PCA, PLS, ...): the model's
 // parameters and the run that fits the model on a data matrix and builds
-// the model node with all its result nodes.
+// the model node with all its result nodes. A node of this class itself is
+// the method catalogue's folder of the models (type 0x20000) and runs nothing.
 //
 // Parameters: algorithm code, cross-validation kind (ModelCodes.h CV_Type),
 // y order (CV_Y_Order), number of segments, maximum number of components,
@@ -31,6 +33,8 @@ class NodeCommandModel : public NodeCommand
 public:
     explicit NodeCommandModel(const QString& name = QString(), NodeBase* parent = nullptr);
     ~NodeCommandModel() override;
+
+    int GetNodeType() const override { return NodeType::CommandModel; }
 
     int getAlgorithm() const { return m_algorithm; }
     int getCVType() const { return m_cvType; }
@@ -66,10 +70,11 @@ public:
     void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
-    virtual LatentModelKind modelKind() const = 0;
-    virtual int maxAlgorithm() const = 0;
-    // A new, empty model node of the command's kind.
-    virtual NodeModel* createModelNode() const = 0;
+    virtual LatentModelKind modelKind() const { return LatentModelKind::PLS; }
+    virtual int maxAlgorithm() const { return 2; }
+    // A new, empty model node of the command's kind; null for a command
+    // that builds none (the folder).
+    virtual NodeModel* createModelNode() const { return nullptr; }
     // How many Y columns the regression models take at most.
     virtual int maxResponses() const { return 1; }
     void CopyContentFrom(const NodeBase* other) override;

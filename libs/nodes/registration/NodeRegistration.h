@@ -11,6 +11,7 @@ void registerPatternNodes();   // project information and workflow step nodes
 void registerBatchNodes();     // batch nodes
 void registerCommandNodes();   // method commands (pretreatments) and their default parameters
 void registerModelNodes();     // model commands, their default records, model nodes
+void registerVarSelNodes();    // variable-selection commands
 
 } // namespace Interfaces
 } // namespace KVB

@@ -54,6 +54,15 @@
 #include "../models/results/NodePLSXOrY_ERCalVal.h"
 #include "../models/results/NodePLSXYERCalVal.h"
 #include "../models/results/NodePLSXYLoadings.h"
+#include "../models/NodeCommandModelPLSDA.h"
+#include "../models/NodeCommandModelPLS2DA.h"
+#include "../models/NodeCommandModelOPLS.h"
+#include "../models/NodeCommandModelOPLSDA.h"
+#include "../models/NodeCommandModelHCA.h"
+#include "../models/NodeCommandModelKMeans.h"
+#include "../models/NodeCommandModelKNN.h"
+#include "../models/NodeCommandModelSVC.h"
+#include "../models/NodeCommandModelSVR.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -73,6 +82,16 @@ void registerModelNodes()
     NodeFactrory::registerType(NodeType::CommandModelMLR, [] { return static_cast<NodeBase*>(new NodeCommandModelMLR()); });
     NodeFactrory::registerType(NodeType::ModelMLR, [] { return static_cast<NodeBase*>(new NodeModelMLR()); });
     NodeFactrory::registerType(NodeType::ModelPLS, [] { return static_cast<NodeBase*>(new NodeModelPLS()); });
+    NodeFactrory::registerType(NodeType::CommandModel, [] { return static_cast<NodeBase*>(new NodeCommandModel()); });
+    NodeFactrory::registerType(NodeType::CommandModelPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandModelPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandModelPLS2DA, [] { return static_cast<NodeBase*>(new NodeCommandModelPLS2DA()); });
+    NodeFactrory::registerType(NodeType::CommandModelOPLS, [] { return static_cast<NodeBase*>(new NodeCommandModelOPLS()); });
+    NodeFactrory::registerType(NodeType::CommandModelOPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandModelOPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandModelHCA, [] { return static_cast<NodeBase*>(new NodeCommandModelHCA()); });
+    NodeFactrory::registerType(NodeType::CommandModelKMeans, [] { return static_cast<NodeBase*>(new NodeCommandModelKMeans()); });
+    NodeFactrory::registerType(NodeType::CommandModelKNN, [] { return static_cast<NodeBase*>(new NodeCommandModelKNN()); });
+    NodeFactrory::registerType(NodeType::CommandModelSVC, [] { return static_cast<NodeBase*>(new NodeCommandModelSVC()); });
+    NodeFactrory::registerType(NodeType::CommandModelSVR, [] { return static_cast<NodeBase*>(new NodeCommandModelSVR()); });
 
     NodeFactrory::registerType(NodeType::CommandModelPCAMD, [] { return static_cast<NodeBase*>(new NodeCommandModelPCAMD()); });
     NodeFactrory::registerType(NodeType::CommandModelRecordPCAMD, [] { return static_cast<NodeBase*>(new CommandModel_PCAMD()); });
@@ -124,6 +143,12 @@ void registerModelNodes()
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS"), NodeType::CommandModelRecordPLS);
     // PLS2 has a record of its own, of the PLS record's class.
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS2"), NodeType::CommandModelRecordPLS);
+    // The defaults of these models are command nodes of their own class.
+    NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelHCA"), NodeType::CommandModelHCA);
+    NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelKMeans"), NodeType::CommandModelKMeans);
+    NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelKNN"), NodeType::CommandModelKNN);
+    NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelSVC"), NodeType::CommandModelSVC);
+    NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelSVR"), NodeType::CommandModelSVR);
 }
 
 } // namespace Interfaces

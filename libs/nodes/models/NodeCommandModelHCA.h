@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ModelNodeTypes.h"
+#include "NodeCommandModel.h"
+#include "commands/NamedParameters.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Hierarchical cluster analysis: Distance code (0 Euclidean ... 15), Linkage code (0 single ... 6).
+// The command holds its parameters (the model commands' common ones and its
+// own by name); the computation comes with the numeric issues, and until then
+// Apply2Matrix reports that the model is not available and builds nothing.
+class NodeCommandModelHCA : public NodeCommandModel, public NamedParameters
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandModelHCA(NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::CommandModelHCA; }
+    // A command with the library's default parameters (the stored defaults
+    // are a node of this class kept by NodeDefultValue under "NodeCommandModelHCA").
+    static NodeCommandModelHCA* createDefaultNode(NodeBase* parent);
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
+protected:
+    LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
+    int maxAlgorithm() const override { return 0; }
+    NodeModel* createModelNode() const override { return nullptr; }
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
+    void CopyContentFrom(const NodeBase* other) override;
+};
+
+} // namespace Interfaces
+} // namespace KVB

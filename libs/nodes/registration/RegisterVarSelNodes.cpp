@@ -1,0 +1,88 @@
+#include "NodeRegistration.h"
+
+#include "../NodeFactrory.h"
+#include "../varsel/NodeCommandVarSel.h"
+#include "../varsel/NodeCommandVarSelVIP.h"
+#include "../varsel/NodeCommandVarSelSR.h"
+#include "../varsel/NodeCommandVarSelUVE.h"
+#include "../varsel/NodeCommandVarSelMCUVE.h"
+#include "../varsel/NodeCommandVarSelUnweightedW.h"
+#include "../varsel/NodeCommandVarSelWeightedW.h"
+#include "../varsel/NodeCommandVarSelFisherCoeff.h"
+#include "../varsel/NodeCommandVarSelStepMLR.h"
+#include "../varsel/NodeCommandVarSelVIPPLS.h"
+#include "../varsel/NodeCommandVarSelVIPPLSDA.h"
+#include "../varsel/NodeCommandVarSelVIPOPLS.h"
+#include "../varsel/NodeCommandVarSelVIPOPLSDA.h"
+#include "../varsel/NodeCommandVarSelVIPPCR.h"
+#include "../varsel/NodeCommandVarSelSRPLS.h"
+#include "../varsel/NodeCommandVarSelSRPLSDA.h"
+#include "../varsel/NodeCommandVarSelSROPLS.h"
+#include "../varsel/NodeCommandVarSelSROPLSDA.h"
+#include "../varsel/NodeCommandVarSelSRPCR.h"
+#include "../varsel/NodeCommandVarSelPLSUVE.h"
+#include "../varsel/NodeCommandVarSelPLSDAUVE.h"
+#include "../varsel/NodeCommandVarSelOPLSUVE.h"
+#include "../varsel/NodeCommandVarSelOPLSDAUVE.h"
+#include "../varsel/NodeCommandVarSelPCRUVE.h"
+#include "../varsel/NodeCommandVarSelPLSMCUVE.h"
+#include "../varsel/NodeCommandVarSelPLSDAMCUVE.h"
+#include "../varsel/NodeCommandVarSelOPLSMCUVE.h"
+#include "../varsel/NodeCommandVarSelOPLSDAMCUVE.h"
+#include "../varsel/NodeCommandVarSelPCRMCUVE.h"
+#include "../varsel/NodeCommandVarSelMWPLS.h"
+#include "../varsel/NodeCommandVarSelOplsSPlot.h"
+#include "../varsel/NodeCommandVarSelOplsDASPlot.h"
+#include "../varsel/NodeCommandVarSelCarsPLS.h"
+#include "../varsel/NodeCommandVarSelRandomfrogPLS.h"
+#include "../varsel/NodeCommandVarSelRandomfrogPLSDA.h"
+#include "../varsel/NodeCommandVarSelMIA4SVC.h"
+#include "../varsel/NodeCommandVarSelMIA4SVR.h"
+
+namespace KVB {
+namespace Interfaces {
+
+void registerVarSelNodes()
+{
+    NodeFactrory::registerType(NodeType::CommandVarSel, [] { return static_cast<NodeBase*>(new NodeCommandVarSel()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelXY, [] { return static_cast<NodeBase*>(new NodeCommandVarSelXY()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelVIP, [] { return static_cast<NodeBase*>(new NodeCommandVarSelVIP()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelSR, [] { return static_cast<NodeBase*>(new NodeCommandVarSelSR()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMCUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMCUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelUnweightedW, [] { return static_cast<NodeBase*>(new NodeCommandVarSelUnweightedW()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelWeightedW, [] { return static_cast<NodeBase*>(new NodeCommandVarSelWeightedW()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelFisherCoeff, [] { return static_cast<NodeBase*>(new NodeCommandVarSelFisherCoeff()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelStepMLR, [] { return static_cast<NodeBase*>(new NodeCommandVarSelStepMLR()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelVIPPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelVIPPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelVIPPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelVIPPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelVIPOPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelVIPOPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelVIPOPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelVIPOPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelVIPPCR, [] { return static_cast<NodeBase*>(new NodeCommandVarSelVIPPCR()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelSRPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelSRPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelSRPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelSRPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelSROPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelSROPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelSROPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelSROPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelSRPCR, [] { return static_cast<NodeBase*>(new NodeCommandVarSelSRPCR()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPLSUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPLSUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPLSDAUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPLSDAUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelOPLSUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelOPLSUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelOPLSDAUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelOPLSDAUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPCRUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPCRUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPLSMCUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPLSMCUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPLSDAMCUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPLSDAMCUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelOPLSMCUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelOPLSMCUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelOPLSDAMCUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelOPLSDAMCUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPCRMCUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPCRMCUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMWPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMWPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelOplsSPlot, [] { return static_cast<NodeBase*>(new NodeCommandVarSelOplsSPlot()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelOplsDASPlot, [] { return static_cast<NodeBase*>(new NodeCommandVarSelOplsDASPlot()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelCarsPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelCarsPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelRandomfrogPLS, [] { return static_cast<NodeBase*>(new NodeCommandVarSelRandomfrogPLS()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelRandomfrogPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelRandomfrogPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMIA4SVC, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMIA4SVC()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMIA4SVR, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMIA4SVR()); });
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Competitive adaptive reweighted sampling with PLS models, Samplings runs.
+class NodeCommandVarSelCarsPLS : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelCarsPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelCarsPLS(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelCarsPLS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

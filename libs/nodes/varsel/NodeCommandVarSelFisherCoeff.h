@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Variable selection by the Fisher ratio of the classes.
+class NodeCommandVarSelFisherCoeff : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelFisherCoeff(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelFisherCoeff(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelFisherCoeff; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

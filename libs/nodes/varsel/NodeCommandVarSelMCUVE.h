@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Folder and base of the Monte-Carlo UVE methods: Samplings random subsets of the samples, each of Ratio of them.
+class NodeCommandVarSelMCUVE : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelMCUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelMCUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelMCUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// MC-UVE with OPLS-DA models.
+class NodeCommandVarSelOPLSDAMCUVE : public NodeCommandVarSelMCUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelOPLSDAMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelOPLSDAMCUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelOPLSDAMCUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

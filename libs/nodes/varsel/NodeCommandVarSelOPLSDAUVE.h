@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// UVE with OPLS-DA models.
+class NodeCommandVarSelOPLSDAUVE : public NodeCommandVarSelUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelOPLSDAUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelOPLSDAUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelOPLSDAUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

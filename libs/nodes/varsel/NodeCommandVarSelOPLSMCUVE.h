@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelMCUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// MC-UVE with OPLS models.
+class NodeCommandVarSelOPLSMCUVE : public NodeCommandVarSelMCUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelOPLSMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelOPLSMCUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelOPLSMCUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

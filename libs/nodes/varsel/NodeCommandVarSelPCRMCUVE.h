@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelMCUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// MC-UVE with PCR models.
+class NodeCommandVarSelPCRMCUVE : public NodeCommandVarSelMCUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelPCRMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelPCRMCUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelPCRMCUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

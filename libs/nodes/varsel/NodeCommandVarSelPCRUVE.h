@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// UVE with PCR models.
+class NodeCommandVarSelPCRUVE : public NodeCommandVarSelUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelPCRUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelPCRUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelPCRUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

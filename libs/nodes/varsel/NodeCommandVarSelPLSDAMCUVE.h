@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelMCUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// MC-UVE with PLS-DA models.
+class NodeCommandVarSelPLSDAMCUVE : public NodeCommandVarSelMCUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelPLSDAMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelPLSDAMCUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelPLSDAMCUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

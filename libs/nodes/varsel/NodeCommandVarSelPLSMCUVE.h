@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelMCUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// MC-UVE with PLS models.
+class NodeCommandVarSelPLSMCUVE : public NodeCommandVarSelMCUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelPLSMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelPLSMCUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelPLSMCUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

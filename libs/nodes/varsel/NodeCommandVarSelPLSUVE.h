@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelUVE.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// UVE with PLS models.
+class NodeCommandVarSelPLSUVE : public NodeCommandVarSelUVE
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelPLSUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelPLSUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelPLSUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

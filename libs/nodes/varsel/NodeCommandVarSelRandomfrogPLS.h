@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Random Frog with PLS models: Iterations steps from InitialVariables variables.
+class NodeCommandVarSelRandomfrogPLS : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelRandomfrogPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelRandomfrogPLS(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelRandomfrogPLS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

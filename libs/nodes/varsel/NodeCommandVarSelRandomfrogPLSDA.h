@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Random Frog with PLS-DA models: Iterations steps from InitialVariables variables.
+class NodeCommandVarSelRandomfrogPLSDA : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelRandomfrogPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelRandomfrogPLSDA(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelRandomfrogPLSDA; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelSR.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Selectivity ratio of an OPLS model.
+class NodeCommandVarSelSROPLS : public NodeCommandVarSelSR
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelSROPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelSROPLS(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelSROPLS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelSR.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Selectivity ratio of a PCR model.
+class NodeCommandVarSelSRPCR : public NodeCommandVarSelSR
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelSRPCR(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelSRPCR(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelSRPCR; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelSR.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Selectivity ratio of a PLS model.
+class NodeCommandVarSelSRPLS : public NodeCommandVarSelSR
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelSRPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelSRPLS(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelSRPLS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

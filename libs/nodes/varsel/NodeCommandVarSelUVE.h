@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Folder and base of the uninformative variable elimination (UVE) methods: noise variables appended to the data (NoiseCount, 0 for as many as there are variables, scaled by NoiseScale).
+class NodeCommandVarSelUVE : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelUVE(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelUVE(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelUVE; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

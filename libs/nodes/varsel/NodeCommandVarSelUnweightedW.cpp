@@ -1,0 +1,17 @@
+#include "NodeCommandVarSelUnweightedW.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeCommandVarSelUnweightedW::NodeCommandVarSelUnweightedW(const QString& name, NodeBase* parent)
+    : NodeCommandVarSelXY(name.isEmpty() ? tr("Unweighted Loadings") : name, parent)
+{
+}
+
+NodeCommandVarSelUnweightedW::NodeCommandVarSelUnweightedW(NodeBase* parent)
+    : NodeCommandVarSelUnweightedW(QString(), parent)
+{
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Variable selection by the unweighted loadings of a PLS model.
+class NodeCommandVarSelUnweightedW : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelUnweightedW(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelUnweightedW(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelUnweightedW; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Folder of the variable importance in projection (VIP) methods.
+class NodeCommandVarSelVIP : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelVIP(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelVIP(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelVIP; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

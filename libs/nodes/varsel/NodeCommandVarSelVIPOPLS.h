@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelVIP.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// VIP of an OPLS model.
+class NodeCommandVarSelVIPOPLS : public NodeCommandVarSelVIP
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelVIPOPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelVIPOPLS(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelVIPOPLS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelVIP.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// VIP of an OPLS-DA model.
+class NodeCommandVarSelVIPOPLSDA : public NodeCommandVarSelVIP
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelVIPOPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelVIPOPLSDA(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelVIPOPLSDA; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

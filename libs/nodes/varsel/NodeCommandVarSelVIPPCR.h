@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelVIP.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// VIP of a PCR model.
+class NodeCommandVarSelVIPPCR : public NodeCommandVarSelVIP
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelVIPPCR(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelVIPPCR(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelVIPPCR; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

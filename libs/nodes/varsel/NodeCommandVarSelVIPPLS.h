@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelVIP.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// VIP of a PLS model.
+class NodeCommandVarSelVIPPLS : public NodeCommandVarSelVIP
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelVIPPLS(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelVIPPLS(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelVIPPLS; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSelVIP.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// VIP of a PLS-DA model.
+class NodeCommandVarSelVIPPLSDA : public NodeCommandVarSelVIP
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelVIPPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelVIPPLSDA(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelVIPPLSDA; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

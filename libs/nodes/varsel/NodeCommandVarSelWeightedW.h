@@ -1,0 +1,19 @@
+#pragma once
+
+#include "NodeCommandVarSel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// Variable selection by the weighted loadings of a PLS model.
+class NodeCommandVarSelWeightedW : public NodeCommandVarSelXY
+{
+    Q_OBJECT
+public:
+    explicit NodeCommandVarSelWeightedW(const QString& name = QString(), NodeBase* parent = nullptr);
+    explicit NodeCommandVarSelWeightedW(NodeBase* parent);
+    int GetNodeType() const override { return NodeType::CommandVarSelWeightedW; }
+};
+
+} // namespace Interfaces
+} // namespace KVB

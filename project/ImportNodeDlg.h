@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QDialogButtonBox;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class ProjectTreeModel;
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+} // namespace KVB
+
+// "Import Node": copies chosen top-level nodes of another project file into
+// the current project.
+//
+// The file is read beforehand by the project file reader (ProjectFile::read),
+// so the nodes arrive whole, with their matrix contents. The dialog lists the
+// file's top-level nodes (the favourites folder left out), the user collects
+// names with Add and Remove, and OK moves every node of a chosen name into
+// the project as its last top-level child, unless a node with the same GUID
+// exists anywhere in the project.
+class ImportNodeDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // fileProject: the project read from the file (the caller owns it; the
+    // imported nodes leave it). project and model: the current project and
+    // its tree model.
+    ImportNodeDlg(KVB::Interfaces::NodeBase* fileProject, KVB::Interfaces::NodeBase* project, ProjectTreeModel* model,
+                  QWidget* parent = nullptr);
+
+    // GUIDs of the nodes the last OK imported, in order.
+    QStringList importedGUIDs() const { return m_imported; }
+
+    QTreeWidget* fileTree() const { return m_tree; }
+    QListWidget* chosenList() const { return m_list; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* removeButton() const { return m_remove; }
+    QDialogButtonBox* buttonBox() const { return m_buttons; }
+
+private slots:
+    void slot_okClicked();
+    void slot_addItemBtn();
+    void slot_deleteItemBtn();
+    void slot_updateBtnState();
+
+private:
+    QListWidget* m_list = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_remove = nullptr;
+    KVB::Interfaces::NodeBase* m_fileProject = nullptr;
+    KVB::Interfaces::NodeBase* m_project = nullptr;
+    ProjectTreeModel* m_model = nullptr;
+    QStringList m_imported;
+};
