@@ -2,69 +2,17 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
-#include "NodeMatrix.h"
+#include "FreezeTabeView.h"
+#include "NodeBase.h"
+#include "tableView.h"
 
 using KVB::Interfaces::NodeBase;
-using KVB::Interfaces::NodeMatrix;
-
-// ---------------------------------------------------------------- model
-
-MatrixPickModel::MatrixPickModel(NodeMatrix* matrix, QObject* parent)
-    : QAbstractTableModel(parent), m_matrix(matrix)
-{
-}
-
-int MatrixPickModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_matrix ? 0 : m_matrix->rowCount();
-}
-
-int MatrixPickModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_matrix ? 0 : m_matrix->colCount();
-}
-
-QVariant MatrixPickModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || !m_matrix)
-        return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        // The picker is for choosing lines: six digits show in the cells,
-        // the full number in the tooltip.
-        const double v = m_matrix->getMat(index.row(), index.column());
-        if (std::isnan(v))
-            return QString();
-        return role == Qt::DisplayRole ? QString::number(v, 'g', 6) : NodeMatrix::numberText(v);
-    }
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    return QVariant();
-}
-
-QVariant MatrixPickModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole || !m_matrix)
-        return QVariant();
-    QString text = QString::number(section + 1);
-    if (orientation == Qt::Vertical) {
-        if (!m_matrix->getRowNames().isEmpty()) {
-            const QString name = m_matrix->getRowNames().first().value(section);
-            if (!name.isEmpty())
-                text += QStringLiteral("  ") + name;
-        }
-    } else if (!m_matrix->getColNames().isEmpty() && !m_matrix->getColNames().first().value(section).isEmpty()) {
-        text += QLatin1Char('\n') + m_matrix->getColNames().first().value(section);
-    } else if (!m_matrix->isX_Empty()) {
-        text += QLatin1Char('\n') + NodeMatrix::numberText(m_matrix->getX(0, section));
-    }
-    return text;
-}
 
 // ---------------------------------------------------------------- picker
 
@@ -81,23 +29,48 @@ QString joinNumbers(QList<int> lines)
 } // namespace
 
 DataTableForSelect::DataTableForSelect(NodeBase* matrix, bool rows)
-    : MdiChild(matrix)
+    : MdiChildMatrix(matrix)
 {
+    // The picker lives inside its dialog.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_table = new QTableView(this);
-    m_model = new MatrixPickModel(qobject_cast<NodeMatrix*>(matrix), this);
-    m_table->setModel(m_model);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (QWidget* w : {static_cast<QWidget*>(m_table), static_cast<QWidget*>(m_table->horizontalHeader()),
-                       static_cast<QWidget*>(m_table->verticalHeader())})
-        w->setContextMenuPolicy(Qt::NoContextMenu);
-    if (auto* corner = m_table->findChild<QAbstractButton*>())
+    FreezeTabeView* e = editor();
+    if (!e) {
+        m_table = new QTableView(this);
+        m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_table);
+        setRowsMode(rows);
+        return;
+    }
+    m_table = e->centreTable();
+    QTableView* tables[] = {e->centreTable(), e->fixedColumnTable(), e->fixedRowTable()};
+    // Double-clicking a header of the fixed tables adds no fixed line.
+    disconnect(e->fixedColumnTable()->horizontalHeader(), &QHeaderView::sectionDoubleClicked, e, nullptr);
+    disconnect(e->fixedRowTable()->verticalHeader(), &QHeaderView::sectionDoubleClicked, e, nullptr);
+    for (QTableView* t : tables) {
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // No context menus, and the Control keys edit nothing (copying stays).
+        for (QWidget* w : {static_cast<QWidget*>(t), static_cast<QWidget*>(t->horizontalHeader()),
+                           static_cast<QWidget*>(t->verticalHeader())})
+            w->setContextMenuPolicy(Qt::NoContextMenu);
+        if (auto* keys = qobject_cast<tableView*>(t)) {
+            disconnect(keys, &tableView::signal_paste, e, nullptr);
+            disconnect(keys, &tableView::signal_cut, e, nullptr);
+            disconnect(keys, &tableView::signal_goto, e, nullptr);
+            disconnect(keys, &tableView::signal_find, e, nullptr);
+            disconnect(keys, &tableView::signal_rangeFind, e, nullptr);
+            disconnect(keys, &tableView::signal_replace, e, nullptr);
+            disconnect(keys, &tableView::signal_check, e, nullptr);
+        }
+    }
+    if (auto* corner = e->centreTable()->findChild<QAbstractButton*>())
         corner->setContextMenuPolicy(Qt::NoContextMenu);
-    m_table->horizontalHeader()->setDefaultSectionSize(86);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_table);
+    e->cornerButton()->setContextMenuPolicy(Qt::NoContextMenu);
+    // Only the centre table picks.
+    e->fixedColumnTable()->setSelectionMode(QAbstractItemView::NoSelection);
+    e->fixedRowTable()->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setRowsMode(rows);
 }
 
@@ -109,6 +82,8 @@ QTableView* DataTableForSelect::getTableView()
 void DataTableForSelect::connectSelection(bool on)
 {
     QItemSelectionModel* sm = m_table->selectionModel();
+    if (!sm)
+        return;
     disconnect(sm, &QItemSelectionModel::selectionChanged, this, &DataTableForSelect::getUserSelectedRows);
     disconnect(sm, &QItemSelectionModel::selectionChanged, this, &DataTableForSelect::getUserSelectedCols);
     if (!on)
@@ -157,17 +132,20 @@ bool DataTableForSelect::selectLines(const QList<int>& numbers, bool rows)
     // The program's own selection does not rewrite the texts: the table is
     // not listened to meanwhile (the guards stay clear for the user).
     QItemSelectionModel* sm = m_table->selectionModel();
+    if (!sm)
+        return true;
     connectSelection(false);
     sm->clearSelection();
-    const int count = rows ? m_model->rowCount() : m_model->columnCount();
-    const int other = rows ? m_model->columnCount() : m_model->rowCount();
+    QAbstractItemModel* model = m_table->model();
+    const int count = !model ? 0 : rows ? model->rowCount() : model->columnCount();
+    const int other = !model ? 0 : rows ? model->columnCount() : model->rowCount();
     QItemSelection selection;
     if (other > 0) {
         for (int n : numbers) {
             if (n < 1 || n > count)
                 continue;
-            const QModelIndex first = rows ? m_model->index(n - 1, 0) : m_model->index(0, n - 1);
-            const QModelIndex last = rows ? m_model->index(n - 1, other - 1) : m_model->index(other - 1, n - 1);
+            const QModelIndex first = rows ? model->index(n - 1, 0) : model->index(0, n - 1);
+            const QModelIndex last = rows ? model->index(n - 1, other - 1) : model->index(other - 1, n - 1);
             selection.select(first, last);
         }
     }

@@ -1,46 +1,21 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QItemSelection>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
-#include "MdiChild.h"
-#include "NodeMatrix.h"
+#include "MdiChildMatrix.h"
 
 class QTableView;
 
-namespace KVB {
-namespace Interfaces {
-class NodeMatrix;
-}
-} // namespace KVB
-
-// Read-only view of a data matrix for picking lines: one cell per value,
-// the row numbers with the first name column as row headers, the column
-// numbers with the first label (or X value) as column headers.
-class MatrixPickModel : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    explicit MatrixPickModel(KVB::Interfaces::NodeMatrix* matrix, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QPointer<KVB::Interfaces::NodeMatrix> m_matrix;
-};
-
-// The picking table of the range dialogs (Part 3.112): a matrix window whose
-// table is locked down for picking (no editing, no context menus), where the
-// user selects whole rows (rows mode) or whole columns, and which keeps the
-// picked line numbers as text: 1-based, ascending, each once, joined by ","
+// The picking table of the range dialogs (Part 3.112): a matrix window
+// (frozen label and X rows, frozen name and Y columns) locked down for
+// picking: no editing, no context menus, no editing keys, no fixed lines
+// added by double-clicking a header. The user selects whole rows (rows mode)
+// or whole columns in the centre table, and the window keeps the picked
+// line numbers as text: 1-based, ascending, each once, joined by ","
 // ("1,2,5").
-class DataTableForSelect : public MdiChild
+class DataTableForSelect : public MdiChildMatrix
 {
     Q_OBJECT
 public:
@@ -65,6 +40,7 @@ signals:
 public slots:
     void getUserSelectedRows(const QItemSelection& selected, const QItemSelection& deselected);
     void getUserSelectedCols(const QItemSelection& selected, const QItemSelection& deselected);
+    // The centre table (an empty one for a node without a matrix editor).
     QTableView* getTableView();
 
 private:
@@ -77,5 +53,4 @@ private:
     bool m_colsGuard = false;
     bool m_rowsMode = true;
     QTableView* m_table = nullptr;
-    MatrixPickModel* m_model = nullptr;
 };

@@ -3,6 +3,7 @@
 // illegal values.
 #include <QtTest>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -19,6 +20,7 @@
 #include <limits>
 
 #include "DataTableForSelect.h"
+#include "FreezeTabeView.h"
 #include "DefineRangeDlg.h"
 #include "DefineRowColRangeDlg.h"
 #include "ModalDriver.h"
@@ -446,27 +448,55 @@ void TestProjectTreeRanges::pickerIsReadOnly()
     NodeProject project(QStringLiteral("p"));
     auto* m = TreeTest::matrix(QStringLiteral("m"), 4, 3, &project);
     DataTableForSelect picker(m, true);
+    picker.resize(600, 400);
     picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    // A matrix window: frozen label and X rows, name and Y columns.
+    QVERIFY(picker.editor());
+    QCOMPARE(picker.getTableView(), picker.editor()->centreTable());
     QTableView* t = picker.getTableView();
-    QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(t->contextMenuPolicy(), Qt::NoContextMenu);
-    QCOMPARE(t->horizontalHeader()->contextMenuPolicy(), Qt::NoContextMenu);
-    QCOMPARE(t->verticalHeader()->contextMenuPolicy(), Qt::NoContextMenu);
+    for (QTableView* table : {t, picker.editor()->fixedColumnTable(), picker.editor()->fixedRowTable()}) {
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(table->contextMenuPolicy(), Qt::NoContextMenu);
+        QCOMPARE(table->horizontalHeader()->contextMenuPolicy(), Qt::NoContextMenu);
+        QCOMPARE(table->verticalHeader()->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+    QCOMPARE(picker.editor()->cornerButton()->contextMenuPolicy(), Qt::NoContextMenu);
+    QCOMPARE(picker.editor()->fixedColumnTable()->selectionMode(), QAbstractItemView::NoSelection);
+    QCOMPARE(picker.editor()->fixedRowTable()->selectionMode(), QAbstractItemView::NoSelection);
+
+    // Double-clicking a cell opens no editor; Control-V pastes nothing.
     const QModelIndex cell = t->model()->index(1, 1);
-    QCOMPARE(cell.data().toString(), QStringLiteral("11.5"));
-    QVERIFY(!(t->model()->flags(cell) & Qt::ItemIsEditable));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(cell).center());
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(cell).center());
     QVERIFY(!t->viewport()->findChild<QLineEdit*>());
-    QCOMPARE(m->rowCount(), 4);
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m->getMat(1, 1), 11.5);
     QCOMPARE(picker.rowsText(), QStringLiteral("2"));
-    QCOMPARE(t->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1  #1"));
-    QCOMPARE(t->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("3\nV3"));
+    // Double-clicking a header of the fixed tables adds no fixed line.
+    const int fixedCols = m->getFixedColNum();
+    const int fixedRows = m->getFixedRowNum();
+    QHeaderView* h = picker.editor()->fixedColumnTable()->horizontalHeader();
+    QTest::mouseDClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(h->sectionViewportPosition(0) + 5, 5));
+    QHeaderView* v = picker.editor()->fixedRowTable()->verticalHeader();
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, v->sectionViewportPosition(0) + 5));
+    QCOMPARE(m->getFixedColNum(), fixedCols);
+    QCOMPARE(m->getFixedRowNum(), fixedRows);
+    QVERIFY(!QApplication::activeModalWidget());
+
     // Switching to columns picks whole columns.
     picker.setRowsMode(false);
     clickCell(&picker, 2, 2);
     QCOMPARE(picker.columnsText(), QStringLiteral("2"));
     QCOMPARE(picker.rowsText(), QStringLiteral("2"));
+
+    // A node that is no matrix gives an empty table that picks nothing.
+    NodeBase plain(QStringLiteral("plain"));
+    DataTableForSelect empty(&plain, true);
+    QVERIFY(empty.getTableView());
+    QVERIFY(empty.selectRowsByNumbers({1, 2}));
+    QVERIFY(empty.rowsText().isEmpty());
 }
 
 void TestProjectTreeRanges::checkMatrix()
