@@ -126,7 +126,7 @@ public slots:
     void parameterSetDlg();
     void slot_preferenceSet();
     // Asks for a project file and imports chosen top-level nodes of it into
-    // the project (Part 2.106).
+    // the project.
     void slot_importNodeFromFile();
     void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
     // Applies a pretreatment to a copy of the matrix and adds the copy to

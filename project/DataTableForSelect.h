@@ -8,7 +8,7 @@
 
 class QTableView;
 
-// The picking table of the range dialogs (Part 3.112): a matrix window
+// The picking table of the range dialogs: a matrix window
 // (frozen label and X rows, frozen name and Y columns) locked down for
 // picking: no editing, no context menus, no editing keys, no fixed lines
 // added by double-clicking a header. The user selects whole rows (rows mode)

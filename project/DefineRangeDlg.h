@@ -12,7 +12,7 @@ class NodeBase;
 }
 } // namespace KVB
 
-// The row and column range pickers (Part 3.112): a range line edit of
+// The row and column range pickers: a range line edit of
 // 1-based numbers kept in step, both ways, with the whole rows (columns)
 // selected in a picking table of the matrix. Callers run the dialog with the
 // text of their own range field and, on Accepted, take rangeText().

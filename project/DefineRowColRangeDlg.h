@@ -16,7 +16,7 @@ class NodeBase;
 }
 } // namespace KVB
 
-// "Row Col Range Definition" (Part 3.115): the name, the kind ("RowSet",
+// "Row Col Range Definition": the name, the kind ("RowSet",
 // "ColSet", "SubSet") and the row and column numbers of a new set of a data
 // matrix, typed, picked in the matrix or generated every N-th. The opener
 // reads the name and the two texts after Ok and makes the set; Ok refuses

@@ -8,7 +8,7 @@ class NodeProject;
 }
 } // namespace KVB
 
-// The method catalogue (Part 2.107): a project tree of its own that lists
+// The method catalogue: a project tree of its own that lists
 // every pretreatment, variable-selection and model method as a command node
 // with default parameters, grouped into folders. Dialogs that let the user
 // pick methods show it through a ProjectTreeModel.

@@ -75,7 +75,7 @@ QString numberCell(double v)
     return NodeMatrix::numberText(v);
 }
 
-// Lines of the table layout of Part 2.108, one cell per entry.
+// Lines of the exported table layout, one cell per entry.
 struct ExportLayout
 {
     int fixedRows = 0;     // label rows + X rows

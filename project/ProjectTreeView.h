@@ -61,7 +61,7 @@ public:
     // them while something receives its plot signals).
     void setPlotEntriesEnabled(bool on) { m_plotEnabled = on; }
 
-    // Writes a matrix or a subset as delimited text (Part 2.108): sChar is
+    // Writes a matrix or a subset as delimited text: sChar is
     // the separator. False, with the reason in error, when the file cannot
     // be written; the previous file is then untouched.
     static bool exportToText(const QString& fileName, const QString& sChar, KVB::Interfaces::NodeMatrix* nodeMatrix,

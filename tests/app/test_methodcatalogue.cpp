@@ -1,4 +1,4 @@
-// The method catalogue: its tree in the order of the spec, stored or library
+// The method catalogue: its tree in its fixed order, stored or library
 // defaults for the six models that keep command nodes as defaults, ownership,
 // and the new command classes (type codes, parameters, files, copies).
 #include <QtTest>
