@@ -48,6 +48,8 @@
 #include "NodeProject.h"
 #include "loadDataFromSpaDlg.h"
 #include "loadDataFromSpcDlg.h"
+#include "loadDataFromASCIIDlg.h"
+#include "loadDataFromExcelDlg.h"
 #include "loadDataFromExcelDlg2.h"
 #include "loadDataFromMatlabDlg.h"
 #include "ProjectFile.h"
@@ -669,12 +671,24 @@ int MainWindowNew::dispatchDataFileType(int fileType)
 
 void MainWindowNew::slot_loadASCIIFile()
 {
-    dispatchDataFileType(1);
+    const QString file = chooseDataFile(tr("Open ASCII File"), tr("ASCII File(*.txt *.csv);;All file(*)"));
+    if (file.isEmpty())
+        return;
+    auto* dlg = new loadDataFromASCIIDlg(file, m_project);
+    connect(dlg, &loadDataFromASCIIDlg::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    dlg->exec();
+    delete dlg;
 }
 
 void MainWindowNew::slot_loadExcelFile()
 {
-    dispatchDataFileType(0);
+    const QString file = chooseDataFile(tr("Open Excel File"), tr("Excel File(*.xls *.xlsx)"));
+    if (file.isEmpty())
+        return;
+    auto* dlg = new loadDataFromExcelDlg(file, m_project);
+    connect(dlg, &loadDataFromExcelDlg::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    dlg->exec();
+    delete dlg;
 }
 
 void MainWindowNew::slot_loadMatFile()

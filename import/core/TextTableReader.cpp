@@ -43,6 +43,90 @@ QString tr(const char* text)
     return QCoreApplication::translate("TextTableReader", text);
 }
 
+bool hasQuote(QStringView line)
+{
+    return line.indexOf(QLatin1Char('"')) >= 0;
+}
+
+// Walks a line as the usual CSV dialect does: a field that starts with a
+// quotation mark runs to the matching mark, separators inside it do not
+// split, and a doubled mark inside it stands for one mark. A quotation mark
+// elsewhere is an ordinary character. A quoted field stays within its line.
+// Calls sink(field text, quoted) once per field.
+template <class Emit>
+void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
+{
+    QString field;
+    bool quoted = false;
+    bool inQuotes = false;
+    bool atStart = true;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar ch = line.at(i);
+        if (inQuotes) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                    field += ch;
+                    i += 2;
+                    continue;
+                }
+                inQuotes = false;
+                ++i;
+                continue;
+            }
+            field += ch;
+            ++i;
+            continue;
+        }
+        if (line.mid(i).startsWith(sep)) {
+            sink(field, quoted);
+            field.clear();
+            quoted = false;
+            atStart = true;
+            i += sep.size();
+            continue;
+        }
+        if (atStart && ch == QLatin1Char('"')) {
+            inQuotes = true;
+            quoted = true;
+            atStart = false;
+            ++i;
+            continue;
+        }
+        field += ch;
+        atStart = false;
+        ++i;
+    }
+    sink(field, quoted);
+}
+
+int countFields(QStringView line, QStringView sep)
+{
+    if (!hasQuote(line))
+        return countOccurrences(line, sep) + 1;
+    int n = 0;
+    splitQuoted(line, sep, [&n](const QString&, bool) { ++n; });
+    return n;
+}
+
+// Occurrences of each candidate character outside quoted fields. Quoting is
+// judged per candidate, since a field starts after that candidate.
+void countCandidates(QStringView line, const QString& candidates, QVarLengthArray<int, 8>& counts)
+{
+    std::fill(counts.begin(), counts.end(), 0);
+    if (!hasQuote(line)) {
+        for (QChar c : line) {
+            const int k = candidates.indexOf(c);
+            if (k >= 0)
+                ++counts[k];
+        }
+        return;
+    }
+    for (int k = 0; k < candidates.size(); ++k)
+        counts[k] = countFields(line, QStringView(candidates).mid(k, 1)) - 1;
+}
+
 } // namespace
 
 QString TextTableReader::candidatesForSuffix(const QString& suffix)
@@ -186,12 +270,7 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
             int sep = decided;
             if (sep < 0) {
                 QVarLengthArray<int, 8> counts(candidates.size());
-                std::fill(counts.begin(), counts.end(), 0);
-                for (QChar c : line) {
-                    const int k = candidates.indexOf(c);
-                    if (k >= 0)
-                        ++counts[k];
-                }
+                countCandidates(line, candidates, counts);
                 int best = 0;
                 for (int k = 1; k < counts.size(); ++k)
                     if (counts[k] > counts[best])
@@ -204,11 +283,11 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
                 }
                 fields = counts.isEmpty() ? 1 : counts[best] + 1;
             } else {
-                fields = countOccurrences(line, QStringView(candidates).mid(sep, 1)) + 1;
+                fields = countFields(line, QStringView(candidates).mid(sep, 1));
             }
             info.separator = sep;
         } else {
-            fields = countOccurrences(line, fixedSeparator) + 1;
+            fields = countFields(line, fixedSeparator);
         }
         maxFields = std::max<qint64>(maxFields, fields);
         lines.push_back(info);
@@ -228,6 +307,18 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
         const QStringView sep = info.separator >= 0 ? QStringView(candidates).mid(info.separator, 1)
                                                     : QStringView(fixedSeparator);
         QVariant* row = result.grid.rowData(r);
+        if (hasQuote(line)) {
+            int c = 0;
+            splitQuoted(line, sep, [&](const QString& field, bool) {
+                double v;
+                if (parseNumber(field, v))
+                    row[c] = v;
+                else
+                    row[c] = field;
+                ++c;
+            });
+            continue;
+        }
         qsizetype from = 0;
         int c = 0;
         while (true) {
@@ -243,6 +334,73 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
                 break;
             from = at + sep.size();
         }
+    }
+    result.ok = true;
+    return result;
+}
+
+QStringList TextTableReader::splitLine(QStringView line, QStringView separator)
+{
+    QStringList out;
+    if (separator.isEmpty()) {
+        out.append(line.toString());
+        return out;
+    }
+    splitQuoted(line, separator, [&out](const QString& field, bool) { out.append(field); });
+    return out;
+}
+
+QChar TextTableReader::lineSeparator(QStringView line)
+{
+    for (QChar c : {QLatin1Char('\t'), QLatin1Char(','), QLatin1Char(';')})
+        if (countFields(line, QStringView(&c, 1)) > 1)
+            return c;
+    return QLatin1Char(' ');
+}
+
+TextTableReader::Result TextTableReader::readEachLineOwnSeparator(const QString& path)
+{
+    Result r;
+    QString text;
+    if (!readFile(path, text, r))
+        return r;
+    return parseEachLineOwnSeparator(text);
+}
+
+TextTableReader::Result TextTableReader::parseEachLineOwnSeparator(const QString& text)
+{
+    Result result;
+    QVector<QStringList> lines;
+    qint64 cells = 0;
+    int width = 0;
+    const QStringView all(text);
+    qsizetype pos = 0;
+    const qsizetype end = all.size();
+    while (pos < end) {
+        qsizetype nl = all.indexOf(QLatin1Char('\n'), pos);
+        if (nl < 0)
+            nl = end;
+        qsizetype len = nl - pos;
+        if (len > 0 && all.at(pos + len - 1) == QLatin1Char('\r'))
+            --len;
+        const QStringView line = all.mid(pos, len);
+        const QChar sep = lineSeparator(line);
+        QStringList fields = splitLine(line, QStringView(&sep, 1));
+        cells += fields.size();
+        width = std::max(width, int(fields.size()));
+        if (cells > maxCells || qint64(lines.size() + 1) * width > maxCells) {
+            result.message = tr("The table is too large to be imported.");
+            return result;
+        }
+        lines.append(std::move(fields));
+        pos = nl + 1;
+    }
+    result.grid.resize(lines.size(), width);
+    for (int i = 0; i < lines.size(); ++i) {
+        QVariant* row = result.grid.rowData(i);
+        const QStringList& fields = lines.at(i);
+        for (int j = 0; j < fields.size(); ++j)
+            row[j] = fields.at(j);
     }
     result.ok = true;
     return result;
