@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -694,6 +695,43 @@ void MainWindowNew::slot_loadExcelFile()
 void MainWindowNew::slot_loadMatFile()
 {
     dispatchDataFileType(2);
+}
+
+void MainWindowNew::slot_loadSpcFile()
+{
+    dispatchDataFileType(3);
+}
+
+void MainWindowNew::slot_loadSpaFile()
+{
+    dispatchDataFileType(4);
+}
+
+void MainWindowNew::slot_loadJcampFile()
+{
+    dispatchDataFileType(5);
+}
+
+void MainWindowNew::slot_loadFossFile()
+{
+    dispatchDataFileType(6);
+}
+
+void MainWindowNew::slot_loadJCAMP_DXFile()
+{
+    const QString file = chooseDataFile(tr("Open JCAMP-DX File"), tr("JCAMP-DX File(*.JCM *.DX)"));
+    if (file.isEmpty())
+        return;
+    // A JCAMP-DX text of one block is small; anything far larger is not one.
+    constexpr qint64 maxBytes = qint64(256) * 1024 * 1024;
+    QFile f(file);
+    bool single = false;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= maxBytes) {
+        const QByteArray text = f.read(maxBytes);
+        single = text.count("##TITLE") == 1;
+    }
+    if (!single)
+        QMessageBox::warning(this, tr("Warning!"), tr("Data Loaded in Failure."), QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------- project life cycle

@@ -8,7 +8,13 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+#include <cstring>
+
 #include <charconv>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,6 +47,63 @@ int countOccurrences(QStringView line, QStringView sep)
 QString tr(const char* text)
 {
     return QCoreApplication::translate("TextTableReader", text);
+}
+
+// Memory filled right after allocation: huge pages save most of the page
+// faults of that first touch.
+void preferHugePages(void* data, qsizetype bytes)
+{
+#ifdef __linux__
+    if (bytes < (qsizetype(32) << 20))
+        return;
+    const quintptr huge = quintptr(2) << 20;
+    const quintptr begin = (quintptr(data) + huge - 1) & ~(huge - 1);
+    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+int workersFor(qsizetype size)
+{
+    if (size < 4 * 1024 * 1024)
+        return 1;
+    return int(std::min<unsigned>(8, std::max<unsigned>(1, std::thread::hardware_concurrency())));
+}
+
+// The bytes as text when every byte is ASCII; false (and out untouched
+// in meaning) otherwise. Large inputs are converted in parallel blocks.
+bool widenAscii(const QByteArray& bytes, QString& out)
+{
+    const qsizetype n = bytes.size();
+    out = QString(n, Qt::Uninitialized);
+    preferHugePages(out.data(), n * qsizetype(sizeof(QChar)));
+    const uchar* src = reinterpret_cast<const uchar*>(bytes.constData());
+    ushort* dst = reinterpret_cast<ushort*>(out.data());
+    const int workers = workersFor(n);
+    std::vector<uchar> high(size_t(workers), 0);
+    auto widen = [&](int w, qsizetype first, qsizetype last) {
+        uchar acc = 0;
+        for (qsizetype i = first; i < last; ++i) {
+            acc |= src[i];
+            dst[i] = src[i];
+        }
+        high[size_t(w)] = acc & 0x80;
+    };
+    const qsizetype block = (n + workers - 1) / workers;
+    std::vector<std::thread> pool;
+    for (int w = 1; w < workers; ++w)
+        pool.emplace_back(widen, w, std::min(n, w * block), std::min(n, (w + 1) * block));
+    widen(0, 0, std::min(n, block));
+    for (std::thread& t : pool)
+        t.join();
+    for (uchar h : high)
+        if (h)
+            return false;
+    return true;
 }
 
 bool hasQuote(QStringView line)
@@ -142,6 +205,7 @@ bool TextTableReader::parseNumber(QStringView field, double& value)
     if (field.isEmpty() || field.size() > 120)
         return false;
     char buf[128];
+    buf[0] = 0;
     int n = 0;
     for (QChar c : field) {
         const ushort u = c.unicode();
@@ -168,6 +232,10 @@ QString TextTableReader::decode(const QByteArray& bytes)
 {
     if (QTextCodec* bom = QTextCodec::codecForUtfText(bytes, nullptr))
         return bom->toUnicode(bytes);
+    // Plain ASCII, the usual case of numeric tables, needs no decoding.
+    QString ascii;
+    if (widenAscii(bytes, ascii))
+        return ascii;
     QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec::ConverterState state;
     const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
@@ -189,7 +257,16 @@ bool TextTableReader::readFile(const QString& path, QString& text, Result& resul
         result.message = tr("The file is too large to be imported.");
         return false;
     }
-    const QByteArray bytes = f.read(maxFileBytes + 1);
+    QByteArray bytes;
+    if (f.isSequential()) {
+        bytes = f.read(maxFileBytes + 1);
+    } else {
+        const qint64 size = f.size();
+        bytes = QByteArray(int(size), Qt::Uninitialized);
+        preferHugePages(bytes.data(), size);
+        const qint64 got = f.read(bytes.data(), size);
+        bytes.resize(int(std::max<qint64>(0, got)));
+    }
     if (bytes.size() > maxFileBytes) {
         result.message = tr("The file is too large to be imported.");
         return false;
@@ -301,39 +378,60 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
     }
 
     result.grid.resize(int(rows), int(maxFields));
-    for (int r = 0; r < rows; ++r) {
-        const LineInfo& info = lines[size_t(r)];
-        const QStringView line = all.mid(info.start, info.length);
-        const QStringView sep = info.separator >= 0 ? QStringView(candidates).mid(info.separator, 1)
-                                                    : QStringView(fixedSeparator);
-        QVariant* row = result.grid.rowData(r);
-        if (hasQuote(line)) {
+    // Rows are independent once their separators are known: large tables
+    // are split into blocks of rows filled in parallel.
+    auto fillRows = [&](int first, int last) {
+        for (int r = first; r < last; ++r) {
+            const LineInfo& info = lines[size_t(r)];
+            const QStringView line = all.mid(info.start, info.length);
+            const QStringView sep = info.separator >= 0 ? QStringView(candidates).mid(info.separator, 1)
+                                                        : QStringView(fixedSeparator);
+            QVariant* row = result.grid.rowData(r);
+            if (hasQuote(line)) {
+                int c = 0;
+                splitQuoted(line, sep, [&](const QString& field, bool) {
+                    double v;
+                    if (parseNumber(field, v))
+                        row[c] = v;
+                    else
+                        row[c] = field;
+                    ++c;
+                });
+                continue;
+            }
+            qsizetype from = 0;
             int c = 0;
-            splitQuoted(line, sep, [&](const QString& field, bool) {
+            while (true) {
+                qsizetype at = sep.size() == 1 ? line.indexOf(sep.front(), from) : line.indexOf(sep, from);
+                const QStringView field = line.mid(from, (at < 0 ? line.size() : at) - from);
                 double v;
                 if (parseNumber(field, v))
                     row[c] = v;
                 else
-                    row[c] = field;
+                    row[c] = field.toString();
                 ++c;
-            });
-            continue;
+                if (at < 0)
+                    break;
+                from = at + sep.size();
+            }
         }
-        qsizetype from = 0;
-        int c = 0;
-        while (true) {
-            qsizetype at = sep.size() == 1 ? line.indexOf(sep.front(), from) : line.indexOf(sep, from);
-            const QStringView field = line.mid(from, (at < 0 ? line.size() : at) - from);
-            double v;
-            if (parseNumber(field, v))
-                row[c] = v;
-            else
-                row[c] = field.toString();
-            ++c;
-            if (at < 0)
-                break;
-            from = at + sep.size();
+    };
+    const int nRows = int(rows);
+    const int workers = std::min(workersFor(all.size()), std::max(1, nRows));
+    if (workers <= 1) {
+        fillRows(0, nRows);
+    } else {
+        std::vector<std::thread> pool;
+        pool.reserve(size_t(workers - 1));
+        const int block = (nRows + workers - 1) / workers;
+        for (int w = 1; w < workers; ++w) {
+            const int first = std::min(nRows, w * block);
+            const int last = std::min(nRows, first + block);
+            pool.emplace_back(fillRows, first, last);
         }
+        fillRows(0, std::min(nRows, block));
+        for (std::thread& t : pool)
+            t.join();
     }
     result.ok = true;
     return result;

@@ -182,6 +182,23 @@ void TestGuiLoadModeImport::excelWorkbooksGiveTheSameMatrix()
         QCOMPARE(m->getRowNames().at(1), pythonNames(1));
     }
     {
+        // An axis row whose ends need more than six digits: the fields show
+        // them whole, so the axis equals the target and nothing is
+        // interpolated.
+        loadDataFromExcelDlg dlg(dataFile(QStringLiteral("import/axis_row.xlsx")), &root);
+        dlg.loadModeComboBox()->setCurrentIndex(1);
+        dlg.locationLineEdit()->setText(QStringLiteral("1"));
+        QCOMPARE(dlg.targetStartLineEdit()->text(), QStringLiteral("4000.123456"));
+        QCOMPARE(dlg.targetEndLineEdit()->text(), QStringLiteral("9999.5"));
+        QCOMPARE(dlg.targetLengthLineEdit()->text(), QStringLiteral("5"));
+        dlg.okButton()->click();
+        NodeMatrix* m = lastMatrix(&root);
+        QCOMPARE(m->GetName(), QStringLiteral("axis_row.xlsx"));
+        QCOMPARE(int(m->getMat()->n_rows), 2);
+        QCOMPARE((*m->getX())(0, 2), 6999.811728000001);
+        QCOMPARE((*m->getMat())(1, 0), 0.123456789);
+    }
+    {
         // Choosing the empty sheet replaces the preview and the limits.
         loadDataFromExcelDlg dlg(dataFile(QStringLiteral("import/gasoline.xlsx")), &root);
         dlg.sheetComboBox()->setCurrentText(QStringLiteral("empty"));
@@ -419,6 +436,33 @@ void TestGuiLoadModeImport::mainWindowSlots()
     driver.thenFile(QString());
     w.slot_loadExcelFile();
     QVERIFY(driver.done());
+    QCOMPARE(w.project()->GetChildren().size(), before + 1);
+
+    // The spectrum slots open the chooser's folder imports.
+    driver.then([](QWidget* d) {
+        QVERIFY(d->inherits("loadDataFromSpcDlg"));
+        static_cast<QDialog*>(d)->reject();
+    });
+    w.slot_loadSpcFile();
+    QVERIFY(driver.done());
+
+    // The JCAMP-DX check: two titles (or an unreadable file) fail, one
+    // title passes silently; nothing is added either way.
+    const QString two = writeTemp(dir, QStringLiteral("two.dx"), "##TITLE=a\n##END=\n##TITLE=b\n##END=\n");
+    const QString one = writeTemp(dir, QStringLiteral("one.dx"), "##TITLE=a\n##END=\n");
+    QString title, text;
+    driver.thenFile(two);
+    driver.thenMessage(&title, &text);
+    w.slot_loadJCAMP_DXFile();
+    QVERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Warning!"));
+    QCOMPARE(text, QStringLiteral("Data Loaded in Failure."));
+    text.clear();
+    driver.thenFile(one);
+    w.slot_loadJCAMP_DXFile();
+    QVERIFY(driver.done());
+    QTest::qWait(100);
+    QVERIFY(text.isEmpty());
     QCOMPARE(w.project()->GetChildren().size(), before + 1);
 }
 

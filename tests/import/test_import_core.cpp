@@ -212,6 +212,9 @@ void TestImportCore::hostileText()
     QVERIFY(!r.ok);
     QVERIFY(!r.message.isEmpty());
     QVERIFY(r.grid.isEmpty());
+    const auto perLine = TextTableReader::readEachLineOwnSeparator(path);
+    QVERIFY(!perLine.ok);
+    QVERIFY(!perLine.message.isEmpty());
 
     const auto missing = TextTableReader::readAuto(dir.filePath(QStringLiteral("nope.csv")));
     QVERIFY(!missing.ok);
@@ -227,6 +230,12 @@ void TestImportCore::hostileText()
         binary.append(char((i * 7919) % 256));
     const auto noise = TextTableReader::readAuto(writeTemp(dir, QStringLiteral("noise.txt"), binary));
     QVERIFY(noise.ok);
+    QVERIFY(TextTableReader::parseEachLineOwnSeparator(QString::fromLatin1(binary)).ok);
+    // Quotation marks everywhere, balanced or not.
+    const QString quotes = QStringLiteral("\"\"\",\"\n\"\n,\"a\"\"\n\"\"\"\"\"\";\"").repeated(1000);
+    const auto quoted = TextTableReader::parseAuto(quotes, QStringLiteral(",;\t "));
+    QVERIFY(quoted.ok);
+    QVERIFY(TextTableReader::parseEachLineOwnSeparator(quotes).ok);
 }
 
 void TestImportCore::autoMarks_data()
