@@ -126,8 +126,10 @@ void LoadModeImportDlg::buildLayout(const QString& coordinateGroupTitle)
     for (int c : {2, 4, 6})
         cg->setColumnStretch(c, 1);
     for (QLineEdit* e : {locationEdit, currentStartEdit, currentEndEdit, currentLengthEdit, targetStartEdit,
-                         targetEndEdit, targetLengthEdit})
+                         targetEndEdit, targetLengthEdit}) {
         e->setEnabled(false);
+        e->setMinimumWidth(110);
+    }
     setValidators();
     top->addWidget(coordGroup);
 
@@ -136,6 +138,7 @@ void LoadModeImportDlg::buildLayout(const QString& coordinateGroupTitle)
     previewView = new QTableView;
     previewView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    previewView->setMinimumHeight(180);
     pl->addWidget(previewView);
     top->addWidget(previewGroup);
 

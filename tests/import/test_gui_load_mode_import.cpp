@@ -259,6 +259,7 @@ void TestGuiLoadModeImport::headerAndModeControls()
     QCOMPARE(dlg.targetStartLineEdit()->text(), QStringLiteral("12.5"));
     dlg.targetStartLineEdit()->setText(QStringLiteral("7"));
     QCOMPARE(dlg.currentStartLineEdit()->text(), QStringLiteral("12.5"));
+    dlg.grab().save(QDir::temp().filePath(QStringLiteral("lumetrix_ascii_mode2.png")));
     mode->setCurrentIndex(0);
     QVERIFY(dlg.currentStartLineEdit()->text().isEmpty());
     QVERIFY(!dlg.targetStartLineEdit()->isVisible());
