@@ -26,7 +26,7 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-double fieldDouble(const QLineEdit* edit)
+double loadModeFieldDouble(const QLineEdit* edit)
 {
     double v = 0;
     if (!TextTableReader::parseNumber(edit->text(), v))
@@ -34,14 +34,14 @@ double fieldDouble(const QLineEdit* edit)
     return v;
 }
 
-int fieldInt(const QLineEdit* edit)
+int loadModeFieldInt(const QLineEdit* edit)
 {
     bool ok = false;
     const int v = edit->text().trimmed().toInt(&ok, 10);
     return ok ? v : 0;
 }
 
-QString numberText(double v)
+QString loadModeNumberText(double v)
 {
     // The shortest text that reads back as the same number.
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
@@ -271,7 +271,7 @@ void LoadModeImportDlg::slot_sameChange(const QString&)
 {
     if (!hasPreview())
         return;
-    const int l = fieldInt(locationEdit) - 1;
+    const int l = loadModeFieldInt(locationEdit) - 1;
     const int dr = deleteRowsSpin->value(), dc = deleteColsSpin->value();
     const int rr = retainRowsSpin->value(), rc = retainColsSpin->value();
     const int rows = previewModel->rowCount();
@@ -329,15 +329,15 @@ LoadModeMatrixBuilder::Settings LoadModeImportDlg::settings() const
     s.deleteCols = deleteColsSpin->value();
     s.retainRows = retainRowsSpin->value();
     s.retainCols = retainColsSpin->value();
-    s.location = fieldInt(locationEdit);
+    s.location = loadModeFieldInt(locationEdit);
     s.pairMode = pairModeCheck->isChecked();
     s.interpolate = interpolateCheck->isChecked();
-    s.currentStart = fieldDouble(currentStartEdit);
-    s.currentEnd = fieldDouble(currentEndEdit);
-    s.currentLength = fieldInt(currentLengthEdit);
-    s.targetStart = fieldDouble(targetStartEdit);
-    s.targetEnd = fieldDouble(targetEndEdit);
-    s.targetLength = fieldInt(targetLengthEdit);
+    s.currentStart = loadModeFieldDouble(currentStartEdit);
+    s.currentEnd = loadModeFieldDouble(currentEndEdit);
+    s.currentLength = loadModeFieldInt(currentLengthEdit);
+    s.targetStart = loadModeFieldDouble(targetStartEdit);
+    s.targetEnd = loadModeFieldDouble(targetEndEdit);
+    s.targetLength = loadModeFieldInt(targetLengthEdit);
     s.fileName = fileInfo.fileName();
     return s;
 }
@@ -368,8 +368,8 @@ void LoadModeImportDlg::slot_ok()
     }
     if (r.currentAxisReset) {
         showWarning(tr("Illegal Parameters Found, and Targeted Parameters Applied to Re-set them."));
-        currentStartEdit->setText(numberText(r.usedStart));
-        currentEndEdit->setText(numberText(r.usedEnd));
+        currentStartEdit->setText(loadModeNumberText(r.usedStart));
+        currentEndEdit->setText(loadModeNumberText(r.usedEnd));
         currentLengthEdit->setText(QString::number(r.usedLength));
     }
     if (r.outcome != LoadModeMatrixBuilder::Built || r.content.data.is_empty()) {
