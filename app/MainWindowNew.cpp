@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -48,6 +49,8 @@
 #include "NodeProject.h"
 #include "loadDataFromSpaDlg.h"
 #include "loadDataFromSpcDlg.h"
+#include "loadDataFromASCIIDlg.h"
+#include "loadDataFromExcelDlg.h"
 #include "loadDataFromExcelDlg2.h"
 #include "loadDataFromMatlabDlg.h"
 #include "ProjectFile.h"
@@ -669,17 +672,66 @@ int MainWindowNew::dispatchDataFileType(int fileType)
 
 void MainWindowNew::slot_loadASCIIFile()
 {
-    dispatchDataFileType(1);
+    const QString file = chooseDataFile(tr("Open ASCII File"), tr("ASCII File(*.txt *.csv);;All file(*)"));
+    if (file.isEmpty())
+        return;
+    auto* dlg = new loadDataFromASCIIDlg(file, m_project);
+    connect(dlg, &loadDataFromASCIIDlg::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    dlg->exec();
+    delete dlg;
 }
 
 void MainWindowNew::slot_loadExcelFile()
 {
-    dispatchDataFileType(0);
+    const QString file = chooseDataFile(tr("Open Excel File"), tr("Excel File(*.xls *.xlsx)"));
+    if (file.isEmpty())
+        return;
+    auto* dlg = new loadDataFromExcelDlg(file, m_project);
+    connect(dlg, &loadDataFromExcelDlg::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
+    dlg->exec();
+    delete dlg;
 }
 
 void MainWindowNew::slot_loadMatFile()
 {
     dispatchDataFileType(2);
+}
+
+void MainWindowNew::slot_loadSpcFile()
+{
+    dispatchDataFileType(3);
+}
+
+void MainWindowNew::slot_loadSpaFile()
+{
+    dispatchDataFileType(4);
+}
+
+void MainWindowNew::slot_loadJcampFile()
+{
+    dispatchDataFileType(5);
+}
+
+void MainWindowNew::slot_loadFossFile()
+{
+    dispatchDataFileType(6);
+}
+
+void MainWindowNew::slot_loadJCAMP_DXFile()
+{
+    const QString file = chooseDataFile(tr("Open JCAMP-DX File"), tr("JCAMP-DX File(*.JCM *.DX)"));
+    if (file.isEmpty())
+        return;
+    // A JCAMP-DX text of one block is small; anything far larger is not one.
+    constexpr qint64 maxBytes = qint64(256) * 1024 * 1024;
+    QFile f(file);
+    bool single = false;
+    if (f.open(QIODevice::ReadOnly) && f.size() <= maxBytes) {
+        const QByteArray text = f.read(maxBytes);
+        single = text.count("##TITLE") == 1;
+    }
+    if (!single)
+        QMessageBox::warning(this, tr("Warning!"), tr("Data Loaded in Failure."), QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------- project life cycle

@@ -147,9 +147,17 @@ public slots:
     // added, 0 when the import was cancelled, -1 when no file was chosen or
     // the type is unknown.
     int dispatchDataFileType(int fileType);
+    // The single-type imports: text and Excel tables through the simple
+    // load-mode dialogs, the others as the file-type chooser's entries.
     void slot_loadASCIIFile();
     void slot_loadExcelFile();
     void slot_loadMatFile();
+    void slot_loadSpcFile();
+    void slot_loadSpaFile();
+    void slot_loadJcampFile();
+    void slot_loadFossFile();
+    // Checks a chosen JCAMP-DX file for a single title; adds nothing.
+    void slot_loadJCAMP_DXFile();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

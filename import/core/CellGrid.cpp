@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
 const QVariant& emptyCell()
 {
     static const QVariant v;
     return v;
+}
+
+// Large grids are touched cell by cell right after allocation; asking the
+// kernel for huge pages saves most of the page faults of that first touch.
+void preferHugePages(QVector<QVariant>& cells, qsizetype count)
+{
+#ifdef __linux__
+    const qsizetype bytes = count * qsizetype(sizeof(QVariant));
+    if (bytes < (qsizetype(32) << 20))
+        return;
+    cells.reserve(int(count));
+    const quintptr huge = quintptr(2) << 20;
+    const quintptr begin = (quintptr(cells.data()) + huge - 1) & ~(huge - 1);
+    const quintptr end = (quintptr(cells.data()) + quintptr(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(cells);
+    Q_UNUSED(count);
+#endif
 }
 
 QVector<bool> lineMask(const QVector<int>& lines, int count)
@@ -26,7 +50,10 @@ void CellGrid::resize(int rows, int cols)
         cols = std::max(cols, 0);
         m_cells.clear();
     } else {
-        m_cells.fill(QVariant(), qsizetype(rows) * cols);
+        const qsizetype count = qsizetype(rows) * cols;
+        m_cells.clear();
+        preferHugePages(m_cells, count);
+        m_cells.fill(QVariant(), count);
     }
     m_rows = rows;
     m_cols = cols;

@@ -8,7 +8,13 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+#include <cstring>
+
 #include <charconv>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -43,6 +49,147 @@ QString tr(const char* text)
     return QCoreApplication::translate("TextTableReader", text);
 }
 
+// Memory filled right after allocation: huge pages save most of the page
+// faults of that first touch.
+void preferHugePages(void* data, qsizetype bytes)
+{
+#ifdef __linux__
+    if (bytes < (qsizetype(32) << 20))
+        return;
+    const quintptr huge = quintptr(2) << 20;
+    const quintptr begin = (quintptr(data) + huge - 1) & ~(huge - 1);
+    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+int workersFor(qsizetype size)
+{
+    if (size < 4 * 1024 * 1024)
+        return 1;
+    return int(std::min<unsigned>(8, std::max<unsigned>(1, std::thread::hardware_concurrency())));
+}
+
+// The bytes as text when every byte is ASCII; false (and out untouched
+// in meaning) otherwise. Large inputs are converted in parallel blocks.
+bool widenAscii(const QByteArray& bytes, QString& out)
+{
+    const qsizetype n = bytes.size();
+    out = QString(n, Qt::Uninitialized);
+    preferHugePages(out.data(), n * qsizetype(sizeof(QChar)));
+    const uchar* src = reinterpret_cast<const uchar*>(bytes.constData());
+    ushort* dst = reinterpret_cast<ushort*>(out.data());
+    const int workers = workersFor(n);
+    std::vector<uchar> high(size_t(workers), 0);
+    auto widen = [&](int w, qsizetype first, qsizetype last) {
+        uchar acc = 0;
+        for (qsizetype i = first; i < last; ++i) {
+            acc |= src[i];
+            dst[i] = src[i];
+        }
+        high[size_t(w)] = acc & 0x80;
+    };
+    const qsizetype block = (n + workers - 1) / workers;
+    std::vector<std::thread> pool;
+    for (int w = 1; w < workers; ++w)
+        pool.emplace_back(widen, w, std::min(n, w * block), std::min(n, (w + 1) * block));
+    widen(0, 0, std::min(n, block));
+    for (std::thread& t : pool)
+        t.join();
+    for (uchar h : high)
+        if (h)
+            return false;
+    return true;
+}
+
+bool hasQuote(QStringView line)
+{
+    return line.indexOf(QLatin1Char('"')) >= 0;
+}
+
+// Walks a line as the usual CSV dialect does: a field that starts with a
+// quotation mark runs to the matching mark, separators inside it do not
+// split, and a doubled mark inside it stands for one mark. A quotation mark
+// elsewhere is an ordinary character. A quoted field stays within its line.
+// Calls sink(field text, quoted) once per field.
+template <class Emit>
+void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
+{
+    QString field;
+    bool quoted = false;
+    bool inQuotes = false;
+    bool atStart = true;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar ch = line.at(i);
+        if (inQuotes) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                    field += ch;
+                    i += 2;
+                    continue;
+                }
+                inQuotes = false;
+                ++i;
+                continue;
+            }
+            field += ch;
+            ++i;
+            continue;
+        }
+        if (line.mid(i).startsWith(sep)) {
+            sink(field, quoted);
+            field.clear();
+            quoted = false;
+            atStart = true;
+            i += sep.size();
+            continue;
+        }
+        if (atStart && ch == QLatin1Char('"')) {
+            inQuotes = true;
+            quoted = true;
+            atStart = false;
+            ++i;
+            continue;
+        }
+        field += ch;
+        atStart = false;
+        ++i;
+    }
+    sink(field, quoted);
+}
+
+int countFields(QStringView line, QStringView sep)
+{
+    if (!hasQuote(line))
+        return countOccurrences(line, sep) + 1;
+    int n = 0;
+    splitQuoted(line, sep, [&n](const QString&, bool) { ++n; });
+    return n;
+}
+
+// Occurrences of each candidate character outside quoted fields. Quoting is
+// judged per candidate, since a field starts after that candidate.
+void countCandidates(QStringView line, const QString& candidates, QVarLengthArray<int, 8>& counts)
+{
+    std::fill(counts.begin(), counts.end(), 0);
+    if (!hasQuote(line)) {
+        for (QChar c : line) {
+            const int k = candidates.indexOf(c);
+            if (k >= 0)
+                ++counts[k];
+        }
+        return;
+    }
+    for (int k = 0; k < candidates.size(); ++k)
+        counts[k] = countFields(line, QStringView(candidates).mid(k, 1)) - 1;
+}
+
 } // namespace
 
 QString TextTableReader::candidatesForSuffix(const QString& suffix)
@@ -58,6 +205,7 @@ bool TextTableReader::parseNumber(QStringView field, double& value)
     if (field.isEmpty() || field.size() > 120)
         return false;
     char buf[128];
+    buf[0] = 0;
     int n = 0;
     for (QChar c : field) {
         const ushort u = c.unicode();
@@ -84,6 +232,10 @@ QString TextTableReader::decode(const QByteArray& bytes)
 {
     if (QTextCodec* bom = QTextCodec::codecForUtfText(bytes, nullptr))
         return bom->toUnicode(bytes);
+    // Plain ASCII, the usual case of numeric tables, needs no decoding.
+    QString ascii;
+    if (widenAscii(bytes, ascii))
+        return ascii;
     QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec::ConverterState state;
     const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
@@ -105,7 +257,16 @@ bool TextTableReader::readFile(const QString& path, QString& text, Result& resul
         result.message = tr("The file is too large to be imported.");
         return false;
     }
-    const QByteArray bytes = f.read(maxFileBytes + 1);
+    QByteArray bytes;
+    if (f.isSequential()) {
+        bytes = f.read(maxFileBytes + 1);
+    } else {
+        const qint64 size = f.size();
+        bytes = QByteArray(int(size), Qt::Uninitialized);
+        preferHugePages(bytes.data(), size);
+        const qint64 got = f.read(bytes.data(), size);
+        bytes.resize(int(std::max<qint64>(0, got)));
+    }
     if (bytes.size() > maxFileBytes) {
         result.message = tr("The file is too large to be imported.");
         return false;
@@ -186,12 +347,7 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
             int sep = decided;
             if (sep < 0) {
                 QVarLengthArray<int, 8> counts(candidates.size());
-                std::fill(counts.begin(), counts.end(), 0);
-                for (QChar c : line) {
-                    const int k = candidates.indexOf(c);
-                    if (k >= 0)
-                        ++counts[k];
-                }
+                countCandidates(line, candidates, counts);
                 int best = 0;
                 for (int k = 1; k < counts.size(); ++k)
                     if (counts[k] > counts[best])
@@ -204,11 +360,11 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
                 }
                 fields = counts.isEmpty() ? 1 : counts[best] + 1;
             } else {
-                fields = countOccurrences(line, QStringView(candidates).mid(sep, 1)) + 1;
+                fields = countFields(line, QStringView(candidates).mid(sep, 1));
             }
             info.separator = sep;
         } else {
-            fields = countOccurrences(line, fixedSeparator) + 1;
+            fields = countFields(line, fixedSeparator);
         }
         maxFields = std::max<qint64>(maxFields, fields);
         lines.push_back(info);
@@ -222,27 +378,127 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
     }
 
     result.grid.resize(int(rows), int(maxFields));
-    for (int r = 0; r < rows; ++r) {
-        const LineInfo& info = lines[size_t(r)];
-        const QStringView line = all.mid(info.start, info.length);
-        const QStringView sep = info.separator >= 0 ? QStringView(candidates).mid(info.separator, 1)
-                                                    : QStringView(fixedSeparator);
-        QVariant* row = result.grid.rowData(r);
-        qsizetype from = 0;
-        int c = 0;
-        while (true) {
-            qsizetype at = sep.size() == 1 ? line.indexOf(sep.front(), from) : line.indexOf(sep, from);
-            const QStringView field = line.mid(from, (at < 0 ? line.size() : at) - from);
-            double v;
-            if (parseNumber(field, v))
-                row[c] = v;
-            else
-                row[c] = field.toString();
-            ++c;
-            if (at < 0)
-                break;
-            from = at + sep.size();
+    // Rows are independent once their separators are known: large tables
+    // are split into blocks of rows filled in parallel.
+    auto fillRows = [&](int first, int last) {
+        for (int r = first; r < last; ++r) {
+            const LineInfo& info = lines[size_t(r)];
+            const QStringView line = all.mid(info.start, info.length);
+            const QStringView sep = info.separator >= 0 ? QStringView(candidates).mid(info.separator, 1)
+                                                        : QStringView(fixedSeparator);
+            QVariant* row = result.grid.rowData(r);
+            if (hasQuote(line)) {
+                int c = 0;
+                splitQuoted(line, sep, [&](const QString& field, bool) {
+                    double v;
+                    if (parseNumber(field, v))
+                        row[c] = v;
+                    else
+                        row[c] = field;
+                    ++c;
+                });
+                continue;
+            }
+            qsizetype from = 0;
+            int c = 0;
+            while (true) {
+                qsizetype at = sep.size() == 1 ? line.indexOf(sep.front(), from) : line.indexOf(sep, from);
+                const QStringView field = line.mid(from, (at < 0 ? line.size() : at) - from);
+                double v;
+                if (parseNumber(field, v))
+                    row[c] = v;
+                else
+                    row[c] = field.toString();
+                ++c;
+                if (at < 0)
+                    break;
+                from = at + sep.size();
+            }
         }
+    };
+    const int nRows = int(rows);
+    const int workers = std::min(workersFor(all.size()), std::max(1, nRows));
+    if (workers <= 1) {
+        fillRows(0, nRows);
+    } else {
+        std::vector<std::thread> pool;
+        pool.reserve(size_t(workers - 1));
+        const int block = (nRows + workers - 1) / workers;
+        for (int w = 1; w < workers; ++w) {
+            const int first = std::min(nRows, w * block);
+            const int last = std::min(nRows, first + block);
+            pool.emplace_back(fillRows, first, last);
+        }
+        fillRows(0, std::min(nRows, block));
+        for (std::thread& t : pool)
+            t.join();
+    }
+    result.ok = true;
+    return result;
+}
+
+QStringList TextTableReader::splitLine(QStringView line, QStringView separator)
+{
+    QStringList out;
+    if (separator.isEmpty()) {
+        out.append(line.toString());
+        return out;
+    }
+    splitQuoted(line, separator, [&out](const QString& field, bool) { out.append(field); });
+    return out;
+}
+
+QChar TextTableReader::lineSeparator(QStringView line)
+{
+    for (QChar c : {QLatin1Char('\t'), QLatin1Char(','), QLatin1Char(';')})
+        if (countFields(line, QStringView(&c, 1)) > 1)
+            return c;
+    return QLatin1Char(' ');
+}
+
+TextTableReader::Result TextTableReader::readEachLineOwnSeparator(const QString& path)
+{
+    Result r;
+    QString text;
+    if (!readFile(path, text, r))
+        return r;
+    return parseEachLineOwnSeparator(text);
+}
+
+TextTableReader::Result TextTableReader::parseEachLineOwnSeparator(const QString& text)
+{
+    Result result;
+    QVector<QStringList> lines;
+    qint64 cells = 0;
+    int width = 0;
+    const QStringView all(text);
+    qsizetype pos = 0;
+    const qsizetype end = all.size();
+    while (pos < end) {
+        qsizetype nl = all.indexOf(QLatin1Char('\n'), pos);
+        if (nl < 0)
+            nl = end;
+        qsizetype len = nl - pos;
+        if (len > 0 && all.at(pos + len - 1) == QLatin1Char('\r'))
+            --len;
+        const QStringView line = all.mid(pos, len);
+        const QChar sep = lineSeparator(line);
+        QStringList fields = splitLine(line, QStringView(&sep, 1));
+        cells += fields.size();
+        width = std::max(width, int(fields.size()));
+        if (cells > maxCells || qint64(lines.size() + 1) * width > maxCells) {
+            result.message = tr("The table is too large to be imported.");
+            return result;
+        }
+        lines.append(std::move(fields));
+        pos = nl + 1;
+    }
+    result.grid.resize(lines.size(), width);
+    for (int i = 0; i < lines.size(); ++i) {
+        QVariant* row = result.grid.rowData(i);
+        const QStringList& fields = lines.at(i);
+        for (int j = 0; j < fields.size(); ++j)
+            row[j] = fields.at(j);
     }
     result.ok = true;
     return result;

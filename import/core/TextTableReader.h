@@ -4,13 +4,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Reads a delimited text table into a grid of cells.
 //
 // Lines end at "\n" (a "\r" before it is dropped). A line is split at every
-// occurrence of the separator, empty fields kept; quotation marks have no
-// meaning. A field that reads as a whole as a number in the C locale
+// occurrence of the separator, empty fields kept, except inside a quoted
+// field: a field that starts with a quotation mark runs to the closing mark,
+// a doubled mark inside it is one mark, and the marks themselves are not part
+// of the text (as Python's csv module reads it, but a quoted field never
+// spans lines). A field that reads as a whole as a number in the C locale
 // (surrounding blanks ignored) becomes a double, every other field a string.
 // A file starting with a byte-order mark is decoded by it; otherwise as
 // UTF-8, or as GBK when it is not valid UTF-8.
@@ -43,6 +47,16 @@ public:
 
     static Result parseAuto(const QString& text, const QString& candidates);
     static Result parseWith(const QString& text, const QString& separator);
+
+    // Each line split at its own separator (lineSeparator); every field
+    // kept as text, numbers included.
+    static Result readEachLineOwnSeparator(const QString& path);
+    static Result parseEachLineOwnSeparator(const QString& text);
+    // A tab when the line holds one outside quotes, else a comma, else a
+    // semicolon, else a space.
+    static QChar lineSeparator(QStringView line);
+    // The fields of one line, quoted fields unquoted.
+    static QStringList splitLine(QStringView line, QStringView separator);
 
     static QString decode(const QByteArray& bytes);
     // C-locale number of a whole field, blanks around it allowed.

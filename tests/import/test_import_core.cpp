@@ -149,13 +149,30 @@ void TestImportCore::fieldsAndNumbers()
     QCOMPARE(g.at(0, 2), QVariant(QString()));       // empty field is an empty text
     QCOMPARE(g.at(1, 2), QVariant(QString()));       // trailing separator: empty last field
     QVERIFY(g.at(1, 3).isNull());                     // beyond the line's fields: nothing
-    QCOMPARE(g.at(2, 0), QVariant(QStringLiteral("\"x")));  // quotes have no meaning
-    QCOMPARE(g.at(2, 1), QVariant(QStringLiteral("y\"")));
-    QCOMPARE(g.at(2, 2).toDouble(), 2.5);
-    QCOMPARE(g.at(2, 3).toDouble(), 1000.0);
+    QCOMPARE(g.at(2, 0), QVariant(QStringLiteral("x,y"))); // a quoted separator does not split
+    QCOMPARE(g.at(2, 1).toDouble(), 2.5);
+    QCOMPARE(g.at(2, 2).toDouble(), 1000.0);
+    QVERIFY(g.at(2, 3).isNull());
     QCOMPARE(g.at(3, 0), QVariant(QStringLiteral("1;5"))); // not a number under the comma
     QCOMPARE(g.at(3, 1).toDouble(), 7.0);
     QCOMPARE(g.at(3, 2).toDouble(), -0.5);
+
+    // Quoting as Python's csv module reads it: doubled marks inside quotes,
+    // a mark inside an unquoted field is kept, a quoted number is a number,
+    // an unclosed quote ends with its line.
+    const auto q = TextTableReader::parseWith(
+        QStringLiteral("\"a \"\"b\"\"\",c\"d,\"1.5\",\"\"\n\"open,x\ny,z\n"), QStringLiteral(","));
+    QCOMPARE(q.grid.rowCount(), 3);
+    QCOMPARE(q.grid.at(0, 0), QVariant(QStringLiteral("a \"b\"")));
+    QCOMPARE(q.grid.at(0, 1), QVariant(QStringLiteral("c\"d")));
+    QCOMPARE(q.grid.at(0, 2), QVariant(1.5));
+    QCOMPARE(q.grid.at(0, 3), QVariant(QString()));
+    QCOMPARE(q.grid.at(1, 0), QVariant(QStringLiteral("open,x")));
+    QCOMPARE(q.grid.at(2, 1), QVariant(QStringLiteral("z")));
+    // Detection counts separators outside quotes only.
+    const auto d = TextTableReader::parseAuto(QStringLiteral("\"a,b,c\";d;e\n1;2;3\n"), QStringLiteral(",;\t "));
+    QCOMPARE(d.separator, QLatin1Char(';'));
+    QCOMPARE(d.grid.at(0, 0), QVariant(QStringLiteral("a,b,c")));
 
     const auto two = TextTableReader::parseWith(QStringLiteral("1::2::3"), QStringLiteral("::"));
     QCOMPARE(two.grid.columnCount(), 3);
@@ -195,6 +212,9 @@ void TestImportCore::hostileText()
     QVERIFY(!r.ok);
     QVERIFY(!r.message.isEmpty());
     QVERIFY(r.grid.isEmpty());
+    const auto perLine = TextTableReader::readEachLineOwnSeparator(path);
+    QVERIFY(!perLine.ok);
+    QVERIFY(!perLine.message.isEmpty());
 
     const auto missing = TextTableReader::readAuto(dir.filePath(QStringLiteral("nope.csv")));
     QVERIFY(!missing.ok);
@@ -210,6 +230,12 @@ void TestImportCore::hostileText()
         binary.append(char((i * 7919) % 256));
     const auto noise = TextTableReader::readAuto(writeTemp(dir, QStringLiteral("noise.txt"), binary));
     QVERIFY(noise.ok);
+    QVERIFY(TextTableReader::parseEachLineOwnSeparator(QString::fromLatin1(binary)).ok);
+    // Quotation marks everywhere, balanced or not.
+    const QString quotes = QStringLiteral("\"\"\",\"\n\"\n,\"a\"\"\n\"\"\"\"\"\";\"").repeated(1000);
+    const auto quoted = TextTableReader::parseAuto(quotes, QStringLiteral(",;\t "));
+    QVERIFY(quoted.ok);
+    QVERIFY(TextTableReader::parseEachLineOwnSeparator(quotes).ok);
 }
 
 void TestImportCore::autoMarks_data()
@@ -311,9 +337,18 @@ void TestImportCore::gasolineCsvMatchesPython()
     QCOMPARE(int(m->getMat()->n_cols), 401);
     QVERIFY(arma::approx_equal(*m->getMat(), ref.cols(1, 401), "absdiff", 0.0));
     QVERIFY(arma::approx_equal(*m->getY(), ref.col(0), "absdiff", 0.0));
-    QCOMPARE(m->getY_Title(), QVector<QString>{QStringLiteral("\"octane\"")});
-    QCOMPARE(m->getRowNames().first().first(), QStringLiteral("\"G1\""));
-    QCOMPARE(m->getColNames().first().first(), QStringLiteral("\"900 nm\""));
+    // Names as Python's csv module reads them: header row and first column.
+    QFile namesFile(dataFile(QStringLiteral("ref/gasoline_csv_python_names.txt")));
+    QVERIFY(namesFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList header = QString::fromUtf8(namesFile.readLine()).chopped(1).split(QLatin1Char('\t'));
+    const QStringList samples = QString::fromUtf8(namesFile.readLine()).chopped(1).split(QLatin1Char('\t'));
+    QCOMPARE(header.size(), 403);
+    QCOMPARE(m->getY_Title(), QVector<QString>{header.at(1)});
+    QCOMPARE(m->getColNames().size(), 1);
+    QCOMPARE(m->getColNames().first(), header.mid(2));
+    QCOMPARE(m->getRowNames().size(), 1);
+    QCOMPARE(m->getRowNames().first(), samples);
+    QCOMPARE(m->getRowNamesTitles(), QVector<QString>{header.at(0)});
     QCOMPARE(m->GetName(), QStringLiteral("gasoline.csv"));
     QCOMPARE(m->GetParent(), static_cast<NodeBase*>(&project));
 }
@@ -363,9 +398,13 @@ void TestImportCore::gasolineWorkbooksGiveTheSameMatrix()
     QVERIFY(MarkedTableAssembler::collect(xls.grid, true, gasolineMarks(xls.grid, true), pls, fromXls, error));
     QVERIFY(arma::approx_equal(fromXls.data, ref.data, "absdiff", 0.0));
     QVERIFY(arma::approx_equal(fromXls.y, ref.y, "absdiff", 0.0));
-    // The workbooks hold the names without the text file's quotation marks.
-    QCOMPARE(fromXls.colNames, fromXlsx.colNames);
-    QCOMPARE(fromXls.rowNames, fromXlsx.rowNames);
+    // Names and titles are the same whichever file holds the table.
+    for (const ImportedMatrixContent* c : {&fromXls, &fromXlsx}) {
+        QCOMPARE(c->colNames, ref.colNames);
+        QCOMPARE(c->rowNames, ref.rowNames);
+        QCOMPARE(c->yTitles, ref.yTitles);
+        QCOMPARE(c->rowNamesTitles, ref.rowNamesTitles);
+    }
     QCOMPARE(fromXlsx.colNames.first().first(), QStringLiteral("900 nm"));
 }
 
