@@ -106,6 +106,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -116,6 +117,9 @@ private slots:
     void indexXYChangedSlot(int xIndex, int yIndex);
     void exportPdf();
     void slot_addToFavorites();
+    // Makes a row or column set of the marked samples or variables (a
+    // result plot asks the main window instead). No menu entry runs it.
+    void createRangeAction();
 
 private:
     enum SeriesKind { KindLine = 0, KindDot = 1, KindArea = 3, KindStick = 4 };
@@ -144,6 +148,12 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_propertyAction = nullptr;
     QAction* m_zoomRangeMenuAction = nullptr;
+    QAction* m_selectMenuAction = nullptr;
+    QAction* m_lineMenuAction = nullptr;
+    QAction* m_arrowMenuAction = nullptr;
+    QAction* m_rectMenuAction = nullptr;
+    QAction* m_ovalMenuAction = nullptr;
+    QAction* m_textMenuAction = nullptr;
     QwtPlotCanvas* m_canvas = nullptr;
     QwtPlotGrid* m_grid = nullptr;
     Property* m_property = nullptr;

@@ -38,11 +38,16 @@ using namespace KVB::Interfaces;
 
 namespace {
 
+// The drawn curves, without the picker's (empty, untitled) handle curve.
 QList<QwtPlotCurve*> curves(QwtPlot* plot)
 {
     QList<QwtPlotCurve*> out;
-    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
-        out << static_cast<QwtPlotCurve*>(item);
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+        auto* c = static_cast<QwtPlotCurve*>(item);
+        if (c->dataSize() == 0 && c->title().isEmpty() && !c->testItemAttribute(QwtPlotItem::Legend))
+            continue;
+        out << c;
+    }
     return out;
 }
 
