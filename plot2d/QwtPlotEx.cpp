@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <StickProperty.h>
 #include <StickRootProperty.h>
 #include <axisXProperty.h>
@@ -1159,17 +1161,22 @@ bool QwtPlotEx::exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi)
 {
     if (!m_plot)
         return false;
-    {
-        // The renderer says nothing when it cannot write; find out first.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    // renderDocument writes to the file directly (exportTo would ask for a
-    // name); the format follows the suffix.
+    // Written beside the target and renamed over it only when complete, so
+    // a failed export leaves an earlier file of that name as it was. The
+    // renderer says nothing when it cannot write; the size tells.
+    QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.exportXXXXXX.pdf"));
+    if (!part.open())
+        return false;
+    const QString partName = part.fileName();
+    part.close();
     QwtPlotRenderer renderer;
-    renderer.renderDocument(m_plot, file, sizeMM, dpi);
-    return QFileInfo(file).size() > 0;
+    renderer.renderDocument(m_plot, partName, QStringLiteral("pdf"), sizeMM, dpi);
+    if (QFileInfo(partName).size() <= 0)
+        return false;
+    if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(file).constData()) != 0)
+        return false;
+    part.setAutoRemove(false);     // renamed: nothing left to remove
+    return true;
 }
 
 void QwtPlotEx::exportPdf()

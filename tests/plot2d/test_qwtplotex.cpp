@@ -399,6 +399,9 @@ void TestQwtPlotEx::exportToPdf()
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     // 300 x 200 mm = 850.4 x 566.9 pt
     QVERIFY2(out.contains(QRegularExpression("Page size:\\s+85[01](\\.\\d+)? x 56[67](\\.\\d+)? pts")), qPrintable(out));
+    // A second export replaces the file and leaves nothing else behind.
+    QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"exported.pdf"}));
 }
 
 void TestQwtPlotEx::exportReportsAnUnwritableFile()
@@ -419,6 +422,27 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
     QVERIFY(!QFile::exists(folder + "/exported.pdf"));
+
+    // Something that cannot be replaced by the export stays as it was.
+    QVERIFY(QDir(dir.path()).mkpath("blocked/exported.pdf"));
+    QFile keep(dir.path() + "/blocked/exported.pdf/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("kept");
+    keep.close();
+    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(dir.path() + "/blocked");
+    shown.clear();
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                shown = box->text();
+                box->accept();
+            }
+    });
+    QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
+    QVERIFY(QFileInfo(keep.fileName()).size() == 4);
+    QCOMPARE(QDir(dir.path() + "/blocked").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"exported.pdf"}));
 }
 
 void TestQwtPlotEx::legendSwitch()
