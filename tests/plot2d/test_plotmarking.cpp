@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QItemSelectionModel>
 #include <QSet>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QtTest>
 #include <QwtPlotEx.h>
@@ -270,6 +272,20 @@ void TestPlotMarking::rectangleMarksVariablesAcrossAllCurves()
     QCOMPARE(o.marks(), QSet<QString>({cols[3], cols[4]}));
     QCOMPARE(int(o.property()->m_markSymbols.value(cols[3])->dataSize()), 3);
     QVERIFY(!o.window->plotNode()->isMarkedRows());
+
+    // The table half selects the same columns, and a table selection comes
+    // back to the plot as marks.
+    o.window->plotWidget()->emitShowDataSignal();
+    QSet<int> selected;
+    QTableView* table = o.window->tableView()->centreTable();
+    for (const QModelIndex& i : table->selectionModel()->selectedIndexes())
+        selected.insert(i.column());
+    QCOMPARE(selected, QSet<int>({3, 4}));
+    table->selectionModel()->select(table->model()->index(0, 6),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+    emit o.window->tableView()->showGraphicsSignal();
+    QCOMPARE(o.marks(), QSet<QString>({cols[6]}));
+    QCOMPARE(o.window->plotNode()->getMarkedGUIDs(), QStringList({cols[6]}));
 }
 
 // "Mark one by one": a click near a point of a curve marks that curve; a
