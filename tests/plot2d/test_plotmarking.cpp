@@ -231,9 +231,9 @@ void TestPlotMarking::rectangleMarksAndUnmarksCurves()
     QVERIFY(!o.window->plotWidget()->getZoomer()->isEnabled());
     QVERIFY(o.window->plotWidget()->getPlotPicker()->isEnabled());
 
-    // Around points 2 and 3 of curve 2 (values 23, 24) only.
+    // Around points 2 and 3 of curve 2 (values 22, 23) only.
     const QRect around =
-        QRect(pixelOf(o.plot(), QPointF(2, 23)), pixelOf(o.plot(), QPointF(3, 24))).normalized().adjusted(-3, -3, 3, 3);
+        QRect(pixelOf(o.plot(), QPointF(2, 22)), pixelOf(o.plot(), QPointF(3, 23))).normalized().adjusted(-3, -3, 3, 3);
     const QPoint a = around.topLeft(), b = around.bottomRight();
     DeceiveWidget* overlay = o.window->plotWidget()->getPlotPicker()->overlay();
     QTest::mousePress(o.canvas(), Qt::LeftButton, Qt::NoModifier, a);
@@ -241,6 +241,11 @@ void TestPlotMarking::rectangleMarksAndUnmarksCurves()
     QApplication::sendEvent(o.canvas(), &move);
     QVERIFY(overlay->isDragging());
     QCOMPARE(overlay->geometry(), o.canvas()->rect());
+    // The rubber rectangle is on screen while dragging.
+    const QImage dragging = o.canvas()->grab().toImage();
+    dragging.save(QDir::temp().filePath(QStringLiteral("lumetrix_mark_rectangle.png")));
+    const QColor inside = dragging.pixelColor(QRect(a, b).center());
+    QVERIFY2(inside.blue() > inside.red(), qPrintable(inside.name()));     // the dark blue veil
     QTest::mouseRelease(o.canvas(), Qt::LeftButton, Qt::NoModifier, b);
     QCOMPARE(o.marks(), QSet<QString>({rows[2]}));
     QCOMPARE(o.window->plotNode()->getMarkedGUIDs(), QStringList({rows[2]}));
