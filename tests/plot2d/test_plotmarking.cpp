@@ -42,6 +42,8 @@ public:
     QAction* oneByOne() const { return m_markOneByOneAction; }
     QAction* reverse() const { return m_reverseMarkAction; }
     QComboBox* markKind() const { return m_markKindCombo; }
+    QAction* pan() const { return m_panAction; }
+    bool hasPanner() const { return m_panner != nullptr; }
 };
 
 QwtPlotCurve* seriesCurve(QwtPlot* plot, const QString& guid)
@@ -384,8 +386,13 @@ void TestPlotMarking::plotMenuAndDrawModes()
         shapes << a->text();
     QCOMPARE(shapes, QStringList({"Line", "Arrow", "Rectangle", "Elipse", "Text"}));
 
-    o.markRect()->trigger();
+    o.window->pan()->trigger();
+    QVERIFY(o.window->hasPanner());
     draw->actions().first()->trigger();     // "Line"
+    QVERIFY(!o.window->pan()->isChecked());     // every mode leaves Pan
+    QVERIFY(!o.window->hasPanner());
+    o.markRect()->trigger();
+    draw->actions().first()->trigger();
     PlotPicker* picker = o.window->plotWidget()->getPlotPicker();
     QCOMPARE(picker->mode(), PlotPicker::LineMode);
     QVERIFY(draw->actions().first()->isChecked());
