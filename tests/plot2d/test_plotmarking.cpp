@@ -5,6 +5,7 @@
 #include <DeceiveWidget.h>
 #include <FreezeSubTabeView.h>
 #include <GuidTag.h>
+#include <TaggedCurve.h>
 #include <MainWindowNew.h>
 #include <MdiChildMatrixPlot.h>
 #include <NodeMatrixRowSet.h>
@@ -28,6 +29,7 @@
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
 
+#include "NearestPoint.h"
 #include "PlotFixtures.h"
 
 using namespace KVB::Interfaces;
@@ -135,6 +137,7 @@ private slots:
     void plotMenuAndDrawModes();
     void rangeFromMarks();
     void mainWindowOpensRangeDialogForResults();
+    void nearestPointRules();
 };
 
 void TestPlotMarking::markedCurvesAreDrawnOnEveryKind_data()
@@ -475,6 +478,73 @@ void TestPlotMarking::mainWindowOpensRangeDialogForResults()
     QVERIFY(wasModal);
     QCOMPARE(title, QStringLiteral("Create New Subsets using Marked Samples"));
     delete child;
+}
+
+// The hit rules every marking click relies on, in canvas pixels.
+void TestPlotMarking::nearestPointRules()
+{
+    QwtPlot plot;
+    plot.setAxisScale(QwtPlot::xBottom, 0, 100);
+    plot.setAxisScale(QwtPlot::yLeft, 0, 100);
+    plot.resize(600, 400);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.replot();
+    const auto toPlot = [&](double px, double py) {
+        return QPointF(plot.canvasMap(QwtPlot::xBottom).invTransform(px),
+                       plot.canvasMap(QwtPlot::yLeft).invTransform(py));
+    };
+    // Points at pixels (100, 100) and (120, 100).
+    const QPointF p0 = toPlot(100, 100), p1 = toPlot(120, 100);
+    const arma::vec x{p0.x(), p1.x()}, y{p0.y(), p1.y()};
+    int index = -7;
+    QVERIFY(!PlotSearch::findNearestSampleIndex(&plot, x, y, 100, 130.01, &index));
+    QCOMPARE(index, -7);     // untouched when nothing is hit
+    QVERIFY(PlotSearch::findNearestSampleIndex(&plot, x, y, 100, 110, &index));     // exactly 10 px
+    QCOMPARE(index, 0);
+    QVERIFY(!PlotSearch::findNearestSampleIndex(&plot, x, y, 100, 110.01, &index));
+    QVERIFY(PlotSearch::findNearestSampleIndex(&plot, x, y, 110, 100, &index));     // a tie: the later wins
+    QCOMPARE(index, 1);
+    QVERIFY(!PlotSearch::findNearestSampleIndex(&plot, arma::vec(), arma::vec(), 100, 100, &index));
+    QVERIFY(!PlotSearch::findNearestSampleIndex(nullptr, x, y, 100, 100, &index));
+
+    // Curve searches: dots and lines, and the style filter.
+    auto* line = new TaggedCurve(QStringLiteral("line"));
+    line->setStyle(QwtPlotCurve::Lines);
+    line->setSamples(QVector<QPointF>{toPlot(0, 100), toPlot(200, 100)});
+    line->attach(&plot);
+    auto* dots = new TaggedCurve(QStringLiteral("dots"));
+    dots->setStyle(QwtPlotCurve::Dots);
+    dots->setSamples(QVector<QPointF>{toPlot(200, 104)});
+    dots->attach(&plot);
+    QwtPlotCurve* hit = nullptr;
+    QVERIFY(PlotSearch::findNearestCurvePoint(&plot, 200, 102, 2, &hit, &index));
+    QCOMPARE(hit, dots);     // 2 px from both: the later curve
+    QVERIFY(PlotSearch::findNearestCurvePoint(&plot, 200, 102, 1, &hit, &index));     // lines skipped
+    QCOMPARE(hit, dots);
+    QVERIFY(PlotSearch::findNearestCurvePoint(&plot, 200, 102, 0, &hit, &index));     // dots skipped
+    QCOMPARE(hit, line);
+    QCOMPARE(index, 1);
+    QVERIFY(!PlotSearch::findNearestCurvePoint(&plot, 200, 102, 2, &hit, &index,
+                                               [](const QwtPlotCurve*) { return false; }));
+
+    // Segments: horizontal from (0, 100) to (200, 100); vertical from
+    // (50, 0) to (50, 100). The extent tests are strict.
+    auto* vertical = new TaggedCurve(QStringLiteral("v"));
+    vertical->setSamples(QVector<QPointF>{toPlot(50, 0), toPlot(50, 100)});
+    vertical->attach(&plot);
+    QList<QwtPlotCurve*> segments{line};
+    hit = nullptr;
+    QVERIFY(PlotSearch::findCurveNearSegment(segments, 100, 108, &hit));
+    QCOMPARE(hit, line);
+    hit = nullptr;
+    QVERIFY(!PlotSearch::findCurveNearSegment(segments, 200, 100, &hit));
+    QVERIFY(!hit);
+    QVERIFY(PlotSearch::findCurveNearSegment({vertical}, 55, 50, &hit));
+    QCOMPARE(hit, vertical);
+    hit = nullptr;
+    QVERIFY(!PlotSearch::findCurveNearSegment({vertical}, 55, 100, &hit));
+    QVERIFY(!PlotSearch::findCurveNearSegment({}, 55, 50, &hit));
 }
 
 QTEST_MAIN(TestPlotMarking)
