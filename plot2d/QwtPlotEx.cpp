@@ -1159,18 +1159,21 @@ void QwtPlotEx::slot_addToFavorites()
 
 bool QwtPlotEx::exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi)
 {
-    if (!m_plot)
+    return writePdf(m_plot, file, sizeMM, dpi);
+}
+
+bool QwtPlotEx::writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeMM, int dpi)
+{
+    if (!plot)
         return false;
-    // Written beside the target and renamed over it only when complete, so
-    // a failed export leaves an earlier file of that name as it was. The
-    // renderer says nothing when it cannot write; the size tells.
+    // The renderer says nothing when it cannot write; the size tells.
     QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.exportXXXXXX.pdf"));
     if (!part.open())
         return false;
     const QString partName = part.fileName();
     part.close();
     QwtPlotRenderer renderer;
-    renderer.renderDocument(m_plot, partName, QStringLiteral("pdf"), sizeMM, dpi);
+    renderer.renderDocument(plot, partName, QStringLiteral("pdf"), sizeMM, dpi);
     if (QFileInfo(partName).size() <= 0)
         return false;
     if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(file).constData()) != 0)

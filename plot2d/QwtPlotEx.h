@@ -80,6 +80,9 @@ public:
     // Writes the plot to file (PDF by its suffix); false when the file
     // cannot be written.
     bool exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi);
+    // The same for any plot: written beside the target and renamed over it
+    // only when complete, so a failed export keeps an earlier file.
+    static bool writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeMM, int dpi);
 
 public slots:
     void zoomStateOff();

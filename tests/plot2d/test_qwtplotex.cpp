@@ -10,6 +10,7 @@
 #include <MatrixSubSetSeriesData.h>
 #include <Property.h>
 #include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <TaggedBarChart.h>
 #include <QStandardItemModel>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QwtPickerPopMenu.h>
 #include <QwtPlotEx.h>
 #include <QwtPlotZoomerEx.h>
 #include <PlotPicker.h>
@@ -90,6 +92,7 @@ private slots:
     void plotThisUsesTheShorterVector();
     void exportToPdf();
     void exportReportsAnUnwritableFile();
+    void popMenuExport();
     void legendSwitch();
     void redrawAfterDeletion();
     void indexXYChangedReplotsClasses();
@@ -443,6 +446,46 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     QVERIFY(QFileInfo(keep.fileName()).size() == 4);
     QCOMPARE(QDir(dir.path() + "/blocked").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"exported.pdf"}));
+}
+
+// "Export Chart ..." of a plain plot: the page follows the plot's size on
+// screen (pixels / 3.4 mm); only a plain right click opens the menu.
+void TestQwtPlotEx::popMenuExport()
+{
+    QTemporaryDir dir;
+    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(dir.path());
+    QwtPlot plot;
+    plot.resize(850, 510);
+    auto* picker = new QwtPickerPopMenu(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(picker->menu()->actions().size(), 1);
+    QCOMPARE(picker->menu()->actions().first()->text(), QStringLiteral("Export Chart ..."));
+
+    int popups = 0;
+    auto closePopup = [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++popups;
+            popup->close();
+        }
+    };
+    QTimer::singleShot(200, closePopup);
+    QTest::mouseClick(plot.canvas(), Qt::RightButton, Qt::ControlModifier, QPoint(50, 50));
+    QTest::qWait(300);
+    QCOMPARE(popups, 0);
+    QTimer::singleShot(200, closePopup);
+    QTest::mouseClick(plot.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(popups, 1);
+
+    picker->menu()->actions().first()->trigger();
+    const QString file = dir.path() + "/plot.pdf";
+    QVERIFY(QFileInfo(file).size() > 0);
+    QProcess info;
+    info.start("pdfinfo", {file});
+    QVERIFY(info.waitForFinished(10000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    // 250 x 150 mm = 708.7 x 425.2 pt
+    QVERIFY2(out.contains(QRegularExpression("Page size:\\s+70[89](\\.\\d+)? x 42[45](\\.\\d+)? pts")), qPrintable(out));
 }
 
 void TestQwtPlotEx::legendSwitch()
