@@ -28,6 +28,8 @@
 #include "MdiChild4.h"
 #include "MdiChildMatrix.h"
 #include "MdiChildMatrixPlot.h"
+#include "CreateRangeWidget.h"
+#include "NodeMatrixSubSetPlot.h"
 #include "MdiChildMatrixSubSet.h"
 #include "QwtPlotEx.h"
 #include "MdiChildStartPage.h"
@@ -1029,6 +1031,15 @@ void MainWindowNew::writeSettingsAboutProjectList(QString path)
     emit signal_updateRecentFileActions(list);
 }
 
+void MainWindowNew::createRangeActionSlot(NodeMatrixSubSetPlot* node)
+{
+    if (!node)
+        return;
+    CreateRangeWidget dialog(m_treeModel, node);
+    connect(&dialog, &CreateRangeWidget::updata_project, this, &MainWindowNew::updata_newProject);
+    dialog.exec();
+}
+
 void MainWindowNew::updata_newProject(QString guid)
 {
     resetTreeModel();
@@ -1317,6 +1328,7 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
             if (QwtPlotEx* plot = window->plotWidget()) {
                 connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
                 connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
+                connect(plot, &QwtPlotEx::createRangeActionSignal, this, &MainWindowNew::createRangeActionSlot);
             }
             window->createRibbonGroups(m_plotPage);
         }

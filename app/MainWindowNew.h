@@ -28,6 +28,7 @@ class NodeProject;
 class Pattern_NodeProjectInfo;
 class NodeMatrix;
 class NodeCommandPretreat;
+class NodeMatrixSubSetPlot;
 } // namespace Interfaces
 } // namespace KVB
 
@@ -112,6 +113,9 @@ public slots:
     void updata_newProject(QString guid);
     void update_open_currentProject(QString guid);
     void update_currentProject();
+    // Runs the dialog that makes sets of a plot's marked samples or
+    // variables, modally, for that plot node.
+    void createRangeActionSlot(KVB::Interfaces::NodeMatrixSubSetPlot* node);
 
     int openFile(QString path);
     int saveProject();

@@ -1,10 +1,9 @@
 // Line plot speed: a plot node of 5,000 spectra x 2,000 points drawn by the
-// plot widget (curves read the matrix live) into an offscreen image, timed
-// beside matplotlib (Agg, one LineCollection) drawing the same lines into a
-// PNG of the same size in the same run (bench/peer_plot_lines.py). Best of
-// 3 runs each.
+// plot widget (curves read the matrix live) into an offscreen image and
+// written as PNG, timed beside matplotlib (Agg, one LineCollection) drawing
+// the same lines into a PNG of the same size in the same run
+// (bench/peer_plot_lines.py). Best of 3 runs each.
 #include <NodeMatrix.h>
-#include <NodeMatrixSubSetPlot.h>
 #include <LegendProperty.h>
 #include <NodeMatrixSubSetPlot.h>
 #include <NodeProject.h>
@@ -42,19 +41,25 @@ int main(int argc, char** argv)
     const auto c0 = std::chrono::steady_clock::now();
     QwtPlotEx widget(node, &host);
     const double build = std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
+    // Timed as matplotlib is: drawing the plot and writing the PNG. The image
+    // is premultiplied ARGB, the format Qt's own backing store and grab()
+    // paint into (plain ARGB32 would add a conversion on every pixel drawn).
     QwtPlotRenderer renderer;
-    double best = 1e300;
+    double best = 1e300, bestRender = 1e300;
     for (int k = 0; k < 3; ++k) {
-        QImage image(width, height, QImage::Format_ARGB32);
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         const auto t0 = std::chrono::steady_clock::now();
         renderer.renderTo(widget.getPlot(), image);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        if (k == 0)
-            image.save(QStringLiteral("/tmp/bench_plot2d.png"));
+        const auto t1 = std::chrono::steady_clock::now();
+        image.save(QStringLiteral("/tmp/bench_plot2d.png"));
+        const auto t2 = std::chrono::steady_clock::now();
+        bestRender = std::min(bestRender, std::chrono::duration<double>(t1 - t0).count());
+        best = std::min(best, std::chrono::duration<double>(t2 - t0).count());
     }
-    std::printf("plot widget: %d curves x %d points, build %.3f s, render %dx%d best of 3: %.3f s\n", rows, cols,
-                build, width, height, best);
+    std::printf("plot widget: %d curves x %d points, build %.3f s; %dx%d drawn %.3f s, drawn and saved as PNG %.3f s "
+                "(best of 3)\n",
+                rows, cols, build, width, height, bestRender, best);
 
     double peer = 1e300;
     for (int k = 0; k < 3; ++k) {
@@ -72,6 +77,7 @@ int main(int argc, char** argv)
         peer = std::min(peer, QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble());
     }
     std::printf("matplotlib (Agg, LineCollection) best of 3: %.3f s\n", peer);
-    std::printf("ratio ours / matplotlib: %.2f (goal at most 0.5)\n", best / peer);
+    std::printf("ratio ours / matplotlib (drawn and saved): %.2f (goal at most 0.5)\n", best / peer);
+    std::printf("ratio with the widget's build included: %.2f\n", (build + best) / peer);
     return 0;
 }

@@ -88,6 +88,11 @@ QPointF MatrixSubSetSeriesData::sample(size_t i) const
     return QPointF(x + m_xOffset, (v + m_yOffset) * m_ySign);
 }
 
+MatrixSubSetSeriesData* MatrixSubSetSeriesData::clone() const
+{
+    return new MatrixSubSetSeriesData(m_node, m_direction, m_index, m_xSource, m_xOffset, m_yOffset, m_ySign);
+}
+
 QRectF MatrixSubSetSeriesData::boundingRect() const
 {
     return d_boundingRect;

@@ -33,6 +33,8 @@ public:
     void setRectOfInterest(const QRectF& rect) override;
 
     bool isBound() const { return m_node != nullptr; }
+    // A second adapter over the same line (a curve owns its adapter).
+    MatrixSubSetSeriesData* clone() const;
 
 private:
     KVB::Interfaces::NodeMatrixSubSet* m_node = nullptr;

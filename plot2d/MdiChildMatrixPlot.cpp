@@ -493,17 +493,8 @@ void MdiChildMatrixPlot::unmarkAll()
 void MdiChildMatrixPlot::unmarkAllActionSlot()
 {
     Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
-    if (!property)
-        return;
-    for (QwtPlotItem* item : qAsConst(property->m_markSymbols)) {
-        if (!item)
-            continue;
-        item->detach();
-        delete item;
-    }
-    property->m_markSymbols.clear();
-    if (m_plotWidget->getPlot())
-        m_plotWidget->getPlot()->replot();
+    if (property)
+        property->removeAllMarks();     // detaches and deletes the markers, replots
 }
 
 void MdiChildMatrixPlot::reverseMarkSlot()

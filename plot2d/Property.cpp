@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSet>
-#include <TaggedMarker.h>
+#include <QAction>
+#include <PlotCurve.h>
+#include <TaggedCurve.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
@@ -16,6 +18,9 @@
 #include <qwt_symbol.h>
 
 #include "GuidTag.h"
+#include "DeceiveWidget.h"
+#include "MatrixSubSetSeriesData.h"
+#include "NearestPoint.h"
 #include "PlotPicker.h"
 #include "PropertyTreeView.h"
 
@@ -35,6 +40,16 @@ Property::Property(NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot
     if (m_node) {
         for (const QString& key : {tr("Canvas"), tr("Legend"), tr("Axis X"), tr("Axis Y"), tr("Title")})
             m_tree->appendKey(key);
+    }
+    if (m_picker) {
+        connect(m_picker, &PlotPicker::objectAddedSignal, this, &Property::addObjItemSlot);
+        connect(m_picker, &PlotPicker::objectDeleteSignal, this, &Property::deleteObjItemSlot);
+        connect(m_picker, &PlotPicker::currentSelectedSignal, this, &Property::currentSelectedSlot);
+        connect(m_picker, &PlotPicker::mousePressSignal, this, &Property::dataSelected);
+        if (DeceiveWidget* overlay = m_picker->overlay()) {
+            connect(overlay, &DeceiveWidget::mousePressedSignal, this, &Property::markWithRect);
+            connect(overlay, &DeceiveWidget::mousePressedSignal, this, &Property::unmarkWithRect);
+        }
     }
 }
 
@@ -98,68 +113,470 @@ void Property::rowScatterLabels(QStringList& labels, int n) const
     }
 }
 
-bool Property::locate(const QString& guid, bool isRow, QPointF& at) const
+// ---------------------------------------------------------------- marking
+
+QwtSymbol* Property::newMarkSymbol()
+{
+    return new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::blue, Qt::BDiagPattern), QPen(Qt::red), QSize(10, 10));
+}
+
+bool Property::isResult() const
+{
+    return !m_node || m_node->isResultPlot();
+}
+
+bool Property::isInterior() const
+{
+    return m_node && m_node->getPlotCurveType() == PlotScatter && m_node->getExteriorPlotType() == 1;
+}
+
+int Property::rowColType() const
+{
+    return m_node ? m_node->getPlotRowColType() : -1;
+}
+
+int Property::markKind() const
+{
+    if (m_markKindCombo)
+        return m_markKindCombo->currentIndex() == 0 ? 0 : 1;
+    return m_node && m_node->getMarkKind() != 0 ? 1 : 0;
+}
+
+bool Property::curveWise(int kind) const
+{
+    const int R = rowColType();
+    return (R == 0 && kind == 0) || (R == 1 && kind == 1);
+}
+
+QStringList Property::pointGuids() const
 {
     if (!m_node)
-        return false;
-    const int point = (isRow ? m_node->getRowGUIDs() : m_node->getColGUIDs()).indexOf(guid);
-    if (point < 0)
-        return false;
-    QwtPlotCurve* curve = m_pointCurve.value(point, nullptr);
-    const int pos = m_pointPosition.value(point, -1);
-    if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize())
-        return false;
-    at = curve->sample(static_cast<size_t>(pos));
-    return true;
+        return QStringList();
+    return rowColType() == 0 ? m_node->getColGUIDs() : m_node->getRowGUIDs();
+}
+
+QList<QwtPlotCurve*> Property::seriesCurves(int kind) const
+{
+    QList<QwtPlotCurve*> out;
+    const auto it = m_series.constFind(kind);
+    if (it == m_series.constEnd())
+        return out;
+    for (QwtPlotItem* item : it.value())
+        out << static_cast<QwtPlotCurve*>(item);     // only curves are entered under these kinds
+    return out;
+}
+
+QList<QwtPlotCurve*> Property::markingCurves(bool forRectOrReverse) const
+{
+    const QList<QwtPlotCurve*> dots = seriesCurves(1);
+    if (!dots.isEmpty() && !(forRectOrReverse && isInterior()))
+        return dots;
+    for (int kind : {0, 3, 4}) {
+        const QList<QwtPlotCurve*> curves = seriesCurves(kind);
+        if (!curves.isEmpty())
+            return curves;
+    }
+    return {};
+}
+
+QwtPlotCurve* Property::newMarker() const
+{
+    auto* marker = new TaggedCurve(QString());     // no GUID: never hit as a series
+    marker->setItemAttribute(QwtPlotItem::Legend, false);
+    marker->setStyle(QwtPlotCurve::Dots);
+    marker->setSymbol(newMarkSymbol());
+    marker->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+    marker->setZ(25);     // over the series
+    return marker;
+}
+
+QPointF Property::canvasToPlot(const QPointF& p) const
+{
+    if (!m_plot)
+        return p;
+    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).invTransform(p.x()),
+                   m_plot->canvasMap(QwtPlot::yLeft).invTransform(p.y()));
+}
+
+QPointF Property::plotToCanvasRight(const QPointF& p) const
+{
+    if (!m_plot)
+        return p;
+    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).transform(p.x()),
+                   m_plot->canvasMap(QwtPlot::yRight).transform(p.y()));
 }
 
 void Property::clearMarks()
 {
-    for (QwtPlotItem* item : qAsConst(m_markSymbols)) {
-        if (!item)
+    for (QwtPlotCurve* marker : qAsConst(m_markSymbols)) {
+        if (!marker)
             continue;
-        item->detach();
-        delete item;
+        marker->detach();
+        delete marker;
     }
     m_markSymbols.clear();
 }
 
-void Property::markThis(QStringList& guids, bool isRow)
+void Property::removeAllMarks()
 {
     clearMarks();
-    m_marksRows = isRow;
-    const QStringList own = m_node ? (isRow ? m_node->getRowGUIDs() : m_node->getColGUIDs()) : QStringList();
-    const QSet<QString> known(own.begin(), own.end());
-    for (const QString& guid : guids) {
-        if (!known.contains(guid) || m_markSymbols.contains(guid))
-            continue;
-        auto* marker = new TaggedMarker();
-        marker->setGuid(guid);
-        marker->setItemAttribute(QwtPlotItem::Legend, false);
-        QPointF at;
-        if (m_plot && locate(guid, isRow, at)) {
-            marker->setValue(at);
-            marker->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::blue, Qt::BDiagPattern), QPen(Qt::red),
-                                            QSize(10, 10)));
-            marker->attach(m_plot);
-        }
-        m_markSymbols.insert(guid, marker);
-    }
+    syncNode();
+    replot();
+}
+
+void Property::replot()
+{
     if (m_plot)
         m_plot->replot();
 }
 
+void Property::syncNode()
+{
+    if (isResult())
+        return;
+    const QStringList all = m_marksRows ? m_node->getRowGUIDs() : m_node->getColGUIDs();
+    QStringList ordered;
+    for (const QString& guid : all)
+        if (m_markSymbols.contains(guid))
+            ordered << guid;
+    m_node->setMarkedGUIDs(ordered);
+    m_node->setMarkedRows(m_marksRows);
+}
+
+void Property::markCurve(QwtPlotCurve* curve, bool remove, bool add)
+{
+    if (!curve || !m_plot || curve->dataSize() == 0)
+        return;
+    const QString guid = QwtExt::getGUID(curve);
+    if (guid.isEmpty())
+        return;
+    if (m_markSymbols.contains(guid)) {
+        if (remove) {
+            QwtPlotCurve* marker = m_markSymbols.take(guid);
+            marker->detach();
+            delete marker;
+        }
+        return;
+    }
+    if (!add)
+        return;
+    QwtPlotCurve* marker = newMarker();
+    marker->setAxes(curve->xAxis(), curve->yAxis());
+    // A curve that reads the matrix live gets a marker that reads it too.
+    if (auto* live = dynamic_cast<const MatrixSubSetSeriesData*>(curve->data())) {
+        marker->setData(live->clone());
+    } else {
+        QVector<QPointF> points;
+        points.reserve(static_cast<int>(curve->dataSize()));
+        for (size_t i = 0; i < curve->dataSize(); ++i)
+            points << curve->sample(i);
+        marker->setSamples(points);
+    }
+    marker->attach(m_plot);
+    m_markSymbols.insert(guid, marker);
+}
+
+void Property::markPointsOfGuid(const QString& guid, int index, bool remove, bool add)
+{
+    if (!m_plot || guid.isEmpty() || index < 0)
+        return;
+    if (m_markSymbols.contains(guid)) {
+        if (remove) {
+            QwtPlotCurve* marker = m_markSymbols.take(guid);
+            marker->detach();
+            delete marker;
+        }
+        return;
+    }
+    if (!add)
+        return;
+    QVector<QPointF> points;
+    if (isInterior() && rowColType() == 1) {
+        QwtPlotCurve* curve = m_pointCurve.value(index, nullptr);
+        const int pos = m_pointPosition.value(index, -1);
+        if (curve && pos >= 0 && static_cast<size_t>(pos) < curve->dataSize())
+            points << curve->sample(static_cast<size_t>(pos));
+    } else {
+        for (QwtPlotCurve* curve : markingCurves(false)) {
+            if (static_cast<size_t>(index) >= curve->dataSize())
+                continue;
+            QPointF p = curve->sample(static_cast<size_t>(index));
+            if (curve->yAxis() == QwtPlot::yRight)
+                p = canvasToPlot(plotToCanvasRight(p));
+            points << p;
+        }
+    }
+    if (points.isEmpty())
+        return;
+    QwtPlotCurve* marker = newMarker();
+    marker->setSamples(points);
+    marker->attach(m_plot);
+    m_markSymbols.insert(guid, marker);
+}
+
+void Property::markPoint(const QPointF& point, const QString& guid, bool remove, bool add)
+{
+    if (!m_plot || guid.isEmpty())
+        return;
+    if (m_markSymbols.contains(guid)) {
+        if (remove) {
+            QwtPlotCurve* marker = m_markSymbols.take(guid);
+            marker->detach();
+            delete marker;
+        }
+        return;
+    }
+    if (!add)
+        return;
+    QwtPlotCurve* marker = newMarker();
+    marker->setSamples(QVector<QPointF>{point});
+    marker->attach(m_plot);
+    m_markSymbols.insert(guid, marker);
+}
+
+void Property::markThis(QStringList& guids, bool isRow)
+{
+    if (isResult() || markingCurves(false).isEmpty())
+        return;
+    clearMarks();
+    m_marksRows = isRow;
+    const QSet<QString> wanted(guids.begin(), guids.end());
+    const int R = rowColType();
+    const bool pointWise = (isRow && R == 1) || (!isRow && R == 0);
+    if (pointWise) {
+        const QStringList own = isRow ? m_node->getRowGUIDs() : m_node->getColGUIDs();
+        for (int i = 0; i < own.size(); ++i)
+            if (wanted.contains(own.at(i)))
+                markPointsOfGuid(own.at(i), i, true, true);
+    } else if (R == 0 || R == 1) {
+        for (QwtPlotCurve* curve : markingCurves(false))
+            if (wanted.contains(QwtExt::getGUID(curve)))
+                markCurve(curve, true, true);
+    }
+    syncNode();
+    replot();
+}
+
+void Property::dataSelected(QPointF point)
+{
+    if (m_markOneByOneAction && m_markOneByOneAction->isChecked() && !isResult())
+        markOneByOne(point);
+}
+
+void Property::markOneByOne(const QPointF& pos)
+{
+    if (isResult())
+        return;
+    const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    const int kind = markKind();
+    m_marksRows = kind == 0;
+    if (markOneByOneInteriorScatter(pixel)) {
+        syncNode();
+        replot();
+        return;
+    }
+    const QList<QwtPlotCurve*> curves = markingCurves(false);
+    if (curves.isEmpty())
+        return;
+    const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
+    auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
+    // Scatter curves are dots; the others are searched as lines.
+    const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
+    QwtPlotCurve* hit = nullptr;
+    int index = -1;
+    if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index, accept))
+        return;
+    if (curveWise(kind)) {
+        markCurve(hit, true, true);
+    } else {
+        const QStringList guids = pointGuids();
+        if (index >= 0 && index < guids.size())
+            markPointsOfGuid(guids.at(index), index, true, true);
+    }
+    syncNode();
+    replot();
+}
+
+bool Property::markOneByOneInteriorScatter(const QPoint& pos)
+{
+    if (isResult() || !isInterior())
+        return false;
+    const int R = rowColType();
+    const int kind = markKind();
+    if (R == 0 && kind == 1) {
+        const QList<QwtPlotCurve*> dots = seriesCurves(1);
+        const QSet<const QwtPlotCurve*> own(dots.begin(), dots.end());
+        QwtPlotCurve* hit = nullptr;
+        int index = -1;
+        const QStringList cols = m_node->getColGUIDs();
+        if (PlotSearch::findNearestCurvePoint(m_plot, pos.x(), pos.y(), 1, &hit, &index,
+                                              [&own](const QwtPlotCurve* c) { return own.contains(c); }) &&
+            index >= 0 && index < cols.size() && static_cast<size_t>(index) < hit->dataSize())
+            markPoint(hit->sample(static_cast<size_t>(index)), cols.at(index), true, true);
+    } else if (R == 1 && kind == 0) {
+        QList<QwtPlotCurve*> curves;
+        for (QwtPlotCurve* c : qAsConst(m_pointCurve))
+            if (!curves.contains(c))
+                curves << c;
+        QwtPlotCurve* hit = nullptr;
+        int index = -1;
+        if (PlotSearch::findNearestPointOnCurves(curves, pos.x(), pos.y(), &hit, &index)) {
+            const QStringList rows = m_node->getRowGUIDs();
+            for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
+                if (it.value() != hit || m_pointPosition.value(it.key(), -1) != index)
+                    continue;
+                if (it.key() < rows.size() && !rows.at(it.key()).isEmpty())
+                    markPoint(hit->sample(static_cast<size_t>(index)), rows.at(it.key()), true, true);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void Property::markWithRect(QPointF from, QPointF to)
+{
+    markWithRectangle(from, to, true);
+}
+
+void Property::unmarkWithRect(QPointF from, QPointF to)
+{
+    markWithRectangle(from, to, false);
+}
+
+namespace {
+inline bool insideRect(const QRectF& r, const QPointF& p)
+{
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+} // namespace
+
+void Property::markWithRectangle(QPointF from, QPointF to, bool mark)
+{
+    if (isResult())
+        return;
+    const QRectF rect(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    const DeceiveWidget* overlay = m_picker ? m_picker->overlay() : nullptr;
+    const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
+    if (!own || !own->isChecked())
+        return;
+    const int kind = markKind();
+    m_marksRows = kind == 0;
+    if (markRectInteriorScatter(rect, mark)) {
+        syncNode();
+        replot();
+        return;
+    }
+    const QList<QwtPlotCurve*> curves = markingCurves(true);
+    if (curves.isEmpty())
+        return;
+    if (curveWise(kind)) {
+        for (QwtPlotCurve* curve : curves) {
+            for (size_t i = 0; i < curve->dataSize(); ++i) {
+                if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
+                    markCurve(curve, !mark, mark);
+                    break;
+                }
+            }
+        }
+    } else {
+        // Every curve has its points at the same x positions: the first
+        // one tells which points lie in the rectangle's x span.
+        const QStringList guids = pointGuids();
+        QwtPlotCurve* first = curves.first();
+        const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
+        for (size_t i = 0; i < n; ++i) {
+            const double x = plotToCanvas(first->sample(i)).x();
+            if (x >= rect.left() && x <= rect.right())
+                markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
+        }
+    }
+    syncNode();
+    replot();
+}
+
+bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
+{
+    if (isResult() || !isInterior())
+        return false;
+    const int R = rowColType();
+    const int kind = markKind();
+    if (R == 1 && kind == 0) {
+        const QStringList rows = m_node->getRowGUIDs();
+        for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
+            QwtPlotCurve* curve = it.value();
+            const int pos = m_pointPosition.value(it.key(), -1);
+            if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize() || it.key() >= rows.size())
+                continue;
+            const QPointF p = curve->sample(static_cast<size_t>(pos));
+            const QPointF pix = plotToCanvas(p);
+            if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
+                markPoint(p, rows.at(it.key()), !mark, mark);
+        }
+    } else if (R == 0 && kind == 1) {
+        const QStringList cols = m_node->getColGUIDs();
+        for (QwtPlotCurve* curve : seriesCurves(1)) {
+            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
+            for (size_t i = 0; i < n; ++i) {
+                const QPointF p = curve->sample(i);
+                if (insideRect(rect, plotToCanvas(p)))
+                    markPoint(p, cols.at(static_cast<int>(i)), !mark, mark);
+            }
+        }
+    }
+    return true;
+}
+
 void Property::reverseMarkSlot()
 {
-    if (!m_node)
+    if (isResult())
         return;
-    const bool rows = m_markKindCombo ? m_markKindCombo->currentIndex() == 0 : m_marksRows;
-    const QStringList all = rows ? m_node->getRowGUIDs() : m_node->getColGUIDs();
-    QStringList reversed;
-    for (const QString& guid : all)
-        if (!m_markSymbols.contains(guid))
-            reversed << guid;
-    markThis(reversed, rows);
+    const int kind = markKind();
+    m_marksRows = kind == 0;
+    if (reverseMarkInteriorScatter()) {
+        syncNode();
+        replot();
+        return;
+    }
+    const QList<QwtPlotCurve*> curves = markingCurves(true);
+    if (curves.isEmpty())
+        return;
+    if (curveWise(kind)) {
+        for (QwtPlotCurve* curve : curves)
+            markCurve(curve, true, true);
+    } else {
+        const QStringList guids = pointGuids();
+        for (int i = 0; i < guids.size(); ++i)
+            markPointsOfGuid(guids.at(i), i, true, true);
+    }
+    syncNode();
+    replot();
+}
+
+bool Property::reverseMarkInteriorScatter()
+{
+    if (isResult() || !isInterior())
+        return false;
+    const int R = rowColType();
+    const int kind = markKind();
+    if (R == 0 && kind == 1) {
+        const QStringList cols = m_node->getColGUIDs();
+        for (QwtPlotCurve* curve : seriesCurves(1)) {
+            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
+            for (size_t i = 0; i < n; ++i)
+                markPoint(curve->sample(i), cols.at(static_cast<int>(i)), true, true);
+        }
+    } else if (R == 1 && kind == 0) {
+        const QStringList rows = m_node->getRowGUIDs();
+        for (int i = 0; i < rows.size(); ++i) {
+            QwtPlotCurve* curve = m_pointCurve.value(i, nullptr);
+            const int pos = m_pointPosition.value(i, -1);
+            if (curve && pos >= 0 && static_cast<size_t>(pos) < curve->dataSize())
+                markPoint(curve->sample(static_cast<size_t>(pos)), rows.at(i), true, true);
+        }
+    }
+    return true;
 }
 
 void Property::addSeries(int kind, QwtPlotCurve* curve)
@@ -274,18 +691,6 @@ void Property::deleteObjItemSlot(PlotCurve*)
 }
 
 void Property::currentSelectedSlot(QwtPlotItem*)
-{
-}
-
-void Property::dataSelected(QPointF)
-{
-}
-
-void Property::markWithRect(QPointF, QPointF)
-{
-}
-
-void Property::unmarkWithRect(QPointF, QPointF)
 {
 }
 

@@ -18,6 +18,7 @@ class QwtPlotCurve;
 class QwtPlotGrid;
 class QwtPlotItem;
 class QwtPlotMultiBarChart;
+class QwtSymbol;
 class SymbolCurve;
 
 namespace KVB {
@@ -45,8 +46,13 @@ public:
     // line; above it X row (Y column) n minus that number.
     void colScatterLabels(QStringList& labels, int n) const;
     void rowScatterLabels(QStringList& labels, int n) const;
-    // Replaces the marks by the given GUIDs (rows or columns).
+    // Replaces the marks by the given GUIDs (rows or columns) and draws a
+    // marker over each marked curve or point.
     void markThis(QStringList& guids, bool isRow);
+    // Removes every mark.
+    void removeAllMarks();
+    // The style every marker is drawn in: red-rimmed, blue-hatched circles.
+    static QwtSymbol* newMarkSymbol();
     // Detaches and deletes every series item drawn by the plot widget.
     void clearSeriesItems();
     // 0 line, 1 dot, 3 area, 4 stick.
@@ -61,7 +67,7 @@ public:
     PropertyTreeView* propertyTree() const { return m_tree; }
 
     // ---- read and written by the plot widget and window
-    QMap<QString, QwtPlotItem*> m_markSymbols;     // GUID of a marked point -> its mark item
+    QMap<QString, QwtPlotCurve*> m_markSymbols;    // marked GUID -> its marker curve (owned)
     QComboBox* m_markKindCombo = nullptr;          // 0 samples (rows), else variables
     QAction* m_markOneByOneAction = nullptr;
     QwtPlotCurve* m_handleCurve = nullptr;
@@ -102,8 +108,35 @@ protected:
 private:
     void addSeries(int kind, QwtPlotCurve* curve);
     void clearMarks();
-    // Where a point with that GUID is drawn, when it can be found.
-    bool locate(const QString& guid, bool isRow, QPointF& at) const;
+    QList<QwtPlotCurve*> seriesCurves(int kind) const;
+    // The curves marks are taken from: the scatter curves unless the plot is
+    // an internal scatter (for rectangles and reverse), else the line, area
+    // or stick curves; empty when the plot has none.
+    QList<QwtPlotCurve*> markingCurves(bool forRectOrReverse) const;
+    bool isResult() const;
+    bool isInterior() const;
+    int rowColType() const;
+    // 0 samples, 1 variables.
+    int markKind() const;
+    // Whether the marks of `kind` cover whole curves (else single points).
+    bool curveWise(int kind) const;
+    QStringList pointGuids() const;
+    QwtPlotCurve* newMarker() const;
+    // The three mark operations: a marked GUID is unmarked when `remove` is
+    // set, an unmarked one marked when `add` is set.
+    void markCurve(QwtPlotCurve* curve, bool remove, bool add);
+    void markPointsOfGuid(const QString& guid, int index, bool remove, bool add);
+    void markPoint(const QPointF& point, const QString& guid, bool remove, bool add);
+    void markOneByOne(const QPointF& pos);
+    bool markOneByOneInteriorScatter(const QPoint& pos);
+    bool markRectInteriorScatter(const QRectF& rect, bool mark);
+    bool reverseMarkInteriorScatter();
+    void markWithRectangle(QPointF from, QPointF to, bool mark);
+    QPointF canvasToPlot(const QPointF& p) const;
+    QPointF plotToCanvasRight(const QPointF& p) const;
+    // Keeps the node's marked list in step with the marks shown.
+    void syncNode();
+    void replot();
 
     KVB::Interfaces::NodeMatrixSubSetPlot* m_node;
     PlotPicker* m_picker;

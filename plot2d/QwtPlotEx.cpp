@@ -12,21 +12,28 @@
 #include <LineProperty.h>
 #include <LineRootProperty.h>
 #include <NodeMatrix.h>
+#include <NodeMatrixColSet.h>
+#include <NodeMatrixRowSet.h>
 #include <NodeMatrixSubSetPlot.h>
 #include <NodeTypes.h>
 #include <PlotInterface.h>
 #include <PlotTittleProperty.h>
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QIcon>
+#include <QSet>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <StickProperty.h>
 #include <StickRootProperty.h>
 #include <axisXProperty.h>
@@ -217,18 +224,102 @@ void QwtPlotEx::setCentralView(QWidget* view)
 
 void QwtPlotEx::build2DMenu()
 {
+    auto icon = [](const char* file) { return QIcon(QStringLiteral(":/res/") + QLatin1String(file)); };
     m_menu2D = new QMenu();
-    m_showDataAction = m_menu2D->addAction(tr("Switch to Data"), this, &QwtPlotEx::emitShowDataSignal);
-    m_zoomRangeMenuAction = m_menu2D->addAction(tr("Zoom Range"), this, &QwtPlotEx::zoomRange);
-    m_zoomRangeMenuAction->setCheckable(true);
-    m_legendAction = m_menu2D->addAction(tr("Legend"), this, &QwtPlotEx::showHideLegend);
-    m_legendAction->setCheckable(true);
-    m_exportAction = m_menu2D->addAction(tr("Save as a File"), this, &QwtPlotEx::exportPdf);
-    m_propertyAction = m_menu2D->addAction(tr("Property"), this, &QwtPlotEx::propertyDialog);
+    m_showDataAction = new QAction(icon("PlotMatrixView.png"), tr("Switch to Data"), this);
+    connect(m_showDataAction, &QAction::triggered, this, &QwtPlotEx::emitShowDataSignal);
+    m_selectMenuAction = new QAction(tr("Select"), this);
+    m_selectMenuAction->setCheckable(true);
     if (m_picker)
-        m_picker->setMenuZoomAction(m_zoomRangeMenuAction);
+        connect(m_selectMenuAction, &QAction::triggered, m_picker, &PlotPicker::selectSh);
+    connect(m_selectMenuAction, &QAction::triggered, this, &QwtPlotEx::zoomStateOff);
+    m_legendAction = new QAction(tr("Legend"), this);
+    m_legendAction->setCheckable(true);
     if (m_node && m_node->getLegendProperty())
         m_legendAction->setChecked(m_node->getLegendProperty()->visible);
+    connect(m_legendAction, &QAction::triggered, this, &QwtPlotEx::showHideLegend);
+    m_zoomRangeMenuAction = new QAction(tr("Zoom Range"), this);
+    m_zoomRangeMenuAction->setCheckable(true);
+    connect(m_zoomRangeMenuAction, &QAction::triggered, this, &QwtPlotEx::zoomRange);
+    m_exportAction = new QAction(icon("PlotExport.png"), tr("Save as a File"), this);
+    connect(m_exportAction, &QAction::triggered, this, &QwtPlotEx::exportPdf);
+    m_propertyAction = new QAction(icon("PlotProperty.png"), tr("Property"), this);
+    connect(m_propertyAction, &QAction::triggered, this, &QwtPlotEx::propertyDialog);
+
+    m_menu2D->addAction(m_showDataAction);
+    m_menu2D->addAction(m_selectMenuAction);
+    m_menu2D->addAction(m_legendAction);
+    m_menu2D->addAction(m_zoomRangeMenuAction);
+    m_menu2D->addSeparator();
+    m_menu2D->addAction(m_exportAction);
+    QMenu* draw = m_menu2D->addMenu(tr("Draw"));
+    struct Shape { const char* icon; const char* text; void (PlotPicker::*slot)(); QAction** member; };
+    const Shape shapes[] = {
+        {"plot_Objects_Line.png", QT_TR_NOOP("Line"), &PlotPicker::drawLine, &m_lineMenuAction},
+        {"plot_Objects_Arrow.png", QT_TR_NOOP("Arrow"), &PlotPicker::drawArrow, &m_arrowMenuAction},
+        {"plot_Objects_Rect.png", QT_TR_NOOP("Rectangle"), &PlotPicker::drawRect, &m_rectMenuAction},
+        {"plot_Objects_Oval.png", QT_TR_NOOP("Elipse"), &PlotPicker::drawOval, &m_ovalMenuAction},
+        {"plot_Objects_Text.png", QT_TR_NOOP("Text"), &PlotPicker::drawText, &m_textMenuAction},
+    };
+    for (const Shape& shape : shapes) {
+        auto* a = new QAction(icon(shape.icon), tr(shape.text), m_menu2D);
+        a->setCheckable(true);
+        if (m_picker)
+            connect(a, &QAction::triggered, m_picker, shape.slot);
+        connect(a, &QAction::triggered, this, &QwtPlotEx::zoomStateOff);
+        draw->addAction(a);
+        *shape.member = a;
+    }
+    m_menu2D->addAction(m_propertyAction);
+    if (m_picker)
+        m_picker->setMenuActions({m_legendAction, m_selectMenuAction, m_zoomRangeMenuAction, m_textMenuAction,
+                                  m_ovalMenuAction, m_lineMenuAction, m_arrowMenuAction, m_rectMenuAction});
+}
+
+void QwtPlotEx::contextMenuEvent(QContextMenuEvent*)
+{
+    if (m_menu2D)
+        m_menu2D->exec(QCursor::pos());
+}
+
+void QwtPlotEx::createRangeAction()
+{
+    if (!m_node)
+        return;
+    if (m_node->isResultPlot()) {
+        emit createRangeActionSignal(m_node);
+        return;
+    }
+    NodeMatrix* matrix = m_node->getParentMatrix();
+    const QStringList marked = m_property ? m_property->m_markSymbols.keys() : QStringList();
+    if (!matrix || marked.isEmpty())
+        return;     // nothing marked: nothing to make a set of
+    const QSet<QString> wanted(marked.begin(), marked.end());
+    const QStringList columns = matrix->getColGUIDs();
+    // Marks are all samples or all variables: columns when they name columns.
+    bool byColumns = false;
+    for (const QString& guid : columns)
+        if (wanted.contains(guid)) {
+            byColumns = true;
+            break;
+        }
+    const QStringList all = byColumns ? columns : matrix->getRowGUIDs();
+    QStringList selected;
+    for (const QString& guid : all)
+        if (wanted.contains(guid))
+            selected << guid;
+    if (selected.isEmpty())
+        return;
+    NodeBase* folder = matrix->GetSubNode(byColumns ? NodeType::FolderColSets : NodeType::FolderRowSets, true);
+    if (!folder)
+        return;
+    NodeBase* set = nullptr;
+    if (byColumns)
+        set = new NodeMatrixColSet(folder->AssignNewChildName(QStringLiteral("CSets"), true), matrix, selected, nullptr);
+    else
+        set = new NodeMatrixRowSet(folder->AssignNewChildName(QStringLiteral("RSets"), true), matrix, selected, nullptr);
+    folder->PushBackChildNode(set);
+    emit updata_project(set->GetGUID());
 }
 
 // ---------------------------------------------------------------- styling
@@ -323,40 +414,37 @@ void QwtPlotEx::setupAxesAndNavigation(QwtPlot* plot)
     magnifier->setMouseButton(Qt::NoButton);
 }
 
-void QwtPlotEx::applyLineProperty(const LineProperty* p, QwtPlotCurve* curve)
+namespace {
+// The look shared by line, stick and area curves: pen, curve style, legend
+// icon and, when switched on, the symbol (a symbol set earlier stays when it
+// is off).
+template <class P>
+void applyLineLook(const P* p, QwtPlotCurve* curve, QwtPlotCurve::CurveStyle style)
 {
     curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
-    curve->setStyle(QwtPlotCurve::Lines);
+    curve->setStyle(style);
     curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
     curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
     curve->setLegendIconSize(QSize(22, 4));
     if (p->symbolEnabled)
         curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
                                        symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+}
+} // namespace
+
+void QwtPlotEx::applyLineProperty(const LineProperty* p, QwtPlotCurve* curve)
+{
+    applyLineLook(p, curve, QwtPlotCurve::Lines);
 }
 
 void QwtPlotEx::applyStickProperty(const StickProperty* p, QwtPlotCurve* curve)
 {
-    curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
-    curve->setStyle(QwtPlotCurve::Sticks);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
-    curve->setLegendIconSize(QSize(22, 4));
-    if (p->symbolEnabled)
-        curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
-                                       symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+    applyLineLook(p, curve, QwtPlotCurve::Sticks);
 }
 
 void QwtPlotEx::applyAreaProperty(const AreaProperty* p, QwtPlotCurve* curve)
 {
-    curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
-    curve->setStyle(QwtPlotCurve::Lines);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
-    curve->setLegendIconSize(QSize(22, 4));
-    if (p->symbolEnabled)
-        curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
-                                       symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
+    applyLineLook(p, curve, QwtPlotCurve::Lines);
     curve->setBrush(QBrush(p->brushColor, Qt::SolidPattern));
 }
 
@@ -1071,19 +1159,27 @@ void QwtPlotEx::slot_addToFavorites()
 
 bool QwtPlotEx::exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi)
 {
-    if (!m_plot)
+    return writePdf(m_plot, file, sizeMM, dpi);
+}
+
+bool QwtPlotEx::writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeMM, int dpi)
+{
+    if (!plot)
         return false;
-    {
-        // The renderer says nothing when it cannot write; find out first.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-    }
-    // renderDocument writes to the file directly (exportTo would ask for a
-    // name); the format follows the suffix.
+    // The renderer says nothing when it cannot write; the size tells.
+    QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.exportXXXXXX.pdf"));
+    if (!part.open())
+        return false;
+    const QString partName = part.fileName();
+    part.close();
     QwtPlotRenderer renderer;
-    renderer.renderDocument(m_plot, file, sizeMM, dpi);
-    return QFileInfo(file).size() > 0;
+    renderer.renderDocument(plot, partName, QStringLiteral("pdf"), sizeMM, dpi);
+    if (QFileInfo(partName).size() <= 0)
+        return false;
+    if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(file).constData()) != 0)
+        return false;
+    part.setAutoRemove(false);     // renamed: nothing left to remove
+    return true;
 }
 
 void QwtPlotEx::exportPdf()

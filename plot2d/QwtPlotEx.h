@@ -80,6 +80,9 @@ public:
     // Writes the plot to file (PDF by its suffix); false when the file
     // cannot be written.
     bool exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi);
+    // The same for any plot: written beside the target and renamed over it
+    // only when complete, so a failed export keeps an earlier file.
+    static bool writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeMM, int dpi);
 
 public slots:
     void zoomStateOff();
@@ -106,6 +109,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -116,6 +120,9 @@ private slots:
     void indexXYChangedSlot(int xIndex, int yIndex);
     void exportPdf();
     void slot_addToFavorites();
+    // Makes a row or column set of the marked samples or variables (a
+    // result plot asks the main window instead). No menu entry runs it.
+    void createRangeAction();
 
 private:
     enum SeriesKind { KindLine = 0, KindDot = 1, KindArea = 3, KindStick = 4 };
@@ -144,6 +151,12 @@ private:
     QAction* m_exportAction = nullptr;
     QAction* m_propertyAction = nullptr;
     QAction* m_zoomRangeMenuAction = nullptr;
+    QAction* m_selectMenuAction = nullptr;
+    QAction* m_lineMenuAction = nullptr;
+    QAction* m_arrowMenuAction = nullptr;
+    QAction* m_rectMenuAction = nullptr;
+    QAction* m_ovalMenuAction = nullptr;
+    QAction* m_textMenuAction = nullptr;
     QwtPlotCanvas* m_canvas = nullptr;
     QwtPlotGrid* m_grid = nullptr;
     Property* m_property = nullptr;

@@ -1,9 +1,10 @@
 // Renders the line plot of gasoline.csv (60 spectra over the wavelength
 // axis) as the plot widget shows it, for looking at it (not a test):
-//   plot_demo OUT.png
+//   plot_demo OUT.png [--mark]   (--mark: spectra 5 and 40 marked)
 #include <LegendProperty.h>
 #include <NodeMatrixSubSetPlot.h>
 #include <NodeProject.h>
+#include <Property.h>
 #include <QApplication>
 #include <QwtPlotEx.h>
 #include <cstdio>
@@ -33,5 +34,9 @@ int main(int argc, char** argv)
     QwtPlotEx widget(node, &host);
     host.show();
     app.processEvents();
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--mark")) {
+        QStringList marked{m->getRowGUIDs().value(4), m->getRowGUIDs().value(39)};
+        widget.getProperty()->markThis(marked, true);
+    }
     return widget.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

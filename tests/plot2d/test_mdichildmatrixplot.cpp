@@ -69,9 +69,7 @@ void TestMdiChildMatrixPlot::reverseMarksAndSwitchToData()
     QVERIFY(w->reverse());
 
     QStringList marked{rows[0], rows[2]};
-    node->setMarkedGUIDs(marked);
-    node->setMarkedRows(true);
-    w->plotWidget()->getProperty()->markThis(marked, true);
+    w->plotWidget()->getProperty()->markThis(marked, true);     // the node's list follows
     w->reverse()->trigger();
     QCOMPARE(node->getMarkedGUIDs(), QStringList({rows[1], rows[3]}));
     QCOMPARE(w->plotWidget()->getProperty()->m_markSymbols.keys().toSet(), QSet<QString>({rows[1], rows[3]}));
@@ -132,8 +130,6 @@ void TestMdiChildMatrixPlot::selectorsAndMarksSurviveReopening()
         const QwtPlotCurve* c = w->plotWidget()->internalScatterCurves().first();
         QCOMPARE(c->sample(1), QPointF(13, 14));
         QStringList marked{rows[1], rows[4]};
-        node->setMarkedGUIDs(marked);
-        node->setMarkedRows(true);
         w->plotWidget()->getProperty()->markThis(marked, true);
         w->close();
     }

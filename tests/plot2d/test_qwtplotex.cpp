@@ -10,6 +10,7 @@
 #include <MatrixSubSetSeriesData.h>
 #include <Property.h>
 #include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <TaggedBarChart.h>
 #include <QStandardItemModel>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QwtPickerPopMenu.h>
 #include <QwtPlotEx.h>
 #include <QwtPlotZoomerEx.h>
 #include <PlotPicker.h>
@@ -38,11 +40,16 @@ using namespace KVB::Interfaces;
 
 namespace {
 
+// The drawn curves, without the picker's (empty, untitled) handle curve.
 QList<QwtPlotCurve*> curves(QwtPlot* plot)
 {
     QList<QwtPlotCurve*> out;
-    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
-        out << static_cast<QwtPlotCurve*>(item);
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+        auto* c = static_cast<QwtPlotCurve*>(item);
+        if (c->dataSize() == 0 && c->title().isEmpty() && !c->testItemAttribute(QwtPlotItem::Legend))
+            continue;
+        out << c;
+    }
     return out;
 }
 
@@ -85,6 +92,7 @@ private slots:
     void plotThisUsesTheShorterVector();
     void exportToPdf();
     void exportReportsAnUnwritableFile();
+    void popMenuExport();
     void legendSwitch();
     void redrawAfterDeletion();
     void indexXYChangedReplotsClasses();
@@ -394,6 +402,9 @@ void TestQwtPlotEx::exportToPdf()
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     // 300 x 200 mm = 850.4 x 566.9 pt
     QVERIFY2(out.contains(QRegularExpression("Page size:\\s+85[01](\\.\\d+)? x 56[67](\\.\\d+)? pts")), qPrintable(out));
+    // A second export replaces the file and leaves nothing else behind.
+    QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"exported.pdf"}));
 }
 
 void TestQwtPlotEx::exportReportsAnUnwritableFile()
@@ -414,6 +425,67 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
     QVERIFY(!QFile::exists(folder + "/exported.pdf"));
+
+    // Something that cannot be replaced by the export stays as it was.
+    QVERIFY(QDir(dir.path()).mkpath("blocked/exported.pdf"));
+    QFile keep(dir.path() + "/blocked/exported.pdf/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("kept");
+    keep.close();
+    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(dir.path() + "/blocked");
+    shown.clear();
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                shown = box->text();
+                box->accept();
+            }
+    });
+    QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
+    QVERIFY(QFileInfo(keep.fileName()).size() == 4);
+    QCOMPARE(QDir(dir.path() + "/blocked").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"exported.pdf"}));
+}
+
+// "Export Chart ..." of a plain plot: the page follows the plot's size on
+// screen (pixels / 3.4 mm); only a plain right click opens the menu.
+void TestQwtPlotEx::popMenuExport()
+{
+    QTemporaryDir dir;
+    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(dir.path());
+    QwtPlot plot;
+    plot.resize(850, 510);
+    auto* picker = new QwtPickerPopMenu(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QCOMPARE(picker->menu()->actions().size(), 1);
+    QCOMPARE(picker->menu()->actions().first()->text(), QStringLiteral("Export Chart ..."));
+
+    int popups = 0;
+    auto closePopup = [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++popups;
+            popup->close();
+        }
+    };
+    QTimer::singleShot(200, closePopup);
+    QTest::mouseClick(plot.canvas(), Qt::RightButton, Qt::ControlModifier, QPoint(50, 50));
+    QTest::qWait(300);
+    QCOMPARE(popups, 0);
+    QTimer::singleShot(200, closePopup);
+    QTest::mouseClick(plot.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(popups, 1);
+
+    picker->menu()->actions().first()->trigger();
+    const QString file = dir.path() + "/plot.pdf";
+    QVERIFY(QFileInfo(file).size() > 0);
+    QProcess info;
+    info.start("pdfinfo", {file});
+    QVERIFY(info.waitForFinished(10000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    // 250 x 150 mm = 708.7 x 425.2 pt
+    QVERIFY2(out.contains(QRegularExpression("Page size:\\s+70[89](\\.\\d+)? x 42[45](\\.\\d+)? pts")), qPrintable(out));
 }
 
 void TestQwtPlotEx::legendSwitch()

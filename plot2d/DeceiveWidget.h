@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QBrush>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+
+// The transparent layer over a plot canvas that shows the rubber rectangle
+// of "Mark with Rectangle" and "Unmark with Rectangle" and reports the
+// finished rectangle. It watches the canvas's mouse events without taking
+// them, so zoomer, panner and picker on the canvas still get every event,
+// and it always covers the whole canvas.
+class DeceiveWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DeceiveWidget(QWidget* canvas);
+    ~DeceiveWidget() override;
+
+    // The window's two rectangle actions (not owned; absent until set).
+    void setRectActions(QAction* markWithRect, QAction* unmarkWithRect);
+    QAction* markRectAction() const { return m_markAction; }
+    QAction* unmarkRectAction() const { return m_unmarkAction; }
+
+    bool isDragging() const { return m_dragging; }
+    QPointF rectStart() const { return m_start; }
+    QPointF rectEnd() const { return m_end; }
+
+signals:
+    // Start and end of a finished rectangle in canvas pixels, in drag order.
+    void mousePressedSignal(QPointF start, QPointF end);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool rectModeOn() const;
+
+    QPointF m_start;
+    QPointF m_end;
+    QBrush m_brush;
+    bool m_dragging = false;
+    QPointer<QAction> m_markAction;
+    QPointer<QAction> m_unmarkAction;
+};
