@@ -128,6 +128,7 @@ private slots:
     void columnHidingFile();
     void setsFromMarkedSamples();
     void setsFromBiplotMarks();
+    void setsFromMarkedVariables();
 };
 
 void TestTableDialogs::yDialogColumnsPerProjectKind()
@@ -567,6 +568,38 @@ void TestTableDialogs::setsFromBiplotMarks()
     // Names stay unique within each folder.
     QVERIFY(sets[0]->GetName() != sets[1]->GetName());
     QVERIFY(sets[2]->GetName() != sets[3]->GetName());
+}
+
+void TestTableDialogs::setsFromMarkedVariables()
+{
+    // A data plot whose marks are all the variables of the plotted matrix:
+    // a column set of them, and no unmarked set (nothing is left).
+    NodeProject project(QStringLiteral("p"));
+    arma::mat v(5, 3, arma::fill::randu);
+    auto* m = new NodeMatrix(QStringLiteral("data"), v, true, true, &project);
+    auto* plot = new NodeMatrixSubSetPlot(QStringLiteral("plot"), 1, 0, m, m->getRowGUIDs(), m->getColGUIDs(), m);
+    plot->setMarkedGUIDs(m->getColGUIDs());
+    ProjectTreeModel tree(&project);
+    CreateRangeWidget dlg(&tree, plot);
+    QSignalSpy created(&dlg, &CreateRangeWidget::updata_project);
+    dlg.treeView()->setCurrentIndex(tree.indexOfNode(m));
+    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    // Removed, it can be added again.
+    QVERIFY(!dlg.addButton()->isEnabled());
+    QTest::mouseClick(dlg.removeButton(), Qt::LeftButton);
+    QCOMPARE(dlg.chosenList()->count(), 0);
+    QVERIFY(!dlg.removeButton()->isEnabled());
+    QVERIFY(dlg.addButton()->isEnabled());
+    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    QCOMPARE(dlg.chosenList()->count(), 1);
+    dlg.unmarkedBox()->setChecked(true);
+    dlg.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(created.count(), 1);
+    auto* set = qobject_cast<NodeMatrixSubSet*>(m->FindNodeInWholeTree(created.at(0).at(0).toString()));
+    QVERIFY(set);
+    QCOMPARE(set->GetNodeType(), int(NodeType::ColSet));
+    QCOMPARE(set->getColGUIDs(), m->getColGUIDs());
+    QCOMPARE(set->GetParent(), m->GetSubNode(NodeType::FolderColSets, true));
 }
 
 QTEST_MAIN(TestTableDialogs)
