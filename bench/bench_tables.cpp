@@ -1,13 +1,19 @@
-// Opens the matrix table window on a 20,000 x 2,000 matrix and on an empty
-// matrix, offscreen, and prints the time to the first paint of the values
-// and how much the process's peak memory grows while the window opens.
-// The tables read the matrix in place: the growth should stay well below
-// the matrix's own size, and the first paint close to that of the empty
-// table.
+// Opens the matrix table window on a 20,000 x 2,000 matrix, offscreen, and
+// prints the time to the first paint of the values and how much the
+// process's peak memory grows while the window opens. The tables read the
+// matrix in place: the growth should stay well below the matrix's own size,
+// and the first paint close to that of a table whose size does not matter.
+//
+// Beside it, for the same window size: the window on an empty matrix (no
+// cell to paint), on a 60 x 401 matrix that fills the window as the big one
+// does (the same cells painted, so the difference is what the table size
+// costs), and the peer: Qt's stock QTableView over a minimal item model on
+// the same big matrix.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QAbstractTableModel>
 #include <QTableView>
 
 #include <cstdio>
@@ -51,21 +57,67 @@ public:
     }
 };
 
-// Milliseconds from constructing the window to the first paint of the
-// centre table's cells.
+// Milliseconds from constructing a window to the first paint of table's
+// viewport.
+double untilPainted(QWidget* w, QTableView* table)
+{
+    QElapsedTimer t;
+    t.start();
+    PaintWatch watch;
+    table->viewport()->installEventFilter(&watch);
+    w->resize(1200, 800);
+    w->show();
+    while (!watch.painted && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 double openAndPaint(NodeMatrix* node)
 {
     QElapsedTimer t;
     t.start();
     auto* w = new MdiChildMatrix(node);
-    PaintWatch watch;
-    w->editor()->centreTable()->viewport()->installEventFilter(&watch);
-    w->resize(1200, 800);
-    w->show();
-    while (!watch.painted && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const double build = double(t.nsecsElapsed()) / 1e6;
+    const double ms = build + untilPainted(w, w->editor()->centreTable());
     delete w;
+    return ms;
+}
+
+// The peer: the stock table view over a minimal read-only model of a matrix.
+class PlainModel : public QAbstractTableModel
+{
+public:
+    explicit PlainModel(const arma::mat* m) : m_m(m) {}
+    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_m->n_rows); }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_m->n_cols); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_m->at(arma::uword(i.row()), arma::uword(i.column()))) : QVariant();
+    }
+
+private:
+    const arma::mat* m_m;
+};
+
+double openPlainAndPaint(const arma::mat* m)
+{
+    QElapsedTimer t;
+    t.start();
+    PlainModel model(m);
+    auto* view = new QTableView;
+    view->setModel(&model);
+    const double build = double(t.nsecsElapsed()) / 1e6;
+    const double ms = build + untilPainted(view, view);
+    delete view;
+    return ms;
+}
+
+template <class F>
+double best(F f)
+{
+    double ms = 1e300;
+    for (int i = 0; i < 5; ++i)
+        ms = std::min(ms, f());
     return ms;
 }
 } // namespace
@@ -78,9 +130,9 @@ int main(int argc, char** argv)
 
     NodeMatrix empty(QStringLiteral("empty"));
     openAndPaint(&empty);   // warm up the style and fonts
-    double emptyMs = 1e300;
-    for (int i = 0; i < 3; ++i)
-        emptyMs = std::min(emptyMs, openAndPaint(&empty));
+    const double emptyMs = best([&] { return openAndPaint(&empty); });
+    NodeMatrix small(QStringLiteral("small"), arma::mat(60, 401, arma::fill::randu), true, true);
+    const double smallMs = best([&] { return openAndPaint(&small); });
 
     NodeMatrix* big = nullptr;
     {
@@ -90,16 +142,19 @@ int main(int argc, char** argv)
     const double matrixMB = double(n) * m * sizeof(double) / (1024.0 * 1024.0);
     resetPeak();
     const long before = statusKB("VmRSS:");
-    double bigMs = 1e300;
-    for (int i = 0; i < 3; ++i)
-        bigMs = std::min(bigMs, openAndPaint(big));
+    const double bigMs = best([&] { return openAndPaint(big); });
     const long peak = statusKB("VmHWM:");
     const double growthMB = double(peak - before) / 1024.0;
+    const double plainMs = best([&] { return openPlainAndPaint(big->getMat()); });
 
     std::printf("matrix table window, %llu x %llu matrix (%.0f MB of values), offscreen\n",
                 static_cast<unsigned long long>(n), static_cast<unsigned long long>(m), matrixMB);
-    std::printf("  first paint, empty matrix:    %8.1f ms\n", emptyMs);
-    std::printf("  first paint, big matrix:      %8.1f ms  (%.2f x empty; goal <= 1.5 x)\n", bigMs, bigMs / emptyMs);
+    std::printf("  first paint, empty matrix:    %8.1f ms  (no cell to paint)\n", emptyMs);
+    std::printf("  first paint, 60 x 401 matrix: %8.1f ms  (fills the window: the same cells painted)\n", smallMs);
+    std::printf("  first paint, big matrix:      %8.1f ms  (%.2f x empty, %.2f x 60 x 401; goal <= 1.5 x)\n", bigMs,
+                bigMs / emptyMs, bigMs / smallMs);
+    std::printf("  peer, stock QTableView:       %8.1f ms  (plain model on the big matrix, no frozen headers)\n",
+                plainMs);
     std::printf("  resident before opening:      %8.1f MB\n", double(before) / 1024.0);
     std::printf("  peak while opening:           %8.1f MB\n", double(peak) / 1024.0);
     std::printf("  peak growth:                  %8.1f MB  (%.1f %% of the matrix; goal < 10 %%)\n", growthMB,

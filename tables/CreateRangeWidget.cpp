@@ -20,6 +20,7 @@
 #include "NodeMatrixSubSetPlot.h"
 #include "NodeTypes.h"
 #include "ProjectTreeModel.h"
+#include "models/results/NodeModelBiplotBase.h"
 
 using namespace KVB::Interfaces;
 
@@ -111,6 +112,12 @@ bool CreateRangeWidget::mayAdd(NodeBase* node) const
     const QStringList& R = candidate->getRowGUIDs();
     const QStringList& C = candidate->getColGUIDs();
     const QStringList& M = m_plot->getMarkedGUIDs();
+    // A biplot marks variables (its marked list) and samples (its second
+    // list); a matrix qualifies when it holds any of either.
+    if (auto* biplot = qobject_cast<NodeModelBiplotBase*>(m_plot.data())) {
+        const QStringList& M2 = biplot->getMarkedGUIDs2();
+        return intersects(M, R) || intersects(M, C) || intersects(M2, R) || intersects(M2, C);
+    }
     if (M.isEmpty())
         return false;
     if (m_plot->isResultPlot() || m_plot->getResultMatrix())
@@ -201,14 +208,19 @@ void CreateRangeWidget::okClicked()
 {
     if (!m_plot)
         return;
-    const QStringList M = m_plot->getMarkedGUIDs();
+    // Up to two mark lists: a biplot's second list holds its marked samples.
+    QVector<QStringList> lists{m_plot->getMarkedGUIDs()};
+    if (auto* biplot = qobject_cast<NodeModelBiplotBase*>(m_plot.data()))
+        lists.append(biplot->getMarkedGUIDs2());
     for (const QString& guid : m_chosen) {
         auto* X = qobject_cast<NodeMatrix*>(NodeHashMap::FindNode(guid));
         if (!X || X->GetNodeType() != NodeType::Matrix)
             continue;
-        if (m_marked->isChecked())
-            createSet(X, pick(X, M, true), nameFrom(m_markedName, tr("Outliers")));
-        if (m_unmarked->isChecked())
-            createSet(X, pick(X, M, false), nameFrom(m_unmarkedName, tr("Training.")));
+        for (const QStringList& M : lists) {
+            if (m_marked->isChecked())
+                createSet(X, pick(X, M, true), nameFrom(m_markedName, tr("Outliers")));
+            if (m_unmarked->isChecked())
+                createSet(X, pick(X, M, false), nameFrom(m_unmarkedName, tr("Training.")));
+        }
     }
 }

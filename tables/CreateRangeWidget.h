@@ -24,7 +24,8 @@ class NodeMatrixSubSetPlot;
 // of the project; Ok makes, in each, a row set (or a column set, when the
 // marks are variables) of the marked and/or the unmarked lines of a plot,
 // filed in the matrix's row-set or column-set folder, and reports each new
-// set's GUID.
+// set's GUID. A biplot marks samples and variables in two lists; each list
+// gives its own sets, so a matrix can get up to four.
 class CreateRangeWidget : public QDialog
 {
     Q_OBJECT

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "FrozenTableFrame.h"
 #include "MatrixFixedCSubTableViewModel.h"
 #include "MatrixFixedHSubTableViewModel.h"
 #include "MatrixFixedVSubTableViewModel.h"
@@ -52,53 +51,14 @@ QList<int> linesInOrder(const QModelIndexList& cells, bool rows)
 
 FreezeSubTabeView::FreezeSubTabeView(QStandardItemModel* centre, QStandardItemModel* fixedColumns,
                                      QStandardItemModel* fixedRows, QWidget* parent)
-    : QWidget(parent)
+    : FrozenTableWidget(parent)
 {
     setProperty("IsNeedGraphicalAction", false);
 
-    m_corner = new QPushButton(this);
     m_centre = new subTableView(this);
     m_fixCol = new subTableView(this);
     m_fixRow = new subTableView(this);
-    m_hbar = new QScrollBar(Qt::Horizontal, this);
-    m_vbar = new QScrollBar(Qt::Vertical, this);
-
-    m_fixCol->setModel(fixedColumns);
-    m_fixRow->setModel(fixedRows);
-    m_centre->setModel(centre);
-
-    FrozenTableFrame::styleTables(m_centre, m_fixCol, m_fixRow, m_corner);
-    FrozenTableFrame::linkScrolling(m_centre, m_fixCol, m_fixRow, m_hbar, m_vbar);
-
-    connect(m_centre->horizontalHeader(), &QHeaderView::sectionResized, this, &FreezeSubTabeView::updateSectionWidth);
-    connect(m_centre->verticalHeader(), &QHeaderView::sectionResized, this, &FreezeSubTabeView::updateSectionHeight);
-    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionResized, this,
-            &FreezeSubTabeView::on_fixColTabWidthChanged);
-    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionResized, this,
-            &FreezeSubTabeView::on_fixRowTabHeightChanged);
-    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &FreezeSubTabeView::on_fixRowTab_VHeader_sectionDoubleClicked);
-    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &FreezeSubTabeView::on_fixColTab_HHeader_sectionDoubleClicked);
-    connect(m_corner, &QPushButton::pressed, this, &FreezeSubTabeView::on_buttonSelecteAll_pressed);
-    connect(m_corner, &QPushButton::clicked, this, &FreezeSubTabeView::on_buttonSelecteAll_clicked);
-    if (fixedRows)
-        connect(fixedRows, &QAbstractItemModel::modelReset, this, &FreezeSubTabeView::on_FixRowTab_modelReset);
-    if (fixedColumns)
-        connect(fixedColumns, &QAbstractItemModel::modelReset, this, &FreezeSubTabeView::on_FixColTab_modelReset);
-    if (centre)
-        connect(centre, &QAbstractItemModel::modelReset, this, &FreezeSubTabeView::on_CentTab_modelReset);
-    if (m_fixCol->selectionModel())
-        connect(m_fixCol->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &FreezeSubTabeView::on_FixColTab_selectionChanged);
-    if (m_fixRow->selectionModel())
-        connect(m_fixRow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &FreezeSubTabeView::on_FixRowTab_selectionChanged);
-    if (m_centre->selectionModel())
-        connect(m_centre->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &FreezeSubTabeView::on_centTab_selectionChanged);
-
-    FrozenTableFrame::buildLayout(this, m_centre, m_fixCol, m_fixRow, m_corner, m_hbar, m_vbar);
+    buildFrame(m_centre, m_fixCol, m_fixRow, centre, fixedColumns, fixedRows);
 
     for (QWidget* w : {static_cast<QWidget*>(m_centre), static_cast<QWidget*>(m_fixRow),
                        static_cast<QWidget*>(m_fixCol), static_cast<QWidget*>(m_centre->horizontalHeader()),
@@ -132,7 +92,7 @@ FreezeSubTabeView::FreezeSubTabeView(QStandardItemModel* centre, QStandardItemMo
 
     connect(m_centre, &QTableView::pressed, this, &FreezeSubTabeView::slot_ItemChanged);
     for (QPushButton* b : {m_corner, m_lock}) {
-        connect(b, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_buttonSelecteAll_clicked);
+        connect(b, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_buttonSelecteAll_rightclicked);
         connect(b, &QWidget::customContextMenuRequested, this, &FreezeSubTabeView::on_BtnMenu);
     }
 
@@ -153,72 +113,10 @@ FreezeSubTabeView::FreezeSubTabeView(QStandardItemModel* centre, QStandardItemMo
 
 FreezeSubTabeView::~FreezeSubTabeView() = default;
 
-QTableView* FreezeSubTabeView::centreTable() const { return m_centre; }
-QTableView* FreezeSubTabeView::fixedColumnTable() const { return m_fixCol; }
-QTableView* FreezeSubTabeView::fixedRowTable() const { return m_fixRow; }
-
 bool FreezeSubTabeView::isSubsetCentre() const
 {
     auto* m = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     return m && m->subSet();
-}
-
-// ---------------------------------------------------------------- frame
-
-void FreezeSubTabeView::updateSectionWidth(int logicalIndex, int, int newSize)
-{
-    m_fixRow->setColumnWidth(logicalIndex, newSize);
-}
-
-void FreezeSubTabeView::updateSectionHeight(int logicalIndex, int, int newSize)
-{
-    m_fixCol->setRowHeight(logicalIndex, newSize);
-}
-
-void FreezeSubTabeView::on_fixColTabWidthChanged(int, int, int)
-{
-    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
-}
-
-void FreezeSubTabeView::on_fixRowTabHeightChanged(int, int, int)
-{
-    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
-}
-
-void FreezeSubTabeView::on_FixColTab_modelReset()
-{
-    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
-}
-
-void FreezeSubTabeView::on_FixRowTab_modelReset()
-{
-    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
-}
-
-void FreezeSubTabeView::on_CentTab_modelReset() {}
-void FreezeSubTabeView::on_buttonSelecteAll_pressed() {}
-void FreezeSubTabeView::on_fixRowTab_VHeader_sectionDoubleClicked(int) {}
-void FreezeSubTabeView::on_fixColTab_HHeader_sectionDoubleClicked(int) {}
-
-void FreezeSubTabeView::on_buttonSelecteAll_clicked()
-{
-    m_centre->setFocus(Qt::OtherFocusReason);
-    m_centre->selectAll();
-}
-
-void FreezeSubTabeView::on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
-{
-    FrozenTableFrame::keepOneSelection(m_fixCol, selected, m_fixRow, m_centre);
-}
-
-void FreezeSubTabeView::on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
-{
-    FrozenTableFrame::keepOneSelection(m_fixRow, selected, m_fixCol, m_centre);
-}
-
-void FreezeSubTabeView::on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
-{
-    FrozenTableFrame::keepOneSelection(m_centre, selected, m_fixRow, m_fixCol);
 }
 
 // ---------------------------------------------------------------- menus

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "FrozenTableWidget.h"
 #include "dialogfind.h"
 
 class QAction;
@@ -27,7 +28,7 @@ class subTableView;
 // (MatrixFixedCSubTableViewModel, MatrixFixedVSubTableViewModel,
 // MatrixFixedHSubTableViewModel). Any other three models are shown and
 // copied; the GUID operations answer false for them.
-class FreezeSubTabeView : public QWidget
+class FreezeSubTabeView : public FrozenTableWidget
 {
     Q_OBJECT
 public:
@@ -50,10 +51,6 @@ public:
     bool selectBiplotRowsByGUIDs(const QStringList& sampleGUIDs, const QStringList& variableGUIDs);
     bool selectResultRowsByGUIDs(const QStringList& guids);
 
-    QTableView* centreTable() const;
-    QTableView* fixedColumnTable() const;
-    QTableView* fixedRowTable() const;
-    QPushButton* cornerButton() const { return m_corner; }
     QPushButton* lockButton() const { return m_lock; }
 
     // True: the corner menu offers no "Create Subset" (tables of results).
@@ -65,21 +62,24 @@ signals:
     void updata_project();
     void updateBaseDataSignal();
 
+public:
+    // The frame's slots, public here.
+    using FrozenTableWidget::updateSectionWidth;
+    using FrozenTableWidget::updateSectionHeight;
+    using FrozenTableWidget::on_fixColTabWidthChanged;
+    using FrozenTableWidget::on_fixRowTabHeightChanged;
+    using FrozenTableWidget::on_buttonSelecteAll_clicked;
+    using FrozenTableWidget::on_buttonSelecteAll_pressed;
+    using FrozenTableWidget::on_FixColTab_selectionChanged;
+    using FrozenTableWidget::on_FixRowTab_selectionChanged;
+    using FrozenTableWidget::on_centTab_selectionChanged;
+    using FrozenTableWidget::on_FixRowTab_modelReset;
+    using FrozenTableWidget::on_FixColTab_modelReset;
+    using FrozenTableWidget::on_CentTab_modelReset;
+    using FrozenTableWidget::on_fixRowTab_VHeader_sectionDoubleClicked;
+    using FrozenTableWidget::on_fixColTab_HHeader_sectionDoubleClicked;
+
 public slots:
-    void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
-    void updateSectionHeight(int logicalIndex, int oldSize, int newSize);
-    void on_fixColTabWidthChanged(int logicalIndex, int oldSize, int newSize);
-    void on_fixRowTabHeightChanged(int logicalIndex, int oldSize, int newSize);
-    void on_buttonSelecteAll_clicked();
-    void on_buttonSelecteAll_pressed();
-    void on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void on_FixRowTab_modelReset();
-    void on_FixColTab_modelReset();
-    void on_CentTab_modelReset();
-    void on_fixRowTab_VHeader_sectionDoubleClicked(int logicalIndex);
-    void on_fixColTab_HHeader_sectionDoubleClicked(int logicalIndex);
     void on_CentTabMenu(const QPoint& pos);
     void on_FixRowTabMenu(const QPoint& pos);
     void on_FixColTabMenu(const QPoint& pos);
@@ -117,10 +117,7 @@ private:
     subTableView* m_fixCol = nullptr;
     subTableView* m_fixRow = nullptr;
     subTableView* m_centre = nullptr;
-    QPushButton* m_corner = nullptr;
     QPushButton* m_lock = nullptr;
-    QScrollBar* m_hbar = nullptr;
-    QScrollBar* m_vbar = nullptr;
     QLineEditDelegate* m_delegate = nullptr;
     QPointer<dialogfind> m_findDialog;
     int m_xLine = 0;

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-#include "FrozenTableFrame.h"
 #include "MatrixFixedCTableViewModel.h"
 #include "MatrixFixedHTableViewModel.h"
 #include "MatrixFixedVTableViewModel.h"
@@ -63,53 +62,15 @@ QList<int> linesInOrder(const QModelIndexList& cells, bool rows)
 
 FreezeTabeView::FreezeTabeView(QAbstractItemModel* centre, QAbstractItemModel* fixedColumns,
                                QAbstractItemModel* fixedRows, QWidget* parent)
-    : QWidget(parent)
+    : FrozenTableWidget(parent)
 {
-    m_corner = new QPushButton(this);
     m_centre = new tableView(this);
     m_fixCol = new tableView(this);
     m_fixRow = new tableView(this);
-    m_hbar = new QScrollBar(Qt::Horizontal, this);
-    m_vbar = new QScrollBar(Qt::Vertical, this);
     for (QTableView* t : {static_cast<QTableView*>(m_centre), static_cast<QTableView*>(m_fixCol),
                           static_cast<QTableView*>(m_fixRow)})
         t->installEventFilter(this);
-
-    m_fixCol->setModel(fixedColumns);
-    m_fixRow->setModel(fixedRows);
-    m_centre->setModel(centre);
-    FrozenTableFrame::styleTables(m_centre, m_fixCol, m_fixRow, m_corner);
-    FrozenTableFrame::linkScrolling(m_centre, m_fixCol, m_fixRow, m_hbar, m_vbar);
-
-    connect(m_centre->horizontalHeader(), &QHeaderView::sectionResized, this, &FreezeTabeView::updateSectionWidth);
-    connect(m_centre->verticalHeader(), &QHeaderView::sectionResized, this, &FreezeTabeView::updateSectionHeight);
-    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionResized, this,
-            &FreezeTabeView::on_fixColTabWidthChanged);
-    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionResized, this,
-            &FreezeTabeView::on_fixRowTabHeightChanged);
-    connect(m_fixRow->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &FreezeTabeView::on_fixRowTab_VHeader_sectionDoubleClicked);
-    connect(m_fixCol->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &FreezeTabeView::on_fixColTab_HHeader_sectionDoubleClicked);
-    connect(m_corner, &QPushButton::pressed, this, &FreezeTabeView::on_buttonSelecteAll_pressed);
-    connect(m_corner, &QPushButton::clicked, this, &FreezeTabeView::on_buttonSelecteAll_clicked);
-    if (fixedRows)
-        connect(fixedRows, &QAbstractItemModel::modelReset, this, &FreezeTabeView::on_FixRowTab_modelReset);
-    if (fixedColumns)
-        connect(fixedColumns, &QAbstractItemModel::modelReset, this, &FreezeTabeView::on_FixColTab_modelReset);
-    if (centre)
-        connect(centre, &QAbstractItemModel::modelReset, this, &FreezeTabeView::on_CentTab_modelReset);
-    if (m_fixCol->selectionModel())
-        connect(m_fixCol->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &FreezeTabeView::on_FixColTab_selectionChanged);
-    if (m_fixRow->selectionModel())
-        connect(m_fixRow->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &FreezeTabeView::on_FixRowTab_selectionChanged);
-    if (m_centre->selectionModel())
-        connect(m_centre->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &FreezeTabeView::on_centTab_selectionChanged);
-
-    FrozenTableFrame::buildLayout(this, m_centre, m_fixCol, m_fixRow, m_corner, m_hbar, m_vbar);
+    buildFrame(m_centre, m_fixCol, m_fixRow, centre, fixedColumns, fixedRows);
 
     // Context menus.
     m_corner->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -190,10 +151,6 @@ FreezeTabeView::~FreezeTabeView()
     delete m_fixRowDelegate;
 }
 
-QTableView* FreezeTabeView::centreTable() const { return m_centre; }
-QTableView* FreezeTabeView::fixedColumnTable() const { return m_fixCol; }
-QTableView* FreezeTabeView::fixedRowTable() const { return m_fixRow; }
-
 MatrixFixedCTableViewModel* FreezeTabeView::centreModel() const
 {
     return qobject_cast<MatrixFixedCTableViewModel*>(m_centre->model());
@@ -242,69 +199,6 @@ QString FreezeTabeView::nodeName() const
 {
     MatrixFixedCTableViewModel* m = centreModel();
     return m && m->nodeMatrix() ? m->nodeMatrix()->GetName() : QString();
-}
-
-// ---------------------------------------------------------------- frame
-
-void FreezeTabeView::updateSectionWidth(int logicalIndex, int, int newSize)
-{
-    m_fixRow->setColumnWidth(logicalIndex, newSize);
-}
-
-void FreezeTabeView::updateSectionHeight(int logicalIndex, int, int newSize)
-{
-    m_fixCol->setRowHeight(logicalIndex, newSize);
-}
-
-void FreezeTabeView::on_fixColTabWidthChanged(int, int, int)
-{
-    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
-}
-
-void FreezeTabeView::on_fixRowTabHeightChanged(int, int, int)
-{
-    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
-}
-
-void FreezeTabeView::on_FixColTab_modelReset()
-{
-    FrozenTableFrame::fitFixedColumnWidth(m_fixCol, m_corner);
-}
-
-void FreezeTabeView::on_FixRowTab_modelReset()
-{
-    FrozenTableFrame::fitFixedRowHeight(m_fixRow, m_corner);
-}
-
-void FreezeTabeView::on_CentTab_modelReset() {}
-void FreezeTabeView::on_buttonSelecteAll_pressed() {}
-void FreezeTabeView::on_fixRowTab_VHeader_sectionDoubleClicked(int) {}
-void FreezeTabeView::on_fixColTab_HHeader_sectionDoubleClicked(int) {}
-
-void FreezeTabeView::on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
-{
-    FrozenTableFrame::keepOneSelection(m_fixCol, selected, m_fixRow, m_centre);
-}
-
-void FreezeTabeView::on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
-{
-    FrozenTableFrame::keepOneSelection(m_fixRow, selected, m_fixCol, m_centre);
-}
-
-void FreezeTabeView::on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection&)
-{
-    FrozenTableFrame::keepOneSelection(m_centre, selected, m_fixRow, m_fixCol);
-}
-
-void FreezeTabeView::on_buttonSelecteAll_clicked(bool)
-{
-    m_centre->setFocus(Qt::OtherFocusReason);
-    m_centre->selectAll();
-}
-
-void FreezeTabeView::on_buttonSelecteAll_rightclicked()
-{
-    on_buttonSelecteAll_clicked(false);
 }
 
 bool FreezeTabeView::eventFilter(QObject* watched, QEvent* event)

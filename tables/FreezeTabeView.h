@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "FrozenTableWidget.h"
 #include "dialogfind.h"
 #include "findAndReplaceTabDlg.h"
 #include "rangeFindDlg.h"
@@ -31,7 +32,7 @@ class MatrixFixedVTableViewModel;
 // and skips; double-clicking a header title edits it in place.
 //
 // The models belong to the window, the node to the project tree.
-class FreezeTabeView : public QWidget
+class FreezeTabeView : public FrozenTableWidget
 {
     Q_OBJECT
 public:
@@ -43,10 +44,6 @@ public:
     // stands for the whole matrix (both flags set). Always true.
     bool getSelectedGUIDs(QStringList& rowGUIDs, QStringList& colGUIDs, bool& wholeRows, bool& wholeCols);
 
-    QTableView* centreTable() const;
-    QTableView* fixedColumnTable() const;
-    QTableView* fixedRowTable() const;
-    QPushButton* cornerButton() const { return m_corner; }
     // The table that last had the focus (the find and check commands act
     // on it); null at first.
     QTableView* targetTable() const { return m_target; }
@@ -63,21 +60,8 @@ signals:
     void updateBaseDataSignal();
 
 protected slots:
-    void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
-    void updateSectionHeight(int logicalIndex, int oldSize, int newSize);
-    void on_fixColTabWidthChanged(int logicalIndex, int oldSize, int newSize);
-    void on_fixRowTabHeightChanged(int logicalIndex, int oldSize, int newSize);
-    void on_FixColTab_modelReset();
-    void on_FixRowTab_modelReset();
-    void on_CentTab_modelReset();
-    void on_FixColTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void on_FixRowTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void on_centTab_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void on_buttonSelecteAll_clicked(bool checked = false);
-    void on_buttonSelecteAll_rightclicked();
-    void on_buttonSelecteAll_pressed();
-    void on_fixRowTab_VHeader_sectionDoubleClicked(int logicalIndex);
-    void on_fixColTab_HHeader_sectionDoubleClicked(int logicalIndex);
+    // The frame's slots (section sizes, model resets, selections, corner
+    // button) are FrozenTableWidget's.
     void on_CentTabMenu(const QPoint& pos);
     void on_FixRowTabMenu(const QPoint& pos);
     void on_FixColTabMenu(const QPoint& pos);
@@ -169,9 +153,6 @@ private:
     tableView* m_centre = nullptr;
     tableView* m_fixCol = nullptr;
     tableView* m_fixRow = nullptr;
-    QPushButton* m_corner = nullptr;
-    QScrollBar* m_hbar = nullptr;
-    QScrollBar* m_vbar = nullptr;
     QLineEditDelegate* m_centreDelegate = nullptr;
     delegateForFixColTab* m_fixColDelegate = nullptr;
     delegateForFixRowTab* m_fixRowDelegate = nullptr;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -273,6 +274,7 @@ void inputYdlg::on_horizontalHeaderDoubleClicked(int logicalIndex)
         m_headerEditor->setAlignment(Qt::AlignHCenter);
         connect(m_headerEditor, &QLineEdit::editingFinished, this, &inputYdlg::onHHeaderModified,
                 Qt::UniqueConnection);
+        m_headerEditor->installEventFilter(this);
     }
     QHeaderView* header = m_table->horizontalHeader();
     int x = header->x();
@@ -286,6 +288,25 @@ void inputYdlg::on_horizontalHeaderDoubleClicked(int logicalIndex)
     m_headerEditor->show();
     m_headerEditor->setFocus();
     m_headerColumn = logicalIndex;
+}
+
+bool inputYdlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_headerEditor && watched == m_headerEditor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Left to the dialog, the key would also press its default button.
+            onHHeaderModified();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            // Closing the editor without a new title; the dialog stays open.
+            m_headerEditor->setText(QString());
+            onHHeaderModified();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void inputYdlg::onHHeaderModified()

@@ -35,6 +35,10 @@ public:
     QTableWidget* table() const { return m_table; }
     QPushButton* button(const QString& objectName) const;
 
+    // The header editor keeps Return and Escape: they end the renaming,
+    // not the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void on_Tabwidget_cellActivated(int row, int column);
     void on_Tabwidget_currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);

@@ -576,6 +576,62 @@ def node_icons():
         c.save("step%d.png" % step)
 
 
+def table_icons():
+    """Context-menu icons of the matrix tables."""
+    k = 1
+
+    def magnifier(c, cx, cy, r):
+        c.line([(cx + r * 0.7, cy + r * 0.7), (cx + r * 1.75, cy + r * 1.75)], INK, 2.0)
+        c.circle(cx, cy, r, fill=WHITE)
+        c.circle(cx, cy, r, outline=BLUE, width=1.3)
+
+    c = Canvas(16)  # two sheets, one over the other
+    c.rect(1.5, 1.5, 10, 11.5, fill=PAPER, outline=INK, width=0.9, radius=0.6)
+    c.rect(6, 4.5, 14.5, 14.5, fill=BLUE_LIGHT, outline=BLUE, width=0.9, radius=0.6)
+    for i in range(3):
+        c.line([(8, 7.5 + 2.2 * i), (12.5, 7.5 + 2.2 * i)], BLUE, 0.8)
+    c.save("copy.png")
+
+    c = Canvas(16)
+    magnifier(c, 6.5, 6.5, 4.5)
+    c.save("find.png")
+
+    c = Canvas(16)  # a magnifier and a pencil writing the new text
+    magnifier(c, 5.5, 5.5, 3.8)
+    p = [(8.5, 15), (9.2, 12.2), (14.2, 7.2), (16, 9), (11, 14)]
+    c.polygon(p, fill=ORANGE)
+    c.polygon([(8.5, 15), (9.2, 12.2), (11, 14)], fill=INK)
+    c.save("replace.png")
+
+    c = Canvas(16)  # a table with a marked row and an arrow pointing at it
+    grid(c, k, hl=("row", 1), x=1)
+    c.polygon([(0.3, 7.2), (3.2, 9.2), (0.3, 11.2)], fill=RED)
+    c.save("rowskip.png")
+
+    c = Canvas(16)  # a table with a marked column and an arrow pointing at it
+    grid(c, k, hl=("col", 1), y=1.5)
+    c.polygon([(6, 0.2), (8, 3.2), (10, 0.2)], fill=RED)
+    c.save("colskip.png")
+
+    c = Canvas(16)  # a padlock
+    c.line([(5, 8), (5, 5), (5.5, 3), (8, 2), (10.5, 3), (11, 5), (11, 8)], GREY, 1.6, False)
+    c.rect(3, 7.5, 13, 14.5, fill=YELLOW_DARK, radius=1.2)
+    c.circle(8, 10.4, 1.2, fill=INK)
+    c.line([(8, 10.8), (8, 12.8)], INK, 1.0)
+    c.save("lock.png")
+
+    c = Canvas(16)  # a chart window
+    c.rect(1, 1.5, 15, 14.5, fill=PAPER, outline=INK, width=0.9, radius=1)
+    c.rect(1, 1.5, 15, 4, fill=BLUE, radius=1)
+    c.line(spectrum_points(2.5, 13.5, 13, 7.5, 40), TEAL, 1.2)
+    c.save("GraphicsView.png")
+
+    c = Canvas(16)  # a table with a marked block and a plus
+    grid(c, k, hl=("block",), x=-1, y=-1)
+    badge(c, k, "plus", cx=12, cy=12, r=3.4)
+    c.save("createSubMatrixSelectedData.png")
+
+
 # ---------------------------------------------------------------- step buttons
 
 STEP_BLUE = (47, 111, 179)
@@ -627,6 +683,7 @@ def main():
     app_icons()
     dialog_buttons()
     node_icons()
+    table_icons()
     step_buttons()
     splash()
     background()

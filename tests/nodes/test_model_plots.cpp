@@ -21,6 +21,7 @@
 #include "models/NodeCommandModelPLS.h"
 #include "models/NodeModel.h"
 #include "models/results/NodeModelBetaCoefficientsBase.h"
+#include "models/results/NodeModelBiplotBase.h"
 #include "models/results/NodeModelInfluence2Base.h"
 #include "models/results/NodeModelLeverageHotellingT2Base.h"
 #include "models/results/NodeModelLoadingBase.h"
@@ -204,6 +205,8 @@ private slots:
         scores->setMarkedGUIDs({scores->getCalScores()->getRowGUIDs().at(3)});
         auto* loadings = plotOf<NodeModelLoadingBase>(model, 0x20a106);
         const QString xCurve = loadings->curveGUID(QStringLiteral("x"));
+        auto* biplot = plotOf<NodeModelBiplotBase>(model, 0x20a10e);
+        biplot->setMarkedGUIDs2({scores->getCalScores()->getRowGUIDs().at(1)});
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("plots.lmx"));
@@ -221,6 +224,7 @@ private slots:
         QCOMPARE(scores2->getCurrentPlotNodeMatrix(), scores2->getCalScores());
         auto* loadings2 = plotOf<NodeModelLoadingBase>(again, 0x20a106);
         QCOMPARE(loadings2->curveGUID(QStringLiteral("x")), xCurve);
+        QCOMPARE(plotOf<NodeModelBiplotBase>(again, 0x20a10e)->getMarkedGUIDs2(), biplot->getMarkedGUIDs2());
         QVERIFY(loadings2->lineProperty(QStringLiteral("x")));
         QVERIFY(arma::approx_equal(*loadings2->getXLoadings()->getMat(), *loadings->getXLoadings()->getMat(),
                                    "absdiff", 0.0));
@@ -234,6 +238,7 @@ private slots:
         QVERIFY(copyScores->getCalScores() != scores->getCalScores());
         auto* copyLoadings = plotOf<NodeModelLoadingBase>(copyModel, 0x20a106);
         QVERIFY(copyLoadings->getXLoadings() && copyLoadings->getXLoadings() != loadings->getXLoadings());
+        QCOMPARE(plotOf<NodeModelBiplotBase>(copyModel, 0x20a10e)->getMarkedGUIDs2(), biplot->getMarkedGUIDs2());
     }
 
     // A damaged view state or reference in a file is refused, not trusted.

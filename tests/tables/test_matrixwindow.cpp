@@ -119,6 +119,7 @@ private slots:
     void findAllListsHitsAndSelectsChosenOnes();
     void rangeFindRefusesReversedBounds();
     void skipToAColumn();
+    void insertAndAppendLines();
     void headerTitleEditing();
     void headerMenuKeepsOrReplacesSelection();
     void windowFactory();
@@ -451,6 +452,93 @@ void TestMatrixWindow::skipToAColumn()
     QVERIFY(ok);
     QCOMPARE(label, QStringLiteral("Please Input the Column No. to Skip to(1-12)"));
     QCOMPARE(w.editor()->centreTable()->selectionModel()->selectedColumns().value(0).column(), 11);
+}
+
+void TestMatrixWindow::insertAndAppendLines()
+{
+    MdiChildMatrix w(m_matrix);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    FreezeTabeView* e = w.editor();
+    QTableView* t = e->centreTable();
+    auto run = [&](const char* slot) {
+        bool ok = false;
+        QMetaObject::invokeMethod(e, slot, Q_RETURN_ARG(bool, ok));
+        return ok;
+    };
+    const QStringList rowGUIDs = m_matrix->getRowGUIDs();
+    const QStringList colGUIDs = m_matrix->getColGUIDs();
+    auto selectLine = [&](int line, bool row) {
+        t->selectionModel()->select(t->model()->index(row ? line : 0, row ? 0 : line),
+                                    QItemSelectionModel::ClearAndSelect
+                                        | (row ? QItemSelectionModel::Rows : QItemSelectionModel::Columns));
+    };
+
+    // Nothing, or rows and columns at once: no question, no change.
+    ModalDriver d;
+    t->clearSelection();
+    QVERIFY(!run("CentInsert"));
+    QVERIFY(!run("CentAppend"));
+    t->selectAll();
+    QVERIFY(!run("CentAppend"));
+    QCOMPARE(m_matrix->getRowGUIDs(), rowGUIDs);
+
+    // Two rows inserted at the first selected row: everything from there
+    // moves down, names and Y with their values.
+    const double y4 = m_matrix->getY(4, 0);
+    const double v4 = m_matrix->getMat(4, 7);
+    selectLine(4, true);
+    QString title, label;
+    d.then([&](QWidget* w) {
+        auto* in = qobject_cast<QInputDialog*>(w);
+        if (!in)
+            return;
+        title = in->windowTitle();
+        label = in->labelText();
+        in->setIntValue(2);
+        in->accept();
+    });
+    QVERIFY(run("CentInsert"));
+    QTRY_VERIFY(d.done());
+    QCOMPARE(title, QStringLiteral("Add Rows"));
+    QCOMPARE(label, QStringLiteral("Input Row Number to be Added."));
+    QCOMPARE(t->model()->rowCount(), 62);
+    QCOMPARE(e->fixedColumnTable()->model()->rowCount(), 62);
+    QCOMPARE(m_matrix->getRowGUIDs().at(6), rowGUIDs.at(4));
+    QCOMPARE(m_matrix->getRowGUIDs().at(3), rowGUIDs.at(3));
+    QCOMPARE(m_matrix->getY(6, 0), y4);
+    QCOMPARE(m_matrix->getMat(6, 7), v4);
+    QCOMPARE(e->fixedColumnTable()->model()->index(6, 1).data().toDouble(), y4);
+
+    // Three columns appended after the last: the X row grows with them.
+    selectLine(10, false);
+    answerInput(d, 3, &label);
+    QVERIFY(run("CentAppend"));
+    QTRY_VERIFY(d.done());
+    QCOMPARE(label, QStringLiteral("Input Column Number to be Added."));
+    QCOMPARE(t->model()->columnCount(), 404);
+    QCOMPARE(e->fixedRowTable()->model()->columnCount(), 404);
+    QCOMPARE(m_matrix->getColGUIDs().mid(0, 401), colGUIDs);
+    QCOMPARE(m_matrix->getColGUIDs().size(), 404);
+
+    // Columns inserted before the selected one.
+    selectLine(0, false);
+    answerInput(d, 1);
+    QVERIFY(run("CentInsert"));
+    QTRY_VERIFY(d.done());
+    QCOMPARE(m_matrix->getColGUIDs().at(1), colGUIDs.at(0));
+    QCOMPARE(e->fixedRowTable()->model()->columnCount(), 405);
+
+    // Cancelled: nothing changes.
+    selectLine(0, true);
+    answerInput(d, QVariant());
+    QVERIFY(!run("CentAppend"));
+    QTRY_VERIFY(d.done());
+    answerInput(d, QVariant());
+    QVERIFY(!run("CentInsert"));
+    QTRY_VERIFY(d.done());
+    QCOMPARE(t->model()->rowCount(), 62);
+    QCOMPARE(t->model()->columnCount(), 405);
 }
 
 void TestMatrixWindow::headerTitleEditing()

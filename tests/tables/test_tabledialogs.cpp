@@ -35,6 +35,7 @@
 #include "ProjectTreeModel.h"
 #include "inputYdlg.h"
 #include "insertDataMatrixDlg.h"
+#include "models/results/NodePCABiPlot.h"
 #include "workflow/Pattern_NodeProjectInfo.h"
 
 using namespace KVB::Interfaces;
@@ -117,6 +118,7 @@ private slots:
     void yDialogColumnsPerProjectKind();
     void yDialogMovesSortsAndAverages();
     void yDialogPasteAndCopy();
+    void yDialogRenamesYColumns();
     void yDialogOkChecks_data();
     void yDialogOkChecks();
     void yDialogRefusesMismatchedNames();
@@ -125,6 +127,8 @@ private slots:
     void newMatrixTooLargeIsRefused();
     void columnHidingFile();
     void setsFromMarkedSamples();
+    void setsFromBiplotMarks();
+    void setsFromMarkedVariables();
 };
 
 void TestTableDialogs::yDialogColumnsPerProjectKind()
@@ -224,6 +228,70 @@ void TestTableDialogs::yDialogPasteAndCopy()
     t->selectionModel()->select(t->model()->index(0, 2), QItemSelectionModel::Select);
     QTest::mouseClick(dlg.button(QStringLiteral("copy")), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1.5\r\n\r\n\r\n\r\n"));
+}
+
+void TestTableDialogs::yDialogRenamesYColumns()
+{
+    YFixture f(0x216000);   // PLS2: "y1", "y2"
+    inputYdlg dlg(&f.project, {QStringLiteral("Sample Name")}, &f.names, &f.yTitles, &f.data, &f.Y);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTableWidget* t = dlg.table();
+    QHeaderView* h = t->horizontalHeader();
+    // "#" and the name column cannot be renamed.
+    emit h->sectionDoubleClicked(0);
+    emit h->sectionDoubleClicked(1);
+    QVERIFY(!t->findChild<QLineEdit*>());
+    // A double click on a Y header opens an editor over that section with
+    // its text selected; the trimmed text becomes the header.
+    QTest::mouseDClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(h->sectionViewportPosition(3) + 10, h->height() / 2));
+    auto* editor = t->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QStringLiteral("y2"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("y2"));
+    QCOMPARE(editor->width(), t->columnWidth(3));
+    QCOMPARE(editor->x(), h->x() + t->columnWidth(0) + t->columnWidth(1) + t->columnWidth(2));
+    QCOMPARE(dlg.focusWidget(), editor);
+    QTest::keyClicks(editor, QStringLiteral("  density  "));
+    // Return ends the renaming only: the dialog neither closes nor checks Y.
+    ModalDriver d;
+    QString title, text;
+    d.thenMessage(&title, &text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!t->findChild<QLineEdit*>());   // the editor is gone
+    QCOMPARE(headers(t), (QStringList{"#", "Sample Name", "y1", "density"}));
+    QTest::qWait(100);
+    QVERIFY(text.isEmpty());
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), 0);
+    // Escape leaves the title as it was, and the dialog open.
+    emit h->sectionDoubleClicked(2);
+    editor = t->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("zzz"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!t->findChild<QLineEdit*>());
+    QCOMPARE(headers(t), (QStringList{"#", "Sample Name", "y1", "density"}));
+    QVERIFY(dlg.isVisible());
+    // An empty text keeps the header.
+    emit h->sectionDoubleClicked(2);
+    editor = t->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("   "));
+    emit editor->editingFinished();
+    QTRY_VERIFY(!t->findChild<QLineEdit*>());
+    QCOMPARE(headers(t), (QStringList{"#", "Sample Name", "y1", "density"}));
+    // The new names are the Y titles Ok hands back.
+    for (int r = 0; r < 5; ++r) {
+        setY(t, r, 2, double(r));
+        setY(t, r, 3, double(2 * r));
+    }
+    QTest::mouseClick(dlg.button(QStringLiteral("ok")), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(f.yTitles, (QVector<QString>{QStringLiteral("y1"), QStringLiteral("density")}));
+    QCOMPARE(f.Y(4, 1), 8.0);
 }
 
 void TestTableDialogs::yDialogOkChecks_data()
@@ -448,6 +516,90 @@ void TestTableDialogs::setsFromMarkedSamples()
     QCOMPARE(rest->getRowGUIDs().size(), 8);
     QVERIFY(marked->GetName().startsWith(QStringLiteral("Outliers")));
     QVERIFY(rest->GetName().startsWith(QStringLiteral("Training.")));
+}
+
+void TestTableDialogs::setsFromBiplotMarks()
+{
+    // A biplot marks variables (its marked list) and samples (its second
+    // list): each list gives a marked and an unmarked set per matrix.
+    NodeProject project(QStringLiteral("p"));
+    arma::mat v(6, 4, arma::fill::randu);
+    auto* m = new NodeMatrix(QStringLiteral("data"), v, true, true, &project);
+    auto* other = new NodeMatrix(QStringLiteral("other"), v, true, true, &project);
+    auto* plot = new NodePCABiPlot(QStringLiteral("Biplot"), m);
+    plot->setResultPlot(true);
+    ProjectTreeModel tree(&project);
+    CreateRangeWidget dlg(&tree, plot);
+    QSignalSpy created(&dlg, &CreateRangeWidget::updata_project);
+    dlg.treeView()->setCurrentIndex(tree.indexOfNode(m));
+    QVERIFY(!dlg.addButton()->isEnabled());   // no marks in either list
+
+    // Samples only in the second list: enough to add the matrix; a matrix
+    // that shares no GUID cannot be added.
+    plot->setMarkedGUIDs2({m->getRowGUIDs().at(4), m->getRowGUIDs().at(1)});
+    dlg.treeView()->setCurrentIndex(tree.indexOfNode(other));
+    QVERIFY(!dlg.addButton()->isEnabled());
+    dlg.treeView()->setCurrentIndex(tree.indexOfNode(m));
+    QVERIFY(dlg.addButton()->isEnabled());
+    plot->setMarkedGUIDs({m->getColGUIDs().at(2)});
+    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    QCOMPARE(dlg.chosenList()->count(), 1);
+
+    dlg.unmarkedBox()->setChecked(true);
+    dlg.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(created.count(), 4);
+    QVector<NodeMatrixSubSet*> sets;
+    for (const QList<QVariant>& args : created)
+        sets.append(qobject_cast<NodeMatrixSubSet*>(m->FindNodeInWholeTree(args.at(0).toString())));
+    for (NodeMatrixSubSet* s : sets)
+        QVERIFY(s);
+    // Variables first (the marked list), then samples (the second list).
+    QCOMPARE(sets[0]->GetNodeType(), int(NodeType::ColSet));
+    QCOMPARE(sets[0]->getColGUIDs(), (QStringList{m->getColGUIDs().at(2)}));
+    QCOMPARE(sets[1]->GetNodeType(), int(NodeType::ColSet));
+    QCOMPARE(sets[1]->getColGUIDs().size(), 3);
+    QVERIFY(!sets[1]->getColGUIDs().contains(m->getColGUIDs().at(2)));
+    QCOMPARE(sets[2]->GetNodeType(), int(NodeType::RowSet));
+    QCOMPARE(sets[2]->getRowGUIDs(), (QStringList{m->getRowGUIDs().at(1), m->getRowGUIDs().at(4)}));
+    QCOMPARE(sets[3]->GetNodeType(), int(NodeType::RowSet));
+    QCOMPARE(sets[3]->getRowGUIDs().size(), 4);
+    QCOMPARE(sets[0]->GetParent(), m->GetSubNode(NodeType::FolderColSets, true));
+    QCOMPARE(sets[2]->GetParent(), m->GetSubNode(NodeType::FolderRowSets, true));
+    // Names stay unique within each folder.
+    QVERIFY(sets[0]->GetName() != sets[1]->GetName());
+    QVERIFY(sets[2]->GetName() != sets[3]->GetName());
+}
+
+void TestTableDialogs::setsFromMarkedVariables()
+{
+    // A data plot whose marks are all the variables of the plotted matrix:
+    // a column set of them, and no unmarked set (nothing is left).
+    NodeProject project(QStringLiteral("p"));
+    arma::mat v(5, 3, arma::fill::randu);
+    auto* m = new NodeMatrix(QStringLiteral("data"), v, true, true, &project);
+    auto* plot = new NodeMatrixSubSetPlot(QStringLiteral("plot"), 1, 0, m, m->getRowGUIDs(), m->getColGUIDs(), m);
+    plot->setMarkedGUIDs(m->getColGUIDs());
+    ProjectTreeModel tree(&project);
+    CreateRangeWidget dlg(&tree, plot);
+    QSignalSpy created(&dlg, &CreateRangeWidget::updata_project);
+    dlg.treeView()->setCurrentIndex(tree.indexOfNode(m));
+    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    // Removed, it can be added again.
+    QVERIFY(!dlg.addButton()->isEnabled());
+    QTest::mouseClick(dlg.removeButton(), Qt::LeftButton);
+    QCOMPARE(dlg.chosenList()->count(), 0);
+    QVERIFY(!dlg.removeButton()->isEnabled());
+    QVERIFY(dlg.addButton()->isEnabled());
+    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    QCOMPARE(dlg.chosenList()->count(), 1);
+    dlg.unmarkedBox()->setChecked(true);
+    dlg.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(created.count(), 1);
+    auto* set = qobject_cast<NodeMatrixSubSet*>(m->FindNodeInWholeTree(created.at(0).at(0).toString()));
+    QVERIFY(set);
+    QCOMPARE(set->GetNodeType(), int(NodeType::ColSet));
+    QCOMPARE(set->getColGUIDs(), m->getColGUIDs());
+    QCOMPARE(set->GetParent(), m->GetSubNode(NodeType::FolderColSets, true));
 }
 
 QTEST_MAIN(TestTableDialogs)

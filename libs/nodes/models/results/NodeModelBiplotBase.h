@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 #include "NodeModelResultPlot.h"
 
 namespace KVB {
 namespace Interfaces {
 
-// Scores and loadings in one plot: the score matrix (one row per sample) and
-// the loading matrix (one row per component, one column per variable).
+// A biplot of a model: scores (samples) and loadings (variables) in one
+// plot. Its window marks both: the node's marked list holds the marked
+// variables, the second marked list the marked samples.
 class NodeModelBiplotBase : public NodeModelResultPlot
 {
     Q_OBJECT
@@ -18,11 +21,25 @@ public:
     NodeMatrix* getLoadings() const { return resultMatrix(QStringLiteral("loadings")); }
     void setLoadings(NodeMatrix* m) { setResultMatrix(QStringLiteral("loadings"), m); }
 
+    // The marked samples (row GUIDs of the scores).
+    QStringList& getMarkedGUIDs2() { return m_marked2; }
+    const QStringList& getMarkedGUIDs2() const { return m_marked2; }
+    void setMarkedGUIDs2(const QStringList& guids) { m_marked2 = guids; }
+
     // View state.
     int getXIndex() const { return viewState(QStringLiteral("x"), 0); }
     void setXIndex(int v) { setViewState(QStringLiteral("x"), v); }
     int getYIndex() const { return viewState(QStringLiteral("y"), 1); }
     void setYIndex(int v) { setViewState(QStringLiteral("y"), v); }
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
+protected:
+    void CopyContentFrom(const NodeBase* other) override;
+
+private:
+    QStringList m_marked2;
 };
 
 } // namespace Interfaces

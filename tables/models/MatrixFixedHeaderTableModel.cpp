@@ -1,0 +1,276 @@
+#include "MatrixFixedHeaderTableModel.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
+
+#include <cmath>
+
+#include "NodeMatrix.h"
+#include "TableTextOps.h"
+
+using KVB::Interfaces::NodeMatrix;
+
+MatrixFixedHeaderTableModel::MatrixFixedHeaderTableModel(Qt::Orientation lines, QObject* parent)
+    : FlatTableModel(parent), m_lines(lines)
+{
+}
+
+int MatrixFixedHeaderTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_node || !m_node->getMat())
+        return 0;
+    return m_lines == Qt::Vertical ? m_node->getFixedRowNum() : int(m_node->getMat()->n_rows);
+}
+
+int MatrixFixedHeaderTableModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_node || !m_node->getMat())
+        return 0;
+    return m_lines == Qt::Vertical ? int(m_node->getMat()->n_cols) : m_node->getFixedColNum();
+}
+
+const QVector<QStringList>& MatrixFixedHeaderTableModel::textLines() const
+{
+    return m_lines == Qt::Vertical ? m_node->getColNames() : m_node->getRowNames();
+}
+
+int MatrixFixedHeaderTableModel::lineOf(const QModelIndex& index) const
+{
+    return m_lines == Qt::Vertical ? index.row() : index.column();
+}
+
+int MatrixFixedHeaderTableModel::placeOf(const QModelIndex& index) const
+{
+    return m_lines == Qt::Vertical ? index.column() : index.row();
+}
+
+bool MatrixFixedHeaderTableModel::isTextLine(int line) const
+{
+    return m_node && line < textLines().size();
+}
+
+QVariant MatrixFixedHeaderTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!isCell(index))
+        return QVariant();
+    const int line = lineOf(index), place = placeOf(index);
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const int T = textLines().size();
+        if (line < T)
+            return textLines().at(line).value(place);
+        return m_lines == Qt::Vertical ? m_node->getX(line - T, place) : m_node->getY(place, line - T);
+    }
+    if (role == Qt::BackgroundRole)
+        return isTextLine(line) ? QColor(238, 232, 170) : QColor(192, 220, 192);
+    return QVariant();
+}
+
+bool MatrixFixedHeaderTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!isCell(index))
+        return false;
+    if (role == Qt::EditRole) {
+        const int line = lineOf(index), place = placeOf(index);
+        const int T = textLines().size();
+        if (m_lines == Qt::Vertical) {
+            if (line < T)
+                m_node->setColName(line, place, value.toString());
+            else
+                m_node->setX(line - T, place, TableTextOps::toNumber(value));
+        } else {
+            if (line < T)
+                m_node->setRowName(place, line, value.toString());
+            else
+                m_node->setY(place, line - T, TableTextOps::toNumber(value));
+        }
+    }
+    if (!m_bulk)
+        announce();
+    return true;
+}
+
+Qt::ItemFlags MatrixFixedHeaderTableModel::flags(const QModelIndex&) const
+{
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (m_node && m_node->GetContenEditAble())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void MatrixFixedHeaderTableModel::setNodeMatrix(NodeMatrix* node)
+{
+    beginResetModel();
+    m_node = node;
+    endResetModel();
+}
+
+NodeMatrix* MatrixFixedHeaderTableModel::nodeMatrix() const
+{
+    return m_node;
+}
+
+QStringList MatrixFixedHeaderTableModel::headerTitles(Qt::Orientation orientation) const
+{
+    if (orientation != m_lines || !m_node)
+        return QStringList();
+    QStringList t;
+    const bool rows = m_lines == Qt::Vertical;
+    for (const QString& s : rows ? m_node->getColNamesTitles() : m_node->getRowNamesTitles())
+        t.append(s);
+    for (const QString& s : rows ? m_node->getX_Title() : m_node->getY_Title())
+        t.append(s);
+    return t;
+}
+
+void MatrixFixedHeaderTableModel::announce()
+{
+    NodeMatrix* node = m_node;
+    setNodeMatrix(node);
+    if (node)
+        emit node->updataModel(node);
+}
+
+bool MatrixFixedHeaderTableModel::copySelection(const QModelIndexList& selection)
+{
+    const QString text = TableTextOps::copyText(this, selection);
+    if (text.isNull())
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+bool MatrixFixedHeaderTableModel::cutSelection(const QModelIndexList& selection)
+{
+    const QString text = TableTextOps::copyText(this, selection);
+    if (text.isNull() || !m_node)
+        return false;
+    m_bulk = true;
+    for (const QModelIndex& i : selection)
+        if (isCell(i))
+            setData(i, isTextLine(lineOf(i)) ? QVariant(QString()) : QVariant(), Qt::EditRole);
+    m_bulk = false;
+    QGuiApplication::clipboard()->setText(text);
+    announce();
+    return true;
+}
+
+bool MatrixFixedHeaderTableModel::refusesPaste(const QStringList&) const
+{
+    return false;
+}
+
+bool MatrixFixedHeaderTableModel::paste(QStringList lines, const QModelIndexList& selection)
+{
+    int top = 0, left = 0, bottom = -1, right = -1;
+    if (lines.isEmpty() || !TableTextOps::bounds(selection, top, left, bottom, right))
+        return true;
+    if (refusesPaste(lines))
+        return true;
+    return pasteBlock(lines, top, left);
+}
+
+bool MatrixFixedHeaderTableModel::pasteBlock(QStringList lines, int topRow, int leftColumn)
+{
+    if (!m_node)
+        return false;
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    const int R = rowCount(), C = columnCount();
+    m_bulk = true;
+    for (int k = 0; k < lines.size(); ++k) {
+        const int r = topRow + k;
+        if (r < 0 || r >= R)
+            break;
+        const QStringList cells = TableTextOps::splitCells(lines.at(k));
+        for (int j = 0; j < cells.size(); ++j) {
+            const int c = leftColumn + j;
+            if (c < 0 || c >= C)
+                break;
+            setData(index(r, c), cells.at(j), Qt::EditRole);
+        }
+    }
+    m_bulk = false;
+    announce();
+    return true;
+}
+
+bool MatrixFixedHeaderTableModel::findIllegalCells(QModelIndexList& out) const
+{
+    if (!m_node || !m_node->getMat())
+        return true;
+    const int T = textLines().size();
+    if (m_lines == Qt::Vertical) {
+        const arma::mat* x = m_node->getX();   // X row, variable
+        for (arma::uword i = 0; i < x->n_rows; ++i)
+            for (arma::uword c = 0; c < x->n_cols; ++c)
+                if (!std::isfinite(x->at(i, c)))
+                    out.append(index(int(i) + T, int(c)));
+    } else {
+        const arma::mat* y = m_node->getY();   // sample, Y column
+        for (arma::uword r = 0; r < y->n_rows; ++r)
+            for (arma::uword j = 0; j < y->n_cols; ++j)
+                if (!std::isfinite(y->at(r, j)))
+                    out.append(index(int(r), int(j) + T));
+    }
+    return true;
+}
+
+bool MatrixFixedHeaderTableModel::setTextAt(const QModelIndexList& cells, const QString& text)
+{
+    if (!m_node)
+        return false;
+    m_bulk = true;
+    for (const QModelIndex& i : cells)
+        setData(i, text, Qt::EditRole);
+    m_bulk = false;
+    announce();
+    return true;
+}
+
+QModelIndex MatrixFixedHeaderTableModel::findNext(const QModelIndex& start, const QString& text) const
+{
+    return TableTextOps::findFirst(this, start, [&](int r, int c) {
+        return TableTextOps::cellText(this, r, c).startsWith(text);
+    });
+}
+
+QModelIndexList MatrixFixedHeaderTableModel::findAll(const QModelIndex& start, const QString& text) const
+{
+    return TableTextOps::findEvery(this, start, [&](int r, int c) {
+        return TableTextOps::cellText(this, r, c).startsWith(text);
+    });
+}
+
+QModelIndex MatrixFixedHeaderTableModel::rangeFindNext(const QModelIndex& start, double min, double max) const
+{
+    return TableTextOps::findFirst(this, start, [&](int r, int c) {
+        bool ok = false;
+        const double v = TableTextOps::cellText(this, r, c).toDouble(&ok);
+        return ok && min <= v && v <= max;
+    });
+}
+
+bool MatrixFixedHeaderTableModel::replaceAt(const QModelIndex& index, const QStringList& texts)
+{
+    if (!isCell(index) || texts.size() < 2)
+        return false;
+    if (!TableTextOps::cellText(this, index.row(), index.column()).startsWith(texts.at(0)))
+        return false;
+    setData(index, texts.at(1), Qt::EditRole);
+    return true;
+}
+
+bool MatrixFixedHeaderTableModel::replaceAll(const QStringList& texts)
+{
+    if (!m_node || texts.size() < 2)
+        return false;
+    m_bulk = true;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (TableTextOps::cellText(this, r, c).startsWith(texts.at(0)))
+                setData(index(r, c), texts.at(1), Qt::EditRole);
+    m_bulk = false;
+    announce();
+    return true;
+}
