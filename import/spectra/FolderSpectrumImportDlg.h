@@ -86,6 +86,9 @@ protected:
     // Extra items of the preview (markers, legend); curve i shows row i+1.
     virtual void decoratePreview(QwtPlot* plot, const arma::mat& matrix, const QStringList& names);
 
+    // Moves the two check boxes into the row of "De-select all", after the
+    // button; the preview box then stands alone below that row.
+    void putOptionsBesideDeselect();
     // Appends a row: name cell with the path and an unchecked box, then texts.
     void appendRow(const QString& path, const QStringList& cells);
     QStringList checkedPaths() const;
@@ -115,6 +118,8 @@ protected:
     ProjectTreeModel* treeModel = nullptr;
     QTimer* messageTimer = nullptr;
     QVBoxLayout* mainLayout = nullptr;
+    QHBoxLayout* deselectRow = nullptr;   // "De-select all" and a stretch
+    QVBoxLayout* optionGroup = nullptr;   // the check boxes and the preview box
 
 private:
     void removePreview();
