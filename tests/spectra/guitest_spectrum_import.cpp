@@ -14,6 +14,10 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_symbol.h>
+
+#include "ArrowSymbol.h"
 
 #include "../app/ModalDriver.h"
 #include "LoadDataFromFossDlg.h"
@@ -258,7 +262,19 @@ void TestSpectrumImport::spcPreview()
     const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
     QCOMPARE(curves.size(), 20);
     QCOMPARE(curves[0]->title().text(), QString("nir.spc(1)"));
-    QCOMPARE(plot->itemList(QwtPlotItem::Rtti_PlotMarker).size(), 20);
+    const QwtPlotItemList markers = plot->itemList(QwtPlotItem::Rtti_PlotMarker);
+    QCOMPARE(markers.size(), 20);
+    // Each curve's arrow sits at 80 % of its 700 points (index 560), labelled
+    // with the curve's name; the legend lists the curves.
+    for (int i : {0, 19}) {
+        auto* curve = static_cast<QwtPlotCurve*>(curves[i]);
+        auto* marker = static_cast<QwtPlotMarker*>(markers[i]);
+        QCOMPARE(marker->value(), curve->sample(560));
+        QCOMPARE(marker->label().text(), curve->title().text());
+        QVERIFY(dynamic_cast<const ArrowSymbol*>(marker->symbol()));
+        QVERIFY(!marker->testItemAttribute(QwtPlotItem::Legend));
+    }
+    QVERIFY(plot->legend());
     preview->setChecked(false);
     QVERIFY(!dlg.previewPlotWidget());
 }

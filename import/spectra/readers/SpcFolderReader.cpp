@@ -45,7 +45,22 @@ bool SpcFolderReader::readFile(const QString& path, FileSpectra& out, QString& e
         error = r.errorString();
         return false;
     }
-    const QString file = QFileInfo(path).fileName();
+    return readOpened(r, QFileInfo(path).fileName(), out, error);
+}
+
+bool SpcFolderReader::readBytes(const QByteArray& bytes, const QString& fileName, FileSpectra& out, QString& error)
+{
+    out = FileSpectra();
+    gramsspc r;
+    if (!r.openBytes(bytes, fileName)) {
+        error = r.errorString();
+        return false;
+    }
+    return readOpened(r, fileName, out, error);
+}
+
+bool SpcFolderReader::readOpened(gramsspc& r, const QString& file, FileSpectra& out, QString& error)
+{
     const int count = r.subfileCount();
     auto nameOf = [&](int s) { return count == 1 ? file : file + QStringLiteral("(%1)").arg(s); };
     std::vector<float> x, y;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <armadillo>
+
+class gramsspc;
 
 // Turns SPC files into matrix rows the way the SPC folder import stacks
 // them: every subfile is one spectrum; an evenly spaced or shared-X file
@@ -22,6 +25,8 @@ public:
 
     // One file; false with the reason in error when it cannot be read whole.
     static bool readFile(const QString& path, FileSpectra& spectra, QString& error);
+    // The same on the bytes of a file named fileName (names of the rows).
+    static bool readBytes(const QByteArray& bytes, const QString& fileName, FileSpectra& spectra, QString& error);
 
     // The files in order as one matrix: row 0 the axis of the first file
     // read, then the rows of every file, names one per row after the axis.
@@ -33,4 +38,7 @@ public:
     // count values from first to last, the last exactly last; one value
     // (last) when count < 2.
     static arma::rowvec evenAxis(double first, double last, int count);
+
+private:
+    static bool readOpened(gramsspc& reader, const QString& fileName, FileSpectra& spectra, QString& error);
 };
