@@ -73,6 +73,7 @@ private slots:
     void xyxySubfilesResampledOntoTheFirst();
     void filesStackUnderTheFirstAxis();
     void unreadableAndMismatchedFilesAreNamed();
+    void manySubfilesOnALongAxisAreRefused();
 };
 
 void TestSpcFolderReader::fallingAxisTurnsToRise()
@@ -192,6 +193,31 @@ void TestSpcFolderReader::unreadableAndMismatchedFilesAreNamed()
     QVERIFY(m.is_empty());
     QVERIFY(names.isEmpty());
     QCOMPARE(failed.size(), 1);
+}
+
+void TestSpcFolderReader::manySubfilesOnALongAxisAreRefused()
+{
+    // 1 MB: a first subfile of 131072 points and 1025 subfiles of one point,
+    // each of which would become a row of 131072 values.
+    QVector<int> points{131072};
+    QVector<float> steps{1.0f};
+    for (int s = 0; s < 1025; ++s) {
+        points << 1;
+        steps << 1.0f;
+    }
+    const QByteArray bytes = xyxyFile(points, steps);
+    gramsspc raw;
+    QVERIFY2(raw.openBytes(bytes), qPrintable(raw.errorString()));
+    QCOMPARE(raw.subfileCount(), 1026);
+    SpcFolderReader::FileSpectra s;
+    QString error;
+    QVERIFY(!SpcFolderReader::readBytes(bytes, "big.spc", s, error));
+    QVERIFY2(error.contains("too many values"), qPrintable(error));
+    QVERIFY(s.rows.is_empty());
+    // The same long axis with two more subfiles reads.
+    QVERIFY2(SpcFolderReader::readBytes(xyxyFile(points.mid(0, 3), steps.mid(0, 3)), "ok.spc", s, error),
+             qPrintable(error));
+    QCOMPARE(int(s.rows.n_rows), 3);
 }
 
 QTEST_GUILESS_MAIN(TestSpcFolderReader)

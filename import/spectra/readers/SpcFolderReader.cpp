@@ -24,6 +24,16 @@ QString subfileError(int s)
     return QCoreApplication::translate("SpcFolderReader", "subfile %1 cannot be read").arg(s);
 }
 
+bool tooLarge(quint64 rows, quint64 points, QString& error)
+{
+    if (points == 0 || rows <= SpcFolderReader::MaxValues / points)
+        return false;
+    error = QCoreApplication::translate("SpcFolderReader", "too many values to import (%1 spectra of %2 points)")
+                .arg(rows)
+                .arg(points);
+    return true;
+}
+
 } // namespace
 
 arma::rowvec SpcFolderReader::evenAxis(double first, double last, int count)
@@ -84,6 +94,8 @@ bool SpcFolderReader::readOpened(gramsspc& r, const QString& file, FileSpectra& 
         } else {
             out.axis = toRow(x, reversed);
         }
+        if (tooLarge(quint64(count), n, error))
+            return false;
         out.rows.set_size(arma::uword(count), n);
         for (int s = 1; s <= count; ++s) {
             if (s > 1 && !r.getYData(s, y))
@@ -106,6 +118,8 @@ bool SpcFolderReader::readOpened(gramsspc& r, const QString& file, FileSpectra& 
             error = subfileError(1);
             return false;
         }
+        if (tooLarge(quint64(count), x.size(), error))
+            return false;
         out.axis = toRow(x, false);
         out.rows.set_size(arma::uword(count), out.axis.n_elem);
         out.rows.row(0) = toRow(y, false);
@@ -152,6 +166,10 @@ void SpcFolderReader::gather(const QStringList& paths, arma::mat& matrix, QStrin
             failed.append(file + QStringLiteral(": ")
                           + QCoreApplication::translate("SpcFolderReader",
                                                         "its point count differs from the first file's"));
+            continue;
+        }
+        if (tooLarge(quint64(rowCount) + spectra.rows.n_rows + 1, spectra.rows.n_cols, error)) {
+            failed.append(file + QStringLiteral(": ") + error);
             continue;
         }
         rowCount += spectra.rows.n_rows;

@@ -16,6 +16,11 @@ class gramsspc;
 class SpcFolderReader
 {
 public:
+    // Most values one import holds (1 GiB of doubles): a small file whose
+    // many subfiles are each resampled onto a long first axis, or a folder
+    // of large files, is refused rather than allowed to exhaust memory.
+    static constexpr quint64 MaxValues = quint64(1) << 27;
+
     struct FileSpectra
     {
         arma::rowvec axis;   // the file's axis (first subfile's for X per subfile)
