@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "JcampReader.h"
 #include "NodeMatrix.h"
+#include "SpectrumFile.h"
 
 LoadDataFromJcampDlg::LoadDataFromJcampDlg(KVB::Interfaces::NodeBase* root, ProjectTreeModel* model)
     : FolderSpectrumImportDlg(root, model, tr("Load JCAMP-DX Files"),
@@ -68,6 +71,11 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
     matrix.reset();
     names.clear();
     failed.clear();
+    // The files' rows are kept until all are read and laid out once, so
+    // that a large folder is not copied again with every file.
+    arma::rowvec axis;
+    std::vector<arma::mat> blocks;
+    quint64 rowCount = 0;
     for (const QString& path : checkedPaths()) {
         const QString file = QFileInfo(path).fileName();
         ReadJcamp_Result r;
@@ -78,19 +86,32 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
         const arma::uword count = arma::uword(r.xCount);
         const arma::uword spectra = arma::uword(r.sampleNames.size());
         if (count == 0 || spectra == 0 || r.xValues.size() != count * spectra
-            || (!matrix.is_empty() && count != matrix.n_cols)) {
+            || (!blocks.empty() && count != axis.n_elem)) {
             failed.append(file + QStringLiteral(": ") + tr("its point count differs from the first file's"));
             continue;
         }
-        if (matrix.is_empty())
-            matrix = evenAxis(r.firstX, r.lastX, r.xCount);
+        if (rowCount + spectra + 1 > SpectrumFile::MaxValues / count) {
+            failed.append(file + QStringLiteral(": ") + tr("too many values to import"));
+            continue;
+        }
+        if (blocks.empty())
+            axis = evenAxis(r.firstX, r.lastX, r.xCount);
         // The values run spectrum after spectrum: one column each, then turned.
-        const arma::mat rows = arma::mat(r.xValues.data(), count, spectra).t();
-        matrix = arma::join_cols(matrix, rows);
+        blocks.push_back(arma::mat(r.xValues.data(), count, spectra).t());
+        rowCount += spectra;
         names += r.sampleNames;
     }
     // The parser's remarks on these files were shown when the folder was listed.
     m_problems.clear();
+    if (blocks.empty())
+        return;
+    matrix.set_size(arma::uword(rowCount) + 1, axis.n_elem);
+    matrix.row(0) = axis;
+    arma::uword at = 1;
+    for (const arma::mat& b : blocks) {
+        matrix.rows(at, at + b.n_rows - 1) = b;
+        at += b.n_rows;
+    }
 }
 
 void LoadDataFromJcampDlg::reportProblems(const QString& heading)

@@ -6,6 +6,8 @@
 
 #include <armadillo>
 
+#include "SpectrumFile.h"
+
 class gramsspc;
 
 // Turns SPC files into matrix rows the way the SPC folder import stacks
@@ -19,7 +21,7 @@ public:
     // Most values one import holds (1 GiB of doubles): a small file whose
     // many subfiles are each resampled onto a long first axis, or a folder
     // of large files, is refused rather than allowed to exhaust memory.
-    static constexpr quint64 MaxValues = quint64(1) << 27;
+    static constexpr quint64 MaxValues = SpectrumFile::MaxValues;
 
     struct FileSpectra
     {
