@@ -424,4 +424,7 @@ void FolderSpectrumImportDlg::insertNode(NodeBase* node)
     if (treeModel)
         treeModel->endResetModel();
     emit selectedNewNode(node->GetGUID());
+    // The modal run reports the import as done, so that the caller goes on
+    // to the first step; a run that made nothing ends Rejected.
+    accept();
 }

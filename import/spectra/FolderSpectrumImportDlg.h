@@ -95,7 +95,8 @@ protected:
     void showMessage(const QString& text);
     // Tells the user which files were left out; true when some were.
     bool reportFailures(const QStringList& failed);
-    // Appends the new matrix to the root inside a model reset and announces it.
+    // Appends the new matrix to the root inside a model reset, announces it
+    // and ends the dialog Accepted.
     void insertNode(KVB::Interfaces::NodeBase* node);
     static QString realText(double v);
     bool isChecked(int row) const;

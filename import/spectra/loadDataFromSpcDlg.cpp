@@ -138,5 +138,4 @@ void loadDataFromSpcDlg::slot_ok()
     node->resetData(name, data, rowNames, {}, {tr("file")}, {}, {}, y, yTitles, axis, {QStringLiteral("Axis")},
                     nullptr, true);
     insertNode(node);
-    close();
 }

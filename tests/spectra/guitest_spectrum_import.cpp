@@ -374,6 +374,7 @@ void TestSpectrumImport::spcOkWithoutCheckAndCancelledYEntry()
     QCOMPARE(project.GetChildren().size(), before + 1);
     QCOMPARE(lastMatrix(project)->rowCount(), 20);
     QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 void TestSpectrumImport::spaFolderAutoMatch()
