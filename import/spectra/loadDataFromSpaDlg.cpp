@@ -51,9 +51,13 @@ void loadDataFromSpaDlg::previewMatrix(arma::mat& matrix, QStringList& names, QS
             failed.append(file + QStringLiteral(": ") + m_lastError);
             continue;
         }
-        if (spectra.empty() && r.x.n_elem == r.y.n_elem && r.y.n_elem > 0) {
+        if (r.y.n_elem == 0 || r.x.n_elem != r.y.n_elem) {
+            failed.append(file + QStringLiteral(": ") + tr("its axis and its values differ in length"));
+            continue;
+        }
+        if (spectra.empty()) {
             axis = r.x.t();
-        } else if (spectra.empty() || r.y.n_elem != axis.n_elem) {
+        } else if (r.y.n_elem != axis.n_elem) {
             failed.append(file + QStringLiteral(": ") + tr("its point count differs from the first file's"));
             continue;
         }
