@@ -1,7 +1,7 @@
-// Imports a folder of SPC files as one matrix the way the SPC folder import
-// reads them (one reader per file, every subfile's Y values widened into a
-// row) and prints the time beside `cat` of the same files into /dev/null,
-// in the same run.
+// Imports a folder of SPC files as one matrix with the SPC folder import's
+// gathering (one reader per file, every subfile's Y values widened into a
+// row under the first file's axis) and prints the time beside `cat` of the
+// same files into /dev/null, in the same run.
 //
 //   bench_spc_import [files points]      (default 2000 files of 2000 points)
 
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "SpcFolderReader.h"
 #include "gramsspc.h"
 
 namespace {
@@ -69,7 +70,20 @@ int main(int argc, char** argv)
     cat.waitForFinished(-1);
     const double catMs = t.nsecsElapsed() / 1e6;
 
+    // The folder import's gathering: every file read and stacked under
+    // the axis of the first.
     double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        t.restart();
+        arma::mat matrix;
+        QStringList names, failed;
+        SpcFolderReader::gather(paths, matrix, names, failed);
+        if (!failed.isEmpty() || int(matrix.n_rows) != files + 1 || int(matrix.n_cols) != points)
+            return 2;
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    // The reader alone: one reader per file, subfile 1's values widened.
+    double bestReader = 1e300;
     arma::mat matrix;
     for (int run = 0; run < 3; ++run) {
         t.restart();
@@ -82,7 +96,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < points; ++i)
                 matrix(f, i) = double(y[i]);
         }
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        bestReader = std::min(bestReader, t.nsecsElapsed() / 1e6);
     }
     t.restart();
     cat.start(QStringLiteral("cat"), paths);
@@ -92,6 +106,7 @@ int main(int argc, char** argv)
     std::printf("SPC import, %d files x %d points (%.1f MB)\n", files, points,
                 files * (544.0 + 4.0 * points) / 1048576.0);
     std::printf("  import into one matrix : %8.1f ms\n", best);
+    std::printf("  reader alone           : %8.1f ms\n", bestReader);
     std::printf("  cat > /dev/null        : %8.1f ms\n", cat2Ms);
     std::printf("  ratio                  : %8.2f (goal <= 3)\n", best / cat2Ms);
     return 0;

@@ -70,15 +70,15 @@ FolderSpectrumImportDlg::FolderSpectrumImportDlg(NodeBase* root, ProjectTreeMode
     folderRow->addWidget(browseButton);
     mainLayout->addLayout(folderRow);
     mainLayout->addWidget(fileTable);
-    auto* deselectRow = new QHBoxLayout;
+    deselectRow = new QHBoxLayout;
     deselectRow->addWidget(deselectAllButton);
     deselectRow->addStretch();
     mainLayout->addLayout(deselectRow);
-    auto* group = new QVBoxLayout;
-    group->addWidget(autoMatchCheck);
-    group->addWidget(previewCheck);
-    group->addWidget(previewBox);
-    mainLayout->addLayout(group);
+    optionGroup = new QVBoxLayout;
+    optionGroup->addWidget(autoMatchCheck);
+    optionGroup->addWidget(previewCheck);
+    optionGroup->addWidget(previewBox);
+    mainLayout->addLayout(optionGroup);
     auto* messageRow = new QHBoxLayout;
     messageRow->addWidget(messageLabel, 1);
     messageRow->addWidget(okButton);
@@ -108,6 +108,14 @@ FolderSpectrumImportDlg::FolderSpectrumImportDlg(NodeBase* root, ProjectTreeMode
 }
 
 FolderSpectrumImportDlg::~FolderSpectrumImportDlg() = default;
+
+void FolderSpectrumImportDlg::putOptionsBesideDeselect()
+{
+    optionGroup->removeWidget(autoMatchCheck);
+    optionGroup->removeWidget(previewCheck);
+    deselectRow->insertWidget(1, autoMatchCheck);
+    deselectRow->insertWidget(2, previewCheck);
+}
 
 void FolderSpectrumImportDlg::showMessage(const QString& text)
 {
@@ -350,8 +358,11 @@ void FolderSpectrumImportDlg::plotPreview()
                                      : tr("Cannot read: %1").arg(failed.join(QStringLiteral("; "))));
         return;
     }
+    // A drawn preview replaces an earlier "nothing to draw".
     if (!failed.isEmpty())
         showMessage(tr("Not shown: %1").arg(failed.join(QStringLiteral("; "))));
+    else if (messageLabel->text() == tr("Please Select Data First!"))
+        messageLabel->clear();
 
     auto* plot = new QwtPlot;
     auto* canvas = new QwtPlotCanvas;
@@ -386,6 +397,8 @@ void FolderSpectrumImportDlg::plotPreview()
     previewLayout = new QHBoxLayout;
     previewLayout->addWidget(plot);
     previewBox->setLayout(previewLayout);
+    // A child added to a box that is already on screen stays hidden until shown.
+    plot->show();
     previewPlot = plot;
 }
 
@@ -411,4 +424,7 @@ void FolderSpectrumImportDlg::insertNode(NodeBase* node)
     if (treeModel)
         treeModel->endResetModel();
     emit selectedNewNode(node->GetGUID());
+    // The modal run reports the import as done, so that the caller goes on
+    // to the first step; a run that made nothing ends Rejected.
+    accept();
 }

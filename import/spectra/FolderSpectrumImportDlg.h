@@ -86,13 +86,17 @@ protected:
     // Extra items of the preview (markers, legend); curve i shows row i+1.
     virtual void decoratePreview(QwtPlot* plot, const arma::mat& matrix, const QStringList& names);
 
+    // Moves the two check boxes into the row of "De-select all", after the
+    // button; the preview box then stands alone below that row.
+    void putOptionsBesideDeselect();
     // Appends a row: name cell with the path and an unchecked box, then texts.
     void appendRow(const QString& path, const QStringList& cells);
     QStringList checkedPaths() const;
     void showMessage(const QString& text);
     // Tells the user which files were left out; true when some were.
     bool reportFailures(const QStringList& failed);
-    // Appends the new matrix to the root inside a model reset and announces it.
+    // Appends the new matrix to the root inside a model reset, announces it
+    // and ends the dialog Accepted.
     void insertNode(KVB::Interfaces::NodeBase* node);
     static QString realText(double v);
     bool isChecked(int row) const;
@@ -115,6 +119,8 @@ protected:
     ProjectTreeModel* treeModel = nullptr;
     QTimer* messageTimer = nullptr;
     QVBoxLayout* mainLayout = nullptr;
+    QHBoxLayout* deselectRow = nullptr;   // "De-select all" and a stretch
+    QVBoxLayout* optionGroup = nullptr;   // the check boxes and the preview box
 
 private:
     void removePreview();

@@ -6,6 +6,9 @@
 
 #include "FossReader.h"
 #include "NodeMatrix.h"
+#include "SpectrumFile.h"
+
+#include <vector>
 
 using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;
@@ -44,6 +47,10 @@ LoadDataFromFossDlg::Gathered LoadDataFromFossDlg::gather()
     Gathered g;
     int xCount = -1;
     int yCount = -1;
+    // Each file's samples are kept until all files are read and laid out
+    // once, so that a large folder is not copied again with every file.
+    std::vector<arma::mat> xBlocks, yBlocks;
+    quint64 rows = 0;
     for (const QString& path : checkedPaths()) {
         const QString file = QFileInfo(path).fileName();
         ReadFoss_Result r;
@@ -56,23 +63,46 @@ LoadDataFromFossDlg::Gathered LoadDataFromFossDlg::gather()
             g.failed.append(file + QStringLiteral(": ") + tr("no samples"));
             continue;
         }
+        if (xCount >= 0 && (r.xCount != xCount || r.yCount != yCount)) {
+            g.failed.append(file + QStringLiteral(": ") + tr("its size differs from the first file's"));
+            continue;
+        }
+        if (r.xCount <= 0 || r.xValues.size() != size_t(r.xCount) * size_t(samples)
+            || r.yValues.size() != size_t(r.yCount) * size_t(samples)) {
+            g.failed.append(file + QStringLiteral(": ") + tr("its values do not add up to its samples"));
+            continue;
+        }
+        if (rows + quint64(samples) > SpectrumFile::MaxValues / quint64(r.xCount + r.yCount)) {
+            g.failed.append(file + QStringLiteral(": ") + tr("too many values to import"));
+            continue;
+        }
         if (xCount < 0) {
             xCount = r.xCount;
             yCount = r.yCount;
             g.axis = evenAxis(r.firstX, r.lastX, r.xCount);
             g.yTitles = r.yNames.toVector();
-        } else if (r.xCount != xCount || r.yCount != yCount) {
-            g.failed.append(file + QStringLiteral(": ") + tr("its size differs from the first file's"));
-            continue;
         }
-        const arma::mat x = arma::reshape(arma::mat(r.xValues.data(), r.xValues.size(), 1), xCount, samples).t();
-        g.data = arma::join_cols(g.data, x);
+        xBlocks.push_back(arma::mat(r.xValues.data(), arma::uword(xCount), arma::uword(samples)).t());
         if (yCount > 0)
-            g.y = arma::join_cols(g.y,
-                                  arma::reshape(arma::mat(r.yValues.data(), r.yValues.size(), 1), yCount, samples).t());
+            yBlocks.push_back(arma::mat(r.yValues.data(), arma::uword(yCount), arma::uword(samples)).t());
+        rows += quint64(samples);
         for (const QString& name : r.sampleNames)
             g.names.append(QStringLiteral("(%1)").arg(name));
     }
+    if (xBlocks.empty())
+        return g;
+    auto stack = [rows](const std::vector<arma::mat>& blocks, int columns) {
+        arma::mat m(static_cast<arma::uword>(rows), static_cast<arma::uword>(columns));
+        arma::uword at = 0;
+        for (const arma::mat& b : blocks) {
+            m.rows(at, at + b.n_rows - 1) = b;
+            at += b.n_rows;
+        }
+        return m;
+    };
+    g.data = stack(xBlocks, xCount);
+    if (yCount > 0)
+        g.y = stack(yBlocks, yCount);
     return g;
 }
 

@@ -40,6 +40,10 @@ void loadDataFromSpaDlg::previewMatrix(arma::mat& matrix, QStringList& names, QS
     matrix.reset();
     names.clear();
     failed.clear();
+    // The spectra are kept until all files are read and laid out once, so
+    // that a large folder is not copied again with every file.
+    arma::rowvec axis;
+    std::vector<arma::rowvec> spectra;
     for (const QString& path : checkedPaths()) {
         const QString file = QFileInfo(path).fileName();
         ReadSpa_Result r;
@@ -47,16 +51,25 @@ void loadDataFromSpaDlg::previewMatrix(arma::mat& matrix, QStringList& names, QS
             failed.append(file + QStringLiteral(": ") + m_lastError);
             continue;
         }
-        if (matrix.is_empty()) {
-            matrix = arma::join_cols(r.x.t(), r.y.t());
-        } else if (r.y.n_elem != matrix.n_cols) {
+        if (r.y.n_elem == 0 || r.x.n_elem != r.y.n_elem) {
+            failed.append(file + QStringLiteral(": ") + tr("its axis and its values differ in length"));
+            continue;
+        }
+        if (spectra.empty()) {
+            axis = r.x.t();
+        } else if (r.y.n_elem != axis.n_elem) {
             failed.append(file + QStringLiteral(": ") + tr("its point count differs from the first file's"));
             continue;
-        } else {
-            matrix = arma::join_cols(matrix, r.y.t());
         }
+        spectra.push_back(r.y.t());
         names.append(file + QStringLiteral("(%1)").arg(names.size() + 1));
     }
+    if (spectra.empty())
+        return;
+    matrix.set_size(spectra.size() + 1, axis.n_elem);
+    matrix.row(0) = axis;
+    for (size_t i = 0; i < spectra.size(); ++i)
+        matrix.row(arma::uword(i) + 1) = spectra[i];
 }
 
 void loadDataFromSpaDlg::slot_ok()

@@ -1,6 +1,7 @@
 #include "loadDataFromSpcDlg.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,106 +20,10 @@
 #include "ArrowSymbol.h"
 #include "NodeMatrix.h"
 #include "gramsspc.h"
-#include "nr3wrapper.h"
+#include "SpcFolderReader.h"
 
 using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;
-
-namespace {
-
-arma::rowvec toRow(const std::vector<float>& v, bool reversed)
-{
-    arma::rowvec r(v.size());
-    for (size_t i = 0; i < v.size(); ++i)
-        r[i] = double(reversed ? v[v.size() - 1 - i] : v[i]);
-    return r;
-}
-
-// Resamples (xs, ys) linearly onto target; points of target outside the
-// range of xs become 0. False when xs holds no usable values.
-bool resample(const arma::rowvec& xs, const arma::rowvec& ys, const arma::rowvec& target, arma::rowvec& out)
-{
-    if (xs.n_elem == 0 || !xs.is_finite())
-        return false;
-    const arma::uvec order = arma::stable_sort_index(xs);
-    const arma::vec x = xs.t();
-    const arma::vec y = ys.t();
-    arma::vec result;
-    if (KVB::nr3wrapper::LinearInterp(arma::vec(x.elem(order)), arma::vec(y.elem(order)), target.t(), result) != 0)
-        return false;
-    result.replace(arma::datum::nan, 0.0);
-    out = result.t();
-    return true;
-}
-
-// One SPC file as matrix rows on an ascending axis (types 1 and 2) or on
-// its first subfile's axis (type 3).
-bool readSpcSpectra(const QString& path, arma::rowvec& axis, arma::mat& rows, QStringList& names, QString& error)
-{
-    gramsspc r;
-    if (!r.open(path)) {
-        error = r.errorString();
-        return false;
-    }
-    const QString file = QFileInfo(path).fileName();
-    const int count = r.subfileCount();
-    auto nameOf = [&](int s) { return count == 1 ? file : file + QStringLiteral("(%1)").arg(s); };
-    std::vector<float> x, y;
-    const bool reversed = r.getXDirection() != 1;
-    switch (r.getFileType()) {
-    case 1:
-    case 2: {
-        if (!r.getXData(1, x) || !r.getYData(1, y)) {
-            error = r.errorString();
-            return false;
-        }
-        const int n = int(y.size());
-        if (r.getFileType() == 1) {
-            const double first = reversed ? r.getLastX() : r.getFirstX();
-            const double last = reversed ? r.getFirstX() : r.getLastX();
-            axis = FolderSpectrumImportDlg::evenAxis(first, last, n);
-        } else {
-            axis = toRow(x, reversed);
-        }
-        rows.set_size(count, n);
-        for (int s = 1; s <= count; ++s) {
-            if (!r.getYData(s, y) || int(y.size()) != n) {
-                error = QObject::tr("subfile %1 cannot be read").arg(s);
-                return false;
-            }
-            rows.row(s - 1) = toRow(y, reversed);
-            names.append(nameOf(s));
-        }
-        return true;
-    }
-    case 3: {
-        if (!r.readSubheader(1) || !r.getXData(1, x) || !r.getSubfileYData(1, y)) {
-            error = r.errorString();
-            return false;
-        }
-        axis = toRow(x, false);
-        rows.set_size(count, axis.n_elem);
-        rows.row(0) = toRow(y, false);
-        names.append(nameOf(1));
-        for (int s = 2; s <= count; ++s) {
-            arma::rowvec resampled;
-            if (!r.readSubheader(s) || !r.getXData(s, x) || !r.getSubfileYData(s, y)
-                || !resample(toRow(x, false), toRow(y, false), axis, resampled)) {
-                error = QObject::tr("subfile %1 cannot be read").arg(s);
-                return false;
-            }
-            rows.row(s - 1) = resampled;
-            names.append(nameOf(s));
-        }
-        return true;
-    }
-    default:
-        error = r.errorString();
-        return false;
-    }
-}
-
-} // namespace
 
 loadDataFromSpcDlg::loadDataFromSpcDlg(NodeBase* root, ProjectTreeModel* model)
     : FolderSpectrumImportDlg(root, model, tr("Load SPC File"),
@@ -126,6 +31,10 @@ loadDataFromSpcDlg::loadDataFromSpcDlg(NodeBase* root, ProjectTreeModel* model)
                                tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")},
                               {QStringLiteral("*.spc")})
 {
+    putOptionsBesideDeselect();
+    fileTable->horizontalHeader()->setFixedHeight(25);
+    fileTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fileTable->verticalHeader()->setDefaultSectionSize(25);
 }
 
 bool loadDataFromSpcDlg::addFileRow(const QString& path)
@@ -164,36 +73,14 @@ bool loadDataFromSpcDlg::addFileRow(const QString& path)
     }
     appendRow(path, {QString::number(r.getNumSubfiles()), QString::number(n), QStringLiteral("0"), realText(first),
                      realText(last)});
-    const int row = fileTable->rowCount() - 1;
-    fileTable->setRowHeight(row, 25);
+    fileTable->setRowHeight(fileTable->rowCount() - 1, 25);
+    fileTable->resizeColumnsToContents();
     return true;
 }
 
 void loadDataFromSpcDlg::previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed)
 {
-    matrix.reset();
-    names.clear();
-    failed.clear();
-    for (const QString& path : checkedPaths()) {
-        const QString file = QFileInfo(path).fileName();
-        arma::rowvec axis;
-        arma::mat rows;
-        QStringList fileNames;
-        QString error;
-        if (!readSpcSpectra(path, axis, rows, fileNames, error)) {
-            failed.append(file + QStringLiteral(": ") + error);
-            continue;
-        }
-        if (matrix.is_empty()) {
-            matrix = arma::join_cols(axis, rows);
-        } else if (rows.n_cols != matrix.n_cols) {
-            failed.append(file + QStringLiteral(": ") + tr("its point count differs from the first file's"));
-            continue;
-        } else {
-            matrix = arma::join_cols(matrix, rows);
-        }
-        names += fileNames;
-    }
+    SpcFolderReader::gather(checkedPaths(), matrix, names, failed);
 }
 
 void loadDataFromSpcDlg::decoratePreview(QwtPlot* plot, const arma::mat& matrix, const QStringList& names)
@@ -251,5 +138,4 @@ void loadDataFromSpcDlg::slot_ok()
     node->resetData(name, data, rowNames, {}, {tr("file")}, {}, {}, y, yTitles, axis, {QStringLiteral("Axis")},
                     nullptr, true);
     insertNode(node);
-    close();
 }

@@ -9,7 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QGroupBox>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+
 #include "../app/ModalDriver.h"
+#include "QwtPlotZoomerEx.h"
+#include "TaggedCurve.h"
 #include "LoadDataFromJcampDlg.h"
 #include "NodeMatrix.h"
 #include "NodeProject.h"
@@ -22,6 +29,7 @@ class TestJcampDialog : public QObject
     Q_OBJECT
 private slots:
     void importFolder();
+    void previewShowsTheCheckedSpectra();
 };
 
 namespace {
@@ -42,6 +50,22 @@ void check(QTableWidget* t, const QString& name)
 bool checked(QTableWidget* t, const QString& name)
 {
     return t->item(rowOf(t, name), 0)->checkState() == Qt::Checked;
+}
+
+QCheckBox* findCheck(QDialog* d, const QString& text)
+{
+    for (QCheckBox* c : d->findChildren<QCheckBox*>())
+        if (c->text() == text)
+            return c;
+    return nullptr;
+}
+
+QList<QwtPlotCurve*> curvesOf(QwtPlot* plot)
+{
+    QList<QwtPlotCurve*> out;
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        out << static_cast<QwtPlotCurve*>(item);
+    return out;
 }
 
 } // namespace
@@ -86,7 +110,7 @@ void TestJcampDialog::importFolder()
     QVERIFY(!checked(table, QStringLiteral("blckpac1.jdx")));
     QCOMPARE(dialog.message()->text(), QStringLiteral("Data Length not Matched with the Selected Samples!"));
     // The automatic selection checks the other files of the same size.
-    dialog.findChild<QCheckBox*>()->setChecked(true);
+    findCheck(&dialog, "Select Size-Matched Data automatically.")->setChecked(true);
     QVERIFY(checked(table, QStringLiteral("o04.jdx")));
     QVERIFY(checked(table, QStringLiteral("O02.DX")));
     QVERIFY(!checked(table, QStringLiteral("blckpac1.jdx")));
@@ -106,6 +130,80 @@ void TestJcampDialog::importFolder()
     const arma::rowvec axis = node->getRowX();
     QCOMPARE(int(axis.n_elem), 8192);
     QVERIFY(axis[0] < axis[8191]);
+}
+
+void TestJcampDialog::previewShowsTheCheckedSpectra()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : {"blckpac1.jdx", "o01.jdx", "o03.jdx"})
+        QVERIFY(QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/jcamp/") + name, dir.filePath(name)));
+    KVB::Interfaces::NodeProject root;
+    LoadDataFromJcampDlg dialog(&root, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.directoryCombo()->setEditText(dir.path());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 3);
+
+    // The encoding row sits between the preview box and the message row.
+    auto top = [&dialog](QWidget* w) { return w->mapTo(&dialog, QPoint(0, 0)).y(); };
+    QGroupBox* box = dialog.findChild<QGroupBox*>();
+    QVERIFY(box);
+    QVERIFY(top(dialog.encoding()) > top(box) + box->height() - 1);
+    QVERIFY(top(dialog.message()) > top(dialog.encoding()));
+    QCOMPARE(dialog.encoding()->count(), 3);
+    QCOMPARE(dialog.encoding()->itemText(0), QStringLiteral("ANSI"));
+
+    QCheckBox* preview = findCheck(&dialog, "Data Preview");
+    QVERIFY(preview);
+    preview->setChecked(true);
+    QVERIFY(!dialog.previewPlotWidget());
+    QCOMPARE(dialog.message()->text(), QStringLiteral("Please Select Data First!"));
+
+    // A file of five spectra: five curves over its 176 points from 350 to 700.
+    check(table, QStringLiteral("blckpac1.jdx"));
+    QwtPlot* plot = dialog.previewPlotWidget();
+    QVERIFY(plot);
+    QVERIFY(plot->isVisibleTo(&dialog));
+    QCOMPARE(dialog.message()->text(), QString());
+    QList<QwtPlotCurve*> curves = curvesOf(plot);
+    QCOMPARE(curves.size(), 5);
+    for (QwtPlotCurve* c : curves) {
+        QVERIFY(dynamic_cast<TaggedCurve*>(c));
+        QCOMPARE(int(c->dataSize()), 176);
+        QCOMPARE(c->sample(0).x(), 350.0);
+        QCOMPARE(c->sample(175).x(), 700.0);
+    }
+    // The curves differ (five distinct spectra) and have different colours.
+    QVERIFY(curves[0]->sample(50).y() != curves[4]->sample(50).y()
+            || curves[0]->sample(100).y() != curves[4]->sample(100).y());
+    QVERIFY(curves[0]->pen().color() != curves[1]->pen().color());
+    // Rubber-band zoom over the whole plot as its base.
+    auto* zoomer = plot->canvas()->findChild<QwtPlotZoomerEx*>();
+    QVERIFY(zoomer);
+    QCOMPARE(zoomer->zoomBase().left(), plot->axisScaleDiv(QwtPlot::xBottom).lowerBound());
+    QVERIFY(plot->axisScaleDiv(QwtPlot::xBottom).lowerBound() <= 350.0);
+    QVERIFY(plot->axisScaleDiv(QwtPlot::xBottom).upperBound() >= 700.0);
+    QTest::qWait(50);
+    if (!qEnvironmentVariableIsEmpty("LUMETRIX_SCREENSHOTS"))
+        dialog.grab().save(qEnvironmentVariable("LUMETRIX_SCREENSHOTS") + "/jcamp_preview.png");
+
+    // Another selection: the preview follows it.
+    dialog.slot_deselectAll();
+    QVERIFY(!dialog.previewPlotWidget());
+    check(table, QStringLiteral("o01.jdx"));
+    check(table, QStringLiteral("o03.jdx"));
+    plot = dialog.previewPlotWidget();
+    QVERIFY(plot);
+    curves = curvesOf(plot);
+    QCOMPARE(curves.size(), 2);
+    QCOMPARE(int(curves[1]->dataSize()), 8192);
+    // The two compression forms draw the same spectrum.
+    QCOMPARE(curves[0]->sample(4000).y(), curves[1]->sample(4000).y());
+
+    preview->setChecked(false);
+    QVERIFY(!dialog.previewPlotWidget());
 }
 
 QTEST_MAIN(TestJcampDialog)

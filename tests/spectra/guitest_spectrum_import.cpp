@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +14,10 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_symbol.h>
+
+#include "ArrowSymbol.h"
 
 #include "../app/ModalDriver.h"
 #include "LoadDataFromFossDlg.h"
@@ -83,23 +89,29 @@ public:
         // The sample-order and Y dialog of the SPC import is accepted as it
         // comes (no Y values), before any other dialog handler sees it.
         m_yEntry.setInterval(5);
-        connect(&m_yEntry, &QTimer::timeout, this, [] {
+        connect(&m_yEntry, &QTimer::timeout, this, [this] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* d = qobject_cast<inputYdlg*>(w))
-                    if (d->isVisible())
-                        d->button(QStringLiteral("ok"))->click();
+                    if (d->isVisible()) {
+                        ++m_yEntries;
+                        d->button(m_cancelY ? QStringLiteral("cancel") : QStringLiteral("ok"))->click();
+                    }
         });
         m_yEntry.start();
     }
 
 private:
     QTimer m_yEntry;
+    bool m_cancelY = false;   // the Y dialog is cancelled instead of accepted
+    int m_yEntries = 0;       // Y dialogs seen
 
 private slots:
     void spcListingAndImport();
     void spcDescendingAndSizeCheck();
     void spcPartialImportNamesTheFailures();
     void spcPreview();
+    void spcLayoutAndTable();
+    void spcOkWithoutCheckAndCancelledYEntry();
     void spaFolderAutoMatch();
     void fossImport();
 };
@@ -250,9 +262,119 @@ void TestSpectrumImport::spcPreview()
     const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
     QCOMPARE(curves.size(), 20);
     QCOMPARE(curves[0]->title().text(), QString("nir.spc(1)"));
-    QCOMPARE(plot->itemList(QwtPlotItem::Rtti_PlotMarker).size(), 20);
+    const QwtPlotItemList markers = plot->itemList(QwtPlotItem::Rtti_PlotMarker);
+    QCOMPARE(markers.size(), 20);
+    // Each curve's arrow sits at 80 % of its 700 points (index 560), labelled
+    // with the curve's name; the legend lists the curves.
+    for (int i : {0, 19}) {
+        auto* curve = static_cast<QwtPlotCurve*>(curves[i]);
+        auto* marker = static_cast<QwtPlotMarker*>(markers[i]);
+        QCOMPARE(marker->value(), curve->sample(560));
+        QCOMPARE(marker->label().text(), curve->title().text());
+        QVERIFY(dynamic_cast<const ArrowSymbol*>(marker->symbol()));
+        QVERIFY(!marker->testItemAttribute(QwtPlotItem::Legend));
+    }
+    QVERIFY(plot->legend());
     preview->setChecked(false);
     QVERIFY(!dlg.previewPlotWidget());
+}
+
+void TestSpectrumImport::spcLayoutAndTable()
+{
+    QTemporaryDir dir;
+    for (const char* f : {"DOERNER.spc", "nir.spc", "s_xy.spc"})
+        QVERIFY(copyInto(dir, spc(f)));
+    NodeProject project;
+    loadDataFromSpcDlg dlg(&project, nullptr);
+    QCOMPARE(dlg.windowTitle(), QString("Load SPC File"));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.directoryCombo()->setEditText(dir.path());
+    QTableWidget* t = dlg.table();
+    QCOMPARE(t->rowCount(), 3);
+    QStringList headers;
+    for (int c = 0; c < t->columnCount(); ++c)
+        headers << t->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, QStringList({"File Name", "Sample Number", "Dataset X Number", "Dataset Y Number",
+                                   "Starting Point of Chemical Coordinate", "End Point of Chemical Coordinate"}));
+    // An old-format file counts no subfiles in its header.
+    QCOMPARE(cell(t, "DOERNER.spc", 1), QString("0"));
+    QCOMPARE(cell(t, "DOERNER.spc", 3), QString("0"));
+    QCOMPARE(t->horizontalHeader()->height(), 25);
+    for (int r = 0; r < t->rowCount(); ++r)
+        QCOMPARE(t->rowHeight(r), 25);
+    // Columns are wide enough for their texts.
+    const QFontMetrics fm(t->font());
+    for (int r = 0; r < t->rowCount(); ++r)
+        QVERIFY(t->columnWidth(0) >= fm.horizontalAdvance(t->item(r, 0)->text()));
+
+    // "De-select all" and the two check boxes share one row, in that order,
+    // above the preview box and the message row.
+    QPushButton* deselect = button(&dlg, "De-select all");
+    QCheckBox* autoMatch = checkBox(&dlg, "Select Size-Matched Data automatically.");
+    QCheckBox* preview = checkBox(&dlg, "Data Preview");
+    auto centreY = [&dlg](QWidget* w) { return w->mapTo(&dlg, w->rect().center()).y(); };
+    auto left = [&dlg](QWidget* w) { return w->mapTo(&dlg, QPoint(0, 0)).x(); };
+    QVERIFY(std::abs(centreY(deselect) - centreY(autoMatch)) <= 2);
+    QVERIFY(std::abs(centreY(deselect) - centreY(preview)) <= 2);
+    QVERIFY(left(deselect) < left(autoMatch) && left(autoMatch) < left(preview));
+    QGroupBox* box = dlg.findChild<QGroupBox*>();
+    QVERIFY(box);
+    QVERIFY(box->minimumHeight() >= 200);
+    QVERIFY(box->mapTo(&dlg, QPoint(0, 0)).y() > centreY(preview));
+    QVERIFY(centreY(button(&dlg, "Ok")) > box->mapTo(&dlg, QPoint(0, box->height())).y());
+    QVERIFY(!deselect->isEnabled());
+
+    // The preview as a user sees it: curves with a legend and arrows.
+    preview->setChecked(true);
+    QVERIFY(dlg.setFileChecked("nir.spc", true));
+    QVERIFY(deselect->isEnabled());
+    QVERIFY(dlg.previewPlotWidget());
+    QVERIFY(dlg.previewPlotWidget()->isVisibleTo(&dlg));
+    QTest::qWait(50);
+    if (!qEnvironmentVariableIsEmpty("LUMETRIX_SCREENSHOTS"))
+        dlg.grab().save(qEnvironmentVariable("LUMETRIX_SCREENSHOTS") + "/spc_dialog.png");
+}
+
+void TestSpectrumImport::spcOkWithoutCheckAndCancelledYEntry()
+{
+    QTemporaryDir dir;
+    QVERIFY(copyInto(dir, spc("nir.spc")));
+    NodeProject project;
+    pcaProject(project);
+    loadDataFromSpcDlg dlg(&project, nullptr);
+    dlg.show();
+    dlg.directoryCombo()->setEditText(dir.path());
+
+    // "Ok" reached with nothing checked.
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    dlg.slot_ok();
+    QVERIFY(driver.done());
+    QCOMPARE(title, QString("Warning"));
+    QCOMPARE(text, QString("Please check one file at least."));
+
+    // The Y entry cancelled: no node, the dialog stays open with its check
+    // and says the import was cancelled.
+    const int before = project.GetChildren().size();
+    QVERIFY(dlg.setFileChecked("nir.spc", true));
+    m_cancelY = true;
+    m_yEntries = 0;
+    button(&dlg, "Ok")->click();
+    m_cancelY = false;
+    QCOMPARE(m_yEntries, 1);
+    QCOMPARE(project.GetChildren().size(), before);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.checkedCount(), 1);
+    QCOMPARE(dlg.messageLabelWidget()->text(), QString("Import cancelled."));
+    // "Ok" again runs the whole import again.
+    button(&dlg, "Ok")->click();
+    QCOMPARE(m_yEntries, 2);
+    QCOMPARE(project.GetChildren().size(), before + 1);
+    QCOMPARE(lastMatrix(project)->rowCount(), 20);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 void TestSpectrumImport::spaFolderAutoMatch()

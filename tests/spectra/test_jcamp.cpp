@@ -417,6 +417,31 @@ void TestJcamp::importRowsLineUp()
     QVERIFY(!JcampReader::readJcampBytes("##TITLE= nothing\n##END=\n", JcampReader::Ansi, r, warnings, error));
     QCOMPARE(error, QStringLiteral("Unknown or unrecognised JCAMP-DX format"));
     QVERIFY(!JcampReader::readJcampFile(dir + "missing.jdx", JcampReader::Ansi, r, warnings, error));
+
+    // A LINK file of 1 MB: a first block of 131072 points and 1025 blocks of
+    // two points elsewhere, each of which would become a row of 131072
+    // values; refused rather than grown to gigabytes.
+    QByteArray big = "##TITLE= many\n##DATA TYPE= LINK\n##BLOCKS= 1026\n";
+    auto block = [&big](int id, int points, double first, double step) {
+        big += "##TITLE= b" + QByteArray::number(id) + "\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n"
+               "##BLOCK_ID= " + QByteArray::number(id) + "\n##XFACTOR= 1\n##YFACTOR= 1\n##FIRSTX= "
+               + QByteArray::number(first) + "\n##LASTX= " + QByteArray::number(first + step * (points - 1))
+               + "\n##NPOINTS= " + QByteArray::number(points) + "\n##XYDATA= (X++(Y..Y))\n";
+        for (int i = 0; i < points; i += 16) {
+            big += QByteArray::number(first + step * i);
+            for (int j = i; j < i + 16 && j < points; ++j)
+                big += ' ' + QByteArray::number(j % 7);
+            big += '\n';
+        }
+        big += "##END=\n";
+    };
+    block(1, 131072, 0, 1);
+    for (int id = 2; id <= 1026; ++id)
+        block(id, 2, 10, 1);
+    big += "##END=\n";
+    QVERIFY(!JcampReader::readJcampBytes(big, JcampReader::Ansi, r, warnings, error));
+    QVERIFY2(error.startsWith(QLatin1String("Too many values")), qPrintable(error));
+    QVERIFY(r.xValues.empty());
 }
 
 void TestJcamp::textEncodings()

@@ -70,6 +70,17 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
             y[i] = set.points.at(i).y();
         }
         if (axis.is_empty()) {
+            // Every further spectrum becomes a row on this axis: refuse at
+            // once what would outgrow memory.
+            quint64 rows = 0;
+            for (const JcampDataSet& other : sets)
+                rows += other.points.isEmpty() ? 0 : 1;
+            if (rows > SpectrumFile::MaxValues / quint64(n)) {
+                result = ReadJcamp_Result();
+                error = QStringLiteral("Too many values to import (%1 spectra of %2 points)").arg(rows).arg(n);
+                return false;
+            }
+            result.xValues.reserve(size_t(rows) * size_t(n));
             axis = x;
             result.xCount = n;
             result.firstX = x[0];

@@ -1,0 +1,189 @@
+#include "SpcFolderReader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <vector>
+
+#include "gramsspc.h"
+#include "interpolateFolderData.h"
+
+namespace {
+
+arma::rowvec toRow(const std::vector<float>& v, bool reversed)
+{
+    arma::rowvec r(v.size());
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; ++i)
+        r[i] = double(reversed ? v[n - 1 - i] : v[i]);
+    return r;
+}
+
+QString subfileError(int s)
+{
+    return QCoreApplication::translate("SpcFolderReader", "subfile %1 cannot be read").arg(s);
+}
+
+bool tooLarge(quint64 rows, quint64 points, QString& error)
+{
+    if (points == 0 || rows <= SpcFolderReader::MaxValues / points)
+        return false;
+    error = QCoreApplication::translate("SpcFolderReader", "too many values to import (%1 spectra of %2 points)")
+                .arg(rows)
+                .arg(points);
+    return true;
+}
+
+} // namespace
+
+arma::rowvec SpcFolderReader::evenAxis(double first, double last, int count)
+{
+    if (count < 2)
+        return arma::rowvec{last};
+    arma::rowvec axis(static_cast<arma::uword>(count));
+    for (int i = 0; i < count - 1; ++i)
+        axis[arma::uword(i)] = first + i * (last - first) / (count - 1);
+    axis[arma::uword(count - 1)] = last;
+    return axis;
+}
+
+bool SpcFolderReader::readFile(const QString& path, FileSpectra& out, QString& error)
+{
+    out = FileSpectra();
+    gramsspc r;
+    if (!r.open(path)) {
+        error = r.errorString();
+        return false;
+    }
+    return readOpened(r, QFileInfo(path).fileName(), out, error);
+}
+
+bool SpcFolderReader::readBytes(const QByteArray& bytes, const QString& fileName, FileSpectra& out, QString& error)
+{
+    out = FileSpectra();
+    gramsspc r;
+    if (!r.openBytes(bytes, fileName)) {
+        error = r.errorString();
+        return false;
+    }
+    return readOpened(r, fileName, out, error);
+}
+
+bool SpcFolderReader::readOpened(gramsspc& r, const QString& file, FileSpectra& out, QString& error)
+{
+    const int count = r.subfileCount();
+    auto nameOf = [&](int s) { return count == 1 ? file : file + QStringLiteral("(%1)").arg(s); };
+    std::vector<float> x, y;
+    const bool reversed = r.getXDirection() != 1;
+    switch (r.getFileType()) {
+    case 1:
+    case 2: {
+        if (!r.getXData(1, x) || !r.getYData(1, y)) {
+            error = r.errorString();
+            return false;
+        }
+        const arma::uword n = y.size();
+        if (n == 0 || (r.getFileType() == 2 && x.size() != y.size())) {
+            error = subfileError(1);
+            return false;
+        }
+        if (r.getFileType() == 1) {
+            const double first = reversed ? r.getLastX() : r.getFirstX();
+            const double last = reversed ? r.getFirstX() : r.getLastX();
+            out.axis = evenAxis(first, last, int(n));
+        } else {
+            out.axis = toRow(x, reversed);
+        }
+        if (tooLarge(quint64(count), n, error))
+            return false;
+        out.rows.set_size(arma::uword(count), n);
+        for (int s = 1; s <= count; ++s) {
+            if (s > 1 && !r.getYData(s, y))
+                y.clear();
+            if (y.size() != n) {
+                error = subfileError(s);
+                return false;
+            }
+            out.rows.row(arma::uword(s - 1)) = toRow(y, reversed);
+            out.names.append(nameOf(s));
+        }
+        return true;
+    }
+    case 3: {
+        if (!r.readSubheader(1) || !r.getXData(1, x) || !r.getSubfileYData(1, y)) {
+            error = r.errorString();
+            return false;
+        }
+        if (x.empty() || x.size() != y.size()) {
+            error = subfileError(1);
+            return false;
+        }
+        if (tooLarge(quint64(count), x.size(), error))
+            return false;
+        out.axis = toRow(x, false);
+        out.rows.set_size(arma::uword(count), out.axis.n_elem);
+        out.rows.row(0) = toRow(y, false);
+        out.names.append(nameOf(1));
+        for (int s = 2; s <= count; ++s) {
+            // Each further subfile has its own X values.
+            arma::mat resampled;
+            if (r.readSubheader(s) && r.getXData(s, x) && r.getSubfileYData(s, y) && !x.empty()
+                && x.size() == y.size())
+                resampled = interpolateFolderData(toRow(y, false), toRow(x, false), out.axis);
+            if (resampled.n_rows != 1 || resampled.n_cols != out.axis.n_elem) {
+                error = subfileError(s);
+                return false;
+            }
+            out.rows.row(arma::uword(s - 1)) = resampled;
+            out.names.append(nameOf(s));
+        }
+        return true;
+    }
+    default:
+        error = r.errorString();
+        return false;
+    }
+}
+
+void SpcFolderReader::gather(const QStringList& paths, arma::mat& matrix, QStringList& names, QStringList& failed)
+{
+    matrix.reset();
+    names.clear();
+    failed.clear();
+    // Every file is read once and kept; the matrix is laid out at the end,
+    // so that a large folder is not copied again with every file.
+    std::vector<FileSpectra> taken;
+    arma::uword rowCount = 0;
+    for (const QString& path : paths) {
+        const QString file = QFileInfo(path).fileName();
+        FileSpectra spectra;
+        QString error;
+        if (!readFile(path, spectra, error)) {
+            failed.append(file + QStringLiteral(": ") + error);
+            continue;
+        }
+        if (!taken.empty() && spectra.rows.n_cols != taken.front().axis.n_elem) {
+            failed.append(file + QStringLiteral(": ")
+                          + QCoreApplication::translate("SpcFolderReader",
+                                                        "its point count differs from the first file's"));
+            continue;
+        }
+        if (tooLarge(quint64(rowCount) + spectra.rows.n_rows + 1, spectra.rows.n_cols, error)) {
+            failed.append(file + QStringLiteral(": ") + error);
+            continue;
+        }
+        rowCount += spectra.rows.n_rows;
+        names += spectra.names;
+        taken.push_back(std::move(spectra));
+    }
+    if (taken.empty())
+        return;
+    matrix.set_size(rowCount + 1, taken.front().axis.n_elem);
+    matrix.row(0) = taken.front().axis;
+    arma::uword at = 1;
+    for (const FileSpectra& s : taken) {
+        if (s.rows.n_rows > 0)
+            matrix.rows(at, at + s.rows.n_rows - 1) = s.rows;
+        at += s.rows.n_rows;
+    }
+}
