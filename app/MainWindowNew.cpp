@@ -879,7 +879,10 @@ void MainWindowNew::newProject_PCA()
         m_treeModel->endResetModel();
     }
     m_projectInfo->setProject_Pattern(2);
-    m_projectInfo->setUserSelectedModelingType(0x201000);
+    // The kept node may still carry the kind of the start-up or of the closed
+    // project; the Y entry, the model check and the steps all read the kind,
+    // so a PCA project must say PCA in both fields.
+    m_projectInfo->setModelingType(0x201000);
     if (m_stepButtons)
         m_stepButtons->showEighthButton(false);
     openDataAndPlot();

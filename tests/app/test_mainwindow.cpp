@@ -298,6 +298,7 @@ void TestMainWindow::newProjectKinds_data()
     QTest::newRow("SVC") << "newProject_SVC" << 1 << 0x213000;
     QTest::newRow("PCR") << "newProject_PCR" << 2 << 0x202000;
     QTest::newRow("PCA-MD") << "newProject_PCAMD" << 1 << 0x211000;
+    QTest::newRow("PCA") << "newProject_PCA" << 2 << 0x201000;
 }
 
 void TestMainWindow::newProjectKinds()
@@ -311,6 +312,7 @@ void TestMainWindow::newProjectKinds()
     QVERIFY(w.projectInfo());
     QCOMPARE(w.projectInfo()->getProject_Pattern(), pattern);
     QCOMPARE(w.projectInfo()->getModelingType(), kind);
+    QCOMPARE(w.projectInfo()->getUserSelectedModelingType(), kind);
     // One information node, the one the window holds.
     QCOMPARE(w.project()->GetChildren(), (QList<NodeBase*>{w.projectInfo()}));
     QCOMPARE(gPattern_NodeProjectInfo, w.projectInfo());

@@ -45,6 +45,8 @@ public:
     // 0x20a000), and the kind the user chose for modelling, which starts as
     // the same code.
     int getModelingType() const { return m_modelType; }
+    // Makes the node a project of another model kind: both kinds change.
+    void setModelingType(int modelType) { m_modelType = m_userModelType = modelType; }
     int getUserSelectedModelingType() const { return m_userModelType; }
     void setUserSelectedModelingType(int modelType) { m_userModelType = modelType; }
 
