@@ -47,6 +47,18 @@ QString loadModeNumberText(double v)
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
+// One of the header-line boxes ("delete" or "retain") switched on or off: its
+// labels and spin boxes follow, and switched off it counts no lines.
+void loadModeSwitchHeaderLines(bool on, QLabel* rowLabel, QLabel* colLabel, QSpinBox* rows, QSpinBox* cols)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{rowLabel, colLabel, rows, cols})
+        w->setEnabled(on);
+    if (!on) {
+        rows->setValue(0);
+        cols->setValue(0);
+    }
+}
+
 } // namespace
 
 LoadModeImportDlg::LoadModeImportDlg(const QString& fileName, NodeBase* root, QWidget* parent)
@@ -301,24 +313,12 @@ void LoadModeImportDlg::slot_sameChange(const QString&)
 
 void LoadModeImportDlg::slot_deleteHeaderState(int state)
 {
-    const bool on = state != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{deleteRowLabel, deleteColLabel, deleteRowsSpin, deleteColsSpin})
-        w->setEnabled(on);
-    if (!on) {
-        deleteRowsSpin->setValue(0);
-        deleteColsSpin->setValue(0);
-    }
+    loadModeSwitchHeaderLines(state != 0, deleteRowLabel, deleteColLabel, deleteRowsSpin, deleteColsSpin);
 }
 
 void LoadModeImportDlg::slot_retainHeaderState(int state)
 {
-    const bool on = state != 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{retainRowLabel, retainColLabel, retainRowsSpin, retainColsSpin})
-        w->setEnabled(on);
-    if (!on) {
-        retainRowsSpin->setValue(0);
-        retainColsSpin->setValue(0);
-    }
+    loadModeSwitchHeaderLines(state != 0, retainRowLabel, retainColLabel, retainRowsSpin, retainColsSpin);
 }
 
 LoadModeMatrixBuilder::Settings LoadModeImportDlg::settings() const

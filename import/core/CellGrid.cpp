@@ -1,36 +1,14 @@
 #include "CellGrid.h"
 
-#include <algorithm>
+#include "HugePageHint.h"
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include <algorithm>
 
 namespace {
 const QVariant& emptyCell()
 {
     static const QVariant v;
     return v;
-}
-
-// Large grids are touched cell by cell right after allocation; asking the
-// kernel for huge pages saves most of the page faults of that first touch.
-void preferHugePages(QVector<QVariant>& cells, qsizetype count)
-{
-#ifdef __linux__
-    const qsizetype bytes = count * qsizetype(sizeof(QVariant));
-    if (bytes < (qsizetype(32) << 20))
-        return;
-    cells.reserve(int(count));
-    const quintptr huge = quintptr(2) << 20;
-    const quintptr begin = (quintptr(cells.data()) + huge - 1) & ~(huge - 1);
-    const quintptr end = (quintptr(cells.data()) + quintptr(bytes)) & ~(huge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(cells);
-    Q_UNUSED(count);
-#endif
 }
 
 QVector<bool> lineMask(const QVector<int>& lines, int count)
@@ -52,7 +30,9 @@ void CellGrid::resize(int rows, int cols)
     } else {
         const qsizetype count = qsizetype(rows) * cols;
         m_cells.clear();
-        preferHugePages(m_cells, count);
+        // The grid is touched cell by cell right after this allocation.
+        m_cells.reserve(int(count));
+        preferHugePages(m_cells.data(), count * qsizetype(sizeof(QVariant)));
         m_cells.fill(QVariant(), count);
     }
     m_rows = rows;

@@ -136,6 +136,30 @@ bool targetValid(const LoadModeMatrixBuilder::Settings& s)
     return s.targetLength >= 1 && s.targetEnd > 0 && std::isfinite(s.targetStart) && std::isfinite(s.targetEnd);
 }
 
+// The checks an import onto the target axis passes before any cell is read,
+// in the order they are reported: the target, an empty data region, the
+// axis row's place (when the axis is a row of the table, else loc is
+// ignored) and the size. False with r.outcome set when one fails.
+bool targetedImportPossible(const LoadModeMatrixBuilder::Settings& s, const Regions& g, bool axisRow, int loc,
+                            LoadModeMatrixBuilder::Result& r)
+{
+    if (!targetValid(s)) {
+        r.outcome = LoadModeMatrixBuilder::BadTarget;
+        return false;
+    }
+    if (g.empty())
+        return false;
+    if (axisRow && (loc < 0 || loc >= g.nRows)) {
+        r.outcome = LoadModeMatrixBuilder::BadLocation;
+        return false;
+    }
+    if (tooLarge(g.nRows, std::max(g.nCols, s.targetLength))) {
+        r.outcome = LoadModeMatrixBuilder::TooLarge;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 arma::rowvec LoadModeMatrixBuilder::evenAxis(double a, double b, int n)
@@ -223,22 +247,10 @@ LoadModeMatrixBuilder::Result LoadModeMatrixBuilder::buildWithCoordinateRow(cons
                                                                            const Settings& settings)
 {
     Result r;
-    if (!targetValid(settings)) {
-        r.outcome = BadTarget;
-        return r;
-    }
     const Regions g(table, settings);
-    if (g.empty())
-        return r;
     const int loc = settings.location - 1;
-    if (loc < 0 || loc >= g.nRows) {
-        r.outcome = BadLocation;
+    if (!targetedImportPossible(settings, g, true, loc, r))
         return r;
-    }
-    if (tooLarge(g.nRows, std::max(g.nCols, settings.targetLength))) {
-        r.outcome = TooLarge;
-        return r;
-    }
     int notNumbers = 0;
     arma::mat f = readBlock(table, g, notNumbers);
     const arma::rowvec axis = f.row(loc);
@@ -288,17 +300,9 @@ LoadModeMatrixBuilder::Result LoadModeMatrixBuilder::buildWithEnteredCoordinate(
                                                                               const Settings& settings)
 {
     Result r;
-    if (!targetValid(settings)) {
-        r.outcome = BadTarget;
-        return r;
-    }
     const Regions g(table, settings);
-    if (g.empty())
+    if (!targetedImportPossible(settings, g, false, 0, r))
         return r;
-    if (tooLarge(g.nRows, std::max(g.nCols, settings.targetLength))) {
-        r.outcome = TooLarge;
-        return r;
-    }
     arma::rowvec axis;
     if (settings.currentLength == g.nCols && settings.currentEnd != 0 && std::isfinite(settings.currentStart)
         && std::isfinite(settings.currentEnd)) {

@@ -1,5 +1,7 @@
 #include "TextTableReader.h"
 
+#include "HugePageHint.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +9,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-#include <cstring>
-
 #include <charconv>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -49,22 +46,18 @@ QString tr(const char* text)
     return QCoreApplication::translate("TextTableReader", text);
 }
 
-// Memory filled right after allocation: huge pages save most of the page
-// faults of that first touch.
-void preferHugePages(void* data, qsizetype bytes)
+// The line that starts at pos, without its line break ("\n" or "\r\n");
+// next is where the line after it starts.
+QStringView lineFrom(QStringView all, qsizetype pos, qsizetype& next)
 {
-#ifdef __linux__
-    if (bytes < (qsizetype(32) << 20))
-        return;
-    const quintptr huge = quintptr(2) << 20;
-    const quintptr begin = (quintptr(data) + huge - 1) & ~(huge - 1);
-    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(huge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
+    qsizetype nl = all.indexOf(QLatin1Char('\n'), pos);
+    if (nl < 0)
+        nl = all.size();
+    qsizetype len = nl - pos;
+    if (len > 0 && all.at(pos + len - 1) == QLatin1Char('\r'))
+        --len;
+    next = nl + 1;
+    return all.mid(pos, len);
 }
 
 int workersFor(qsizetype size)
@@ -334,14 +327,9 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
     qsizetype pos = 0;
     const qsizetype end = all.size();
     while (pos < end) {
-        qsizetype nl = all.indexOf(QLatin1Char('\n'), pos);
-        if (nl < 0)
-            nl = end;
-        qsizetype len = nl - pos;
-        if (len > 0 && all.at(pos + len - 1) == QLatin1Char('\r'))
-            --len;
-        const QStringView line = all.mid(pos, len);
-        LineInfo info{int(pos), int(len), -1};
+        qsizetype next;
+        const QStringView line = lineFrom(all, pos, next);
+        LineInfo info{int(pos), int(line.size()), -1};
         int fields = 1;
         if (detect) {
             int sep = decided;
@@ -368,7 +356,7 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
         }
         maxFields = std::max<qint64>(maxFields, fields);
         lines.push_back(info);
-        pos = nl + 1;
+        pos = next;
     }
 
     const qint64 rows = qint64(lines.size());
@@ -475,13 +463,8 @@ TextTableReader::Result TextTableReader::parseEachLineOwnSeparator(const QString
     qsizetype pos = 0;
     const qsizetype end = all.size();
     while (pos < end) {
-        qsizetype nl = all.indexOf(QLatin1Char('\n'), pos);
-        if (nl < 0)
-            nl = end;
-        qsizetype len = nl - pos;
-        if (len > 0 && all.at(pos + len - 1) == QLatin1Char('\r'))
-            --len;
-        const QStringView line = all.mid(pos, len);
+        qsizetype next;
+        const QStringView line = lineFrom(all, pos, next);
         const QChar sep = lineSeparator(line);
         QStringList fields = splitLine(line, QStringView(&sep, 1));
         cells += fields.size();
@@ -491,7 +474,7 @@ TextTableReader::Result TextTableReader::parseEachLineOwnSeparator(const QString
             return result;
         }
         lines.append(std::move(fields));
-        pos = nl + 1;
+        pos = next;
     }
     result.grid.resize(lines.size(), width);
     for (int i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 
 #include "../app/ModalDriver.h"
+#include "ImportTestData.h"
 
 #include "LoadDataSelectFileTypeDlg.h"
 #include "LoadDataTableModel.h"
@@ -34,10 +35,8 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-QString dataFile(const QString& name)
-{
-    return QStringLiteral(LUMETRIX_TEST_DATA "/") + name;
-}
+using ImportTestData::dataFile;
+using ImportTestData::writeTemp;
 
 QPushButton* button(QWidget* dlg, const QString& text)
 {
@@ -45,15 +44,6 @@ QPushButton* button(QWidget* dlg, const QString& text)
         if (b->text() == text)
             return b;
     return nullptr;
-}
-
-QString writeTemp(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
 }
 
 void selectRows(QTableView* view, const QVector<int>& rows)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "../app/ModalDriver.h"
+#include "ImportTestData.h"
 
 #include "MainWindowNew.h"
 #include "loadDataFromASCIIDlg.h"
@@ -30,41 +31,9 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-QString dataFile(const QString& name)
-{
-    return QStringLiteral(LUMETRIX_TEST_DATA "/") + name;
-}
-
-QString writeTemp(QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
-// The gasoline table as Python's csv module reads it: octane then the 401
-// absorbances of each sample.
-arma::mat pythonGasoline()
-{
-    QFile f(dataFile(QStringLiteral("ref/gasoline_csv_python.txt")));
-    if (!f.open(QIODevice::ReadOnly))
-        return arma::mat();
-    QVector<QVector<double>> rows;
-    while (!f.atEnd()) {
-        const QList<QByteArray> fields = f.readLine().trimmed().split('\t');
-        QVector<double> row;
-        for (const QByteArray& v : fields)
-            row.append(v.toDouble());
-        rows.append(row);
-    }
-    arma::mat m(rows.size(), rows.first().size());
-    for (int i = 0; i < rows.size(); ++i)
-        for (int j = 0; j < rows[i].size(); ++j)
-            m(i, j) = rows[i][j];
-    return m;
-}
+using ImportTestData::dataFile;
+using ImportTestData::writeTemp;
+using ImportTestData::pythonGasoline;
 
 QStringList pythonNames(int line)
 {
