@@ -217,11 +217,44 @@ void Property::clearMarks()
     m_markSymbols.clear();
 }
 
+bool Property::settleMarked(const QString& guid, bool remove)
+{
+    if (!m_markSymbols.contains(guid))
+        return false;
+    if (remove) {
+        QwtPlotCurve* marker = m_markSymbols.take(guid);
+        marker->detach();
+        delete marker;
+    }
+    return true;
+}
+
+void Property::attachMarker(const QString& guid, QwtPlotCurve* marker)
+{
+    marker->attach(m_plot);
+    m_markSymbols.insert(guid, marker);
+}
+
+bool Property::interiorPoint(int row, QPointF* point) const
+{
+    QwtPlotCurve* curve = m_pointCurve.value(row, nullptr);
+    const int pos = m_pointPosition.value(row, -1);
+    if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize())
+        return false;
+    *point = curve->sample(static_cast<size_t>(pos));
+    return true;
+}
+
+void Property::showMarks()
+{
+    syncNode();
+    replot();
+}
+
 void Property::removeAllMarks()
 {
     clearMarks();
-    syncNode();
-    replot();
+    showMarks();
 }
 
 void Property::replot()
@@ -250,15 +283,7 @@ void Property::markCurve(QwtPlotCurve* curve, bool remove, bool add)
     const QString guid = QwtExt::getGUID(curve);
     if (guid.isEmpty())
         return;
-    if (m_markSymbols.contains(guid)) {
-        if (remove) {
-            QwtPlotCurve* marker = m_markSymbols.take(guid);
-            marker->detach();
-            delete marker;
-        }
-        return;
-    }
-    if (!add)
+    if (settleMarked(guid, remove) || !add)
         return;
     QwtPlotCurve* marker = newMarker();
     marker->setAxes(curve->xAxis(), curve->yAxis());
@@ -272,30 +297,20 @@ void Property::markCurve(QwtPlotCurve* curve, bool remove, bool add)
             points << curve->sample(i);
         marker->setSamples(points);
     }
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
+    attachMarker(guid, marker);
 }
 
 void Property::markPointsOfGuid(const QString& guid, int index, bool remove, bool add)
 {
     if (!m_plot || guid.isEmpty() || index < 0)
         return;
-    if (m_markSymbols.contains(guid)) {
-        if (remove) {
-            QwtPlotCurve* marker = m_markSymbols.take(guid);
-            marker->detach();
-            delete marker;
-        }
-        return;
-    }
-    if (!add)
+    if (settleMarked(guid, remove) || !add)
         return;
     QVector<QPointF> points;
     if (isInterior() && rowColType() == 1) {
-        QwtPlotCurve* curve = m_pointCurve.value(index, nullptr);
-        const int pos = m_pointPosition.value(index, -1);
-        if (curve && pos >= 0 && static_cast<size_t>(pos) < curve->dataSize())
-            points << curve->sample(static_cast<size_t>(pos));
+        QPointF p;
+        if (interiorPoint(index, &p))
+            points << p;
     } else {
         for (QwtPlotCurve* curve : markingCurves(false)) {
             if (static_cast<size_t>(index) >= curve->dataSize())
@@ -310,28 +325,18 @@ void Property::markPointsOfGuid(const QString& guid, int index, bool remove, boo
         return;
     QwtPlotCurve* marker = newMarker();
     marker->setSamples(points);
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
+    attachMarker(guid, marker);
 }
 
 void Property::markPoint(const QPointF& point, const QString& guid, bool remove, bool add)
 {
     if (!m_plot || guid.isEmpty())
         return;
-    if (m_markSymbols.contains(guid)) {
-        if (remove) {
-            QwtPlotCurve* marker = m_markSymbols.take(guid);
-            marker->detach();
-            delete marker;
-        }
-        return;
-    }
-    if (!add)
+    if (settleMarked(guid, remove) || !add)
         return;
     QwtPlotCurve* marker = newMarker();
     marker->setSamples(QVector<QPointF>{point});
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
+    attachMarker(guid, marker);
 }
 
 void Property::markThis(QStringList& guids, bool isRow)
@@ -353,8 +358,7 @@ void Property::markThis(QStringList& guids, bool isRow)
             if (wanted.contains(QwtExt::getGUID(curve)))
                 markCurve(curve, true, true);
     }
-    syncNode();
-    replot();
+    showMarks();
 }
 
 void Property::dataSelected(QPointF point)
@@ -371,8 +375,7 @@ void Property::markOneByOne(const QPointF& pos)
     const int kind = markKind();
     m_marksRows = kind == 0;
     if (markOneByOneInteriorScatter(pixel)) {
-        syncNode();
-        replot();
+        showMarks();
         return;
     }
     const QList<QwtPlotCurve*> curves = markingCurves(false);
@@ -393,8 +396,7 @@ void Property::markOneByOne(const QPointF& pos)
         if (index >= 0 && index < guids.size())
             markPointsOfGuid(guids.at(index), index, true, true);
     }
-    syncNode();
-    replot();
+    showMarks();
 }
 
 bool Property::markOneByOneInteriorScatter(const QPoint& pos)
@@ -464,8 +466,7 @@ void Property::markWithRectangle(QPointF from, QPointF to, bool mark)
     const int kind = markKind();
     m_marksRows = kind == 0;
     if (markRectInteriorScatter(rect, mark)) {
-        syncNode();
-        replot();
+        showMarks();
         return;
     }
     const QList<QwtPlotCurve*> curves = markingCurves(true);
@@ -492,8 +493,7 @@ void Property::markWithRectangle(QPointF from, QPointF to, bool mark)
                 markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
         }
     }
-    syncNode();
-    replot();
+    showMarks();
 }
 
 bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
@@ -504,15 +504,13 @@ bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
     const int kind = markKind();
     if (R == 1 && kind == 0) {
         const QStringList rows = m_node->getRowGUIDs();
-        for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
-            QwtPlotCurve* curve = it.value();
-            const int pos = m_pointPosition.value(it.key(), -1);
-            if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize() || it.key() >= rows.size())
+        for (int i = 0; i < rows.size(); ++i) {
+            QPointF p;
+            if (!interiorPoint(i, &p))
                 continue;
-            const QPointF p = curve->sample(static_cast<size_t>(pos));
             const QPointF pix = plotToCanvas(p);
             if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
-                markPoint(p, rows.at(it.key()), !mark, mark);
+                markPoint(p, rows.at(i), !mark, mark);
         }
     } else if (R == 0 && kind == 1) {
         const QStringList cols = m_node->getColGUIDs();
@@ -535,8 +533,7 @@ void Property::reverseMarkSlot()
     const int kind = markKind();
     m_marksRows = kind == 0;
     if (reverseMarkInteriorScatter()) {
-        syncNode();
-        replot();
+        showMarks();
         return;
     }
     const QList<QwtPlotCurve*> curves = markingCurves(true);
@@ -550,8 +547,7 @@ void Property::reverseMarkSlot()
         for (int i = 0; i < guids.size(); ++i)
             markPointsOfGuid(guids.at(i), i, true, true);
     }
-    syncNode();
-    replot();
+    showMarks();
 }
 
 bool Property::reverseMarkInteriorScatter()
@@ -570,10 +566,9 @@ bool Property::reverseMarkInteriorScatter()
     } else if (R == 1 && kind == 0) {
         const QStringList rows = m_node->getRowGUIDs();
         for (int i = 0; i < rows.size(); ++i) {
-            QwtPlotCurve* curve = m_pointCurve.value(i, nullptr);
-            const int pos = m_pointPosition.value(i, -1);
-            if (curve && pos >= 0 && static_cast<size_t>(pos) < curve->dataSize())
-                markPoint(curve->sample(static_cast<size_t>(pos)), rows.at(i), true, true);
+            QPointF p;
+            if (interiorPoint(i, &p))
+                markPoint(p, rows.at(i), true, true);
         }
     }
     return true;

@@ -122,6 +122,14 @@ private:
     bool curveWise(int kind) const;
     QStringList pointGuids() const;
     QwtPlotCurve* newMarker() const;
+    // When `guid` is marked: drops its marker if `remove` is set, and says
+    // true (nothing more to do); false when it is not marked.
+    bool settleMarked(const QString& guid, bool remove);
+    // Shows a new marker on the plot as the mark of `guid` (takes it).
+    void attachMarker(const QString& guid, QwtPlotCurve* marker);
+    // Where point `row` of an internal scatter is drawn; false when no
+    // curve shows it.
+    bool interiorPoint(int row, QPointF* point) const;
     // The three mark operations: a marked GUID is unmarked when `remove` is
     // set, an unmarked one marked when `add` is set.
     void markCurve(QwtPlotCurve* curve, bool remove, bool add);
@@ -137,6 +145,8 @@ private:
     // Keeps the node's marked list in step with the marks shown.
     void syncNode();
     void replot();
+    // syncNode, then replot: ends every change of the marks.
+    void showMarks();
 
     KVB::Interfaces::NodeMatrixSubSetPlot* m_node;
     PlotPicker* m_picker;
