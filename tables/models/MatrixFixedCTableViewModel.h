@@ -34,7 +34,6 @@ public:
     KVB::Interfaces::NodeMatrix* nodeMatrix() const;
 
     // Clipboard
-    bool copySelection(const QModelIndexList& selection);
     // Adds the label and X rows above and the name and Y columns on the
     // left of the block, each header cell marked with "!*".
     bool copySelectionWithHeaders(const QModelIndexList& selection);
@@ -54,8 +53,6 @@ public:
     bool setValueAt(const QModelIndexList& cells, double value);
 
     // Find, replace, sort
-    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
-    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
     QModelIndex rangeFindNext(const QModelIndex& start, double min, double max) const;
     QModelIndexList rangeFindAll(const QModelIndex& start, double min, double max) const;
     bool replaceValueAt(const QModelIndex& index, double value);

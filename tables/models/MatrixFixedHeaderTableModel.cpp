@@ -131,15 +131,6 @@ void MatrixFixedHeaderTableModel::announce()
         emit node->updataModel(node);
 }
 
-bool MatrixFixedHeaderTableModel::copySelection(const QModelIndexList& selection)
-{
-    const QString text = TableTextOps::copyText(this, selection);
-    if (text.isNull())
-        return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
-}
-
 bool MatrixFixedHeaderTableModel::cutSelection(const QModelIndexList& selection)
 {
     const QString text = TableTextOps::copyText(this, selection);
@@ -174,22 +165,8 @@ bool MatrixFixedHeaderTableModel::pasteBlock(QStringList lines, int topRow, int 
 {
     if (!m_node)
         return false;
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    const int R = rowCount(), C = columnCount();
     m_bulk = true;
-    for (int k = 0; k < lines.size(); ++k) {
-        const int r = topRow + k;
-        if (r < 0 || r >= R)
-            break;
-        const QStringList cells = TableTextOps::splitCells(lines.at(k));
-        for (int j = 0; j < cells.size(); ++j) {
-            const int c = leftColumn + j;
-            if (c < 0 || c >= C)
-                break;
-            setData(index(r, c), cells.at(j), Qt::EditRole);
-        }
-    }
+    writeLines(lines, topRow, leftColumn);
     m_bulk = false;
     announce();
     return true;
@@ -226,20 +203,6 @@ bool MatrixFixedHeaderTableModel::setTextAt(const QModelIndexList& cells, const 
     m_bulk = false;
     announce();
     return true;
-}
-
-QModelIndex MatrixFixedHeaderTableModel::findNext(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findFirst(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
-}
-
-QModelIndexList MatrixFixedHeaderTableModel::findAll(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findEvery(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
 }
 
 QModelIndex MatrixFixedHeaderTableModel::rangeFindNext(const QModelIndex& start, double min, double max) const

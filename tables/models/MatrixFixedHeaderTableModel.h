@@ -30,7 +30,6 @@ public:
     void setNodeMatrix(KVB::Interfaces::NodeMatrix* node);
     KVB::Interfaces::NodeMatrix* nodeMatrix() const;
 
-    bool copySelection(const QModelIndexList& selection);
     bool cutSelection(const QModelIndexList& selection);
     bool paste(QStringList lines, const QModelIndexList& selection);
     bool pasteBlock(QStringList lines, int topRow, int leftColumn);
@@ -38,8 +37,6 @@ public:
     bool findIllegalCells(QModelIndexList& out) const;
     bool setTextAt(const QModelIndexList& cells, const QString& text);
 
-    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
-    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
     QModelIndex rangeFindNext(const QModelIndex& start, double min, double max) const;
     bool replaceAt(const QModelIndex& index, const QStringList& texts);
     bool replaceAll(const QStringList& texts);
