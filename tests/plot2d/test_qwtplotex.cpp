@@ -53,12 +53,17 @@ QList<QwtPlotCurve*> curves(QwtPlot* plot)
     return out;
 }
 
-QVector<QPointF> points(const QwtPlotCurve* c)
+// Once the event loop runs, takes the text of the message box shown and
+// closes it.
+void answerNextMessageBox(QString* shown)
 {
-    QVector<QPointF> out;
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        out << c->sample(i);
-    return out;
+    QTimer::singleShot(0, [shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                *shown = box->text();
+                box->accept();
+            }
+    });
 }
 
 // Hosts a plot widget as a plot window would.
@@ -415,13 +420,7 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     SmallProject p(3, 3);
     Host h(p.plot(PlotColFirst, PlotLine));
     QString shown;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                shown = box->text();
-                box->accept();
-            }
-    });
+    answerNextMessageBox(&shown);
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
     QVERIFY(!QFile::exists(folder + "/exported.pdf"));
@@ -434,13 +433,7 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     keep.close();
     nodePreferenceValue::Instance()->getBasicSet()->setSavePath(dir.path() + "/blocked");
     shown.clear();
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                shown = box->text();
-                box->accept();
-            }
-    });
+    answerNextMessageBox(&shown);
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
     QVERIFY(QFileInfo(keep.fileName()).size() == 4);
