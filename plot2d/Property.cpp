@@ -372,29 +372,37 @@ void Property::markOneByOne(const QPointF& pos)
     if (isResult())
         return;
     const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    runMarking([&] { return markOneByOneInteriorScatter(pixel); }, false,
+               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
+                   auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
+                   // Scatter curves are dots; the others are searched as lines.
+                   const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
+                   QwtPlotCurve* hit = nullptr;
+                   int index = -1;
+                   if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index,
+                                                          accept))
+                       return false;
+                   if (wholeCurves) {
+                       markCurve(hit, true, true);
+                   } else {
+                       const QStringList guids = pointGuids();
+                       if (index >= 0 && index < guids.size())
+                           markPointsOfGuid(guids.at(index), index, true, true);
+                   }
+                   return true;
+               });
+}
+
+void Property::runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                          const std::function<bool(const QList<QwtPlotCurve*>&, bool)>& onCurves)
+{
     const int kind = markKind();
     m_marksRows = kind == 0;
-    if (markOneByOneInteriorScatter(pixel)) {
-        showMarks();
-        return;
-    }
-    const QList<QwtPlotCurve*> curves = markingCurves(false);
-    if (curves.isEmpty())
-        return;
-    const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
-    auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
-    // Scatter curves are dots; the others are searched as lines.
-    const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
-    QwtPlotCurve* hit = nullptr;
-    int index = -1;
-    if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index, accept))
-        return;
-    if (curveWise(kind)) {
-        markCurve(hit, true, true);
-    } else {
-        const QStringList guids = pointGuids();
-        if (index >= 0 && index < guids.size())
-            markPointsOfGuid(guids.at(index), index, true, true);
+    if (!interior()) {
+        const QList<QwtPlotCurve*> curves = markingCurves(forRectOrReverse);
+        if (curves.isEmpty() || !onCurves(curves, curveWise(kind)))
+            return;
     }
     showMarks();
 }
@@ -463,37 +471,31 @@ void Property::markWithRectangle(QPointF from, QPointF to, bool mark)
     const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
     if (!own || !own->isChecked())
         return;
-    const int kind = markKind();
-    m_marksRows = kind == 0;
-    if (markRectInteriorScatter(rect, mark)) {
-        showMarks();
-        return;
-    }
-    const QList<QwtPlotCurve*> curves = markingCurves(true);
-    if (curves.isEmpty())
-        return;
-    if (curveWise(kind)) {
-        for (QwtPlotCurve* curve : curves) {
-            for (size_t i = 0; i < curve->dataSize(); ++i) {
-                if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
-                    markCurve(curve, !mark, mark);
-                    break;
-                }
-            }
-        }
-    } else {
-        // Every curve has its points at the same x positions: the first
-        // one tells which points lie in the rectangle's x span.
-        const QStringList guids = pointGuids();
-        QwtPlotCurve* first = curves.first();
-        const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
-        for (size_t i = 0; i < n; ++i) {
-            const double x = plotToCanvas(first->sample(i)).x();
-            if (x >= rect.left() && x <= rect.right())
-                markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
-        }
-    }
-    showMarks();
+    runMarking([&] { return markRectInteriorScatter(rect, mark); }, true,
+               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   if (wholeCurves) {
+                       for (QwtPlotCurve* curve : curves) {
+                           for (size_t i = 0; i < curve->dataSize(); ++i) {
+                               if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
+                                   markCurve(curve, !mark, mark);
+                                   break;
+                               }
+                           }
+                       }
+                       return true;
+                   }
+                   // Every curve has its points at the same x positions: the
+                   // first one tells which points lie in the rectangle's x span.
+                   const QStringList guids = pointGuids();
+                   QwtPlotCurve* first = curves.first();
+                   const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
+                   for (size_t i = 0; i < n; ++i) {
+                       const double x = plotToCanvas(first->sample(i)).x();
+                       if (x >= rect.left() && x <= rect.right())
+                           markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
+                   }
+                   return true;
+               });
 }
 
 bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
@@ -530,24 +532,18 @@ void Property::reverseMarkSlot()
 {
     if (isResult())
         return;
-    const int kind = markKind();
-    m_marksRows = kind == 0;
-    if (reverseMarkInteriorScatter()) {
-        showMarks();
-        return;
-    }
-    const QList<QwtPlotCurve*> curves = markingCurves(true);
-    if (curves.isEmpty())
-        return;
-    if (curveWise(kind)) {
-        for (QwtPlotCurve* curve : curves)
-            markCurve(curve, true, true);
-    } else {
-        const QStringList guids = pointGuids();
-        for (int i = 0; i < guids.size(); ++i)
-            markPointsOfGuid(guids.at(i), i, true, true);
-    }
-    showMarks();
+    runMarking([this] { return reverseMarkInteriorScatter(); }, true,
+               [this](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   if (wholeCurves) {
+                       for (QwtPlotCurve* curve : curves)
+                           markCurve(curve, true, true);
+                   } else {
+                       const QStringList guids = pointGuids();
+                       for (int i = 0; i < guids.size(); ++i)
+                           markPointsOfGuid(guids.at(i), i, true, true);
+                   }
+                   return true;
+               });
 }
 
 bool Property::reverseMarkInteriorScatter()

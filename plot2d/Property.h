@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QMap>
 #include <QPointF>
@@ -140,6 +142,12 @@ private:
     bool markRectInteriorScatter(const QRectF& rect, bool mark);
     bool reverseMarkInteriorScatter();
     void markWithRectangle(QPointF from, QPointF to, bool mark);
+    // One marking gesture: `interior` does it on an internal scatter (and
+    // says so); otherwise `onCurves` gets the curves marks are taken from
+    // and whether marks cover whole curves, and says whether it hit
+    // anything. The marks are shown after any gesture that did something.
+    void runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                    const std::function<bool(const QList<QwtPlotCurve*>& curves, bool wholeCurves)>& onCurves);
     QPointF canvasToPlot(const QPointF& p) const;
     QPointF plotToCanvasRight(const QPointF& p) const;
     // Keeps the node's marked list in step with the marks shown.

@@ -11,20 +11,20 @@
 using KVB::Interfaces::NodeMatrix;
 
 MatrixFixedCTableViewModel::MatrixFixedCTableViewModel(QObject* parent)
-    : FlatTableModel(parent)
+    : MatrixTableModel(parent)
 {
 }
 
 int MatrixFixedCTableViewModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return int(m_node->getMat()->n_rows);
 }
 
 int MatrixFixedCTableViewModel::columnCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return int(m_node->getMat()->n_cols);
 }
@@ -45,14 +45,6 @@ bool MatrixFixedCTableViewModel::setData(const QModelIndex& index, const QVarian
     return true;
 }
 
-Qt::ItemFlags MatrixFixedCTableViewModel::flags(const QModelIndex&) const
-{
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_node && m_node->GetContenEditAble())
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
 void MatrixFixedCTableViewModel::setNodeMatrix(NodeMatrix* node)
 {
     beginResetModel();
@@ -64,11 +56,6 @@ void MatrixFixedCTableViewModel::setNodeMatrix(NodeMatrix* node)
                 connect(node, &NodeMatrix::valuesModified, this, &MatrixFixedCTableViewModel::onValuesModified);
     }
     endResetModel();
-}
-
-NodeMatrix* MatrixFixedCTableViewModel::nodeMatrix() const
-{
-    return m_node;
 }
 
 void MatrixFixedCTableViewModel::onValuesModified()

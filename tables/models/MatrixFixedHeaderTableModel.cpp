@@ -12,20 +12,20 @@
 using KVB::Interfaces::NodeMatrix;
 
 MatrixFixedHeaderTableModel::MatrixFixedHeaderTableModel(Qt::Orientation lines, QObject* parent)
-    : FlatTableModel(parent), m_lines(lines)
+    : MatrixTableModel(parent), m_lines(lines)
 {
 }
 
 int MatrixFixedHeaderTableModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return m_lines == Qt::Vertical ? m_node->getFixedRowNum() : int(m_node->getMat()->n_rows);
 }
 
 int MatrixFixedHeaderTableModel::columnCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return m_lines == Qt::Vertical ? int(m_node->getMat()->n_cols) : m_node->getFixedColNum();
 }
@@ -90,24 +90,11 @@ bool MatrixFixedHeaderTableModel::setData(const QModelIndex& index, const QVaria
     return true;
 }
 
-Qt::ItemFlags MatrixFixedHeaderTableModel::flags(const QModelIndex&) const
-{
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_node && m_node->GetContenEditAble())
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
 void MatrixFixedHeaderTableModel::setNodeMatrix(NodeMatrix* node)
 {
     beginResetModel();
     m_node = node;
     endResetModel();
-}
-
-NodeMatrix* MatrixFixedHeaderTableModel::nodeMatrix() const
-{
-    return m_node;
 }
 
 QStringList MatrixFixedHeaderTableModel::headerTitles(Qt::Orientation orientation) const
