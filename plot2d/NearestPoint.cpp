@@ -41,6 +41,20 @@ bool searchCurve(const QwtPlotCurve* c, int px, int py, double& best, int& hit)
     }
     return found;
 }
+
+// searchCurve, writing the curve and the index of a nearer hit to the
+// caller's out-parameters.
+bool searchCurveInto(QwtPlotCurve* c, int px, int py, double& best, QwtPlotCurve** curve, int* index)
+{
+    int hit = -1;
+    if (!searchCurve(c, px, py, best, hit))
+        return false;
+    if (curve)
+        *curve = c;
+    if (index)
+        *index = hit;
+    return true;
+}
 } // namespace
 
 bool findNearestSampleIndex(const QwtPlot* plot, const arma::vec& x, const arma::vec& y, double px, double py,
@@ -77,14 +91,8 @@ bool findNearestCurvePoint(const QwtPlot* plot, int px, int py, int styleFilter,
             continue;
         if (styleFilter == 1 && c->style() == QwtPlotCurve::Lines)
             continue;
-        int hit = -1;
-        if (searchCurve(c, px, py, best, hit)) {
-            if (curve)
-                *curve = c;
-            if (index)
-                *index = hit;
+        if (searchCurveInto(c, px, py, best, curve, index))
             found = true;
-        }
     }
     return found;
 }
@@ -96,14 +104,8 @@ bool findNearestPointOnCurves(const QList<QwtPlotCurve*>& curves, int px, int py
     for (QwtPlotCurve* c : curves) {
         if (!c || c->dataSize() == 0)
             continue;
-        int hit = -1;
-        if (searchCurve(c, px, py, best, hit)) {
-            if (curve)
-                *curve = c;
-            if (index)
-                *index = hit;
+        if (searchCurveInto(c, px, py, best, curve, index))
             found = true;
-        }
     }
     return found;
 }

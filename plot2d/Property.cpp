@@ -217,11 +217,44 @@ void Property::clearMarks()
     m_markSymbols.clear();
 }
 
+bool Property::settleMarked(const QString& guid, bool remove)
+{
+    if (!m_markSymbols.contains(guid))
+        return false;
+    if (remove) {
+        QwtPlotCurve* marker = m_markSymbols.take(guid);
+        marker->detach();
+        delete marker;
+    }
+    return true;
+}
+
+void Property::attachMarker(const QString& guid, QwtPlotCurve* marker)
+{
+    marker->attach(m_plot);
+    m_markSymbols.insert(guid, marker);
+}
+
+bool Property::interiorPoint(int row, QPointF* point) const
+{
+    QwtPlotCurve* curve = m_pointCurve.value(row, nullptr);
+    const int pos = m_pointPosition.value(row, -1);
+    if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize())
+        return false;
+    *point = curve->sample(static_cast<size_t>(pos));
+    return true;
+}
+
+void Property::showMarks()
+{
+    syncNode();
+    replot();
+}
+
 void Property::removeAllMarks()
 {
     clearMarks();
-    syncNode();
-    replot();
+    showMarks();
 }
 
 void Property::replot()
@@ -250,15 +283,7 @@ void Property::markCurve(QwtPlotCurve* curve, bool remove, bool add)
     const QString guid = QwtExt::getGUID(curve);
     if (guid.isEmpty())
         return;
-    if (m_markSymbols.contains(guid)) {
-        if (remove) {
-            QwtPlotCurve* marker = m_markSymbols.take(guid);
-            marker->detach();
-            delete marker;
-        }
-        return;
-    }
-    if (!add)
+    if (settleMarked(guid, remove) || !add)
         return;
     QwtPlotCurve* marker = newMarker();
     marker->setAxes(curve->xAxis(), curve->yAxis());
@@ -272,30 +297,20 @@ void Property::markCurve(QwtPlotCurve* curve, bool remove, bool add)
             points << curve->sample(i);
         marker->setSamples(points);
     }
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
+    attachMarker(guid, marker);
 }
 
 void Property::markPointsOfGuid(const QString& guid, int index, bool remove, bool add)
 {
     if (!m_plot || guid.isEmpty() || index < 0)
         return;
-    if (m_markSymbols.contains(guid)) {
-        if (remove) {
-            QwtPlotCurve* marker = m_markSymbols.take(guid);
-            marker->detach();
-            delete marker;
-        }
-        return;
-    }
-    if (!add)
+    if (settleMarked(guid, remove) || !add)
         return;
     QVector<QPointF> points;
     if (isInterior() && rowColType() == 1) {
-        QwtPlotCurve* curve = m_pointCurve.value(index, nullptr);
-        const int pos = m_pointPosition.value(index, -1);
-        if (curve && pos >= 0 && static_cast<size_t>(pos) < curve->dataSize())
-            points << curve->sample(static_cast<size_t>(pos));
+        QPointF p;
+        if (interiorPoint(index, &p))
+            points << p;
     } else {
         for (QwtPlotCurve* curve : markingCurves(false)) {
             if (static_cast<size_t>(index) >= curve->dataSize())
@@ -310,28 +325,18 @@ void Property::markPointsOfGuid(const QString& guid, int index, bool remove, boo
         return;
     QwtPlotCurve* marker = newMarker();
     marker->setSamples(points);
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
+    attachMarker(guid, marker);
 }
 
 void Property::markPoint(const QPointF& point, const QString& guid, bool remove, bool add)
 {
     if (!m_plot || guid.isEmpty())
         return;
-    if (m_markSymbols.contains(guid)) {
-        if (remove) {
-            QwtPlotCurve* marker = m_markSymbols.take(guid);
-            marker->detach();
-            delete marker;
-        }
-        return;
-    }
-    if (!add)
+    if (settleMarked(guid, remove) || !add)
         return;
     QwtPlotCurve* marker = newMarker();
     marker->setSamples(QVector<QPointF>{point});
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
+    attachMarker(guid, marker);
 }
 
 void Property::markThis(QStringList& guids, bool isRow)
@@ -353,8 +358,7 @@ void Property::markThis(QStringList& guids, bool isRow)
             if (wanted.contains(QwtExt::getGUID(curve)))
                 markCurve(curve, true, true);
     }
-    syncNode();
-    replot();
+    showMarks();
 }
 
 void Property::dataSelected(QPointF point)
@@ -368,33 +372,39 @@ void Property::markOneByOne(const QPointF& pos)
     if (isResult())
         return;
     const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    runMarking([&] { return markOneByOneInteriorScatter(pixel); }, false,
+               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
+                   auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
+                   // Scatter curves are dots; the others are searched as lines.
+                   const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
+                   QwtPlotCurve* hit = nullptr;
+                   int index = -1;
+                   if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index,
+                                                          accept))
+                       return false;
+                   if (wholeCurves) {
+                       markCurve(hit, true, true);
+                   } else {
+                       const QStringList guids = pointGuids();
+                       if (index >= 0 && index < guids.size())
+                           markPointsOfGuid(guids.at(index), index, true, true);
+                   }
+                   return true;
+               });
+}
+
+void Property::runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                          const std::function<bool(const QList<QwtPlotCurve*>&, bool)>& onCurves)
+{
     const int kind = markKind();
     m_marksRows = kind == 0;
-    if (markOneByOneInteriorScatter(pixel)) {
-        syncNode();
-        replot();
-        return;
+    if (!interior()) {
+        const QList<QwtPlotCurve*> curves = markingCurves(forRectOrReverse);
+        if (curves.isEmpty() || !onCurves(curves, curveWise(kind)))
+            return;
     }
-    const QList<QwtPlotCurve*> curves = markingCurves(false);
-    if (curves.isEmpty())
-        return;
-    const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
-    auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
-    // Scatter curves are dots; the others are searched as lines.
-    const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
-    QwtPlotCurve* hit = nullptr;
-    int index = -1;
-    if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index, accept))
-        return;
-    if (curveWise(kind)) {
-        markCurve(hit, true, true);
-    } else {
-        const QStringList guids = pointGuids();
-        if (index >= 0 && index < guids.size())
-            markPointsOfGuid(guids.at(index), index, true, true);
-    }
-    syncNode();
-    replot();
+    showMarks();
 }
 
 bool Property::markOneByOneInteriorScatter(const QPoint& pos)
@@ -461,39 +471,31 @@ void Property::markWithRectangle(QPointF from, QPointF to, bool mark)
     const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
     if (!own || !own->isChecked())
         return;
-    const int kind = markKind();
-    m_marksRows = kind == 0;
-    if (markRectInteriorScatter(rect, mark)) {
-        syncNode();
-        replot();
-        return;
-    }
-    const QList<QwtPlotCurve*> curves = markingCurves(true);
-    if (curves.isEmpty())
-        return;
-    if (curveWise(kind)) {
-        for (QwtPlotCurve* curve : curves) {
-            for (size_t i = 0; i < curve->dataSize(); ++i) {
-                if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
-                    markCurve(curve, !mark, mark);
-                    break;
-                }
-            }
-        }
-    } else {
-        // Every curve has its points at the same x positions: the first
-        // one tells which points lie in the rectangle's x span.
-        const QStringList guids = pointGuids();
-        QwtPlotCurve* first = curves.first();
-        const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
-        for (size_t i = 0; i < n; ++i) {
-            const double x = plotToCanvas(first->sample(i)).x();
-            if (x >= rect.left() && x <= rect.right())
-                markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
-        }
-    }
-    syncNode();
-    replot();
+    runMarking([&] { return markRectInteriorScatter(rect, mark); }, true,
+               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   if (wholeCurves) {
+                       for (QwtPlotCurve* curve : curves) {
+                           for (size_t i = 0; i < curve->dataSize(); ++i) {
+                               if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
+                                   markCurve(curve, !mark, mark);
+                                   break;
+                               }
+                           }
+                       }
+                       return true;
+                   }
+                   // Every curve has its points at the same x positions: the
+                   // first one tells which points lie in the rectangle's x span.
+                   const QStringList guids = pointGuids();
+                   QwtPlotCurve* first = curves.first();
+                   const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
+                   for (size_t i = 0; i < n; ++i) {
+                       const double x = plotToCanvas(first->sample(i)).x();
+                       if (x >= rect.left() && x <= rect.right())
+                           markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
+                   }
+                   return true;
+               });
 }
 
 bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
@@ -504,15 +506,13 @@ bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
     const int kind = markKind();
     if (R == 1 && kind == 0) {
         const QStringList rows = m_node->getRowGUIDs();
-        for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
-            QwtPlotCurve* curve = it.value();
-            const int pos = m_pointPosition.value(it.key(), -1);
-            if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize() || it.key() >= rows.size())
+        for (int i = 0; i < rows.size(); ++i) {
+            QPointF p;
+            if (!interiorPoint(i, &p))
                 continue;
-            const QPointF p = curve->sample(static_cast<size_t>(pos));
             const QPointF pix = plotToCanvas(p);
             if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
-                markPoint(p, rows.at(it.key()), !mark, mark);
+                markPoint(p, rows.at(i), !mark, mark);
         }
     } else if (R == 0 && kind == 1) {
         const QStringList cols = m_node->getColGUIDs();
@@ -532,26 +532,18 @@ void Property::reverseMarkSlot()
 {
     if (isResult())
         return;
-    const int kind = markKind();
-    m_marksRows = kind == 0;
-    if (reverseMarkInteriorScatter()) {
-        syncNode();
-        replot();
-        return;
-    }
-    const QList<QwtPlotCurve*> curves = markingCurves(true);
-    if (curves.isEmpty())
-        return;
-    if (curveWise(kind)) {
-        for (QwtPlotCurve* curve : curves)
-            markCurve(curve, true, true);
-    } else {
-        const QStringList guids = pointGuids();
-        for (int i = 0; i < guids.size(); ++i)
-            markPointsOfGuid(guids.at(i), i, true, true);
-    }
-    syncNode();
-    replot();
+    runMarking([this] { return reverseMarkInteriorScatter(); }, true,
+               [this](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   if (wholeCurves) {
+                       for (QwtPlotCurve* curve : curves)
+                           markCurve(curve, true, true);
+                   } else {
+                       const QStringList guids = pointGuids();
+                       for (int i = 0; i < guids.size(); ++i)
+                           markPointsOfGuid(guids.at(i), i, true, true);
+                   }
+                   return true;
+               });
 }
 
 bool Property::reverseMarkInteriorScatter()
@@ -570,10 +562,9 @@ bool Property::reverseMarkInteriorScatter()
     } else if (R == 1 && kind == 0) {
         const QStringList rows = m_node->getRowGUIDs();
         for (int i = 0; i < rows.size(); ++i) {
-            QwtPlotCurve* curve = m_pointCurve.value(i, nullptr);
-            const int pos = m_pointPosition.value(i, -1);
-            if (curve && pos >= 0 && static_cast<size_t>(pos) < curve->dataSize())
-                markPoint(curve->sample(static_cast<size_t>(pos)), rows.at(i), true, true);
+            QPointF p;
+            if (interiorPoint(i, &p))
+                markPoint(p, rows.at(i), true, true);
         }
     }
     return true;

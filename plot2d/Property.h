@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QMap>
 #include <QPointF>
@@ -122,6 +124,14 @@ private:
     bool curveWise(int kind) const;
     QStringList pointGuids() const;
     QwtPlotCurve* newMarker() const;
+    // When `guid` is marked: drops its marker if `remove` is set, and says
+    // true (nothing more to do); false when it is not marked.
+    bool settleMarked(const QString& guid, bool remove);
+    // Shows a new marker on the plot as the mark of `guid` (takes it).
+    void attachMarker(const QString& guid, QwtPlotCurve* marker);
+    // Where point `row` of an internal scatter is drawn; false when no
+    // curve shows it.
+    bool interiorPoint(int row, QPointF* point) const;
     // The three mark operations: a marked GUID is unmarked when `remove` is
     // set, an unmarked one marked when `add` is set.
     void markCurve(QwtPlotCurve* curve, bool remove, bool add);
@@ -132,11 +142,19 @@ private:
     bool markRectInteriorScatter(const QRectF& rect, bool mark);
     bool reverseMarkInteriorScatter();
     void markWithRectangle(QPointF from, QPointF to, bool mark);
+    // One marking gesture: `interior` does it on an internal scatter (and
+    // says so); otherwise `onCurves` gets the curves marks are taken from
+    // and whether marks cover whole curves, and says whether it hit
+    // anything. The marks are shown after any gesture that did something.
+    void runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                    const std::function<bool(const QList<QwtPlotCurve*>& curves, bool wholeCurves)>& onCurves);
     QPointF canvasToPlot(const QPointF& p) const;
     QPointF plotToCanvasRight(const QPointF& p) const;
     // Keeps the node's marked list in step with the marks shown.
     void syncNode();
     void replot();
+    // syncNode, then replot: ends every change of the marks.
+    void showMarks();
 
     KVB::Interfaces::NodeMatrixSubSetPlot* m_node;
     PlotPicker* m_picker;

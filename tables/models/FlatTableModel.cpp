@@ -1,5 +1,10 @@
 #include "FlatTableModel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "TableTextOps.h"
+
 FlatTableModel::FlatTableModel(QObject* parent)
     : QStandardItemModel(parent)
 {
@@ -55,6 +60,51 @@ void FlatTableModel::rebind()
 {
     beginResetModel();
     endResetModel();
+}
+
+bool FlatTableModel::copySelection(const QModelIndexList& selection)
+{
+    const QString text = TableTextOps::copyText(this, selection);
+    if (text.isNull())
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+QModelIndex FlatTableModel::findNext(const QModelIndex& start, const QString& text) const
+{
+    return TableTextOps::findFirst(this, start, [&](int r, int c) {
+        return TableTextOps::cellText(this, r, c).startsWith(text);
+    });
+}
+
+QModelIndexList FlatTableModel::findAll(const QModelIndex& start, const QString& text) const
+{
+    return TableTextOps::findEvery(this, start, [&](int r, int c) {
+        return TableTextOps::cellText(this, r, c).startsWith(text);
+    });
+}
+
+void FlatTableModel::writeLines(QStringList lines, int topRow, int leftColumn,
+                                const std::function<void(int row, int col)>& written)
+{
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    const int R = rowCount(), C = columnCount();
+    for (int k = 0; k < lines.size(); ++k) {
+        const int r = topRow + k;
+        if (r < 0 || r >= R)
+            break;
+        const QStringList cells = TableTextOps::splitCells(lines.at(k));
+        for (int j = 0; j < cells.size(); ++j) {
+            const int c = leftColumn + j;
+            if (c < 0 || c >= C)
+                break;
+            setData(index(r, c), cells.at(j), Qt::EditRole);
+            if (written)
+                written(r, c);
+        }
+    }
 }
 
 bool FlatTableModel::setData(const QModelIndex&, const QVariant&, int)

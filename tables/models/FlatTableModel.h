@@ -2,6 +2,8 @@
 
 #include <QStandardItemModel>
 
+#include <functional>
+
 // Base of the table models of matrices and subsets: a flat table whose
 // cells are read from a node on every request.
 //
@@ -36,10 +38,23 @@ public:
     // True when index is a cell of this table.
     bool isCell(const QModelIndex& index) const;
 
+    // Puts the copy text of the selection on the clipboard; false for an
+    // empty selection.
+    bool copySelection(const QModelIndexList& selection);
+    // The first cell, in wrap order from start, whose text begins with
+    // text; findAll gives every such cell.
+    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
+    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
+
 protected:
     // Titles of the header sections of one orientation; an empty list (or a
     // section beyond it) shows the section number counted from 1.
     virtual QStringList headerTitles(Qt::Orientation orientation) const;
     // Ends a reset begun by the subclass's binding.
     void rebind();
+    // Writes pasted lines through setData, cell by cell from (topRow,
+    // leftColumn) on, clipped to the table; the empty line a final line
+    // break leaves is dropped. `written` is told each cell written.
+    void writeLines(QStringList lines, int topRow, int leftColumn,
+                    const std::function<void(int row, int col)>& written = {});
 };

@@ -1,10 +1,6 @@
 #include "MatrixFixedCSubTableViewModel.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "NodeMatrixSubSet.h"
-#include "TableTextOps.h"
 
 using KVB::Interfaces::NodeMatrixSubSet;
 
@@ -57,29 +53,6 @@ void MatrixFixedCSubTableViewModel::setSelectableLines(int first, int second, bo
     m_first = first;
     m_second = second;
     m_columns = columns;
-}
-
-bool MatrixFixedCSubTableViewModel::copySelection(const QModelIndexList& selection)
-{
-    const QString text = TableTextOps::copyText(this, selection);
-    if (text.isNull())
-        return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
-}
-
-QModelIndex MatrixFixedCSubTableViewModel::findNext(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findFirst(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
-}
-
-QModelIndexList MatrixFixedCSubTableViewModel::findAll(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findEvery(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
 }
 
 bool MatrixFixedCSubTableViewModel::sortIncreasing(int column)

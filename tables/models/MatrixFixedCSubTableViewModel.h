@@ -30,9 +30,6 @@ public:
     KVB::Interfaces::NodeMatrixSubSet* subSet() const;
     void setSelectableLines(int first, int second, bool columns);
 
-    bool copySelection(const QModelIndexList& selection);
-    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
-    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
     // Reorder the set's own rows; the parent matrix is not changed.
     bool sortIncreasing(int column);
     bool sortDecreasing(int column);

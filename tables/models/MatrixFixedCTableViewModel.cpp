@@ -11,20 +11,20 @@
 using KVB::Interfaces::NodeMatrix;
 
 MatrixFixedCTableViewModel::MatrixFixedCTableViewModel(QObject* parent)
-    : FlatTableModel(parent)
+    : MatrixTableModel(parent)
 {
 }
 
 int MatrixFixedCTableViewModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return int(m_node->getMat()->n_rows);
 }
 
 int MatrixFixedCTableViewModel::columnCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return int(m_node->getMat()->n_cols);
 }
@@ -45,14 +45,6 @@ bool MatrixFixedCTableViewModel::setData(const QModelIndex& index, const QVarian
     return true;
 }
 
-Qt::ItemFlags MatrixFixedCTableViewModel::flags(const QModelIndex&) const
-{
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_node && m_node->GetContenEditAble())
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
 void MatrixFixedCTableViewModel::setNodeMatrix(NodeMatrix* node)
 {
     beginResetModel();
@@ -66,11 +58,6 @@ void MatrixFixedCTableViewModel::setNodeMatrix(NodeMatrix* node)
     endResetModel();
 }
 
-NodeMatrix* MatrixFixedCTableViewModel::nodeMatrix() const
-{
-    return m_node;
-}
-
 void MatrixFixedCTableViewModel::onValuesModified()
 {
     const int R = rowCount(), C = columnCount();
@@ -79,15 +66,6 @@ void MatrixFixedCTableViewModel::onValuesModified()
 }
 
 // ---------------------------------------------------------------- clipboard
-
-bool MatrixFixedCTableViewModel::copySelection(const QModelIndexList& selection)
-{
-    const QString text = TableTextOps::copyText(this, selection);
-    if (text.isNull())
-        return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
-}
 
 bool MatrixFixedCTableViewModel::copySelectionWithHeaders(const QModelIndexList& selection)
 {
@@ -175,27 +153,14 @@ bool MatrixFixedCTableViewModel::pasteBlock(QStringList lines, int topRow, int l
 {
     if (!m_node)
         return false;
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
     m_node->setDiableEmitModifySinale();
-    const int R = rowCount(), C = columnCount();
     QStringList rowGUIDs, colGUIDs;
     const QStringList allRows = m_node->getRowGUIDs();
     const QStringList allCols = m_node->getColGUIDs();
-    for (int k = 0; k < lines.size(); ++k) {
-        const int r = topRow + k;
-        if (r < 0 || r >= R)
-            break;
-        const QStringList cells = TableTextOps::splitCells(lines.at(k));
-        for (int j = 0; j < cells.size(); ++j) {
-            const int c = leftColumn + j;
-            if (c < 0 || c >= C)
-                break;
-            setData(index(r, c), cells.at(j), Qt::EditRole);
-            rowGUIDs.append(allRows.value(r));
-            colGUIDs.append(allCols.value(c));
-        }
-    }
+    writeLines(lines, topRow, leftColumn, [&](int r, int c) {
+        rowGUIDs.append(allRows.value(r));
+        colGUIDs.append(allCols.value(c));
+    });
     setNodeMatrix(m_node);
     m_node->modifyCTabValue(rowGUIDs, colGUIDs);
     return true;
@@ -316,20 +281,6 @@ bool MatrixFixedCTableViewModel::setValueAt(const QModelIndexList& cells, double
 }
 
 // ---------------------------------------------------------------- find, replace, sort
-
-QModelIndex MatrixFixedCTableViewModel::findNext(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findFirst(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
-}
-
-QModelIndexList MatrixFixedCTableViewModel::findAll(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findEvery(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
-}
 
 QModelIndex MatrixFixedCTableViewModel::rangeFindNext(const QModelIndex& start, double min, double max) const
 {

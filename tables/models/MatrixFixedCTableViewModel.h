@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QPointer>
-
-#include "FlatTableModel.h"
-
-namespace KVB {
-namespace Interfaces {
-class NodeMatrix;
-}
-} // namespace KVB
+#include "MatrixTableModel.h"
 
 // The centre table of a data matrix: one row per sample, one column per
 // variable, each cell the value read live from the node. Edits go straight
@@ -17,7 +9,7 @@ class NodeMatrix;
 //
 // Cells that hold no number hold NaN: an empty text or a text that is no
 // number stores NaN.
-class MatrixFixedCTableViewModel : public FlatTableModel
+class MatrixFixedCTableViewModel : public MatrixTableModel
 {
     Q_OBJECT
 public:
@@ -27,14 +19,11 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Binds the model to a node (null unbinds) and resets it.
     void setNodeMatrix(KVB::Interfaces::NodeMatrix* node);
-    KVB::Interfaces::NodeMatrix* nodeMatrix() const;
 
     // Clipboard
-    bool copySelection(const QModelIndexList& selection);
     // Adds the label and X rows above and the name and Y columns on the
     // left of the block, each header cell marked with "!*".
     bool copySelectionWithHeaders(const QModelIndexList& selection);
@@ -54,8 +43,6 @@ public:
     bool setValueAt(const QModelIndexList& cells, double value);
 
     // Find, replace, sort
-    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
-    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
     QModelIndex rangeFindNext(const QModelIndex& start, double min, double max) const;
     QModelIndexList rangeFindAll(const QModelIndex& start, double min, double max) const;
     bool replaceValueAt(const QModelIndex& index, double value);
@@ -69,6 +56,5 @@ public:
 private:
     void onValuesModified();
 
-    QPointer<KVB::Interfaces::NodeMatrix> m_node;
     QMetaObject::Connection m_valuesConnection;
 };

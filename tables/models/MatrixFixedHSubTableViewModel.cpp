@@ -1,12 +1,9 @@
 #include "MatrixFixedHSubTableViewModel.h"
 
-#include <QClipboard>
 #include <QColor>
-#include <QGuiApplication>
 
 #include "NodeMatrix.h"
 #include "NodeMatrixSubSet.h"
-#include "TableTextOps.h"
 
 using KVB::Interfaces::NodeMatrix;
 using KVB::Interfaces::NodeMatrixSubSet;
@@ -70,11 +67,3 @@ QStringList MatrixFixedHSubTableViewModel::headerTitles(Qt::Orientation orientat
     return t;
 }
 
-bool MatrixFixedHSubTableViewModel::copySelection(const QModelIndexList& selection)
-{
-    const QString text = TableTextOps::copyText(this, selection);
-    if (text.isNull())
-        return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
-}

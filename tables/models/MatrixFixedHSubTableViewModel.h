@@ -26,8 +26,6 @@ public:
     void setSubSet(KVB::Interfaces::NodeMatrixSubSet* set);
     KVB::Interfaces::NodeMatrixSubSet* subSet() const;
 
-    bool copySelection(const QModelIndexList& selection);
-
 protected:
     QStringList headerTitles(Qt::Orientation orientation) const override;
 

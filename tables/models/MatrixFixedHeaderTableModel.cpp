@@ -12,20 +12,20 @@
 using KVB::Interfaces::NodeMatrix;
 
 MatrixFixedHeaderTableModel::MatrixFixedHeaderTableModel(Qt::Orientation lines, QObject* parent)
-    : FlatTableModel(parent), m_lines(lines)
+    : MatrixTableModel(parent), m_lines(lines)
 {
 }
 
 int MatrixFixedHeaderTableModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return m_lines == Qt::Vertical ? m_node->getFixedRowNum() : int(m_node->getMat()->n_rows);
 }
 
 int MatrixFixedHeaderTableModel::columnCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !m_node || !m_node->getMat())
+    if (!countsCells(parent))
         return 0;
     return m_lines == Qt::Vertical ? int(m_node->getMat()->n_cols) : m_node->getFixedColNum();
 }
@@ -90,24 +90,11 @@ bool MatrixFixedHeaderTableModel::setData(const QModelIndex& index, const QVaria
     return true;
 }
 
-Qt::ItemFlags MatrixFixedHeaderTableModel::flags(const QModelIndex&) const
-{
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_node && m_node->GetContenEditAble())
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
 void MatrixFixedHeaderTableModel::setNodeMatrix(NodeMatrix* node)
 {
     beginResetModel();
     m_node = node;
     endResetModel();
-}
-
-NodeMatrix* MatrixFixedHeaderTableModel::nodeMatrix() const
-{
-    return m_node;
 }
 
 QStringList MatrixFixedHeaderTableModel::headerTitles(Qt::Orientation orientation) const
@@ -129,15 +116,6 @@ void MatrixFixedHeaderTableModel::announce()
     setNodeMatrix(node);
     if (node)
         emit node->updataModel(node);
-}
-
-bool MatrixFixedHeaderTableModel::copySelection(const QModelIndexList& selection)
-{
-    const QString text = TableTextOps::copyText(this, selection);
-    if (text.isNull())
-        return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
 }
 
 bool MatrixFixedHeaderTableModel::cutSelection(const QModelIndexList& selection)
@@ -174,22 +152,8 @@ bool MatrixFixedHeaderTableModel::pasteBlock(QStringList lines, int topRow, int 
 {
     if (!m_node)
         return false;
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    const int R = rowCount(), C = columnCount();
     m_bulk = true;
-    for (int k = 0; k < lines.size(); ++k) {
-        const int r = topRow + k;
-        if (r < 0 || r >= R)
-            break;
-        const QStringList cells = TableTextOps::splitCells(lines.at(k));
-        for (int j = 0; j < cells.size(); ++j) {
-            const int c = leftColumn + j;
-            if (c < 0 || c >= C)
-                break;
-            setData(index(r, c), cells.at(j), Qt::EditRole);
-        }
-    }
+    writeLines(lines, topRow, leftColumn);
     m_bulk = false;
     announce();
     return true;
@@ -226,20 +190,6 @@ bool MatrixFixedHeaderTableModel::setTextAt(const QModelIndexList& cells, const 
     m_bulk = false;
     announce();
     return true;
-}
-
-QModelIndex MatrixFixedHeaderTableModel::findNext(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findFirst(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
-}
-
-QModelIndexList MatrixFixedHeaderTableModel::findAll(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findEvery(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
 }
 
 QModelIndex MatrixFixedHeaderTableModel::rangeFindNext(const QModelIndex& start, double min, double max) const

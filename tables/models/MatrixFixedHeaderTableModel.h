@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QPointer>
-
-#include "FlatTableModel.h"
-
-namespace KVB {
-namespace Interfaces {
-class NodeMatrix;
-}
-} // namespace KVB
+#include "MatrixTableModel.h"
 
 // The frozen header tables of a matrix, seen along their header lines: the
 // fixed rows above the values (lines are rows: label rows, then X rows, one
@@ -17,7 +9,7 @@ class NodeMatrix;
 // lines hold texts, the others numbers. Cells are read from and written to
 // the node on every request; an edit rebinds the table and tells every view
 // of the node (updataModel).
-class MatrixFixedHeaderTableModel : public FlatTableModel
+class MatrixFixedHeaderTableModel : public MatrixTableModel
 {
     Q_OBJECT
 public:
@@ -25,12 +17,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void setNodeMatrix(KVB::Interfaces::NodeMatrix* node);
-    KVB::Interfaces::NodeMatrix* nodeMatrix() const;
 
-    bool copySelection(const QModelIndexList& selection);
     bool cutSelection(const QModelIndexList& selection);
     bool paste(QStringList lines, const QModelIndexList& selection);
     bool pasteBlock(QStringList lines, int topRow, int leftColumn);
@@ -38,8 +27,6 @@ public:
     bool findIllegalCells(QModelIndexList& out) const;
     bool setTextAt(const QModelIndexList& cells, const QString& text);
 
-    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
-    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
     QModelIndex rangeFindNext(const QModelIndex& start, double min, double max) const;
     bool replaceAt(const QModelIndex& index, const QStringList& texts);
     bool replaceAll(const QStringList& texts);
@@ -55,7 +42,6 @@ protected:
     // Rebinds and tells the other views of the node.
     void announce();
 
-    QPointer<KVB::Interfaces::NodeMatrix> m_node;
     bool m_bulk = false;
 
 private:

@@ -1,8 +1,6 @@
 #include "MatrixFixedVSubTableViewModel.h"
 
-#include <QClipboard>
 #include <QColor>
-#include <QGuiApplication>
 
 #include "NodeMatrix.h"
 #include "NodeMatrixSubSet.h"
@@ -68,29 +66,6 @@ QStringList MatrixFixedVSubTableViewModel::headerTitles(Qt::Orientation orientat
     for (const QString& s : p->getY_Title())
         t.append(s);
     return t;
-}
-
-bool MatrixFixedVSubTableViewModel::copySelection(const QModelIndexList& selection)
-{
-    const QString text = TableTextOps::copyText(this, selection);
-    if (text.isNull())
-        return false;
-    QGuiApplication::clipboard()->setText(text);
-    return true;
-}
-
-QModelIndex MatrixFixedVSubTableViewModel::findNext(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findFirst(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
-}
-
-QModelIndexList MatrixFixedVSubTableViewModel::findAll(const QModelIndex& start, const QString& text) const
-{
-    return TableTextOps::findEvery(this, start, [&](int r, int c) {
-        return TableTextOps::cellText(this, r, c).startsWith(text);
-    });
 }
 
 QModelIndex MatrixFixedVSubTableViewModel::findNextExact(const QModelIndex& start, const QString& text) const

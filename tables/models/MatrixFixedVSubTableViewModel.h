@@ -26,9 +26,6 @@ public:
     void setSubSet(KVB::Interfaces::NodeMatrixSubSet* set);
     KVB::Interfaces::NodeMatrixSubSet* subSet() const;
 
-    bool copySelection(const QModelIndexList& selection);
-    QModelIndex findNext(const QModelIndex& start, const QString& text) const;
-    QModelIndexList findAll(const QModelIndex& start, const QString& text) const;
     // The first cell, in wrap order, whose text equals text ignoring case.
     QModelIndex findNextExact(const QModelIndex& start, const QString& text) const;
     bool sortIncreasing(int column);

@@ -3,14 +3,26 @@
 #include <NodeMatrix.h>
 #include <NodeMatrixSubSetPlot.h>
 #include <NodeProject.h>
+#include <QPointF>
 #include <QStringList>
+#include <QVector>
 #include <armadillo>
+#include <qwt_plot_curve.h>
 #include <memory>
 
 // A column of values.
 inline arma::mat col(std::initializer_list<double> v)
 {
     return arma::mat(arma::vec(std::vector<double>(v)));
+}
+
+// The samples of a curve.
+inline QVector<QPointF> points(const QwtPlotCurve* c)
+{
+    QVector<QPointF> out;
+    for (size_t i = 0; i < c->dataSize(); ++i)
+        out << c->sample(i);
+    return out;
 }
 
 // A project with one small matrix: n x m values v(i, j) = 10 i + j + 1, one

@@ -16,23 +16,11 @@
 #include <RibbonPage.h>
 
 #include "PlotFixtures.h"
+#include "PlotWindowProbe.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-class Window : public MdiChildMatrixPlot
-{
-public:
-    using MdiChildMatrixPlot::MdiChildMatrixPlot;
-    QAction* reverse() const { return m_reverseMarkAction; }
-    QAction* pan() const { return m_panAction; }
-    QComboBox* markKind() const { return m_markKindCombo; }
-    QComboBox* xCombo() const { return m_xCombo; }
-    QComboBox* yCombo() const { return m_yCombo; }
-    bool hasMarkGroup() const { return m_markGroup != nullptr; }
-    bool hasPanner() const { return m_panner != nullptr; }
-};
-
 QSet<int> selectedRows(FreezeSubTabeView* view)
 {
     QSet<int> rows;
@@ -59,7 +47,7 @@ void TestMdiChildMatrixPlot::reverseMarksAndSwitchToData()
     SmallProject p(4, 3);
     NodeMatrixSubSetPlot* node = p.plot(PlotRowFirst, PlotLine);
     const QStringList rows = node->getRowGUIDs();
-    auto* w = new Window(node);
+    auto* w = new PlotWindowProbe(node);
     w->resize(800, 600);
     w->createRibbonGroups(page);
     w->show();
@@ -92,7 +80,7 @@ void TestMdiChildMatrixPlot::groupsByCurveType()
     SmallProject p(3, 3);
     const int before = page->groupCount();
     {
-        Window area(p.plot(PlotColFirst, PlotArea));
+        PlotWindowProbe area(p.plot(PlotColFirst, PlotArea));
         area.createRibbonGroups(page);
         QCOMPARE(page->groupCount(), before + 2);     // Comments, Zoom
         QVERIFY(!area.hasMarkGroup());
@@ -100,11 +88,11 @@ void TestMdiChildMatrixPlot::groupsByCurveType()
     QCOMPARE(page->groupCount(), before);     // removed with the window
     NodeMatrixSubSetPlot* unmarked = p.plot(PlotColFirst, PlotLine);
     unmarked->setMarkingEnabled(false);
-    Window line(unmarked);
+    PlotWindowProbe line(unmarked);
     line.createRibbonGroups(page);
     QVERIFY(!line.hasMarkGroup());
     // A node of another type gets no views.
-    Window other(p.matrix);
+    PlotWindowProbe other(p.matrix);
     QVERIFY(!other.plotWidget());
     QVERIFY(!other.tableView());
 }
@@ -118,7 +106,7 @@ void TestMdiChildMatrixPlot::selectorsAndMarksSurviveReopening()
     node->setExteriorPlotType(1);
     const QStringList rows = node->getRowGUIDs();
     {
-        auto* w = new Window(node);
+        auto* w = new PlotWindowProbe(node);
         w->createRibbonGroups(page);
         QVERIFY(w->xCombo());
         QCOMPARE(w->xCombo()->count(), 4);
@@ -135,7 +123,7 @@ void TestMdiChildMatrixPlot::selectorsAndMarksSurviveReopening()
     }
     QCOMPARE(node->getIndexX(), 2);
     QCOMPARE(node->getIndexY(), 3);
-    Window again(node);
+    PlotWindowProbe again(node);
     again.createRibbonGroups(page);
     QCOMPARE(again.xCombo()->currentIndex(), 2);
     QCOMPARE(again.yCombo()->currentIndex(), 3);
@@ -147,7 +135,7 @@ void TestMdiChildMatrixPlot::panTogglesThePanner()
     Qtitan::RibbonBar bar;
     Qtitan::RibbonPage* page = bar.addPage("Plot");
     SmallProject p(3, 3);
-    Window w(p.plot(PlotColFirst, PlotLine));
+    PlotWindowProbe w(p.plot(PlotColFirst, PlotLine));
     w.createRibbonGroups(page);
     for (int k = 0; k < 2; ++k) {
         w.pan()->trigger();

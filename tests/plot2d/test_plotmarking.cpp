@@ -31,37 +31,17 @@
 
 #include "NearestPoint.h"
 #include "PlotFixtures.h"
+#include "PlotWindowProbe.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-class Window : public MdiChildMatrixPlot
-{
-public:
-    using MdiChildMatrixPlot::MdiChildMatrixPlot;
-    QAction* markRect() const { return m_markRectAction; }
-    QAction* unmarkRect() const { return m_unmarkRectAction; }
-    QAction* oneByOne() const { return m_markOneByOneAction; }
-    QAction* reverse() const { return m_reverseMarkAction; }
-    QComboBox* markKind() const { return m_markKindCombo; }
-    QAction* pan() const { return m_panAction; }
-    bool hasPanner() const { return m_panner != nullptr; }
-};
-
 QwtPlotCurve* seriesCurve(QwtPlot* plot, const QString& guid)
 {
     for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
         if (QwtExt::getGUID(item) == guid)
             return static_cast<QwtPlotCurve*>(item);
     return nullptr;
-}
-
-QVector<QPointF> points(const QwtPlotCurve* c)
-{
-    QVector<QPointF> out;
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        out << c->sample(i);
-    return out;
 }
 
 QPoint pixelOf(QwtPlot* plot, const QPointF& p)
@@ -95,10 +75,10 @@ struct Opened
 {
     Qtitan::RibbonBar bar;
     Qtitan::RibbonPage* page = bar.addPage("Plot");
-    Window* window = nullptr;
+    PlotWindowProbe* window = nullptr;
     explicit Opened(NodeMatrixSubSetPlot* node)
     {
-        window = new Window(node);
+        window = new PlotWindowProbe(node);
         window->resize(900, 600);
         window->createRibbonGroups(page);
         window->show();

@@ -53,12 +53,28 @@ QList<QwtPlotCurve*> curves(QwtPlot* plot)
     return out;
 }
 
-QVector<QPointF> points(const QwtPlotCurve* c)
+// Once the event loop runs, takes the text of the message box shown and
+// closes it.
+void answerNextMessageBox(QString* shown)
 {
-    QVector<QPointF> out;
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        out << c->sample(i);
-    return out;
+    QTimer::singleShot(0, [shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                *shown = box->text();
+                box->accept();
+            }
+    });
+}
+
+// What pdfinfo says about a PDF file; false when it did not finish.
+bool readPdfInfo(const QString& file, QString* out)
+{
+    QProcess info;
+    info.start("pdfinfo", {file});
+    if (!info.waitForFinished(10000))
+        return false;
+    *out = QString::fromUtf8(info.readAllStandardOutput());
+    return true;
 }
 
 // Hosts a plot widget as a plot window would.
@@ -396,10 +412,8 @@ void TestQwtPlotEx::exportToPdf()
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     const QString file = dir.path() + "/exported.pdf";
     QVERIFY(QFileInfo(file).size() > 0);
-    QProcess info;
-    info.start("pdfinfo", {file});
-    QVERIFY(info.waitForFinished(10000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QString out;
+    QVERIFY(readPdfInfo(file, &out));
     // 300 x 200 mm = 850.4 x 566.9 pt
     QVERIFY2(out.contains(QRegularExpression("Page size:\\s+85[01](\\.\\d+)? x 56[67](\\.\\d+)? pts")), qPrintable(out));
     // A second export replaces the file and leaves nothing else behind.
@@ -415,13 +429,7 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     SmallProject p(3, 3);
     Host h(p.plot(PlotColFirst, PlotLine));
     QString shown;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                shown = box->text();
-                box->accept();
-            }
-    });
+    answerNextMessageBox(&shown);
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
     QVERIFY(!QFile::exists(folder + "/exported.pdf"));
@@ -434,13 +442,7 @@ void TestQwtPlotEx::exportReportsAnUnwritableFile()
     keep.close();
     nodePreferenceValue::Instance()->getBasicSet()->setSavePath(dir.path() + "/blocked");
     shown.clear();
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                shown = box->text();
-                box->accept();
-            }
-    });
+    answerNextMessageBox(&shown);
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(shown.contains("exported.pdf"), qPrintable(shown));
     QVERIFY(QFileInfo(keep.fileName()).size() == 4);
@@ -480,10 +482,8 @@ void TestQwtPlotEx::popMenuExport()
     picker->menu()->actions().first()->trigger();
     const QString file = dir.path() + "/plot.pdf";
     QVERIFY(QFileInfo(file).size() > 0);
-    QProcess info;
-    info.start("pdfinfo", {file});
-    QVERIFY(info.waitForFinished(10000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    QString out;
+    QVERIFY(readPdfInfo(file, &out));
     // 250 x 150 mm = 708.7 x 425.2 pt
     QVERIFY2(out.contains(QRegularExpression("Page size:\\s+70[89](\\.\\d+)? x 42[45](\\.\\d+)? pts")), qPrintable(out));
 }

@@ -1,0 +1,28 @@
+#include "MatrixTableModel.h"
+
+#include "NodeMatrix.h"
+
+using KVB::Interfaces::NodeMatrix;
+
+MatrixTableModel::MatrixTableModel(QObject* parent)
+    : FlatTableModel(parent)
+{
+}
+
+Qt::ItemFlags MatrixTableModel::flags(const QModelIndex&) const
+{
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (m_node && m_node->GetContenEditAble())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+NodeMatrix* MatrixTableModel::nodeMatrix() const
+{
+    return m_node;
+}
+
+bool MatrixTableModel::countsCells(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_node && m_node->getMat();
+}
