@@ -29,11 +29,7 @@ MatrixSeriesData::MatrixSeriesData(NodeMatrix* node, int direction, int index, i
     if (!node || index < 0 || !node->getMat())
         return;
     const arma::mat& m = *node->getMat();
-    if (direction == 1 && index >= static_cast<int>(m.n_cols))
-        return;
-    if (direction == 0 && index >= static_cast<int>(m.n_rows))
-        return;
-    if (!SeriesXAxis::fits(node, direction, xSource))
+    if (!SeriesXAxis::fits(node, direction, index, static_cast<int>(m.n_rows), static_cast<int>(m.n_cols), xSource))
         return;
     m_node = node;
     m_direction = direction;

@@ -14,11 +14,7 @@ MatrixSubSetSeriesData::MatrixSubSetSeriesData(NodeMatrixSubSet* node, int direc
     if (!node || index < 0)
         return;
     const NodeMatrix* parent = node->getParentMatrix();
-    if (direction == 1 && index >= node->getMatColNum())
-        return;
-    if (direction == 0 && index >= node->getMatRowNum())
-        return;
-    if (!SeriesXAxis::fits(parent, direction, xSource))
+    if (!SeriesXAxis::fits(parent, direction, index, node->getMatRowNum(), node->getMatColNum(), xSource))
         return;
     m_node = node;
     m_direction = direction;
@@ -68,11 +64,7 @@ QPointF MatrixSubSetSeriesData::sample(size_t i) const
 {
     if (!m_node || (m_direction != 0 && m_direction != 1))
         return QPointF(0.0, 0.0);
-    if (direction == 1 && index >= node->getMatColNum())
-        return;
-    if (direction == 0 && index >= node->getMatRowNum())
-        return;
-    if (!SeriesXAxis::fits(parent, direction, xSource))
+    if (!SeriesXAxis::fits(parent, direction, index, node->getMatRowNum(), node->getMatColNum(), xSource))
         return;
     const double v = m_direction == 1 ? m_node->getMatData(p, m_index) : m_node->getMatData(m_index, p);
     return QPointF(x + m_xOffset, (v + m_yOffset) * m_ySign);

@@ -2,8 +2,11 @@
 
 #include <NodeMatrix.h>
 
-bool SeriesXAxis::fits(const KVB::Interfaces::NodeMatrix* matrix, int direction, int xSource)
+bool SeriesXAxis::fits(const KVB::Interfaces::NodeMatrix* matrix, int direction, int index, int rows, int cols,
+                       int xSource)
 {
+    if ((direction == 1 && index >= cols) || (direction == 0 && index >= rows))
+        return false;
     if (xSource == 0 || (direction != 0 && direction != 1))
         return true;
     if (!matrix)

@@ -13,9 +13,11 @@ class NodeMatrix;
 class SeriesXAxis
 {
 public:
-    // Whether the matrix holds the x source a series in that direction asks
+    // Whether series index (a column for direction 1, a row for 0) lies in
+    // a matrix of rows x cols, and matrix holds the x source the series asks
     // for; without a matrix only the plain numbering fits.
-    static bool fits(const KVB::Interfaces::NodeMatrix* matrix, int direction, int xSource);
+    static bool fits(const KVB::Interfaces::NodeMatrix* matrix, int direction, int index, int rows, int cols,
+                     int xSource);
 
     // The x value of point p; Node is NodeMatrix or NodeMatrixSubSet.
     template <class Node>
