@@ -64,8 +64,8 @@ QPointF MatrixSubSetSeriesData::sample(size_t i) const
 {
     if (!m_node || (m_direction != 0 && m_direction != 1))
         return QPointF(0.0, 0.0);
-    if (!SeriesXAxis::fits(parent, direction, index, node->getMatRowNum(), node->getMatColNum(), xSource))
-        return;
+    const int p = static_cast<int>(i);
+    const double x = SeriesXAxis::value(m_node, m_direction, m_xSource, p);
     const double v = m_direction == 1 ? m_node->getMatData(p, m_index) : m_node->getMatData(m_index, p);
     return QPointF(x + m_xOffset, (v + m_yOffset) * m_ySign);
 }

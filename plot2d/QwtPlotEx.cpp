@@ -888,7 +888,6 @@ void QwtPlotEx::plotInternalScatterByClass()
 void QwtPlotEx::plotInternalScatterRows()
 {
     const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
     if (rows <= 0)
         return;
     QVector<double> x, y;

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QSplitter>
 #include <QTreeWidget>
 
 #include "NodeBase.h"
