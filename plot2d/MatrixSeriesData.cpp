@@ -1,4 +1,5 @@
 #include "MatrixSeriesData.h"
+#include "SeriesXAxis.h"
 
 #include <NodeMatrix.h>
 #include <cmath>
@@ -28,21 +29,8 @@ MatrixSeriesData::MatrixSeriesData(NodeMatrix* node, int direction, int index, i
     if (!node || index < 0 || !node->getMat())
         return;
     const arma::mat& m = *node->getMat();
-    if (direction == 1) {
-        if (index >= static_cast<int>(m.n_cols))
-            return;
-        if (xSource > 0 && xSource > static_cast<int>(node->getY()->n_cols))
-            return;
-        if (xSource < 0 && -xSource > node->getRowNames().size())
-            return;
-    } else if (direction == 0) {
-        if (index >= static_cast<int>(m.n_rows))
-            return;
-        if (xSource > 0 && xSource > static_cast<int>(node->getX()->n_rows))
-            return;
-        if (xSource < 0 && -xSource > node->getColNames().size())
-            return;
-    }
+    if (!SeriesXAxis::fits(node, direction, index, static_cast<int>(m.n_rows), static_cast<int>(m.n_cols), xSource))
+        return;
     m_node = node;
     m_direction = direction;
     m_index = index;
@@ -87,13 +75,7 @@ QPointF MatrixSeriesData::sample(size_t i) const
     if (!m_node || (m_direction != 0 && m_direction != 1))
         return QPointF(0.0, 0.0);
     const int p = static_cast<int>(i);
-    double x;
-    if (m_xSource < 0)
-        x = p;
-    else if (m_xSource == 0)
-        x = p + 1;
-    else
-        x = m_direction == 1 ? m_node->getY(p, m_xSource - 1) : m_node->getX(m_xSource - 1, p);
+    const double x = SeriesXAxis::value(m_node, m_direction, m_xSource, p);
     const double y = m_direction == 1 ? m_node->getMat(p, m_index) : m_node->getMat(m_index, p);
     return QPointF(x, y);
 }

@@ -1,4 +1,5 @@
 #include "MatrixSubSetSeriesData.h"
+#include "SeriesXAxis.h"
 
 #include <NodeMatrix.h>
 #include <NodeMatrixSubSet.h>
@@ -13,21 +14,8 @@ MatrixSubSetSeriesData::MatrixSubSetSeriesData(NodeMatrixSubSet* node, int direc
     if (!node || index < 0)
         return;
     const NodeMatrix* parent = node->getParentMatrix();
-    if (direction == 1) {
-        if (index >= node->getMatColNum())
-            return;
-        if (xSource > 0 && (!parent || xSource > static_cast<int>(parent->getY()->n_cols)))
-            return;
-        if (xSource < 0 && (!parent || -xSource > parent->getRowNames().size()))
-            return;
-    } else if (direction == 0) {
-        if (index >= node->getMatRowNum())
-            return;
-        if (xSource > 0 && (!parent || xSource > static_cast<int>(parent->getX()->n_rows)))
-            return;
-        if (xSource < 0 && (!parent || -xSource > parent->getColNames().size()))
-            return;
-    }
+    if (!SeriesXAxis::fits(parent, direction, index, node->getMatRowNum(), node->getMatColNum(), xSource))
+        return;
     m_node = node;
     m_direction = direction;
     m_index = index;
@@ -77,13 +65,7 @@ QPointF MatrixSubSetSeriesData::sample(size_t i) const
     if (!m_node || (m_direction != 0 && m_direction != 1))
         return QPointF(0.0, 0.0);
     const int p = static_cast<int>(i);
-    double x;
-    if (m_xSource < 0)
-        x = p;
-    else if (m_xSource == 0)
-        x = p + 1;
-    else
-        x = m_direction == 1 ? m_node->getY(p, m_xSource - 1) : m_node->getX(m_xSource - 1, p);
+    const double x = SeriesXAxis::value(m_node, m_direction, m_xSource, p);
     const double v = m_direction == 1 ? m_node->getMatData(p, m_index) : m_node->getMatData(m_index, p);
     return QPointF(x + m_xOffset, (v + m_yOffset) * m_ySign);
 }

@@ -133,6 +133,17 @@ struct ClassLess
     }
 };
 
+using ClassRows = std::map<double, QVector<int>, ClassLess>;
+
+// The row indices of each distinct class value, classes ascending.
+ClassRows rowsByClass(const arma::vec& classValues)
+{
+    ClassRows classes;
+    for (arma::uword r = 0; r < classValues.n_elem; ++r)
+        classes[classValues(r)].append(static_cast<int>(r));
+    return classes;
+}
+
 } // namespace
 
 QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(parent), m_node(node)
@@ -786,8 +797,7 @@ void QwtPlotEx::plotBarSeries(int R)
     for (int g = 0; g < G; ++g)
         groupLabels << QStringLiteral("%1").arg(g + 1);
     m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(groupLabels));
-    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    autoScaleAxes();
 }
 
 // ---------------------------------------------------------------- internal scatter
@@ -825,30 +835,18 @@ void QwtPlotEx::plotInternalScatter()
     const int cols = m_node->getMatColNum();
     if (cols <= 0)
         return;
-    const int yc = cols > 1 ? 1 : 0;
-    QVector<double> x(rows), y(rows);
-    for (int r = 0; r < rows; ++r) {
-        x[r] = m_node->getMatData(r, 0);
-        y[r] = m_node->getMatData(r, yc);
-    }
+    QVector<double> x, y;
+    columnPairSamples(0, cols > 1 ? 1 : 0, x, y);
     if (m_node->getInteriorScatterColGUIDs().isEmpty())
         m_node->setInteriorScatterColGUIDs();
-    const QString guid = m_node->getInteriorScatterColGUIDs().value(0);
-    auto* curve = new TaggedCurve(QStringLiteral("%1").arg(1));
-    curve->setGuid(guid);
-    if (auto* p = m_node->findProperty<DotProperty>(guid))
-        applyDotProperty(p, curve);
-    curve->setSamples(x, y);
-    curve->attach(m_plot);
-    m_scatterCurves.append(curve);
-    emit addDotSignal(curve);
+    QwtPlotCurve* curve = addScatterCurve(QStringLiteral("%1").arg(1),
+                                          m_node->getInteriorScatterColGUIDs().value(0), x, y);
     QVector<QwtPlotCurve*> of(rows, curve);
     QVector<int> pos(rows);
     for (int r = 0; r < rows; ++r)
         pos[r] = r;
     registerPoints(of, pos);
-    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    autoScaleAxes();
 }
 
 void QwtPlotEx::plotInternalScatterByClass()
@@ -863,9 +861,7 @@ void QwtPlotEx::plotInternalScatterByClass()
         return;
     // Distinct class values ascending; NaN (no class value) is a class of its
     // own, drawn last.
-    std::map<double, QVector<int>, ClassLess> classes;
-    for (int r = 0; r < rows; ++r)
-        classes[c(r)].append(r);
+    const ClassRows classes = rowsByClass(c);
     const int K = static_cast<int>(classes.size());
     if (m_node->getInteriorScatterColGUIDs().size() < K)
         m_node->setInteriorScatterColGUIDs();
@@ -874,54 +870,74 @@ void QwtPlotEx::plotInternalScatterByClass()
     QVector<int> pos(rows, 0);
     int k = 0;
     for (const auto& cls : classes) {
-        auto* curve = new TaggedCurve(classTitle(cls.first));
-        const QString guid = guids.value(k);
-        curve->setGuid(guid);
-        if (auto* p = m_node->findProperty<DotProperty>(guid))
-            applyDotProperty(p, curve);
         QVector<double> x, y;
         for (int r : cls.second) {
-            of[r] = curve;
             pos[r] = x.size();
             x << m_node->getMatData(r, 0);
             y << m_node->getMatData(r, yc);
         }
-        curve->setSamples(x, y);
-        curve->attach(m_plot);
-        m_scatterCurves.append(curve);
-        emit addDotSignal(curve);
+        QwtPlotCurve* curve = addScatterCurve(classTitle(cls.first), guids.value(k), x, y);
+        for (int r : cls.second)
+            of[r] = curve;
         ++k;
     }
     registerPoints(of, pos);
-    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    autoScaleAxes();
 }
 
 void QwtPlotEx::plotInternalScatterRows()
 {
     const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
     if (rows <= 0)
         return;
-    const int yr = rows > 1 ? 1 : 0;
-    QVector<double> x(cols), y(cols);
-    for (int j = 0; j < cols; ++j) {
-        x[j] = m_node->getMatData(0, j);
-        y[j] = m_node->getMatData(yr, j);
-    }
-    const QString guid = m_node->getGUIDs().value(0);
-    auto* curve = new TaggedCurve(QStringLiteral("%1").arg(1));
+    QVector<double> x, y;
+    rowPairSamples(0, rows > 1 ? 1 : 0, x, y);
+    addScatterCurve(QStringLiteral("%1").arg(1), m_node->getGUIDs().value(0), x, y);
+    autoScaleAxes();
+    if (m_zoomer)
+        m_zoomer->setZoomBase(true);
+}
+
+QwtPlotCurve* QwtPlotEx::addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
+                                         const QVector<double>& y)
+{
+    auto* curve = new TaggedCurve(title);
     curve->setGuid(guid);
     if (auto* p = m_node->findProperty<DotProperty>(guid))
         applyDotProperty(p, curve);
     curve->setSamples(x, y);
     curve->attach(m_plot);
-    emit addDotSignal(curve);
     m_scatterCurves.append(curve);
+    emit addDotSignal(curve);
+    return curve;
+}
+
+void QwtPlotEx::columnPairSamples(int xCol, int yCol, QVector<double>& x, QVector<double>& y) const
+{
+    const int rows = m_node->getMatRowNum();
+    x.resize(rows);
+    y.resize(rows);
+    for (int r = 0; r < rows; ++r) {
+        x[r] = m_node->getMatData(r, xCol);
+        y[r] = m_node->getMatData(r, yCol);
+    }
+}
+
+void QwtPlotEx::rowPairSamples(int xRow, int yRow, QVector<double>& x, QVector<double>& y) const
+{
+    const int cols = m_node->getMatColNum();
+    x.resize(cols);
+    y.resize(cols);
+    for (int j = 0; j < cols; ++j) {
+        x[j] = m_node->getMatData(xRow, j);
+        y[j] = m_node->getMatData(yRow, j);
+    }
+}
+
+void QwtPlotEx::autoScaleAxes()
+{
     m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
     m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
-    if (m_zoomer)
-        m_zoomer->setZoomBase(true);
 }
 
 // ---------------------------------------------------------------- image
@@ -933,8 +949,7 @@ void QwtPlotEx::setupSpectrogram()
     m_spectrogram->setCachePolicy(QwtPlotRasterItem::PaintCache);
     m_spectrogram->setData(new SpectrogramData(m_node));
     m_spectrogram->attach(m_plot);
-    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    autoScaleAxes();
     m_plot->replot();
 }
 
@@ -1291,16 +1306,11 @@ void QwtPlotEx::indexXYChangedSlot(int xIndex, int yIndex)
     if (m_node->getPlotRowColType() != 0) {
         if (xIndex >= cols || yIndex >= cols)
             return;
-        QVector<double> X(rows), Y(rows);
-        for (int i = 0; i < rows; ++i) {
-            X[i] = m_node->getMatData(i, xIndex);
-            Y[i] = m_node->getMatData(i, yIndex);
-        }
+        QVector<double> X, Y;
+        columnPairSamples(xIndex, yIndex, X, Y);
         arma::vec c;
         if (!m_node->getSymbolColumnKey().isEmpty() && symbolColumnValues(c) && static_cast<int>(c.n_elem) == rows) {
-            std::map<double, QVector<int>, ClassLess> classes;
-            for (int r = 0; r < rows; ++r)
-                classes[c(r)].append(r);
+            const ClassRows classes = rowsByClass(c);
             int k = 0;
             for (const auto& cls : classes) {
                 if (k >= m_scatterCurves.size())
@@ -1316,15 +1326,11 @@ void QwtPlotEx::indexXYChangedSlot(int xIndex, int yIndex)
             m_scatterCurves[0]->setSamples(X, Y);
         }
     } else if (m_scatterCurves.size() == 1 && xIndex < rows && yIndex < rows) {
-        QVector<double> X(cols), Y(cols);
-        for (int j = 0; j < cols; ++j) {
-            X[j] = m_node->getMatData(xIndex, j);
-            Y[j] = m_node->getMatData(yIndex, j);
-        }
+        QVector<double> X, Y;
+        rowPairSamples(xIndex, yIndex, X, Y);
         m_scatterCurves[0]->setSamples(X, Y);
     }
-    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
+    autoScaleAxes();
     if (m_zoomer)
         m_zoomer->setZoomBase(true);
     if (m_property) {

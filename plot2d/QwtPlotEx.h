@@ -142,6 +142,11 @@ private:
     void titleList(int choice, int rowColType, QStringList& titles) const;
     void applyAntialiasing();
     void registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions);
+    QwtPlotCurve* addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
+                                  const QVector<double>& y);
+    void columnPairSamples(int xCol, int yCol, QVector<double>& x, QVector<double>& y) const;
+    void rowPairSamples(int xRow, int yRow, QVector<double>& x, QVector<double>& y) const;
+    void autoScaleAxes();
 
     QwtPlotZoomerEx* m_zoomer = nullptr;
     QwtPlotZoomerEx* m_zoomer2 = nullptr;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
 
-class QDialogButtonBox;
-class QListWidget;
-class QPushButton;
-class QTreeWidget;
+#include "NodePickDlg.h"
+
 class ProjectTreeModel;
 
 namespace KVB {
@@ -24,7 +21,7 @@ class NodeBase;
 // names with Add and Remove, and OK moves every node of a chosen name into
 // the project as its last top-level child, unless a node with the same GUID
 // exists anywhere in the project.
-class ImportNodeDlg : public QDialog
+class ImportNodeDlg : public NodePickDlg
 {
     Q_OBJECT
 public:
@@ -38,23 +35,15 @@ public:
     QStringList importedGUIDs() const { return m_imported; }
 
     QTreeWidget* fileTree() const { return m_tree; }
-    QListWidget* chosenList() const { return m_list; }
-    QPushButton* addButton() const { return m_add; }
-    QPushButton* removeButton() const { return m_remove; }
-    QDialogButtonBox* buttonBox() const { return m_buttons; }
+
+protected:
+    // A node whose name the project already has is refused, with a message.
+    bool mayAdd(const QString& name) override;
 
 private slots:
     void slot_okClicked();
-    void slot_addItemBtn();
-    void slot_deleteItemBtn();
-    void slot_updateBtnState();
 
 private:
-    QListWidget* m_list = nullptr;
-    QTreeWidget* m_tree = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
-    QPushButton* m_add = nullptr;
-    QPushButton* m_remove = nullptr;
     KVB::Interfaces::NodeBase* m_fileProject = nullptr;
     KVB::Interfaces::NodeBase* m_project = nullptr;
     ProjectTreeModel* m_model = nullptr;

@@ -89,14 +89,6 @@
 <context>
     <name>ImportNodeDlg</name>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -520,6 +512,17 @@
     </message>
 </context>
 <context>
+    <name>NodePickDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectTreeModel</name>
     <message>
         <source>Errors</source>
@@ -910,14 +913,6 @@ Shows the basic information and the version of the system.</source>
 </context>
 <context>
     <name>SaveModelToFileDlg</name>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Select Sub-node to be Saved</source>
         <translation type="unfinished"></translation>

@@ -88,14 +88,6 @@
 <context>
     <name>ImportNodeDlg</name>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
@@ -519,6 +511,17 @@
     </message>
 </context>
 <context>
+    <name>NodePickDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>ProjectTreeModel</name>
     <message>
         <source>Errors</source>
@@ -914,14 +917,6 @@ Shows the basic information and the version of the system.</source>
 </context>
 <context>
     <name>SaveModelToFileDlg</name>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
     <message>
         <source>Select Sub-node to be Saved</source>
         <translation>选择要保存的子节点</translation>

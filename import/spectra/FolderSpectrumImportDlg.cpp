@@ -416,6 +416,24 @@ bool FolderSpectrumImportDlg::reportFailures(const QStringList& failed)
     return true;
 }
 
+bool FolderSpectrumImportDlg::gatherForImport(arma::mat& matrix, QStringList& names, const QString& warningTitle)
+{
+    QStringList failed;
+    previewMatrix(matrix, names, failed);
+    reportFailures(failed);
+    if (matrix.n_rows < 2) {
+        QMessageBox::warning(this, warningTitle, tr("No spectrum could be read; nothing was imported."));
+        return false;
+    }
+    return true;
+}
+
+QStringList FolderSpectrumImportDlg::countedFileColumns()
+{
+    return {tr("File Name"), tr("Sample Number"), tr("Dataset X Number"), tr("Dataset Y Number"),
+            tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")};
+}
+
 void FolderSpectrumImportDlg::insertNode(NodeBase* node)
 {
     if (treeModel)

@@ -95,6 +95,13 @@ protected:
     void showMessage(const QString& text);
     // Tells the user which files were left out; true when some were.
     bool reportFailures(const QStringList& failed);
+    // What "Ok" imports: the checked files as previewMatrix gives them, with
+    // the files left out reported; when no spectrum could be read the user
+    // is warned under warningTitle and false comes back.
+    bool gatherForImport(arma::mat& matrix, QStringList& names, const QString& warningTitle);
+    // Columns of a folder whose files count their samples: file name,
+    // samples, X and Y counts, first and last axis value.
+    static QStringList countedFileColumns();
     // Appends the new matrix to the root inside a model reset, announces it
     // and ends the dialog Accepted.
     void insertNode(KVB::Interfaces::NodeBase* node);

@@ -1,7 +1,6 @@
 #include "loadDataFromSpaDlg.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "NodeMatrix.h"
@@ -12,8 +11,7 @@ using KVB::Interfaces::NodeMatrix;
 
 loadDataFromSpaDlg::loadDataFromSpaDlg(NodeBase* root, ProjectTreeModel* model)
     : FolderSpectrumImportDlg(root, model, tr("Load SPA File"),
-                              {tr("File Name"), tr("Sample Number"), tr("Dataset X Number"), tr("Dataset Y Number"),
-                               tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")},
+                              countedFileColumns(),
                               {QStringLiteral("*.spa")})
 {
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);
@@ -79,13 +77,8 @@ void loadDataFromSpaDlg::slot_ok()
         return;
     arma::mat matrix;
     QStringList names;
-    QStringList failed;
-    previewMatrix(matrix, names, failed);
-    reportFailures(failed);
-    if (matrix.n_rows < 2) {
-        QMessageBox::warning(this, tr("Warning!"), tr("No spectrum could be read; nothing was imported."));
+    if (!gatherForImport(matrix, names, tr("Warning!")))
         return;
-    }
     const QString name = rootNode->AssignNewChildName(QFileInfo(paths.first()).fileName(), false);
     auto* node = new NodeMatrix(name, nullptr);
     node->resetData(name, matrix.rows(1, matrix.n_rows - 1), {names}, {}, {tr("file")}, {}, {}, arma::mat(), {},

@@ -27,8 +27,7 @@ using KVB::Interfaces::NodeMatrix;
 
 loadDataFromSpcDlg::loadDataFromSpcDlg(NodeBase* root, ProjectTreeModel* model)
     : FolderSpectrumImportDlg(root, model, tr("Load SPC File"),
-                              {tr("File Name"), tr("Sample Number"), tr("Dataset X Number"), tr("Dataset Y Number"),
-                               tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")},
+                              countedFileColumns(),
                               {QStringLiteral("*.spc")})
 {
     putOptionsBesideDeselect();
@@ -114,13 +113,8 @@ void loadDataFromSpcDlg::slot_ok()
     }
     arma::mat matrix;
     QStringList names;
-    QStringList failed;
-    previewMatrix(matrix, names, failed);
-    reportFailures(failed);
-    if (matrix.n_rows < 2) {
-        QMessageBox::warning(this, tr("Warning"), tr("No spectrum could be read; nothing was imported."));
+    if (!gatherForImport(matrix, names, tr("Warning")))
         return;
-    }
     const QString name = rootNode->AssignNewChildName(QFileInfo(paths.first()).fileName(), false);
     const arma::rowvec axis = matrix.row(0);
     arma::mat data = matrix.rows(1, matrix.n_rows - 1);

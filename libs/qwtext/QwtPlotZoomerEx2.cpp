@@ -1,26 +1,11 @@
 #include "QwtPlotZoomerEx2.h"
 
-#include <QMouseEvent>
-#include <QPen>
+#include <QPolygon>
 
-QwtPlotZoomerEx2::QwtPlotZoomerEx2(QWidget* canvas, bool doReplot) : QwtPlotZoomer(canvas, doReplot)
-{
-    setRubberBand(QwtPicker::RectRubberBand);
-    setRubberBandPen(QPen(QColor(Qt::black)));
-    setTrackerMode(QwtPicker::AlwaysOff);
-    setTrackerPen(QPen(QColor(Qt::black)));
-    setMousePattern(QwtEventPattern::MouseSelect2, Qt::RightButton, Qt::ControlModifier);
-    setKeyPattern(QwtEventPattern::KeyHome, Qt::Key_Home, Qt::NoModifier);
-}
+
+QwtPlotZoomerEx2::QwtPlotZoomerEx2(QWidget* canvas, bool doReplot) : QwtPlotZoomerEx(canvas, doReplot) {}
 
 QwtPlotZoomerEx2::~QwtPlotZoomerEx2() = default;
-
-void QwtPlotZoomerEx2::widgetMouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        zoom(0);
-    QwtPicker::widgetMouseDoubleClickEvent(event);
-}
 
 bool QwtPlotZoomerEx2::accept(QPolygon& points) const
 {

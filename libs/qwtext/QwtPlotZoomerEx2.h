@@ -1,11 +1,11 @@
 #pragma once
 
-#include <qwt_plot_zoomer.h>
+#include "QwtPlotZoomerEx.h"
 
 // The zoomer of the hand-correction plots: like QwtPlotZoomerEx, but a
 // rubber rectangle must be at least 20 pixels wide or high, and a narrow one
 // is widened to 11 pixels around its centre.
-class QwtPlotZoomerEx2 : public QwtPlotZoomer
+class QwtPlotZoomerEx2 : public QwtPlotZoomerEx
 {
     Q_OBJECT
 public:
@@ -13,6 +13,5 @@ public:
     ~QwtPlotZoomerEx2() override;
 
 protected:
-    void widgetMouseDoubleClickEvent(QMouseEvent* event) override;
     bool accept(QPolygon& points) const override;
 };

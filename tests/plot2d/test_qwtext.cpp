@@ -21,6 +21,7 @@
 #include <qwt_plot_renderer.h>
 #include <qwt_scale_widget.h>
 
+#include "QwtPlotZoomerEx.h"
 #include "QwtPlotZoomerEx2.h"
 
 class TestQwtExt : public QObject
@@ -33,6 +34,7 @@ private slots:
     void scaleDrawLabelsIntegerPositions();
     void setFont2ChangesOnlyTheTitleFont();
     void narrowRubberBandIsWidened();
+    void zoomersReturnToBaseOnDoubleClick();
     void programCreatesQwtItemsThroughTheLayer();
 };
 
@@ -151,6 +153,56 @@ void TestQwtExt::narrowRubberBandIsWidened()
     QCOMPARE(r.width(), 26);     // 25 pixels between the corners
     QCOMPARE(r.height(), 11);
     QCOMPARE(r.center(), QPoint(22, 12));
+}
+
+// Both zoomers share the look and the ways back to the zoom base: a left
+// double click returns to it, a right one does not.
+class Zoomer1Probe : public QwtPlotZoomerEx
+{
+public:
+    using QwtPlotZoomerEx::QwtPlotZoomerEx;
+    using QwtPlotZoomerEx::widgetMouseDoubleClickEvent;
+};
+
+class Zoomer2ClickProbe : public QwtPlotZoomerEx2
+{
+public:
+    using QwtPlotZoomerEx2::QwtPlotZoomerEx2;
+    using QwtPlotZoomerEx2::widgetMouseDoubleClickEvent;
+};
+
+template <class Probe>
+static void checkDoubleClickReturn()
+{
+    QwtPlot plot;
+    plot.setAxisScale(QwtPlot::xBottom, 0, 100);
+    plot.setAxisScale(QwtPlot::yLeft, 0, 100);
+    plot.replot();
+    Probe zoomer(plot.canvas());
+    zoomer.setZoomBase(QRectF(0, 0, 100, 100));
+    QCOMPARE(zoomer.rubberBand(), QwtPicker::RectRubberBand);
+    QCOMPARE(zoomer.trackerMode(), QwtPicker::AlwaysOff);
+    QCOMPARE(zoomer.rubberBandPen().color(), QColor(Qt::black));
+    const QVector<QwtEventPattern::MousePattern> mouse = zoomer.mousePattern();
+    QCOMPARE(mouse[QwtEventPattern::MouseSelect2].button, Qt::RightButton);
+    QCOMPARE(mouse[QwtEventPattern::MouseSelect2].modifiers, Qt::KeyboardModifiers(Qt::ControlModifier));
+
+    zoomer.zoom(QRectF(10, 10, 20, 20));
+    QCOMPARE(zoomer.zoomRectIndex(), 1u);
+    QMouseEvent right(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    zoomer.widgetMouseDoubleClickEvent(&right);
+    QCOMPARE(zoomer.zoomRectIndex(), 1u);
+    QMouseEvent left(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    zoomer.widgetMouseDoubleClickEvent(&left);
+    QCOMPARE(zoomer.zoomRectIndex(), 0u);
+}
+
+void TestQwtExt::zoomersReturnToBaseOnDoubleClick()
+{
+    checkDoubleClickReturn<Zoomer1Probe>();
+    if (QTest::currentTestFailed())
+        return;
+    checkDoubleClickReturn<Zoomer2ClickProbe>();
 }
 
 // Program code creates Qwt items only through the layer, so that every item

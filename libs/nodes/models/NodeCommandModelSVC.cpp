@@ -2,6 +2,7 @@
 
 #include "ModelCodes.h"
 #include "Result.h"
+#include "SvmParameters.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -11,13 +12,7 @@ NodeCommandModelSVC::NodeCommandModelSVC(NodeBase* parent)
 {
     storeParameters(0, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
                     CDataPretreat::ScaleNone);
-    defineParm(QStringLiteral("SvmType"), 0, 0, 1, true);
-    defineParm(QStringLiteral("KernelType"), 2, 0, 3, true);
-    defineParm(QStringLiteral("Degree"), 3, 1, 100, true);
-    defineParm(QStringLiteral("Gamma"), 0.1, 0, 10000000000.0, false);
-    defineParm(QStringLiteral("C"), 1, 1e-10, 10000000000.0, false);
-    defineParm(QStringLiteral("Coef0"), 0, -10000000000.0, 10000000000.0, false);
-    defineParm(QStringLiteral("Nu"), 0.5, 1e-10, 1, false);
+    SvmParameters::define(*this, 0, 0, 1);
 }
 
 NodeCommandModelSVC* NodeCommandModelSVC::createDefaultNode(NodeBase* parent)
