@@ -5,9 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
-#include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -268,66 +266,35 @@ bool FreezeSubTabeView::CentFind()
 
 bool FreezeSubTabeView::FixColFind()
 {
-    if (m_findDialog) {
-        m_findDialog->close();
-        delete m_findDialog;
-    }
-    m_findDialog = new dialogfind(false, this);
-    m_findDialog->show();
+    reopenFindDialog(m_findDialog, false);
     return true;
 }
 
 bool FreezeSubTabeView::DialogFind()
 {
-    if (!m_findDialog)
+    const QString text = askedFindText(m_findDialog, tr("Please Input Text to be Found!"));
+    if (text.isEmpty())
         return false;
-    const QString text = m_findDialog->getFindText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input Text to be Found!"));
-        return false;
-    }
     auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     if (!model)
         return false;
-    const QModelIndex hit = model->findNext(m_centre->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    m_centre->setFocus(Qt::OtherFocusReason);
-    m_centre->setCurrentIndex(hit);
-    return true;
+    return showHit(m_centre, model->findNext(m_centre->currentIndex(), text), tr("Find"));
 }
 
 bool FreezeSubTabeView::FixColDialogFind()
 {
-    if (!m_findDialog)
+    const QString text = askedFindText(m_findDialog, tr("Find what"));
+    if (text.isEmpty())
         return false;
-    const QString text = m_findDialog->getFindText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Find what"));
-        return false;
-    }
     auto* model = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
     if (!model)
         return false;
-    const QModelIndex hit = model->findNextExact(m_fixCol->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    m_fixCol->setFocus(Qt::OtherFocusReason);
-    m_fixCol->setCurrentIndex(hit);
-    return true;
+    return showHit(m_fixCol, model->findNextExact(m_fixCol->currentIndex(), text), tr("Find"));
 }
 
 void FreezeSubTabeView::DialogFindClose()
 {
-    if (!m_findDialog)
-        return;
-    m_findDialog->close();
-    m_findDialog->deleteLater();
-    m_findDialog = nullptr;
+    closeFindDialog(m_findDialog);
 }
 
 bool FreezeSubTabeView::CentIncsort()
@@ -380,46 +347,17 @@ bool FreezeSubTabeView::FixColDecsort()
 
 bool FreezeSubTabeView::CentRowSkip()
 {
-    const int n = m_centre->model() ? m_centre->model()->rowCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Skip to a Row"),
-                                       tr("Please Input the Row No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
-                                       Qt::Dialog | Qt::WindowCloseButtonHint);
-    if (!ok)
-        return false;
-    m_centre->selectRow(v - 1);
-    return true;
+    return skipToLine(m_centre, true, tr("Skip to a Row"), tr("Please Input the Row No. to Skip to(1-%1)"));
 }
 
 bool FreezeSubTabeView::CentColSkip()
 {
-    const int n = m_centre->model() ? m_centre->model()->columnCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Skip to a Column"),
-                                       tr("Please Input the Column No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
-                                       Qt::Dialog | Qt::WindowCloseButtonHint);
-    if (!ok)
-        return false;
-    m_centre->selectColumn(v - 1);
-    return true;
+    return skipToLine(m_centre, false, tr("Skip to a Column"), tr("Please Input the Column No. to Skip to(1-%1)"));
 }
 
 bool FreezeSubTabeView::FixColRowSkip()
 {
-    const int n = m_fixCol->model() ? m_fixCol->model()->rowCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Skip to which Row"), 1, 1, n, 1, &ok,
-                                       Qt::Dialog | Qt::WindowCloseButtonHint);
-    if (!ok)
-        return false;
-    m_fixCol->selectRow(v - 1);
-    return true;
+    return skipToLine(m_fixCol, true, tr("Row No."), tr("Skip to which Row"));
 }
 
 bool FreezeSubTabeView::CentLoadDataToBase()
