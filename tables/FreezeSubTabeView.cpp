@@ -173,35 +173,13 @@ void FreezeSubTabeView::on_FixRowTabMenu(const QPoint&)
 
 void FreezeSubTabeView::on_CentHHeaderTabMenu(const QPoint& pos)
 {
-    const int col = m_centre->horizontalHeader()->logicalIndexAt(pos);
-    const QModelIndexList cells = m_centre->selectionModel()->selectedIndexes();
-    bool keep = false;
-    if (!cells.isEmpty() && m_centre->model()) {
-        int top = 0, left = 0, bottom = -1, right = -1;
-        TableTextOps::bounds(cells, top, left, bottom, right);
-        keep = bottom - top + 1 == m_centre->model()->rowCount() && linesInOrder(cells, false).contains(col);
-    }
-    if (!keep && col >= 0) {
-        m_centre->clearSelection();
-        m_centre->selectColumn(col);
-    }
+    selectHeaderLine(m_centre, m_centre->horizontalHeader()->logicalIndexAt(pos), false);
     on_CentTabMenu(pos);
 }
 
 void FreezeSubTabeView::on_CentVHeaderTabMenu(const QPoint& pos)
 {
-    const int row = m_centre->verticalHeader()->logicalIndexAt(pos);
-    const QModelIndexList cells = m_centre->selectionModel()->selectedIndexes();
-    bool keep = false;
-    if (!cells.isEmpty() && m_centre->model()) {
-        int top = 0, left = 0, bottom = -1, right = -1;
-        TableTextOps::bounds(cells, top, left, bottom, right);
-        keep = right - left + 1 == m_centre->model()->columnCount() && linesInOrder(cells, true).contains(row);
-    }
-    if (!keep && row >= 0) {
-        m_centre->clearSelection();
-        m_centre->selectRow(row);
-    }
+    selectHeaderLine(m_centre, m_centre->verticalHeader()->logicalIndexAt(pos), true);
     on_CentTabMenu(pos);
 }
 

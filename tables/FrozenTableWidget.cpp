@@ -8,6 +8,10 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+
+#include "TableTextOps.h"
+
 FrozenTableWidget::FrozenTableWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -282,4 +286,27 @@ bool FrozenTableWidget::skipToLine(QTableView* table, bool rows, const QString& 
     else
         table->selectColumn(v - 1);
     return true;
+}
+
+void FrozenTableWidget::selectHeaderLine(QTableView* table, int line, bool rows)
+{
+    const QModelIndexList cells =
+        table->selectionModel() ? table->selectionModel()->selectedIndexes() : QModelIndexList();
+    bool keep = false;
+    if (!cells.isEmpty() && table->model()) {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        TableTextOps::bounds(cells, top, left, bottom, right);
+        const bool fullLength = rows ? right - left + 1 == table->model()->columnCount()
+                                     : bottom - top + 1 == table->model()->rowCount();
+        keep = fullLength && std::any_of(cells.begin(), cells.end(), [&](const QModelIndex& i) {
+                   return (rows ? i.row() : i.column()) == line;
+               });
+    }
+    if (!keep && line >= 0) {
+        table->clearSelection();
+        if (rows)
+            table->selectRow(line);
+        else
+            table->selectColumn(line);
+    }
 }

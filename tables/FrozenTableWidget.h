@@ -53,6 +53,11 @@ protected:
     // and its count and selects that line; a %1 in label shows the count.
     static bool skipToLine(QTableView* table, bool rows, const QString& title, const QString& label);
 
+    // Before a header menu: a selection spanning the whole length of table
+    // that takes in the clicked line stays, any other gives way to that
+    // whole line (a row with rows true, else a column).
+    static void selectHeaderLine(QTableView* table, int line, bool rows);
+
 protected slots:
     void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
     void updateSectionHeight(int logicalIndex, int oldSize, int newSize);
