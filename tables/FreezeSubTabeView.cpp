@@ -277,23 +277,24 @@ void FreezeSubTabeView::DialogFindClose()
 
 bool FreezeSubTabeView::CentIncsort()
 {
-    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
-    const QModelIndex cur = m_centre->currentIndex();
-    if (!model || !cur.isValid())
-        return false;
-    model->sortIncreasing(cur.column());
-    if (auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model()))
-        v->setSubSet(v->subSet());
-    return true;
+    return sortCentre(true);
 }
 
 bool FreezeSubTabeView::CentDecsort()
+{
+    return sortCentre(false);
+}
+
+bool FreezeSubTabeView::sortCentre(bool increasing)
 {
     auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     const QModelIndex cur = m_centre->currentIndex();
     if (!model || !cur.isValid())
         return false;
-    model->sortDecreasing(cur.column());
+    if (increasing)
+        model->sortIncreasing(cur.column());
+    else
+        model->sortDecreasing(cur.column());
     if (auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model()))
         v->setSubSet(v->subSet());
     return true;
@@ -301,24 +302,25 @@ bool FreezeSubTabeView::CentDecsort()
 
 bool FreezeSubTabeView::FixColIncsort()
 {
-    auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
-    auto* c = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
-    const QModelIndex cur = m_fixCol->currentIndex();
-    if (!v || !c || !cur.isValid())
-        return false;
-    v->sortIncreasing(cur.column());
-    c->setSubSet(c->subSet());
-    return true;
+    return sortFixCol(true);
 }
 
 bool FreezeSubTabeView::FixColDecsort()
+{
+    return sortFixCol(false);
+}
+
+bool FreezeSubTabeView::sortFixCol(bool increasing)
 {
     auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
     auto* c = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     const QModelIndex cur = m_fixCol->currentIndex();
     if (!v || !c || !cur.isValid())
         return false;
-    v->sortDecreasing(cur.column());
+    if (increasing)
+        v->sortIncreasing(cur.column());
+    else
+        v->sortDecreasing(cur.column());
     c->setSubSet(c->subSet());
     return true;
 }

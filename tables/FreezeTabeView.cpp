@@ -400,22 +400,24 @@ bool FreezeTabeView::CentConvertY()
 
 bool FreezeTabeView::CentIncsort()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    const QModelIndex cur = m_centre->currentIndex();
-    if (!m || !cur.isValid())
-        return false;
-    m->sortIncreasing(cur.column());
-    resetFixCol();
-    return true;
+    return sortCentre(true);
 }
 
 bool FreezeTabeView::CentDecsort()
+{
+    return sortCentre(false);
+}
+
+bool FreezeTabeView::sortCentre(bool increasing)
 {
     MatrixFixedCTableViewModel* m = centreModel();
     const QModelIndex cur = m_centre->currentIndex();
     if (!m || !cur.isValid())
         return false;
-    m->sortDecreasing(cur.column());
+    if (increasing)
+        m->sortIncreasing(cur.column());
+    else
+        m->sortDecreasing(cur.column());
     resetFixCol();
     return true;
 }
@@ -666,22 +668,24 @@ bool FreezeTabeView::FixColYConvertData()
 
 bool FreezeTabeView::FixColIncsort()
 {
-    MatrixFixedVTableViewModel* m = fixColModel();
-    const QModelIndex cur = m_fixCol->currentIndex();
-    if (!m || !cur.isValid())
-        return false;
-    m->sortIncreasing(cur.column());
-    resetCentre();
-    return true;
+    return sortFixCol(true);
 }
 
 bool FreezeTabeView::FixColDecsort()
+{
+    return sortFixCol(false);
+}
+
+bool FreezeTabeView::sortFixCol(bool increasing)
 {
     MatrixFixedVTableViewModel* m = fixColModel();
     const QModelIndex cur = m_fixCol->currentIndex();
     if (!m || !cur.isValid())
         return false;
-    m->sortDecreasing(cur.column());
+    if (increasing)
+        m->sortIncreasing(cur.column());
+    else
+        m->sortDecreasing(cur.column());
     resetCentre();
     return true;
 }

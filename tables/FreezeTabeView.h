@@ -168,6 +168,10 @@ private:
     // the centre: -1 when no whole lines of one kind are selected, 0 when
     // the question was cancelled.
     int askAddedLines(bool& rows, QList<int>& lines);
+    // Sorts the matrix by the current centre column.
+    bool sortCentre(bool increasing);
+    // Sorts the matrix by the current fixed column.
+    bool sortFixCol(bool increasing);
     // The single-field find dialog's search in table.
     bool dialogFindIn(QTableView* table);
 
