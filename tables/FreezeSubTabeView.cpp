@@ -5,9 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
-#include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -175,35 +173,13 @@ void FreezeSubTabeView::on_FixRowTabMenu(const QPoint&)
 
 void FreezeSubTabeView::on_CentHHeaderTabMenu(const QPoint& pos)
 {
-    const int col = m_centre->horizontalHeader()->logicalIndexAt(pos);
-    const QModelIndexList cells = m_centre->selectionModel()->selectedIndexes();
-    bool keep = false;
-    if (!cells.isEmpty() && m_centre->model()) {
-        int top = 0, left = 0, bottom = -1, right = -1;
-        TableTextOps::bounds(cells, top, left, bottom, right);
-        keep = bottom - top + 1 == m_centre->model()->rowCount() && linesInOrder(cells, false).contains(col);
-    }
-    if (!keep && col >= 0) {
-        m_centre->clearSelection();
-        m_centre->selectColumn(col);
-    }
+    selectHeaderLine(m_centre, m_centre->horizontalHeader()->logicalIndexAt(pos), false);
     on_CentTabMenu(pos);
 }
 
 void FreezeSubTabeView::on_CentVHeaderTabMenu(const QPoint& pos)
 {
-    const int row = m_centre->verticalHeader()->logicalIndexAt(pos);
-    const QModelIndexList cells = m_centre->selectionModel()->selectedIndexes();
-    bool keep = false;
-    if (!cells.isEmpty() && m_centre->model()) {
-        int top = 0, left = 0, bottom = -1, right = -1;
-        TableTextOps::bounds(cells, top, left, bottom, right);
-        keep = right - left + 1 == m_centre->model()->columnCount() && linesInOrder(cells, true).contains(row);
-    }
-    if (!keep && row >= 0) {
-        m_centre->clearSelection();
-        m_centre->selectRow(row);
-    }
+    selectHeaderLine(m_centre, m_centre->verticalHeader()->logicalIndexAt(pos), true);
     on_CentTabMenu(pos);
 }
 
@@ -268,87 +244,57 @@ bool FreezeSubTabeView::CentFind()
 
 bool FreezeSubTabeView::FixColFind()
 {
-    if (m_findDialog) {
-        m_findDialog->close();
-        delete m_findDialog;
-    }
-    m_findDialog = new dialogfind(false, this);
-    m_findDialog->show();
+    reopenFindDialog(m_findDialog, false);
     return true;
 }
 
 bool FreezeSubTabeView::DialogFind()
 {
-    if (!m_findDialog)
+    const QString text = askedFindText(m_findDialog, tr("Please Input Text to be Found!"));
+    if (text.isEmpty())
         return false;
-    const QString text = m_findDialog->getFindText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input Text to be Found!"));
-        return false;
-    }
     auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     if (!model)
         return false;
-    const QModelIndex hit = model->findNext(m_centre->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    m_centre->setFocus(Qt::OtherFocusReason);
-    m_centre->setCurrentIndex(hit);
-    return true;
+    return showHit(m_centre, model->findNext(m_centre->currentIndex(), text), tr("Find"));
 }
 
 bool FreezeSubTabeView::FixColDialogFind()
 {
-    if (!m_findDialog)
+    const QString text = askedFindText(m_findDialog, tr("Find what"));
+    if (text.isEmpty())
         return false;
-    const QString text = m_findDialog->getFindText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Find what"));
-        return false;
-    }
     auto* model = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
     if (!model)
         return false;
-    const QModelIndex hit = model->findNextExact(m_fixCol->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    m_fixCol->setFocus(Qt::OtherFocusReason);
-    m_fixCol->setCurrentIndex(hit);
-    return true;
+    return showHit(m_fixCol, model->findNextExact(m_fixCol->currentIndex(), text), tr("Find"));
 }
 
 void FreezeSubTabeView::DialogFindClose()
 {
-    if (!m_findDialog)
-        return;
-    m_findDialog->close();
-    m_findDialog->deleteLater();
-    m_findDialog = nullptr;
+    closeFindDialog(m_findDialog);
 }
 
 bool FreezeSubTabeView::CentIncsort()
 {
-    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
-    const QModelIndex cur = m_centre->currentIndex();
-    if (!model || !cur.isValid())
-        return false;
-    model->sortIncreasing(cur.column());
-    if (auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model()))
-        v->setSubSet(v->subSet());
-    return true;
+    return sortCentre(true);
 }
 
 bool FreezeSubTabeView::CentDecsort()
+{
+    return sortCentre(false);
+}
+
+bool FreezeSubTabeView::sortCentre(bool increasing)
 {
     auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     const QModelIndex cur = m_centre->currentIndex();
     if (!model || !cur.isValid())
         return false;
-    model->sortDecreasing(cur.column());
+    if (increasing)
+        model->sortIncreasing(cur.column());
+    else
+        model->sortDecreasing(cur.column());
     if (auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model()))
         v->setSubSet(v->subSet());
     return true;
@@ -356,70 +302,42 @@ bool FreezeSubTabeView::CentDecsort()
 
 bool FreezeSubTabeView::FixColIncsort()
 {
-    auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
-    auto* c = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
-    const QModelIndex cur = m_fixCol->currentIndex();
-    if (!v || !c || !cur.isValid())
-        return false;
-    v->sortIncreasing(cur.column());
-    c->setSubSet(c->subSet());
-    return true;
+    return sortFixCol(true);
 }
 
 bool FreezeSubTabeView::FixColDecsort()
+{
+    return sortFixCol(false);
+}
+
+bool FreezeSubTabeView::sortFixCol(bool increasing)
 {
     auto* v = qobject_cast<MatrixFixedVSubTableViewModel*>(m_fixCol->model());
     auto* c = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
     const QModelIndex cur = m_fixCol->currentIndex();
     if (!v || !c || !cur.isValid())
         return false;
-    v->sortDecreasing(cur.column());
+    if (increasing)
+        v->sortIncreasing(cur.column());
+    else
+        v->sortDecreasing(cur.column());
     c->setSubSet(c->subSet());
     return true;
 }
 
 bool FreezeSubTabeView::CentRowSkip()
 {
-    const int n = m_centre->model() ? m_centre->model()->rowCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Skip to a Row"),
-                                       tr("Please Input the Row No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
-                                       Qt::Dialog | Qt::WindowCloseButtonHint);
-    if (!ok)
-        return false;
-    m_centre->selectRow(v - 1);
-    return true;
+    return skipToLine(m_centre, true, tr("Skip to a Row"), tr("Please Input the Row No. to Skip to(1-%1)"));
 }
 
 bool FreezeSubTabeView::CentColSkip()
 {
-    const int n = m_centre->model() ? m_centre->model()->columnCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Skip to a Column"),
-                                       tr("Please Input the Column No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
-                                       Qt::Dialog | Qt::WindowCloseButtonHint);
-    if (!ok)
-        return false;
-    m_centre->selectColumn(v - 1);
-    return true;
+    return skipToLine(m_centre, false, tr("Skip to a Column"), tr("Please Input the Column No. to Skip to(1-%1)"));
 }
 
 bool FreezeSubTabeView::FixColRowSkip()
 {
-    const int n = m_fixCol->model() ? m_fixCol->model()->rowCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Skip to which Row"), 1, 1, n, 1, &ok,
-                                       Qt::Dialog | Qt::WindowCloseButtonHint);
-    if (!ok)
-        return false;
-    m_fixCol->selectRow(v - 1);
-    return true;
+    return skipToLine(m_fixCol, true, tr("Row No."), tr("Skip to which Row"));
 }
 
 bool FreezeSubTabeView::CentLoadDataToBase()

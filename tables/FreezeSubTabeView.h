@@ -113,6 +113,10 @@ private:
     // Builds a context menu (null entries are left out) and runs it.
     void runMenu(bool corner, bool centre);
     bool isSubsetCentre() const;
+    // Sorts the subset by the current fixed column.
+    bool sortFixCol(bool increasing);
+    // Sorts the subset by the current centre column.
+    bool sortCentre(bool increasing);
 
     subTableView* m_fixCol = nullptr;
     subTableView* m_fixRow = nullptr;

@@ -20,6 +20,7 @@
 
 #include "MatrixFixedCTableViewModel.h"
 #include "MatrixFixedHTableViewModel.h"
+#include "MatrixFixedHeaderTableModel.h"
 #include "MatrixFixedVTableViewModel.h"
 #include "NodeMatrix.h"
 #include "NodeMatrixColSet.h"
@@ -314,35 +315,13 @@ void FreezeTabeView::on_FixRowTabMenu(const QPoint&)
 
 void FreezeTabeView::on_CentHHeaderTabMenu(const QPoint& pos)
 {
-    const int col = m_centre->horizontalHeader()->logicalIndexAt(pos);
-    const QModelIndexList cells = selected(m_centre);
-    bool keep = false;
-    if (!cells.isEmpty() && m_centre->model()) {
-        int top = 0, left = 0, bottom = -1, right = -1;
-        TableTextOps::bounds(cells, top, left, bottom, right);
-        keep = bottom - top + 1 == m_centre->model()->rowCount() && linesInOrder(cells, false).contains(col);
-    }
-    if (!keep && col >= 0) {
-        m_centre->clearSelection();
-        m_centre->selectColumn(col);
-    }
+    selectHeaderLine(m_centre, m_centre->horizontalHeader()->logicalIndexAt(pos), false);
     on_CentTabMenu(pos);
 }
 
 void FreezeTabeView::on_CentVHeaderTabMenu(const QPoint& pos)
 {
-    const int row = m_centre->verticalHeader()->logicalIndexAt(pos);
-    const QModelIndexList cells = selected(m_centre);
-    bool keep = false;
-    if (!cells.isEmpty() && m_centre->model()) {
-        int top = 0, left = 0, bottom = -1, right = -1;
-        TableTextOps::bounds(cells, top, left, bottom, right);
-        keep = right - left + 1 == m_centre->model()->columnCount() && linesInOrder(cells, true).contains(row);
-    }
-    if (!keep && row >= 0) {
-        m_centre->clearSelection();
-        m_centre->selectRow(row);
-    }
+    selectHeaderLine(m_centre, m_centre->verticalHeader()->logicalIndexAt(pos), true);
     on_CentTabMenu(pos);
 }
 
@@ -421,22 +400,24 @@ bool FreezeTabeView::CentConvertY()
 
 bool FreezeTabeView::CentIncsort()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    const QModelIndex cur = m_centre->currentIndex();
-    if (!m || !cur.isValid())
-        return false;
-    m->sortIncreasing(cur.column());
-    resetFixCol();
-    return true;
+    return sortCentre(true);
 }
 
 bool FreezeTabeView::CentDecsort()
+{
+    return sortCentre(false);
+}
+
+bool FreezeTabeView::sortCentre(bool increasing)
 {
     MatrixFixedCTableViewModel* m = centreModel();
     const QModelIndex cur = m_centre->currentIndex();
     if (!m || !cur.isValid())
         return false;
-    m->sortDecreasing(cur.column());
+    if (increasing)
+        m->sortIncreasing(cur.column());
+    else
+        m->sortDecreasing(cur.column());
     resetFixCol();
     return true;
 }
@@ -456,6 +437,17 @@ bool wholeLines(QItemSelectionModel* sel, bool& rows, QList<int>& lines)
 }
 } // namespace
 
+int FreezeTabeView::askAddedLines(bool& rows, QList<int>& lines)
+{
+    if (!wholeLines(m_centre->selectionModel(), rows, lines))
+        return -1;
+    bool ok = false;
+    const int n = QInputDialog::getInt(nullptr, rows ? tr("Add Rows") : tr("Add Columns"),
+                                       rows ? tr("Input Row Number to be Added.") : tr("Input Column Number to be Added."),
+                                       1, 1, 100000, 1, &ok, kInputFlags);
+    return ok ? n : 0;
+}
+
 bool FreezeTabeView::CentAppend()
 {
     MatrixFixedCTableViewModel* m = centreModel();
@@ -463,17 +455,14 @@ bool FreezeTabeView::CentAppend()
         return false;
     bool rows = true;
     QList<int> lines;
-    if (!wholeLines(m_centre->selectionModel(), rows, lines))
+    const int n = askAddedLines(rows, lines);
+    if (n < 0)
         return false;
-    bool ok = false;
-    const int n = QInputDialog::getInt(nullptr, rows ? tr("Add Rows") : tr("Add Columns"),
-                                       rows ? tr("Input Row Number to be Added.") : tr("Input Column Number to be Added."),
-                                       1, 1, 100000, 1, &ok, kInputFlags);
-    if (ok)
+    if (n > 0)
         m->appendLines(n, rows);
     resetFixRow();
     resetFixCol();
-    return ok;
+    return n > 0;
 }
 
 bool FreezeTabeView::CentInsert()
@@ -483,13 +472,8 @@ bool FreezeTabeView::CentInsert()
         return false;
     bool rows = true;
     QList<int> lines;
-    if (!wholeLines(m_centre->selectionModel(), rows, lines))
-        return false;
-    bool ok = false;
-    const int n = QInputDialog::getInt(nullptr, rows ? tr("Add Rows") : tr("Add Columns"),
-                                       rows ? tr("Input Row Number to be Added.") : tr("Input Column Number to be Added."),
-                                       1, 1, 100000, 1, &ok, kInputFlags);
-    if (!ok)
+    const int n = askAddedLines(rows, lines);
+    if (n <= 0)
         return false;
     m->insertLines(lines.first(), n, rows);
     resetFixRow();
@@ -499,31 +483,12 @@ bool FreezeTabeView::CentInsert()
 
 bool FreezeTabeView::CentRowSkip()
 {
-    const int n = m_centre->model() ? m_centre->model()->rowCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Please Input the Row No. to Skip to(1-%1)").arg(n),
-                                       1, 1, n, 1, &ok, kInputFlags);
-    if (!ok)
-        return false;
-    m_centre->selectRow(v - 1);
-    return true;
+    return skipToLine(m_centre, true, tr("Row No."), tr("Please Input the Row No. to Skip to(1-%1)"));
 }
 
 bool FreezeTabeView::CentColSkip()
 {
-    const int n = m_centre->model() ? m_centre->model()->columnCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Column No."),
-                                       tr("Please Input the Column No. to Skip to(1-%1)").arg(n), 1, 1, n, 1, &ok,
-                                       kInputFlags);
-    if (!ok)
-        return false;
-    m_centre->selectColumn(v - 1);
-    return true;
+    return skipToLine(m_centre, false, tr("Column No."), tr("Please Input the Column No. to Skip to(1-%1)"));
 }
 
 bool FreezeTabeView::CentCheckData()
@@ -703,37 +668,31 @@ bool FreezeTabeView::FixColYConvertData()
 
 bool FreezeTabeView::FixColIncsort()
 {
-    MatrixFixedVTableViewModel* m = fixColModel();
-    const QModelIndex cur = m_fixCol->currentIndex();
-    if (!m || !cur.isValid())
-        return false;
-    m->sortIncreasing(cur.column());
-    resetCentre();
-    return true;
+    return sortFixCol(true);
 }
 
 bool FreezeTabeView::FixColDecsort()
+{
+    return sortFixCol(false);
+}
+
+bool FreezeTabeView::sortFixCol(bool increasing)
 {
     MatrixFixedVTableViewModel* m = fixColModel();
     const QModelIndex cur = m_fixCol->currentIndex();
     if (!m || !cur.isValid())
         return false;
-    m->sortDecreasing(cur.column());
+    if (increasing)
+        m->sortIncreasing(cur.column());
+    else
+        m->sortDecreasing(cur.column());
     resetCentre();
     return true;
 }
 
 bool FreezeTabeView::FixColRowSkip()
 {
-    const int n = m_fixCol->model() ? m_fixCol->model()->rowCount() : 0;
-    if (n < 1)
-        return false;
-    bool ok = false;
-    const int v = QInputDialog::getInt(nullptr, tr("Row No."), tr("Skip to which Row"), 1, 1, n, 1, &ok, kInputFlags);
-    if (!ok)
-        return false;
-    m_fixCol->selectRow(v - 1);
-    return true;
+    return skipToLine(m_fixCol, true, tr("Row No."), tr("Skip to which Row"));
 }
 
 bool FreezeTabeView::FixColBrush()
@@ -797,178 +756,133 @@ bool FreezeTabeView::FixRowAppendX()
 
 bool FreezeTabeView::CentFind()
 {
-    if (m_findReplace) {
-        m_findReplace->setFindMode(true);
-        return true;
-    }
-    m_findReplace = new findAndReplaceTabDlg(this, true, true);
-    m_findReplace->show();
-    connect(m_findReplace.data(), &findAndReplaceTabDlg::selectedRowChanged, this,
-            qOverload<QStandardItemModel*, QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
-    return true;
+    return openFindReplace(true);
 }
 
 bool FreezeTabeView::CentReplace()
 {
+    return openFindReplace(false);
+}
+
+bool FreezeTabeView::openFindReplace(bool find)
+{
     if (m_findReplace) {
-        m_findReplace->setFindMode(false);
+        m_findReplace->setFindMode(find);
         return true;
     }
-    m_findReplace = new findAndReplaceTabDlg(this, false, true);
+    m_findReplace = new findAndReplaceTabDlg(this, find, true);
     m_findReplace->show();
     connect(m_findReplace.data(), &findAndReplaceTabDlg::selectedRowChanged, this,
             qOverload<QStandardItemModel*, QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
     return true;
 }
 
-namespace {
-// findNext / findAll on whichever matrix model the table shows.
-QModelIndex findNextIn(QAbstractItemModel* model, const QModelIndex& start, const QString& text)
+FlatTableModel* FreezeTabeView::findTarget(const QString& title, const QString& emptyMessage, bool critical,
+                                           QString& text) const
 {
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(model))
-        return c->findNext(start, text);
-    if (auto* v = qobject_cast<MatrixFixedVTableViewModel*>(model))
-        return v->findNext(start, text);
-    if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(model))
-        return h->findNext(start, text);
-    return QModelIndex();
+    if (!m_findReplace)
+        return nullptr;
+    text = m_findReplace->findText();
+    if (text.isEmpty()) {
+        if (critical)
+            QMessageBox::critical(nullptr, title, emptyMessage);
+        else
+            QMessageBox::warning(nullptr, title, emptyMessage);
+        return nullptr;
+    }
+    QTableView* t = m_target;
+    return t ? qobject_cast<FlatTableModel*>(t->model()) : nullptr;
 }
 
-QModelIndexList findAllIn(QAbstractItemModel* model, const QModelIndex& start, const QString& text)
+bool FreezeTabeView::replacementFor(QTableView* table, QString& replacement, double& value) const
 {
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(model))
-        return c->findAll(start, text);
-    if (auto* v = qobject_cast<MatrixFixedVTableViewModel*>(model))
-        return v->findAll(start, text);
-    if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(model))
-        return h->findAll(start, text);
-    return QModelIndexList();
+    replacement = m_findReplace->replaceText();
+    if (replacement.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Replaced."));
+        return false;
+    }
+    if (!qobject_cast<MatrixFixedCTableViewModel*>(table->model()))
+        return true;
+    // The values take numbers only.
+    bool ok = false;
+    value = replacement.toDouble(&ok);
+    if (!ok)
+        QMessageBox::warning(nullptr, tr("Replace"), tr("The Replaced Content is Illegal."));
+    return ok;
 }
-} // namespace
 
 bool FreezeTabeView::slot_findNext()
 {
-    if (!m_findReplace)
+    QString text;
+    FlatTableModel* m = findTarget(tr("Warning!"), tr("Please Input the Content to be Found!"), false, text);
+    if (!m)
         return false;
-    const QString text = m_findReplace->findText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Content to be Found!"));
-        return false;
-    }
     QTableView* t = m_target;
-    if (!t || !t->model())
-        return false;
-    const QModelIndex hit = findNextIn(t->model(), t->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    goTo(t, hit);
-    return true;
+    return showHit(t, m->findNext(t->currentIndex(), text), tr("Find"));
 }
 
 bool FreezeTabeView::slot_findAll()
 {
-    if (!m_findReplace)
+    QString text;
+    FlatTableModel* m = findTarget(tr("Warning!"), tr("Please Input the Content to be Found!"), false, text);
+    if (!m)
         return false;
-    const QString text = m_findReplace->findText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Content to be Found!"));
-        return false;
-    }
     QTableView* t = m_target;
-    if (!t || !t->model())
+    const QModelIndexList hits = m->findAll(t->currentIndex(), text);
+    if (!showHit(t, hits.value(0), tr("Find")))
         return false;
-    const QModelIndexList hits = findAllIn(t->model(), t->currentIndex(), text);
-    if (hits.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    goTo(t, hits.first());
-    m_findReplace->showResults(hits, qobject_cast<QStandardItemModel*>(t->model()), nodeName());
+    m_findReplace->showResults(hits, m, nodeName());
     return true;
 }
 
 bool FreezeTabeView::slot_replace()
 {
-    if (!m_findReplace)
+    QString text;
+    FlatTableModel* m = findTarget(tr("Replace"), tr("Please Input the Text to be Found."), false, text);
+    if (!m)
         return false;
-    const QString text = m_findReplace->findText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Found."));
-        return false;
-    }
     QTableView* t = m_target;
-    if (!t || !t->model())
+    const QModelIndex hit = m->findNext(t->currentIndex(), text);
+    if (!showHit(t, hit, tr("Replace")))
         return false;
-    const QModelIndex hit = findNextIn(t->model(), t->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Replace"), tr("No Found!"));
+    QString replacement;
+    double value = 0.0;
+    if (!replacementFor(t, replacement, value))
         return false;
-    }
-    goTo(t, hit);
-    const QString replacement = m_findReplace->replaceText();
-    if (replacement.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Replaced."));
-        return false;
-    }
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model())) {
-        bool ok = false;
-        const double v = replacement.toDouble(&ok);
-        if (!ok) {
-            QMessageBox::warning(nullptr, tr("Replace"), tr("The Replaced Content is Illegal."));
-            return false;
-        }
-        c->replaceValueAt(hit, v);
-    } else if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model())) {
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(m))
+        c->replaceValueAt(hit, value);
+    else if (auto* h = qobject_cast<MatrixFixedHeaderTableModel*>(m))
         h->replaceAt(hit, {text, replacement});
-    } else if (auto* vm = qobject_cast<MatrixFixedVTableViewModel*>(t->model())) {
-        vm->replaceAt(hit, {text, replacement});
-    }
-    goTo(t, t->model()->index(hit.row(), hit.column()));
+    goTo(t, m->index(hit.row(), hit.column()));
     return true;
 }
 
 bool FreezeTabeView::slot_replaceAll()
 {
-    if (!m_findReplace)
+    QString text;
+    FlatTableModel* m = findTarget(tr("Replace"), tr("Please Input the Text to be Found."), true, text);
+    if (!m)
         return false;
-    const QString text = m_findReplace->findText();
-    if (text.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Replace"), tr("Please Input the Text to be Found."));
-        return false;
-    }
     QTableView* t = m_target;
-    if (!t || !t->model())
-        return false;
     const QModelIndex before = t->currentIndex();
     const int r0 = before.row(), c0 = before.column();
-    const QModelIndexList hits = findAllIn(t->model(), before, text);
+    const QModelIndexList hits = m->findAll(before, text);
     if (hits.isEmpty()) {
         QMessageBox::warning(nullptr, tr("Replace"), tr("No Found!"));
         return false;
     }
-    const QString replacement = m_findReplace->replaceText();
-    if (replacement.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Replaced."));
+    QString replacement;
+    double value = 0.0;
+    if (!replacementFor(t, replacement, value))
         return false;
-    }
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model())) {
-        bool ok = false;
-        const double v = replacement.toDouble(&ok);
-        if (!ok) {
-            QMessageBox::warning(nullptr, tr("Replace"), tr("The Replaced Content is Illegal."));
-            return false;
-        }
-        c->setValueAt(hits, v);
+    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(m)) {
+        c->setValueAt(hits, value);
         QMessageBox::information(nullptr, tr("Replace"), tr("Replace Success."));
-    } else if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model())) {
+    } else if (auto* h = qobject_cast<MatrixFixedHeaderTableModel*>(m)) {
         h->replaceAll({text, replacement});
-    } else if (auto* vm = qobject_cast<MatrixFixedVTableViewModel*>(t->model())) {
-        vm->replaceAll({text, replacement});
     }
     if (r0 >= 0 && c0 >= 0)
-        t->setCurrentIndex(t->model()->index(r0, c0));
+        t->setCurrentIndex(m->index(r0, c0));
     return true;
 }
 
@@ -1019,55 +933,49 @@ bool FreezeTabeView::CentRangeFind()
     return true;
 }
 
-bool FreezeTabeView::slot_rangeFindNext()
+bool FreezeTabeView::rangeBounds(double& lower, double& upper) const
 {
     if (!m_range)
         return false;
-    const double L = m_range->lowerBound()->value(), U = m_range->upperBound()->value();
-    if (L > U) {
+    lower = m_range->lowerBound()->value();
+    upper = m_range->upperBound()->value();
+    if (lower > upper) {
         QMessageBox::warning(nullptr, tr("Warning!"),
                              tr("The Latter Value must be Larger than the Former One for Range Search."));
         return false;
     }
+    return true;
+}
+
+bool FreezeTabeView::slot_rangeFindNext()
+{
+    double L = 0.0, U = 0.0;
+    if (!rangeBounds(L, U))
+        return false;
     QTableView* t = m_target;
     if (!t || !t->model())
         return false;
     QModelIndex hit;
     if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model()))
         hit = c->rangeFindNext(t->currentIndex(), L, U);
-    else if (auto* h = qobject_cast<MatrixFixedHTableViewModel*>(t->model()))
+    else if (auto* h = qobject_cast<MatrixFixedHeaderTableModel*>(t->model()))
         hit = h->rangeFindNext(t->currentIndex(), L, U);
-    else if (auto* v = qobject_cast<MatrixFixedVTableViewModel*>(t->model()))
-        hit = v->rangeFindNext(t->currentIndex(), L, U);
     else
         return false;
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    goTo(t, hit);
-    return true;
+    return showHit(t, hit, tr("Find"));
 }
 
 bool FreezeTabeView::slot_rangeFindAll()
 {
-    if (!m_range)
+    double L = 0.0, U = 0.0;
+    if (!rangeBounds(L, U))
         return false;
-    const double L = m_range->lowerBound()->value(), U = m_range->upperBound()->value();
-    if (L > U) {
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("The Latter Value must be Larger than the Former One for Range Search."));
-        return false;
-    }
     MatrixFixedCTableViewModel* c = centreModel();
     if (!c)
         return false;
     const QModelIndexList hits = c->rangeFindAll(m_centre->currentIndex(), L, U);
-    if (hits.isEmpty()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
+    if (!showHit(m_centre, hits.value(0), tr("Find")))
         return false;
-    }
-    goTo(m_centre, hits.first());
     m_range->showResults(hits, c, nodeName());
     return true;
 }
@@ -1085,64 +993,34 @@ void FreezeTabeView::slot_closeRangeFindDlg()
 // The single-field find dialog of the fixed-column table.
 bool FreezeTabeView::FixColFind()
 {
-    if (m_findDialog) {
-        m_findDialog->close();
-        delete m_findDialog;
-    }
-    m_findDialog = new dialogfind(false, this);
-    m_findDialog->show();
+    reopenFindDialog(m_findDialog, false);
     return true;
 }
 
 bool FreezeTabeView::FixColDialogFind()
 {
-    if (!m_findDialog)
-        return false;
-    const QString text = m_findDialog->getFindText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Text to be Found!"));
-        return false;
-    }
-    MatrixFixedVTableViewModel* m = fixColModel();
-    if (!m)
-        return false;
-    const QModelIndex hit = m->findNext(m_fixCol->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    goTo(m_fixCol, hit);
-    return true;
+    return dialogFindIn(m_fixCol);
 }
 
 bool FreezeTabeView::DialogFind()
 {
-    if (!m_findDialog)
+    return dialogFindIn(m_centre);
+}
+
+bool FreezeTabeView::dialogFindIn(QTableView* table)
+{
+    const QString text = askedFindText(m_findDialog, tr("Please Input the Text to be Found!"));
+    if (text.isEmpty())
         return false;
-    const QString text = m_findDialog->getFindText();
-    if (text.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Please Input the Text to be Found!"));
-        return false;
-    }
-    MatrixFixedCTableViewModel* m = centreModel();
+    auto* m = qobject_cast<FlatTableModel*>(table->model());
     if (!m)
         return false;
-    const QModelIndex hit = m->findNext(m_centre->currentIndex(), text);
-    if (!hit.isValid()) {
-        QMessageBox::critical(nullptr, tr("Find"), tr("No Found!"));
-        return false;
-    }
-    goTo(m_centre, hit);
-    return true;
+    return showHit(table, m->findNext(table->currentIndex(), text), tr("Find"));
 }
 
 void FreezeTabeView::DialogFindClose()
 {
-    if (!m_findDialog)
-        return;
-    m_findDialog->close();
-    m_findDialog->deleteLater();
-    m_findDialog = nullptr;
+    closeFindDialog(m_findDialog);
 }
 
 // No two-field replace dialog exists; these do nothing while none is open.

@@ -20,6 +20,7 @@ class QLineEditDelegate;
 class delegateForFixColTab;
 class delegateForFixRowTab;
 class tableView;
+class FlatTableModel;
 class MatrixFixedCTableViewModel;
 class MatrixFixedHTableViewModel;
 class MatrixFixedVTableViewModel;
@@ -149,6 +150,30 @@ private:
     // Opens an in-place title editor over a header section.
     void openTitleEditor(bool fixedColumns, int section);
     void finishTitleEditor(bool fixedColumns);
+    // Opens the find-and-replace dialog, or turns the open one to find (or
+    // replace) mode.
+    bool openFindReplace(bool find);
+    // The text to find from the find-and-replace dialog and the model of the
+    // target table; null after warning under title when no text was typed,
+    // and null without a dialog or target.
+    FlatTableModel* findTarget(const QString& title, const QString& emptyMessage, bool critical,
+                               QString& text) const;
+    // The replacement text of the dialog, and for the value table its number;
+    // false after a warning when it is missing or not a number.
+    bool replacementFor(QTableView* table, QString& replacement, double& value) const;
+    // The bounds of the range dialog; false after a warning when they are
+    // the wrong way round, and without a dialog.
+    bool rangeBounds(double& lower, double& upper) const;
+    // Asks how many rows (columns) to add to the whole lines selected in
+    // the centre: -1 when no whole lines of one kind are selected, 0 when
+    // the question was cancelled.
+    int askAddedLines(bool& rows, QList<int>& lines);
+    // Sorts the matrix by the current centre column.
+    bool sortCentre(bool increasing);
+    // Sorts the matrix by the current fixed column.
+    bool sortFixCol(bool increasing);
+    // The single-field find dialog's search in table.
+    bool dialogFindIn(QTableView* table);
 
     tableView* m_centre = nullptr;
     tableView* m_fixCol = nullptr;

@@ -2,9 +2,15 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+
+#include <algorithm>
+
+#include "TableTextOps.h"
 
 FrozenTableWidget::FrozenTableWidget(QWidget* parent)
     : QWidget(parent)
@@ -222,4 +228,85 @@ void FrozenTableWidget::on_buttonSelecteAll_clicked(bool)
 void FrozenTableWidget::on_buttonSelecteAll_rightclicked()
 {
     on_buttonSelecteAll_clicked(false);
+}
+
+void FrozenTableWidget::reopenFindDialog(QPointer<dialogfind>& dialog, bool centre)
+{
+    if (dialog) {
+        dialog->close();
+        delete dialog;
+    }
+    dialog = new dialogfind(centre, this);
+    dialog->show();
+}
+
+void FrozenTableWidget::closeFindDialog(QPointer<dialogfind>& dialog)
+{
+    if (!dialog)
+        return;
+    dialog->close();
+    dialog->deleteLater();
+    dialog = nullptr;
+}
+
+QString FrozenTableWidget::askedFindText(dialogfind* dialog, const QString& emptyMessage)
+{
+    if (!dialog)
+        return QString();
+    const QString text = dialog->getFindText();
+    if (text.isEmpty())
+        QMessageBox::warning(nullptr, tr("Warning!"), emptyMessage);
+    return text;
+}
+
+bool FrozenTableWidget::showHit(QTableView* table, const QModelIndex& hit, const QString& title)
+{
+    if (!hit.isValid()) {
+        QMessageBox::critical(nullptr, title, tr("No Found!"));
+        return false;
+    }
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentIndex(hit);
+    return true;
+}
+
+bool FrozenTableWidget::skipToLine(QTableView* table, bool rows, const QString& title, const QString& label)
+{
+    const QAbstractItemModel* model = table->model();
+    const int n = model ? (rows ? model->rowCount() : model->columnCount()) : 0;
+    if (n < 1)
+        return false;
+    bool ok = false;
+    const int v = QInputDialog::getInt(nullptr, title, label.contains(QLatin1String("%1")) ? label.arg(n) : label, 1,
+                                       1, n, 1, &ok, Qt::Dialog | Qt::WindowCloseButtonHint);
+    if (!ok)
+        return false;
+    if (rows)
+        table->selectRow(v - 1);
+    else
+        table->selectColumn(v - 1);
+    return true;
+}
+
+void FrozenTableWidget::selectHeaderLine(QTableView* table, int line, bool rows)
+{
+    const QModelIndexList cells =
+        table->selectionModel() ? table->selectionModel()->selectedIndexes() : QModelIndexList();
+    bool keep = false;
+    if (!cells.isEmpty() && table->model()) {
+        int top = 0, left = 0, bottom = -1, right = -1;
+        TableTextOps::bounds(cells, top, left, bottom, right);
+        const bool fullLength = rows ? right - left + 1 == table->model()->columnCount()
+                                     : bottom - top + 1 == table->model()->rowCount();
+        keep = fullLength && std::any_of(cells.begin(), cells.end(), [&](const QModelIndex& i) {
+                   return (rows ? i.row() : i.column()) == line;
+               });
+    }
+    if (!keep && line >= 0) {
+        table->clearSelection();
+        if (rows)
+            table->selectRow(line);
+        else
+            table->selectColumn(line);
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QItemSelection>
+#include <QPointer>
 #include <QWidget>
+
+#include "dialogfind.h"
 
 class QAbstractItemModel;
 class QPushButton;
@@ -34,6 +37,26 @@ protected:
     // frame out as the widget's layout.
     void buildFrame(QTableView* centre, QTableView* fixCol, QTableView* fixRow, QAbstractItemModel* centreModel,
                     QAbstractItemModel* fixColModel, QAbstractItemModel* fixRowModel);
+
+    // The single-field find dialog: a fresh one for the centre or, with
+    // centre false, for the fixed-column table (the open one goes first);
+    // closing deletes it later and forgets it.
+    void reopenFindDialog(QPointer<dialogfind>& dialog, bool centre);
+    static void closeFindDialog(QPointer<dialogfind>& dialog);
+    // The text asked for in the find dialog; null without a dialog, and
+    // empty after warning with emptyMessage when none was typed.
+    static QString askedFindText(dialogfind* dialog, const QString& emptyMessage);
+    // Makes hit the current cell of table and gives the table the focus;
+    // says "No Found!" under title and gives false when hit is not valid.
+    static bool showHit(QTableView* table, const QModelIndex& hit, const QString& title);
+    // Asks for a row (with rows false, a column) number of table between 1
+    // and its count and selects that line; a %1 in label shows the count.
+    static bool skipToLine(QTableView* table, bool rows, const QString& title, const QString& label);
+
+    // Before a header menu: a selection spanning the whole length of table
+    // that takes in the clicked line stays, any other gives way to that
+    // whole line (a row with rows true, else a column).
+    static void selectHeaderLine(QTableView* table, int line, bool rows);
 
 protected slots:
     void updateSectionWidth(int logicalIndex, int oldSize, int newSize);

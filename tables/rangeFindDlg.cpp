@@ -1,5 +1,7 @@
 #include "rangeFindDlg.h"
 
+#include "FindResultsTable.h"
+
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,38 +65,13 @@ rangeFindDlg::rangeFindDlg(QWidget* editor)
 
 void rangeFindDlg::showResults(const QModelIndexList& hits, QStandardItemModel* model, const QString& tableName)
 {
-    if (hits.isEmpty())
-        return;
-    m_results->clear();
-    m_results->show();
-    m_results->setRowCount(hits.size());
-    m_results->setColumnCount(4);
-    m_results->setHorizontalHeaderLabels({tr("Table Name"), tr("Row"), tr("Column"), tr("Value")});
-    for (int i = 0; i < hits.size(); ++i) {
-        const QModelIndex& h = hits.at(i);
-        bool ok = false;
-        double v = model ? model->data(model->index(h.row(), h.column())).toDouble(&ok) : 0.0;
-        if (!ok)
-            v = 0.0;
-        m_results->setItem(i, 0, new QTableWidgetItem(tableName));
-        m_results->setItem(i, 1, new QTableWidgetItem(QStringLiteral("%1").arg(h.row() + 1)));
-        m_results->setItem(i, 2, new QTableWidgetItem(QStringLiteral("%1").arg(h.column() + 1)));
-        m_results->setItem(i, 3, new QTableWidgetItem(QStringLiteral("%1").arg(v, 0, 'g', 6)));
-    }
+    FindResultsTable::fill(m_results, {tr("Table Name"), tr("Row"), tr("Column"), tr("Value")}, hits, model, tableName);
 }
 
 void rangeFindDlg::slot_rowChanged()
 {
     QList<int> rows, cols;
-    std::set<int> chosen;
-    for (const QModelIndex& i : m_results->selectionModel()->selectedRows())
-        chosen.insert(i.row());
-    for (int r : chosen) {
-        if (!m_results->item(r, 1) || !m_results->item(r, 2))
-            continue;
-        rows.append(m_results->item(r, 1)->text().toInt() - 1);
-        cols.append(m_results->item(r, 2)->text().toInt() - 1);
-    }
+    FindResultsTable::chosenCells(m_results, rows, cols);
     if (!rows.isEmpty())
         emit selectedRowChanged(rows, cols);
 }

@@ -119,6 +119,7 @@ private slots:
     void findAllListsHitsAndSelectsChosenOnes();
     void rangeFindRefusesReversedBounds();
     void skipToAColumn();
+    void sortsByTheCurrentColumn();
     void insertAndAppendLines();
     void headerTitleEditing();
     void headerMenuKeepsOrReplacesSelection();
@@ -452,6 +453,32 @@ void TestMatrixWindow::skipToAColumn()
     QVERIFY(ok);
     QCOMPARE(label, QStringLiteral("Please Input the Column No. to Skip to(1-12)"));
     QCOMPARE(w.editor()->centreTable()->selectionModel()->selectedColumns().value(0).column(), 11);
+}
+
+void TestMatrixWindow::sortsByTheCurrentColumn()
+{
+    MdiChildMatrix w(m_matrix);
+    FreezeTabeView* e = w.editor();
+    QTableView* t = e->centreTable();
+    const int rows = int(m_matrix->getMat()->n_rows);
+    auto sorted = [&](const char* command, bool increasing) {
+        // Sorting resets the model, so each command starts from a fresh cell.
+        t->setCurrentIndex(t->model()->index(0, 4));
+        bool ok = false;
+        QMetaObject::invokeMethod(e, command, Q_RETURN_ARG(bool, ok));
+        for (int r = 1; ok && r < rows; ++r)
+            if (increasing ? m_matrix->getMat(r - 1, 4) > m_matrix->getMat(r, 4)
+                           : m_matrix->getMat(r - 1, 4) < m_matrix->getMat(r, 4))
+                return false;
+        return ok;
+    };
+    QVERIFY(sorted("CentDecsort", false));
+    QVERIFY(sorted("CentIncsort", true));
+    // Without a current cell nothing is sorted.
+    t->setCurrentIndex(QModelIndex());
+    bool ok = true;
+    QMetaObject::invokeMethod(e, "CentIncsort", Q_RETURN_ARG(bool, ok));
+    QVERIFY(!ok);
 }
 
 void TestMatrixWindow::insertAndAppendLines()
