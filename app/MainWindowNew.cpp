@@ -127,7 +127,7 @@ MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
     QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
     const uint pattern = ini.value(QStringLiteral("Project/pattern"), 1).toUInt();
     const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), 0x20e000).toLongLong();
-    m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), int(pattern), int(modelingType), m_project);
+    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), int(pattern), int(modelingType), m_project);
 
     createHomePage();
     m_plotPage = ribbonBar()->addPage(tr("Plot"));
@@ -837,7 +837,7 @@ int MainWindowNew::newProject()
     const uint pattern = ini.value(QStringLiteral("Project/pattern"), 1).toUInt();
     const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), 0x20e000).toLongLong();
     m_treeModel->beginResetModel();
-    m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), int(pattern), int(modelingType), m_project);
+    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), int(pattern), int(modelingType), m_project);
     m_treeModel->endResetModel();
     m_projectFileName.clear();
     return QMessageBox::Ok;
@@ -850,7 +850,7 @@ void MainWindowNew::newProjectOfKind(int pattern, int modelType)
     // An untouched project may still hold the start-up's information node.
     emptyProject();
     m_treeModel->beginResetModel();
-    m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), pattern, modelType, m_project);
+    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), pattern, modelType, m_project);
     m_treeModel->endResetModel();
     m_projectPane->treeView()->collapse_expand_item();
     if (m_stepButtons)
@@ -875,7 +875,7 @@ void MainWindowNew::newProject_PCA()
     // one of the PCA kind.
     if (!m_projectInfo) {
         m_treeModel->beginResetModel();
-        m_projectInfo = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), 2, 0x201000, m_project);
+        m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), 2, 0x201000, m_project);
         m_treeModel->endResetModel();
     }
     m_projectInfo->setProject_Pattern(2);
@@ -1212,9 +1212,9 @@ NodeBase* MainWindowNew::createPatternNode(int step)
 
     switch (step) {
     case 1:
-        return new Pattern_ImportData(QStringLiteral("Import Data"), m_projectInfo);
+        return new Pattern_ImportData(tr("Import Data"), m_projectInfo);
     case 2: {
-        auto* node = new Pattern_AnomalyDetection(QStringLiteral("Anomaly Detection"), m_projectInfo);
+        auto* node = new Pattern_AnomalyDetection(tr("Anomaly Detection"), m_projectInfo);
         NodeBase* raw = node->getRawDataMatrixFromProjectTree();
         // The anomaly model of this step is built by the modelling
         // commands; until the step can build it, the step cannot start.
@@ -1227,7 +1227,7 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         auto* prev = qobject_cast<Pattern_AnomalyDetection*>(m_projectInfo->GetSubNode(NodeType::StepAnomalyDetection, false));
         if (!prev)
             return nullptr;
-        auto* node = new Pattern_SamplePartition(QStringLiteral("Sample Partition"), m_projectInfo);
+        auto* node = new Pattern_SamplePartition(tr("Sample Partition"), m_projectInfo);
         const QString guid = prev->get_NormalyMatrix_guid();
         if (!node->get_NormalyDataMatrixRowSet_FromProjectTree(guid))
             return fail(node, __LINE__,
@@ -1238,7 +1238,7 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         auto* prev = qobject_cast<Pattern_SamplePartition*>(m_projectInfo->GetSubNode(NodeType::StepSamplePartition, false));
         if (!prev)
             return nullptr;
-        auto* node = new Pattern_Pretreat(QStringLiteral("Pretreat Partition"), m_projectInfo);
+        auto* node = new Pattern_Pretreat(tr("Pretreat Partition"), m_projectInfo);
         const QString guid = prev->get_CalibrationMatrix_guid();
         if (!node->get_CalibrationMatrixRowSet_FromProjectTree(guid))
             return fail(node, __LINE__,
@@ -1249,7 +1249,7 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         auto* prev = qobject_cast<Pattern_Pretreat*>(m_projectInfo->GetSubNode(NodeType::StepPretreat, false));
         if (!prev)
             return nullptr;
-        auto* node = new Pattern_VariableSelection(QStringLiteral("Variable Selection"), m_projectInfo);
+        auto* node = new Pattern_VariableSelection(tr("Variable Selection", "workflow step"), m_projectInfo);
         const QString guid = prev->getPretreatedMatrixGUID();
         if (!node->get_PretreatedMatrix_FromProjectTree(guid))
             return fail(node, __LINE__,
@@ -1257,7 +1257,7 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         return node;
     }
     case 6: {
-        auto* node = new Pattern_Modeling(QStringLiteral("Modeling"), m_projectInfo);
+        auto* node = new Pattern_Modeling(tr("Modeling"), m_projectInfo);
         if (auto* prev = qobject_cast<Pattern_VariableSelection*>(
                 m_projectInfo->GetSubNode(NodeType::StepVariableSelection, false))) {
             const QString guid = prev->getVarSelectedMatrixGUID();
@@ -1271,11 +1271,11 @@ NodeBase* MainWindowNew::createPatternNode(int step)
     case 8: {
         NodeBase* node = nullptr;
         if (step == 7)
-            node = new Pattern_Validation(QStringLiteral("Validation"), m_projectInfo);
+            node = new Pattern_Validation(tr("Validation"), m_projectInfo);
         else if (m_projectInfo->isValiditon())
-            node = new Pattern_Validation4New(QStringLiteral("Validation"), m_projectInfo);
+            node = new Pattern_Validation4New(tr("Validation", "new samples"), m_projectInfo);
         else if (m_projectInfo->isPrediction())
-            node = new Pattern_Prediction4New(QStringLiteral("Prediction"), m_projectInfo);
+            node = new Pattern_Prediction4New(tr("Prediction", "new samples"), m_projectInfo);
         if (!node)
             return nullptr;
         if (step == 7) {

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>CreateRangeWidget</name>
+    <message>
+        <source>Create New Subsets using Marked Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using Marked Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using Unmarked Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods to Create New Subsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefineLineRangeDlg</name>
     <message>
         <source>Row Range</source>
@@ -87,6 +126,345 @@
     </message>
 </context>
 <context>
+    <name>FolderSpectrumImportDlg</name>
+    <message>
+        <source>Enter File Folder Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to Select a File Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De-select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Size-Matched Data automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Directory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length not Matched with the Selected Samples!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Data First!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be read and were left out of the import:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spectrum could be read; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset Y Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FossReader</name>
+    <message>
+        <source>Line %1: NX_VARIABLES or NY_VARIABLES changes between samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: data before a complete header (NX_VARIABLES, FIRST_WAVELENGTH, LAST_WAVELENGTH, WAVELENGTH_INCREMENT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NY_VARIABLES is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header announces more values than the file holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the sample has more than %2 spectral values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the sample has more than %2 Y values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last sample is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreezeSubTabeView</name>
+    <message>
+        <source>Switch to Graphical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to a Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to a Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Subset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input Text to be Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Row No. to Skip to(1-%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Column No. to Skip to(1-%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to which Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreezeTabeView</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy with Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to a Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to a Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Data Invalidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Row Number to be Added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Column Number to be Added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Row No. to Skip to(1-%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Column No. to Skip to(1-%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Illegal Data Exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Data Found, and Replace them Now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaced Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Illegal Characters Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Illegal Characters in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to which Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Text to be Replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Replaced Content is Illegal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Content to be Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Text to be Found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Latter Value must be Larger than the Former One for Range Search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the Text to be Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be Null!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Name Exists and Please Use another One.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Use another Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrozenTableWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>Unknown or unrecognised JCAMP-DX format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -125,6 +503,304 @@
     <name>InitAppDlg</name>
     <message>
         <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadDataFromFossDlg</name>
+    <message>
+        <source>Load Foss File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset Y Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its size differs from the first file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its values do not add up to its samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadDataFromJcampDlg</name>
+    <message>
+        <source>Load JCAMP-DX Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8 without BOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not listed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its point count differs from the first file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be read; nothing was imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadDataSelectFileTypeDlg</name>
+    <message>
+        <source>File type selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the data file type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel file(*.xls *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascii file(*.txt *.csv *.tsv *.dat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matlab file(*.mat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPC file(*.spc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPA file(*.spa)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCAMP-DX file(*.dx *.jdx *.jcm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foss file(*.dat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadModeImportDlg</name>
+    <message>
+        <source>Delete Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and a Mathematical One Generated automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Included and Input the Location Manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Value of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Value of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Data Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targeted Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable X and Dependent Variable y in Pair (Mode xyxyxy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Interpolation Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Parameters Found, and Targeted Parameters Applied to Re-set them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing could be imported from the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadModeMatrixBuilder</name>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check and Re-set the Targeted Parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Parameter used to Chemical Coordinate Location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Contained in the Current File, Do You Want to Skip it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) of the data were not numbers and were imported as NaN.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing could be imported from the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix could not be built from the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix could not be added to the project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,11 +1145,290 @@
         <source>Import Nodes from another Project File.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open ASCII File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv *.tsv *.dat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Matlab File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matlab File(*.mat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv);;All file(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open JCAMP-DX File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCAMP-DX File(*.JCM *.DX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anomaly Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <comment>workflow step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <comment>new samples</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <comment>new samples</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkedTableAssembler</name>
+    <message>
+        <source>Prediction model do not need Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA model do not need Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2 model need two or more columns Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need one column Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only need one column Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sample data needs to be imported, 
+Please mark some rows as samples first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No variable data needs to be imported, 
+Please mark some columns as X variable first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Axis value at cell(%1, %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. Name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Y value at cell(%1, %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sam. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sam. Name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid X value at cell(%1, %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification model need all Y is integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix could not be built from the marked table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix could not be added to the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
     <message>
         <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildMatrixPlot</name>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Re-set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark one by one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark with Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark with Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X|Y|Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -752,6 +1707,33 @@
     </message>
 </context>
 <context>
+    <name>Property</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>&lt;h3&gt;Lumetrix&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;</source>
@@ -759,6 +1741,127 @@
     </message>
     <message>
         <source>&lt;p&gt;For more information about Lumetrix, its manuals and updates, please contact ZK or visit the ZK web site.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; ZK. All rights reserved.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QXlsx::Document</name>
+    <message>
+        <source>the part ends early (cut short, or it does not inflate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package names no workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 strings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row number %1 is outside the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cell reference &quot;%1&quot; is not a cell of a sheet (A1 to XFD1048576)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cell in row %1, column %2 refers to shared string %3, but the workbook has %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet holds more than %1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not well-formed XML (%1, line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the workbook %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the workbook names no part for this sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a %1, which holds no cells to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the sheet &quot;%1&quot; of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QXlsx::LoadDataTableModel</name>
+    <message>
+        <source>Exclude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QXlsx::SheetModelExt</name>
+    <message>
+        <source>Exclude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -773,6 +1876,84 @@
     <name>Qtitan::RibbonQuickAccessBar</name>
     <message>
         <source>Customize Quick Access Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QwtPickerPopMenu</name>
+    <message>
+        <source>Export Chart ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QwtPlotEx</name>
+    <message>
+        <source>Switch to Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as a File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exported.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -953,6 +2134,836 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Node Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpaReader</name>
+    <message>
+        <source>Not an SPA file: the file is too short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken SPA file: the point count %1 is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken SPA file: no X axis limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken SPA file: no data block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken SPA file: the data block reaches past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpcFolderReader</name>
+    <message>
+        <source>subfile %1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many values to import (%1 spectra of %2 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its point count differs from the first file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumFile</name>
+    <message>
+        <source>Cannot open the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large for a spectrum file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextTableReader</name>
+    <message>
+        <source>The file is too large to be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the Separator at first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsWorkbookReader</name>
+    <message>
+        <source>Please Close the Current File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetGrid</name>
+    <message>
+        <source>The workbook cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>not a zip archive (or it cannot be opened)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the directory entry of %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part %1 is too large (%2 bytes uncompressed, at most %3 accepted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part %1 uses an unsupported compression method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part %1 cannot be read (encrypted or damaged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dialogfind</name>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>findAndReplaceTabDlg</name>
+    <message>
+        <source>Find what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaced with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gramsspc</name>
+    <message>
+        <source>No file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an SPC file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an SPC file (version byte %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (short header): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected SPC file type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (equal first and last X): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (no points): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfiles reach past the end): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfile header past the end): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfile without points): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfile past the end): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (short header): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (equal first and last X): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (point count): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (data past the end): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>inputYdlg</name>
+    <message>
+        <source>Append Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust the sample order and input Y values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size Sample Names doesn&apos;t match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size Sample Names is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every N samples are averaged:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA model do not need Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2 model need two or more columns Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need one column Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only need one column Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Y value at cell(%1, %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification model need all Y is integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>insertDataMatrixDlg</name>
+    <message>
+        <source>Blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identical Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Value (0-1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Value (Gaussian)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Numbers in Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Numbers in Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Type Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromASCIIDlg</name>
+    <message>
+        <source>Chemical Coordinate Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data from ASCII File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromExcelDlg</name>
+    <message>
+        <source>Parameters Setting for Data Length Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Excel Data File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sheet in Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromExcelDlg2</name>
+    <message>
+        <source>Load Excel Data File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Ascii Data File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sheet in Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Row/Col</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Sample Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Variable Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Col</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the Separator at first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of rows to insert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of columns to insert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 is name row, can&apos;t be averaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 has been excluded, can&apos;t be averaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 is axis row, can&apos;t be averaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every N samples are averaged:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromMatlabDlg</name>
+    <message>
+        <source>Load Mat File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the X variable first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The X variable readed is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Y variable readed is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis data readed is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the Y variable is not the same as the number of samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the axis is not the same as the number of X variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load data failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromSpaDlg</name>
+    <message>
+        <source>Load SPA File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its axis and its values differ in length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its point count differs from the first file&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromSpcDlg</name>
+    <message>
+        <source>Load SPC File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check one file at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1152,6 +3163,76 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Open Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rangeFindDlg</name>
+    <message>
+        <source>Find what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>selectMatrixForLoadDataDlg</name>
+    <message>
+        <source>Create New Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods Selection for New Matrix to be Added to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Matrix</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,10 +1,50 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>ButtonWithNotDisappearMenu</name>
     <message>
         <source>Dependent Variable y Selection</source>
         <translation>因变量 y 选择</translation>
+    </message>
+</context>
+<context>
+    <name>CreateRangeWidget</name>
+    <message>
+        <source>Create New Subsets using Marked Samples</source>
+        <translation>用标记的样本创建新子集</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Applied Data Selection</source>
+        <translation>应用的数据选择</translation>
+    </message>
+    <message>
+        <source>using Marked Samples</source>
+        <translation>使用标记的样本</translation>
+    </message>
+    <message>
+        <source>using Unmarked Samples</source>
+        <translation>使用未标记的样本</translation>
+    </message>
+    <message>
+        <source>Outliers</source>
+        <translation>异常样本</translation>
+    </message>
+    <message>
+        <source>Training.</source>
+        <translation>训练集</translation>
+    </message>
+    <message>
+        <source>Methods to Create New Subsets</source>
+        <translation>创建新子集的方法</translation>
     </message>
 </context>
 <context>
@@ -86,6 +126,346 @@
     </message>
 </context>
 <context>
+    <name>FolderSpectrumImportDlg</name>
+    <message>
+        <source>Enter File Folder Directory</source>
+        <translation>输入文件夹路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>to Select a File Folder.</source>
+        <translation>选择文件夹。</translation>
+    </message>
+    <message>
+        <source>De-select all</source>
+        <translation>全部取消选择</translation>
+    </message>
+    <message>
+        <source>Select Size-Matched Data automatically.</source>
+        <translation>自动选择长度匹配的数据。</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>查找文件</translation>
+    </message>
+    <message>
+        <source>Invalid Directory!</source>
+        <translation>无效的目录！</translation>
+    </message>
+    <message>
+        <source>Data Length not Matched with the Selected Samples!</source>
+        <translation>数据长度与已选样本不匹配！</translation>
+    </message>
+    <message>
+        <source>Please Select Data First!</source>
+        <translation>请先选择数据！</translation>
+    </message>
+    <message>
+        <source>Cannot read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>Not shown: %1</source>
+        <translation>未显示：%1</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>These files could not be read and were left out of the import:
+%1</source>
+        <translation>以下文件无法读取，未予导入：
+%1</translation>
+    </message>
+    <message>
+        <source>No spectrum could be read; nothing was imported.</source>
+        <translation>未能读取任何光谱，未导入任何数据。</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Sample Number</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Dataset X Number</source>
+        <translation>X 数据点数</translation>
+    </message>
+    <message>
+        <source>Dataset Y Number</source>
+        <translation>Y 值个数</translation>
+    </message>
+    <message>
+        <source>Starting Point of Chemical Coordinate</source>
+        <translation>化学坐标起点</translation>
+    </message>
+    <message>
+        <source>End Point of Chemical Coordinate</source>
+        <translation>化学坐标终点</translation>
+    </message>
+</context>
+<context>
+    <name>FossReader</name>
+    <message>
+        <source>Line %1: NX_VARIABLES or NY_VARIABLES changes between samples.</source>
+        <translation>第 %1 行：NX_VARIABLES 或 NY_VARIABLES 在样本之间发生变化。</translation>
+    </message>
+    <message>
+        <source>Line %1: data before a complete header (NX_VARIABLES, FIRST_WAVELENGTH, LAST_WAVELENGTH, WAVELENGTH_INCREMENT).</source>
+        <translation>第 %1 行：文件头（NX_VARIABLES、FIRST_WAVELENGTH、LAST_WAVELENGTH、WAVELENGTH_INCREMENT）尚不完整就出现了数据。</translation>
+    </message>
+    <message>
+        <source>NY_VARIABLES is negative.</source>
+        <translation>NY_VARIABLES 为负数。</translation>
+    </message>
+    <message>
+        <source>The header announces more values than the file holds.</source>
+        <translation>文件头声明的数值个数多于文件实际包含的数值。</translation>
+    </message>
+    <message>
+        <source>Line %1: the sample has more than %2 spectral values.</source>
+        <translation>第 %1 行：该样本的光谱值超过 %2 个。</translation>
+    </message>
+    <message>
+        <source>Line %1: the sample has more than %2 Y values.</source>
+        <translation>第 %1 行：该样本的 Y 值超过 %2 个。</translation>
+    </message>
+    <message>
+        <source>The last sample is incomplete.</source>
+        <translation>最后一个样本不完整。</translation>
+    </message>
+</context>
+<context>
+    <name>FreezeSubTabeView</name>
+    <message>
+        <source>Switch to Graphical</source>
+        <translation>切换到图形</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Skip to a Row</source>
+        <translation>跳转到行</translation>
+    </message>
+    <message>
+        <source>Skip to a Column</source>
+        <translation>跳转到列</translation>
+    </message>
+    <message>
+        <source>Create Subset</source>
+        <translation>创建子集</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>查找内容</translation>
+    </message>
+    <message>
+        <source>Please Input Text to be Found!</source>
+        <translation>请输入要查找的文本！</translation>
+    </message>
+    <message>
+        <source>Please Input the Row No. to Skip to(1-%1)</source>
+        <translation>请输入要跳转到的行号(1-%1)</translation>
+    </message>
+    <message>
+        <source>Please Input the Column No. to Skip to(1-%1)</source>
+        <translation>请输入要跳转到的列号(1-%1)</translation>
+    </message>
+    <message>
+        <source>Row No.</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>Skip to which Row</source>
+        <translation>跳转到哪一行</translation>
+    </message>
+</context>
+<context>
+    <name>FreezeTabeView</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy with Header</source>
+        <translation>连同表头复制</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Skip to a Row</source>
+        <translation>跳转到行</translation>
+    </message>
+    <message>
+        <source>Skip to a Column</source>
+        <translation>跳转到列</translation>
+    </message>
+    <message>
+        <source>Range Find</source>
+        <translation>范围查找</translation>
+    </message>
+    <message>
+        <source>Check Data Invalidity</source>
+        <translation>检查数据有效性</translation>
+    </message>
+    <message>
+        <source>Add Rows</source>
+        <translation>添加行</translation>
+    </message>
+    <message>
+        <source>Add Columns</source>
+        <translation>添加列</translation>
+    </message>
+    <message>
+        <source>Input Row Number to be Added.</source>
+        <translation>输入要添加的行数。</translation>
+    </message>
+    <message>
+        <source>Input Column Number to be Added.</source>
+        <translation>输入要添加的列数。</translation>
+    </message>
+    <message>
+        <source>Row No.</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>Please Input the Row No. to Skip to(1-%1)</source>
+        <translation>请输入要跳转到的行号(1-%1)</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>列号</translation>
+    </message>
+    <message>
+        <source>Please Input the Column No. to Skip to(1-%1)</source>
+        <translation>请输入要跳转到的列号(1-%1)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>No Illegal Data Exist.</source>
+        <translation>不存在非法数据。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Illegal Data Found, and Replace them Now?</source>
+        <translation>发现非法数据，是否立即替换？</translation>
+    </message>
+    <message>
+        <source>Replaced Value</source>
+        <translation>替换值</translation>
+    </message>
+    <message>
+        <source>Replace Illegal Characters Success!</source>
+        <translation>非法字符替换成功！</translation>
+    </message>
+    <message>
+        <source>Replace Illegal Characters in Failure!</source>
+        <translation>非法字符替换失败！</translation>
+    </message>
+    <message>
+        <source>Skip to which Row</source>
+        <translation>跳转到哪一行</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Please Input the Text to be Replaced.</source>
+        <translation>请输入要替换的文本。</translation>
+    </message>
+    <message>
+        <source>The Replaced Content is Illegal.</source>
+        <translation>替换内容非法。</translation>
+    </message>
+    <message>
+        <source>Please Input the Content to be Found!</source>
+        <translation>请输入要查找的内容！</translation>
+    </message>
+    <message>
+        <source>Please Input the Text to be Found.</source>
+        <translation>请输入要查找的文本。</translation>
+    </message>
+    <message>
+        <source>No Found!</source>
+        <translation>未找到！</translation>
+    </message>
+    <message>
+        <source>Replace Success.</source>
+        <translation>替换成功。</translation>
+    </message>
+    <message>
+        <source>The Latter Value must be Larger than the Former One for Range Search.</source>
+        <translation>范围查找时后一个值必须大于前一个值。</translation>
+    </message>
+    <message>
+        <source>Please Input the Text to be Found!</source>
+        <translation>请输入要查找的文本！</translation>
+    </message>
+    <message>
+        <source>Name cannot be Null!</source>
+        <translation>名称不能为空！</translation>
+    </message>
+    <message>
+        <source>This Name Exists and Please Use another One.</source>
+        <translation>该名称已存在，请使用其他名称。</translation>
+    </message>
+    <message>
+        <source>Please Use another Name.</source>
+        <translation>请使用其他名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FrozenTableWidget</name>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>No Found!</source>
+        <translation>未找到！</translation>
+    </message>
+</context>
+<context>
+    <name>General</name>
+    <message>
+        <source>Unknown or unrecognised JCAMP-DX format</source>
+        <translation>未知或无法识别的 JCAMP-DX 格式</translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -124,7 +504,304 @@
     <name>InitAppDlg</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDataFromFossDlg</name>
+    <message>
+        <source>Load Foss File</source>
+        <translation>导入 FOSS 文件</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Dataset X Number</source>
+        <translation>X 数据点数</translation>
+    </message>
+    <message>
+        <source>Dataset Y Number</source>
+        <translation>Y 值个数</translation>
+    </message>
+    <message>
+        <source>Starting Point of Chemical Coordinate</source>
+        <translation>化学坐标起点</translation>
+    </message>
+    <message>
+        <source>End Point of Chemical Coordinate</source>
+        <translation>化学坐标终点</translation>
+    </message>
+    <message>
+        <source>no samples</source>
+        <translation>没有样本</translation>
+    </message>
+    <message>
+        <source>its size differs from the first file&apos;s</source>
+        <translation>其大小与第一个文件不同</translation>
+    </message>
+    <message>
+        <source>its values do not add up to its samples</source>
+        <translation>其数值个数与样本数不符</translation>
+    </message>
+    <message>
+        <source>too many values to import</source>
+        <translation>要导入的数值过多</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDataFromJcampDlg</name>
+    <message>
+        <source>Load JCAMP-DX Files</source>
+        <translation>导入 JCAMP-DX 文件</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Sample Number</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Dataset X Number</source>
+        <translation>X 数据点数</translation>
+    </message>
+    <message>
+        <source>Starting Point of Chemical Coordinate</source>
+        <translation>化学坐标起点</translation>
+    </message>
+    <message>
+        <source>End Point of Chemical Coordinate</source>
+        <translation>化学坐标终点</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 without BOM</source>
+        <translation>UTF-8（无 BOM）</translation>
+    </message>
+    <message>
+        <source>Encoded Model</source>
+        <translation>编码方式</translation>
+    </message>
+    <message>
+        <source>These files were not listed:</source>
+        <translation>以下文件未列出：</translation>
+    </message>
+    <message>
+        <source>its point count differs from the first file&apos;s</source>
+        <translation>其数据点数与第一个文件不同</translation>
+    </message>
+    <message>
+        <source>too many values to import</source>
+        <translation>要导入的数值过多</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>These files could not be read; nothing was imported:</source>
+        <translation>以下文件无法读取，未导入任何数据：</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>LoadDataSelectFileTypeDlg</name>
+    <message>
+        <source>File type selection</source>
+        <translation>文件类型选择</translation>
+    </message>
+    <message>
+        <source>Please select the data file type:</source>
+        <translation>请选择数据文件类型：</translation>
+    </message>
+    <message>
+        <source>Excel file(*.xls *.xlsx)</source>
+        <translation>Excel 文件(*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Ascii file(*.txt *.csv *.tsv *.dat)</source>
+        <translation>文本文件(*.txt *.csv *.tsv *.dat)</translation>
+    </message>
+    <message>
+        <source>Matlab file(*.mat)</source>
+        <translation>MATLAB 文件(*.mat)</translation>
+    </message>
+    <message>
+        <source>SPC file(*.spc)</source>
+        <translation>SPC 文件(*.spc)</translation>
+    </message>
+    <message>
+        <source>SPA file(*.spa)</source>
+        <translation>SPA 文件(*.spa)</translation>
+    </message>
+    <message>
+        <source>JCAMP-DX file(*.dx *.jdx *.jcm)</source>
+        <translation>JCAMP-DX 文件(*.dx *.jdx *.jcm)</translation>
+    </message>
+    <message>
+        <source>Foss file(*.dat)</source>
+        <translation>FOSS 文件(*.dat)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LoadModeImportDlg</name>
+    <message>
+        <source>Delete Header</source>
+        <translation>删除表头</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Retain Header</source>
+        <translation>保留表头</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and a Mathematical One Generated automatically.</source>
+        <translation>不含化学坐标，自动生成数学坐标。</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Included and Input the Location Manually.</source>
+        <translation>含化学坐标，手动输入其位置。</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it</source>
+        <translation>不含化学坐标，手动输入实验条件生成化学坐标</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation>化学坐标位置</translation>
+    </message>
+    <message>
+        <source>Starting Value of Chemical Coordinate</source>
+        <translation>化学坐标起始值</translation>
+    </message>
+    <message>
+        <source>End Value of Chemical Coordinate</source>
+        <translation>化学坐标终止值</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>数据长度</translation>
+    </message>
+    <message>
+        <source>Current Data Information</source>
+        <translation>当前数据信息</translation>
+    </message>
+    <message>
+        <source>Targeted Parameters</source>
+        <translation>目标参数</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Other Parameters Setting.</source>
+        <translation>其他参数设置</translation>
+    </message>
+    <message>
+        <source>Variable X and Dependent Variable y in Pair (Mode xyxyxy)</source>
+        <translation>自变量 X 与因变量 y 成对排列（xyxyxy 方式）</translation>
+    </message>
+    <message>
+        <source>Data Interpolation Process</source>
+        <translation>数据插值处理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Illegal Parameters Found, and Targeted Parameters Applied to Re-set them.</source>
+        <translation>发现非法参数，已用目标参数重新设置。</translation>
+    </message>
+    <message>
+        <source>Nothing could be imported from the table.</source>
+        <translation>表格中没有可导入的数据。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>LoadModeMatrixBuilder</name>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Please Check and Re-set the Targeted Parameters.</source>
+        <translation>请检查并重新设置目标参数。</translation>
+    </message>
+    <message>
+        <source>Illegal Parameter used to Chemical Coordinate Location.</source>
+        <translation>化学坐标位置参数非法。</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Contained in the Current File, Do You Want to Skip it?</source>
+        <translation>当前文件不含化学坐标，是否跳过该文件？</translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation>表格太大，无法导入。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) of the data were not numbers and were imported as NaN.</source>
+        <translation>
+            <numerusform>数据中有 %n 个单元格不是数字，已作为 NaN 导入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing could be imported from the table.</source>
+        <translation>表格中没有可导入的数据。</translation>
+    </message>
+    <message>
+        <source>The data matrix could not be built from the table.</source>
+        <translation>无法由该表格生成数据矩阵。</translation>
+    </message>
+    <message>
+        <source>The data matrix could not be added to the project.</source>
+        <translation>无法将数据矩阵添加到项目中。</translation>
     </message>
 </context>
 <context>
@@ -142,7 +819,7 @@
     <name>MainWindowNew</name>
     <message>
         <source>Lumetrix</source>
-        <translation type="unfinished" />
+        <translation>Lumetrix</translation>
     </message>
     <message>
         <source>New Project</source>
@@ -166,7 +843,7 @@
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Create a New Project.</source>
@@ -258,7 +935,7 @@
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open an Existing Project.</source>
@@ -270,7 +947,7 @@
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save the Current Project.</source>
@@ -357,12 +1034,12 @@
         <translation>计算失败</translation>
     </message>
     <message>
-        <source>Save Changes to the Project "%1"?</source>
-        <translation>是否保存对项目"%1"的更改？</translation>
+        <source>Save Changes to the Project &quot;%1&quot;?</source>
+        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
     </message>
     <message>
-        <source>Save Changes to the Project"%1"?</source>
-        <translation>是否保存对项目"%1"的更改？</translation>
+        <source>Save Changes to the Project&quot;%1&quot;?</source>
+        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -405,7 +1082,7 @@
         <translation>警告！</translation>
     </message>
     <message>
-        <source>Can't open this project. Do you want to delete it</source>
+        <source>Can&apos;t open this project. Do you want to delete it</source>
         <translation>无法打开此项目。是否将其删除</translation>
     </message>
     <message>
@@ -468,6 +1145,180 @@
         <source>Import Nodes from another Project File.</source>
         <translation>从其他项目文件导入节点。</translation>
     </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation>项目信息</translation>
+    </message>
+    <message>
+        <source>Open Excel File</source>
+        <translation>打开 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel 文件(*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Open ASCII File</source>
+        <translation>打开文本文件</translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv *.tsv *.dat)</source>
+        <translation>文本文件(*.txt *.csv *.tsv *.dat)</translation>
+    </message>
+    <message>
+        <source>Open Matlab File</source>
+        <translation>打开 MATLAB 文件</translation>
+    </message>
+    <message>
+        <source>Matlab File(*.mat)</source>
+        <translation>MATLAB 文件(*.mat)</translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv);;All file(*)</source>
+        <translation>文本文件(*.txt *.csv);;所有文件(*)</translation>
+    </message>
+    <message>
+        <source>Open JCAMP-DX File</source>
+        <translation>打开 JCAMP-DX 文件</translation>
+    </message>
+    <message>
+        <source>JCAMP-DX File(*.JCM *.DX)</source>
+        <translation>JCAMP-DX 文件(*.JCM *.DX)</translation>
+    </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation>数据导入失败。</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Anomaly Detection</source>
+        <translation>异常检测</translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation>样本划分</translation>
+    </message>
+    <message>
+        <source>Pretreat Partition</source>
+        <translation>预处理</translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <comment>workflow step</comment>
+        <translation>波段选择</translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation>模型建立</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>模型验证</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <comment>new samples</comment>
+        <translation>新样本验证</translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <comment>new samples</comment>
+        <translation>新样本预测</translation>
+    </message>
+</context>
+<context>
+    <name>MarkedTableAssembler</name>
+    <message>
+        <source>Prediction model do not need Y.</source>
+        <translation>预测模型不需要 Y。</translation>
+    </message>
+    <message>
+        <source>PCA model do not need Y.</source>
+        <translation>PCA 模型不需要 Y。</translation>
+    </message>
+    <message>
+        <source>PLS2 model need two or more columns Y.</source>
+        <translation>PLS2 模型需要两列或更多列 Y。</translation>
+    </message>
+    <message>
+        <source>Need one column Y.</source>
+        <translation>需要一列 Y。</translation>
+    </message>
+    <message>
+        <source>Only need one column Y.</source>
+        <translation>只需要一列 Y。</translation>
+    </message>
+    <message>
+        <source>No sample data needs to be imported, 
+Please mark some rows as samples first.</source>
+        <translation>没有要导入的样本数据，
+请先将某些行标记为样本。</translation>
+    </message>
+    <message>
+        <source>No variable data needs to be imported, 
+Please mark some columns as X variable first.</source>
+        <translation>没有要导入的变量数据，
+请先将某些列标记为 X 变量。</translation>
+    </message>
+    <message>
+        <source>Invalid Axis value at cell(%1, %2).</source>
+        <translation>单元格(%1, %2)的坐标轴值无效。</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Axis_%1</source>
+        <translation>坐标轴_%1</translation>
+    </message>
+    <message>
+        <source>Var. Name</source>
+        <translation>变量名</translation>
+    </message>
+    <message>
+        <source>Var. Name %1</source>
+        <translation>变量名 %1</translation>
+    </message>
+    <message>
+        <source>Invalid Y value at cell(%1, %2).</source>
+        <translation>单元格(%1, %2)的 Y 值无效。</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>y_%1</source>
+        <translation>y_%1</translation>
+    </message>
+    <message>
+        <source>Sam. Name</source>
+        <translation>样本名</translation>
+    </message>
+    <message>
+        <source>Sam. Name %1</source>
+        <translation>样本名 %1</translation>
+    </message>
+    <message>
+        <source>Invalid X value at cell(%1, %2).</source>
+        <translation>单元格(%1, %2)的 X 值无效。</translation>
+    </message>
+    <message>
+        <source>Classification model need all Y is integer.</source>
+        <translation>分类模型要求所有 Y 均为整数。</translation>
+    </message>
+    <message>
+        <source>The data matrix could not be built from the marked table.</source>
+        <translation>无法由已标记的表格生成数据矩阵。</translation>
+    </message>
+    <message>
+        <source>The data matrix could not be added to the project.</source>
+        <translation>无法将数据矩阵添加到项目中。</translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -477,14 +1328,121 @@
     </message>
 </context>
 <context>
+    <name>MdiChildMatrixPlot</name>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation>缩放范围</translation>
+    </message>
+    <message>
+        <source>Zoom Re-set</source>
+        <translation>缩放复位</translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation>缩放后退</translation>
+    </message>
+    <message>
+        <source>Zoom forward</source>
+        <translation>缩放前进</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>Original X</source>
+        <translation>原始 X</translation>
+    </message>
+    <message>
+        <source>Original Y</source>
+        <translation>原始 Y</translation>
+    </message>
+    <message>
+        <source>Marking.</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Mark Samples</source>
+        <translation>标记样本</translation>
+    </message>
+    <message>
+        <source>Mark Variables</source>
+        <translation>标记变量</translation>
+    </message>
+    <message>
+        <source>Mark one by one</source>
+        <translation>逐个标记</translation>
+    </message>
+    <message>
+        <source>Mark with Rectangle</source>
+        <translation>矩形框标记</translation>
+    </message>
+    <message>
+        <source>Unmark with Rectangle</source>
+        <translation>矩形框取消标记</translation>
+    </message>
+    <message>
+        <source>Mark Reverse</source>
+        <translation>反向标记</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>全部取消标记</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>X|Y|Z</source>
+        <translation>X|Y|Z</translation>
+    </message>
+</context>
+<context>
     <name>MdiChildStartPage</name>
     <message>
         <source>Start Page</source>
         <translation>起始页</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;body style="font-family: sans-serif; margin: 2em;"&gt;&lt;h2&gt;Welcome to Lumetrix&lt;/h2&gt;&lt;p&gt;Create a new project or open an existing one from the File menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body style="font-family: sans-serif; margin: 2em;"&gt;&lt;h2&gt;欢迎使用 Lumetrix&lt;/h2&gt;&lt;p&gt;请从“文件”菜单新建项目或打开已有项目。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;body style=&quot;font-family: sans-serif; margin: 2em;&quot;&gt;&lt;h2&gt;Welcome to Lumetrix&lt;/h2&gt;&lt;p&gt;Create a new project or open an existing one from the File menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body style=&quot;font-family: sans-serif; margin: 2em;&quot;&gt;&lt;h2&gt;欢迎使用 Lumetrix&lt;/h2&gt;&lt;p&gt;请从“文件”菜单新建项目或打开已有项目。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -528,16 +1486,12 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>The Name "%1" Exists, Please Use another One.</source>
-        <translation>名称"%1"已存在，请使用其他名称。</translation>
+        <source>The Name &quot;%1&quot; Exists, Please Use another One.</source>
+        <translation>名称&quot;%1&quot;已存在，请使用其他名称。</translation>
     </message>
 </context>
 <context>
     <name>ProjectTreePan</name>
-    <message>
-        <source>Project</source>
-        <translation>项目</translation>
-    </message>
     <message>
         <source>Information</source>
         <translation>信息</translation>
@@ -726,7 +1680,7 @@
         <translation>另存为</translation>
     </message>
     <message>
-        <source>The File "%1" Cannot be Written: %2</source>
+        <source>The File &quot;%1&quot; Cannot be Written: %2</source>
         <translation>无法写入文件“%1”：%2</translation>
     </message>
     <message>
@@ -742,7 +1696,7 @@
         <translation>数据集不匹配，确定要粘贴范围吗？</translation>
     </message>
     <message>
-        <source>The Ranges [ %1 ] Lie beyond "%2" (%3 Rows, %4 Columns); Nothing is Pasted.</source>
+        <source>The Ranges [ %1 ] Lie beyond &quot;%2&quot; (%3 Rows, %4 Columns); Nothing is Pasted.</source>
         <translation>范围 [ %1 ] 超出“%2”（%3 行，%4 列），未粘贴任何内容。</translation>
     </message>
     <message>
@@ -755,6 +1709,33 @@
     </message>
 </context>
 <context>
+    <name>Property</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation>画布</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>Axis X</source>
+        <translation>X 轴</translation>
+    </message>
+    <message>
+        <source>Axis Y</source>
+        <translation>Y 轴</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
     <name>QMessageBox</name>
     <message>
         <source>&lt;h3&gt;Lumetrix&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;</source>
@@ -763,6 +1744,127 @@
     <message>
         <source>&lt;p&gt;For more information about Lumetrix, its manuals and updates, please contact ZK or visit the ZK web site.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; ZK. All rights reserved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;有关 Lumetrix 及其手册和更新的更多信息，请联系 ZK 或访问 ZK 网站。&lt;/p&gt;&lt;p&gt;版权所有 &amp;copy; ZK。保留所有权利。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QXlsx::Document</name>
+    <message>
+        <source>the part ends early (cut short, or it does not inflate)</source>
+        <translation>部件提前结束（被截断或无法解压）</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML: %2</source>
+        <translation>%1 不是格式正确的 XML：%2</translation>
+    </message>
+    <message>
+        <source>the package names no workbook</source>
+        <translation>文件包中没有工作簿</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 strings</source>
+        <translation>%1 包含的字符串超过 %2 个</translation>
+    </message>
+    <message>
+        <source>row number %1 is outside the sheet</source>
+        <translation>行号 %1 超出工作表范围</translation>
+    </message>
+    <message>
+        <source>row %1 has more than %2 columns</source>
+        <translation>第 %1 行超过 %2 列</translation>
+    </message>
+    <message>
+        <source>the cell reference &quot;%1&quot; is not a cell of a sheet (A1 to XFD1048576)</source>
+        <translation>单元格引用“%1”不是工作表中的单元格（A1 至 XFD1048576）</translation>
+    </message>
+    <message>
+        <source>the cell in row %1, column %2 refers to shared string %3, but the workbook has %4</source>
+        <translation>第 %1 行第 %2 列的单元格引用了共享字符串 %3，但工作簿只有 %4 个</translation>
+    </message>
+    <message>
+        <source>the sheet holds more than %1 cells</source>
+        <translation>工作表的单元格超过 %1 个</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (%1, line %2)</source>
+        <translation>XML 格式不正确（%1，第 %2 行）</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: no such file</source>
+        <translation>无法打开 %1：文件不存在</translation>
+    </message>
+    <message>
+        <source>Cannot read the workbook %1: %2</source>
+        <translation>无法读取工作簿 %1：%2</translation>
+    </message>
+    <message>
+        <source>the workbook names no part for this sheet</source>
+        <translation>工作簿中没有该工作表的部件</translation>
+    </message>
+    <message>
+        <source>it is a %1, which holds no cells to read</source>
+        <translation>它是 %1，没有可读取的单元格</translation>
+    </message>
+    <message>
+        <source>Cannot read the sheet &quot;%1&quot; of %2: %3</source>
+        <translation>无法读取 %2 的工作表“%1”：%3</translation>
+    </message>
+</context>
+<context>
+    <name>QXlsx::LoadDataTableModel</name>
+    <message>
+        <source>Exclude</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>样本</translation>
+    </message>
+</context>
+<context>
+    <name>QXlsx::SheetModelExt</name>
+    <message>
+        <source>Exclude</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>样本</translation>
     </message>
 </context>
 <context>
@@ -780,9 +1882,87 @@
     </message>
 </context>
 <context>
+    <name>QwtPickerPopMenu</name>
+    <message>
+        <source>Export Chart ...</source>
+        <translation>导出图表...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>无法写入文件“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>QwtPlotEx</name>
+    <message>
+        <source>Switch to Data</source>
+        <translation>切换到数据</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation>缩放范围</translation>
+    </message>
+    <message>
+        <source>Save as a File</source>
+        <translation>另存为文件</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>绘制</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>exported.pdf</source>
+        <translation>exported.pdf</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>无法写入文件“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>RangeText</name>
     <message>
-        <source>%1 Range: "%2" is not a number.</source>
+        <source>%1 Range: &quot;%2&quot; is not a number.</source>
         <translation>%1范围：“%2”不是数字。</translation>
     </message>
     <message>
@@ -812,7 +1992,7 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Ctrl+F1</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+F1</translation>
     </message>
     <message>
         <source>Options</source>
@@ -824,7 +2004,7 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Office 2007</source>
-        <translation type="unfinished" />
+        <translation>Office 2007</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -848,11 +2028,11 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Office 2010</source>
-        <translation type="unfinished" />
+        <translation>Office 2010</translation>
     </message>
     <message>
         <source>Office 2013</source>
-        <translation type="unfinished" />
+        <translation>Office 2013</translation>
     </message>
     <message>
         <source>White</source>
@@ -892,7 +2072,7 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>DPI 100%</source>
-        <translation type="unfinished" />
+        <translation>DPI 100%</translation>
     </message>
     <message>
         <source>Customize...</source>
@@ -958,6 +2138,836 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Node Path</source>
         <translation>节点路径</translation>
+    </message>
+</context>
+<context>
+    <name>SpaReader</name>
+    <message>
+        <source>Not an SPA file: the file is too short.</source>
+        <translation>不是 SPA 文件：文件太短。</translation>
+    </message>
+    <message>
+        <source>Broken SPA file: the point count %1 is invalid.</source>
+        <translation>SPA 文件已损坏：数据点数 %1 无效。</translation>
+    </message>
+    <message>
+        <source>Broken SPA file: no X axis limits.</source>
+        <translation>SPA 文件已损坏：没有 X 轴范围。</translation>
+    </message>
+    <message>
+        <source>Broken SPA file: no data block.</source>
+        <translation>SPA 文件已损坏：没有数据块。</translation>
+    </message>
+    <message>
+        <source>Broken SPA file: the data block reaches past the end of the file.</source>
+        <translation>SPA 文件已损坏：数据块超出了文件末尾。</translation>
+    </message>
+</context>
+<context>
+    <name>SpcFolderReader</name>
+    <message>
+        <source>subfile %1 cannot be read</source>
+        <translation>无法读取子文件 %1</translation>
+    </message>
+    <message>
+        <source>too many values to import (%1 spectra of %2 points)</source>
+        <translation>要导入的数值过多（%1 条光谱，每条 %2 个点）</translation>
+    </message>
+    <message>
+        <source>its point count differs from the first file&apos;s</source>
+        <translation>其数据点数与第一个文件不同</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrumFile</name>
+    <message>
+        <source>Cannot open the file: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>The file is too large for a spectrum file.</source>
+        <translation>文件太大，不是光谱文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TextTableReader</name>
+    <message>
+        <source>The file is too large to be imported.</source>
+        <translation>文件太大，无法导入。</translation>
+    </message>
+    <message>
+        <source>Please input the Separator at first.</source>
+        <translation>请先输入分隔符。</translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation>表格太大，无法导入。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsWorkbookReader</name>
+    <message>
+        <source>Please Close the Current File.</source>
+        <translation>请先关闭当前文件。</translation>
+    </message>
+    <message>
+        <source>Open File Failed.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取工作表“%1”。</translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation>表格太大，无法导入。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetGrid</name>
+    <message>
+        <source>The workbook cannot be read: %1</source>
+        <translation>无法读取工作簿：%1</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取工作表“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The table is too large to be imported.</source>
+        <translation>表格太大，无法导入。</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>not a zip archive (or it cannot be opened)</source>
+        <translation>不是 zip 压缩文件（或无法打开）</translation>
+    </message>
+    <message>
+        <source>the part %1 is missing</source>
+        <translation>缺少部件 %1</translation>
+    </message>
+    <message>
+        <source>the directory entry of %1 is damaged</source>
+        <translation>%1 的目录项已损坏</translation>
+    </message>
+    <message>
+        <source>the part %1 is too large (%2 bytes uncompressed, at most %3 accepted)</source>
+        <translation>部件 %1 太大（解压后 %2 字节，最多允许 %3 字节）</translation>
+    </message>
+    <message>
+        <source>the part %1 uses an unsupported compression method</source>
+        <translation>部件 %1 使用了不支持的压缩方法</translation>
+    </message>
+    <message>
+        <source>the part %1 cannot be read (encrypted or damaged)</source>
+        <translation>无法读取部件 %1（已加密或已损坏）</translation>
+    </message>
+    <message>
+        <source>the part %1 is damaged</source>
+        <translation>部件 %1 已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>dialogfind</name>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>查找内容</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>findAndReplaceTabDlg</name>
+    <message>
+        <source>Find what</source>
+        <translation>查找内容</translation>
+    </message>
+    <message>
+        <source>Find(&amp;D)</source>
+        <translation>查找(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Find all</source>
+        <translation>全部查找</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Replaced with</source>
+        <translation>替换为</translation>
+    </message>
+    <message>
+        <source>Replace(&amp;P)</source>
+        <translation>替换(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Data Name</source>
+        <translation>数据名称</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>gramsspc</name>
+    <message>
+        <source>No file name.</source>
+        <translation>没有文件名。</translation>
+    </message>
+    <message>
+        <source>Not an SPC file: %1</source>
+        <translation>不是 SPC 文件：%1</translation>
+    </message>
+    <message>
+        <source>Not an SPC file (version byte %1): %2</source>
+        <translation>不是 SPC 文件（版本字节 %1）：%2</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (short header): %1</source>
+        <translation>SPC 文件已损坏（文件头过短）：%1</translation>
+    </message>
+    <message>
+        <source>Unexpected SPC file type: %1</source>
+        <translation>不支持的 SPC 文件类型：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (equal first and last X): %1</source>
+        <translation>SPC 文件已损坏（首末 X 值相同）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (no points): %1</source>
+        <translation>SPC 文件已损坏（没有数据点）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfiles reach past the end): %1</source>
+        <translation>SPC 文件已损坏（子文件超出文件末尾）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfile header past the end): %1</source>
+        <translation>SPC 文件已损坏（子文件头超出文件末尾）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfile without points): %1</source>
+        <translation>SPC 文件已损坏（子文件没有数据点）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file (subfile past the end): %1</source>
+        <translation>SPC 文件已损坏（子文件超出文件末尾）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (short header): %1</source>
+        <translation>旧格式 SPC 文件已损坏（文件头过短）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (equal first and last X): %1</source>
+        <translation>旧格式 SPC 文件已损坏（首末 X 值相同）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (point count): %1</source>
+        <translation>旧格式 SPC 文件已损坏（数据点数错误）：%1</translation>
+    </message>
+    <message>
+        <source>Corrupt SPC file in old format (data past the end): %1</source>
+        <translation>旧格式 SPC 文件已损坏（数据超出文件末尾）：%1</translation>
+    </message>
+</context>
+<context>
+    <name>inputYdlg</name>
+    <message>
+        <source>Append Y</source>
+        <translation>追加 Y</translation>
+    </message>
+    <message>
+        <source>Delete Y</source>
+        <translation>删除 Y</translation>
+    </message>
+    <message>
+        <source>Paste Y</source>
+        <translation>粘贴 Y</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Adjust the sample order and input Y values</source>
+        <translation>调整样本顺序并输入 Y 值</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The size Sample Names doesn&apos;t match</source>
+        <translation>样本名称的数量不匹配</translation>
+    </message>
+    <message>
+        <source>The size Sample Names is empty</source>
+        <translation>样本名称为空</translation>
+    </message>
+    <message>
+        <source>Every N samples are averaged:</source>
+        <translation>每 N 个样本取平均：</translation>
+    </message>
+    <message>
+        <source>PCA model do not need Y.</source>
+        <translation>PCA 模型不需要 Y。</translation>
+    </message>
+    <message>
+        <source>PLS2 model need two or more columns Y.</source>
+        <translation>PLS2 模型需要两列或更多列 Y。</translation>
+    </message>
+    <message>
+        <source>Need one column Y.</source>
+        <translation>需要一列 Y。</translation>
+    </message>
+    <message>
+        <source>Only need one column Y.</source>
+        <translation>只需要一列 Y。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Invalid Y value at cell(%1, %2).</source>
+        <translation>单元格(%1, %2)的 Y 值无效。</translation>
+    </message>
+    <message>
+        <source>Classification model need all Y is integer.</source>
+        <translation>分类模型要求所有 Y 均为整数。</translation>
+    </message>
+</context>
+<context>
+    <name>insertDataMatrixDlg</name>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Identical Matrix</source>
+        <translation>单位矩阵</translation>
+    </message>
+    <message>
+        <source>Random Value (0-1)</source>
+        <translation>随机值 (0-1)</translation>
+    </message>
+    <message>
+        <source>Random Value (Gaussian)</source>
+        <translation>随机值（高斯分布）</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Serial Numbers in Row</source>
+        <translation>按行序号</translation>
+    </message>
+    <message>
+        <source>Serial Numbers in Column</source>
+        <translation>按列序号</translation>
+    </message>
+    <message>
+        <source>Row Number</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Column Number</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Data Type Selection</source>
+        <translation>数据类型选择</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Insert Data</source>
+        <translation>插入数据</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromASCIIDlg</name>
+    <message>
+        <source>Chemical Coordinate Setting.</source>
+        <translation>化学坐标设置</translation>
+    </message>
+    <message>
+        <source>Load Data from ASCII File</source>
+        <translation>从文本文件导入数据</translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromExcelDlg</name>
+    <message>
+        <source>Parameters Setting for Data Length Correction</source>
+        <translation>数据长度校正参数设置</translation>
+    </message>
+    <message>
+        <source>Load Excel Data File</source>
+        <translation>导入 Excel 数据文件</translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>Select Sheet in Excel File</source>
+        <translation>选择 Excel 文件中的工作表</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromExcelDlg2</name>
+    <message>
+        <source>Load Excel Data File</source>
+        <translation>导入 Excel 数据文件</translation>
+    </message>
+    <message>
+        <source>Load Ascii Data File</source>
+        <translation>导入文本数据文件</translation>
+    </message>
+    <message>
+        <source>Basic Setting.</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>Select Sheet in Excel File</source>
+        <translation>选择 Excel 文件中的工作表</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Delete Row/Col</source>
+        <translation>删除行/列</translation>
+    </message>
+    <message>
+        <source>Insert Sample Index</source>
+        <translation>插入样本序号</translation>
+    </message>
+    <message>
+        <source>Insert Variable Index</source>
+        <translation>插入变量序号</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>插入行</translation>
+    </message>
+    <message>
+        <source>Insert Col</source>
+        <translation>插入列</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please input the Separator at first.</source>
+        <translation>请先输入分隔符。</translation>
+    </message>
+    <message>
+        <source>Sample Names</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>Y Variable</source>
+        <translation>Y 变量</translation>
+    </message>
+    <message>
+        <source>X Variable</source>
+        <translation>X 变量</translation>
+    </message>
+    <message>
+        <source>Delete column</source>
+        <translation>删除列</translation>
+    </message>
+    <message>
+        <source>Insert column</source>
+        <translation>插入列</translation>
+    </message>
+    <message>
+        <source>Sort Ascending</source>
+        <translation>升序排列</translation>
+    </message>
+    <message>
+        <source>Sort Descending</source>
+        <translation>降序排列</translation>
+    </message>
+    <message>
+        <source>Variable Names</source>
+        <translation>变量名称</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Insert row</source>
+        <translation>插入行</translation>
+    </message>
+    <message>
+        <source>Shift Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Shift Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Average Samples</source>
+        <translation>样本平均</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Insert rows</source>
+        <translation>插入行</translation>
+    </message>
+    <message>
+        <source>The number of rows to insert:</source>
+        <translation>要插入的行数：</translation>
+    </message>
+    <message>
+        <source>Insert columns</source>
+        <translation>插入列</translation>
+    </message>
+    <message>
+        <source>The number of columns to insert:</source>
+        <translation>要插入的列数：</translation>
+    </message>
+    <message>
+        <source>Row %1 is name row, can&apos;t be averaged.</source>
+        <translation>第 %1 行是名称行，不能平均。</translation>
+    </message>
+    <message>
+        <source>Row %1 has been excluded, can&apos;t be averaged.</source>
+        <translation>第 %1 行已被排除，不能平均。</translation>
+    </message>
+    <message>
+        <source>Row %1 is axis row, can&apos;t be averaged.</source>
+        <translation>第 %1 行是坐标轴行，不能平均。</translation>
+    </message>
+    <message>
+        <source>Every N samples are averaged:</source>
+        <translation>每 N 个样本取平均：</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromMatlabDlg</name>
+    <message>
+        <source>Load Mat File</source>
+        <translation>导入 MAT 文件</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>转置</translation>
+    </message>
+    <message>
+        <source>X Variable</source>
+        <translation>X 变量</translation>
+    </message>
+    <message>
+        <source>Y Variable</source>
+        <translation>Y 变量</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please set the X variable first</source>
+        <translation>请先设置 X 变量</translation>
+    </message>
+    <message>
+        <source>The X variable readed is empty</source>
+        <translation>读取的 X 变量为空</translation>
+    </message>
+    <message>
+        <source>The Y variable readed is empty</source>
+        <translation>读取的 Y 变量为空</translation>
+    </message>
+    <message>
+        <source>The axis data readed is empty</source>
+        <translation>读取的坐标轴数据为空</translation>
+    </message>
+    <message>
+        <source>The length of the Y variable is not the same as the number of samples</source>
+        <translation>Y 变量的长度与样本数不一致</translation>
+    </message>
+    <message>
+        <source>The length of the axis is not the same as the number of X variables</source>
+        <translation>坐标轴的长度与 X 变量数不一致</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Var. Name</source>
+        <translation>变量名</translation>
+    </message>
+    <message>
+        <source>Load data failed.</source>
+        <translation>导入数据失败。</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromSpaDlg</name>
+    <message>
+        <source>Load SPA File</source>
+        <translation>导入 SPA 文件</translation>
+    </message>
+    <message>
+        <source>its axis and its values differ in length</source>
+        <translation>其坐标轴与数值的长度不同</translation>
+    </message>
+    <message>
+        <source>its point count differs from the first file&apos;s</source>
+        <translation>其数据点数与第一个文件不同</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromSpcDlg</name>
+    <message>
+        <source>Load SPC File</source>
+        <translation>导入 SPC 文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please check one file at least.</source>
+        <translation>请至少勾选一个文件。</translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>导入已取消。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +3167,76 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Open Path</source>
         <translation>打开路径</translation>
+    </message>
+</context>
+<context>
+    <name>rangeFindDlg</name>
+    <message>
+        <source>Find what</source>
+        <translation>查找内容</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Find all</source>
+        <translation>全部查找</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Range Find</source>
+        <translation>范围查找</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>表名</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>selectMatrixForLoadDataDlg</name>
+    <message>
+        <source>Create New Data</source>
+        <translation>新建数据</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入到</translation>
+    </message>
+    <message>
+        <source>Methods Selection for New Matrix to be Added to</source>
+        <translation>选择新矩阵的添加方式</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select a Matrix</source>
+        <translation>选择矩阵</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,934 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>KVB::Interfaces::NodeCommand</name>
+    <message>
+        <source>%1: this entry is a group of methods, not a method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModel</name>
+    <message>
+        <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreat</name>
+    <message>
+        <source>Pretreatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no data matrix given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the data matrix &quot;%2&quot; holds no values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: calculation failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: calculation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this entry is a group of methods, not a method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result does not have the shape of the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatAliment</name>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatAlimentCOW</name>
+    <message>
+        <source>COW Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference sample must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment length must lie in [5, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slack must lie in [1, 5].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option list holds more than 16 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An option lies above 1000000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The correlation power (option 2) must lie in [1, 4].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference sample %1 does not exist: the data hold %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatAlimentManual</name>
+    <message>
+        <source>Manual Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this method is a manual operation and runs only from its own dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemove</name>
+    <message>
+        <source>Baseline Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemoveAirPLS</name>
+    <message>
+        <source>airPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda must lie in (0, 1e12].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP must lie in [0, 0.5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DP must lie in [0, 1].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The order of the differences must lie in [1, 9].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The noise level must lie in [0, 1].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum number of iterations must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemoveManual</name>
+    <message>
+        <source>Manual Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this method is a manual operation and runs only from its own dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemoveOffset</name>
+    <message>
+        <source>Offset Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculate</name>
+    <message>
+        <source>Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateAbs</name>
+    <message>
+        <source>Abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateCeil</name>
+    <message>
+        <source>Ceil</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateExp</name>
+    <message>
+        <source>Exp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateExp10</name>
+    <message>
+        <source>Exp10</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateExp2</name>
+    <message>
+        <source>Exp2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateFloor</name>
+    <message>
+        <source>Floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateLog</name>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateLog10</name>
+    <message>
+        <source>Log10</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateLog2</name>
+    <message>
+        <source>Log2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculatePow</name>
+    <message>
+        <source>Pow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exponent must be a finite number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateRound</name>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateSign</name>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateSqrt</name>
+    <message>
+        <source>Sqrt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateSquare</name>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCenterScale</name>
+    <message>
+        <source>Center and Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown centring method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown scaling method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDeTrending</name>
+    <message>
+        <source>DeTrending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The polynomial order must lie in [0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivative</name>
+    <message>
+        <source>Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the derivative does not fit the data&apos;s columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeDiff</name>
+    <message>
+        <source>Difference Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeGap</name>
+    <message>
+        <source>Gap Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap size must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, 4].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeGapSeg</name>
+    <message>
+        <source>Gap-Segment Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment size must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap size must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, 4].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeSG</name>
+    <message>
+        <source>Savitzky-Golay Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The polynomial order must lie in [1, %1] (left + right window - 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, %1] (the polynomial order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatInterpolate</name>
+    <message>
+        <source>Interpolation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start and end points must be finite numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interval must be at least 1e-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end point must be greater than the starting point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data have no X axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data have no X axis &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatMSC</name>
+    <message>
+        <source>MSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown MSC method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNoise</name>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The noise level must lie in [0, 1] (0 to 100 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard deviation must lie in [0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalize</name>
+    <message>
+        <source>Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the method %1 does not belong to this command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the peak index %1 does not exist: the data hold %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown normalisation method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The peak index must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeAreaNorm</name>
+    <message>
+        <source>Area Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeMaxNorm</name>
+    <message>
+        <source>Maximum Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeMeanNorm</name>
+    <message>
+        <source>Mean Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizePeakNorm</name>
+    <message>
+        <source>Peak Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeRangeNorm</name>
+    <message>
+        <source>Range Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeUnitVector</name>
+    <message>
+        <source>Unit Vector Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatOSC</name>
+    <message>
+        <source>OSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of components must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown OSC method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no dependent variable y chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data hold no dependent variable &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dependent variable holds missing or non-finite values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatQuantileNorm</name>
+    <message>
+        <source>Quantile Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown quantile normalisation method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatReduceAverage</name>
+    <message>
+        <source>Reduce Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown direction %1 (0 variables, 1 samples).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reduction factor must lie in [2, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSNV</name>
+    <message>
+        <source>SNV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothing</name>
+    <message>
+        <source>Smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingGaussiaFilter</name>
+    <message>
+        <source>Gaussian Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard deviation must lie in (0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingMedianFilter</name>
+    <message>
+        <source>Median Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingMoveAverage</name>
+    <message>
+        <source>Moving Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingPLS</name>
+    <message>
+        <source>PLS Smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda must lie in (0, 1e12].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The order of the differences must lie in [1, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingSG</name>
+    <message>
+        <source>Savitzky-Golay Smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The polynomial order must lie in [1, %1] (left + right window - 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatTranspose</name>
+    <message>
+        <source>Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSel</name>
+    <message>
+        <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: this entry is a group of methods, not a method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: this variable selection method is not available in this version; the data were not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
+    <message>
+        <source>CARS-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelFisherCoeff</name>
+    <message>
+        <source>Fisher Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMCUVE</name>
+    <message>
+        <source>MC-UVE Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
+    <message>
+        <source>MIA-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVR</name>
+    <message>
+        <source>MIA-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
+    <message>
+        <source>Moving Window PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSDAUVE</name>
+    <message>
+        <source>UVE-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSUVE</name>
+    <message>
+        <source>UVE-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsDASPlot</name>
+    <message>
+        <source>S-Plot OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsSPlot</name>
+    <message>
+        <source>S-Plot OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPCRMCUVE</name>
+    <message>
+        <source>MC-UVE-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPCRUVE</name>
+    <message>
+        <source>UVE-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSDAUVE</name>
+    <message>
+        <source>UVE-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSUVE</name>
+    <message>
+        <source>UVE-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLS</name>
+    <message>
+        <source>Random Frog PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLSDA</name>
+    <message>
+        <source>Random Frog PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSR</name>
+    <message>
+        <source>Selectivity Ratio Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLS</name>
+    <message>
+        <source>SR-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLSDA</name>
+    <message>
+        <source>SR-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPCR</name>
+    <message>
+        <source>SR-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLS</name>
+    <message>
+        <source>SR-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLSDA</name>
+    <message>
+        <source>SR-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelStepMLR</name>
+    <message>
+        <source>Stepwise MLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelUVE</name>
+    <message>
+        <source>UVE Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelUnweightedW</name>
+    <message>
+        <source>Unweighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIP</name>
+    <message>
+        <source>VIP Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLS</name>
+    <message>
+        <source>VIP-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLSDA</name>
+    <message>
+        <source>VIP-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPCR</name>
+    <message>
+        <source>VIP-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLS</name>
+    <message>
+        <source>VIP-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLSDA</name>
+    <message>
+        <source>VIP-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
+    <message>
+        <source>Weighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

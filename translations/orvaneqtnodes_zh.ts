@@ -1,4 +1,934 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>KVB::Interfaces::NodeCommand</name>
+    <message>
+        <source>%1: this entry is a group of methods, not a method.</source>
+        <translation>%1：此项是一组方法，而不是一个方法。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModel</name>
+    <message>
+        <source>Modeling</source>
+        <translation>建模</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreat</name>
+    <message>
+        <source>Pretreatment</source>
+        <translation>预处理</translation>
+    </message>
+    <message>
+        <source>%1: no data matrix given.</source>
+        <translation>%1：没有给出数据矩阵。</translation>
+    </message>
+    <message>
+        <source>%1: the data matrix &quot;%2&quot; holds no values.</source>
+        <translation>%1：数据矩阵“%2”中没有数值。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Calculation failed.</source>
+        <translation>计算失败。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for the computation.</source>
+        <translation>%1：内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>%1: calculation failed: %2</source>
+        <translation>%1：计算失败：%2</translation>
+    </message>
+    <message>
+        <source>%1: calculation failed.</source>
+        <translation>%1：计算失败。</translation>
+    </message>
+    <message>
+        <source>this entry is a group of methods, not a method.</source>
+        <translation>此项是一组方法，而不是一个方法。</translation>
+    </message>
+    <message>
+        <source>the result does not have the shape of the data.</source>
+        <translation>结果的形状与数据不一致。</translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation>无法将结果存入矩阵。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatAliment</name>
+    <message>
+        <source>Alignment</source>
+        <translation>对齐</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatAlimentCOW</name>
+    <message>
+        <source>COW Alignment</source>
+        <translation>COW 对齐</translation>
+    </message>
+    <message>
+        <source>The reference sample must lie in [1, 10000000].</source>
+        <translation>参考样本必须在 [1, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The segment length must lie in [5, 10000000].</source>
+        <translation>分段长度必须在 [5, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The slack must lie in [1, 5].</source>
+        <translation>松弛量必须在 [1, 5] 内。</translation>
+    </message>
+    <message>
+        <source>The option list holds more than 16 entries.</source>
+        <translation>选项列表超过 16 项。</translation>
+    </message>
+    <message>
+        <source>An option lies above 1000000.</source>
+        <translation>有选项大于 1000000。</translation>
+    </message>
+    <message>
+        <source>The correlation power (option 2) must lie in [1, 4].</source>
+        <translation>相关系数的幂（选项 2）必须在 [1, 4] 内。</translation>
+    </message>
+    <message>
+        <source>the reference sample %1 does not exist: the data hold %2 samples.</source>
+        <translation>参考样本 %1 不存在：数据只有 %2 个样本。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatAlimentManual</name>
+    <message>
+        <source>Manual Alignment</source>
+        <translation>手动对齐</translation>
+    </message>
+    <message>
+        <source>this method is a manual operation and runs only from its own dialog.</source>
+        <translation>此方法是手动操作，只能在其自身的对话框中运行。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemove</name>
+    <message>
+        <source>Baseline Removal</source>
+        <translation>基线校正</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemoveAirPLS</name>
+    <message>
+        <source>airPLS</source>
+        <translation>airPLS</translation>
+    </message>
+    <message>
+        <source>Lambda must lie in (0, 1e12].</source>
+        <translation>Lambda 必须在 (0, 1e12] 内。</translation>
+    </message>
+    <message>
+        <source>WEP must lie in [0, 0.5).</source>
+        <translation>WEP 必须在 [0, 0.5) 内。</translation>
+    </message>
+    <message>
+        <source>DP must lie in [0, 1].</source>
+        <translation>DP 必须在 [0, 1] 内。</translation>
+    </message>
+    <message>
+        <source>The order of the differences must lie in [1, 9].</source>
+        <translation>差分阶数必须在 [1, 9] 内。</translation>
+    </message>
+    <message>
+        <source>The noise level must lie in [0, 1].</source>
+        <translation>噪声水平必须在 [0, 1] 内。</translation>
+    </message>
+    <message>
+        <source>The maximum number of iterations must lie in [1, 10000000].</source>
+        <translation>最大迭代次数必须在 [1, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemoveManual</name>
+    <message>
+        <source>Manual Baseline Correction</source>
+        <translation>手动基线校正</translation>
+    </message>
+    <message>
+        <source>this method is a manual operation and runs only from its own dialog.</source>
+        <translation>此方法是手动操作，只能在其自身的对话框中运行。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatBaseLineRemoveOffset</name>
+    <message>
+        <source>Offset Removal</source>
+        <translation>偏移扣除</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculate</name>
+    <message>
+        <source>Calculation</source>
+        <translation>计算</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateAbs</name>
+    <message>
+        <source>Abs</source>
+        <translation>绝对值</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateCeil</name>
+    <message>
+        <source>Ceil</source>
+        <translation>向上取整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateExp</name>
+    <message>
+        <source>Exp</source>
+        <translation>指数</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateExp10</name>
+    <message>
+        <source>Exp10</source>
+        <translation>10 的幂</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateExp2</name>
+    <message>
+        <source>Exp2</source>
+        <translation>2 的幂</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateFloor</name>
+    <message>
+        <source>Floor</source>
+        <translation>向下取整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateLog</name>
+    <message>
+        <source>Log</source>
+        <translation>自然对数</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateLog10</name>
+    <message>
+        <source>Log10</source>
+        <translation>常用对数</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateLog2</name>
+    <message>
+        <source>Log2</source>
+        <translation>以 2 为底的对数</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculatePow</name>
+    <message>
+        <source>Pow</source>
+        <translation>幂</translation>
+    </message>
+    <message>
+        <source>The exponent must be a finite number.</source>
+        <translation>指数必须是有限数。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateRound</name>
+    <message>
+        <source>Round</source>
+        <translation>四舍五入</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateSign</name>
+    <message>
+        <source>Sign</source>
+        <translation>符号</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateSqrt</name>
+    <message>
+        <source>Sqrt</source>
+        <translation>平方根</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCalculateSquare</name>
+    <message>
+        <source>Square</source>
+        <translation>平方</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatCenterScale</name>
+    <message>
+        <source>Center and Scale</source>
+        <translation>中心化与标准化</translation>
+    </message>
+    <message>
+        <source>Unknown centring method %1.</source>
+        <translation>未知的中心化方法 %1。</translation>
+    </message>
+    <message>
+        <source>Unknown scaling method %1.</source>
+        <translation>未知的标准化方法 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDeTrending</name>
+    <message>
+        <source>DeTrending</source>
+        <translation>去趋势</translation>
+    </message>
+    <message>
+        <source>The polynomial order must lie in [0, 10000000].</source>
+        <translation>多项式阶数必须在 [0, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivative</name>
+    <message>
+        <source>Derivative</source>
+        <translation>导数</translation>
+    </message>
+    <message>
+        <source>the derivative does not fit the data&apos;s columns.</source>
+        <translation>导数与数据的列数不符。</translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation>无法将结果存入矩阵。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeDiff</name>
+    <message>
+        <source>Difference Derivative</source>
+        <translation>差分求导</translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, 10000000].</source>
+        <translation>导数阶数必须在 [1, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeGap</name>
+    <message>
+        <source>Gap Derivative</source>
+        <translation>间隔求导</translation>
+    </message>
+    <message>
+        <source>The gap size must lie in [1, 10000000].</source>
+        <translation>间隔大小必须在 [1, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, 4].</source>
+        <translation>导数阶数必须在 [1, 4] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeGapSeg</name>
+    <message>
+        <source>Gap-Segment Derivative</source>
+        <translation>间隔-分段求导</translation>
+    </message>
+    <message>
+        <source>The segment size must lie in [1, 10000000].</source>
+        <translation>分段大小必须在 [1, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The gap size must lie in [1, 10000000].</source>
+        <translation>间隔大小必须在 [1, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, 4].</source>
+        <translation>导数阶数必须在 [1, 4] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatDerivativeSG</name>
+    <message>
+        <source>Savitzky-Golay Derivative</source>
+        <translation>Savitzky-Golay 求导</translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [1, 10000000].</source>
+        <translation>窗口大小必须在 [1, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The polynomial order must lie in [1, %1] (left + right window - 1).</source>
+        <translation>多项式阶数必须在 [1, %1] 内（左窗口 + 右窗口 - 1）。</translation>
+    </message>
+    <message>
+        <source>The derivative order must lie in [1, %1] (the polynomial order).</source>
+        <translation>导数阶数必须在 [1, %1] 内（多项式阶数）。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatInterpolate</name>
+    <message>
+        <source>Interpolation</source>
+        <translation>插值</translation>
+    </message>
+    <message>
+        <source>The axis name is too long.</source>
+        <translation>坐标轴名称太长。</translation>
+    </message>
+    <message>
+        <source>The start and end points must be finite numbers.</source>
+        <translation>起点和终点必须是有限数。</translation>
+    </message>
+    <message>
+        <source>The interval must be at least 1e-8.</source>
+        <translation>间隔至少为 1e-8。</translation>
+    </message>
+    <message>
+        <source>The end point must be greater than the starting point.</source>
+        <translation>终点必须大于起点。</translation>
+    </message>
+    <message>
+        <source>the data have no X axis.</source>
+        <translation>数据没有 X 轴。</translation>
+    </message>
+    <message>
+        <source>the data have no X axis &quot;%1&quot;.</source>
+        <translation>数据没有 X 轴“%1”。</translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation>无法将结果存入矩阵。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatMSC</name>
+    <message>
+        <source>MSC</source>
+        <translation>MSC</translation>
+    </message>
+    <message>
+        <source>Unknown MSC method %1.</source>
+        <translation>未知的 MSC 方法 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNoise</name>
+    <message>
+        <source>Noise</source>
+        <translation>噪声</translation>
+    </message>
+    <message>
+        <source>The noise level must lie in [0, 1] (0 to 100 %).</source>
+        <translation>噪声水平必须在 [0, 1] 内（0 至 100 %）。</translation>
+    </message>
+    <message>
+        <source>The standard deviation must lie in [0, 10000000].</source>
+        <translation>标准差必须在 [0, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalize</name>
+    <message>
+        <source>Normalization</source>
+        <translation>归一化</translation>
+    </message>
+    <message>
+        <source>the method %1 does not belong to this command.</source>
+        <translation>方法 %1 不属于此命令。</translation>
+    </message>
+    <message>
+        <source>the peak index %1 does not exist: the data hold %2 variables.</source>
+        <translation>峰位序号 %1 不存在：数据只有 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>Unknown normalisation method %1.</source>
+        <translation>未知的归一化方法 %1。</translation>
+    </message>
+    <message>
+        <source>The peak index must lie in [1, 10000000].</source>
+        <translation>峰位序号必须在 [1, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeAreaNorm</name>
+    <message>
+        <source>Area Normalization</source>
+        <translation>面积归一化</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeMaxNorm</name>
+    <message>
+        <source>Maximum Normalization</source>
+        <translation>最大值归一化</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeMeanNorm</name>
+    <message>
+        <source>Mean Normalization</source>
+        <translation>均值归一化</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizePeakNorm</name>
+    <message>
+        <source>Peak Normalization</source>
+        <translation>峰值归一化</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeRangeNorm</name>
+    <message>
+        <source>Range Normalization</source>
+        <translation>极差归一化</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatNormalizeUnitVector</name>
+    <message>
+        <source>Unit Vector Normalization</source>
+        <translation>单位向量归一化</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatOSC</name>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>The number of components must lie in [1, 10000000].</source>
+        <translation>成分数必须在 [1, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>Unknown OSC method %1.</source>
+        <translation>未知的 OSC 方法 %1。</translation>
+    </message>
+    <message>
+        <source>no dependent variable y chosen.</source>
+        <translation>未选择因变量 y。</translation>
+    </message>
+    <message>
+        <source>the data hold no dependent variable &quot;%1&quot;.</source>
+        <translation>数据中没有因变量“%1”。</translation>
+    </message>
+    <message>
+        <source>the dependent variable holds missing or non-finite values.</source>
+        <translation>因变量含有缺失值或非有限值。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatQuantileNorm</name>
+    <message>
+        <source>Quantile Normalization</source>
+        <translation>分位数归一化</translation>
+    </message>
+    <message>
+        <source>Unknown quantile normalisation method %1.</source>
+        <translation>未知的分位数归一化方法 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatReduceAverage</name>
+    <message>
+        <source>Reduce Average</source>
+        <translation>降维平均</translation>
+    </message>
+    <message>
+        <source>Unknown direction %1 (0 variables, 1 samples).</source>
+        <translation>未知的方向 %1（0 变量，1 样本）。</translation>
+    </message>
+    <message>
+        <source>The reduction factor must lie in [2, 10000000].</source>
+        <translation>缩减因子必须在 [2, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation>无法将结果存入矩阵。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSNV</name>
+    <message>
+        <source>SNV</source>
+        <translation>SNV</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothing</name>
+    <message>
+        <source>Smoothing</source>
+        <translation>平滑</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingGaussiaFilter</name>
+    <message>
+        <source>Gaussian Filter</source>
+        <translation>高斯滤波</translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The standard deviation must lie in (0, 10000000].</source>
+        <translation>标准差必须在 (0, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingMedianFilter</name>
+    <message>
+        <source>Median Filter</source>
+        <translation>中值滤波</translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingMoveAverage</name>
+    <message>
+        <source>Moving Average</source>
+        <translation>移动平均</translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingPLS</name>
+    <message>
+        <source>PLS Smoothing</source>
+        <translation>PLS 平滑</translation>
+    </message>
+    <message>
+        <source>Lambda must lie in (0, 1e12].</source>
+        <translation>Lambda 必须在 (0, 1e12] 内。</translation>
+    </message>
+    <message>
+        <source>The order of the differences must lie in [1, 10000000].</source>
+        <translation>差分阶数必须在 [1, 10000000] 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatSmoothingSG</name>
+    <message>
+        <source>Savitzky-Golay Smoothing</source>
+        <translation>Savitzky-Golay 平滑</translation>
+    </message>
+    <message>
+        <source>The window sizes must lie in [0, 10000000].</source>
+        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
+    </message>
+    <message>
+        <source>The polynomial order must lie in [1, %1] (left + right window - 1).</source>
+        <translation>多项式阶数必须在 [1, %1] 内（左窗口 + 右窗口 - 1）。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandPretreatTranspose</name>
+    <message>
+        <source>Transpose</source>
+        <translation>转置</translation>
+    </message>
+    <message>
+        <source>the result could not be stored in the matrix.</source>
+        <translation>无法将结果存入矩阵。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSel</name>
+    <message>
+        <source>Variable Selection</source>
+        <translation>变量选择</translation>
+    </message>
+    <message>
+        <source>%1: this entry is a group of methods, not a method.</source>
+        <translation>%1：此项是一组方法，而不是一个方法。</translation>
+    </message>
+    <message>
+        <source>%1: this variable selection method is not available in this version; the data were not changed.</source>
+        <translation>%1：此版本不提供该变量选择方法，数据未更改。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
+    <message>
+        <source>CARS-PLS</source>
+        <translation>CARS-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelFisherCoeff</name>
+    <message>
+        <source>Fisher Ratio</source>
+        <translation>Fisher 比</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMCUVE</name>
+    <message>
+        <source>MC-UVE Methods</source>
+        <translation>MC-UVE 方法</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
+    <message>
+        <source>MIA-SVC</source>
+        <translation>MIA-SVC</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVR</name>
+    <message>
+        <source>MIA-SVR</source>
+        <translation>MIA-SVR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
+    <message>
+        <source>Moving Window PLS</source>
+        <translation>移动窗口 PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS-DA</source>
+        <translation>MC-UVE-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSDAUVE</name>
+    <message>
+        <source>UVE-OPLS-DA</source>
+        <translation>UVE-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS</source>
+        <translation>MC-UVE-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSUVE</name>
+    <message>
+        <source>UVE-OPLS</source>
+        <translation>UVE-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsDASPlot</name>
+    <message>
+        <source>S-Plot OPLS-DA</source>
+        <translation>S-Plot OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsSPlot</name>
+    <message>
+        <source>S-Plot OPLS</source>
+        <translation>S-Plot OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPCRMCUVE</name>
+    <message>
+        <source>MC-UVE-PCR</source>
+        <translation>MC-UVE-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPCRUVE</name>
+    <message>
+        <source>UVE-PCR</source>
+        <translation>UVE-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS-DA</source>
+        <translation>MC-UVE-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSDAUVE</name>
+    <message>
+        <source>UVE-PLS-DA</source>
+        <translation>UVE-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS</source>
+        <translation>MC-UVE-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSUVE</name>
+    <message>
+        <source>UVE-PLS</source>
+        <translation>UVE-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLS</name>
+    <message>
+        <source>Random Frog PLS</source>
+        <translation>随机蛙跳 PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLSDA</name>
+    <message>
+        <source>Random Frog PLS-DA</source>
+        <translation>随机蛙跳 PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSR</name>
+    <message>
+        <source>Selectivity Ratio Methods</source>
+        <translation>选择性比率方法</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLS</name>
+    <message>
+        <source>SR-OPLS</source>
+        <translation>SR-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLSDA</name>
+    <message>
+        <source>SR-OPLS-DA</source>
+        <translation>SR-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPCR</name>
+    <message>
+        <source>SR-PCR</source>
+        <translation>SR-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLS</name>
+    <message>
+        <source>SR-PLS</source>
+        <translation>SR-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLSDA</name>
+    <message>
+        <source>SR-PLS-DA</source>
+        <translation>SR-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelStepMLR</name>
+    <message>
+        <source>Stepwise MLR</source>
+        <translation>逐步 MLR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelUVE</name>
+    <message>
+        <source>UVE Methods</source>
+        <translation>UVE 方法</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelUnweightedW</name>
+    <message>
+        <source>Unweighted Loadings</source>
+        <translation>非加权载荷</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIP</name>
+    <message>
+        <source>VIP Methods</source>
+        <translation>VIP 方法</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLS</name>
+    <message>
+        <source>VIP-OPLS</source>
+        <translation>VIP-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLSDA</name>
+    <message>
+        <source>VIP-OPLS-DA</source>
+        <translation>VIP-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPCR</name>
+    <message>
+        <source>VIP-PCR</source>
+        <translation>VIP-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLS</name>
+    <message>
+        <source>VIP-PLS</source>
+        <translation>VIP-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLSDA</name>
+    <message>
+        <source>VIP-PLS-DA</source>
+        <translation>VIP-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
+    <message>
+        <source>Weighted Loadings</source>
+        <translation>加权载荷</translation>
+    </message>
+</context>
 </TS>

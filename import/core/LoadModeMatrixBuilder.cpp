@@ -92,7 +92,7 @@ void addNames(const QAbstractItemModel& t, const Regions& g, const QVector<int>&
         for (int k = 1; k <= n; ++k)
             samples.append(fileName + QStringLiteral("(%1)").arg(k));
     out.rowNames.append(samples);
-    out.rowNamesTitles.append(tr("file"));
+    out.rowNamesTitles.append(QCoreApplication::translate("LoadModeMatrixBuilder", "file"));
 
     for (int k = 0; k < g.rc; ++k) {
         QStringList names;

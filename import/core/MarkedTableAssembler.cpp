@@ -18,7 +18,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("loadDataFromExcelDlg2", text);
+    return QCoreApplication::translate("MarkedTableAssembler", text);
 }
 
 bool cellToDouble(const QVariant& v, double& out)

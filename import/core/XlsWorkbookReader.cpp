@@ -11,7 +11,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("loadDataFromExcelDlg2", text);
+    return QCoreApplication::translate("XlsWorkbookReader", text);
 }
 
 // The open workbook, closed when the scope ends.
@@ -34,11 +34,11 @@ public:
     bool open(QString& message) const
     {
         if (code != FREEXL_OK) {
-            message = tr("Please Close the Current File.");
+            message = QCoreApplication::translate("XlsWorkbookReader", "Please Close the Current File.");
             return false;
         }
         if (!handle) {
-            message = tr("Open File Failed.");
+            message = QCoreApplication::translate("XlsWorkbookReader", "Open File Failed.");
             return false;
         }
         return true;

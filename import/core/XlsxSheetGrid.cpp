@@ -10,7 +10,7 @@
 namespace {
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("loadDataFromExcelDlg2", text);
+    return QCoreApplication::translate("XlsxSheetGrid", text);
 }
 } // namespace
 

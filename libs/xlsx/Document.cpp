@@ -77,9 +77,9 @@ QXmlStreamReader::TokenType readToken(QXmlStreamReader &xml, int &depth)
     // The reader waits for more input after a premature end (as on a
     // socket); our parts are whole, or their inflating failed: end here.
     if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-        xml.raiseError(QStringLiteral("the part ends early (cut short, or it does not inflate)"));
+        xml.raiseError(Document::tr("the part ends early (cut short, or it does not inflate)"));
     else if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
-        xml.raiseError(QStringLiteral("elements nested more than %1 deep").arg(MaxDepth));
+        xml.raiseError(Document::tr("elements nested more than %1 deep").arg(MaxDepth));
     else if (token == QXmlStreamReader::EndElement)
         --depth;
     return xml.tokenType();
@@ -137,7 +137,7 @@ bool readRelationships(ZipPackage &zip, const QString &part, QHash<QString, Rela
         }
     }
     if (xml.hasError()) {
-        *error = QStringLiteral("%1 is not well-formed XML: %2").arg(relsOf(part), xml.errorString());
+        *error = Document::tr("%1 is not well-formed XML: %2").arg(relsOf(part), xml.errorString());
         return false;
     }
     return true;
@@ -262,7 +262,7 @@ bool Document::Private::load()
         if (r.type == QLatin1String("officeDocument"))
             workbookPart = r.target;
     if (workbookPart.isEmpty()) {
-        error = QStringLiteral("the package names no workbook");
+        error = Document::tr("the package names no workbook");
         return false;
     }
     QHash<QString, Relationship> rels;
@@ -324,7 +324,7 @@ bool Document::Private::readWorkbook(ZipPackage &zip, const QString &part,
         }
     }
     if (xml.hasError()) {
-        error = QStringLiteral("%1 is not well-formed XML: %2").arg(part, xml.errorString());
+        error = Document::tr("%1 is not well-formed XML: %2").arg(part, xml.errorString());
         return false;
     }
     return true;
@@ -343,14 +343,14 @@ bool Document::Private::readSharedStrings(ZipPackage &zip, const QString &part)
         readToken(xml, depth);
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
             if (sharedStrings.size() >= Worksheet::MaxCells) {
-                error = QStringLiteral("%1 holds more than %2 strings").arg(part).arg(Worksheet::MaxCells);
+                error = Document::tr("%1 holds more than %2 strings").arg(part).arg(Worksheet::MaxCells);
                 return false;
             }
             sharedStrings.append(readStringItem(xml, depth));
         }
     }
     if (xml.hasError()) {
-        error = QStringLiteral("%1 is not well-formed XML: %2").arg(part, xml.errorString());
+        error = Document::tr("%1 is not well-formed XML: %2").arg(part, xml.errorString());
         return false;
     }
     return true;
@@ -541,7 +541,7 @@ bool Document::Private::readStyles(ZipPackage &zip, const QString &part)
         }
     }
     if (xml.hasError()) {
-        error = QStringLiteral("%1 is not well-formed XML: %2").arg(part, xml.errorString());
+        error = Document::tr("%1 is not well-formed XML: %2").arg(part, xml.errorString());
         formats.clear();
         return false;
     }
@@ -593,7 +593,7 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
                 bool ok = true;
                 const qint64 next = r.isEmpty() ? qint64(row) + 1 : r.toLongLong(&ok);
                 if (!ok || next < 1 || next > Worksheet::MaxRows)
-                    return fail(QStringLiteral("row number %1 is outside the sheet")
+                    return fail(Document::tr("row number %1 is outside the sheet")
                                     .arg(r.isEmpty() ? QString::number(next) : r.left(32).toString()));
                 row = static_cast<int>(next);
                 column = 0;
@@ -603,9 +603,9 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
                 if (row < 1)
                     row = 1;
                 if (++column > Worksheet::MaxColumns)
-                    return fail(QStringLiteral("row %1 has more than %2 columns").arg(row).arg(Worksheet::MaxColumns));
+                    return fail(Document::tr("row %1 has more than %2 columns").arg(row).arg(Worksheet::MaxColumns));
             } else if (!parseCellReference(r, &row, &column)) {
-                return fail(QStringLiteral("the cell reference \"%1\" is not a cell of a sheet (A1 to XFD1048576)")
+                return fail(Document::tr("the cell reference \"%1\" is not a cell of a sheet (A1 to XFD1048576)")
                                 .arg(r.left(32).toString()));
             }
             const QStringRef t = a.value(QLatin1String("t"));
@@ -651,7 +651,7 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
             bool ok = false;
             const int index = text.trimmed().toInt(&ok);
             if (!ok || index < 0 || index >= sharedStrings.size())
-                return fail(QStringLiteral("the cell in row %1, column %2 refers to shared string %3, but the workbook has %4")
+                return fail(Document::tr("the cell in row %1, column %2 refers to shared string %3, but the workbook has %4")
                                 .arg(row).arg(column).arg(text.left(32)).arg(sharedStrings.size()));
             cell = Cell(sharedStrings.at(index), Cell::SharedStringType, format, date1904);
         } else if (type == QLatin1String("inlineStr")) {
@@ -670,10 +670,10 @@ bool Document::Private::readWorksheet(ZipPackage &zip, SheetEntry &entry, Worksh
                       : Cell(QString(text.constData(), text.size()), Cell::StringType, format, date1904);
         }
         if (!sheet->append(row, column, std::move(cell)))
-            return fail(QStringLiteral("the sheet holds more than %1 cells").arg(Worksheet::MaxCells));
+            return fail(Document::tr("the sheet holds more than %1 cells").arg(Worksheet::MaxCells));
     }
     if (xml.hasError())
-        return fail(QStringLiteral("not well-formed XML (%1, line %2)").arg(xml.errorString()).arg(xml.lineNumber()));
+        return fail(Document::tr("not well-formed XML (%1, line %2)").arg(xml.errorString()).arg(xml.lineNumber()));
     sheet->finishReading();
     return true;
 }
@@ -682,12 +682,12 @@ Document::Document(const QString &xlsxName, QObject *parent) : QObject(parent), 
 {
     d->path = xlsxName;
     if (!QFileInfo(xlsxName).isFile()) {
-        d->error = QStringLiteral("Cannot open %1: no such file").arg(xlsxName);
+        d->error = Document::tr("Cannot open %1: no such file").arg(xlsxName);
         return;
     }
     d->loaded = d->load();
     if (!d->loaded) {
-        d->error = QStringLiteral("Cannot read the workbook %1: %2").arg(QFileInfo(xlsxName).fileName(), d->error);
+        d->error = Document::tr("Cannot read the workbook %1: %2").arg(QFileInfo(xlsxName).fileName(), d->error);
         d->sheets.clear();
         d->sharedStrings.clear();
         d->formats.clear();
@@ -726,9 +726,9 @@ AbstractSheet *Document::sheet(const QString &sheetName) const
             return e.sheet.get();
         }
         if (e.part.isEmpty())
-            e.error = QStringLiteral("the workbook names no part for this sheet");
+            e.error = Document::tr("the workbook names no part for this sheet");
         else if (e.type != QLatin1String("worksheet"))
-            e.error = QStringLiteral("it is a %1, which holds no cells to read").arg(e.type);
+            e.error = Document::tr("it is a %1, which holds no cells to read").arg(e.type);
         if (e.error.isEmpty()) {
             std::unique_ptr<Worksheet> ws(new Worksheet(e.name));
             ZipPackage zip(d->path);
@@ -739,7 +739,7 @@ AbstractSheet *Document::sheet(const QString &sheetName) const
         }
         if (e.sheet)
             return e.sheet.get();
-        d->error = QStringLiteral("Cannot read the sheet \"%1\" of %2: %3")
+        d->error = Document::tr("Cannot read the sheet \"%1\" of %2: %3")
                        .arg(e.name, QFileInfo(d->path).fileName(), e.error);
         return nullptr;
     }

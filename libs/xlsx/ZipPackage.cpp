@@ -10,7 +10,7 @@ ZipPackage::ZipPackage(const QString &path) : m_zip(new QuaZip(path))
 {
     m_open = m_zip->open(QuaZip::mdUnzip);
     if (!m_open)
-        m_error = QStringLiteral("not a zip archive (or it cannot be opened)");
+        m_error = tr("not a zip archive (or it cannot be opened)");
 }
 
 ZipPackage::~ZipPackage()
@@ -29,28 +29,28 @@ std::unique_ptr<QIODevice> ZipPackage::open(const QString &name, qint64 maxBytes
     if (!m_open)
         return nullptr;
     if (!m_zip->setCurrentFile(name, QuaZip::csInsensitive)) {
-        m_error = QStringLiteral("the part %1 is missing").arg(name);
+        m_error = tr("the part %1 is missing").arg(name);
         return nullptr;
     }
     QuaZipFileInfo64 info;
     if (!m_zip->getCurrentFileInfo(&info)) {
-        m_error = QStringLiteral("the directory entry of %1 is damaged").arg(name);
+        m_error = tr("the directory entry of %1 is damaged").arg(name);
         return nullptr;
     }
     if (info.uncompressedSize > static_cast<quint64>(maxBytes)) {
-        m_error = QStringLiteral("the part %1 is too large (%2 bytes uncompressed, at most %3 accepted)")
+        m_error = tr("the part %1 is too large (%2 bytes uncompressed, at most %3 accepted)")
                       .arg(name)
                       .arg(info.uncompressedSize)
                       .arg(maxBytes);
         return nullptr;
     }
     if (info.method != 0 && info.method != 8 /* deflate */) {
-        m_error = QStringLiteral("the part %1 uses an unsupported compression method").arg(name);
+        m_error = tr("the part %1 uses an unsupported compression method").arg(name);
         return nullptr;
     }
     std::unique_ptr<QuaZipFile> file(new QuaZipFile(m_zip.get()));
     if (!file->open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("the part %1 cannot be read (encrypted or damaged)").arg(name);
+        m_error = tr("the part %1 cannot be read (encrypted or damaged)").arg(name);
         return nullptr;
     }
     return file;
@@ -66,7 +66,7 @@ bool ZipPackage::read(const QString &name, qint64 maxBytes, QByteArray *data)
     auto *file = static_cast<QuaZipFile *>(device.get());
     file->close();
     if (file->getZipError() != UNZ_OK || data->size() > maxBytes) {
-        m_error = QStringLiteral("the part %1 is damaged").arg(name);
+        m_error = tr("the part %1 is damaged").arg(name);
         data->clear();
         return false;
     }

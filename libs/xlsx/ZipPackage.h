@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,8 @@ namespace QXlsx {
 // of it is inflated, and the inflater never yields more than that size.
 class ZipPackage
 {
+    Q_DECLARE_TR_FUNCTIONS(ZipPackage)
+
 public:
     explicit ZipPackage(const QString &path);
     ~ZipPackage();
