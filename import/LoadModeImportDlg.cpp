@@ -68,6 +68,13 @@ LoadModeImportDlg::LoadModeImportDlg(const QString& fileName, NodeBase* root, QW
 
 LoadModeImportDlg::~LoadModeImportDlg() = default;
 
+int LoadModeImportDlg::exec()
+{
+    if (m_refused)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
 void LoadModeImportDlg::addHeaderRows(QGridLayout* grid, int row)
 {
     deleteHeaderCheck = new QCheckBox(tr("Delete Header"));

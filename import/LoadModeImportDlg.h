@@ -63,6 +63,12 @@ public:
     // The fields as the builders take them.
     LoadModeMatrixBuilder::Settings settings() const;
 
+    // The file was refused when it was read (no readable table, too large):
+    // the user has been told, and there is nothing to import.
+    bool refusedFile() const { return m_refused; }
+    // Does not open for a refused file: Rejected at once.
+    int exec() override;
+
 signals:
     void signal_selectedNode(QString guid);
 
@@ -97,6 +103,7 @@ protected:
 
     QFileInfo fileInfo;
     KVB::Interfaces::NodeBase* rootNode = nullptr;
+    bool m_refused = false;
 
     QCheckBox* transposeCheck = nullptr;
     QCheckBox* deleteHeaderCheck = nullptr;

@@ -63,8 +63,10 @@ void loadDataFromASCIIDlg::readTextPreview()
     if (fileInfo.filePath().isEmpty())
         return;
     const TextTableReader::Result r = TextTableReader::readEachLineOwnSeparator(fileInfo.filePath());
-    if (!r.ok && !r.message.isEmpty())
+    if (!r.ok && !r.message.isEmpty()) {
         showWarning(r.message);
+        m_refused = true;
+    }
     installPreview(new PreviewGridModel(r.ok ? r.grid : CellGrid(), transposeCheck->isChecked()));
 }
 

@@ -64,6 +64,13 @@ loadDataFromExcelDlg2::loadDataFromExcelDlg2(const QString& fileName, NodeBase* 
                    | Qt::WindowCloseButtonHint);
 }
 
+int loadDataFromExcelDlg2::exec()
+{
+    if (m_refused)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
 loadDataFromExcelDlg2::~loadDataFromExcelDlg2()
 {
     previewView->setModel(nullptr);
@@ -339,8 +346,10 @@ void loadDataFromExcelDlg2::asciiSheetPreview()
     }
     TextTableReader::Result r = TextTableReader::readAuto(fileInfo->filePath());
     if (!r.ok) {
-        if (!r.message.isEmpty())
+        if (!r.message.isEmpty()) {
             showWarning(r.message, tr("Warning!"));
+            m_refused = true;
+        }
         return;
     }
     const QChar sep = r.separator;

@@ -41,6 +41,12 @@ public:
     QXlsx::LoadDataTableModel* model() const { return previewModel; }
     QTableView* previewTable() const { return previewView; }
     QComboBox* sheetComboBox() const { return sheetCombo; }
+    // The text file was refused when it was read (no readable table, too
+    // large): the user has been told, and there is nothing to mark.
+    bool refusedFile() const { return m_refused; }
+
+    // Does not open when the text file was refused: Rejected at once.
+    int exec() override;
 
 signals:
     // The GUID of the matrix just added, before the dialog is accepted.
@@ -124,6 +130,7 @@ private:
 
     QFileInfo* fileInfo = nullptr;
     bool m_excelMode = false;
+    bool m_refused = false;
     CellGrid cells;
     QString currentSheet;
     KVB::Interfaces::NodeBase* rootNode = nullptr;

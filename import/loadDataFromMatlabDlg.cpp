@@ -66,10 +66,24 @@ void loadDataFromMatlabDlg::setupUi()
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
+bool loadDataFromMatlabDlg::offersVariables() const
+{
+    return m_xCombo->count() > 1;
+}
+
+int loadDataFromMatlabDlg::exec()
+{
+    if (!offersVariables())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
 void loadDataFromMatlabDlg::fillVariableLists()
 {
-    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos) != 0)
+    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos) != 0) {
+        QMessageBox::warning(this, tr("Warning!"), tr("The file cannot be read as a MATLAB file."), QMessageBox::Ok);
         return;
+    }
     QStringList entries{tr("Select")};
     for (const MatVariableInfo& v : m_infos) {
         // Complex arrays are not offered: the matrix holds real values only.
@@ -87,6 +101,10 @@ void loadDataFromMatlabDlg::fillVariableLists()
         c->clear();
         c->addItems(entries);
     }
+    // Structures, cells, objects, text and complex or sparse arrays are not offered.
+    if (entries.size() == 1)
+        QMessageBox::warning(this, tr("Warning!"), tr("The file holds no numeric matrix that can be imported."),
+                             QMessageBox::Ok);
 }
 
 void loadDataFromMatlabDlg::slot_ok()

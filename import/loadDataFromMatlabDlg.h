@@ -28,6 +28,12 @@ public:
     QCheckBox* xTranspose() const { return m_xTrans; }
     QCheckBox* yTranspose() const { return m_yTrans; }
     QCheckBox* axisTranspose() const { return m_axisTrans; }
+    // Some variable of the file can be imported (the pickers offer it).
+    bool offersVariables() const;
+
+    // Does not open when the file offers nothing to import (the user was
+    // told so at construction): Rejected at once.
+    int exec() override;
 
 signals:
     void selectedNewNode(QString guid);

@@ -183,7 +183,46 @@ void countCandidates(QStringView line, const QString& candidates, QVarLengthArra
         counts[k] = countFields(line, QStringView(candidates).mid(k, 1)) - 1;
 }
 
+// The first block of a file as text: cut after its last line break, so that
+// a character split by the cut does not change how the block decodes.
+QString firstBlockText(const QByteArray& bytes)
+{
+    const int most = 64 * 1024;
+    if (bytes.size() <= most)
+        return TextTableReader::decode(bytes);
+    QByteArray block = bytes.left(most);
+    if (QTextCodec::codecForUtfText(block, nullptr)) {
+        block.chop(block.size() % 4);
+        return TextTableReader::decode(block);
+    }
+    const int lastBreak = block.lastIndexOf('\n');
+    if (lastBreak > 0)
+        block.truncate(lastBreak + 1);
+    return TextTableReader::decode(block);
+}
+
+bool isBlank(QStringView text)
+{
+    for (QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool TextTableReader::looksBinary(QStringView text)
+{
+    qsizetype odd = 0;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        const bool control = (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != '\v')
+                             || (u >= 0x7F && u < 0xA0);
+        if (control || u == 0xFFFD || (u >= 0xE000 && u <= 0xF8FF))
+            ++odd;
+    }
+    return odd * 20 > text.size();
+}
 
 QString TextTableReader::candidatesForSuffix(const QString& suffix)
 {
@@ -264,8 +303,24 @@ bool TextTableReader::readFile(const QString& path, QString& text, Result& resul
         result.message = tr("The file is too large to be imported.");
         return false;
     }
+    // A binary file would become a table of garbage, an empty one a table
+    // of nothing: neither is offered for marking.
+    if (looksBinary(firstBlockText(bytes))) {
+        result.message = noTableMessage();
+        return false;
+    }
     text = decode(bytes);
+    if (isBlank(text)) {
+        result.message = noTableMessage();
+        text.clear();
+        return false;
+    }
     return true;
+}
+
+QString TextTableReader::noTableMessage()
+{
+    return tr("The file holds no readable table.");
 }
 
 TextTableReader::Result TextTableReader::readAuto(const QString& path)

@@ -21,6 +21,9 @@
 //
 // The reader trusts nothing in the file: files above maxFileBytes and tables
 // above maxCells cells are refused with a message instead of being loaded.
+// So are files that hold no table at all: an empty file (or one of white
+// space only), and a binary file, whose first 64 KiB are not text (see
+// looksBinary).
 class TextTableReader
 {
 public:
@@ -59,6 +62,13 @@ public:
     static QStringList splitLine(QStringView line, QStringView separator);
 
     static QString decode(const QByteArray& bytes);
+    // True when more than one character in twenty is a control character
+    // other than white space, a character the decoder could not map, or a
+    // private-use character (what undecodable bytes become in GBK): the
+    // text of a binary file. A text with a few stray bytes is still text.
+    static bool looksBinary(QStringView text);
+    // "The file holds no readable table."
+    static QString noTableMessage();
     // C-locale number of a whole field, blanks around it allowed.
     static bool parseNumber(QStringView field, double& value);
 

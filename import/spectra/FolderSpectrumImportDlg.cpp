@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -90,8 +92,20 @@ FolderSpectrumImportDlg::FolderSpectrumImportDlg(NodeBase* root, ProjectTreeMode
     connect(messageTimer, &QTimer::timeout, messageLabel, &QLabel::clear);
     messageTimer->start();
 
+    // A typed folder is listed once typing pauses or the field is left; a
+    // folder set in any other way at once.
+    m_typingTimer = new QTimer(this);
+    m_typingTimer->setSingleShot(true);
+    m_typingTimer->setInterval(TypingPauseMs);
+    connect(m_typingTimer, &QTimer::timeout, this, &FolderSpectrumImportDlg::listTypedFolder);
+    connect(dirCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    connect(dirCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (m_typingTimer->isActive())
+            listTypedFolder();
+    });
+
     connect(browseButton, &QPushButton::clicked, this, &FolderSpectrumImportDlg::slot_browse);
-    connect(dirCombo, &QComboBox::editTextChanged, this, &FolderSpectrumImportDlg::slot_directoryChanged);
+    connect(dirCombo, &QComboBox::editTextChanged, this, &FolderSpectrumImportDlg::folderTextChanged);
     connect(fileTable, &QTableWidget::cellChanged, this, &FolderSpectrumImportDlg::slot_checkChanged);
     connect(deselectAllButton, &QPushButton::clicked, this, &FolderSpectrumImportDlg::slot_deselectAll);
     connect(previewCheck, &QCheckBox::stateChanged, this, &FolderSpectrumImportDlg::slot_plotPreview);
@@ -109,6 +123,19 @@ FolderSpectrumImportDlg::FolderSpectrumImportDlg(NodeBase* root, ProjectTreeMode
 
 FolderSpectrumImportDlg::~FolderSpectrumImportDlg() = default;
 
+void FolderSpectrumImportDlg::keyPressEvent(QKeyEvent* event)
+{
+    // The field has listed the folder on editingFinished; the key must not
+    // go on to the dialog's default button (which would open "Browse...").
+    const QWidget* focus = focusWidget();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (focus == dirCombo || focus == dirCombo->lineEdit())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void FolderSpectrumImportDlg::putOptionsBesideDeselect()
 {
     optionGroup->removeWidget(autoMatchCheck);
@@ -120,6 +147,37 @@ void FolderSpectrumImportDlg::putOptionsBesideDeselect()
 void FolderSpectrumImportDlg::showMessage(const QString& text)
 {
     messageLabel->setText(text);
+    // The clearing period starts again, so that every message stays as long.
+    messageTimer->start();
+}
+
+QString FolderSpectrumImportDlg::namedList(const QString& heading, const QStringList& entries)
+{
+    auto shortened = [](const QString& s) {
+        const int most = 120;
+        return s.size() > most ? s.left(most - 3) + QStringLiteral("...") : s;
+    };
+    QStringList lines{heading};
+    for (int i = 0; i < entries.size() && i < NamedFiles; ++i)
+        lines.append(shortened(entries[i]));
+    if (entries.size() > NamedFiles)
+        lines.append(tr("and %1 more").arg(entries.size() - NamedFiles));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void FolderSpectrumImportDlg::leaveOut(const QString& path, const QString& reason)
+{
+    // Readers end their messages with the file's path; the name leads the entry.
+    QString why = reason.trimmed();
+    if (why.endsWith(path)) {
+        why.chop(path.size());
+        why = why.trimmed();
+        if (why.endsWith(QLatin1Char(':')))
+            why.chop(1);
+    }
+    if (why.isEmpty())
+        why = tr("cannot be read");
+    m_leftOut.append(QFileInfo(path).fileName() + QStringLiteral(": ") + why);
 }
 
 QString FolderSpectrumImportDlg::realText(double v)
@@ -159,8 +217,28 @@ void FolderSpectrumImportDlg::slot_browse()
     basic->setOpenPath(chosen.isEmpty() ? QString() : QFileInfo(chosen).absolutePath());
 }
 
+void FolderSpectrumImportDlg::folderTextChanged(const QString& text)
+{
+    // While the user types, every keystroke (and the completion it brings)
+    // only postpones the listing.
+    if (m_typed || m_typingTimer->isActive()) {
+        m_typed = false;
+        m_typingTimer->start();
+        return;
+    }
+    slot_directoryChanged(text);
+}
+
+void FolderSpectrumImportDlg::listTypedFolder()
+{
+    m_typingTimer->stop();
+    m_typed = false;
+    slot_directoryChanged(dirCombo->currentText());
+}
+
 void FolderSpectrumImportDlg::slot_directoryChanged(const QString& text)
 {
+    m_typingTimer->stop();
     const QDir dir(text);
     if (!dir.exists()) {
         showMessage(tr("Invalid Directory!"));
@@ -174,12 +252,21 @@ void FolderSpectrumImportDlg::slot_directoryChanged(const QString& text)
     fileTable->clear();
     fileTable->setHorizontalHeaderLabels(m_columns);
     const QFileInfoList files = currentDir.entryInfoList(m_nameFilters, QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo& f : files)
-        addFileRow(f.absoluteFilePath());
+    m_leftOut.clear();
+    for (const QFileInfo& f : files) {
+        const int reasons = m_leftOut.size();
+        if (!addFileRow(f.absoluteFilePath()) && m_leftOut.size() == reasons)
+            leaveOut(f.absoluteFilePath(), QString());
+    }
     fileTable->setSortingEnabled(true);
     m_filling = false;
     if (previewCheck->isChecked())
         plotPreview();
+    if (!m_leftOut.isEmpty()) {
+        m_leftOut.sort(Qt::CaseInsensitive);
+        showMessage(namedList(tr("Left out of the list:"), m_leftOut));
+        m_leftOut.clear();
+    }
     okButton->setEnabled(false);
     deselectAllButton->setEnabled(false);
 }
@@ -354,13 +441,12 @@ void FolderSpectrumImportDlg::plotPreview()
     previewMatrix(matrix, names, failed);
     if (matrix.n_rows < 2) {
         removePreview();
-        showMessage(failed.isEmpty() ? tr("Please Select Data First!")
-                                     : tr("Cannot read: %1").arg(failed.join(QStringLiteral("; "))));
+        showMessage(failed.isEmpty() ? tr("Please Select Data First!") : namedList(tr("Cannot read:"), failed));
         return;
     }
     // A drawn preview replaces an earlier "nothing to draw".
     if (!failed.isEmpty())
-        showMessage(tr("Not shown: %1").arg(failed.join(QStringLiteral("; "))));
+        showMessage(namedList(tr("Not shown:"), failed));
     else if (messageLabel->text() == tr("Please Select Data First!"))
         messageLabel->clear();
 

@@ -10,6 +10,7 @@ class ProjectTreeModel;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,11 @@ class NodeBase;
 // matrix whose row 0 is the axis (previewMatrix) and what "Ok" builds
 // (slot_ok). Files that cannot be read while gathering are left out and
 // named to the user; nothing is built when no file can be read.
+//
+// The folder is listed again when the folder text changes: at once when it
+// is set (browsing, choosing an entry), and only once typing pauses or the
+// field is left when the user types it, so that no keystroke waits for a
+// listing. Files the listing leaves out are named in the message label.
 class FolderSpectrumImportDlg : public QDialog
 {
     Q_OBJECT
@@ -47,6 +53,11 @@ public:
     QTableWidget* table() const { return fileTable; }
     QLabel* messageLabelWidget() const { return messageLabel; }
     QwtPlot* previewPlotWidget() const { return previewPlot; }
+
+    // Pause after the last typed character before the folder is listed.
+    static constexpr int TypingPauseMs = 500;
+    // Files named in a message about left-out files; the others are counted.
+    static constexpr int NamedFiles = 3;
 
     // Checks or unchecks the row of the file with that name (tests, and the
     // callers that preselect files).
@@ -70,9 +81,15 @@ public slots:
     virtual void slot_ok() = 0;
 
 protected:
+    // Return in the folder field lists the typed folder and presses no button.
+    void keyPressEvent(QKeyEvent* event) override;
+
     // Reads the file and appends its row (cells set by setRow); false when
-    // the file cannot be read, and it gets no row.
+    // the file cannot be read, and it gets no row. The reason may be given
+    // by leaveOut; without one the file is named as unreadable.
     virtual bool addFileRow(const QString& path) = 0;
+    // Records why the listing leaves this file out (named in the message label).
+    void leaveOut(const QString& path, const QString& reason);
     // Columns that must agree between checked rows: integers and reals, as
     // shown. The sweep checks rows equal in sweepColumns (then each check
     // runs the full comparison).
@@ -92,7 +109,11 @@ protected:
     // Appends a row: name cell with the path and an unchecked box, then texts.
     void appendRow(const QString& path, const QStringList& cells);
     QStringList checkedPaths() const;
+    // Shows text in the message label for the full period of the timer.
     void showMessage(const QString& text);
+    // "first, second, third and 497 more": the first NamedFiles entries, one
+    // per line after heading, and the count of the rest.
+    static QString namedList(const QString& heading, const QStringList& entries);
     // Tells the user which files were left out; true when some were.
     bool reportFailures(const QStringList& failed);
     // What "Ok" imports: the checked files as previewMatrix gives them, with
@@ -129,6 +150,10 @@ protected:
     QHBoxLayout* deselectRow = nullptr;   // "De-select all" and a stretch
     QVBoxLayout* optionGroup = nullptr;   // the check boxes and the preview box
 
+private slots:
+    void folderTextChanged(const QString& text);
+    void listTypedFolder();
+
 private:
     void removePreview();
     void matchingSweep();
@@ -139,4 +164,7 @@ private:
     QStringList m_columns;
     QStringList m_nameFilters;
     bool m_filling = false;
+    QTimer* m_typingTimer = nullptr;   // single shot: lists the typed folder
+    bool m_typed = false;              // the next text change comes from the keyboard
+    QStringList m_leftOut;             // "file: reason" of the listing under way
 };

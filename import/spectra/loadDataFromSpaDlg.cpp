@@ -26,8 +26,10 @@ bool loadDataFromSpaDlg::readspaFile(QString strFile, ReadSpa_Result& ret)
 bool loadDataFromSpaDlg::addFileRow(const QString& path)
 {
     ReadSpa_Result r;
-    if (!readspaFile(path, r))
+    if (!readspaFile(path, r)) {
+        leaveOut(path, m_lastError);
         return false;
+    }
     appendRow(path, {QString::number(r.pointCount), QString::number(r.pointCount), QStringLiteral("0"),
                      realText(double(r.firstX)), realText(double(r.lastX))});
     return true;

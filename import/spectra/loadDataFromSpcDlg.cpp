@@ -39,8 +39,10 @@ loadDataFromSpcDlg::loadDataFromSpcDlg(NodeBase* root, ProjectTreeModel* model)
 bool loadDataFromSpcDlg::addFileRow(const QString& path)
 {
     gramsspc r;
-    if (!r.open(path))
+    if (!r.open(path)) {
+        leaveOut(path, r.errorString());
         return false;
+    }
     std::vector<float> x, y;
     double first = 0;
     double last = 0;

@@ -81,6 +81,7 @@ private slots:
     void fileTypeChooser();
     void targetMatrixChooser();
     void newProjectImportsAndOpensStepOne();
+    void fileWithNothingToImportOpensNoDialog();
 
 private:
     QTemporaryDir m_settings;
@@ -376,12 +377,28 @@ void TestGuiImport::matlabDialog()
         QCOMPARE(m->getY_Title().first(), QStringLiteral("Y"));
     }
     {
-        // Complex arrays are not offered, nor are character or sparse ones.
+        // Complex arrays are not offered, nor are character, sparse, cell or
+        // structure ones: a file of nothing else says so and does not open.
         Project p(0x201000);
+        ModalDriver driver;
         for (const char* f : {"mat/dbl_complex_2x2.mat", "mat/int32_complex_2x2.mat", "mat/char_1x5.mat",
-                              "mat/sparse_3x3.mat"}) {
+                              "mat/sparse_3x3.mat", "mat/struct_cell_only.mat", "gasoline.csv"}) {
+            QString title, text;
+            driver.thenMessage(&title, &text);
             loadDataFromMatlabDlg dlg(dataFile(QLatin1String(f)), &p.root);
-            QCOMPARE(dlg.xPicker()->count(), 1);
+            QVERIFY2(driver.done(), f);
+            QCOMPARE(title, QStringLiteral("Warning!"));
+            QCOMPARE(text, QByteArray(f) == "gasoline.csv"
+                               ? QStringLiteral("The file cannot be read as a MATLAB file.")
+                               : QStringLiteral("The file holds no numeric matrix that can be imported."));
+            QVERIFY(dlg.xPicker()->count() <= 1);
+            bool shown = false;
+            QTimer::singleShot(0, &dlg, [&] {
+                shown = true;
+                dlg.reject();
+            });
+            QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+            QVERIFY2(!shown, f);
         }
         loadDataFromMatlabDlg dlg(dataFile(QStringLiteral("mat/dbl_full_3x3.mat")), &p.root);
         QCOMPARE(dlg.xPicker()->count(), 2);
@@ -473,6 +490,66 @@ void TestGuiImport::newProjectImportsAndOpensStepOne()
     driver.thenFile(QString());
     QCOMPARE(w.openNewData4Validaton(), -1);
     QVERIFY(driver.done());
+}
+
+void TestGuiImport::fileWithNothingToImportOpensNoDialog()
+{
+    QTemporaryDir dir;
+    QFile spectrum(dataFile(QStringLiteral("spc/nir.spc")));
+    QVERIFY(spectrum.open(QIODevice::ReadOnly));
+    const QString binary = writeTemp(dir, QStringLiteral("spectrum.csv"), spectrum.readAll());
+    const QString empty = writeTemp(dir, QStringLiteral("empty.txt"), "\n  \n");
+    const QString structs = dataFile(QStringLiteral("mat/struct_cell_only.mat"));
+
+    // Each file as a new project's data: the chooser, the file, one message,
+    // and no import dialog.
+    MainWindowNew w;
+    w.show();
+    struct Case { int type; QString file; QString message; };
+    for (const Case& c : {Case{1, binary, QStringLiteral("The file holds no readable table.")},
+                          Case{1, empty, QStringLiteral("The file holds no readable table.")},
+                          Case{2, structs, QStringLiteral("The file holds no numeric matrix that can be imported.")}}) {
+        const int before = w.project()->GetChildren().size();
+        ModalDriver driver;
+        driver.then([&c](QWidget* d) {
+            auto* chooser = qobject_cast<LoadDataSelectFileTypeDlg*>(d);
+            QVERIFY(chooser);
+            chooser->typeCombo()->setCurrentIndex(c.type);
+            chooser->accept();
+        });
+        driver.thenFile(c.file);
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        bool opened = false;
+        driver.then([&opened](QWidget* d) {
+            opened = true;
+            static_cast<QDialog*>(d)->reject();
+        });
+        QCOMPARE(w.openDataAndPlot(), int(QDialog::Rejected));
+        QCOMPARE(text, c.message);
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        QVERIFY2(!opened, qPrintable(c.file));
+        QCOMPARE(w.project()->GetChildren().size(), before);
+        QVERIFY(!w.getPatternNode(1));
+    }
+
+    // The table import dialog itself: refused, told, and never shown.
+    Project p(0x20a000);
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    loadDataFromExcelDlg2 dlg(binary, &p.root);
+    QVERIFY(driver.done());
+    QCOMPARE(text, QStringLiteral("The file holds no readable table."));
+    QVERIFY(dlg.refusedFile());
+    QVERIFY(!dlg.model());
+    bool shown = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        shown = true;
+        dlg.reject();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(TestGuiImport)

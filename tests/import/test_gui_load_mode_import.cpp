@@ -342,13 +342,34 @@ void TestGuiLoadModeImport::failuresAddNothing()
         QVERIFY(dlg.isVisible());
     }
     {
-        // An empty file: nothing to import, said so.
-        loadDataFromASCIIDlg dlg(writeTemp(dir, QStringLiteral("empty.txt"), ""), &root);
+        // A preview that leaves no data: nothing to import, said so.
+        loadDataFromASCIIDlg dlg(writeTemp(dir, QStringLiteral("names.txt"), "a b c\n"), &root);
         dlg.show();
+        dlg.retainHeaderCheckBox()->setChecked(true);
+        dlg.retainRowsSpinBox()->setValue(1);
         driver.thenMessage(&title, &text);
         dlg.okButton()->click();
         QVERIFY(driver.done());
         QCOMPARE(text, QStringLiteral("Nothing could be imported from the table."));
+    }
+    // An empty file and a binary one hold no table: said at once, and the
+    // dialog does not open.
+    QFile spectrum(dataFile(QStringLiteral("spc/nir.spc")));
+    QVERIFY(spectrum.open(QIODevice::ReadOnly));
+    for (const QString& file : {writeTemp(dir, QStringLiteral("empty.txt"), ""),
+                                writeTemp(dir, QStringLiteral("spectrum.txt"), spectrum.readAll())}) {
+        driver.thenMessage(&title, &text);
+        loadDataFromASCIIDlg dlg(file, &root);
+        QVERIFY(driver.done());
+        QCOMPARE(text, QStringLiteral("The file holds no readable table."));
+        QVERIFY(dlg.refusedFile());
+        bool shown = false;
+        QTimer::singleShot(0, &dlg, [&] {
+            shown = true;
+            dlg.reject();
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QVERIFY(!shown);
     }
     {
         // A file that is no workbook: the reader's message, an empty

@@ -26,6 +26,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <random>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +63,8 @@ private slots:
     void fieldsAndNumbers();
     void decoding();
     void hostileText();
+    void fileWithoutTable_data();
+    void fileWithoutTable();
     void autoMarks_data();
     void autoMarks();
     void markListHelpers();
@@ -190,22 +194,84 @@ void TestImportCore::hostileText()
     QVERIFY(!missing.ok);
     QVERIFY(missing.message.isEmpty());
 
-    const auto empty = TextTableReader::readAuto(writeTemp(dir, QStringLiteral("empty.csv"), QByteArray()));
-    QVERIFY(empty.ok);
-    QCOMPARE(empty.grid.rowCount(), 0);
-    QCOMPARE(empty.grid.columnCount(), 0);
-
     QByteArray binary;
     for (int i = 0; i < 100000; ++i)
         binary.append(char((i * 7919) % 256));
-    const auto noise = TextTableReader::readAuto(writeTemp(dir, QStringLiteral("noise.txt"), binary));
-    QVERIFY(noise.ok);
     QVERIFY(TextTableReader::parseEachLineOwnSeparator(QString::fromLatin1(binary)).ok);
+    QVERIFY(TextTableReader::parseAuto(QString::fromLatin1(binary), QStringLiteral(",;\t ")).ok);
     // Quotation marks everywhere, balanced or not.
     const QString quotes = QStringLiteral("\"\"\",\"\n\"\n,\"a\"\"\n\"\"\"\"\"\";\"").repeated(1000);
     const auto quoted = TextTableReader::parseAuto(quotes, QStringLiteral(",;\t "));
     QVERIFY(quoted.ok);
     QVERIFY(TextTableReader::parseEachLineOwnSeparator(quotes).ok);
+}
+
+void TestImportCore::fileWithoutTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("table");
+    auto file = [](const char* name) {
+        QFile f(dataFile(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray gasoline = file("gasoline.csv");
+    QVERIFY(!gasoline.isEmpty());
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("white space only") << QByteArray(" \n\t\r\n\n  ") << false;
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF\r\n") << false;
+    QTest::newRow("zeros") << QByteArray(5000, '\0') << false;
+    QByteArray noise;
+    for (int i = 0; i < 100000; ++i)
+        noise.append(char((i * 7919) % 256));
+    QTest::newRow("every byte value") << noise << false;
+    std::mt19937 random(15);
+    QByteArray randomBytes(200000, Qt::Uninitialized);
+    for (char& c : randomBytes)
+        c = char(random() & 0xFF);
+    QTest::newRow("random bytes") << randomBytes << false;
+    QTest::newRow("SPC spectrum") << file("spc/nir.spc") << false;
+    QTest::newRow("MATLAB file") << file("mat/corn.mat") << false;
+    QTest::newRow("xlsx workbook") << file("import/gasoline.xlsx") << false;
+    QTest::newRow("xls workbook") << file("import/gasoline.xls") << false;
+
+    QTest::newRow("gasoline") << gasoline << true;
+    QTest::newRow("yarn") << file("yarn.csv") << true;
+    QTest::newRow("tecator") << file("tecator.csv") << true;
+    // A few stray bytes do not make a text binary.
+    QByteArray stray = gasoline;
+    for (int at : {40, 5000, 20000, 60000})
+        stray[at] = at == 5000 ? '\x01' : '\0';
+    stray.append(QByteArray(16, '\0'));
+    QTest::newRow("text with stray bytes") << stray << true;
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    const QString chinese = QStringLiteral("样品,辛烷值,波长1100\n样品一,87.5,0.1\n").repeated(3000);
+    QTest::newRow("GBK names") << gbk->fromUnicode(chinese) << true;
+    // Over 64 KiB of UTF-8 whose characters run over the block's end.
+    QTest::newRow("long UTF-8") << QString(QStringLiteral("名") + chinese).toUtf8() << true;
+    QTextCodec* utf16 = QTextCodec::codecForName("UTF-16LE");
+    QTest::newRow("UTF-16 with byte-order mark")
+        << QByteArray("\xFF\xFE") + utf16->fromUnicode(QString::fromLatin1(gasoline.left(100000))) << true;
+}
+
+void TestImportCore::fileWithoutTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, table);
+    QTemporaryDir dir;
+    const QString path = writeTemp(dir, QStringLiteral("file.csv"), bytes);
+    // Every way of reading a text table agrees.
+    for (const TextTableReader::Result& r :
+         {TextTableReader::readAuto(path), TextTableReader::readWith(path, QStringLiteral(",")),
+          TextTableReader::readEachLineOwnSeparator(path)}) {
+        QCOMPARE(r.ok, table);
+        if (table) {
+            QVERIFY(r.grid.rowCount() > 0);
+        } else {
+            QCOMPARE(r.message, QStringLiteral("The file holds no readable table."));
+            QVERIFY(r.grid.isEmpty());
+        }
+    }
 }
 
 void TestImportCore::autoMarks_data()
