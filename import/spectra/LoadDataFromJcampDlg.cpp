@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <vector>
 
 #include "JcampReader.h"
 #include "NodeMatrix.h"
 #include "SpectrumFile.h"
+#include "interpolateFolderData.h"
 
 LoadDataFromJcampDlg::LoadDataFromJcampDlg(KVB::Interfaces::NodeBase* root, ProjectTreeModel* model)
     : FolderSpectrumImportDlg(root, model, tr("Load JCAMP-DX Files"),
@@ -32,7 +34,7 @@ LoadDataFromJcampDlg::LoadDataFromJcampDlg(KVB::Interfaces::NodeBase* root, Proj
 
     // After the listing of the frame: name the files that were left out.
     connect(dirCombo, &QComboBox::editTextChanged, this,
-            [this] { reportProblems(tr("These files were not listed:")); });
+            [this] { reportProblems(); });
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -47,11 +49,11 @@ bool LoadDataFromJcampDlg::readJcampFile(const QString& path, ReadJcamp_Result& 
         m_lastError = error == QLatin1String("Unknown or unrecognised JCAMP-DX format")
                           ? QCoreApplication::translate("General", "Unknown or unrecognised JCAMP-DX format")
                           : error;
-        m_problems << name + QStringLiteral(": ") + m_lastError;
+        m_failures << name + QStringLiteral(": ") + m_lastError;
     } else {
         m_lastError.clear();
         for (const QString& w : warnings)
-            m_problems << name + QStringLiteral(": ") + w;
+            m_remarks << name + QStringLiteral(": ") + w;
     }
     return ok;
 }
@@ -97,12 +99,19 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
         if (blocks.empty())
             axis = evenAxis(r.firstX, r.lastX, r.xCount);
         // The values run spectrum after spectrum: one column each, then turned.
-        blocks.push_back(arma::mat(r.xValues.data(), count, spectra).t());
+        arma::mat rows = arma::mat(r.xValues.data(), count, spectra).t();
+        // A table of (x, y) pairs, or a file whose ends differ from the first
+        // file's beyond the digits the table shows, is resampled onto the axis.
+        const arma::rowvec fileAxis = r.xAxis.size() == count ? arma::rowvec(r.xAxis) : axis;
+        if (!onAxis(fileAxis, axis))
+            rows = interpolateFolderData(rows, fileAxis, axis);
+        blocks.push_back(std::move(rows));
         rowCount += spectra;
         names += r.sampleNames;
     }
     // The parser's remarks on these files were shown when the folder was listed.
-    m_problems.clear();
+    m_failures.clear();
+    m_remarks.clear();
     if (blocks.empty())
         return;
     matrix.set_size(arma::uword(rowCount) + 1, axis.n_elem);
@@ -114,13 +123,27 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
     }
 }
 
-void LoadDataFromJcampDlg::reportProblems(const QString& heading)
+void LoadDataFromJcampDlg::reportProblems()
 {
-    if (m_problems.isEmpty())
-        return;
-    const QString text = heading + QLatin1Char('\n') + m_problems.join(QLatin1Char('\n'));
-    m_problems.clear();
-    QMessageBox::warning(this, tr("Warning"), text);
+    QStringList parts;
+    if (!m_failures.isEmpty())
+        parts << tr("These files were not listed:") + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n'));
+    if (!m_remarks.isEmpty())
+        parts << tr("These files were read with remarks:") + QLatin1Char('\n') + m_remarks.join(QLatin1Char('\n'));
+    m_failures.clear();
+    m_remarks.clear();
+    if (!parts.isEmpty())
+        QMessageBox::warning(this, tr("Warning"), parts.join(QStringLiteral("\n\n")));
+}
+
+bool LoadDataFromJcampDlg::onAxis(const arma::rowvec& x, const arma::rowvec& axis)
+{
+    if (x.n_elem != axis.n_elem)
+        return false;
+    // Equal up to rounding far below the step.
+    const double step = axis.n_elem > 1 ? std::abs(axis[axis.n_elem - 1] - axis[0]) / double(axis.n_elem - 1) : 0.0;
+    const double tolerance = 1e-6 * step + 1e-12 * arma::abs(axis).max();
+    return arma::abs(x - axis).max() <= tolerance;
 }
 
 void LoadDataFromJcampDlg::slot_ok()

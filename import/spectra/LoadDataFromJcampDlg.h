@@ -10,7 +10,9 @@ class QComboBox;
 // number of spectra, points and axis ends; only files that agree in points
 // and axis ends can be checked together; the preview draws every spectrum
 // of the checked files; "Ok" reads the checked files again and makes one
-// row per spectrum, named by its title.
+// row per spectrum, named by its title. The matrix axis runs evenly from the
+// first checked file's first to its last X; spectra measured at other X
+// (tables of (x, y) pairs) are resampled onto it.
 class LoadDataFromJcampDlg : public FolderSpectrumImportDlg
 {
     Q_OBJECT
@@ -31,10 +33,14 @@ protected:
     void previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed) override;
 
 private:
-    // Shows the problems met while reading, one line per file, and forgets them.
-    void reportProblems(const QString& heading);
+    // Shows the files that could not be read and the remarks on those that
+    // were, one line per message, and forgets them.
+    void reportProblems();
+    // x is axis, up to rounding far below its step.
+    static bool onAxis(const arma::rowvec& x, const arma::rowvec& axis);
 
     QComboBox* encodingCombo = nullptr;
     QString m_lastError;
-    QStringList m_problems;   // "file: message" of the reads since the last report
+    QStringList m_failures;   // "file: reason" of the reads that failed since the last report
+    QStringList m_remarks;    // "file: remark" of the reads that succeeded
 };

@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList warnings;
     QString error;
     if (JcampReader::readJcampBytes(bytes, JcampReader::Ansi, r, warnings, error)) {
-        // What the import relies on: one whole row per sample.
-        if (r.xCount < 1 || r.xValues.size() != size_t(r.sampleNames.size()) * size_t(r.xCount))
+        // What the import relies on: one whole row per sample, and an X for
+        // every point of the rows.
+        if (r.xCount < 1 || r.xValues.size() != size_t(r.sampleNames.size()) * size_t(r.xCount)
+            || r.xAxis.size() != size_t(r.xCount))
             __builtin_trap();
     }
     return 0;

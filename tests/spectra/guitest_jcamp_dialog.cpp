@@ -30,6 +30,7 @@ class TestJcampDialog : public QObject
 private slots:
     void importFolder();
     void previewShowsTheCheckedSpectra();
+    void unevenTablesAndRefusedFiles();
 };
 
 namespace {
@@ -204,6 +205,67 @@ void TestJcampDialog::previewShowsTheCheckedSpectra()
 
     preview->setChecked(false);
     QVERIFY(!dialog.previewPlotWidget());
+}
+
+void TestJcampDialog::unevenTablesAndRefusedFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto write = [&dir](const char* name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    const QByteArray header = "##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n##XFACTOR=1\n##YFACTOR=1\n";
+    // Pairs at uneven X on the line y = x - 99.
+    QVERIFY(write("uneven.jdx", "##TITLE= uneven\n" + header
+                                    + "##NPOINTS=4\n##XYPOINTS=(XY..XY)\n100,1; 101,2; 103,4; 106,7\n##END=\n"));
+    // Three values where four are declared.
+    QVERIFY(write("short.jdx", "##TITLE= short\n" + header
+                                   + "##FIRSTX=100\n##LASTX=106\n##NPOINTS=4\n##XYDATA=(X++(Y..Y))\n"
+                                     "100 1 3 5\n##END=\n"));
+    // Complete, but its second line says it begins four steps further on.
+    QVERIFY(write("labels.jdx", "##TITLE= labels\n" + header
+                                    + "##FIRSTX=100\n##LASTX=106\n##NPOINTS=4\n##XYDATA=(X++(Y..Y))\n"
+                                      "100 1 3\n112 5 7\n##END=\n"));
+
+    KVB::Interfaces::NodeProject root;
+    LoadDataFromJcampDlg dialog(&root, nullptr);
+    QSignalSpy added(&dialog, &LoadDataFromJcampDlg::selectedNewNode);
+    dialog.show();
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    dialog.directoryCombo()->setEditText(dir.path());
+    QTRY_VERIFY(driver.done());
+    // The refused file is named with its reason; the other two are listed,
+    // one with the remark on its X values.
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(rowOf(table, QStringLiteral("short.jdx")), -1);
+    QVERIFY2(text.contains(QLatin1String("short.jdx: the data table holds 3 points, but ##NPOINTS declares 4")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("labels.jdx: line 2 of the data table begins at X = 112")), qPrintable(text));
+    const int uneven = rowOf(table, QStringLiteral("uneven.jdx"));
+    QCOMPARE(table->item(uneven, 2)->text(), QStringLiteral("4"));
+    QCOMPARE(table->item(uneven, 3)->text(), QStringLiteral("100"));
+    QCOMPARE(table->item(uneven, 4)->text(), QStringLiteral("106"));
+
+    // Both files are imported on the even axis from 100 to 106: the pairs
+    // resampled from their own X, the complete table as it stands.
+    check(table, QStringLiteral("uneven.jdx"));
+    check(table, QStringLiteral("labels.jdx"));
+    QVERIFY(checked(table, QStringLiteral("labels.jdx")));
+    dialog.slot_ok();
+    QCOMPARE(added.count(), 1);
+    auto* node = qobject_cast<NodeMatrix*>(root.FindNodeInWholeTree(added.at(0).at(0).toString()));
+    QVERIFY(node);
+    QVERIFY(arma::approx_equal(node->getRowX(), arma::rowvec{100, 102, 104, 106}, "absdiff", 1e-12));
+    const arma::mat& m = *node->getMat();
+    QCOMPARE(int(m.n_rows), 2);
+    const int row = node->getRowNames().value(0).indexOf(QStringLiteral("uneven"));
+    QVERIFY(row >= 0);
+    QVERIFY(arma::approx_equal(m.row(arma::uword(row)), arma::rowvec{1, 3, 5, 7}, "absdiff", 1e-12));
+    QVERIFY(arma::approx_equal(m.row(arma::uword(1 - row)), arma::rowvec{1, 3, 5, 7}, "absdiff", 0.0));
 }
 
 QTEST_MAIN(TestJcampDialog)

@@ -57,6 +57,13 @@ private slots:
     void decoding_data();
     void decoding();
     void simpleSourceHeader();
+    void checkValuesAndRoundedLabels_data();
+    void checkValuesAndRoundedLabels();
+    void pointCountMismatchRefusesFile_data();
+    void pointCountMismatchRefusesFile();
+    void refusedFileSaysWhy();
+    void unevenTableKeepsItsX();
+    void peakTableBesideSpectrum();
     void tinyAndAbsurdCounts();
     void blockFileGivesOneRowPerSpectrum();
     void linkWithoutFinalEndKeepsLastBlock();
@@ -114,28 +121,46 @@ void TestJcamp::decoding_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<double>("deltaX");
     QTest::addColumn<Points>("points");
+    QTest::addColumn<bool>("labelFault");
     // ASDF: SQZ, DIF with its ordinate check, DUP of values and of differences.
-    QTest::newRow("dif check") << "1@JJ\n3B" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}};
-    QTest::newRow("check replaces") << "1@JJ\n3A" << 1.0 << Points{{1, 0}, {2, 1}, {3, 1}};
-    QTest::newRow("line after gap") << "1@JJ\n5A" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}, {5, 1}};
-    QTest::newRow("dup sqz") << "10@U" << 1.0 << Points{{10, 0}, {11, 0}, {12, 0}};
-    QTest::newRow("dup long count") << "1AS1" << 1.0 << [] { Points p; for (int i = 0; i < 11; ++i) p << QPointF(1 + i, 1); return p; }();
-    QTest::newRow("dup of difference") << "10AJU" << 1.0 << Points{{10, 1}, {11, 2}, {12, 3}, {13, 4}};
-    QTest::newRow("dup after sqz") << "10AJBU" << 1.0 << Points{{10, 1}, {11, 2}, {12, 2}, {13, 2}, {14, 2}};
-    QTest::newRow("sqz digits") << "1A12j05" << 1.0 << Points{{1, 112}, {2, 7}};
-    QTest::newRow("missing value") << "1A?B" << 1.0 << Points{{1, 1}, {3, 2}};
+    QTest::newRow("dif check") << "1@JJ\n3B" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}} << false;
+    QTest::newRow("check replaces") << "1@JJ\n3A" << 1.0 << Points{{1, 0}, {2, 1}, {3, 1}} << false;
+    // The line after a DIF line opens with the check value whatever its X
+    // says: one step off passes, further off is reported.
+    QTest::newRow("check labelled one step on") << "1@JJ\n4BJ" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}, {4, 3}}
+                                                << false;
+    QTest::newRow("check labelled far off") << "1@JJ\n5A" << 1.0 << Points{{1, 0}, {2, 1}, {3, 1}} << true;
+    // After a line that ends in SQZ form the next line starts a new point.
+    QTest::newRow("no check after sqz") << "1@JB\n4C" << 1.0 << Points{{1, 0}, {2, 1}, {3, 2}, {4, 3}} << false;
+    QTest::newRow("check after dup of difference") << "1@JU\n4CJ" << 1.0
+                                                   << Points{{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}} << false;
+    QTest::newRow("dup sqz") << "10@U" << 1.0 << Points{{10, 0}, {11, 0}, {12, 0}} << false;
+    QTest::newRow("dup long count") << "1AS1" << 1.0 << [] { Points p; for (int i = 0; i < 11; ++i) p << QPointF(1 + i, 1); return p; }() << false;
+    QTest::newRow("dup of difference") << "10AJU" << 1.0 << Points{{10, 1}, {11, 2}, {12, 3}, {13, 4}} << false;
+    QTest::newRow("dup after sqz") << "10AJBU" << 1.0 << Points{{10, 1}, {11, 2}, {12, 2}, {13, 2}, {14, 2}} << false;
+    QTest::newRow("sqz digits") << "1A12j05" << 1.0 << Points{{1, 112}, {2, 7}} << false;
+    QTest::newRow("missing value") << "1A?B" << 1.0 << Points{{1, 1}, {3, 2}} << false;
+    QTest::newRow("missing values repeated") << "1A?UB" << 1.0 << Points{{1, 1}, {5, 2}} << false;
     // A blank or a tab between X and the first compressed ordinate separates them.
-    QTest::newRow("blank after x") << "1000 A12J3\n1002 B" << 1.0 << Points{{1000, 112}, {1001, 125}, {1002, 2}};
-    QTest::newRow("tab after x") << "1000\tA12J" << 1.0 << Points{{1000, 112}, {1001, 113}};
+    QTest::newRow("blank after x") << "1000 A12J3\n1001 A25K" << 1.0 << Points{{1000, 112}, {1001, 125}, {1002, 127}}
+                                   << false;
+    QTest::newRow("tab after x") << "1000\tA12J" << 1.0 << Points{{1000, 112}, {1001, 113}} << false;
     // Free numeric forms, packed and with exponents of either case.
-    QTest::newRow("affn") << "100 1 2 3\n103 4 5" << 1.0 << Points{{100, 1}, {101, 2}, {102, 3}, {103, 4}, {104, 5}};
-    QTest::newRow("affn new line") << "100 1 2 3\n105 4" << 1.0 << Points{{100, 1}, {101, 2}, {102, 3}, {105, 4}};
-    QTest::newRow("pac") << "100+1-2+3-4" << 1.0 << Points{{100, 1}, {101, -2}, {102, 3}, {103, -4}};
-    QTest::newRow("tabs") << "100\t1\t2" << 1.0 << Points{{100, 1}, {101, 2}};
+    QTest::newRow("affn") << "100 1 2 3\n103 4 5" << 1.0 << Points{{100, 1}, {101, 2}, {102, 3}, {103, 4}, {104, 5}}
+                          << false;
+    QTest::newRow("affn labelled far off") << "100 1 2 3\n105 4" << 1.0
+                                           << Points{{100, 1}, {101, 2}, {102, 3}, {103, 4}} << true;
+    // X values rounded to whole numbers on an axis of 0.3 steps.
+    QTest::newRow("affn rounded labels") << "100 1 2 3 4\n101 5 6 7\n102 8" << 0.3
+                                         << Points{{100, 1}, {100.3, 2}, {100.6, 3}, {100.9, 4}, {101.2, 5},
+                                                   {101.5, 6}, {101.8, 7}, {102.1, 8}}
+                                         << false;
+    QTest::newRow("pac") << "100+1-2+3-4" << 1.0 << Points{{100, 1}, {101, -2}, {102, 3}, {103, -4}} << false;
+    QTest::newRow("tabs") << "100\t1\t2" << 1.0 << Points{{100, 1}, {101, 2}} << false;
     QTest::newRow("exponents") << "1.0E+02 1.5E-03 1.5e-03 2e2" << 1.0
-                               << Points{{100, 0.0015}, {101, 0.0015}, {102, 200}};
-    QTest::newRow("falling") << "10 1 2 3" << -1.0 << Points{{8, 3}, {9, 2}, {10, 1}};
-    QTest::newRow("pairs are not equidistant") << "1000 12,5" << 1.0 << Points{};
+                               << Points{{100, 0.0015}, {101, 0.0015}, {102, 200}} << false;
+    QTest::newRow("falling") << "10 1 2 3" << -1.0 << Points{{8, 3}, {9, 2}, {10, 1}} << false;
+    QTest::newRow("pairs are not equidistant") << "1000 12,5" << 1.0 << Points{} << false;
 }
 
 void TestJcamp::decoding()
@@ -143,13 +168,15 @@ void TestJcamp::decoding()
     QFETCH(QString, table);
     QFETCH(double, deltaX);
     QFETCH(Points, points);
+    QFETCH(bool, labelFault);
     JcampDataDecoder decoder(table, 1.0, 1.0, deltaX);
     const Points got = decoder.decode();
     QCOMPARE(got.size(), points.size());
     for (int i = 0; i < got.size(); ++i) {
-        QVERIFY2(qFuzzyCompare(got[i].x(), points[i].x()), qPrintable(QString::number(i)));
+        QVERIFY2(qFuzzyCompare(got[i].x(), points[i].x()), qPrintable(QString::number(got[i].x())));
         QVERIFY2(qAbs(got[i].y() - points[i].y()) < 1e-12, qPrintable(QString::number(got[i].y())));
     }
+    QVERIFY2(decoder.labelFault().isEmpty() != labelFault, qPrintable(decoder.labelFault()));
 }
 
 void TestJcamp::simpleSourceHeader()
@@ -189,6 +216,149 @@ void TestJcamp::simpleSourceHeader()
     QVERIFY(n.ppm);
     QCOMPARE(n.xUnits, QStringLiteral("PPM"));
     QCOMPARE(n.points, (Points{{1, 3}, {1.5, 2}, {2, 1}}));
+}
+
+void TestJcamp::checkValuesAndRoundedLabels_data()
+{
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<double>("firstX");
+    QTest::addColumn<double>("deltaX");
+    // Ten points of value i at first X + 0.3 i in DIF form. Every line after
+    // the first opens with the check value; the X values are those of the
+    // next point, or rounded to whole numbers.
+    QTest::newRow("rising, lines labelled one point on")
+        << "##FIRSTX=100\n##LASTX=102.7\n##NPOINTS=10\n" << "100@JJJ\n101.2CJJ\n101.8EJJ\n102.4GJJ\n103I" << 100.0
+        << 0.3;
+    QTest::newRow("falling, labels rounded") << "##FIRSTX=102.7\n##LASTX=100\n##NPOINTS=10\n"
+                                             << "103@JJJ\n102CJJ\n101EJJ\n100GJJ\n100I" << 102.7 << -0.3;
+}
+
+void TestJcamp::checkValuesAndRoundedLabels()
+{
+    QFETCH(QString, axis);
+    QFETCH(QString, table);
+    QFETCH(double, firstX);
+    QFETCH(double, deltaX);
+    JcampSimpleSource source(simpleFile(QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n") + axis, table));
+    QVERIFY2(source.warnings().isEmpty(), qPrintable(source.warnings().join(';')));
+    QVERIFY2(source.errors().isEmpty(), qPrintable(source.errors().join(';')));
+    const Points points = source.dataSets().value(0).points;
+    QCOMPARE(points.size(), 10);
+    for (int k = 0; k < 10; ++k) {
+        // The points run from the smallest x; point i of the table has value i.
+        const int i = deltaX > 0 ? k : 9 - k;
+        QVERIFY2(qAbs(points[k].x() - (firstX + i * deltaX)) < 1e-12, qPrintable(QString::number(points[k].x())));
+        QCOMPARE(points[k].y(), double(i));
+        if (k > 0)
+            QVERIFY(points[k].x() > points[k - 1].x());
+    }
+}
+
+void TestJcamp::pointCountMismatchRefusesFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("message");
+    const QString header = QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1\n##LASTX=4\n##NPOINTS=4\n");
+    // A DIF line without its check value: the next line's first value is
+    // taken as the check, and a point goes missing.
+    QTest::newRow("DIF line without its check value")
+        << simpleFile(QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1\n##LASTX=5\n##NPOINTS=5\n"),
+                      QStringLiteral("1@JJ\n4CJ"))
+        << QStringList{"4 points", "##NPOINTS", "5"};
+    QTest::newRow("table one point long") << simpleFile(header, QStringLiteral("1 1 2 3 4 5"))
+                                          << QStringList{"5 points", "##NPOINTS", "4"};
+    QTest::newRow("pairs") << QStringLiteral("##TITLE= p\n##NPOINTS=3\n##XYPOINTS=(XY..XY)\n1,5; 2,6\n##END=\n")
+                           << QStringList{"2 points", "##NPOINTS", "3"};
+    QTest::newRow("block of a LINK file")
+        << QStringLiteral("##TITLE= link\n##DATA TYPE= LINK\n##BLOCKS= 2\n") + QStringLiteral("##TITLE= good\n")
+               + header + QStringLiteral("##XYDATA=(X++(Y..Y))\n1 1 2 3 4\n##END=\n##TITLE= short\n") + header
+               + QStringLiteral("##XYDATA=(X++(Y..Y))\n1 1 2 3\n##END=\n##END=\n")
+        << QStringList{"short", "3 points", "##NPOINTS", "4"};
+    QString ntuples = readText(QStringLiteral("TESTNTUP.DX"));
+    ntuples.replace(QStringLiteral("##VAR_DIM=        16384,"), QStringLiteral("##VAR_DIM=        16385,"));
+    QTest::newRow("NTUPLES page") << ntuples << QStringList{"N=1", "16384 points", "##VAR_DIM", "16385"};
+}
+
+void TestJcamp::pointCountMismatchRefusesFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, message);
+    const auto source = parse(text);
+    QVERIFY(source);
+    QVERIFY(!source->errors().isEmpty());
+    ReadJcamp_Result r;
+    QStringList warnings;
+    QString error;
+    QVERIFY(!JcampReader::readJcampBytes(text.toUtf8(), JcampReader::Utf8, r, warnings, error));
+    QVERIFY(r.sampleNames.isEmpty());
+    for (const QString& part : message)
+        QVERIFY2(error.contains(part), qPrintable(error));
+}
+
+void TestJcamp::refusedFileSaysWhy()
+{
+    // Without a point count the axis is unknown: the file is refused, and
+    // the message says what was missing.
+    ReadJcamp_Result r;
+    QStringList warnings;
+    QString error;
+    QVERIFY(!JcampReader::readJcampBytes(
+        simpleFile(QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1\n##LASTX=3\n"), QStringLiteral("1 1 2 3"))
+            .toUtf8(),
+        JcampReader::Ansi, r, warnings, error));
+    QVERIFY2(error.contains(QLatin1String("##NPOINTS not found")), qPrintable(error));
+}
+
+void TestJcamp::unevenTableKeepsItsX()
+{
+    // A table of pairs keeps its own X: the rows are not laid on an even
+    // axis between its ends.
+    ReadJcamp_Result r;
+    QStringList warnings;
+    QString error;
+    QVERIFY2(JcampReader::readJcampBytes("##TITLE= uneven\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n"
+                                         "##XFACTOR=1\n##YFACTOR=1\n##NPOINTS=4\n##XYPOINTS=(XY..XY)\n"
+                                         "100,1; 101,2; 103,4; 106,7\n##END=\n",
+                                         JcampReader::Ansi, r, warnings, error),
+             qPrintable(error));
+    QCOMPARE(r.xCount, 4);
+    QCOMPARE(r.firstX, 100.0);
+    QCOMPARE(r.lastX, 106.0);
+    QCOMPARE(r.xAxis, (std::vector<double>{100, 101, 103, 106}));
+    QCOMPARE(r.xValues, (std::vector<double>{1, 2, 4, 7}));
+    // An equidistant table gives the axis from its header.
+    QVERIFY(JcampReader::readJcampFile(QStringLiteral(LUMETRIX_TEST_DATA "/jcamp/blckpac1.jdx"), JcampReader::Ansi, r,
+                                       warnings, error));
+    QCOMPARE(int(r.xAxis.size()), 176);
+    for (int i = 0; i < 176; ++i)
+        QVERIFY(qAbs(r.xAxis[size_t(i)] - (350.0 + 2.0 * i)) < 1e-9);
+}
+
+void TestJcamp::peakTableBesideSpectrum()
+{
+    // A LINK file whose first block is the peak table of the spectrum in
+    // its second block: the spectrum gives the axis and the only row.
+    const QByteArray text = "##TITLE= link\n##DATA TYPE= LINK\n##BLOCKS= 2\n"
+                            "##TITLE= peaks\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED PEAK TABLE\n"
+                            "##XFACTOR=1\n##YFACTOR=1\n##NPOINTS=2\n##PEAK TABLE=(XY..XY)\n1002,9 1007,8\n##END=\n"
+                            "##TITLE= spectrum\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n"
+                            "##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1000\n##LASTX=1009\n##NPOINTS=10\n"
+                            "##XYDATA=(X++(Y..Y))\n1000 1 2 9 3 2 1 2 8 2 1\n##END=\n##END=\n";
+    ReadJcamp_Result r;
+    QStringList warnings;
+    QString error;
+    QVERIFY2(JcampReader::readJcampBytes(text, JcampReader::Ansi, r, warnings, error), qPrintable(error));
+    QCOMPARE(r.sampleNames, QStringList{QStringLiteral("spectrum")});
+    QCOMPARE(r.xCount, 10);
+    QCOMPARE(r.firstX, 1000.0);
+    QCOMPARE(r.lastX, 1009.0);
+    QCOMPARE(r.xValues, (std::vector<double>{1, 2, 9, 3, 2, 1, 2, 8, 2, 1}));
+    // A file of peak tables alone still gives its tables.
+    QVERIFY(JcampReader::readJcampBytes("##TITLE= peaks\n##NPOINTS=2\n##PEAK TABLE=(XY..XY)\n1002,9 1007,8\n##END=\n",
+                                        JcampReader::Ansi, r, warnings, error));
+    QCOMPARE(r.xCount, 2);
+    QCOMPARE(r.xAxis, (std::vector<double>{1002, 1007}));
 }
 
 void TestJcamp::tinyAndAbsurdCounts()

@@ -285,6 +285,9 @@ void TestSpcReader::scalingAndByteOrder_data()
                                             << -2.0f;
     QTest::newRow("0x4C big-endian integers, exponent 31")
         << newFormat(0, 0x4C, 31, {{10, -6}}, 1, 2) << 5.0f << -3.0f;
+    // A negative exponent scales by 2^(e - 32) as well: values below 1.
+    QTest::newRow("32-bit, exponent -1") << newFormat(0, 0x4B, -1, {{1 << 30, -(1 << 28)}}, 1, 2) << 0.125f
+                                         << -0.03125f;
     {
         // 16-bit values, exponent 16: the stored integers.
         Writer w;
@@ -299,6 +302,11 @@ void TestSpcReader::scalingAndByteOrder_data()
         w.u16(544, quint16(qint16(-300)));
         w.u16(546, 12);
         QTest::newRow("16-bit, exponent 16") << w.b << -300.0f << 12.0f;
+        // 16-bit values scale by 2^(e - 16), below 1 for a negative exponent.
+        w.u8(3, quint8(qint8(-2)));
+        w.u16(544, 16384);
+        w.u16(546, quint16(qint16(-8192)));
+        QTest::newRow("16-bit, exponent -2") << w.b << 0.0625f << -0.03125f;
     }
     {
         // Old format, exponent 32: the high word comes first (01 00 00 00 is 65536).

@@ -134,8 +134,9 @@ void JcampBlockSource::finishBlock(JcampDataSet& set, JcampTableState& state)
         // Assignments of the spectrum before: no data set of their own.
         keep = false;
     } else if (set.dataForm == QLatin1String("XYDATA")) {
-        state.finishXYData(set, m_warnings, !blockDataType.toUpper().contains(QLatin1String("FID")),
-                           QStringLiteral("Error Reading Data Set: ##FIRSTX not found"));
+        state.finishXYData(m_warnings, m_errors, !blockDataType.toUpper().contains(QLatin1String("FID")),
+                           QStringLiteral("Error Reading Data Set: ##FIRSTX not found"), QStringLiteral("##NPOINTS"),
+                           set.title());
         if (isSet(state.observeFrequency) && state.xLabel.trimmed().toUpper() == QLatin1String("HZ")) {
             scalePoints(state.points, 1.0 / state.observeFrequency, 1.0);
             set.xUnits = QStringLiteral("PPM");
@@ -143,7 +144,7 @@ void JcampBlockSource::finishBlock(JcampDataSet& set, JcampTableState& state)
             set.ppm = true;
         }
     } else if (set.dataForm == QLatin1String("PEAKTABLE") || set.dataForm == QLatin1String("XYPOINTS")) {
-        state.finishPairs();
+        state.finishPairs(m_errors, set.title());
         state.increasing = state.points.size() >= 2 && state.points.last().x() > state.points.first().x();
     } else {
         warn(QStringLiteral("Unable to read Block Source"));

@@ -1,5 +1,6 @@
 #include "JcampDataDecoder.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -38,12 +39,48 @@ double toDouble(const QStringRef& s)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
+// The unit of the last digit of a number as written: 1 for "2374",
+// 0.01 for "2374.25", 100 for "2.374E3".
+double labelResolution(const QStringRef& s)
+{
+    int decimals = 0;
+    bool afterPoint = false;
+    int exponent = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('.')) {
+            afterPoint = true;
+        } else if (c == QLatin1Char('E') || c == QLatin1Char('e')) {
+            bool ok = false;
+            exponent = QLocale::c().toInt(s.mid(i + 1), &ok);
+            exponent = ok ? std::max(-300, std::min(300, exponent)) : 0;
+            break;
+        } else if (afterPoint && isDigit(c.unicode())) {
+            ++decimals;
+        }
+    }
+    return std::pow(10.0, std::max(-300, exponent - decimals));
+}
+
 } // namespace
 
 JcampDataDecoder::JcampDataDecoder(const QString& text, double xFactor, double yFactor, double deltaX)
     : text(text), xFactor(xFactor), yFactor(yFactor), deltaX(std::isfinite(deltaX) ? deltaX : 0.0),
       increasing(deltaX > 0)
 {
+}
+
+void JcampDataDecoder::setAxis(double firstX, double lastX, int count)
+{
+    m_haveAxis = std::isfinite(firstX) && std::isfinite(lastX);
+    m_firstX = m_haveAxis ? firstX : 0.0;
+    m_lastX = m_haveAxis ? lastX : 0.0;
+    m_count = m_haveAxis ? count : -1;
+}
+
+double JcampDataDecoder::labelTolerance(double deltaX, double resolution)
+{
+    return std::max(1.5 * std::abs(deltaX), std::abs(deltaX) + 0.5 * std::abs(resolution));
 }
 
 JcampDataDecoder::Form JcampDataDecoder::chooseForm() const
@@ -68,12 +105,17 @@ JcampDataDecoder::Form JcampDataDecoder::chooseForm() const
 QVector<QPointF> JcampDataDecoder::decode()
 {
     m_points.clear();
+    m_index = 0;
+    m_haveRaw = false;
+    m_endsInDif = false;
+    m_tooMany = false;
+    m_fault.clear();
     const Form form = chooseForm();
     if (form == Form::None)
         return m_points;
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        decodeLine(raw.trimmed(), form);
+    for (int i = 0; i < lines.size(); ++i) {
+        decodeLine(lines.at(i).trimmed(), form, i + 1);
         if (m_tooMany)
             return QVector<QPointF>();
     }
@@ -82,14 +124,50 @@ QVector<QPointF> JcampDataDecoder::decode()
     return m_points;
 }
 
-bool JcampDataDecoder::store(double x, double y)
+double JcampDataDecoder::xAt(qint64 index) const
 {
-    if (m_points.size() >= JcampParser::MaxPoints) {
+    if (m_count > 1 && index == m_count - 1)
+        return m_lastX;
+    return m_firstX + double(index) * deltaX;
+}
+
+bool JcampDataDecoder::store(double y)
+{
+    if (m_points.size() >= JcampParser::MaxPoints || m_index >= JcampParser::MaxPoints) {
         m_tooMany = true;
         return false;
     }
-    m_points.append(QPointF(x, y));
+    m_points.append(QPointF(xAt(m_index), y));
+    ++m_index;
     return true;
+}
+
+void JcampDataDecoder::skipPositions(qint64 count)
+{
+    if (count <= 0)
+        return;
+    if (count > JcampParser::MaxPoints - m_index) {
+        m_tooMany = true;
+        return;
+    }
+    m_index += int(count);
+}
+
+void JcampDataDecoder::checkLabel(double label, const QStringRef& text, qint64 index, int lineNumber)
+{
+    if (!m_fault.isEmpty() || !std::isfinite(label))
+        return;
+    const double expected = xAt(index);
+    const double tolerance = labelTolerance(deltaX, labelResolution(text) * xFactor)
+                             + 1e-9 * std::max(std::abs(label), std::abs(expected));
+    if (std::abs(label - expected) <= tolerance)
+        return;
+    m_fault = QCoreApplication::translate("JcampDataDecoder",
+                                          "line %1 of the data table begins at X = %2, but its first value lies "
+                                          "at X = %3")
+                  .arg(lineNumber)
+                  .arg(label, 0, 'g', 10)
+                  .arg(expected, 0, 'g', 10);
 }
 
 double JcampDataDecoder::readNumber(const QString& line, bool lowerCaseExponent)
@@ -151,7 +229,7 @@ int JcampDataDecoder::readDupCount(const QString& line)
     return int(std::min<qint64>(count, qint64(JcampParser::MaxPoints) + 1));
 }
 
-void JcampDataDecoder::decodeLine(const QString& line, Form form)
+void JcampDataDecoder::decodeLine(const QString& line, Form form, int lineNumber)
 {
     if (line.isEmpty())
         return;
@@ -159,18 +237,23 @@ void JcampDataDecoder::decodeLine(const QString& line, Form form)
     const int n = line.size();
     m_pos = 0;
     m_pendingDiff = 0;
+    // After a line that ended in DIF form, the first ordinate repeats the
+    // last point (the ordinate check): it holds no position of its own.
+    bool check = !free && m_endsInDif && !m_points.isEmpty();
+    m_endsInDif = false;
 
-    // The X value opens the line; without one the line goes on from the last point.
-    double x;
+    // The X value that opens the line checks where the line begins.
     if (startsNumber(line.at(0).unicode())) {
-        x = xFactor * readNumber(line, free);
-        if (!std::isfinite(x))
-            x = 0;
-    } else {
-        x = m_points.isEmpty() ? 0.0 : m_points.last().x() + deltaX;
+        const int start = m_pos;
+        const double label = xFactor * readNumber(line, free);
+        if (!m_haveAxis && m_index == 0 && std::isfinite(label)) {
+            m_firstX = label;   // no header axis: the first line's X places point 0
+            m_haveAxis = true;
+        }
+        checkLabel(label, line.midRef(start, m_pos - start), check ? m_index - 1 : m_index, lineNumber);
     }
 
-    bool first = true;          // the next value is the line's first point (at x)
+    bool first = true;          // the next value is the line's first
     bool lastMissing = false;   // the last item was a "?"
     while (m_pos < n && !m_tooMany) {
         const ushort c = line.at(m_pos).unicode();
@@ -178,26 +261,27 @@ void JcampDataDecoder::decodeLine(const QString& line, Form form)
         const Kind kind = classify(c, digit);
         const bool plain = startsNumber(c);
         if (kind == Kind::Dup) {
+            // Repeats the last value (or difference, or gap) count - 1 more times.
             const int count = readDupCount(line);
+            if (lastMissing) {
+                skipPositions(count - 1);
+                continue;
+            }
+            if (!m_haveRaw)
+                continue;
             for (int k = 1; k < count && !m_tooMany; ++k) {
-                if (lastMissing) {
-                    x += deltaX;
-                    continue;
-                }
-                if (!m_haveRaw)
-                    break;
-                x += deltaX;
                 m_raw += m_pendingDiff;
-                store(x, yFactor * m_raw);
+                store(yFactor * m_raw);
             }
             continue;
         }
         if (c == '?') {
             ++m_pos;
-            if (!first)
-                x += deltaX;
+            if (!(first && check))   // a missing check value leaves the last point as it is
+                skipPositions(1);
             first = false;
             lastMissing = true;
+            m_endsInDif = false;
             continue;
         }
         const bool compressedValue = !free && (kind == Kind::Sqz || kind == Kind::Dif);
@@ -221,24 +305,21 @@ void JcampDataDecoder::decodeLine(const QString& line, Form form)
             m_raw = value;
             m_haveRaw = true;
             m_pendingDiff = 0;
-            const double y = yFactor * m_raw;
-            if (!free && !m_points.isEmpty() && std::abs(m_points.last().x() - x) < std::abs(0.35 * deltaX))
-                m_points.last() = QPointF(x, y);
+            if (check)
+                m_points.last().setY(yFactor * m_raw);
             else
-                store(x, y);
+                store(yFactor * m_raw);
             continue;
         }
-        x += deltaX;
         if (difference) {
-            if (!m_haveRaw)
-                continue;
             m_raw += value;
             m_pendingDiff = value;
+            m_endsInDif = true;
         } else {
             m_raw = value;
-            m_haveRaw = true;
             m_pendingDiff = 0;
+            m_endsInDif = false;
         }
-        store(x, yFactor * m_raw);
+        store(yFactor * m_raw);
     }
 }

@@ -168,12 +168,10 @@ JcampNtupleSource::JcampNtupleSource(const QString& text)
             const QString* yu = entry(variables, "##UNITS", yi);
             xUnits = xu ? *xu : QString();
             yUnits = yu ? *yu : QString();
-            QStringList quiet;
-            state.finishXYData(set, quiet, blockDataType.toUpper().contains(QLatin1String("SPECTRUM")),
-                               QString());
-            for (const QString& w : quiet)
-                if (w.contains(QLatin1String("too many")) || w.contains(QLatin1String("out of range")))
-                    warn(w);
+            // The variable table gives every value: nothing is warned as missing.
+            set.rawTitle = headerTitle + QStringLiteral(" : ") + pageText;
+            state.finishXYData(m_warnings, m_errors, blockDataType.toUpper().contains(QLatin1String("SPECTRUM")),
+                               QString(), QStringLiteral("##VAR_DIM"), set.title());
             points = state.points;
             if (isSet(header.observeFrequency) && xUnits.toUpper() == QLatin1String("HZ")) {
                 scalePoints(points, 1.0 / header.observeFrequency, 1.0);

@@ -35,6 +35,10 @@ public:
 
     QVector<JcampDataSet> dataSets() const { return m_dataSets; }
     QStringList warnings() const { return m_warnings; }
+    // Faults that make the file's numbers untrustworthy (a table whose
+    // point count is not the one its header declares): the import refuses
+    // a file that has any.
+    QStringList errors() const { return m_errors; }
 
     // A table of (x, y) pairs separated by blanks, tabs, line ends, commas or
     // semicolons; an odd last number is ignored. Stops at MaxPoints pairs.
@@ -63,4 +67,5 @@ protected:
 
     QVector<JcampDataSet> m_dataSets;
     QStringList m_warnings;
+    QStringList m_errors;
 };

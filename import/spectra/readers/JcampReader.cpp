@@ -57,13 +57,26 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
         return false;
     }
     warnings << source->warnings();
+    if (!source->errors().isEmpty()) {
+        error = source->errors().join(QLatin1Char('\n'));
+        return false;
+    }
 
     const QVector<JcampDataSet> sets = source->dataSets();
+    // A peak table beside a full spectrum describes that spectrum: it gives
+    // no row, and the axis is the spectrum's.
+    bool haveSpectrum = false;
+    for (const JcampDataSet& set : sets)
+        haveSpectrum = haveSpectrum || (set.continuous && !set.points.isEmpty());
+    auto taken = [haveSpectrum](const JcampDataSet& set) {
+        return !set.points.isEmpty() && (set.continuous || !haveSpectrum);
+    };
+
     arma::rowvec axis;   // x of the first spectrum
     for (const JcampDataSet& set : sets) {
-        const int n = set.points.size();
-        if (n == 0)
+        if (!taken(set))
             continue;
+        const int n = set.points.size();
         arma::rowvec x(n), y(n);
         for (int i = 0; i < n; ++i) {
             x[i] = set.points.at(i).x();
@@ -74,7 +87,7 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
             // once what would outgrow memory.
             quint64 rows = 0;
             for (const JcampDataSet& other : sets)
-                rows += other.points.isEmpty() ? 0 : 1;
+                rows += taken(other) ? 1 : 0;
             if (rows > SpectrumFile::MaxValues / quint64(n)) {
                 result = ReadJcamp_Result();
                 error = QStringLiteral("Too many values to import (%1 spectra of %2 points)").arg(rows).arg(n);
@@ -85,6 +98,7 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
             result.xCount = n;
             result.firstX = x[0];
             result.lastX = x[n - 1];
+            result.xAxis.assign(x.begin(), x.end());
         } else if (!arma::approx_equal(x, axis, "reldiff", 1e-12)) {
             // Another resolution or range: the row follows the first spectrum's axis.
             y = interpolateFolderData(arma::mat(y), x, axis);
@@ -96,7 +110,10 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
     }
     if (result.sampleNames.isEmpty()) {
         result = ReadJcamp_Result();
+        // The parser's remarks say why nothing could be read.
         error = QStringLiteral("No spectrum found in the file");
+        if (!source->warnings().isEmpty())
+            error += QStringLiteral(": ") + source->warnings().join(QStringLiteral("; "));
         return false;
     }
     return true;

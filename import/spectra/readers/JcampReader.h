@@ -8,9 +8,10 @@
 
 // Reads a JCAMP-DX file for the import: decodes its bytes to text, parses it
 // with the source its type names and gathers its spectra as rows on one
-// axis. Data sets without points add no row; a data set on another axis than
-// the file's first spectrum is resampled onto that axis, so that the rows of
-// a file always line up.
+// axis. Data sets without points add no row, nor do peak tables in a file
+// that also holds a full spectrum; a data set on another axis than the
+// file's first spectrum is resampled onto that axis, so that the rows of a
+// file always line up.
 class JcampReader
 {
 public:
@@ -21,8 +22,9 @@ public:
     static QString decodeText(const QByteArray& bytes, int encoding);
 
     // False, with a message in error, for a file that cannot be read, is of
-    // no known JCAMP-DX type or holds no spectrum. The parser's warnings are
-    // added to warnings in every case.
+    // no known JCAMP-DX type, holds a table whose point count is not the
+    // declared one, or holds no spectrum; the message says why. The parser's
+    // warnings are added to warnings in every case.
     static bool readJcampFile(const QString& path, int encoding, ReadJcamp_Result& result, QStringList& warnings,
                               QString& error);
     static bool readJcampBytes(const QByteArray& bytes, int encoding, ReadJcamp_Result& result,

@@ -57,8 +57,9 @@ JcampSimpleSource::JcampSimpleSource(const QString& text)
         return;
     }
     if (set.dataForm == QLatin1String("XYDATA")) {
-        state.finishXYData(set, m_warnings, set.dataType.toUpper().contains(QLatin1String("SPECTRUM")),
-                           QStringLiteral("Error Reading Data Set: ##FIRST not found"));
+        state.finishXYData(m_warnings, m_errors, set.dataType.toUpper().contains(QLatin1String("SPECTRUM")),
+                           QStringLiteral("Error Reading Data Set: ##FIRST not found"), QStringLiteral("##NPOINTS"),
+                           QString());
         if (isSet(state.observeFrequency)) {
             if (state.xLabel.trimmed().toUpper() == QLatin1String("HZ"))
                 scalePoints(state.points, 1.0 / state.observeFrequency, 1.0);
@@ -67,7 +68,7 @@ JcampSimpleSource::JcampSimpleSource(const QString& text)
             set.ppm = true;
         }
     } else if (set.dataForm == QLatin1String("PEAKTABLE") || set.dataForm == QLatin1String("XYPOINTS")) {
-        state.finishPairs();
+        state.finishPairs(m_errors, QString());
     } else {
         warn(QStringLiteral("Unable to read Simple Source"));
     }

@@ -1,12 +1,19 @@
 #include "JcampTableState.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "JcampDataDecoder.h"
 
 namespace {
 const QString kArbitrary = QStringLiteral("Arbitrary Units");
+
+QString named(const QString& block, const QString& message)
+{
+    return block.isEmpty() ? message : block + QStringLiteral(": ") + message;
 }
+} // namespace
 
 bool JcampTableState::takeAxisRecord(const QString& label, const QString& value, JcampDataSet& set,
                                      const QString& dataType, bool compound)
@@ -121,20 +128,30 @@ void JcampTableState::takeTable(const QString& label, const QString& value, Jcam
     }
 }
 
-void JcampTableState::finishXYData(JcampDataSet& set, QStringList& warnings, bool shift,
-                                   const QString& missingFirstX)
+QString JcampTableState::countMismatch(int count, const QString& countLabel, int declared)
+{
+    return QCoreApplication::translate("JcampTableState", "the data table holds %1 points, but %2 declares %3")
+        .arg(count)
+        .arg(countLabel)
+        .arg(declared);
+}
+
+void JcampTableState::finishXYData(QStringList& warnings, QStringList& errors, bool shift,
+                                   const QString& missingFirstX, const QString& countLabel, const QString& block)
 {
     points.clear();
-    if (!JcampParser::isSet(xFactor))
-        warnings << QStringLiteral("Error Reading Data Set: ##XFACTOR not found");
-    if (!JcampParser::isSet(yFactor))
-        warnings << QStringLiteral("Error Reading Data Set: ##YFACTOR not found");
-    if (!JcampParser::isSet(firstX))
-        warnings << missingFirstX;
-    if (!JcampParser::isSet(lastX))
-        warnings << QStringLiteral("Error Reading Data Set: ##LASTX not found");
-    if (pointCount == -1)
-        warnings << QStringLiteral("Error Reading Data Set: ##NPOINTS not found");
+    if (!missingFirstX.isEmpty()) {
+        if (!JcampParser::isSet(xFactor))
+            warnings << QStringLiteral("Error Reading Data Set: ##XFACTOR not found");
+        if (!JcampParser::isSet(yFactor))
+            warnings << QStringLiteral("Error Reading Data Set: ##YFACTOR not found");
+        if (!JcampParser::isSet(firstX))
+            warnings << missingFirstX;
+        if (!JcampParser::isSet(lastX))
+            warnings << QStringLiteral("Error Reading Data Set: ##LASTX not found");
+        if (pointCount == -1)
+            warnings << QStringLiteral("Error Reading Data Set: ##NPOINTS not found");
+    }
     // Without the axis limits and the count the x values cannot be known;
     // missing factors mean no scaling.
     if (!JcampParser::isSet(firstX) || !JcampParser::isSet(lastX) || pointCount == -1)
@@ -148,38 +165,37 @@ void JcampTableState::finishXYData(JcampDataSet& set, QStringList& warnings, boo
     const double deltaX = pointCount > 1 ? (lastX - firstX) / (pointCount - 1) : 0.0;
     increasing = deltaX > 0;
 
+    // Point i lies at first X + i * deltaX; the X values on the lines only check.
     JcampDataDecoder decoder(tableText, fx, fy, deltaX);
+    decoder.setAxis(firstX, lastX, pointCount);
     points = decoder.decode();
     if (decoder.tooManyPoints()) {
         warnings << QStringLiteral("Error Reading Data Set: too many points");
         return;
     }
-    if (points.isEmpty())
+    int count = decoder.positions();
+    if (points.isEmpty()) {
         points = JcampParser::parseXYPairs(tableText, fx, fy);
-
-    // A complete table lies on the grid that the header defines: the x values
-    // on the lines are rounded and only locate the lines.
-    if (points.size() == pointCount) {
-        const double lo = std::min(firstX, lastX), hi = std::max(firstX, lastX);
-        const double tolerance = std::abs(deltaX) + 1e-9 * std::max(std::abs(lo), std::abs(hi));
-        if (pointCount == 1)
-            points[0].setX(firstX);
-        else if (std::abs(points.first().x() - lo) <= tolerance && std::abs(points.last().x() - hi) <= tolerance)
-            for (int i = 0; i < pointCount; ++i)
-                points[i].setX(i == pointCount - 1 ? hi : lo + (hi - lo) * i / (pointCount - 1));
+        count = points.size();
+    } else if (!decoder.labelFault().isEmpty()) {
+        warnings << named(block, decoder.labelFault());
     }
+    if (count != pointCount && !tableText.isEmpty())
+        errors << named(block, countMismatch(count, countLabel, pointCount));
 
     if (shift && JcampParser::isSet(shiftValue) && JcampParser::isSet(observeFrequency))
         JcampParser::applyShiftReference(points, shiftPoint, firstX, lastX, shiftValue, observeFrequency,
                                          shiftMode);
 }
 
-void JcampTableState::finishPairs()
+void JcampTableState::finishPairs(QStringList& errors, const QString& block)
 {
     if (JcampParser::isSet(xFactor) && JcampParser::isSet(yFactor))
         points = JcampParser::parseXYPairs(tableText, xFactor, yFactor);
     else
         points = JcampParser::parseXYPairs(tableText, 1.0, 1.0);
+    if (pointCount != -1 && points.size() != pointCount && !tableText.isEmpty())
+        errors << named(block, countMismatch(points.size(), QStringLiteral("##NPOINTS"), pointCount));
 }
 
 void JcampTableState::resetForBlock()

@@ -25,12 +25,22 @@ public:
     // A data-table record: sets the form and keeps the table text.
     void takeTable(const QString& label, const QString& value, JcampDataSet& set, bool compound);
 
-    // Decodes an XYDATA table into points, warning for each missing header
-    // value; shift tells whether the shift reference applies. A table whose
-    // first X, last X or point count is missing or absurd yields no points.
-    void finishXYData(JcampDataSet& set, QStringList& warnings, bool shift, const QString& missingFirstX);
-    // Reads a pair table with the factors when both are set, else with 1 and 1.
-    void finishPairs();
+    // Decodes an XYDATA table into points placed by their position from
+    // first X to last X. Warns for each missing header value unless
+    // missingFirstX (the warning for a missing first X) is empty, and for a
+    // line whose X value disagrees with its position; a table whose first
+    // X, last X or point count is missing or absurd yields no points. A
+    // table of another point count than the one countLabel declares is an
+    // error. shift tells whether the shift reference applies. block, when
+    // not empty, names the block in these messages (compound files).
+    void finishXYData(QStringList& warnings, QStringList& errors, bool shift, const QString& missingFirstX,
+                      const QString& countLabel, const QString& block);
+    // Reads a pair table with the factors when both are set, else with 1 and
+    // 1; a point count other than a declared "##NPOINTS" is an error.
+    void finishPairs(QStringList& errors, const QString& block);
+
+    // The message for a table of count points where countLabel declares declared.
+    static QString countMismatch(int count, const QString& countLabel, int declared);
 
     // Values that start afresh for every block of a compound file.
     void resetForBlock();

@@ -24,11 +24,11 @@ constexpr quint8 FlagMulti = 0x04;
 constexpr quint8 FlagXYXY = 0x40;
 constexpr quint8 FlagXArray = 0x80;
 
-// Scale factor of integer Y values: 2^(e - bits). Exponents below 0 are
-// read as 0 (the files that carry them are scaled as with 0).
+// Scale factor of integer Y values: 2^(e - bits), for a negative exponent
+// as much as for a positive one (values below 1 are stored that way).
 double integerScale(int exponent, int bits)
 {
-    return std::ldexp(1.0, (exponent < 0 ? 0 : exponent) - bits);
+    return std::ldexp(1.0, exponent - bits);
 }
 
 } // namespace

@@ -21,9 +21,11 @@
 // and data), 0x4D is the old format (its 32-bit values store the high 16-bit
 // word first).
 //
-// Subfile numbers count from 1. Y values come out scaled by the exponent of
-// the file (one subfile) or of the subfile's own header (several subfiles);
-// the exponent -128 marks 32-bit IEEE floats.
+// Subfile numbers count from 1. Y values come out scaled by the exponent e of
+// the file (one subfile) or of the subfile's own header (several subfiles):
+// integers times 2^(e - 32), or 2^(e - 16) for 16-bit values, e being a
+// signed byte (negative exponents give values below 1); the exponent -128
+// marks 32-bit IEEE floats.
 class gramsspc
 {
 public:
