@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "Msg.h"
@@ -437,6 +438,62 @@ private slots:
         QVERIFY(messages.at(0).startsWith(cmd->GetName() + QStringLiteral(": ")));
         QVERIFY(messages.at(0).size() > cmd->GetName().size() + 4);
         QVERIFY(sameMatrix(*m, *m_gasoline));
+    }
+
+    // A NaN or an infinity in the data: a method that combines values fails
+    // with one message naming the cell as the table numbers it, and the
+    // matrix stays as it was; the element-wise methods (calculations, noise,
+    // transposition) run and keep the value in its own cell.
+    void nonFiniteValuesAreRefusedOrKeptInTheirCell()
+    {
+        const QList<int> elementWise{
+            T::CommandPretreatCalculateAbs, T::CommandPretreatCalculateCeil, T::CommandPretreatCalculateExp,
+            T::CommandPretreatCalculateExp10, T::CommandPretreatCalculateExp2, T::CommandPretreatCalculateFloor,
+            T::CommandPretreatCalculateLog, T::CommandPretreatCalculateLog10, T::CommandPretreatCalculateLog2,
+            T::CommandPretreatCalculateRound, T::CommandPretreatCalculateSign, T::CommandPretreatCalculateSqrt,
+            T::CommandPretreatCalculateSquare, T::CommandPretreatCalculatePow, T::CommandPretreatNoise,
+            T::CommandPretreatTranspose};
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const MethodCase& c : methodCases()) {
+            for (const double bad : {std::nan(""), inf, -inf}) {
+                const QString what = QStringLiteral("type 0x%1, value %2").arg(c.type, 0, 16).arg(bad);
+                std::unique_ptr<NodeMatrix> m(qobject_cast<NodeMatrix*>(m_gasoline->Clone()));
+                QVERIFY(m->setMat(4, 16, bad));
+                std::unique_ptr<NodeMatrix> before(qobject_cast<NodeMatrix*>(m->Clone()));
+                auto cmd = create(c.type);
+                QStringList messages;
+                const int r = runOn(cmd.get(), m.get(), c.yNames, &messages);
+                if (elementWise.contains(c.type)) {
+                    QVERIFY2(r == 0, qPrintable(what + QStringLiteral(": ") + messages.join(QLatin1Char(' '))));
+                    // every other cell as on the clean data
+                    const arma::mat expected = c.direct(*m_gasoline->getMat(), *m_gasoline);
+                    arma::mat got = *m->getMat();
+                    if (c.type == T::CommandPretreatTranspose)
+                        got(16, 4) = expected(16, 4);
+                    else
+                        got(4, 16) = expected(4, 16);
+                    QVERIFY2(sameValues(got, expected), qPrintable(what));
+                    continue;
+                }
+                QVERIFY2(r != 0, qPrintable(what));
+                QCOMPARE(messages.size(), 1);
+                QVERIFY2(messages.at(0).startsWith(cmd->GetName() + QStringLiteral(": "))
+                             && messages.at(0).contains(QStringLiteral("row 5, column 17"), Qt::CaseInsensitive),
+                         qPrintable(what + QStringLiteral(": ") + messages.at(0)));
+                QVERIFY2(sameMatrix(*m, *before), qPrintable(what));
+            }
+        }
+        // OSC names a bad y by the sample and the y's title.
+        std::unique_ptr<NodeMatrix> m(qobject_cast<NodeMatrix*>(m_gasoline->Clone()));
+        QVERIFY(m->setY(4, 0, std::nan("")));
+        std::unique_ptr<NodeMatrix> before(qobject_cast<NodeMatrix*>(m->Clone()));
+        NodeCommandPretreatOSC osc;
+        QStringList messages;
+        QVERIFY(runOn(&osc, m.get(), {QStringLiteral("octane")}, &messages) != 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).contains(QStringLiteral("row 5 of the dependent variable \"octane\" is NaN")),
+                 qPrintable(messages.at(0)));
+        QVERIFY(sameMatrix(*m, *before));
     }
 
     // The peak index and the COW reference are 0-based at every step: the

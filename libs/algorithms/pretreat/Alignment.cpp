@@ -14,6 +14,7 @@ namespace KVB {
 namespace CDataPretreat {
 
 using detail::checkData;
+using detail::checkFinite;
 
 namespace {
 
@@ -190,8 +191,6 @@ Result Aligns_COW(const arma::mat& X, const COWParameters& par, arma::mat& out, 
             if (power < 1 || power > 4)
                 return ctx.fail(QStringLiteral("Correlation power %1 must lie between 1 and 4.").arg(power));
         }
-        if (!X.is_finite())
-            return ctx.fail(QStringLiteral("COW needs finite data; the spectra hold NaN or infinity."));
         const arma::mat xt = X.t();   // one spectrum per column
         // A slack larger than the segments can use changes nothing but the work.
         const int slack = std::min(par.slack, par.segmentLength);
@@ -229,6 +228,8 @@ Result Aligns_LocalLS(const arma::Row<double>& values, arma::Row<double>& aligne
         const arma::uword n = values.n_elem;
         if (n == 0)
             return ctx.fail(QStringLiteral("The spectrum is empty."));
+        if (const Result r = checkFinite(values, QStringLiteral("the spectrum"), ctx))
+            return r;
         if (referencePoints.n_elem != samplePoints.n_elem)
             return ctx.fail(QStringLiteral("%1 reference points but %2 sample points; they must pair up.")
                                 .arg(referencePoints.n_elem).arg(samplePoints.n_elem));

@@ -5,6 +5,8 @@
 #include "ComputeContext.h"
 
 // Alignment of spectra along the variable axis.
+// Data holding NaN or an infinity are refused before anything is computed;
+// the message names the first such cell (row, then column, 1-based).
 
 namespace KVB {
 namespace CDataPretreat {

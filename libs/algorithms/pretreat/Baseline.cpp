@@ -13,6 +13,7 @@ namespace KVB {
 namespace CDataPretreat {
 
 using detail::checkData;
+using detail::checkFinite;
 using detail::num;
 
 namespace {
@@ -60,6 +61,8 @@ Result BaseLine_polynomialFitting(const arma::Row<double>& values, const arma::C
         const arma::uword n = values.n_elem;
         if (n == 0)
             return ctx.fail(QStringLiteral("The spectrum is empty."));
+        if (const Result r = checkFinite(values, QStringLiteral("the spectrum"), ctx))
+            return r;
         if (order < 1 || order > 5)
             return ctx.fail(QStringLiteral("Polynomial order %1 must lie between 1 and 5.").arg(order));
         for (arma::uword k = 0; k < points.n_elem; ++k)
@@ -126,8 +129,6 @@ Result BaseLine_airPls(const arma::Mat<double>& data, arma::Mat<double>& baselin
             return ctx.fail(QStringLiteral("Noise level %1 must lie in [0, 1].").arg(num(noise)));
         if (maxIterations < 1)
             return ctx.fail(QStringLiteral("Maximum number of iterations %1 must be at least 1.").arg(maxIterations));
-        if (!spectra.is_finite())
-            return ctx.fail(QStringLiteral("airPLS needs finite data; the spectra hold NaN or infinity."));
 
         const arma::mat penalty = differencePenaltyBand(n, differenceOrder, lambda);   // lambda D^T D
         const int ends = int(std::ceil(wep * n));

@@ -7,6 +7,8 @@
 // Baseline and trend removal. Matrices hold samples in rows and variables in
 // columns unless an argument says otherwise; polynomials run over the
 // variable index. Outputs may alias inputs.
+// Data holding NaN or an infinity are refused before anything is computed;
+// the message names the first such cell (row, then column, 1-based).
 
 namespace KVB {
 namespace CDataPretreat {

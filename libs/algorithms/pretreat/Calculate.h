@@ -12,7 +12,9 @@ namespace CDataPretreat {
 // (10^x), exp2 (2^x), floor, log (natural), log10, log2, pow (x^exponent),
 // round (half away from zero), sign (-1, 0 or 1; NaN stays NaN), sqrt,
 // square. IEEE rules apply outside a function's domain (log of a negative
-// value is NaN, log 0 is -inf). `exponent` is used by CalculatePow only.
+// value is NaN, log 0 is -inf); NaN and infinities in X are computed with
+// like any value and stay in their cells. `exponent` is used by CalculatePow
+// only.
 // `out` may be X itself.
 Result Calculate(const arma::mat& X, CalculateOperation operation, double exponent, arma::mat& out,
                  const ComputeContext& ctx = {});

@@ -17,7 +17,8 @@ namespace CDataPretreat {
 //   default); range max - min; median absolute deviation
 //   median_i |x_ij - median_i x_ij| (no consistency factor).
 // A column whose spread is zero or not finite is left unscaled (s_j = 1).
-// `out` may be X itself.
+// Data holding NaN or an infinity are refused; the message names the first
+// such cell (row, then column, 1-based). `out` may be X itself.
 struct CenterScaleParameters
 {
     CenterMethod center = CenterMean;

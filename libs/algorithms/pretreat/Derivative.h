@@ -13,6 +13,8 @@
 // stencil fits and return shorter rows: `firstColumn`, when given, receives
 // the input column whose variable (name, axis value) the first output column
 // stands for, output column j standing for input column firstColumn + j.
+// Data holding NaN or an infinity are refused before anything is computed;
+// the message names the first such cell (row, then column, 1-based).
 
 namespace KVB {
 namespace CDataPretreat {

@@ -14,7 +14,8 @@ namespace CDataPretreat {
 // is a fraction of the signal, 0.03 for 3 %) and a constant part. The
 // numbers come from std::mt19937 seeded with `seed` (53-bit uniforms, Box-
 // Muller), drawn element by element in column-major order, e1 before e2, so
-// the same seed gives the same result on every platform. `out` may be X.
+// the same seed gives the same result on every platform. NaN and infinities
+// in X stay in their cells. `out` may be X.
 struct NoiseParameters
 {
     double level = 0.0;              // >= 0

@@ -12,6 +12,7 @@ namespace KVB {
 namespace CDataPretreat {
 
 using detail::checkData;
+using detail::checkFinite;
 
 namespace {
 
@@ -120,6 +121,8 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
         if (!par.reference.is_empty() && par.reference.n_elem != p)
             return ctx.fail(QStringLiteral("The reference spectrum has %1 values; the rows have %2.")
                                 .arg(par.reference.n_elem).arg(p));
+        if (const Result r = checkFinite(par.reference, QStringLiteral("the reference spectrum"), ctx))
+            return r;
         arma::vec ref(p);
         if (par.reference.is_empty()) {   // the mean spectrum, one column per task
             parallelFor(int(p), ctx.threads, 64, [&](int j0, int j1) {
@@ -193,9 +196,6 @@ Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& par, arma:
             return r;
         if (par.method != QuantileNormMean && par.method != QuantileNormMedian)
             return ctx.fail(QStringLiteral("Unknown quantile normalisation method %1.").arg(int(par.method)));
-        if (!X.is_finite())
-            return ctx.fail(QStringLiteral("Quantile normalisation needs finite values; the data hold NaN or "
-                                           "infinity."));
         const arma::mat xt = X.t();                              // one sample per column
         const arma::mat sorted = arma::sort(xt, "ascend", 0);
         // reference q_k = mean (median) over the samples of their k-th smallest value

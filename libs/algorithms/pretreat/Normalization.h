@@ -9,6 +9,8 @@
 // columns): normalisations, standard normal variate, multiplicative scatter
 // correction and quantile normalisation. `out` receives a matrix of X's
 // shape and may be X itself.
+// Data holding NaN or an infinity are refused before anything is computed;
+// the message names the first such cell (row, then column, 1-based).
 
 namespace KVB {
 namespace CDataPretreat {
@@ -50,7 +52,6 @@ Result MSC(const arma::mat& X, const MSCParameters& parameters, arma::mat& out, 
 // reference distribution, the mean (or median) over the rows of the k-th
 // smallest value, and each value takes the reference value of its rank.
 // Tied values share the mean of the reference values of their ranks.
-// X must be finite.
 struct QuantileNormParameters
 {
     QuantileNormMethod method = QuantileNormMean;

@@ -58,8 +58,8 @@ Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arm
         if (Y.n_rows != n || Y.n_cols == 0)
             return ctx.fail(QStringLiteral("OSC needs y with one value per sample: %1 samples, y is %2 x %3.")
                                 .arg(n).arg(Y.n_rows).arg(Y.n_cols));
-        if (!X.is_finite() || !Y.is_finite())
-            return ctx.fail(QStringLiteral("OSC needs finite data; X or y holds NaN or infinity."));
+        if (const Result r = detail::checkFinite(Y, QStringLiteral("y"), ctx))
+            return r;
         const int maxComponents = int(std::min<arma::uword>(n - 1, p));
         if (par.components < 1 || par.components > maxComponents)
             return ctx.fail(QStringLiteral("The number of OSC components %1 must lie between 1 and %2.")

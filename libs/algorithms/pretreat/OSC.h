@@ -26,7 +26,9 @@ namespace CDataPretreat {
 // (2001) 13): Yh = X X^+ Y; A = (I - Yh Yh^+) X; T0 = the first scores
 // of A; W = X^+ T0; T = X W; P = X^T T (T^T T)^-1.
 //
-// Long computations poll ctx.control between components. `out` may be X.
+// X or Y holding NaN or an infinity is refused; the message names the first
+// such cell (row, then column, 1-based). Long computations poll ctx.control
+// between components. `out` may be X.
 struct OSCParameters
 {
     int components = 1;         // 1 .. min(samples - 1, variables)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ParallelFor.h"
+#include "PretreatCommon.h"
 
 namespace KVB {
 namespace Gfun {
@@ -136,6 +137,8 @@ Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat
         const arma::uword n = X.n_rows, p = X.n_cols;
         if (n == 0 || p == 0)
             return ctx.fail(QStringLiteral("The data matrix is empty (%1 x %2).").arg(n).arg(p));
+        if (const Result r = CDataPretreat::detail::checkFinite(X, QStringLiteral("the data"), ctx))
+            return r;
         if (!groups.is_empty() && groups.n_elem != n)
             return ctx.fail(QStringLiteral("%1 group labels for %2 samples.").arg(groups.n_elem).arg(n));
         if (int(type) < 0 || int(type) > int(BrayCurtis))

@@ -41,6 +41,8 @@ enum Distance_Type : int {
 //   - A measure undefined for a pair (a zero vector under cosine, a constant
 //     row under correlation, Spearman or Kendall, u + v = 0 under Bray-
 //     Curtis) gives NaN for that pair.
+// X holding NaN or an infinity is refused; the message names the first such
+// cell (row, then column, 1-based).
 // `groups` (one integer per sample) and `option` are accepted for the
 // callers' sake and do not change the distances; a non-empty `groups` must
 // have one entry per sample. Pairs are computed in parallel (ctx.threads);

@@ -1,23 +1,106 @@
 #pragma once
 
-// Helpers shared by the pretreatment routines' implementation files.
+// Helpers shared by the pretreatment and sample-selection routines.
+//
+// NaN and infinities: a routine that combines values (along a row, down a
+// column or over a window) refuses data holding NaN, +infinity or -infinity
+// before it computes anything, leaves its outputs untouched, and names the
+// first such cell in its message (checkData, checkFinite). The element-wise
+// routines (calculations, noise, transposition) take them: each output cell
+// depends on its own input cell only, so the value stays where it is.
 
 #include <QString>
 
 #include <armadillo>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "ComputeContext.h"
+#include "ParallelFor.h"
 
 namespace KVB {
 namespace CDataPretreat {
 namespace detail {
 
-// A data matrix must hold at least one sample and one variable.
+// First row of x[0 .. n) holding NaN or an infinity, n when there is none.
+// A double is not finite when its 11 exponent bits are all set; adding one
+// to the exponent field then carries into the sign bit. Blocks of 256 values
+// are screened with that integer test (which the compiler vectorises), and
+// only a block that fails is searched value by value.
+inline arma::uword firstNonFiniteRow(const double* x, arma::uword n)
+{
+    const std::uint64_t exponent = 0x7ff0000000000000ull, one = std::uint64_t(1) << 52;
+    for (arma::uword a = 0; a < n; a += 256) {
+        const arma::uword b = std::min(n, a + 256);
+        std::uint64_t carry = 0;
+        for (arma::uword i = a; i < b; ++i) {
+            std::uint64_t bits;
+            std::memcpy(&bits, x + i, sizeof bits);
+            carry |= (bits & exponent) + one;
+        }
+        if (carry >> 63)
+            for (arma::uword i = a; i < b; ++i)
+                if (!std::isfinite(x[i]))
+                    return i;
+    }
+    return n;
+}
+
+// The first value of X that is NaN or infinite in reading order (row by
+// row, as a table shows the data): its 0-based row and column. False when
+// every value is finite. Columns are scanned on up to `threads` threads.
+inline bool findNonFinite(const arma::mat& X, arma::uword& row, arma::uword& col, int threads = 1)
+{
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    if (n == 0 || p == 0)
+        return false;
+    std::vector<arma::uword> first(p, n);   // per column: its first bad row, n for none
+    parallelFor(int(p), threads, int(std::max<arma::uword>(1, (arma::uword(1) << 16) / n)), [&](int c0, int c1) {
+        for (int c = c0; c < c1; ++c)
+            first[size_t(c)] = firstNonFiniteRow(X.colptr(arma::uword(c)), n);
+    });
+    arma::uword best = 0;   // the smallest row, then the smallest column
+    for (arma::uword c = 1; c < p; ++c)
+        if (first[size_t(c)] < first[size_t(best)])
+            best = c;
+    if (first[size_t(best)] == n)
+        return false;
+    row = first[size_t(best)];
+    col = best;
+    return true;
+}
+
+// How a message names a value that is not finite.
+inline QString nonFiniteName(double v)
+{
+    return std::isnan(v) ? QStringLiteral("NaN") : v > 0 ? QStringLiteral("+infinity") : QStringLiteral("-infinity");
+}
+
+// Refuses X when it holds NaN or an infinity, naming the first such cell,
+// 1-based as the tables number rows and columns; `what` names the matrix
+// ("the data", "y").
+inline Result checkFinite(const arma::mat& X, const QString& what, const ComputeContext& ctx)
+{
+    arma::uword r = 0, c = 0;
+    if (!findNonFinite(X, r, c, ctx.threads))
+        return ResultOk;
+    return ctx.fail(QStringLiteral("Row %1, column %2 of %3 is %4; only finite values can be processed.")
+                        .arg(r + 1)
+                        .arg(c + 1)
+                        .arg(what, nonFiniteName(X(r, c))));
+}
+
+// A data matrix must hold at least one sample and one variable, and finite
+// values only.
 inline Result checkData(const arma::mat& X, const ComputeContext& ctx)
 {
     if (X.n_rows == 0 || X.n_cols == 0)
         return ctx.fail(QStringLiteral("The data matrix is empty (%1 x %2).").arg(X.n_rows).arg(X.n_cols));
-    return ResultOk;
+    return checkFinite(X, QStringLiteral("the data"), ctx);
 }
 
 inline QString num(double v) { return QString::number(v, 'g', 10); }

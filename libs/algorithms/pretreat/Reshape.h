@@ -6,7 +6,10 @@
 #include "PretreatTypes.h"
 
 // Pretreatments that change the shape of a data matrix (samples in rows,
-// variables in columns). `out` may be X itself.
+// variables in columns). `out` may be X itself. Interpolate and
+// ReduceAverage refuse data holding NaN or an infinity, naming the first
+// such cell (row, then column, 1-based); Transpose moves them with their
+// cells.
 
 namespace KVB {
 namespace CDataPretreat {

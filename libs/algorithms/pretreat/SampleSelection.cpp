@@ -3,8 +3,11 @@
 #include <random>
 #include <vector>
 
+#include "PretreatCommon.h"
+
 using KVB::ComputeContext;
 using KVB::Result;
+using KVB::CDataPretreat::detail::checkFinite;
 
 namespace {
 
@@ -72,6 +75,8 @@ int kennardStoneSelect(arma::Col<unsigned int>& order, const arma::Mat<double>& 
             return ctx.fail(QStringLiteral("Kennard-Stone needs at least 2 samples and 1 variable (%1 x %2).")
                                 .arg(X.n_rows).arg(X.n_cols),
                             kTooSmall);
+        if (const Result r = checkFinite(X, QStringLiteral("the data"), ctx))
+            return r;
         arma::mat D;
         if (const Result r = KVB::Gfun::pdist(X, groups, D, type, P, option, ctx))
             return r;
@@ -92,6 +97,10 @@ int spxySelect(arma::Col<unsigned int>& order, const arma::Mat<double>& X, const
             return ctx.fail(QStringLiteral("SPXY needs y with one row per sample: %1 samples, y is %2 x %3.")
                                 .arg(X.n_rows).arg(y.n_rows).arg(y.n_cols),
                             kTooSmall);
+        if (const Result r = checkFinite(X, QStringLiteral("the data"), ctx))
+            return r;
+        if (const Result r = checkFinite(y, QStringLiteral("y"), ctx))
+            return r;
         arma::mat Dx, Dy;
         if (const Result r = KVB::Gfun::pdist(X, groups, Dx, type, P, option, ctx))
             return r;

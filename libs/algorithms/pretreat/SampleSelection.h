@@ -12,9 +12,11 @@
 //
 // Results: 0 success; -2 input too small (fewer than 2 rows or no columns
 // in X; for SPXY also y without columns or with another number of rows);
-// -1 (ResultError) when the rule has no answer: no two samples lie at a
-// positive distance, a distance is NaN, or SPXY's largest X or y distance is
-// 0 (the normalisation would divide by zero); otherwise the non-zero result
+// -1 (ResultError) when X or y holds NaN or an infinity (the message names
+// the first such cell, row then column, 1-based) or when the rule has no
+// answer: no two samples lie at a positive distance, a distance is NaN, or
+// SPXY's largest X or y distance is 0 (the normalisation would divide by
+// zero); otherwise the non-zero result
 // of KVB::Gfun::pdist, passed on. On any failure `order` keeps its previous
 // contents and ctx.message says why.
 

@@ -8,6 +8,8 @@
 // variables in columns). Every routine writes a matrix of X's shape to
 // `out`, which may be X itself, and returns 0, or a non-zero code with the
 // reason in ctx.message (nothing is written to `out` then).
+// Data holding NaN or an infinity are refused before anything is computed;
+// the message names the first such cell (row, then column, 1-based).
 
 namespace KVB {
 namespace CDataPretreat {

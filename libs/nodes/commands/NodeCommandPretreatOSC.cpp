@@ -6,6 +6,7 @@
 #include <climits>
 #include "NodeDefultValue.h"
 #include "pretreat/OSC.h"
+#include "pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -76,8 +77,11 @@ Result NodeCommandPretreatOSC::run(NodeMatrix* matrix, const QStringList& yNames
         cols(arma::uword(i)) = arma::uword(c);
     }
     const arma::mat Y = Yall.cols(cols);
-    if (!Y.is_finite())
-        return ctx.fail(tr("the dependent variable holds missing or non-finite values."));
+    arma::uword badRow = 0, badCol = 0;
+    if (CDataPretreat::detail::findNonFinite(Y, badRow, badCol))
+        return ctx.fail(tr("row %1 of the dependent variable \"%2\" is %3; only finite values can be processed.")
+                            .arg(badRow + 1)
+                            .arg(yNames.at(int(badCol)), CDataPretreat::detail::nonFiniteName(Y(badRow, badCol))));
     CDataPretreat::OSCParameters p;
     p.components = m_comp;
     p.method = m_method;
