@@ -180,6 +180,11 @@ void FolderSpectrumImportDlg::leaveOut(const QString& path, const QString& reaso
     m_leftOut.append(QFileInfo(path).fileName() + QStringLiteral(": ") + why);
 }
 
+void FolderSpectrumImportDlg::remark(const QString& path, const QString& text)
+{
+    m_remarks.append(QFileInfo(path).fileName() + QStringLiteral(": ") + text.trimmed());
+}
+
 QString FolderSpectrumImportDlg::realText(double v)
 {
     return QString::number(v, 'g', 6);
@@ -253,6 +258,7 @@ void FolderSpectrumImportDlg::slot_directoryChanged(const QString& text)
     fileTable->setHorizontalHeaderLabels(m_columns);
     const QFileInfoList files = currentDir.entryInfoList(m_nameFilters, QDir::Files | QDir::NoDotAndDotDot);
     m_leftOut.clear();
+    m_remarks.clear();
     for (const QFileInfo& f : files) {
         const int reasons = m_leftOut.size();
         if (!addFileRow(f.absoluteFilePath()) && m_leftOut.size() == reasons)
@@ -262,11 +268,19 @@ void FolderSpectrumImportDlg::slot_directoryChanged(const QString& text)
     m_filling = false;
     if (previewCheck->isChecked())
         plotPreview();
+    QStringList parts;
     if (!m_leftOut.isEmpty()) {
         m_leftOut.sort(Qt::CaseInsensitive);
-        showMessage(namedList(tr("Left out of the list:"), m_leftOut));
-        m_leftOut.clear();
+        parts << namedList(tr("Left out of the list:"), m_leftOut);
     }
+    if (!m_remarks.isEmpty()) {
+        m_remarks.sort(Qt::CaseInsensitive);
+        parts << namedList(tr("Read with remarks:"), m_remarks);
+    }
+    m_leftOut.clear();
+    m_remarks.clear();
+    if (!parts.isEmpty())
+        showMessage(parts.join(QLatin1Char('\n')));
     okButton->setEnabled(false);
     deselectAllButton->setEnabled(false);
 }

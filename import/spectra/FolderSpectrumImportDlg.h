@@ -90,6 +90,9 @@ protected:
     virtual bool addFileRow(const QString& path) = 0;
     // Records why the listing leaves this file out (named in the message label).
     void leaveOut(const QString& path, const QString& reason);
+    // Records a remark on a file the listing took (named in the message label
+    // after the files left out).
+    void remark(const QString& path, const QString& text);
     // Columns that must agree between checked rows: integers and reals, as
     // shown. The sweep checks rows equal in sweepColumns (then each check
     // runs the full comparison).
@@ -167,4 +170,5 @@ private:
     QTimer* m_typingTimer = nullptr;   // single shot: lists the typed folder
     bool m_typed = false;              // the next text change comes from the keyboard
     QStringList m_leftOut;             // "file: reason" of the listing under way
+    QStringList m_remarks;             // "file: remark" of the listing under way
 };

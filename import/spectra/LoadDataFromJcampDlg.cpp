@@ -32,9 +32,6 @@ LoadDataFromJcampDlg::LoadDataFromJcampDlg(KVB::Interfaces::NodeBase* root, Proj
     encodingRow->addStretch();
     mainLayout->insertLayout(mainLayout->count() - 1, encodingRow);
 
-    // After the listing of the frame: name the files that were left out.
-    connect(dirCombo, &QComboBox::editTextChanged, this,
-            [this] { reportProblems(); });
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -44,16 +41,14 @@ bool LoadDataFromJcampDlg::readJcampFile(const QString& path, ReadJcamp_Result& 
     QString error;
     result = ReadJcamp_Result();
     const bool ok = JcampReader::readJcampFile(path, encodingCombo->currentIndex(), result, warnings, error);
-    const QString name = QFileInfo(path).fileName();
     if (!ok) {
         m_lastError = error == QLatin1String("Unknown or unrecognised JCAMP-DX format")
                           ? QCoreApplication::translate("General", "Unknown or unrecognised JCAMP-DX format")
                           : error;
-        m_failures << name + QStringLiteral(": ") + m_lastError;
+        m_lastRemarks.clear();
     } else {
         m_lastError.clear();
-        for (const QString& w : warnings)
-            m_remarks << name + QStringLiteral(": ") + w;
+        m_lastRemarks = warnings;
     }
     return ok;
 }
@@ -61,8 +56,12 @@ bool LoadDataFromJcampDlg::readJcampFile(const QString& path, ReadJcamp_Result& 
 bool LoadDataFromJcampDlg::addFileRow(const QString& path)
 {
     ReadJcamp_Result r;
-    if (!readJcampFile(path, r))
+    if (!readJcampFile(path, r)) {
+        leaveOut(path, m_lastError);
         return false;
+    }
+    for (const QString& w : m_lastRemarks)
+        remark(path, w);
     appendRow(path, {QString::number(r.sampleNames.size()), QString::number(r.xCount), realText(r.firstX),
                      realText(r.lastX)});
     return true;
@@ -110,8 +109,6 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
         names += r.sampleNames;
     }
     // The parser's remarks on these files were shown when the folder was listed.
-    m_failures.clear();
-    m_remarks.clear();
     if (blocks.empty())
         return;
     matrix.set_size(arma::uword(rowCount) + 1, axis.n_elem);
@@ -121,19 +118,6 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
         matrix.rows(at, at + b.n_rows - 1) = b;
         at += b.n_rows;
     }
-}
-
-void LoadDataFromJcampDlg::reportProblems()
-{
-    QStringList parts;
-    if (!m_failures.isEmpty())
-        parts << tr("These files were not listed:") + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n'));
-    if (!m_remarks.isEmpty())
-        parts << tr("These files were read with remarks:") + QLatin1Char('\n') + m_remarks.join(QLatin1Char('\n'));
-    m_failures.clear();
-    m_remarks.clear();
-    if (!parts.isEmpty())
-        QMessageBox::warning(this, tr("Warning"), parts.join(QStringLiteral("\n\n")));
 }
 
 bool LoadDataFromJcampDlg::onAxis(const arma::rowvec& x, const arma::rowvec& axis)

@@ -33,14 +33,10 @@ protected:
     void previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed) override;
 
 private:
-    // Shows the files that could not be read and the remarks on those that
-    // were, one line per message, and forgets them.
-    void reportProblems();
     // x is axis, up to rounding far below its step.
     static bool onAxis(const arma::rowvec& x, const arma::rowvec& axis);
 
     QComboBox* encodingCombo = nullptr;
     QString m_lastError;
-    QStringList m_failures;   // "file: reason" of the reads that failed since the last report
-    QStringList m_remarks;    // "file: remark" of the reads that succeeded
+    QStringList m_lastRemarks; // the parser's remarks on the last file read
 };

@@ -14,7 +14,6 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "../app/ModalDriver.h"
 #include "QwtPlotZoomerEx.h"
 #include "TaggedCurve.h"
 #include "LoadDataFromJcampDlg.h"
@@ -90,13 +89,12 @@ void TestJcampDialog::importFolder()
     QSignalSpy added(&dialog, &LoadDataFromJcampDlg::selectedNewNode);
     dialog.show();
 
-    // Listing: the unreadable file gets no row and is named in one warning.
-    ModalDriver driver;
-    QString title, text;
-    driver.thenMessage(&title, &text);
+    // Listing: the unreadable file gets no row and is named in the message
+    // label, without a box.
     dialog.directoryCombo()->setEditText(dir.path());
-    QTRY_VERIFY(driver.done());
-    QVERIFY(text.contains(QLatin1String("notes.dx")));
+    dialog.slot_directoryChanged(dir.path());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(dialog.message()->text().contains(QLatin1String("notes.dx")), qPrintable(dialog.message()->text()));
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), 4);
     const int block = rowOf(table, QStringLiteral("blckpac1.jdx"));
@@ -232,13 +230,15 @@ void TestJcampDialog::unevenTablesAndRefusedFiles()
     LoadDataFromJcampDlg dialog(&root, nullptr);
     QSignalSpy added(&dialog, &LoadDataFromJcampDlg::selectedNewNode);
     dialog.show();
-    ModalDriver driver;
-    QString title, text;
-    driver.thenMessage(&title, &text);
+    // Listing the folder raises no box: the refused file is named with its
+    // reason in the message label, and the other two are listed, one with
+    // the remark on its X values.
     dialog.directoryCombo()->setEditText(dir.path());
-    QTRY_VERIFY(driver.done());
-    // The refused file is named with its reason; the other two are listed,
-    // one with the remark on its X values.
+    dialog.slot_directoryChanged(dir.path());
+    QVERIFY(!QApplication::activeModalWidget());
+    const QString text = dialog.message()->text();
+    QVERIFY2(text.startsWith(QLatin1String("Left out of the list:")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Read with remarks:")), qPrintable(text));
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(rowOf(table, QStringLiteral("short.jdx")), -1);
