@@ -231,6 +231,14 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
     }
 }
 
+void MdiChildMatrixPlot::showRibbonGroups(bool show)
+{
+    for (Qtitan::RibbonGroup* g :
+         {m_ownGroup, m_markGroup, m_objectGroup, m_xyGroup, m_xyzGroup, m_zoomGroup, m_originGroup, m_extraGroup})
+        if (g)
+            g->setVisible(show);
+}
+
 void MdiChildMatrixPlot::createXYGroup(bool rebuild)
 {
     if (!m_plotNode || m_plotNode->isResultPlot() || m_plotNode->getPlotCurveType() != PlotScatter ||
