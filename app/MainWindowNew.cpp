@@ -330,6 +330,8 @@ void MainWindowNew::createHomePage()
 {
     Qtitan::RibbonPage* home = ribbonBar()->addPage(tr("Home"));
     if (Qtitan::RibbonGroup* file = home->addGroup(resIcon("smallNew.png"), tr("File"))) {
+        // No group of the window has an options dialog to launch.
+        file->setOptionButtonVisible(false);
         QAction* open = file->addAction(resIcon("open.png"), tr("Open"), Qt::ToolButtonTextUnderIcon, nullptr,
                                         QToolButton::MenuButtonPopup);
         open->setToolTip(tr("Open an Existing Project."));
@@ -365,6 +367,7 @@ void MainWindowNew::createHomePage()
         a->setEnabled(false);
     }
     if (Qtitan::RibbonGroup* help = home->addGroup(resIcon("smallNew.png"), tr("Help"))) {
+        help->setOptionButtonVisible(false);
         QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
                                             nullptr, QToolButton::MenuButtonPopup);
         contents->setToolTip(tr("Contents"));
@@ -380,6 +383,7 @@ void MainWindowNew::createHelpPage()
 {
     Qtitan::RibbonPage* page = ribbonBar()->addPage(tr("Help"));
     if (Qtitan::RibbonGroup* help = page->addGroup(tr("Help"))) {
+        help->setOptionButtonVisible(false);
         QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
                                             nullptr, QToolButton::MenuButtonPopup);
         contents->setToolTip(tr("Contents"));

@@ -35,6 +35,7 @@
 #include "ProjectTreePan.h"
 #include "ProjectTreeView.h"
 #include "RibbonBar.h"
+#include "RibbonGroup.h"
 #include "RibbonPage.h"
 #include "RibbonStyle.h"
 #include "RibbonSystemButton.h"
@@ -262,6 +263,20 @@ void TestNodeWindows::closingTabsAndDeletingNodes()
     deleteDeferred();
     QVERIFY(!table);
     QVERIFY(!bar->isVisible());
+
+    // Closing the project closes the windows of its nodes.
+    auto* other = TestFixtures::loadGasoline(g.w.project(), QStringLiteral("other"));
+    g.w.updata_newProject(other->GetGUID());
+    g.doubleClick(other);
+    table = g.w.nodeWindow(other);
+    QVERIFY(table);
+    driver.then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); });
+    QCOMPARE(g.w.closeProject(), int(QMessageBox::Ok));
+    QTRY_VERIFY(driver.done());
+    deleteDeferred();
+    QVERIFY(!table);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(g.tabs()->currentWidget()->objectName(), QStringLiteral("BackgroundPage"));
 }
 
 void TestNodeWindows::stepPagesBesideNodeWindows()
@@ -333,6 +348,11 @@ void TestNodeWindows::plotFromTree()
     QCOMPARE(g.tabs()->tabText(g.tabOf(window)), QStringLiteral("Line1"));
     QCOMPARE(g.view()->currentNode(), line);
     QVERIFY(g.w.plotRibbonPage()->isPageVisible());
+    // Its ribbon groups, like the window's own, launch no options dialog.
+    const QList<Qtitan::RibbonGroup*> groups = g.w.findChildren<Qtitan::RibbonGroup*>();
+    QVERIFY(groups.size() > 4);
+    for (Qtitan::RibbonGroup* group : groups)
+        QVERIFY2(!group->isOptionButtonVisible(), qPrintable(group->title()));
 
     // Cancel makes nothing.
     driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
