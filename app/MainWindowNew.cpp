@@ -412,7 +412,6 @@ void MainWindowNew::createCentralArea()
     m_centralSplitter->addWidget(m_centralTabs);
 
     auto* background = new QWidget;
-    m_backgroundPage = background;
     background->setObjectName(QStringLiteral("BackgroundPage"));
     background->setStyleSheet(QStringLiteral("background-image: url(%1/res/background.png); \t\tbackground-position: "
                                              "center center; \t\tbackground-repeat: repeat;")
@@ -1556,9 +1555,11 @@ MdiChild* MainWindowNew::showNodeWindow(NodeBase* node)
     // The window closes itself when its node goes; its tab goes with it at
     // once rather than when the window is finally deleted.
     connect(node, &NodeBase::aboutToBeDeleted, w, [this, w] { removeNodeWindowTab(w); });
+    // A window that closed otherwise leaves the list when it is deleted; its
+    // tab goes with it.
     connect(w, &QObject::destroyed, this, [this, w] {
         m_nodeWindows.removeAll(w);
-        updateCentralTabBar();
+        m_centralTabs->tabBar()->setVisible(!m_nodeWindows.isEmpty());
     });
     updateCentralTabBar();
     m_centralTabs->setCurrentWidget(w);

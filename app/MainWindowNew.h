@@ -36,7 +36,8 @@ class NodeMatrixSubSetPlot;
 
 // The application's main window: owns the one current project (emptied and
 // refilled, never replaced), the ribbon with its File menu, quick-access bar
-// and pages, the step buttons and the central tabs (start page, step pages),
+// and pages, the step buttons and the central tabs (start page, step pages,
+// and the windows of nodes opened from the project tree),
 // and the project's life cycle: new per model kind, open, save, save as,
 // close, recent projects.
 //
@@ -248,7 +249,6 @@ private:
     QAction* m_saveAsAction = nullptr;
     QAction* m_closeAction = nullptr;
     QAction* m_newProjectAction = nullptr;
-    QWidget* m_backgroundPage = nullptr;
     // Windows of nodes shown in the central tabs, in the order opened.
     QList<MdiChild*> m_nodeWindows;
     // The symbol column chosen in the last scatter plot dialog.

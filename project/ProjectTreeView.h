@@ -28,6 +28,8 @@ class NodeMatrixSubSet;
 // ranges, and the entries that other parts of the program answer through
 // the view's signals (plots, adding data, the sample database, model and
 // batch dialogs). An entry whose signal nobody receives is shown disabled.
+// A double-click or Enter on a node asks for the node's window
+// (signal_openNode).
 class ProjectTreeView : public QTreeView
 {
     Q_OBJECT

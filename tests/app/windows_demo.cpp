@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     MainWindowNew w;
     w.move(0, 0);
     w.resize(1400, 900);
-    QTest::qWaitForWindowExposed(&w);
+    (void)QTest::qWaitForWindowExposed(&w);
 
     ModalDriver driver;
     driver.then([](QWidget* d) {
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     w.ribbonBar()->setCurrentPage(0);
 
     w.activateWindow();
-    QTest::qWaitForWindowActive(&w);
+    (void)QTest::qWaitForWindowActive(&w);
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     shot(QStringLiteral("08-ctrl-n.png"));
     return 0;
