@@ -13,9 +13,12 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 
+#include <memory>
 #include <new>
 
 #include "LoadDataFromFossDlg.h"
@@ -47,6 +50,10 @@
 #include "Msg.h"
 #include "NodeDefultValue.h"
 #include "NodeMatrix.h"
+#include "NodeMatrixSubSet.h"
+#include "NodeTypes.h"
+#include "PlotTypeDlg.h"
+#include "PlotTypeScatterDlg.h"
 #include "commands/NodeCommandPretreat.h"
 #include "NodeProject.h"
 #include "loadDataFromSpaDlg.h"
@@ -143,6 +150,10 @@ MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
 
 MainWindowNew::~MainWindowNew()
 {
+    // The node windows go with the central tabs; nothing is to be told.
+    for (MdiChild* w : qAsConst(m_nodeWindows))
+        disconnect(w, nullptr, this, nullptr);
+    m_nodeWindows.clear();
     if (m_centralSplitter) {
         delete m_centralTabs;
         m_centralTabs = nullptr;
@@ -176,6 +187,12 @@ void MainWindowNew::createProjectPane()
     m_projectDock->setWidget(m_projectPane);
     addDockWidget(Qt::LeftDockWidgetArea, m_projectDock);
     m_projectDock->hide();
+    // A double-click or Enter on a node shows its window.
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_openNode, this,
+            [this](NodeBase* node, bool& opened) { opened = showNodeWindow(node) != nullptr; });
+    // The tree's plot entries of the 2-D kinds plot the node whole.
+    m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar});
+    connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::addLineWithNoMid);
     // Messages of the node library that come from no single node (a node
     // saved from the tree, for one) show in the status bar.
     connect(ReportMsg::Instance(), &ReportMsg::reportMsg, this, &MainWindowNew::onReportMsg);
@@ -194,6 +211,10 @@ void MainWindowNew::createFileMenu()
     newAction->setToolTip(tr("Create a New Project."));
     newAction->setStatusTip(tr("Create a New Project."));
     Qtitan::RibbonSystemPopupPage* kinds = popup->addPageSystemPopup(newAction);
+    // Chosen in the menu, the entry shows its page; its shortcut opens the
+    // menu on that page.
+    m_newProjectAction = newAction;
+    connect(newAction, &QAction::triggered, this, &MainWindowNew::showNewProjectPage);
 
     struct Kind
     {
@@ -241,6 +262,11 @@ void MainWindowNew::createFileMenu()
     open->setToolTip(tr("Open an Existing Project."));
     open->setStatusTip(tr("Open an Existing Project."));
     connect(open, &QAction::triggered, this, &MainWindowNew::openProject);
+    // The menu's actions live in its popup; their shortcuts work whenever
+    // the main window is active once the window holds them as well (one
+    // action, one shortcut: it triggers once).
+    addAction(newAction);
+    addAction(open);
 
     m_saveAction = popup->addAction(resIcon("save.png"), tr("Save Project"));
     m_saveAction->setObjectName(QStringLiteral("saveProjectAct"));
@@ -249,6 +275,7 @@ void MainWindowNew::createFileMenu()
     m_saveAction->setStatusTip(tr("Save the Current Project."));
     m_saveAction->setEnabled(false);
     connect(m_saveAction, &QAction::triggered, this, &MainWindowNew::saveProject);
+    addAction(m_saveAction);
 
     m_saveAsAction = popup->addAction(resIcon("saveAs.png"), tr("Save Project as"));
     m_saveAsAction->setObjectName(QStringLiteral("saveProjectAsAct"));
@@ -303,6 +330,8 @@ void MainWindowNew::createHomePage()
 {
     Qtitan::RibbonPage* home = ribbonBar()->addPage(tr("Home"));
     if (Qtitan::RibbonGroup* file = home->addGroup(resIcon("smallNew.png"), tr("File"))) {
+        // No group of the window has an options dialog to launch.
+        file->setOptionButtonVisible(false);
         QAction* open = file->addAction(resIcon("open.png"), tr("Open"), Qt::ToolButtonTextUnderIcon, nullptr,
                                         QToolButton::MenuButtonPopup);
         open->setToolTip(tr("Open an Existing Project."));
@@ -332,9 +361,13 @@ void MainWindowNew::createHomePage()
         QAction* a = report->addAction(resIcon("Report_CreateNewReport.png"), tr("Create a New Report"),
                                        Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
         a->setToolTip(tr("Create a New Report."));
+        a->setObjectName(QStringLiteral("createReportAct"));
         connect(a, &QAction::triggered, this, &MainWindowNew::dataReportDlg);
+        // The report dialog is not part of the program yet.
+        a->setEnabled(false);
     }
     if (Qtitan::RibbonGroup* help = home->addGroup(resIcon("smallNew.png"), tr("Help"))) {
+        help->setOptionButtonVisible(false);
         QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
                                             nullptr, QToolButton::MenuButtonPopup);
         contents->setToolTip(tr("Contents"));
@@ -350,6 +383,7 @@ void MainWindowNew::createHelpPage()
 {
     Qtitan::RibbonPage* page = ribbonBar()->addPage(tr("Help"));
     if (Qtitan::RibbonGroup* help = page->addGroup(tr("Help"))) {
+        help->setOptionButtonVisible(false);
         QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
                                             nullptr, QToolButton::MenuButtonPopup);
         contents->setToolTip(tr("Contents"));
@@ -371,6 +405,10 @@ void MainWindowNew::createCentralArea()
     m_centralSplitter->addWidget(m_stepButtons);
     m_centralTabs = new QTabWidget(m_centralSplitter);
     m_centralTabs->tabBar()->hide();
+    // Node windows' tabs can be closed; the others lose their close button
+    // (updateCentralTabBar).
+    m_centralTabs->setTabsClosable(true);
+    m_centralTabs->setMovable(false);
     m_centralSplitter->addWidget(m_centralTabs);
 
     auto* background = new QWidget;
@@ -381,8 +419,13 @@ void MainWindowNew::createCentralArea()
     m_centralTabs->addTab(background, QStringLiteral("Background Page"));
     m_centralTabs->addTab(new MdiChildStartPage, QStringLiteral("Start Page"));
     m_centralTabs->setCurrentIndex(1);
+    // The background shows only when nothing else is there; it never has a
+    // tab of its own.
+    m_centralTabs->tabBar()->setTabVisible(0, false);
+    updateCentralTabBar();
 
     connect(m_centralTabs, &QTabWidget::currentChanged, this, &MainWindowNew::adjustPlotRibPage);
+    connect(m_centralTabs, &QTabWidget::tabCloseRequested, this, &MainWindowNew::closeNodeWindowTab);
     connect(m_stepButtons, &StepButtonGroup::signal_Button_onclicked, this,
             &MainWindowNew::slot_StepButtonGroup_onclicked);
     setCentralWidget(m_centralSplitter);
@@ -481,9 +524,11 @@ void MainWindowNew::dataReportDlg()
 
 void MainWindowNew::openHelpDocument()
 {
+    // The desktop may report success for a file that is not there, so the
+    // file is looked for first.
     const QString path = programFolder() + QStringLiteral("/UserGuid/Lumetrix_Help.pdf");
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        QMessageBox::warning(this, tr("Warning!"), tr("Can't open the user document."));
 }
 
 void MainWindowNew::parameterSetDlg()
@@ -734,6 +779,115 @@ void MainWindowNew::slot_loadJCAMP_DXFile()
     }
     if (!single)
         QMessageBox::warning(this, tr("Warning!"), tr("Data Loaded in Failure."), QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------- plots from the tree
+
+QString MainWindowNew::selectPlotType(NodeMatrix* matrix, int curveType, int shape, bool oneLine, int& rowColType,
+                                      int& exterior, bool& axisXNumeric)
+{
+    if (shape == 3) {
+        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
+                                 QMessageBox::Ok);
+        return QString();
+    }
+    bool isRow = true;
+    bool isExterior = true;
+    std::unique_ptr<PlotTypeDlg> dlg(new PlotTypeDlg(curveType, shape, &isRow, &isExterior, matrix, oneLine));
+    dlg->exec();
+    if (!dlg->isOkClicked())
+        return QString();
+    rowColType = isRow ? PlotRowFirst : PlotColFirst;
+    exterior = 0;
+    axisXNumeric = dlg->isAxisXNumeric();
+    return dlg->getAxisX();
+}
+
+QString MainWindowNew::selectPlotTypeScatter(NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
+                                             int& exterior, bool& axisXNumeric)
+{
+    if (shape == 3) {
+        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
+                                 QMessageBox::Ok);
+        return QString();
+    }
+    bool isRow = true;
+    bool isExterior = true;
+    std::unique_ptr<PlotTypeScatterDlg> dlg(new PlotTypeScatterDlg(shape, &isRow, &isExterior, matrix, oneLine));
+    dlg->exec();
+    m_lastScatterColumnKey = dlg->getSymbolColumn();
+    if (!dlg->isOkClicked())
+        return QString();
+    rowColType = isRow ? PlotRowFirst : PlotColFirst;
+    exterior = isExterior ? 0 : 1;
+    axisXNumeric = dlg->isAxisXNumeric();
+    return dlg->getAxisX();
+}
+
+void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
+{
+    // Line, scatter, area, stick and bar; the 3-D kinds and images are not
+    // drawn from the tree.
+    if (plotType != PlotLine && plotType != PlotScatter && plotType != PlotArea && plotType != PlotStick
+        && plotType != PlotBar)
+        return;
+    NodeBase* node = m_projectPane->treeView()->currentNode();
+    NodeMatrix* source = nullptr;
+    NodeMatrix* owner = nullptr;
+    std::unique_ptr<NodeMatrix> converted;
+    if (auto* matrix = qobject_cast<NodeMatrix*>(node)) {
+        source = owner = matrix;
+    } else if (auto* subset = qobject_cast<NodeMatrixSubSet*>(node)) {
+        // The dialog reads the lines of a matrix made of the subset; the
+        // plot belongs to the subset's matrix.
+        converted.reset(subset->Convert2Matrix());
+        source = converted.get();
+        owner = subset->getParentMatrix();
+    }
+    if (!source || !owner)
+        return;
+
+    const QStringList rows = source->getRowGUIDs();
+    const QStringList cols = source->getColGUIDs();
+    const int shape = rows.size() == 1 && cols.size() == 1 ? 3 : (cols.size() == 1 ? 1 : 0);
+    const bool oneLine = rows.size() == 1 || cols.size() == 1;
+    int rowColType = PlotRowFirst;
+    int exterior = 0;
+    bool axisXNumeric = true;
+    const QString axisX = plotType == PlotScatter
+                              ? selectPlotTypeScatter(source, shape, oneLine, rowColType, exterior, axisXNumeric)
+                              : selectPlotType(source, plotType, shape, oneLine, rowColType, exterior, axisXNumeric);
+    if (axisX.isEmpty())
+        return;
+
+    auto* plot = new NodeMatrixSubSetPlot(QString(), rowColType, plotType, owner, rows, cols, nullptr);
+    m_treeModel->beginResetModel();
+    NodeBase* folder = owner->GetSubNode(NodeType::FolderPlots, true);
+    if (folder) {
+        folder->PushBackChildNode(plot);
+        plot->SetName(folder->AssignNewChildName(NodeMatrixSubSetPlot::plotBaseName(plotType), true));
+        plot->setPlotInterface(axisX, QString(), exterior, axisXNumeric, true, m_lastScatterColumnKey);
+        plot->resetDescription(true);
+    }
+    m_treeModel->endResetModel();
+    if (!folder) {
+        delete plot;
+        m_projectPane->treeView()->collapse_expand_item();
+        return;
+    }
+    showNodeWindow(plot);
+    updata_newProject(plot->GetGUID());
+}
+
+void MainWindowNew::showNewProjectPage()
+{
+    Qtitan::RibbonSystemButton* system = ribbonBar()->systemButton();
+    Qtitan::RibbonSystemPopupBar* popup = system ? system->systemPopupBar() : nullptr;
+    if (!popup)
+        return;
+    if (!popup->isVisible())
+        system->showSystemPopupBar();
+    popup->showPageOf(m_newProjectAction);
 }
 
 // ---------------------------------------------------------------- project life cycle
@@ -1027,6 +1181,9 @@ QStringList MainWindowNew::readSettingsAboutProjectList()
 
 void MainWindowNew::writeSettingsAboutProjectList(QString path)
 {
+    // The list is read from any folder: its paths are absolute.
+    if (!path.isEmpty())
+        path = QFileInfo(path).absoluteFilePath();
     QStringList list = readSettingsAboutProjectList();
     list.removeOne(path);
     list.prepend(path);
@@ -1154,6 +1311,9 @@ int MainWindowNew::openFile(QString path)
         return closed;
     if (path.isEmpty())
         return QMessageBox::Cancel;
+    // A path relative to the folder the program was started in (the command
+    // line) must still name the file after the folder changes.
+    path = QFileInfo(path).absoluteFilePath();
     emptyProject();
     const int read = readProjectFile(path, "MainWindowNew::openFile");
     if (read != QMessageBox::Ok)
@@ -1362,6 +1522,98 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
     return child;
 }
 
+// ---------------------------------------------------------------- node windows
+
+MdiChild* MainWindowNew::nodeWindow(const NodeBase* node) const
+{
+    if (!node)
+        return nullptr;
+    for (MdiChild* w : m_nodeWindows)
+        if (w->node() == node)
+            return w;
+    return nullptr;
+}
+
+MdiChild* MainWindowNew::showNodeWindow(NodeBase* node)
+{
+    if (!m_centralTabs || !node)
+        return nullptr;
+    if (MdiChild* open = nodeWindow(node)) {
+        m_centralTabs->setCurrentWidget(open);
+        return open;
+    }
+    MdiChild* w = createMdiChild(node, false);
+    if (!w)
+        return nullptr;
+    m_nodeWindows.append(w);
+    m_centralTabs->addTab(w, node->GetIcon(), node->GetName());
+    connect(node, &NodeBase::nameChanged, w, [this, w, node] {
+        const int i = m_centralTabs->indexOf(w);
+        if (i >= 0)
+            m_centralTabs->setTabText(i, node->GetName());
+    });
+    // The window closes itself when its node goes; its tab goes with it at
+    // once rather than when the window is finally deleted.
+    connect(node, &NodeBase::aboutToBeDeleted, w, [this, w] { removeNodeWindowTab(w); });
+    // A window that closed otherwise leaves the list when it is deleted; its
+    // tab goes with it.
+    connect(w, &QObject::destroyed, this, [this, w] {
+        m_nodeWindows.removeAll(w);
+        m_centralTabs->tabBar()->setVisible(!m_nodeWindows.isEmpty());
+    });
+    updateCentralTabBar();
+    m_centralTabs->setCurrentWidget(w);
+    return w;
+}
+
+int MainWindowNew::firstNodeWindowTab() const
+{
+    int first = m_centralTabs ? m_centralTabs->count() : 0;
+    for (MdiChild* w : m_nodeWindows) {
+        const int i = m_centralTabs->indexOf(w);
+        if (i >= 0 && i < first)
+            first = i;
+    }
+    return first;
+}
+
+void MainWindowNew::closeNodeWindowTab(int index)
+{
+    // Only node windows offer to close; the node stays in the project.
+    auto* w = qobject_cast<MdiChild*>(m_centralTabs->widget(index));
+    if (!w || !m_nodeWindows.contains(w))
+        return;
+    if (w->close())
+        removeNodeWindowTab(w);
+}
+
+void MainWindowNew::removeNodeWindowTab(MdiChild* window)
+{
+    const int i = m_centralTabs ? m_centralTabs->indexOf(window) : -1;
+    if (i >= 0)
+        m_centralTabs->removeTab(i);
+    m_nodeWindows.removeAll(window);
+    updateCentralTabBar();
+}
+
+void MainWindowNew::updateCentralTabBar()
+{
+    if (!m_centralTabs)
+        return;
+    QTabBar* bar = m_centralTabs->tabBar();
+    const auto side = QTabBar::ButtonPosition(style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    for (int i = 0; i < m_centralTabs->count(); ++i) {
+        auto* w = qobject_cast<MdiChild*>(m_centralTabs->widget(i));
+        if (w && m_nodeWindows.contains(w))
+            continue;
+        if (QWidget* button = bar->tabButton(i, side)) {
+            bar->setTabButton(i, side, nullptr);
+            button->deleteLater();
+        }
+    }
+    bar->setVisible(!m_nodeWindows.isEmpty());
+}
+
 MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)
 {
     if (!qobject_cast<Pattern_NodeBase*>(node))
@@ -1425,8 +1677,10 @@ bool MainWindowNew::showStepWindow(NodeBase* node)
         connect(page, &MainWindowChild::signal_disable_StepButton, m_stepButtons,
                 &StepButtonGroup::slot_DisableLaterButton);
     connect(page, &MainWindowChild::signal_disable_StepButton, this, &MainWindowNew::slot_deleteMdiChildNew);
-    m_centralTabs->addTab(page, QString());
+    // Step pages come before the node windows.
+    m_centralTabs->insertTab(firstNodeWindowTab(), page, node->GetIcon(), node->GetName());
     m_stepPages.append(page);
+    updateCentralTabBar();
     m_centralTabs->setCurrentWidget(page);
     return true;
 }
@@ -1438,11 +1692,15 @@ void MainWindowNew::adjustPlotRibPage()
     for (int i = 0; i < m_plotPage->groupCount(); ++i)
         if (Qtitan::RibbonGroup* g = m_plotPage->getGroup(i))
             g->setVisible(false);
-    auto* page = m_centralTabs ? qobject_cast<MainWindowChild*>(m_centralTabs->currentWidget()) : nullptr;
-    if (page)
+    QWidget* current = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
+    if (auto* page = qobject_cast<MainWindowChild*>(current)) {
         page->showPlotRibbonGroups(true);
-    else
+    } else if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(current)) {
+        plot->showRibbonGroups(true);
+        m_plotPage->setVisible(true);
+    } else {
         m_plotPage->setVisible(false);
+    }
 }
 
 void MainWindowNew::slot_StepButtonGroup_onclicked(int nStep)

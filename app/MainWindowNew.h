@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVector>
 
+#include "PlotInterface.h"
 #include "RibbonWindow.h"
 
 class QDockWidget;
@@ -34,7 +36,8 @@ class NodeMatrixSubSetPlot;
 
 // The application's main window: owns the one current project (emptied and
 // refilled, never replaced), the ribbon with its File menu, quick-access bar
-// and pages, the step buttons and the central tabs (start page, step pages),
+// and pages, the step buttons and the central tabs (start page, step pages,
+// and the windows of nodes opened from the project tree),
 // and the project's life cycle: new per model kind, open, save, save as,
 // close, recent projects.
 //
@@ -74,6 +77,14 @@ public:
     // signals wired to this window unless noConnections; null for a type
     // without a window. The window has no parent and is not shown.
     MdiChild* createMdiChild(KVB::Interfaces::NodeBase* node, bool noConnections = false);
+    // Shows the window of a node as a tab of the central area, after the
+    // step pages: an open one is brought forward, otherwise createMdiChild
+    // makes one. Its tab carries the node's name and icon and can be
+    // closed, which closes the window and leaves the node; the window
+    // closes when its node is deleted. Null for a node without a window.
+    MdiChild* showNodeWindow(KVB::Interfaces::NodeBase* node);
+    // The open window of a node in the central tabs, or null.
+    MdiChild* nodeWindow(const KVB::Interfaces::NodeBase* node) const;
 
     static void showCalculationFailed();
     // Whether the project is the untouched new one (no children, the name
@@ -163,6 +174,13 @@ public slots:
     // Checks a chosen JCAMP-DX file for a single title; adds nothing.
     void slot_loadJCAMP_DXFile();
 
+    // Plots the current node of the project tree (a data matrix, or a
+    // subset of one) whole, as the curve type asks: the plot-type dialog
+    // of the type chooses rows or columns and the x axis, then a plot node
+    // is made in the matrix's plots folder and its window opened. Line,
+    // scatter, area, stick and bar; the other types do nothing.
+    void addLineWithNoMid(KVB::Interfaces::PlotCurveType plotType);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -177,6 +195,27 @@ private:
     // The shared part of the new-project slots of the first table.
     void newProjectOfKind(int pattern, int modelType);
     void newValidationOrPredictionProject(int pattern);
+    // Opens the File menu on its page of project kinds (the New Project
+    // entry's shortcut).
+    void showNewProjectPage();
+    // The choosers of the plot commands: run the plot-type dialog for the
+    // matrix and return the x-axis key, empty when cancelled or when the
+    // selection shape is 3 (too little data, after a message). The row or
+    // column type (0 row first, 1 column first), the exterior code (0
+    // external, 1 internal) and the key's numeric flag come back through
+    // the references; the scatter chooser also keeps the symbol column in
+    // m_lastScatterColumnKey.
+    QString selectPlotType(KVB::Interfaces::NodeMatrix* matrix, int curveType, int shape, bool oneLine,
+                           int& rowColType, int& exterior, bool& axisXNumeric);
+    QString selectPlotTypeScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
+                                  int& exterior, bool& axisXNumeric);
+    // Index of the first node window's tab (the tab count when none).
+    int firstNodeWindowTab() const;
+    void closeNodeWindowTab(int index);
+    void removeNodeWindowTab(MdiChild* window);
+    // The tab bar shows while node windows are open; only their tabs can be
+    // closed.
+    void updateCentralTabBar();
     // Yes/No/Cancel question before the project is dropped; returns Cancel
     // when the caller must stop.
     int askToSave(bool closing);
@@ -209,4 +248,9 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
     QAction* m_closeAction = nullptr;
+    QAction* m_newProjectAction = nullptr;
+    // Windows of nodes shown in the central tabs, in the order opened.
+    QList<MdiChild*> m_nodeWindows;
+    // The symbol column chosen in the last scatter plot dialog.
+    QString m_lastScatterColumnKey;
 };

@@ -196,6 +196,10 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
         connect(m_unmarkAllAction, &QAction::triggered, this, &MdiChildMatrixPlot::unmarkAll);
     }
     createXYGroup(false);
+    // The groups have no options dialog to launch.
+    for (Qtitan::RibbonGroup* g : {m_objectGroup, m_zoomGroup, m_markGroup, m_xyGroup})
+        if (g)
+            g->setOptionButtonVisible(false);
 
     // Tool actions to the picker.
     PlotPicker* picker = m_plotWidget ? m_plotWidget->getPlotPicker() : nullptr;
@@ -229,6 +233,14 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
         m_xCombo->setCurrentIndex(m_plotNode->getIndexX());
         m_yCombo->setCurrentIndex(m_plotNode->getIndexY());
     }
+}
+
+void MdiChildMatrixPlot::showRibbonGroups(bool show)
+{
+    for (Qtitan::RibbonGroup* g :
+         {m_ownGroup, m_markGroup, m_objectGroup, m_xyGroup, m_xyzGroup, m_zoomGroup, m_originGroup, m_extraGroup})
+        if (g)
+            g->setVisible(show);
 }
 
 void MdiChildMatrixPlot::createXYGroup(bool rebuild)
@@ -310,6 +322,7 @@ void MdiChildMatrixPlot::createXYZGroup()
     m_xyzGroup = m_ribbonPage->addGroup(tr("X|Y|Z"));
     if (!m_xyzGroup)
         return;
+    m_xyzGroup->setOptionButtonVisible(false);
     m_xCombo = new QComboBox;
     m_yCombo = new QComboBox;
     m_zCombo = new QComboBox;

@@ -46,6 +46,9 @@ public:
 
     // Adds the window's groups to the page.
     void createRibbonGroups(Qtitan::RibbonPage* page);
+    // Shows or hides the window's groups on their page (only the current
+    // window's groups show).
+    void showRibbonGroups(bool show);
 
     QwtPlotEx* plotWidget() const { return m_plotWidget; }
     FreezeSubTabeView* tableView() const { return m_tableView; }

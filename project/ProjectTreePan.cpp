@@ -65,6 +65,12 @@ void ProjectTreePan::setModel(ProjectTreeModel* model)
     m_view->collapse_expand_item();
 }
 
+void ProjectTreePan::setPlotCurveTypes(const QVector<int>& types)
+{
+    if (m_view)
+        m_view->setPlotCurveTypes(types);
+}
+
 void ProjectTreePan::on_currentNodeChanged(NodeBase* node)
 {
     // The pane listens to the node it shows, and to it only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include "NodeBase.h"
@@ -29,6 +30,9 @@ public:
     explicit ProjectTreePan(QMainWindow* parent = nullptr);
 
     void setModel(ProjectTreeModel* model);
+    // The curve types the receiver of the plot signals draws; the tree
+    // enables those of its plot entries.
+    void setPlotCurveTypes(const QVector<int>& types);
     ProjectTreeView* treeView() const { return m_view; }
     QTabWidget* tabs() const { return m_tabs; }
     QTextEdit* informationEditor() const { return m_info; }

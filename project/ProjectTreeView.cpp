@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QSet>
@@ -259,9 +260,33 @@ void ProjectTreeView::currentChanged(const QModelIndex& current, const QModelInd
         emit currentNodeChanged(static_cast<NodeBase*>(current.internalPointer()));
 }
 
+bool ProjectTreeView::openNode(NodeBase* node)
+{
+    bool opened = false;
+    if (node)
+        emit signal_openNode(node, opened);
+    return opened;
+}
+
 void ProjectTreeView::keyPressEvent(QKeyEvent* event)
 {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState
+        && openNode(currentNode())) {
+        event->accept();
+        return;
+    }
     QTreeView::keyPressEvent(event);
+}
+
+void ProjectTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()
+        && openNode(static_cast<NodeBase*>(index.internalPointer()))) {
+        event->accept();
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
 }
 
 // ---------------------------------------------------------------- context menu
@@ -279,18 +304,19 @@ void ProjectTreeView::addPlotMenu(QMenu* menu)
         QString text;
         const char* icon;
         void (ProjectTreeView::*slot)();
+        int curveType;
     };
     const Entry entries[] = {
-        {tr("Line"), "plot_Line.png", &ProjectTreeView::slot_PlotLine},
-        {tr("Scatter"), "plot_Scatter.png", &ProjectTreeView::slot_PlotScatter},
-        {tr("Stick"), "plot_Stick.png", &ProjectTreeView::slot_PlotStick},
-        {tr("Area"), "plot_Area.png", &ProjectTreeView::slot_PlotArea},
-        {tr("Bar"), "plot_Bar.png", &ProjectTreeView::slot_PlotBar},
-        {tr("3D Scatter"), "plot_3DScatter.png", &ProjectTreeView::slot_Plot3DScatter},
+        {tr("Line"), "plot_Line.png", &ProjectTreeView::slot_PlotLine, PlotLine},
+        {tr("Scatter"), "plot_Scatter.png", &ProjectTreeView::slot_PlotScatter, PlotScatter},
+        {tr("Stick"), "plot_Stick.png", &ProjectTreeView::slot_PlotStick, PlotStick},
+        {tr("Area"), "plot_Area.png", &ProjectTreeView::slot_PlotArea, PlotArea},
+        {tr("Bar"), "plot_Bar.png", &ProjectTreeView::slot_PlotBar, PlotBar},
+        {tr("3D Scatter"), "plot_3DScatter.png", &ProjectTreeView::slot_Plot3DScatter, Plot3DScatter},
     };
     for (const Entry& e : entries) {
         QAction* a = plot->addAction(resIcon(e.icon), e.text);
-        a->setEnabled(m_plotEnabled);
+        a->setEnabled(m_plotEnabled && m_plotTypes.contains(e.curveType));
         connect(a, &QAction::triggered, this, e.slot);
     }
 }

@@ -28,6 +28,8 @@ class NodeMatrixSubSet;
 // ranges, and the entries that other parts of the program answer through
 // the view's signals (plots, adding data, the sample database, model and
 // batch dialogs). An entry whose signal nobody receives is shown disabled.
+// A double-click or Enter on a node asks for the node's window
+// (signal_openNode).
 class ProjectTreeView : public QTreeView
 {
     Q_OBJECT
@@ -58,8 +60,10 @@ public:
     const QVector<RangeRecord>& subsetRanges() const { return m_subRanges; }
 
     // Whether the "Plot" sub-menu's entries are enabled (the pane enables
-    // them while something receives its plot signals).
+    // them while something receives its plot signals), and the curve types
+    // whose entries the receiver draws (all of them unless it says which).
     void setPlotEntriesEnabled(bool on) { m_plotEnabled = on; }
+    void setPlotCurveTypes(const QVector<int>& types) { m_plotTypes = types; }
 
     // Writes a matrix or a subset as delimited text: sChar is
     // the separator. False, with the reason in error, when the file cannot
@@ -89,6 +93,10 @@ signals:
     void signal_importToDatabase(KVB::Interfaces::NodeBase* node);
     void signal_modifyModel(KVB::Interfaces::NodeBase* model);
     void signal_plotExportToPDF(KVB::Interfaces::NodeBase* plot);
+    // A double-click or Enter on a node asks for its window; the receiver
+    // sets opened when it showed one (the node then does not also fold or
+    // unfold).
+    void signal_openNode(KVB::Interfaces::NodeBase* node, bool& opened);
 
 public slots:
     // Expands and collapses every row as its node's expanded flag says.
@@ -132,11 +140,13 @@ private slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     bool hasReceiver(const char* signal) const;
+    bool openNode(KVB::Interfaces::NodeBase* node);
     void addPlotMenu(QMenu* menu);
     void exportCurrent(const QString& filter, const QString& extension, const QString& separator);
     // Begins and ends a reset of the tree model around change, then
@@ -154,4 +164,8 @@ private:
     QVector<RangeRecord> m_colRanges;
     QVector<RangeRecord> m_subRanges;
     bool m_plotEnabled = false;
+    QVector<int> m_plotTypes{KVB::Interfaces::PlotLine,      KVB::Interfaces::PlotScatter,
+                             KVB::Interfaces::PlotArea,      KVB::Interfaces::PlotStick,
+                             KVB::Interfaces::PlotBar,       KVB::Interfaces::Plot3DScatter,
+                             KVB::Interfaces::Plot3DSurface, KVB::Interfaces::PlotImage};
 };

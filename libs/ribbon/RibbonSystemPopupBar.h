@@ -37,6 +37,9 @@ public:
     QWidget* widgetForAction(QAction* action) const;
     // The page now shown beside the entries (null when none).
     QWidget* currentPage() const;
+    // Shows the page of one of the bar's entries, or the recent-file page
+    // for an entry without a page.
+    void showPageOf(QAction* action);
 
     // Opens the bar with its top-left corner at the global position, kept
     // on the screen.
@@ -58,7 +61,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showPageOf(QAction* action);
     void entryClicked(QAction* action);
     void markPageEntries();
 

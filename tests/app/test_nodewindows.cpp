@@ -1,0 +1,484 @@
+// Reaching the project's windows and commands from the main window: a
+// double-click or Enter on a tree node opens its window as a central tab,
+// the tree's "Plot" entries make a plot node and open its window, the File
+// menu's shortcuts, the help entry without a user guide, and the recent
+// list after a project opened by a relative path.
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "FreezeTabeView.h"
+#include "LoadDataSelectFileTypeDlg.h"
+#include "MainWindowChild.h"
+#include "MainWindowNew.h"
+#include "MdiChildMatrix.h"
+#include "MdiChildMatrixPlot.h"
+#include "MdiChildMatrixSubSet.h"
+#include "ModalDriver.h"
+#include "NodeMatrix.h"
+#include "NodeMatrixRowSet.h"
+#include "NodeMatrixSubSetPlot.h"
+#include "NodeProject.h"
+#include "NodeTypes.h"
+#include "PlotTypeDlg.h"
+#include "PlotTypeScatterDlg.h"
+#include "ProjectFile.h"
+#include "ProjectTreeModel.h"
+#include "ProjectTreePan.h"
+#include "ProjectTreeView.h"
+#include "RibbonBar.h"
+#include "RibbonGroup.h"
+#include "RibbonPage.h"
+#include "RibbonStyle.h"
+#include "RibbonSystemButton.h"
+#include "RibbonSystemPopupBar.h"
+#include "RibbonSystemPopupPage.h"
+#include "TestFixtures.h"
+#include "TreeTestSupport.h"
+#include "workflow/Pattern_ImportData.h"
+#include "workflow/Pattern_NodeProjectInfo.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+// A main window whose project holds the gasoline matrix, shown in the tree.
+struct GasolineWindow
+{
+    MainWindowNew w;
+    NodeMatrix* matrix = nullptr;
+
+    GasolineWindow()
+    {
+        w.treeModel()->beginResetModel();
+        matrix = TestFixtures::loadGasoline(w.project());
+        w.treeModel()->endResetModel();
+        w.enableProjectActions(true);
+        w.updata_newProject(matrix->GetGUID());
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w);
+    }
+    ProjectTreeView* view() const { return w.projectPane()->treeView(); }
+    QTabWidget* tabs() const { return w.centralTabs(); }
+    QRect rectOf(NodeBase* node) const
+    {
+        view()->expand_item(node->GetGUID());
+        view()->scrollTo(view()->currentIndex());
+        return view()->visualRect(view()->currentIndex());
+    }
+    void doubleClick(NodeBase* node) const
+    {
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, rectOf(node).center());
+    }
+    void enter(NodeBase* node) const
+    {
+        rectOf(node);
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_Return);
+    }
+    int tabOf(QWidget* page) const { return tabs()->indexOf(page); }
+};
+
+// Opens node's context menu and chooses entry of its "Plot" sub-menu with
+// the keyboard, as a user does; returns the sub-menu's entries.
+QStringList choosePlot(ProjectTreeView* view, NodeBase* node, const QString& entry)
+{
+    view->expand_item(node->GetGUID());
+    view->scrollTo(view->currentIndex());
+    const QPoint at = view->visualRect(view->currentIndex()).center();
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        QAction* plot = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->menu()->title() == QLatin1String("Plot"))
+                plot = a;
+        if (!plot) {
+            menu->close();
+            return;
+        }
+        QAction* chosen = nullptr;
+        for (QAction* a : plot->menu()->actions()) {
+            seen << (a->isEnabled() ? a->text() : a->text() + QStringLiteral(" (disabled)"));
+            if (a->text() == entry && a->isEnabled())
+                chosen = a;
+        }
+        if (!chosen) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(plot);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QMenu* sub = plot->menu();
+        sub->setActiveAction(chosen);
+        QTest::keyClick(sub, Qt::Key_Return);
+    });
+    poll.start();
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+QAction* popupAction(MainWindowNew& w, const QString& text)
+{
+    for (QAction* a : w.ribbonBar()->systemButton()->systemPopupBar()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void deleteDeferred()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestNodeWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void doubleClickAndEnterOpenTabs();
+    void closingTabsAndDeletingNodes();
+    void stepPagesBesideNodeWindows();
+    void plotFromTree();
+    void fileMenuShortcuts();
+    void helpAndReportEntries();
+    void recentListKeepsAbsolutePaths();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestNodeWindows::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QApplication::setStyle(new Qtitan::RibbonStyle);
+}
+
+void TestNodeWindows::doubleClickAndEnterOpenTabs()
+{
+    GasolineWindow g;
+    QVERIFY(g.matrix);
+    const int before = g.tabs()->count();
+    QVERIFY(!g.tabs()->tabBar()->isVisible());
+
+    // A double-click on the matrix opens its table as a tab of its own.
+    g.rectOf(g.matrix);
+    const bool expanded = g.view()->isExpanded(g.view()->currentIndex());
+    g.doubleClick(g.matrix);
+    QCOMPARE(g.tabs()->count(), before + 1);
+    auto* table = qobject_cast<MdiChildMatrix*>(g.tabs()->currentWidget());
+    QVERIFY(table);
+    QCOMPARE(table->node(), g.matrix);
+    QCOMPARE(g.w.nodeWindow(g.matrix), table);
+    const int tab = g.tabOf(table);
+    QCOMPARE(g.tabs()->tabText(tab), QStringLiteral("gasoline"));
+    QVERIFY(!g.tabs()->tabIcon(tab).isNull());
+    QVERIFY(g.tabs()->tabBar()->isVisible());
+    QVERIFY(table->isVisible());
+    QAbstractItemModel* values = table->editor()->centreTable()->model();
+    QCOMPARE(values->rowCount(), 60);
+    QCOMPARE(values->columnCount(), 401);
+    for (auto rc : {std::make_pair(0, 0), std::make_pair(17, 250), std::make_pair(59, 400)})
+        QCOMPARE(values->index(rc.first, rc.second).data().toDouble(), g.matrix->getMat(rc.first, rc.second));
+    // The matrix's row in the tree did not fold or unfold with it.
+    QCOMPARE(g.view()->isExpanded(g.view()->currentIndex()), expanded);
+
+    // Again, or Enter, brings the same window forward.
+    g.tabs()->setCurrentIndex(1);
+    g.doubleClick(g.matrix);
+    QCOMPARE(g.tabs()->count(), before + 1);
+    QCOMPARE(g.tabs()->currentWidget(), table);
+    g.tabs()->setCurrentIndex(1);
+    g.enter(g.matrix);
+    QCOMPARE(g.tabs()->count(), before + 1);
+    QCOMPARE(g.tabs()->currentWidget(), table);
+
+    // Enter on a row set opens its window; on a folder nothing opens.
+    auto* rows = new NodeMatrixRowSet(QStringLiteral("first ten"), g.matrix, QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                      nullptr);
+    g.matrix->GetSubNode(NodeType::FolderRowSets, true)->PushBackChildNode(rows);
+    g.w.updata_newProject(rows->GetGUID());
+    g.enter(rows);
+    auto* set = qobject_cast<MdiChildMatrixSubSet*>(g.tabs()->currentWidget());
+    QVERIFY(set);
+    QCOMPARE(set->node(), rows);
+    QCOMPARE(g.tabs()->count(), before + 2);
+    g.enter(rows->GetParent());
+    g.doubleClick(rows->GetParent());
+    QCOMPARE(g.tabs()->count(), before + 2);
+    QCOMPARE(g.tabs()->currentWidget(), set);
+}
+
+void TestNodeWindows::closingTabsAndDeletingNodes()
+{
+    GasolineWindow g;
+    const int before = g.tabs()->count();
+    g.doubleClick(g.matrix);
+    QPointer<MdiChild> table = g.w.nodeWindow(g.matrix);
+    QVERIFY(table);
+
+    // Only node windows' tabs can be closed; closing one leaves the node.
+    QTabBar* bar = g.tabs()->tabBar();
+    const auto side = QTabBar::ButtonPosition(
+        bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    for (int i = 0; i < g.tabs()->count(); ++i)
+        QCOMPARE(bar->tabButton(i, side) != nullptr, g.tabs()->widget(i) == table);
+    auto* close = qobject_cast<QAbstractButton*>(bar->tabButton(g.tabOf(table), side));
+    QVERIFY(close);
+    close->click();
+    QCOMPARE(g.tabs()->count(), before);
+    deleteDeferred();
+    QVERIFY(!table);
+    QVERIFY(!g.w.nodeWindow(g.matrix));
+    QVERIFY(g.w.project()->GetChildren().contains(g.matrix));
+    QVERIFY(!bar->isVisible());
+
+    // Deleting the node from the tree closes its window and its tab.
+    g.doubleClick(g.matrix);
+    table = g.w.nodeWindow(g.matrix);
+    QVERIFY(table);
+    QPointer<NodeMatrix> node(g.matrix);
+    ModalDriver driver;
+    driver.then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); });
+    QVERIFY(TreeTest::rightClick(g.view(), g.matrix, QStringLiteral("Delete")));
+    QTRY_VERIFY(driver.done());
+    QVERIFY(!node);
+    QCOMPARE(g.tabs()->count(), before);
+    deleteDeferred();
+    QVERIFY(!table);
+    QVERIFY(!bar->isVisible());
+
+    // Closing the project closes the windows of its nodes.
+    auto* other = TestFixtures::loadGasoline(g.w.project(), QStringLiteral("other"));
+    g.w.updata_newProject(other->GetGUID());
+    g.doubleClick(other);
+    table = g.w.nodeWindow(other);
+    QVERIFY(table);
+    driver.then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); });
+    QCOMPARE(g.w.closeProject(), int(QMessageBox::Ok));
+    QTRY_VERIFY(driver.done());
+    deleteDeferred();
+    QVERIFY(!table);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(g.tabs()->currentWidget()->objectName(), QStringLiteral("BackgroundPage"));
+}
+
+void TestNodeWindows::stepPagesBesideNodeWindows()
+{
+    GasolineWindow g;
+    g.doubleClick(g.matrix);
+    MdiChild* table = g.w.nodeWindow(g.matrix);
+
+    // A step page comes before the node windows, without a close button,
+    // and removing the step pages leaves the node windows.
+    g.w.slot_StepButtonGroup_onclicked(1);
+    QCOMPARE(g.w.stepPages().size(), 1);
+    MainWindowChild* page = g.w.stepPages().first();
+    QCOMPARE(g.tabs()->currentWidget(), page);
+    QVERIFY(g.tabOf(page) < g.tabOf(table));
+    QCOMPARE(g.tabs()->tabText(g.tabOf(page)), QStringLiteral("Import Data"));
+    QTabBar* bar = g.tabs()->tabBar();
+    QVERIFY(!bar->tabButton(g.tabOf(page), QTabBar::RightSide) && !bar->tabButton(g.tabOf(page), QTabBar::LeftSide));
+    emit bar->tabCloseRequested(g.tabOf(page));
+    QCOMPARE(g.tabs()->indexOf(page) >= 0, true);
+
+    g.w.slot_deleteMdiChildNew(0);
+    QVERIFY(g.w.stepPages().isEmpty());
+    QCOMPARE(g.w.nodeWindow(g.matrix), table);
+    QVERIFY(g.tabOf(table) >= 0);
+}
+
+void TestNodeWindows::plotFromTree()
+{
+    GasolineWindow g;
+    NodeMatrix* m = g.matrix;
+    const QString wavelength = m->getXrowGUIDs().value(0);
+
+    // The 2-D kinds are there; the 3-D scatter waits for the 3-D plots.
+    QCOMPARE(TreeTest::subMenuEntries(g.view(), m, QStringLiteral("Plot")),
+             (QStringList{"Line", "Scatter", "Stick", "Area", "Bar", "3D Scatter (disabled)"}));
+
+    // Plot > Line: the dialog asks; the wavelengths become the x axis.
+    ModalDriver driver;
+    QString title;
+    driver.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<PlotTypeDlg*>(w);
+        QVERIFY(dlg);
+        title = dlg->windowTitle();
+        auto* axis = dlg->findChild<QComboBox*>(QStringLiteral("axisXBox"));
+        axis->setCurrentIndex(axis->findText(QStringLiteral("Wavelength (nm)")));
+        dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    choosePlot(g.view(), m, QStringLiteral("Line"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Line"));
+    NodeBase* folder = m->GetSubNode(NodeType::FolderPlots, false);
+    QVERIFY(folder);
+    QCOMPARE(folder->GetChildren().size(), 1);
+    auto* line = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().first());
+    QVERIFY(line);
+    QCOMPARE(line->GetName(), QStringLiteral("Line1"));
+    QCOMPARE(line->getPlotCurveType(), int(PlotLine));
+    QCOMPARE(line->getPlotRowColType(), int(PlotRowFirst));
+    QCOMPARE(line->getAxisXKey(), wavelength);
+    QVERIFY(line->isAxisXNumeric());
+    QCOMPARE(line->getExteriorPlotType(), 0);
+    QCOMPARE(line->getRowGUIDs().size(), 60);
+    QCOMPARE(line->getColGUIDs().size(), 401);
+    // Its window is the current tab and the node the tree's current one.
+    auto* window = qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget());
+    QVERIFY(window);
+    QCOMPARE(window->node(), line);
+    QCOMPARE(g.tabs()->tabText(g.tabOf(window)), QStringLiteral("Line1"));
+    QCOMPARE(g.view()->currentNode(), line);
+    QVERIFY(g.w.plotRibbonPage()->isPageVisible());
+    // Its ribbon groups, like the window's own, launch no options dialog.
+    const QList<Qtitan::RibbonGroup*> groups = g.w.findChildren<Qtitan::RibbonGroup*>();
+    QVERIFY(groups.size() > 4);
+    for (Qtitan::RibbonGroup* group : groups)
+        QVERIFY2(!group->isOptionButtonVisible(), qPrintable(group->title()));
+
+    // Cancel makes nothing.
+    driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
+    choosePlot(g.view(), m, QStringLiteral("Bar"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(folder->GetChildren().size(), 1);
+
+    // Scatter of a row set: the plot goes to the matrix, of the set's rows.
+    auto* rows = new NodeMatrixRowSet(QStringLiteral("three"), m, QVector<int>{4, 5, 6}, nullptr);
+    m->GetSubNode(NodeType::FolderRowSets, true)->PushBackChildNode(rows);
+    g.w.updata_newProject(rows->GetGUID());
+    driver.then([](QWidget* w) {
+        QVERIFY(qobject_cast<PlotTypeScatterDlg*>(w));
+        w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    choosePlot(g.view(), rows, QStringLiteral("Scatter"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(folder->GetChildren().size(), 2);
+    auto* scatter = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
+    QVERIFY(scatter);
+    QCOMPARE(scatter->GetName(), QStringLiteral("Scatter1"));
+    QCOMPARE(scatter->getPlotCurveType(), int(PlotScatter));
+    QCOMPARE(scatter->getParentMatrix(), m);
+    QCOMPARE(scatter->getRowGUIDs(), rows->getRowGUIDs());
+    QCOMPARE(qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget())->node(), scatter);
+
+    // A second line of the matrix is numbered on.
+    driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
+    choosePlot(g.view(), m, QStringLiteral("Line"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(folder->GetChildren().size(), 3);
+    QCOMPARE(folder->GetChildren().last()->GetName(), QStringLiteral("Line2"));
+}
+
+void TestNodeWindows::fileMenuShortcuts()
+{
+    MainWindowNew w;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Qtitan::RibbonSystemPopupBar* popup = w.ribbonBar()->systemButton()->systemPopupBar();
+    QAction* open = popupAction(w, QStringLiteral("Open Project"));
+    QAction* save = popupAction(w, QStringLiteral("Save Project"));
+    QAction* newProject = popupAction(w, QStringLiteral("New Project"));
+    QVERIFY(open && save && newProject);
+    QSignalSpy opened(open, &QAction::triggered);
+    QSignalSpy saved(save, &QAction::triggered);
+    QSignalSpy created(newProject, &QAction::triggered);
+
+    // Ctrl+O with the File menu closed asks for a project file, once.
+    ModalDriver driver;
+    driver.thenFile(QString());
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(opened.count(), 1);
+
+    // Ctrl+S saves once a project is there.
+    w.enableProjectActions(true);
+    driver.thenFile(QString());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(saved.count(), 1);
+
+    // Ctrl+N opens the File menu on its page of project kinds.
+    QVERIFY(!popup->isVisible());
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(created.count(), 1);
+    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(popup->currentPage());
+    QCOMPARE(popup->currentPage(), static_cast<QWidget*>(popup->pageForAction(newProject)));
+    popup->hide();
+}
+
+void TestNodeWindows::helpAndReportEntries()
+{
+    MainWindowNew w;
+    // The report dialog is not part of the program: its entry is disabled.
+    const QList<QAction*> report = w.findChildren<QAction*>(QStringLiteral("createReportAct"));
+    QCOMPARE(report.size(), 1);
+    QVERIFY(!report.first()->isEnabled());
+
+    // Without the user guide beside the program, "Contents" says so.
+    QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/UserGuid/Lumetrix_Help.pdf")));
+    QList<QAction*> contents;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QLatin1String("Contents"))
+            contents << a;
+    QCOMPARE(contents.size(), 2);
+    for (QAction* a : contents) {
+        QVERIFY(a->isEnabled());
+        ModalDriver driver;
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        a->trigger();
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        QCOMPARE(text, QStringLiteral("Can't open the user document."));
+    }
+}
+
+void TestNodeWindows::recentListKeepsAbsolutePaths()
+{
+    QTemporaryDir dir, elsewhere;
+    {
+        NodeProject project(QStringLiteral("t"));
+        TestFixtures::loadGasoline(&project);
+        QVERIFY(ProjectFile::save(&project, dir.filePath(QStringLiteral("t.nzk"))).ok());
+    }
+    const QString absolute = QFileInfo(dir.filePath(QStringLiteral("t.nzk"))).absoluteFilePath();
+    const QString start = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    {
+        // As "lumetrix t.nzk" started in that folder.
+        MainWindowNew w(QStringLiteral("t.nzk"));
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        QCOMPARE(w.project()->GetName(), QStringLiteral("t"));
+        QCOMPARE(w.projectFileName(), absolute);
+        QCOMPARE(w.readSettingsAboutProjectList().value(0), absolute);
+        // From another folder the entry still opens.
+        ModalDriver driver;
+        driver.then([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+        QCOMPARE(w.openRecentFile(w.readSettingsAboutProjectList().value(0)), int(QMessageBox::Ok));
+        QCOMPARE(w.project()->GetName(), QStringLiteral("t"));
+        QCOMPARE(w.readSettingsAboutProjectList().count(absolute), 1);
+    }
+    QVERIFY(QDir::setCurrent(start));
+}
+
+QTEST_MAIN(TestNodeWindows)
+#include "test_nodewindows.moc"
