@@ -176,14 +176,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not shown: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -218,6 +210,30 @@
     </message>
     <message>
         <source>End Point of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out of the list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read with remarks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shown:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -507,6 +523,20 @@
     </message>
 </context>
 <context>
+    <name>JcampDataDecoder</name>
+    <message>
+        <source>line %1 of the data table begins at X = %2, but its first value lies at X = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JcampTableState</name>
+    <message>
+        <source>the data table holds %1 points, but %2 declares %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoadDataFromFossDlg</name>
     <message>
         <source>Load Foss File</source>
@@ -593,10 +623,6 @@
     </message>
     <message>
         <source>Encoded Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files were not listed:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1228,6 +1254,14 @@
         <comment>new samples</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Can&apos;t open the user document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Data to be Plotted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkedTableAssembler</name>
@@ -1474,6 +1508,120 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotTypeDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotTypeScatterDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependant Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2204,6 +2352,10 @@ Shows the basic information and the version of the system.</source>
         <source>The table is too large to be imported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file holds no readable table.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>XlsWorkbookReader</name>
@@ -2914,6 +3066,14 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Load data failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no numeric matrix that can be imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -176,14 +176,6 @@
         <translation>请先选择数据！</translation>
     </message>
     <message>
-        <source>Cannot read: %1</source>
-        <translation>无法读取：%1</translation>
-    </message>
-    <message>
-        <source>Not shown: %1</source>
-        <translation>未显示：%1</translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation>警告！</translation>
     </message>
@@ -220,6 +212,30 @@
     <message>
         <source>End Point of Chemical Coordinate</source>
         <translation>化学坐标终点</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Left out of the list:</source>
+        <translation>未列入列表的文件：</translation>
+    </message>
+    <message>
+        <source>Read with remarks:</source>
+        <translation>读取时有提示的文件：</translation>
+    </message>
+    <message>
+        <source>Cannot read:</source>
+        <translation>无法读取：</translation>
+    </message>
+    <message>
+        <source>Not shown:</source>
+        <translation>未显示：</translation>
     </message>
 </context>
 <context>
@@ -508,6 +524,20 @@
     </message>
 </context>
 <context>
+    <name>JcampDataDecoder</name>
+    <message>
+        <source>line %1 of the data table begins at X = %2, but its first value lies at X = %3</source>
+        <translation>数据表第 %1 行起始于 X = %2，但其第一个值位于 X = %3</translation>
+    </message>
+</context>
+<context>
+    <name>JcampTableState</name>
+    <message>
+        <source>the data table holds %1 points, but %2 declares %3</source>
+        <translation>数据表含 %1 个点，但 %2 声明为 %3</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataFromFossDlg</name>
     <message>
         <source>Load Foss File</source>
@@ -595,10 +625,6 @@
     <message>
         <source>Encoded Model</source>
         <translation>编码方式</translation>
-    </message>
-    <message>
-        <source>These files were not listed:</source>
-        <translation>以下文件未列出：</translation>
     </message>
     <message>
         <source>its point count differs from the first file&apos;s</source>
@@ -1228,6 +1254,14 @@
         <comment>new samples</comment>
         <translation>新样本预测</translation>
     </message>
+    <message>
+        <source>Can&apos;t open the user document.</source>
+        <translation>无法打开用户文档。</translation>
+    </message>
+    <message>
+        <source>Please Select Data to be Plotted.</source>
+        <translation>请选择要绘图的数据。</translation>
+    </message>
 </context>
 <context>
     <name>MarkedTableAssembler</name>
@@ -1477,6 +1511,120 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>PlotTypeDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Row First</source>
+        <translation>行优先</translation>
+    </message>
+    <message>
+        <source>Column First</source>
+        <translation>列优先</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>散点图</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积图</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>棒状图</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>3D Scatter</source>
+        <translation>三维散点图</translation>
+    </message>
+    <message>
+        <source>3D Surface</source>
+        <translation>三维曲面</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+</context>
+<context>
+    <name>PlotTypeScatterDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Row First</source>
+        <translation>行优先</translation>
+    </message>
+    <message>
+        <source>Column First</source>
+        <translation>列优先</translation>
+    </message>
+    <message>
+        <source>External Plot</source>
+        <translation>外部绘图</translation>
+    </message>
+    <message>
+        <source>Internal Plot</source>
+        <translation>内部绘图</translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
+    </message>
+    <message>
+        <source>Dependant Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+    <message>
+        <source>Plot Style</source>
+        <translation>绘图样式</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
     </message>
 </context>
 <context>
@@ -2207,6 +2355,10 @@ Shows the basic information and the version of the system.</source>
         <source>The table is too large to be imported.</source>
         <translation>表格太大，无法导入。</translation>
     </message>
+    <message>
+        <source>The file holds no readable table.</source>
+        <translation>该文件中没有可读取的表格。</translation>
+    </message>
 </context>
 <context>
     <name>XlsWorkbookReader</name>
@@ -2918,6 +3070,14 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Load data failed.</source>
         <translation>导入数据失败。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file.</source>
+        <translation>该文件无法作为 MATLAB 文件读取。</translation>
+    </message>
+    <message>
+        <source>The file holds no numeric matrix that can be imported.</source>
+        <translation>该文件中没有可导入的数值矩阵。</translation>
     </message>
 </context>
 <context>

@@ -538,7 +538,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the dependent variable holds missing or non-finite values.</source>
+        <source>row %1 of the dependent variable &quot;%2&quot; is %3; only finite values can be processed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

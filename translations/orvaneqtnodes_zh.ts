@@ -538,8 +538,8 @@
         <translation>数据中没有因变量“%1”。</translation>
     </message>
     <message>
-        <source>the dependent variable holds missing or non-finite values.</source>
-        <translation>因变量含有缺失值或非有限值。</translation>
+        <source>row %1 of the dependent variable &quot;%2&quot; is %3; only finite values can be processed.</source>
+        <translation>因变量“%2”的第 %1 行为 %3；只能处理有限数值。</translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,21 @@ ZH = {
     "SR-PLS": "SR-PLS", "SR-PLS-DA": "SR-PLS-DA", "Stepwise MLR": "逐步 MLR", "Unweighted Loadings": "非加权载荷",
     "VIP Methods": "VIP 方法", "VIP-OPLS": "VIP-OPLS", "VIP-OPLS-DA": "VIP-OPLS-DA", "VIP-PCR": "VIP-PCR",
     "VIP-PLS": "VIP-PLS", "VIP-PLS-DA": "VIP-PLS-DA", "Weighted Loadings": "加权载荷",
+    # Folder listings, JCAMP-DX remarks, plot-type dialogs, empty files
+    "and %1 more": "及另外 %1 个", "cannot be read": "无法读取", "Left out of the list:": "未列入列表的文件：",
+    "Read with remarks:": "读取时有提示的文件：", "Cannot read:": "无法读取：", "Not shown:": "未显示：",
+    "line %1 of the data table begins at X = %2, but its first value lies at X = %3":
+        "数据表第 %1 行起始于 X = %2，但其第一个值位于 X = %3",
+    "the data table holds %1 points, but %2 declares %3": "数据表含 %1 个点，但 %2 声明为 %3",
+    "Can't open the user document.": "无法打开用户文档。", "Please Select Data to be Plotted.": "请选择要绘图的数据。",
+    "Row First": "行优先", "Column First": "列优先", "Priority": "优先级", "x-axis": "x 轴", "3D Surface": "三维曲面",
+    "Image": "图像", "Dot line": "点线", "No.": "序号", "External Plot": "外部绘图", "Internal Plot": "内部绘图",
+    "Dependant Variable y": "因变量 y", "Plot Style": "绘图样式",
+    "The file holds no readable table.": "该文件中没有可读取的表格。",
+    "The file cannot be read as a MATLAB file.": "该文件无法作为 MATLAB 文件读取。",
+    "The file holds no numeric matrix that can be imported.": "该文件中没有可导入的数值矩阵。",
+    "row %1 of the dependent variable \"%2\" is %3; only finite values can be processed.":
+        "因变量“%2”的第 %1 行为 %3；只能处理有限数值。",
 }
 
 ZH_IN = {
