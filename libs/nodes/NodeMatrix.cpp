@@ -268,6 +268,7 @@ QString NodeMatrix::numberText(double v)
 NodeMatrix::NodeMatrix(const QString& name, NodeBase* parent)
     : NodeBase(name, nullptr), m_revision(nextRevision())
 {
+    followNameInDescription();
     // Attach only once the type is known, so the parent sees a whole matrix.
     if (parent)
         parent->PushBackChildNode(this);
@@ -277,6 +278,7 @@ NodeMatrix::NodeMatrix(const QString& name, const arma::mat& values, bool withRo
                        NodeBase* parent)
     : NodeBase(name, nullptr), m_revision(nextRevision())
 {
+    followNameInDescription();
     Content c;
     c.data = values;
     const int n = int(values.n_rows), m = int(values.n_cols);
@@ -380,6 +382,8 @@ void NodeMatrix::adopt(Content&& c, bool notify)
 void NodeMatrix::structureChanged(bool notify)
 {
     m_revision = nextRevision();
+    // The description names the size, which every change of shape may alter.
+    resetDescription();
     if (notify)
         emit updataModel(this);
 }
@@ -1343,6 +1347,12 @@ void NodeMatrix::modifyCTabValue(const QStringList& rowGUIDs, const QStringList&
 void NodeMatrix::setDiableEmitModifySinale()
 {
     m_suspendCellSignals = true;
+}
+
+void NodeMatrix::followNameInDescription()
+{
+    resetDescription();
+    connect(this, &NodeBase::nameChanged, this, &NodeMatrix::resetDescription);
 }
 
 void NodeMatrix::resetDescription()

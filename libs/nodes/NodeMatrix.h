@@ -264,6 +264,8 @@ protected:
     void CopyContentFrom(const NodeBase* other) override;
 
 private:
+    // Keeps the description (name and sizes) current from construction on.
+    void followNameInDescription();
     friend class NodeMatrixSubSet;
 
     // Everything the node holds besides NodeBase's fields; the sizes agree at

@@ -204,6 +204,7 @@ private slots:
     void cloneKeepsLineGUIDs();
     void cellAnnouncements();
     void interpolationAndAppending();
+    void descriptionFollowsNameAndSize();
 };
 
 void TestMatrix::gasolineFixture()
@@ -705,6 +706,20 @@ void TestMatrix::interpolationAndAppending()
     QCOMPARE(plain.getColNames().at(0), (QStringList{"V1", "V2", "V3"}));
     QCOMPARE(plain.getColNames().at(1), (QStringList{"1", "2", "3"}));
     QVERIFY(!plain.setMatDataNoX(arma::mat(1, 2, arma::fill::ones), {}, {}));
+}
+
+void TestMatrix::descriptionFollowsNameAndSize()
+{
+    // The information pane shows the description: it must name the matrix
+    // and its size from the start and after renames and changes of shape.
+    std::unique_ptr<NodeMatrix> m(TestFixtures::loadGasoline());
+    QVERIFY(m);
+    m->SetName(QStringLiteral("gasoline"));
+    QCOMPARE(m->GetDescription(), QStringLiteral("Matrix: gasoline\nSize: 60 X 401"));
+    QVERIFY(m->cTableAppend(2, true));
+    QCOMPARE(m->GetDescription(), QStringLiteral("Matrix: gasoline\nSize: 62 X 401"));
+    NodeMatrix empty(QStringLiteral("e"));
+    QCOMPARE(empty.GetDescription(), QStringLiteral("Matrix: e\nSize: 0 X 0"));
 }
 
 QTEST_GUILESS_MAIN(TestMatrix)
