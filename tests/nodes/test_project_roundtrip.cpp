@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CanonicalXml.h"
 #include "NodeFactrory.h"
 #include "NodeFolder.h"
 #include "NodeMatrixColSet.h"
@@ -26,42 +27,8 @@
 
 using namespace KVB::Interfaces;
 
-namespace {
+using namespace CanonicalXml;
 
-// Element name, attributes in sorted order, text, children: independent of
-// the attribute order the DOM happens to use.
-void canonical(const QDomElement& e, QString& out, int depth)
-{
-    out += QString(depth, QLatin1Char(' ')) + e.tagName();
-    const QDomNamedNodeMap attrs = e.attributes();
-    QStringList pairs;
-    for (int i = 0; i < attrs.count(); ++i) {
-        const QDomAttr a = attrs.item(i).toAttr();
-        pairs << a.name() + QLatin1Char('=') + a.value();
-    }
-    std::sort(pairs.begin(), pairs.end());
-    out += QLatin1Char('[') + pairs.join(QLatin1Char(',')) + QLatin1Char(']');
-    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isText())
-            out += QLatin1Char('"') + n.toText().data() + QLatin1Char('"');
-    }
-    out += QLatin1Char('\n');
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        canonical(c, out, depth + 1);
-}
-
-QString canonicalTree(NodeBase* root)
-{
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("Root"));
-    doc.appendChild(e);
-    root->Save2XML(doc, e);
-    QString out;
-    canonical(e, out, 0);
-    return out;
-}
-
-} // namespace
 
 class TestProjectRoundTrip : public QObject
 {
