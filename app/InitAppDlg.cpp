@@ -1,4 +1,4 @@
-#include "InitAppDlg.h"
+#include "app/InitAppDlg.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "LocalOnlyNetworkAccessManager.h"
+#include "app/LocalOnlyNetworkAccessManager.h"
 
 #include <QNetworkRequest>
 #include <QUrl>

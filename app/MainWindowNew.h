@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include "PlotInterface.h"
-#include "RibbonWindow.h"
+#include "nodes/plot/PlotInterface.h"
+#include "app/RibbonWindow.h"
 
 class QDockWidget;
 class QSplitter;

@@ -1,12 +1,12 @@
-#include "MdiChild4.h"
+#include "app/MdiChild4.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
 
-#include "MdiChildMatrix.h"
-#include "MdiChildMatrixSubSet.h"
-#include "NodeLayout4.h"
-#include "NodeTypes.h"
+#include "tables/MdiChildMatrix.h"
+#include "tables/MdiChildMatrixSubSet.h"
+#include "nodes/core/NodeLayout4.h"
+#include "nodes/core/NodeTypes.h"
 
 using KVB::Interfaces::NodeBase;
 namespace NodeType = KVB::Interfaces::NodeType;

@@ -1,4 +1,4 @@
-#include "MdiChildStartPage.h"
+#include "app/MdiChildStartPage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -7,8 +7,8 @@
 #include <QWebPage>
 #include <QWebSettings>
 
-#include "LocalOnlyNetworkAccessManager.h"
-#include "MyWebView.h"
+#include "app/LocalOnlyNetworkAccessManager.h"
+#include "app/MyWebView.h"
 
 MdiChildStartPage::MdiChildStartPage()
     : MdiChild(nullptr)

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "MdiChild.h"
+#include "app/base/MdiChild.h"
 
 class MyWebView;
 

@@ -1,4 +1,4 @@
-#include "MyWebView.h"
+#include "app/MyWebView.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>

@@ -1,17 +1,17 @@
-#include "RibbonWindow.h"
+#include "app/RibbonWindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QSettings>
 
-#include "AboutDialog.h"
-#include "RibbonBar.h"
-#include "RibbonQuickAccessBar.h"
-#include "RibbonStyle.h"
-#include "RibbonSystemButton.h"
-#include "RibbonToolTip.h"
-#include "SetupStyleEvent.h"
+#include "ribbon/AboutDialog.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonQuickAccessBar.h"
+#include "ribbon/RibbonStyle.h"
+#include "ribbon/RibbonSystemButton.h"
+#include "ribbon/RibbonToolTip.h"
+#include "app/SetupStyleEvent.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RibbonMainWindow.h"
+#include "ribbon/RibbonMainWindow.h"
 
 class QAction;
 class QActionGroup;

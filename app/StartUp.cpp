@@ -1,9 +1,9 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QSettings>
 #include <QStringList>
 
-#include "OrvaneDLLSwitches.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 
 void StartUp::readAlgorithmSwitches(const QString& programFolder)
 {

@@ -1,11 +1,11 @@
-#include "StepButtonGroup.h"
+#include "app/StepButtonGroup.h"
 
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using KVB::Interfaces::gPattern_NodeProjectInfo;
 

@@ -2,13 +2,13 @@
 #include <QTextCodec>
 #include <QTranslator>
 
-#include "InitAppDlg.h"
-#include "MainWindowNew.h"
-#include "OrvaneDllLanguage.h"
-#include "ReportMsg.h"
-#include "RibbonStyle.h"
-#include "StartUp.h"
-#include "nodePreferenceValue.h"
+#include "app/InitAppDlg.h"
+#include "app/MainWindowNew.h"
+#include "algorithms/OrvaneDllLanguage.h"
+#include "nodes/core/ReportMsg.h"
+#include "ribbon/RibbonStyle.h"
+#include "app/StartUp.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
 // Entry of Lumetrix: process-wide state first (hash seed, application,
 // switches, translations, style, message types), a splash while the main

@@ -1,4 +1,4 @@
-#include "preferenceSetting.h"
+#include "app/preferenceSetting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +20,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include "OrvaneDLLSwitches.h"
-#include "nodePreferenceValue.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
 using KVB::Interfaces::nodePreferenceValue;
 

@@ -1,13 +1,13 @@
 // Text table import: a 5000 x 2000 CSV read by the import's own reading
 // code into the preview grid, marked and assembled into a data matrix,
 // beside pandas.read_csv on the same file in the same run.
-#include "ImportLineMarks.h"
-#include "LoadDataTableModel.h"
-#include "MarkedTableAssembler.h"
-#include "TextTableReader.h"
+#include "import/core/ImportLineMarks.h"
+#include "import/core/LoadDataTableModel.h"
+#include "import/core/MarkedTableAssembler.h"
+#include "import/core/TextTableReader.h"
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

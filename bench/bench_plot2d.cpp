@@ -3,15 +3,15 @@
 // written as PNG, timed beside matplotlib (Agg, one LineCollection) drawing
 // the same lines into a PNG of the same size in the same run
 // (bench/peer_plot_lines.py). Best of 3 runs each.
-#include <NodeMatrix.h>
-#include <LegendProperty.h>
-#include <NodeMatrixSubSetPlot.h>
-#include <NodeProject.h>
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/props/LegendProperty.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeProject.h"
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QwtPlotEx.h>
+#include "plot2d/QwtPlotEx.h"
 #include <chrono>
 #include <cmath>
 #include <cstdio>

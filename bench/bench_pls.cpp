@@ -18,10 +18,10 @@
 #include <cstdio>
 #include <random>
 
-#include "BlasThreads.h"
-#include "Gfun.h"
-#include "LatentModel.h"
-#include "OrvaneDLLSwitches.h"
+#include "algorithms/models/BlasThreads.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/LatentModel.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 
 using namespace KVB;
 

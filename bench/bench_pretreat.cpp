@@ -14,10 +14,10 @@
 #include <map>
 #include <string>
 
-#include "OrvaneDLLSwitches.h"
-#include "pretreat/Derivative.h"
-#include "pretreat/Normalization.h"
-#include "pretreat/Smoothing.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/pretreat/Derivative.h"
+#include "algorithms/pretreat/Normalization.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;

@@ -18,9 +18,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
 
 using namespace KVB::Interfaces;
 

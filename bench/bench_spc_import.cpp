@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "SpcFolderReader.h"
-#include "gramsspc.h"
+#include "import/spectra/readers/SpcFolderReader.h"
+#include "import/spectra/readers/gramsspc.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 
 #include <cstdio>
 
-#include "FreezeTabeView.h"
-#include "MdiChildMatrix.h"
-#include "NodeMatrix.h"
+#include "tables/FreezeTabeView.h"
+#include "tables/MdiChildMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 using KVB::Interfaces::NodeMatrix;
 

@@ -1,4 +1,4 @@
-#include "LoadDataSelectFileTypeDlg.h"
+#include "import/LoadDataSelectFileTypeDlg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

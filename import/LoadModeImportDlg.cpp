@@ -1,10 +1,10 @@
-#include "LoadModeImportDlg.h"
+#include "import/LoadModeImportDlg.h"
 
-#include "PreviewGridModel.h"
-#include "TextTableReader.h"
+#include "import/core/PreviewGridModel.h"
+#include "import/core/TextTableReader.h"
 
-#include "NodeBase.h"
-#include "NodeMatrix.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadModeMatrixBuilder.h"
+#include "import/core/LoadModeMatrixBuilder.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "loadDataFromASCIIDlg.h"
+#include "import/loadDataFromASCIIDlg.h"
 
-#include "PreviewGridModel.h"
-#include "TextTableReader.h"
+#include "import/core/PreviewGridModel.h"
+#include "import/core/TextTableReader.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadModeImportDlg.h"
+#include "import/LoadModeImportDlg.h"
 
 // Imports one delimited text file as a data matrix: each line is split at
 // its own separator (a tab when it holds one, else a comma, else a

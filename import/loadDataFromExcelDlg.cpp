@@ -1,8 +1,8 @@
-#include "loadDataFromExcelDlg.h"
+#include "import/loadDataFromExcelDlg.h"
 
-#include "PreviewGridModel.h"
-#include "XlsWorkbookReader.h"
-#include "XlsxSheetGrid.h"
+#include "import/core/PreviewGridModel.h"
+#include "import/core/XlsWorkbookReader.h"
+#include "import/core/XlsxSheetGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

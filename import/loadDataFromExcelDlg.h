@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoadModeImportDlg.h"
+#include "import/LoadModeImportDlg.h"
 
 class QComboBox;
 

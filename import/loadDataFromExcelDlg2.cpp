@@ -1,15 +1,15 @@
-#include "loadDataFromExcelDlg2.h"
+#include "import/loadDataFromExcelDlg2.h"
 
-#include "FlowLayout.h"
-#include "LoadDataTableModel.h"
-#include "MarkedTableAssembler.h"
-#include "QLineEditDelegate4QVariant.h"
-#include "TextTableReader.h"
-#include "XlsWorkbookReader.h"
-#include "XlsxSheetGrid.h"
+#include "app/base/FlowLayout.h"
+#include "import/core/LoadDataTableModel.h"
+#include "import/core/MarkedTableAssembler.h"
+#include "app/base/QLineEditDelegate4QVariant.h"
+#include "import/core/TextTableReader.h"
+#include "import/core/XlsWorkbookReader.h"
+#include "import/core/XlsxSheetGrid.h"
 
-#include "NodeBase.h"
-#include "NodeMatrix.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CellGrid.h"
-#include "ImportLineMarks.h"
+#include "import/core/CellGrid.h"
+#include "import/core/ImportLineMarks.h"
 
 #include <QDialog>
 #include <QFileInfo>

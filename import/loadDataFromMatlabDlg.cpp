@@ -1,10 +1,10 @@
-#include "loadDataFromMatlabDlg.h"
+#include "import/loadDataFromMatlabDlg.h"
 
-#include "MarkedTableAssembler.h"
-#include "MatFileReader.h"
+#include "import/core/MarkedTableAssembler.h"
+#include "import/core/MatFileReader.h"
 
-#include "NodeBase.h"
-#include "NodeMatrix.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 #include <QCheckBox>
 #include <QComboBox>

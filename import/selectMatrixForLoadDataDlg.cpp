@@ -1,7 +1,7 @@
-#include "selectMatrixForLoadDataDlg.h"
+#include "import/selectMatrixForLoadDataDlg.h"
 
-#include "NodeBase.h"
-#include "NodeTypes.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

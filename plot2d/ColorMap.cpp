@@ -1,4 +1,4 @@
-#include "ColorMap.h"
+#include "plot2d/ColorMap.h"
 
 ColorMap::ColorMap() : QwtLinearColorMap(Qt::black, Qt::red, QwtColorMap::RGB)
 {

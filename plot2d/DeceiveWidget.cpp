@@ -1,4 +1,4 @@
-#include "DeceiveWidget.h"
+#include "plot2d/DeceiveWidget.h"
 
 #include <QAction>
 #include <QMouseEvent>

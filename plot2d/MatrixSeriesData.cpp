@@ -1,7 +1,7 @@
-#include "MatrixSeriesData.h"
-#include "SeriesXAxis.h"
+#include "plot2d/MatrixSeriesData.h"
+#include "plot2d/SeriesXAxis.h"
 
-#include <NodeMatrix.h>
+#include "nodes/matrix/NodeMatrix.h"
 #include <cmath>
 
 using KVB::Interfaces::NodeMatrix;

@@ -1,8 +1,8 @@
-#include "MatrixSubSetSeriesData.h"
-#include "SeriesXAxis.h"
+#include "plot2d/MatrixSubSetSeriesData.h"
+#include "plot2d/SeriesXAxis.h"
 
-#include <NodeMatrix.h>
-#include <NodeMatrixSubSet.h>
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
 
 using KVB::Interfaces::NodeMatrix;
 using KVB::Interfaces::NodeMatrixSubSet;

@@ -1,13 +1,13 @@
-#include "MdiChildMatrixPlot.h"
+#include "plot2d/MdiChildMatrixPlot.h"
 
-#include <FreezeSubTabeView.h>
-#include <MatrixFixedCSubTableViewModel.h>
-#include <MatrixFixedHSubTableViewModel.h>
-#include <MatrixFixedVSubTableViewModel.h>
-#include <NodeMatrix.h>
-#include <NodeMatrixSubSetPlot.h>
-#include <NodeTypes.h>
-#include <PlotTittleProperty.h>
+#include "tables/FreezeSubTabeView.h"
+#include "tables/models/MatrixFixedCSubTableViewModel.h"
+#include "tables/models/MatrixFixedHSubTableViewModel.h"
+#include "tables/models/MatrixFixedVSubTableViewModel.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/props/PlotTittleProperty.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,23 +15,23 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <RibbonGroup.h>
-#include <RibbonPage.h>
-#include <ScaleWidgetFont.h>
-#include <TaggedCurve.h>
-#include <TaggedMarker.h>
-#include <axisXProperty.h>
-#include <axisYProperty.h>
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonPage.h"
+#include "qwtext/ScaleWidgetFont.h"
+#include "qwtext/TaggedCurve.h"
+#include "qwtext/TaggedMarker.h"
+#include "nodes/props/axisXProperty.h"
+#include "nodes/props/axisYProperty.h"
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_panner.h>
 #include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
 
-#include "PlotPicker.h"
-#include "Property.h"
-#include "QwtPlotEx.h"
-#include "QwtPlotZoomerEx.h"
+#include "plot2d/PlotPicker.h"
+#include "plot2d/Property.h"
+#include "plot2d/QwtPlotEx.h"
+#include "qwtext/QwtPlotZoomerEx.h"
 
 using namespace KVB::Interfaces;
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "MdiChild.h"
+#include "app/base/MdiChild.h"
 
 class FreezeSubTabeView;
 class MatrixFixedCSubTableViewModel;

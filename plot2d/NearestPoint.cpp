@@ -1,4 +1,4 @@
-#include "NearestPoint.h"
+#include "plot2d/NearestPoint.h"
 
 #include <cmath>
 #include <qwt_plot.h>

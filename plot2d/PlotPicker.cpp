@@ -1,11 +1,11 @@
-#include "PlotPicker.h"
+#include "plot2d/PlotPicker.h"
 
 #include <QAction>
 #include <QMouseEvent>
-#include <TaggedCurve.h>
+#include "qwtext/TaggedCurve.h"
 #include <qwt_plot.h>
 
-#include "DeceiveWidget.h"
+#include "plot2d/DeceiveWidget.h"
 
 PlotPicker::PlotPicker(int xAxis, int yAxis, RubberBand rubberBand, DisplayMode trackerMode, QWidget* canvas,
                        QwtPlot* plot)

@@ -1,4 +1,4 @@
-#include "PlotTypeDlg.h"
+#include "plot2d/PlotTypeDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "NodeMatrix.h"
-#include "PlotInterface.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/PlotInterface.h"
 
 using namespace KVB::Interfaces;
 

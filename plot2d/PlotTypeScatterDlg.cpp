@@ -1,4 +1,4 @@
-#include "PlotTypeScatterDlg.h"
+#include "plot2d/PlotTypeScatterDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "NodeMatrix.h"
-#include "PlotInterface.h"
-#include "PlotTypeDlg.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/PlotInterface.h"
+#include "plot2d/PlotTypeDlg.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,28 +1,28 @@
-#include "Property.h"
+#include "plot2d/Property.h"
 
-#include <CanvasProperty.h>
-#include <NodeMatrix.h>
-#include <NodeMatrixSubSetPlot.h>
-#include <PlotInterface.h>
+#include "nodes/props/CanvasProperty.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/PlotInterface.h"
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSet>
 #include <QAction>
-#include <PlotCurve.h>
-#include <TaggedCurve.h>
+#include "qwtext/PlotCurve.h"
+#include "qwtext/TaggedCurve.h"
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
 
-#include "GuidTag.h"
-#include "DeceiveWidget.h"
-#include "MatrixSubSetSeriesData.h"
-#include "NearestPoint.h"
-#include "PlotPicker.h"
-#include "PropertyTreeView.h"
+#include "qwtext/GuidTag.h"
+#include "plot2d/DeceiveWidget.h"
+#include "plot2d/MatrixSubSetSeriesData.h"
+#include "plot2d/NearestPoint.h"
+#include "plot2d/PlotPicker.h"
+#include "plot2d/PropertyTreeView.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,4 +1,4 @@
-#include "PropertyTreeView.h"
+#include "plot2d/PropertyTreeView.h"
 
 PropertyTreeView::PropertyTreeView(QWidget* parent) : QTreeView(parent), m_model(new QStandardItemModel(this))
 {

@@ -1,13 +1,13 @@
-#include "QwtPickerPopMenu.h"
+#include "plot2d/QwtPickerPopMenu.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <nodePreferenceValue.h>
+#include "nodes/settings/nodePreferenceValue.h"
 #include <qwt_plot.h>
 
-#include "QwtPlotEx.h"
+#include "plot2d/QwtPlotEx.h"
 
 using KVB::Interfaces::nodePreferenceValue;
 

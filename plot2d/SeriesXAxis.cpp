@@ -1,6 +1,6 @@
-#include "SeriesXAxis.h"
+#include "plot2d/SeriesXAxis.h"
 
-#include <NodeMatrix.h>
+#include "nodes/matrix/NodeMatrix.h"
 
 bool SeriesXAxis::fits(const KVB::Interfaces::NodeMatrix* matrix, int direction, int index, int rows, int cols,
                        int xSource)

@@ -1,6 +1,6 @@
-#include "SpectrogramData.h"
+#include "plot2d/SpectrogramData.h"
 
-#include <NodeMatrixSubSet.h>
+#include "nodes/matrix/NodeMatrixSubSet.h"
 #include <QtGlobal>
 
 SpectrogramData::SpectrogramData(KVB::Interfaces::NodeMatrixSubSet* node) : m_node(node)

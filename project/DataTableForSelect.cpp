@@ -1,4 +1,4 @@
-#include "DataTableForSelect.h"
+#include "project/DataTableForSelect.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "FreezeTabeView.h"
-#include "NodeBase.h"
-#include "tableView.h"
+#include "tables/FreezeTabeView.h"
+#include "nodes/core/NodeBase.h"
+#include "tables/tableView.h"
 
 using KVB::Interfaces::NodeBase;
 

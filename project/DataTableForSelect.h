@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "MdiChildMatrix.h"
+#include "tables/MdiChildMatrix.h"
 
 class QTableView;
 

@@ -1,4 +1,4 @@
-#include "DefineRangeDlg.h"
+#include "project/DefineRangeDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include "DataTableForSelect.h"
-#include "RangeText.h"
+#include "project/DataTableForSelect.h"
+#include "project/RangeText.h"
 
 DefineLineRangeDlg::DefineLineRangeDlg(KVB::Interfaces::NodeBase* matrix, const QString& initialText, bool rows,
                                        QWidget* parent)

@@ -1,4 +1,4 @@
-#include "DefineRowColRangeDlg.h"
+#include "project/DefineRowColRangeDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,9 +10,9 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
-#include "DataTableForSelect.h"
-#include "NodeMatrix.h"
-#include "RangeText.h"
+#include "project/DataTableForSelect.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "project/RangeText.h"
 
 using KVB::Interfaces::NodeMatrix;
 

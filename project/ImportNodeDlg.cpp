@@ -1,12 +1,12 @@
-#include "ImportNodeDlg.h"
+#include "project/ImportNodeDlg.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "NodeBase.h"
-#include "ProjectTreeModel.h"
+#include "nodes/core/NodeBase.h"
+#include "project/model/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

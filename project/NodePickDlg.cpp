@@ -1,4 +1,4 @@
-#include "NodePickDlg.h"
+#include "project/NodePickDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

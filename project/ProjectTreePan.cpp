@@ -1,4 +1,4 @@
-#include "ProjectTreePan.h"
+#include "project/ProjectTreePan.h"
 
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -8,9 +8,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "NodeBase.h"
-#include "ProjectTreeModel.h"
-#include "ProjectTreeView.h"
+#include "nodes/core/NodeBase.h"
+#include "project/model/ProjectTreeModel.h"
+#include "project/ProjectTreeView.h"
 
 using KVB::Interfaces::NodeBase;
 

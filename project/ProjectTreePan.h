@@ -4,8 +4,8 @@
 #include <QVector>
 #include <QWidget>
 
-#include "NodeBase.h"
-#include "PlotInterface.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/plot/PlotInterface.h"
 
 class QMainWindow;
 class QTabWidget;

@@ -1,4 +1,4 @@
-#include "ProjectTreeView.h"
+#include "project/ProjectTreeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,28 +18,28 @@
 
 #include <cmath>
 
-#include "DefineRowColRangeDlg.h"
-#include "Msg.h"
-#include "NodeBase.h"
-#include "NodeBatchTreatment.h"
-#include "NodeFoldProjectFavorites.h"
-#include "NodeKinds.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixDataRef.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeMatrixSubSetPlot.h"
-#include "NodeMatrixSubSetPlot_3D.h"
-#include "NodeProjectFavorites.h"
-#include "ProjectFile.h"
-#include "ProjectTreeModel.h"
-#include "RangeText.h"
-#include "ReportMsg.h"
-#include "SaveModelToFileDlg.h"
-#include "SearchNodeDlg.h"
-#include "models/NodeModel.h"
-#include "nodePreferenceValue.h"
+#include "project/DefineRowColRangeDlg.h"
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeFoldProjectFavorites.h"
+#include "project/model/NodeKinds.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/io/ProjectFile.h"
+#include "project/model/ProjectTreeModel.h"
+#include "project/RangeText.h"
+#include "nodes/core/ReportMsg.h"
+#include "project/SaveModelToFileDlg.h"
+#include "project/SearchNodeDlg.h"
+#include "nodes/models/NodeModel.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
 using namespace KVB::Interfaces;
 

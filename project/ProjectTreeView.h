@@ -4,7 +4,7 @@
 #include <QTreeView>
 #include <QVector>
 
-#include "PlotInterface.h"
+#include "nodes/plot/PlotInterface.h"
 
 class QMenu;
 class ProjectTreeModel;

@@ -1,4 +1,4 @@
-#include "RangeText.h"
+#include "project/RangeText.h"
 
 #include <QCoreApplication>
 #include <QStringList>

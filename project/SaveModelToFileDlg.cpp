@@ -1,11 +1,11 @@
-#include "SaveModelToFileDlg.h"
+#include "project/SaveModelToFileDlg.h"
 
 #include <QDialogButtonBox>
 #include <QSplitter>
 #include <QTreeWidget>
 
-#include "NodeBase.h"
-#include "NodeKinds.h"
+#include "nodes/core/NodeBase.h"
+#include "project/model/NodeKinds.h"
 
 using KVB::Interfaces::NodeBase;
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "NodePickDlg.h"
+#include "project/NodePickDlg.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "SearchNodeDlg.h"
+#include "project/SearchNodeDlg.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "NodeBase.h"
-#include "ProjectTreeView.h"
+#include "nodes/core/NodeBase.h"
+#include "project/ProjectTreeView.h"
 
 using KVB::Interfaces::NodeBase;
 

@@ -1,4 +1,4 @@
-#include "CreateRangeWidget.h"
+#include "tables/CreateRangeWidget.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,14 +13,14 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "NodeHashMap.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSetPlot.h"
-#include "NodeTypes.h"
-#include "ProjectTreeModel.h"
-#include "models/results/NodeModelBiplotBase.h"
+#include "nodes/core/NodeHashMap.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeTypes.h"
+#include "project/model/ProjectTreeModel.h"
+#include "nodes/models/results/NodeModelBiplotBase.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,4 +1,4 @@
-#include "CustomizeTableView.h"
+#include "tables/CustomizeTableView.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include "NotDisappearMenu.h"
+#include "app/base/NotDisappearMenu.h"
 
 namespace {
 const char* const kFileName = "HideColumnsConfigure.ZKD";

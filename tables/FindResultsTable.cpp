@@ -1,4 +1,4 @@
-#include "FindResultsTable.h"
+#include "tables/FindResultsTable.h"
 
 #include <QStandardItemModel>
 #include <QTableWidget>

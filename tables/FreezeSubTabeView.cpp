@@ -1,4 +1,4 @@
-#include "FreezeSubTabeView.h"
+#include "tables/FreezeSubTabeView.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -12,18 +12,18 @@
 
 #include <algorithm>
 
-#include "MatrixFixedCSubTableViewModel.h"
-#include "MatrixFixedHSubTableViewModel.h"
-#include "MatrixFixedVSubTableViewModel.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeTypes.h"
-#include "QLineEditDelegate.h"
-#include "TableTextOps.h"
-#include "dialogfind.h"
-#include "subTableView.h"
+#include "tables/models/MatrixFixedCSubTableViewModel.h"
+#include "tables/models/MatrixFixedHSubTableViewModel.h"
+#include "tables/models/MatrixFixedVSubTableViewModel.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeTypes.h"
+#include "tables/QLineEditDelegate.h"
+#include "tables/models/TableTextOps.h"
+#include "tables/dialogfind.h"
+#include "tables/subTableView.h"
 
 using namespace KVB::Interfaces;
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "FrozenTableWidget.h"
-#include "dialogfind.h"
+#include "tables/FrozenTableWidget.h"
+#include "tables/dialogfind.h"
 
 class QAction;
 class QGridLayout;

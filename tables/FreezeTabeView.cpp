@@ -1,4 +1,4 @@
-#include "FreezeTabeView.h"
+#include "tables/FreezeTabeView.h"
 
 #include <QAbstractButton>
 #include <QCursor>
@@ -18,23 +18,23 @@
 
 #include <algorithm>
 
-#include "MatrixFixedCTableViewModel.h"
-#include "MatrixFixedHTableViewModel.h"
-#include "MatrixFixedHeaderTableModel.h"
-#include "MatrixFixedVTableViewModel.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeTypes.h"
-#include "QLineEditDelegate.h"
-#include "TableTextOps.h"
-#include "delegateForFixColTab.h"
-#include "delegateForFixRowTab.h"
-#include "dialogfind.h"
-#include "findAndReplaceTabDlg.h"
-#include "rangeFindDlg.h"
-#include "tableView.h"
+#include "tables/models/MatrixFixedCTableViewModel.h"
+#include "tables/models/MatrixFixedHTableViewModel.h"
+#include "tables/models/MatrixFixedHeaderTableModel.h"
+#include "tables/models/MatrixFixedVTableViewModel.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeTypes.h"
+#include "tables/QLineEditDelegate.h"
+#include "tables/models/TableTextOps.h"
+#include "tables/delegateForFixColTab.h"
+#include "tables/delegateForFixRowTab.h"
+#include "tables/dialogfind.h"
+#include "tables/findAndReplaceTabDlg.h"
+#include "tables/rangeFindDlg.h"
+#include "tables/tableView.h"
 
 using namespace KVB::Interfaces;
 

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "FrozenTableWidget.h"
-#include "dialogfind.h"
-#include "findAndReplaceTabDlg.h"
-#include "rangeFindDlg.h"
+#include "tables/FrozenTableWidget.h"
+#include "tables/dialogfind.h"
+#include "tables/findAndReplaceTabDlg.h"
+#include "tables/rangeFindDlg.h"
 
 class QAbstractItemModel;
 class QPushButton;

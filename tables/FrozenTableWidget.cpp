@@ -1,4 +1,4 @@
-#include "FrozenTableWidget.h"
+#include "tables/FrozenTableWidget.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "TableTextOps.h"
+#include "tables/models/TableTextOps.h"
 
 FrozenTableWidget::FrozenTableWidget(QWidget* parent)
     : QWidget(parent)

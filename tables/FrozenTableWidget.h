@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "dialogfind.h"
+#include "tables/dialogfind.h"
 
 class QAbstractItemModel;
 class QPushButton;

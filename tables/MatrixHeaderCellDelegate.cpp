@@ -1,8 +1,8 @@
-#include "MatrixHeaderCellDelegate.h"
+#include "tables/MatrixHeaderCellDelegate.h"
 
 #include <QLineEdit>
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 MatrixHeaderCellDelegate::MatrixHeaderCellDelegate(KVB::Interfaces::NodeMatrix* node)
     : QItemDelegate(nullptr), m_node(node)

@@ -1,19 +1,19 @@
-#include "MdiChildMatrix.h"
+#include "tables/MdiChildMatrix.h"
 
 #include <QHBoxLayout>
 
-#include "FreezeTabeView.h"
-#include "MatrixFixedCTableViewModel.h"
-#include "MatrixFixedHTableViewModel.h"
-#include "MatrixFixedVTableViewModel.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSetPlot.h"
-#include "NodeMatrixColSetPlot_3D.h"
-#include "NodeMatrixRowSetPlot.h"
-#include "NodeMatrixRowSetPlot_3D.h"
-#include "NodeMatrixSubSetPlot.h"
-#include "NodeMatrixSubSetPlot_3D.h"
-#include "NodeTypes.h"
+#include "tables/FreezeTabeView.h"
+#include "tables/models/MatrixFixedCTableViewModel.h"
+#include "tables/models/MatrixFixedHTableViewModel.h"
+#include "tables/models/MatrixFixedVTableViewModel.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixColSetPlot.h"
+#include "nodes/plot/NodeMatrixColSetPlot_3D.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/plot/NodeMatrixRowSetPlot_3D.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "nodes/core/NodeTypes.h"
 
 using namespace KVB::Interfaces;
 

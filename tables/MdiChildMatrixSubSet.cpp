@@ -1,16 +1,16 @@
-#include "MdiChildMatrixSubSet.h"
+#include "tables/MdiChildMatrixSubSet.h"
 
 #include <QHBoxLayout>
 
-#include "FreezeSubTabeView.h"
-#include "MatrixFixedCSubTableViewModel.h"
-#include "MatrixFixedHSubTableViewModel.h"
-#include "MatrixFixedVSubTableViewModel.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeMatrixSubSetPlot.h"
-#include "NodeMatrixSubSetPlot_3D.h"
-#include "NodeTypes.h"
+#include "tables/FreezeSubTabeView.h"
+#include "tables/models/MatrixFixedCSubTableViewModel.h"
+#include "tables/models/MatrixFixedHSubTableViewModel.h"
+#include "tables/models/MatrixFixedVSubTableViewModel.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "nodes/core/NodeTypes.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MdiChild.h"
+#include "app/base/MdiChild.h"
 
 class FreezeSubTabeView;
 class MatrixFixedCSubTableViewModel;

@@ -1,4 +1,4 @@
-#include "QLineEditDelegate.h"
+#include "tables/QLineEditDelegate.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "delegateForFixColTab.h"
+#include "tables/delegateForFixColTab.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 delegateForFixColTab::delegateForFixColTab(KVB::Interfaces::NodeMatrix* node, QObject*)
     : MatrixHeaderCellDelegate(node)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixHeaderCellDelegate.h"
+#include "tables/MatrixHeaderCellDelegate.h"
 
 // Cell editor of the matrix editor's fixed columns: a name column takes
 // text, a Y column numbers.

@@ -1,6 +1,6 @@
-#include "delegateForFixRowTab.h"
+#include "tables/delegateForFixRowTab.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 delegateForFixRowTab::delegateForFixRowTab(KVB::Interfaces::NodeMatrix* node, QObject*)
     : MatrixHeaderCellDelegate(node)

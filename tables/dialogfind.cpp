@@ -1,4 +1,4 @@
-#include "dialogfind.h"
+#include "tables/dialogfind.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "findAndReplaceTabDlg.h"
+#include "tables/findAndReplaceTabDlg.h"
 
-#include "FindResultsTable.h"
+#include "tables/FindResultsTable.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "inputYdlg.h"
+#include "tables/inputYdlg.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,11 +16,11 @@
 #include <cmath>
 #include <set>
 
-#include "NodeBase.h"
-#include "NodeTypes.h"
-#include "QLineEditDelegate4QVariant.h"
-#include "TableTextOps.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
+#include "app/base/QLineEditDelegate4QVariant.h"
+#include "tables/models/TableTextOps.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using namespace KVB::Interfaces;
 

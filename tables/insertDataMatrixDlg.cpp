@@ -1,4 +1,4 @@
-#include "insertDataMatrixDlg.h"
+#include "tables/insertDataMatrixDlg.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,8 +14,8 @@
 #include <limits>
 #include <new>
 
-#include "NodeBase.h"
-#include "NodeMatrix.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,6 +1,6 @@
-#include "rangeFindDlg.h"
+#include "tables/rangeFindDlg.h"
 
-#include "FindResultsTable.h"
+#include "tables/FindResultsTable.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "subTableView.h"
+#include "tables/subTableView.h"
 
 #include <QKeyEvent>
 

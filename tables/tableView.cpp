@@ -1,4 +1,4 @@
-#include "tableView.h"
+#include "tables/tableView.h"
 
 #include <QKeyEvent>
 

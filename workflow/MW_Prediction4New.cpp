@@ -1,6 +1,6 @@
-#include "MW_Prediction4New.h"
+#include "workflow/MW_Prediction4New.h"
 
-#include "workflow/Pattern_Prediction4New.h"
+#include "nodes/workflow/Pattern_Prediction4New.h"
 
 MW_Prediction4New::MW_Prediction4New(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_Prediction4New* node, QWidget* parent)
     : MainWindowChild(plotPage, node, parent)

@@ -1,6 +1,6 @@
-#include "MW_Pretreat.h"
+#include "workflow/MW_Pretreat.h"
 
-#include "workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
 
 MW_Pretreat::MW_Pretreat(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_Pretreat* node, QWidget* parent)
     : MainWindowChild(plotPage, node, parent)

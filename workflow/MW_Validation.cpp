@@ -1,6 +1,6 @@
-#include "MW_Validation.h"
+#include "workflow/MW_Validation.h"
 
-#include "workflow/Pattern_Validation.h"
+#include "nodes/workflow/Pattern_Validation.h"
 
 MW_Validation::MW_Validation(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_Validation* node, QWidget* parent)
     : MainWindowChild(plotPage, node, parent)

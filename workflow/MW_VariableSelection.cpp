@@ -1,6 +1,6 @@
-#include "MW_VariableSelection.h"
+#include "workflow/MW_VariableSelection.h"
 
-#include "workflow/Pattern_VariableSelection.h"
+#include "nodes/workflow/Pattern_VariableSelection.h"
 
 MW_VariableSelection::MW_VariableSelection(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_VariableSelection* node, QWidget* parent)
     : MainWindowChild(plotPage, node, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainWindowChild.h"
+#include "workflow/MainWindowChild.h"
 
 namespace KVB {
 namespace Interfaces {

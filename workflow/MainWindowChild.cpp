@@ -1,12 +1,12 @@
-#include "MainWindowChild.h"
+#include "workflow/MainWindowChild.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "NodeBase.h"
-#include "RibbonPage.h"
+#include "nodes/core/NodeBase.h"
+#include "ribbon/RibbonPage.h"
 
 MainWindowChild::MainWindowChild(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* stepNode, QWidget* parent)
     : QWidget(parent), m_plotPage(plotPage), m_stepNode(stepNode)

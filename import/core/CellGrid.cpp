@@ -1,6 +1,6 @@
-#include "CellGrid.h"
+#include "import/core/CellGrid.h"
 
-#include "HugePageHint.h"
+#include "import/core/HugePageHint.h"
 
 #include <algorithm>
 

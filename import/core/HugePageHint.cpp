@@ -1,4 +1,4 @@
-#include "HugePageHint.h"
+#include "import/core/HugePageHint.h"
 
 #ifdef __linux__
 #include <sys/mman.h>

@@ -1,6 +1,6 @@
-#include "ImportLineMarks.h"
+#include "import/core/ImportLineMarks.h"
 
-#include "LoadDataTableModel.h"
+#include "import/core/LoadDataTableModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "LoadDataTableModel.h"
+#include "import/core/LoadDataTableModel.h"
 
 #include <QColor>
 

@@ -1,10 +1,10 @@
-#include "LoadModeMatrixBuilder.h"
+#include "import/core/LoadModeMatrixBuilder.h"
 
-#include "TargetAxisInterpolator.h"
-#include "TextTableReader.h"
+#include "import/core/TargetAxisInterpolator.h"
+#include "import/core/TextTableReader.h"
 
-#include "NodeBase.h"
-#include "NodeMatrix.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportedMatrixContent.h"
+#include "import/core/ImportedMatrixContent.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "MarkedTableAssembler.h"
+#include "import/core/MarkedTableAssembler.h"
 
-#include "CellGrid.h"
+#include "import/core/CellGrid.h"
 
-#include "NodeBase.h"
-#include "NodeMatrix.h"
-#include "NodeTypes.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ImportLineMarks.h"
-#include "ImportedMatrixContent.h"
+#include "import/core/ImportLineMarks.h"
+#include "import/core/ImportedMatrixContent.h"
 
 #include <QString>
 

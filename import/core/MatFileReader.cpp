@@ -1,4 +1,4 @@
-#include "MatFileReader.h"
+#include "import/core/MatFileReader.h"
 
 #include <matio.h>
 

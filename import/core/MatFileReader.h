@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatVariableInfo.h"
+#include "import/core/MatVariableInfo.h"
 
 #include <QByteArray>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "PreviewGridModel.h"
+#include "import/core/PreviewGridModel.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "SheetModel.h"
+#include "import/core/SheetModel.h"
 
-#include "Cell.h"
-#include "Format.h"
-#include "Worksheet.h"
+#include "xlsx/Cell.h"
+#include "xlsx/Format.h"
+#include "xlsx/Worksheet.h"
 
 #include <QBrush>
 

@@ -1,10 +1,10 @@
-#include "SheetModelExt.h"
+#include "import/core/SheetModelExt.h"
 
-#include "Cell.h"
-#include "Format.h"
-#include "LoadDataTableModel.h"
-#include "SheetModel.h"
-#include "Worksheet.h"
+#include "xlsx/Cell.h"
+#include "xlsx/Format.h"
+#include "import/core/LoadDataTableModel.h"
+#include "import/core/SheetModel.h"
+#include "xlsx/Worksheet.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "TargetAxisInterpolator.h"
+#include "import/core/TargetAxisInterpolator.h"
 
-#include "nr3wrapper.h"
+#include "algorithms/nr3wrapper.h"
 
 #include <algorithm>
 #include <cmath>

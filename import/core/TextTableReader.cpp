@@ -1,6 +1,6 @@
-#include "TextTableReader.h"
+#include "import/core/TextTableReader.h"
 
-#include "HugePageHint.h"
+#include "import/core/HugePageHint.h"
 
 #include <QCoreApplication>
 #include <QFile>

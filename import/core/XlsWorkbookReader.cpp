@@ -1,6 +1,6 @@
-#include "XlsWorkbookReader.h"
+#include "import/core/XlsWorkbookReader.h"
 
-#include "TextTableReader.h"
+#include "import/core/TextTableReader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "XlsxSheetGrid.h"
+#include "import/core/XlsxSheetGrid.h"
 
-#include "TextTableReader.h"
+#include "import/core/TextTableReader.h"
 
-#include "Document.h"
-#include "Worksheet.h"
+#include "xlsx/Document.h"
+#include "xlsx/Worksheet.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellGrid.h"
+#include "import/core/CellGrid.h"
 
 #include <QString>
 #include <QStringList>

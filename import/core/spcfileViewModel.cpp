@@ -1,4 +1,4 @@
-#include "spcfileViewModel.h"
+#include "import/core/spcfileViewModel.h"
 
 spcfileViewModel::spcfileViewModel()
     : QStandardItemModel(nullptr)

@@ -1,4 +1,4 @@
-#include "ArrowSymbol.h"
+#include "import/spectra/ArrowSymbol.h"
 
 #include <QPainterPath>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "FolderSpectrumImportDlg.h"
+#include "import/spectra/FolderSpectrumImportDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,15 +21,15 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_magnifier.h>
 
-#include "QwtPlotZoomerEx.h"
-#include "TaggedCurve.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+#include "qwtext/TaggedCurve.h"
 
 #include <cmath>
 
-#include "NodeBase.h"
-#include "ProjectTreeModel.h"
-#include "PropertyBase.h"
-#include "nodePreferenceValue.h"
+#include "nodes/core/NodeBase.h"
+#include "project/model/ProjectTreeModel.h"
+#include "nodes/props/PropertyBase.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
 using KVB::Interfaces::NodeBase;
 

@@ -1,12 +1,12 @@
-#include "LoadDataFromFossDlg.h"
+#include "import/spectra/LoadDataFromFossDlg.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
-#include "FossReader.h"
-#include "NodeMatrix.h"
-#include "SpectrumFile.h"
+#include "import/spectra/readers/FossReader.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderSpectrumImportDlg.h"
-#include "ReadFoss_Result.h"
+#include "import/spectra/FolderSpectrumImportDlg.h"
+#include "import/spectra/readers/ReadFoss_Result.h"
 
 // Imports the samples of FOSS text files of one folder (spectra, names and
 // Y values) into a new data matrix "new Data".

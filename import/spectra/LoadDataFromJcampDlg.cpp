@@ -1,4 +1,4 @@
-#include "LoadDataFromJcampDlg.h"
+#include "import/spectra/LoadDataFromJcampDlg.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,10 +12,10 @@
 #include <cmath>
 #include <vector>
 
-#include "JcampReader.h"
-#include "NodeMatrix.h"
-#include "SpectrumFile.h"
-#include "interpolateFolderData.h"
+#include "import/spectra/readers/JcampReader.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "import/spectra/readers/SpectrumFile.h"
+#include "import/spectra/readers/interpolateFolderData.h"
 
 LoadDataFromJcampDlg::LoadDataFromJcampDlg(KVB::Interfaces::NodeBase* root, ProjectTreeModel* model)
     : FolderSpectrumImportDlg(root, model, tr("Load JCAMP-DX Files"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderSpectrumImportDlg.h"
-#include "ReadJcamp_Result.h"
+#include "import/spectra/FolderSpectrumImportDlg.h"
+#include "import/spectra/readers/ReadJcamp_Result.h"
 
 class QComboBox;
 

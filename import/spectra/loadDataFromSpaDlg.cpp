@@ -1,10 +1,10 @@
-#include "loadDataFromSpaDlg.h"
+#include "import/spectra/loadDataFromSpaDlg.h"
 
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "NodeMatrix.h"
-#include "SpaReader.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "import/spectra/readers/SpaReader.h"
 
 using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FolderSpectrumImportDlg.h"
-#include "ReadSpa_Result.h"
+#include "import/spectra/FolderSpectrumImportDlg.h"
+#include "import/spectra/readers/ReadSpa_Result.h"
 
 // Imports SPA files of one folder, one spectrum per file, into a new data
 // matrix named after the first file, on the first file's axis.

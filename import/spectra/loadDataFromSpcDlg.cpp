@@ -1,4 +1,4 @@
-#include "loadDataFromSpcDlg.h"
+#include "import/spectra/loadDataFromSpcDlg.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -12,15 +12,15 @@
 #include <qwt_plot_marker.h>
 #include <qwt_text.h>
 
-#include "TaggedMarker.h"
-#include "inputYdlg.h"
+#include "qwtext/TaggedMarker.h"
+#include "tables/inputYdlg.h"
 
 #include <cmath>
 
-#include "ArrowSymbol.h"
-#include "NodeMatrix.h"
-#include "gramsspc.h"
-#include "SpcFolderReader.h"
+#include "import/spectra/ArrowSymbol.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "import/spectra/readers/gramsspc.h"
+#include "import/spectra/readers/SpcFolderReader.h"
 
 using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FolderSpectrumImportDlg.h"
+#include "import/spectra/FolderSpectrumImportDlg.h"
 
 // Imports GRAMS SPC files of one folder into a new data matrix: every
 // subfile is one spectrum; descending files are turned ascending, and the

@@ -1,4 +1,4 @@
-#include "LogFile.h"
+#include "algorithms/LogFile.h"
 
 #include <QDateTime>
 #include <QDir>

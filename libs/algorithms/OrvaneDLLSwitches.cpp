@@ -1,4 +1,4 @@
-#include "OrvaneDLLSwitches.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 
 #include <QThread>
 

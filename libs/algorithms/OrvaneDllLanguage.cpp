@@ -1,4 +1,4 @@
-#include "OrvaneDllLanguage.h"
+#include "algorithms/OrvaneDllLanguage.h"
 
 namespace KVB {
 

@@ -1,4 +1,4 @@
-#include "nr3wrapper.h"
+#include "algorithms/nr3wrapper.h"
 
 #include <algorithm>
 #include <cmath>

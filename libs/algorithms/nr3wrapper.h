@@ -2,7 +2,7 @@
 
 #include <armadillo>
 
-#include "Result.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace nr3wrapper {

@@ -1,4 +1,4 @@
-#include "GuidTag.h"
+#include "qwtext/GuidTag.h"
 
 #include <qwt_plot_item.h>
 

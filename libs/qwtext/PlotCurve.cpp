@@ -1,4 +1,4 @@
-#include "PlotCurve.h"
+#include "qwtext/PlotCurve.h"
 
 #include <QPainter>
 #include <qwt_painter.h>

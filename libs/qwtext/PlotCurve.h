@@ -7,8 +7,8 @@
 #include <qwt_plot_seriesitem.h>
 #include <qwt_series_store.h>
 
-#include "GuidTag.h"
-#include "Symbol.h"
+#include "qwtext/GuidTag.h"
+#include "qwtext/Symbol.h"
 
 // An object drawn on a plot by the user: a line, rectangle, ellipse (in the
 // box of its two points), arrow (line with a Symbol head) or text (its lines

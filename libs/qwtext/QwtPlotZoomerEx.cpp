@@ -1,4 +1,4 @@
-#include "QwtPlotZoomerEx.h"
+#include "qwtext/QwtPlotZoomerEx.h"
 
 #include <QMouseEvent>
 #include <QPen>

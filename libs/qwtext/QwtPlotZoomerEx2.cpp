@@ -1,4 +1,4 @@
-#include "QwtPlotZoomerEx2.h"
+#include "qwtext/QwtPlotZoomerEx2.h"
 
 #include <QPolygon>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QwtPlotZoomerEx.h"
+#include "qwtext/QwtPlotZoomerEx.h"
 
 // The zoomer of the hand-correction plots: like QwtPlotZoomerEx, but a
 // rubber rectangle must be at least 20 pixels wide or high, and a narrow one

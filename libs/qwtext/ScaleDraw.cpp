@@ -1,4 +1,4 @@
-#include "ScaleDraw.h"
+#include "qwtext/ScaleDraw.h"
 
 #include <cmath>
 

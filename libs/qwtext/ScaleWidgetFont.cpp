@@ -1,4 +1,4 @@
-#include "ScaleWidgetFont.h"
+#include "qwtext/ScaleWidgetFont.h"
 
 #include <QFont>
 #include <qwt_scale_widget.h>

@@ -1,4 +1,4 @@
-#include "Symbol.h"
+#include "qwtext/Symbol.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "TaggedBarChart.h"
+#include "qwtext/TaggedBarChart.h"
 
 TaggedBarChart::TaggedBarChart(const QString& title) : QwtPlotMultiBarChart(title) {}
 

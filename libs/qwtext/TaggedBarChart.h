@@ -3,7 +3,7 @@
 #include <qwt_column_symbol.h>
 #include <qwt_plot_multi_barchart.h>
 
-#include "GuidTag.h"
+#include "qwtext/GuidTag.h"
 
 // A QwtPlotMultiBarChart that carries a GUID (QwtExt::setGUID / getGUID).
 class TaggedBarChart : public QwtPlotMultiBarChart, public GuidTag

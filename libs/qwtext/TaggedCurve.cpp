@@ -1,4 +1,4 @@
-#include "TaggedCurve.h"
+#include "qwtext/TaggedCurve.h"
 
 TaggedCurve::TaggedCurve(const QString& title) : QwtPlotCurve(title) {}
 

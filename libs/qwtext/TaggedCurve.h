@@ -2,7 +2,7 @@
 
 #include <qwt_plot_curve.h>
 
-#include "GuidTag.h"
+#include "qwtext/GuidTag.h"
 
 // A QwtPlotCurve that carries a GUID (QwtExt::setGUID / getGUID).
 class TaggedCurve : public QwtPlotCurve, public GuidTag

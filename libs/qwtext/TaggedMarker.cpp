@@ -1,4 +1,4 @@
-#include "TaggedMarker.h"
+#include "qwtext/TaggedMarker.h"
 
 TaggedMarker::TaggedMarker(const QString& title) : QwtPlotMarker(title) {}
 

@@ -2,7 +2,7 @@
 
 #include <qwt_plot_marker.h>
 
-#include "GuidTag.h"
+#include "qwtext/GuidTag.h"
 
 // A QwtPlotMarker that carries a GUID (QwtExt::setGUID / getGUID).
 class TaggedMarker : public QwtPlotMarker, public GuidTag

@@ -1,4 +1,4 @@
-#include "TaggedSpectrogram.h"
+#include "qwtext/TaggedSpectrogram.h"
 
 TaggedSpectrogram::TaggedSpectrogram(const QString& title) : QwtPlotSpectrogram(title) {}
 

@@ -2,7 +2,7 @@
 
 #include <qwt_plot_spectrogram.h>
 
-#include "GuidTag.h"
+#include "qwtext/GuidTag.h"
 
 // A QwtPlotSpectrogram that carries a GUID (QwtExt::setGUID / getGUID).
 class TaggedSpectrogram : public QwtPlotSpectrogram, public GuidTag

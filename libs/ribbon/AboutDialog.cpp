@@ -1,4 +1,4 @@
-#include "AboutDialog.h"
+#include "ribbon/AboutDialog.h"
 
 #include <QPixmap>
 

@@ -1,8 +1,8 @@
-#include "OfficeColorScheme.h"
+#include "ribbon/OfficeColorScheme.h"
 
 #include <QWidget>
 
-#include "OfficeStyle.h"
+#include "ribbon/OfficeStyle.h"
 
 namespace Qtitan {
 

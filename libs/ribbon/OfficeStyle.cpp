@@ -1,4 +1,4 @@
-#include "OfficeStyle.h"
+#include "ribbon/OfficeStyle.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-#include "OfficeColorScheme.h"
+#include "ribbon/OfficeColorScheme.h"
 
 namespace Qtitan {
 

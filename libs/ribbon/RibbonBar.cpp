@@ -1,4 +1,4 @@
-#include "RibbonBar.h"
+#include "ribbon/RibbonBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,15 +8,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "OfficeColorScheme.h"
-#include "OfficeStyle.h"
-#include "RibbonButton.h"
-#include "RibbonGroup.h"
-#include "RibbonPage.h"
-#include "RibbonQuickAccessBar.h"
-#include "RibbonStyle.h"
-#include "RibbonSystemButton.h"
-#include "RibbonTabBar.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/OfficeStyle.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonPage.h"
+#include "ribbon/RibbonQuickAccessBar.h"
+#include "ribbon/RibbonStyle.h"
+#include "ribbon/RibbonSystemButton.h"
+#include "ribbon/RibbonTabBar.h"
 
 namespace Qtitan {
 

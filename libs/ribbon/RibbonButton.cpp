@@ -1,4 +1,4 @@
-#include "RibbonButton.h"
+#include "ribbon/RibbonButton.h"
 
 #include <QAction>
 #include <QHelpEvent>
@@ -9,10 +9,10 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 
-#include "OfficeColorScheme.h"
-#include "OfficeStyle.h"
-#include "RibbonStyle.h"
-#include "RibbonToolTip.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/OfficeStyle.h"
+#include "ribbon/RibbonStyle.h"
+#include "ribbon/RibbonToolTip.h"
 
 namespace Qtitan {
 

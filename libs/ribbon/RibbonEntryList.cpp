@@ -1,4 +1,4 @@
-#include "RibbonEntryList.h"
+#include "ribbon/RibbonEntryList.h"
 
 #include <QAction>
 #include <QEvent>

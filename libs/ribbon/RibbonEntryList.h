@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "RibbonButton.h"
+#include "ribbon/RibbonButton.h"
 
 class QAction;
 class QVBoxLayout;

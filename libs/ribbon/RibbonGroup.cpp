@@ -1,4 +1,4 @@
-#include "RibbonGroup.h"
+#include "ribbon/RibbonGroup.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -10,10 +10,10 @@
 #include <QPainterPath>
 #include <QWidgetAction>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonPage.h"
-#include "RibbonStyle.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonPage.h"
+#include "ribbon/RibbonStyle.h"
 
 namespace Qtitan {
 

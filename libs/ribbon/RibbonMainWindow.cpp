@@ -1,6 +1,6 @@
-#include "RibbonMainWindow.h"
+#include "ribbon/RibbonMainWindow.h"
 
-#include "RibbonBar.h"
+#include "ribbon/RibbonBar.h"
 
 namespace Qtitan {
 

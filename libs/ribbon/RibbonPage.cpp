@@ -1,13 +1,13 @@
-#include "RibbonPage.h"
+#include "ribbon/RibbonPage.h"
 
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QToolButton>
 
-#include "OfficeColorScheme.h"
-#include "RibbonBar.h"
-#include "RibbonGroup.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonGroup.h"
 
 namespace Qtitan {
 

@@ -1,4 +1,4 @@
-#include "RibbonQuickAccessBar.h"
+#include "ribbon/RibbonQuickAccessBar.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "RibbonButton.h"
+#include "ribbon/RibbonButton.h"
 
 namespace Qtitan {
 

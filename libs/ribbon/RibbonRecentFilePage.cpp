@@ -1,4 +1,4 @@
-#include "RibbonRecentFilePage.h"
+#include "ribbon/RibbonRecentFilePage.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonEntryList.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonEntryList.h"
 
 namespace Qtitan {
 

@@ -1,4 +1,4 @@
-#include "RibbonStyle.h"
+#include "ribbon/RibbonStyle.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OfficeStyle.h"
+#include "ribbon/OfficeStyle.h"
 
 class QWidget;
 

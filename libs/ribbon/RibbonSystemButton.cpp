@@ -1,14 +1,14 @@
-#include "RibbonSystemButton.h"
+#include "ribbon/RibbonSystemButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonStyle.h"
-#include "RibbonSystemPopupBar.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonStyle.h"
+#include "ribbon/RibbonSystemPopupBar.h"
 
 namespace Qtitan {
 

@@ -1,4 +1,4 @@
-#include "RibbonSystemPopupBar.h"
+#include "ribbon/RibbonSystemPopupBar.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <QStackedWidget>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonEntryList.h"
-#include "RibbonRecentFilePage.h"
-#include "RibbonSystemPopupPage.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonEntryList.h"
+#include "ribbon/RibbonRecentFilePage.h"
+#include "ribbon/RibbonSystemPopupPage.h"
 
 namespace Qtitan {
 

@@ -1,4 +1,4 @@
-#include "RibbonSystemPopupPage.h"
+#include "ribbon/RibbonSystemPopupPage.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonEntryList.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonEntryList.h"
 
 namespace Qtitan {
 

@@ -1,12 +1,12 @@
-#include "RibbonTabBar.h"
+#include "ribbon/RibbonTabBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonStyle.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonStyle.h"
 
 namespace Qtitan {
 

@@ -1,4 +1,4 @@
-#include "RibbonToolTip.h"
+#include "ribbon/RibbonToolTip.h"
 
 #include <QToolTip>
 

@@ -1,4 +1,4 @@
-#include "AbstractSheet.h"
+#include "xlsx/AbstractSheet.h"
 
 namespace QXlsx {
 

@@ -1,4 +1,4 @@
-#include "Cell.h"
+#include "xlsx/Cell.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Format.h"
+#include "xlsx/Format.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "CellRange.h"
+#include "xlsx/CellRange.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Chartsheet.h"
+#include "xlsx/Chartsheet.h"
 
 namespace QXlsx {
 

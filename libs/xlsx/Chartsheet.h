@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractSheet.h"
+#include "xlsx/AbstractSheet.h"
 
 namespace QXlsx {
 

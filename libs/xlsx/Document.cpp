@@ -1,10 +1,10 @@
-#include "Document.h"
+#include "xlsx/Document.h"
 
-#include "Cell.h"
-#include "Chartsheet.h"
-#include "Format.h"
-#include "Worksheet.h"
-#include "ZipPackage.h"
+#include "xlsx/Cell.h"
+#include "xlsx/Chartsheet.h"
+#include "xlsx/Format.h"
+#include "xlsx/Worksheet.h"
+#include "xlsx/ZipPackage.h"
 
 #include <QColor>
 #include <QFileInfo>

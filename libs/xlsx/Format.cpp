@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "xlsx/Format.h"
 
 #include <QSharedData>
 

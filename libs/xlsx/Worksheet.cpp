@@ -1,4 +1,4 @@
-#include "Worksheet.h"
+#include "xlsx/Worksheet.h"
 
 #include <algorithm>
 

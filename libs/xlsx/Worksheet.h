@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AbstractSheet.h"
-#include "Cell.h"
-#include "CellRange.h"
+#include "xlsx/AbstractSheet.h"
+#include "xlsx/Cell.h"
+#include "xlsx/CellRange.h"
 
 #include <QVariant>
 #include <deque>

@@ -1,9 +1,9 @@
-#include "FlatTableModel.h"
+#include "tables/models/FlatTableModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "TableTextOps.h"
+#include "tables/models/TableTextOps.h"
 
 FlatTableModel::FlatTableModel(QObject* parent)
     : QStandardItemModel(parent)

@@ -1,6 +1,6 @@
-#include "MatrixFixedCSubTableViewModel.h"
+#include "tables/models/MatrixFixedCSubTableViewModel.h"
 
-#include "NodeMatrixSubSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
 
 using KVB::Interfaces::NodeMatrixSubSet;
 

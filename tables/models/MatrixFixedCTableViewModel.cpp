@@ -1,12 +1,12 @@
-#include "MatrixFixedCTableViewModel.h"
+#include "tables/models/MatrixFixedCTableViewModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <cmath>
 
-#include "NodeMatrix.h"
-#include "TableTextOps.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "tables/models/TableTextOps.h"
 
 using KVB::Interfaces::NodeMatrix;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixTableModel.h"
+#include "tables/models/MatrixTableModel.h"
 
 // The centre table of a data matrix: one row per sample, one column per
 // variable, each cell the value read live from the node. Edits go straight

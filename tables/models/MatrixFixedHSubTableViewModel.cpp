@@ -1,9 +1,9 @@
-#include "MatrixFixedHSubTableViewModel.h"
+#include "tables/models/MatrixFixedHSubTableViewModel.h"
 
 #include <QColor>
 
-#include "NodeMatrix.h"
-#include "NodeMatrixSubSet.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
 
 using KVB::Interfaces::NodeMatrix;
 using KVB::Interfaces::NodeMatrixSubSet;

@@ -1,6 +1,6 @@
-#include "MatrixFixedHTableViewModel.h"
+#include "tables/models/MatrixFixedHTableViewModel.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 MatrixFixedHTableViewModel::MatrixFixedHTableViewModel(QObject* parent)
     : MatrixFixedHeaderTableModel(Qt::Vertical, parent)

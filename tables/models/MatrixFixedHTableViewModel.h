@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixFixedHeaderTableModel.h"
+#include "tables/models/MatrixFixedHeaderTableModel.h"
 
 // The fixed rows above a matrix's values: its label rows (texts), then its
 // X rows (numbers), one column per variable. Row headers are the label-row

@@ -1,4 +1,4 @@
-#include "MatrixFixedHeaderTableModel.h"
+#include "tables/models/MatrixFixedHeaderTableModel.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "NodeMatrix.h"
-#include "TableTextOps.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "tables/models/TableTextOps.h"
 
 using KVB::Interfaces::NodeMatrix;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixTableModel.h"
+#include "tables/models/MatrixTableModel.h"
 
 // The frozen header tables of a matrix, seen along their header lines: the
 // fixed rows above the values (lines are rows: label rows, then X rows, one

@@ -1,10 +1,10 @@
-#include "MatrixFixedVSubTableViewModel.h"
+#include "tables/models/MatrixFixedVSubTableViewModel.h"
 
 #include <QColor>
 
-#include "NodeMatrix.h"
-#include "NodeMatrixSubSet.h"
-#include "TableTextOps.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "tables/models/TableTextOps.h"
 
 using KVB::Interfaces::NodeMatrix;
 using KVB::Interfaces::NodeMatrixSubSet;

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "FlatTableModel.h"
+#include "tables/models/FlatTableModel.h"
 
 namespace KVB {
 namespace Interfaces {

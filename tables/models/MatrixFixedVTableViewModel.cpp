@@ -1,7 +1,7 @@
-#include "MatrixFixedVTableViewModel.h"
+#include "tables/models/MatrixFixedVTableViewModel.h"
 
-#include "NodeMatrix.h"
-#include "TableTextOps.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "tables/models/TableTextOps.h"
 
 MatrixFixedVTableViewModel::MatrixFixedVTableViewModel(QObject* parent)
     : MatrixFixedHeaderTableModel(Qt::Horizontal, parent)

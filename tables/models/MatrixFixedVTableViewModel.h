@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatrixFixedHeaderTableModel.h"
+#include "tables/models/MatrixFixedHeaderTableModel.h"
 
 // The fixed columns left of a matrix's values: its name columns (texts),
 // then its Y columns (numbers), one row per sample. Column headers are the

@@ -1,6 +1,6 @@
-#include "MatrixTableModel.h"
+#include "tables/models/MatrixTableModel.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 using KVB::Interfaces::NodeMatrix;
 

@@ -1,4 +1,4 @@
-#include "TableTextOps.h"
+#include "tables/models/TableTextOps.h"
 
 #include <QAbstractItemModel>
 #include <QVariant>

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include "LogFile.h"
-#include "OrvaneDLLSwitches.h"
-#include "OrvaneDllLanguage.h"
-#include "nr3wrapper.h"
+#include "algorithms/LogFile.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/OrvaneDllLanguage.h"
+#include "algorithms/nr3wrapper.h"
 
 using namespace KVB;
 

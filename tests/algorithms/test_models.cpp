@@ -7,13 +7,13 @@
 #include <cmath>
 #include <map>
 
-#include "CenterScaler.h"
-#include "FactorAlgorithms.h"
-#include "Gfun.h"
-#include "LatentModel.h"
-#include "Mlr.h"
-#include "ModelStatistics.h"
-#include "PCA.h"
+#include "algorithms/models/CenterScaler.h"
+#include "algorithms/models/FactorAlgorithms.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/LatentModel.h"
+#include "algorithms/models/Mlr.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/PCA.h"
 #include "../ReferenceFixture.h"
 
 using namespace KVB;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "PretreatTestData.h"
-#include "pretreat/Pdist.h"
-#include "pretreat/SampleSelection.h"
+#include "algorithms/pretreat/Pdist.h"
+#include "algorithms/pretreat/SampleSelection.h"
 
 using namespace KVB;
 using KVB::Gfun::Distance_Type;

@@ -8,15 +8,15 @@
 #include <functional>
 
 #include "PretreatTestData.h"
-#include "nr3wrapper.h"
-#include "pretreat/Alignment.h"
-#include "pretreat/Baseline.h"
-#include "pretreat/Calculate.h"
-#include "pretreat/CenterScale.h"
-#include "pretreat/Noise.h"
-#include "pretreat/Normalization.h"
-#include "pretreat/OSC.h"
-#include "pretreat/Reshape.h"
+#include "algorithms/nr3wrapper.h"
+#include "algorithms/pretreat/Alignment.h"
+#include "algorithms/pretreat/Baseline.h"
+#include "algorithms/pretreat/Calculate.h"
+#include "algorithms/pretreat/CenterScale.h"
+#include "algorithms/pretreat/Noise.h"
+#include "algorithms/pretreat/Normalization.h"
+#include "algorithms/pretreat/OSC.h"
+#include "algorithms/pretreat/Reshape.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;

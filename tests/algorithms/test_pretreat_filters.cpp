@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "PretreatTestData.h"
-#include "pretreat/Derivative.h"
-#include "pretreat/Smoothing.h"
+#include "algorithms/pretreat/Derivative.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;

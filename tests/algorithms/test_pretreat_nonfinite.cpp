@@ -7,18 +7,18 @@
 #include <functional>
 #include <limits>
 
-#include "pretreat/Alignment.h"
-#include "pretreat/Baseline.h"
-#include "pretreat/Calculate.h"
-#include "pretreat/CenterScale.h"
-#include "pretreat/Derivative.h"
-#include "pretreat/Noise.h"
-#include "pretreat/Normalization.h"
-#include "pretreat/OSC.h"
-#include "pretreat/Pdist.h"
-#include "pretreat/Reshape.h"
-#include "pretreat/SampleSelection.h"
-#include "pretreat/Smoothing.h"
+#include "algorithms/pretreat/Alignment.h"
+#include "algorithms/pretreat/Baseline.h"
+#include "algorithms/pretreat/Calculate.h"
+#include "algorithms/pretreat/CenterScale.h"
+#include "algorithms/pretreat/Derivative.h"
+#include "algorithms/pretreat/Noise.h"
+#include "algorithms/pretreat/Normalization.h"
+#include "algorithms/pretreat/OSC.h"
+#include "algorithms/pretreat/Pdist.h"
+#include "algorithms/pretreat/Reshape.h"
+#include "algorithms/pretreat/SampleSelection.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;

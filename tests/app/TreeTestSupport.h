@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "ProjectTreeModel.h"
-#include "ProjectTreePan.h"
-#include "ProjectTreeView.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "project/model/ProjectTreeModel.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
 
 namespace TreeTest {
 

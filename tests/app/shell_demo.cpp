@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWebView>
 
-#include "MdiChildStartPage.h"
-#include "StepButtonGroup.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "app/MdiChildStartPage.h"
+#include "app/StepButtonGroup.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 int main(int argc, char** argv)
 {

@@ -5,12 +5,12 @@
 #include <QSplitter>
 #include <QTest>
 
-#include "MdiChild.h"
-#include "MdiChild4.h"
-#include "NodeFactrory.h"
-#include "NodeFolder.h"
-#include "NodeLayout4.h"
-#include "NodeProject.h"
+#include "app/base/MdiChild.h"
+#include "app/MdiChild4.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeLayout4.h"
+#include "nodes/core/NodeProject.h"
 
 using namespace KVB::Interfaces;
 

@@ -9,18 +9,18 @@
 
 #include <cmath>
 
-#include "MethodsNodeProject.h"
-#include "NodeDefultValue.h"
-#include "NodeFactrory.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
-#include "ProjectTreeModel.h"
-#include "ReportMsg.h"
-#include "models/NodeCommandModel.h"
-#include "models/NodeCommandModelSVR.h"
-#include "varsel/NodeCommandVarSelMWPLS.h"
-#include "varsel/NodeCommandVarSelPLSUVE.h"
+#include "project/MethodsNodeProject.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
+#include "project/model/ProjectTreeModel.h"
+#include "nodes/core/ReportMsg.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLS.h"
+#include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 
 using namespace KVB::Interfaces;
 

@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "ModalDriver.h"
-#include "OrvaneDLLSwitches.h"
-#include "nodePreferenceValue.h"
-#include "preferenceSetting.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "nodes/settings/nodePreferenceValue.h"
+#include "app/preferenceSetting.h"
 
 using KVB::Interfaces::nodePreferenceValue;
 

@@ -18,22 +18,22 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "MainWindowNew.h"
-#include "MdiChild.h"
-#include "MdiChild4.h"
+#include "app/MainWindowNew.h"
+#include "app/base/MdiChild.h"
+#include "app/MdiChild4.h"
 #include "ModalDriver.h"
-#include "NodeBatchTreatment.h"
-#include "NodeFoldProjectFavorites.h"
-#include "NodeLayout4.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixRowSetPlot.h"
-#include "NodeProjectFavorites.h"
-#include "NodeTypes.h"
-#include "ProjectFile.h"
-#include "SearchNodeDlg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeFoldProjectFavorites.h"
+#include "nodes/core/NodeLayout4.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/io/ProjectFile.h"
+#include "project/SearchNodeDlg.h"
 #include "TreeTestSupport.h"
-#include "models/NodeModelPLS.h"
+#include "nodes/models/NodeModelPLS.h"
 
 Q_DECLARE_METATYPE(KVB::Interfaces::PlotCurveType)
 

@@ -16,20 +16,20 @@
 #include <cmath>
 #include <cstring>
 
-#include "ImportNodeDlg.h"
-#include "MainWindowNew.h"
+#include "project/ImportNodeDlg.h"
+#include "app/MainWindowNew.h"
 #include "ModalDriver.h"
-#include "NodeFactrory.h"
-#include "NodeFolder.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeTypes.h"
-#include "ProjectFile.h"
-#include "ReportMsg.h"
-#include "SaveModelToFileDlg.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/core/ReportMsg.h"
+#include "project/SaveModelToFileDlg.h"
 #include "TreeTestSupport.h"
-#include "models/NodeModelPLS.h"
-#include "nodePreferenceValue.h"
+#include "nodes/models/NodeModelPLS.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
 using namespace KVB::Interfaces;
 using TreeTest::Shown;

@@ -19,16 +19,16 @@
 #include <cmath>
 #include <limits>
 
-#include "DataTableForSelect.h"
-#include "FreezeTabeView.h"
-#include "DefineRangeDlg.h"
-#include "DefineRowColRangeDlg.h"
+#include "project/DataTableForSelect.h"
+#include "tables/FreezeTabeView.h"
+#include "project/DefineRangeDlg.h"
+#include "project/DefineRowColRangeDlg.h"
 #include "ModalDriver.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeTypes.h"
-#include "RangeText.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeTypes.h"
+#include "project/RangeText.h"
 #include "TreeTestSupport.h"
 
 using namespace KVB::Interfaces;

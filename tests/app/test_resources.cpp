@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "NodeBase.h"
-#include "NodeFactrory.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeFactrory.h"
 
 using namespace KVB::Interfaces;
 

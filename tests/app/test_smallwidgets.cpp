@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ButtonWithNotDisappearMenu.h"
-#include "FlowLayout.h"
-#include "MyLineEdit.h"
-#include "NotDisappearMenu.h"
+#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "app/base/FlowLayout.h"
+#include "app/base/MyLineEdit.h"
+#include "app/base/NotDisappearMenu.h"
 
 namespace {
 

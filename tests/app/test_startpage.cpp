@@ -12,9 +12,9 @@
 #include <QWebFrame>
 #include <QWebPage>
 
-#include "LocalOnlyNetworkAccessManager.h"
-#include "MdiChildStartPage.h"
-#include "MyWebView.h"
+#include "app/LocalOnlyNetworkAccessManager.h"
+#include "app/MdiChildStartPage.h"
+#include "app/MyWebView.h"
 
 namespace {
 

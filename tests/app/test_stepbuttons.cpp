@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "StepButtonGroup.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "app/StepButtonGroup.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using KVB::Interfaces::Pattern_NodeProjectInfo;
 

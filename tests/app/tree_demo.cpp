@@ -13,26 +13,26 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "DefineRowColRangeDlg.h"
-#include "MainWindowNew.h"
-#include "ProjectFile.h"
+#include "project/DefineRowColRangeDlg.h"
+#include "app/MainWindowNew.h"
+#include "nodes/io/ProjectFile.h"
 #include <QDockWidget>
 #include <QTemporaryDir>
-#include "MethodsNodeProject.h"
-#include "NodeFoldProjectFavorites.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeProject.h"
-#include "NodeProjectFavorites.h"
-#include "NodeTypes.h"
-#include "ProjectTreeModel.h"
-#include "ProjectTreePan.h"
-#include "ProjectTreeView.h"
-#include "RibbonStyle.h"
-#include "SearchNodeDlg.h"
-#include "models/NodeModelPLS.h"
+#include "project/MethodsNodeProject.h"
+#include "nodes/core/NodeFoldProjectFavorites.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/core/NodeTypes.h"
+#include "project/model/ProjectTreeModel.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "ribbon/RibbonStyle.h"
+#include "project/SearchNodeDlg.h"
+#include "nodes/models/NodeModelPLS.h"
 
 using namespace KVB::Interfaces;
 

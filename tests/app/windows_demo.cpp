@@ -18,17 +18,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "LoadDataSelectFileTypeDlg.h"
-#include "MainWindowNew.h"
+#include "import/LoadDataSelectFileTypeDlg.h"
+#include "app/MainWindowNew.h"
 #include "ModalDriver.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "PlotTypeDlg.h"
-#include "ProjectTreePan.h"
-#include "ProjectTreeView.h"
-#include "RibbonBar.h"
-#include "RibbonStyle.h"
-#include "loadDataFromExcelDlg2.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "plot2d/PlotTypeDlg.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonStyle.h"
+#include "import/loadDataFromExcelDlg2.h"
 
 using namespace KVB::Interfaces;
 

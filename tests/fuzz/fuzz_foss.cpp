@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "FossReader.h"
+#include "import/spectra/readers/FossReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

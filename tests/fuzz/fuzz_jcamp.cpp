@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "JcampReader.h"
+#include "import/spectra/readers/JcampReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 // libFuzzer target: the SPA reader on arbitrary bytes.
 #include <QByteArray>
 
-#include "SpaReader.h"
+#include "import/spectra/readers/SpaReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

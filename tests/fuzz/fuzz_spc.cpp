@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "SpcFolderReader.h"
-#include "gramsspc.h"
+#include "import/spectra/readers/SpcFolderReader.h"
+#include "import/spectra/readers/gramsspc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

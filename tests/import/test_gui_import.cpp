@@ -6,19 +6,19 @@
 #include "../app/ModalDriver.h"
 #include "ImportTestData.h"
 
-#include "LoadDataSelectFileTypeDlg.h"
-#include "LoadDataTableModel.h"
-#include "MainWindowNew.h"
-#include "StepButtonGroup.h"
-#include "loadDataFromExcelDlg2.h"
-#include "loadDataFromMatlabDlg.h"
-#include "selectMatrixForLoadDataDlg.h"
-#include "nodePreferenceValue.h"
+#include "import/LoadDataSelectFileTypeDlg.h"
+#include "import/core/LoadDataTableModel.h"
+#include "app/MainWindowNew.h"
+#include "app/StepButtonGroup.h"
+#include "import/loadDataFromExcelDlg2.h"
+#include "import/loadDataFromMatlabDlg.h"
+#include "import/selectMatrixForLoadDataDlg.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "RibbonStyle.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "ribbon/RibbonStyle.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -5,14 +5,14 @@
 #include "../app/ModalDriver.h"
 #include "ImportTestData.h"
 
-#include "MainWindowNew.h"
-#include "loadDataFromASCIIDlg.h"
-#include "loadDataFromExcelDlg.h"
-#include "nodePreferenceValue.h"
+#include "app/MainWindowNew.h"
+#include "import/loadDataFromASCIIDlg.h"
+#include "import/loadDataFromExcelDlg.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "RibbonStyle.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "ribbon/RibbonStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,24 +2,24 @@
 // marks, matrix assembly, interpolation onto a target axis.
 #include "ImportTestData.h"
 
-#include "CellGrid.h"
-#include "ImportLineMarks.h"
-#include "LoadDataTableModel.h"
-#include "MatFileReader.h"
-#include "MarkedTableAssembler.h"
-#include "SheetModel.h"
-#include "SheetModelExt.h"
-#include "TargetAxisInterpolator.h"
-#include "TextTableReader.h"
-#include "XlsWorkbookReader.h"
-#include "XlsxSheetGrid.h"
+#include "import/core/CellGrid.h"
+#include "import/core/ImportLineMarks.h"
+#include "import/core/LoadDataTableModel.h"
+#include "import/core/MatFileReader.h"
+#include "import/core/MarkedTableAssembler.h"
+#include "import/core/SheetModel.h"
+#include "import/core/SheetModelExt.h"
+#include "import/core/TargetAxisInterpolator.h"
+#include "import/core/TextTableReader.h"
+#include "import/core/XlsWorkbookReader.h"
+#include "import/core/XlsxSheetGrid.h"
 
-#include "Document.h"
-#include "Worksheet.h"
+#include "xlsx/Document.h"
+#include "xlsx/Worksheet.h"
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // The matrix builders of the simple text and Excel import dialogs, on small
 // tables: regions and names, the three load modes and their refusals, cells
 // that are not numbers, and the per-line separators of the text reading.
-#include "LoadModeMatrixBuilder.h"
-#include "TextTableReader.h"
+#include "import/core/LoadModeMatrixBuilder.h"
+#include "import/core/TextTableReader.h"
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
 
 #include <QStandardItemModel>
 #include <QtTest>

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "NodeBase.h"
+#include "nodes/core/NodeBase.h"
 
 namespace CanonicalXml {
 

@@ -8,7 +8,7 @@
 
 #include <armadillo>
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace TestFixtures {
 

@@ -8,16 +8,16 @@
 #include <atomic>
 #include <memory>
 
-#include "Msg.h"
-#include "NodeBatchTreatment.h"
-#include "NodeMatrix.h"
-#include "ReportMsg.h"
+#include "nodes/core/Msg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/ReportMsg.h"
 #include "TestFixtures.h"
-#include "commands/NodeCommandPretreatSNV.h"
-#include "models/NodeCommandModelPCA.h"
-#include "models/NodeCommandModelPLS.h"
-#include "models/NodeModel.h"
-#include "pretreat/Normalization.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/models/NodeCommandModelPCA.h"
+#include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeModel.h"
+#include "algorithms/pretreat/Normalization.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "NodeBatchTreatment.h"
-#include "NodeFactrory.h"
-#include "NodeProject.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeProject.h"
 
 using namespace KVB::Interfaces;
 

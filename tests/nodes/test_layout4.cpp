@@ -4,12 +4,12 @@
 
 #include <QTemporaryDir>
 
-#include "FileFormatError.h"
-#include "NodeFactrory.h"
-#include "NodeFolder.h"
-#include "NodeLayout4.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeLayout4.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
 
 using namespace KVB::Interfaces;
 

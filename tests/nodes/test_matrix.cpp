@@ -8,12 +8,12 @@
 #include <limits>
 #include <memory>
 
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixDataRef.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeProject.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeProject.h"
 #include "TestFixtures.h"
 
 using namespace KVB::Interfaces;

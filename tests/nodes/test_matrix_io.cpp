@@ -7,14 +7,14 @@
 #include <limits>
 #include <memory>
 
-#include "NodeFolder.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixDataRef.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
 #include "TestFixtures.h"
 
 using namespace KVB::Interfaces;

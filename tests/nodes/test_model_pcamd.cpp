@@ -7,14 +7,14 @@
 
 #include <memory>
 
-#include "NodeBatchTreatment.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
-#include "ReportMsg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/core/ReportMsg.h"
 #include "TestFixtures.h"
-#include "models/NodeCommandModelPCAMD.h"
-#include "models/NodeModelPCAMD.h"
+#include "nodes/models/NodeCommandModelPCAMD.h"
+#include "nodes/models/NodeModelPCAMD.h"
 #include "../ReferenceFixture.h"
 
 using namespace KVB;

@@ -10,12 +10,12 @@
 
 #include <cstring>
 
-#include "FileFormatError.h"
-#include "NodeFolder.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
-#include "commands/NamedParameters.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/commands/NamedParameters.h"
 
 using namespace KVB::Interfaces;
 

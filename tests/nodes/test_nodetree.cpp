@@ -1,10 +1,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "NodeFactrory.h"
-#include "NodeFolder.h"
-#include "NodeHashMap.h"
-#include "NodeProject.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeHashMap.h"
+#include "nodes/core/NodeProject.h"
 
 using namespace KVB::Interfaces;
 

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "NodeProject.h"
-#include "ProjectFile.h"
-#include "workflow/Pattern_AnomalyDetection.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
-#include "workflow/Pattern_Pretreat.h"
-#include "workflow/Pattern_SamplePartition.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_SamplePartition.h"
 
 using namespace KVB::Interfaces;
 

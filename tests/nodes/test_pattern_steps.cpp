@@ -6,21 +6,21 @@
 
 #include <memory>
 
-#include "NodeBatchTreatment.h"
-#include "NodeContentIO.h"
-#include "NodeFactrory.h"
-#include "NodeFolder.h"
-#include "NodeProject.h"
-#include "workflow/Pattern_AnomalyDetection.h"
-#include "workflow/Pattern_ImportData.h"
-#include "workflow/Pattern_Modeling.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
-#include "workflow/Pattern_Prediction4New.h"
-#include "workflow/Pattern_Pretreat.h"
-#include "workflow/Pattern_SamplePartition.h"
-#include "workflow/Pattern_Validation.h"
-#include "workflow/Pattern_Validation4New.h"
-#include "workflow/Pattern_VariableSelection.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
+#include "nodes/workflow/Pattern_ImportData.h"
+#include "nodes/workflow/Pattern_Modeling.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_Prediction4New.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_SamplePartition.h"
+#include "nodes/workflow/Pattern_Validation.h"
+#include "nodes/workflow/Pattern_Validation4New.h"
+#include "nodes/workflow/Pattern_VariableSelection.h"
 
 using namespace KVB::Interfaces;
 

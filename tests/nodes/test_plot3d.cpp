@@ -3,17 +3,17 @@
 
 #include <memory>
 
-#include "NodeMatrix.h"
-#include "NodeMatrixRowSetPlot_3D.h"
-#include "NodeMatrixSubSetPlot_3D.h"
-#include "NodeProject.h"
-#include "PlotTittleProperty_3D.h"
-#include "ProjectFile.h"
-#include "ScatterLegendProperty_3D.h"
-#include "ScatterProperty_3D.h"
-#include "ScatterRootProperty_3D.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixRowSetPlot_3D.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/props/PlotTittleProperty_3D.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/props/ScatterLegendProperty_3D.h"
+#include "nodes/props/ScatterProperty_3D.h"
+#include "nodes/props/ScatterRootProperty_3D.h"
 #include "TestFixtures.h"
-#include "axisZProperty_3D.h"
+#include "nodes/props/axisZProperty_3D.h"
 
 using namespace KVB::Interfaces;
 

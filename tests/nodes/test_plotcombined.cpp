@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "BarProperty.h"
-#include "FileFormatError.h"
-#include "LineProperty.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
-#include "SuperNodeMatrixSubSetPlotExternal.h"
-#include "SuperNodeMatrixSubSetPlotInternal.h"
-#include "SuperProperty.h"
+#include "nodes/props/BarProperty.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/props/LineProperty.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotInternal.h"
+#include "nodes/props/SuperProperty.h"
 #include "TestFixtures.h"
 
 using namespace KVB::Interfaces;

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "FileFormatError.h"
-#include "NodeFactrory.h"
-#include "NodeFoldProjectFavorites.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixRowSetPlot.h"
-#include "NodeProject.h"
-#include "NodeProjectFavorites.h"
-#include "ProjectFile.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFoldProjectFavorites.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/io/ProjectFile.h"
 #include "TestFixtures.h"
 
 using namespace KVB::Interfaces;

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "FileFormatError.h"
-#include "LegendProperty.h"
-#include "LineProperty.h"
-#include "PropertyBase.h"
-#include "PropertyFactory.h"
-#include "PropertyFields.h"
-#include "SuperProperty.h"
-#include "AreaProperty.h"
-#include "BarProperty.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/props/LegendProperty.h"
+#include "nodes/props/LineProperty.h"
+#include "nodes/props/PropertyBase.h"
+#include "nodes/props/PropertyFactory.h"
+#include "nodes/props/PropertyFields.h"
+#include "nodes/props/SuperProperty.h"
+#include "nodes/props/AreaProperty.h"
+#include "nodes/props/BarProperty.h"
 
 using namespace KVB::Interfaces;
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "FileFormatError.h"
-#include "NodeDefultValue.h"
-#include "NodeFactrory.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
 #include "CommandTweaks.h"
 
 using namespace KVB;

@@ -10,20 +10,20 @@
 #include <limits>
 
 #include "CanonicalXml.h"
-#include "NodeFactrory.h"
-#include "NodeFolder.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixColSetPlot.h"
-#include "NodeMatrixDataRef.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixRowSetPlot.h"
-#include "NodeMatrixRowSetPlot_3D.h"
-#include "NodeMatrixSubSet.h"
-#include "NodeProject.h"
-#include "NodeProjectFavorites.h"
-#include "ProjectFile.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/plot/NodeMatrixColSetPlot.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/plot/NodeMatrixRowSetPlot_3D.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/io/ProjectFile.h"
 #include "TestFixtures.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using namespace KVB::Interfaces;
 

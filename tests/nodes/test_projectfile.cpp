@@ -8,10 +8,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "NodeFolder.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
-#include "XMLIO.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/io/XMLIO.h"
 
 using namespace KVB::Interfaces;
 

@@ -8,9 +8,9 @@
 
 #include <random>
 
-#include "NodeFolder.h"
-#include "NodeProject.h"
-#include "ProjectFile.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
 
 #include "TestFixtures.h"
 

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "FileFormatError.h"
-#include "NodeBase.h"
-#include "NodeContentIO.h"
-#include "NodeDefultValue.h"
-#include "NodeFactrory.h"
-#include "nodePreferenceValue.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/settings/nodePreferenceValue.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <NodeMatrix.h>
-#include <NodeMatrixSubSetPlot.h>
-#include <NodeProject.h>
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeProject.h"
 #include <QPointF>
 #include <QStringList>
 #include <QVector>

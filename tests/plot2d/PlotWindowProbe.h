@@ -1,6 +1,6 @@
 #pragma once
 
-#include <MdiChildMatrixPlot.h>
+#include "plot2d/MdiChildMatrixPlot.h"
 #include <QAction>
 #include <QComboBox>
 

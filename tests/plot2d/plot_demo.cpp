@@ -1,12 +1,12 @@
 // Renders the line plot of gasoline.csv (60 spectra over the wavelength
 // axis) as the plot widget shows it, for looking at it (not a test):
 //   plot_demo OUT.png [--mark]   (--mark: spectra 5 and 40 marked)
-#include <LegendProperty.h>
-#include <NodeMatrixSubSetPlot.h>
-#include <NodeProject.h>
-#include <Property.h>
+#include "nodes/props/LegendProperty.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeProject.h"
+#include "plot2d/Property.h"
 #include <QApplication>
-#include <QwtPlotEx.h>
+#include "plot2d/QwtPlotEx.h"
 #include <cstdio>
 
 #include "../nodes/TestFixtures.h"

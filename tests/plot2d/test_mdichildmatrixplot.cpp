@@ -1,19 +1,19 @@
 // The plot window: plot and table halves, ribbon groups, marks between
 // plot, table and node, and the selector states kept in the node.
-#include <FreezeSubTabeView.h>
-#include <MdiChildMatrixPlot.h>
-#include <Property.h>
+#include "tables/FreezeSubTabeView.h"
+#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/Property.h"
 #include <QAction>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QTableView>
 #include <QtTest>
-#include <QwtPlotEx.h>
-#include <QwtPlotZoomerEx.h>
-#include <RibbonBar.h>
-#include <RibbonGroup.h>
-#include <RibbonPage.h>
+#include "plot2d/QwtPlotEx.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonPage.h"
 
 #include "PlotFixtures.h"
 #include "PlotWindowProbe.h"

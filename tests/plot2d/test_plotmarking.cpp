@@ -1,17 +1,17 @@
 // Marking samples and variables on a plot window with the mouse: marker
 // curves over marked curves or points for every series kind, the picker and
 // its rectangle overlay, the plot menu, and sets made from the marks.
-#include <CreateRangeWidget.h>
-#include <DeceiveWidget.h>
-#include <FreezeSubTabeView.h>
-#include <GuidTag.h>
-#include <TaggedCurve.h>
-#include <MainWindowNew.h>
-#include <MdiChildMatrixPlot.h>
-#include <NodeMatrixRowSet.h>
-#include <NodeTypes.h>
-#include <PlotPicker.h>
-#include <Property.h>
+#include "tables/CreateRangeWidget.h"
+#include "plot2d/DeceiveWidget.h"
+#include "tables/FreezeSubTabeView.h"
+#include "qwtext/GuidTag.h"
+#include "qwtext/TaggedCurve.h"
+#include "app/MainWindowNew.h"
+#include "plot2d/MdiChildMatrixPlot.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/core/NodeTypes.h"
+#include "plot2d/PlotPicker.h"
+#include "plot2d/Property.h"
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -20,16 +20,16 @@
 #include <QTableView>
 #include <QSignalSpy>
 #include <QtTest>
-#include <QwtPlotEx.h>
-#include <QwtPlotZoomerEx.h>
-#include <RibbonBar.h>
-#include <RibbonPage.h>
+#include "plot2d/QwtPlotEx.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonPage.h"
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
 
-#include "NearestPoint.h"
+#include "plot2d/NearestPoint.h"
 #include "PlotFixtures.h"
 #include "PlotWindowProbe.h"
 

@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "PlotInterface.h"
-#include "PlotTypeDlg.h"
-#include "PlotTypeScatterDlg.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/plot/PlotInterface.h"
+#include "plot2d/PlotTypeDlg.h"
+#include "plot2d/PlotTypeScatterDlg.h"
 
 using namespace KVB::Interfaces;
 

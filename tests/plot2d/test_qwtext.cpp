@@ -1,28 +1,28 @@
 // The Qwt additions layer: item GUIDs, drawn-object curves, the category
 // scale draw, the zoomers' rules, and that program code creates its Qwt
 // items only through the layer.
-#include <GuidTag.h>
-#include <PlotCurve.h>
+#include "qwtext/GuidTag.h"
+#include "qwtext/PlotCurve.h"
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
-#include <ScaleDraw.h>
-#include <ScaleWidgetFont.h>
-#include <Symbol.h>
-#include <TaggedBarChart.h>
-#include <TaggedCurve.h>
-#include <TaggedMarker.h>
-#include <TaggedSpectrogram.h>
+#include "qwtext/ScaleDraw.h"
+#include "qwtext/ScaleWidgetFont.h"
+#include "qwtext/Symbol.h"
+#include "qwtext/TaggedBarChart.h"
+#include "qwtext/TaggedCurve.h"
+#include "qwtext/TaggedMarker.h"
+#include "qwtext/TaggedSpectrogram.h"
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_renderer.h>
 #include <qwt_scale_widget.h>
 
-#include "QwtPlotZoomerEx.h"
-#include "QwtPlotZoomerEx2.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+#include "qwtext/QwtPlotZoomerEx2.h"
 
 class TestQwtExt : public QObject
 {

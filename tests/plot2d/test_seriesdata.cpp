@@ -1,7 +1,7 @@
 // Series adapters: a row or column of a subset or matrix as curve samples,
 // read live, with offsets and sign, and the data's own bounding rectangle.
-#include <MatrixSeriesData.h>
-#include <MatrixSubSetSeriesData.h>
+#include "plot2d/MatrixSeriesData.h"
+#include "plot2d/MatrixSubSetSeriesData.h"
 #include <QtTest>
 
 #include "PlotFixtures.h"

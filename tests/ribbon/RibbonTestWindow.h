@@ -5,11 +5,11 @@
 #include <QStyle>
 #include <QTest>
 
-#include "RibbonBar.h"
-#include "RibbonGroup.h"
-#include "RibbonMainWindow.h"
-#include "RibbonPage.h"
-#include "RibbonTabBar.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonMainWindow.h"
+#include "ribbon/RibbonPage.h"
+#include "ribbon/RibbonTabBar.h"
 
 // A shown ribbon window with the pages of the main window: "Home" with a
 // group, a "Plot" page and a "Help" page.

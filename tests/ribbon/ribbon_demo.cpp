@@ -9,17 +9,17 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "OfficeStyle.h"
-#include "RibbonBar.h"
-#include "RibbonGroup.h"
-#include "RibbonMainWindow.h"
-#include "RibbonPage.h"
-#include "RibbonQuickAccessBar.h"
-#include "RibbonRecentFilePage.h"
-#include "RibbonStyle.h"
-#include "RibbonSystemButton.h"
-#include "RibbonSystemPopupBar.h"
-#include "RibbonSystemPopupPage.h"
+#include "ribbon/OfficeStyle.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonMainWindow.h"
+#include "ribbon/RibbonPage.h"
+#include "ribbon/RibbonQuickAccessBar.h"
+#include "ribbon/RibbonRecentFilePage.h"
+#include "ribbon/RibbonStyle.h"
+#include "ribbon/RibbonSystemButton.h"
+#include "ribbon/RibbonSystemPopupBar.h"
+#include "ribbon/RibbonSystemPopupPage.h"
 
 using namespace Qtitan;
 

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "RibbonButton.h"
-#include "RibbonQuickAccessBar.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonQuickAccessBar.h"
 #include "RibbonTestWindow.h"
 
 using namespace Qtitan;

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "RibbonButton.h"
-#include "RibbonStyle.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonStyle.h"
 #include "RibbonTestWindow.h"
 
 using namespace Qtitan;

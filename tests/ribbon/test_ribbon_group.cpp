@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "RibbonButton.h"
+#include "ribbon/RibbonButton.h"
 #include "RibbonTestWindow.h"
 
 using namespace Qtitan;

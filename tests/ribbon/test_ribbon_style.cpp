@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "AboutDialog.h"
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonStyle.h"
+#include "ribbon/AboutDialog.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonStyle.h"
 #include "RibbonTestWindow.h"
-#include "RibbonToolTip.h"
+#include "ribbon/RibbonToolTip.h"
 
 using namespace Qtitan;
 

@@ -6,14 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "OfficeColorScheme.h"
-#include "RibbonButton.h"
-#include "RibbonEntryList.h"
-#include "RibbonQuickAccessBar.h"
-#include "RibbonRecentFilePage.h"
-#include "RibbonSystemButton.h"
-#include "RibbonSystemPopupBar.h"
-#include "RibbonSystemPopupPage.h"
+#include "ribbon/OfficeColorScheme.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonEntryList.h"
+#include "ribbon/RibbonQuickAccessBar.h"
+#include "ribbon/RibbonRecentFilePage.h"
+#include "ribbon/RibbonSystemButton.h"
+#include "ribbon/RibbonSystemPopupBar.h"
+#include "ribbon/RibbonSystemPopupPage.h"
 #include "RibbonTestWindow.h"
 
 using namespace Qtitan;

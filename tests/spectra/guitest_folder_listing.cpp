@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 
-#include "LoadDataFromFossDlg.h"
-#include "LoadDataFromJcampDlg.h"
-#include "NodeProject.h"
-#include "loadDataFromSpaDlg.h"
-#include "loadDataFromSpcDlg.h"
+#include "import/spectra/LoadDataFromFossDlg.h"
+#include "import/spectra/LoadDataFromJcampDlg.h"
+#include "nodes/core/NodeProject.h"
+#include "import/spectra/loadDataFromSpaDlg.h"
+#include "import/spectra/loadDataFromSpcDlg.h"
 
 using KVB::Interfaces::NodeProject;
 

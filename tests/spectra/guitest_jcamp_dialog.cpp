@@ -14,12 +14,12 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "QwtPlotZoomerEx.h"
-#include "TaggedCurve.h"
-#include "LoadDataFromJcampDlg.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "ProjectTreeModel.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+#include "qwtext/TaggedCurve.h"
+#include "import/spectra/LoadDataFromJcampDlg.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "project/model/ProjectTreeModel.h"
 
 using KVB::Interfaces::NodeMatrix;
 

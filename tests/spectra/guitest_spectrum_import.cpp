@@ -17,16 +17,16 @@
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
 
-#include "ArrowSymbol.h"
+#include "import/spectra/ArrowSymbol.h"
 
 #include "../app/ModalDriver.h"
-#include "LoadDataFromFossDlg.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
-#include "inputYdlg.h"
-#include "loadDataFromSpaDlg.h"
-#include "loadDataFromSpcDlg.h"
+#include "import/spectra/LoadDataFromFossDlg.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "tables/inputYdlg.h"
+#include "import/spectra/loadDataFromSpaDlg.h"
+#include "import/spectra/loadDataFromSpcDlg.h"
 
 using KVB::Interfaces::NodeMatrix;
 using KVB::Interfaces::NodeProject;

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 
 #include "../app/ModalDriver.h"
-#include "LoadDataFromFossDlg.h"
-#include "LoadDataFromJcampDlg.h"
-#include "LoadDataSelectFileTypeDlg.h"
-#include "MainWindowNew.h"
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "RibbonStyle.h"
+#include "import/spectra/LoadDataFromFossDlg.h"
+#include "import/spectra/LoadDataFromJcampDlg.h"
+#include "import/LoadDataSelectFileTypeDlg.h"
+#include "app/MainWindowNew.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "ribbon/RibbonStyle.h"
 
 using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;

@@ -2,9 +2,9 @@
 // (tests/data/fuzz/<reader>/): each must now be read or refused cleanly.
 #include <QtTest>
 
-#include "FossReader.h"
-#include "SpaReader.h"
-#include "gramsspc.h"
+#include "import/spectra/readers/FossReader.h"
+#include "import/spectra/readers/SpaReader.h"
+#include "import/spectra/readers/gramsspc.h"
 
 class TestFuzzFindings : public QObject
 {

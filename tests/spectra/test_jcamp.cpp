@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "JcampBlockSource.h"
-#include "JcampDataDecoder.h"
-#include "JcampNtupleSource.h"
-#include "JcampParser.h"
-#include "JcampReader.h"
-#include "JcampRecordReader.h"
-#include "JcampSimpleSource.h"
+#include "import/spectra/readers/JcampBlockSource.h"
+#include "import/spectra/readers/JcampDataDecoder.h"
+#include "import/spectra/readers/JcampNtupleSource.h"
+#include "import/spectra/readers/JcampParser.h"
+#include "import/spectra/readers/JcampReader.h"
+#include "import/spectra/readers/JcampRecordReader.h"
+#include "import/spectra/readers/JcampSimpleSource.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Resampling rows of spectra onto another axis.
 #include <QtTest>
 
-#include "interpolateFolderData.h"
+#include "import/spectra/readers/interpolateFolderData.h"
 
 class TestResampling : public QObject
 {

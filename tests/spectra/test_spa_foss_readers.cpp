@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "FossReader.h"
-#include "SpaReader.h"
+#include "import/spectra/readers/FossReader.h"
+#include "import/spectra/readers/SpaReader.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "SpcFolderReader.h"
-#include "gramsspc.h"
+#include "import/spectra/readers/SpcFolderReader.h"
+#include "import/spectra/readers/gramsspc.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "gramsspc.h"
+#include "import/spectra/readers/gramsspc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "spcfileViewModel.h"
+#include "import/core/spcfileViewModel.h"
 
 class TestSpcViewModel : public QObject
 {

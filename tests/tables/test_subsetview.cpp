@@ -11,16 +11,16 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "FreezeSubTabeView.h"
-#include "MatrixFixedCSubTableViewModel.h"
-#include "MdiChildMatrixSubSet.h"
+#include "tables/FreezeSubTabeView.h"
+#include "tables/models/MatrixFixedCSubTableViewModel.h"
+#include "tables/MdiChildMatrixSubSet.h"
 #include "ModalDriver.h"
-#include "NodeFolder.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixColSet.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeMatrixSubSetPlot.h"
-#include "NodeProject.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeProject.h"
 #include "TestFixtures.h"
 
 using namespace KVB::Interfaces;

@@ -25,18 +25,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CreateRangeWidget.h"
-#include "CustomizeTableView.h"
+#include "tables/CreateRangeWidget.h"
+#include "tables/CustomizeTableView.h"
 #include "ModalDriver.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixSubSetPlot.h"
-#include "NodeProject.h"
-#include "NotDisappearMenu.h"
-#include "ProjectTreeModel.h"
-#include "inputYdlg.h"
-#include "insertDataMatrixDlg.h"
-#include "models/results/NodePCABiPlot.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/core/NodeProject.h"
+#include "app/base/NotDisappearMenu.h"
+#include "project/model/ProjectTreeModel.h"
+#include "tables/inputYdlg.h"
+#include "tables/insertDataMatrixDlg.h"
+#include "nodes/models/results/NodePCABiPlot.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using namespace KVB::Interfaces;
 

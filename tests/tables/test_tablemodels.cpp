@@ -8,16 +8,16 @@
 
 #include <cmath>
 
-#include "MatrixFixedCSubTableViewModel.h"
-#include "MatrixFixedCTableViewModel.h"
-#include "MatrixFixedHSubTableViewModel.h"
-#include "MatrixFixedHTableViewModel.h"
-#include "MatrixFixedVSubTableViewModel.h"
-#include "MatrixFixedVTableViewModel.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixRowSet.h"
-#include "NodeProject.h"
-#include "TableTextOps.h"
+#include "tables/models/MatrixFixedCSubTableViewModel.h"
+#include "tables/models/MatrixFixedCTableViewModel.h"
+#include "tables/models/MatrixFixedHSubTableViewModel.h"
+#include "tables/models/MatrixFixedHTableViewModel.h"
+#include "tables/models/MatrixFixedVSubTableViewModel.h"
+#include "tables/models/MatrixFixedVTableViewModel.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/core/NodeProject.h"
+#include "tables/models/TableTextOps.h"
 
 using namespace KVB::Interfaces;
 

@@ -2,24 +2,24 @@
 // files it installs for its language setting, and what the user then reads
 // in the file-type chooser, the import dialogs, the workflow's first step
 // page and the step buttons.
-#include "LoadDataSelectFileTypeDlg.h"
-#include "LoadDataFromFossDlg.h"
-#include "LoadDataFromJcampDlg.h"
-#include "MainWindowNew.h"
-#include "StartUp.h"
-#include "StepButtonGroup.h"
-#include "loadDataFromASCIIDlg.h"
-#include "loadDataFromExcelDlg.h"
-#include "loadDataFromExcelDlg2.h"
-#include "loadDataFromMatlabDlg.h"
-#include "loadDataFromSpaDlg.h"
-#include "loadDataFromSpcDlg.h"
-#include "selectMatrixForLoadDataDlg.h"
+#include "import/LoadDataSelectFileTypeDlg.h"
+#include "import/spectra/LoadDataFromFossDlg.h"
+#include "import/spectra/LoadDataFromJcampDlg.h"
+#include "app/MainWindowNew.h"
+#include "app/StartUp.h"
+#include "app/StepButtonGroup.h"
+#include "import/loadDataFromASCIIDlg.h"
+#include "import/loadDataFromExcelDlg.h"
+#include "import/loadDataFromExcelDlg2.h"
+#include "import/loadDataFromMatlabDlg.h"
+#include "import/spectra/loadDataFromSpaDlg.h"
+#include "import/spectra/loadDataFromSpcDlg.h"
+#include "import/selectMatrixForLoadDataDlg.h"
 
-#include "NodeMatrix.h"
-#include "NodeProject.h"
-#include "RibbonStyle.h"
-#include "workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeProject.h"
+#include "ribbon/RibbonStyle.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,11 @@
 // Reading .xlsx workbooks: values, dates, formats, in-memory writes, and
 // damaged or hostile files that must fail with a message, not a crash.
-#include "Cell.h"
-#include "CellRange.h"
-#include "Chartsheet.h"
-#include "Document.h"
-#include "Format.h"
-#include "Worksheet.h"
+#include "xlsx/Cell.h"
+#include "xlsx/CellRange.h"
+#include "xlsx/Chartsheet.h"
+#include "xlsx/Document.h"
+#include "xlsx/Format.h"
+#include "xlsx/Worksheet.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

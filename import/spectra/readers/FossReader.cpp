@@ -1,8 +1,8 @@
-#include "FossReader.h"
+#include "import/spectra/readers/FossReader.h"
 
 #include <QCoreApplication>
 
-#include "SpectrumFile.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 namespace {
 

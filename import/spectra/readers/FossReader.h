@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "ReadFoss_Result.h"
+#include "import/spectra/readers/ReadFoss_Result.h"
 
 // Reader of FOSS text spectrum files.
 //

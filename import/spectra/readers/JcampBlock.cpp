@@ -1,1 +1,1 @@
-#include "JcampBlock.h"
+#include "import/spectra/readers/JcampBlock.h"

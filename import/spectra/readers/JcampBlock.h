@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "JcampParser.h"
+#include "import/spectra/readers/JcampParser.h"
 
 // A compound JCAMP-DX file: the data sets of its inner blocks or pages, and
 // the header strings of its outer block.

@@ -1,7 +1,7 @@
-#include "JcampBlockSource.h"
+#include "import/spectra/readers/JcampBlockSource.h"
 
-#include "JcampRecordReader.h"
-#include "JcampTableState.h"
+#include "import/spectra/readers/JcampRecordReader.h"
+#include "import/spectra/readers/JcampTableState.h"
 
 namespace {
 QString orUnknown(const QString& value) { return value.isEmpty() ? QStringLiteral("Unknown") : value; }

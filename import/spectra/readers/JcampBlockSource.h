@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JcampBlock.h"
+#include "import/spectra/readers/JcampBlock.h"
 
 class JcampDataSet;
 class JcampTableState;

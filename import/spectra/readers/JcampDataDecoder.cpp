@@ -1,4 +1,4 @@
-#include "JcampDataDecoder.h"
+#include "import/spectra/readers/JcampDataDecoder.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "JcampParser.h"
+#include "import/spectra/readers/JcampParser.h"
 
 namespace {
 

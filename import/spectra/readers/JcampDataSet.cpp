@@ -1,4 +1,4 @@
-#include "JcampDataSet.h"
+#include "import/spectra/readers/JcampDataSet.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "JcampNtupleSource.h"
+#include "import/spectra/readers/JcampNtupleSource.h"
 
-#include "JcampRecordReader.h"
-#include "JcampTableState.h"
+#include "import/spectra/readers/JcampRecordReader.h"
+#include "import/spectra/readers/JcampTableState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JcampBlock.h"
+#include "import/spectra/readers/JcampBlock.h"
 
 // A JCAMP-DX file of the data class NTUPLES: a header, a table of variables
 // and a series of pages, each with one data table over two of the variables.

@@ -1,4 +1,4 @@
-#include "JcampParser.h"
+#include "import/spectra/readers/JcampParser.h"
 
 #include <QLocale>
 

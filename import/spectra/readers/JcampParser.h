@@ -8,7 +8,7 @@
 
 #include <limits>
 
-#include "JcampDataSet.h"
+#include "import/spectra/readers/JcampDataSet.h"
 
 // What every JCAMP-DX source produces: the data sets of a file, the labels of
 // a compound file's outer block, and the warnings met while reading. Holds the

@@ -1,4 +1,4 @@
-#include "JcampReader.h"
+#include "import/spectra/readers/JcampReader.h"
 
 #include <QTextCodec>
 
@@ -6,11 +6,11 @@
 #include <cmath>
 #include <memory>
 
-#include "JcampBlockSource.h"
-#include "JcampNtupleSource.h"
-#include "JcampSimpleSource.h"
-#include "SpectrumFile.h"
-#include "interpolateFolderData.h"
+#include "import/spectra/readers/JcampBlockSource.h"
+#include "import/spectra/readers/JcampNtupleSource.h"
+#include "import/spectra/readers/JcampSimpleSource.h"
+#include "import/spectra/readers/SpectrumFile.h"
+#include "import/spectra/readers/interpolateFolderData.h"
 
 QString JcampReader::decodeText(const QByteArray& bytes, int encoding)
 {

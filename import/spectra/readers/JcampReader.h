@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ReadJcamp_Result.h"
+#include "import/spectra/readers/ReadJcamp_Result.h"
 
 // Reads a JCAMP-DX file for the import: decodes its bytes to text, parses it
 // with the source its type names and gathers its spectra as rows on one

@@ -1,4 +1,4 @@
-#include "JcampRecordReader.h"
+#include "import/spectra/readers/JcampRecordReader.h"
 
 #include <QVector>
 

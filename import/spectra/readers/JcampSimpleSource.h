@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JcampParser.h"
+#include "import/spectra/readers/JcampParser.h"
 
 // A JCAMP-DX file with one data set: a header of labelled records, one data
 // table and "##END". The constructor reads the whole text; exactly one data

@@ -1,10 +1,10 @@
-#include "JcampTableState.h"
+#include "import/spectra/readers/JcampTableState.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 
-#include "JcampDataDecoder.h"
+#include "import/spectra/readers/JcampDataDecoder.h"
 
 namespace {
 const QString kArbitrary = QStringLiteral("Arbitrary Units");

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "JcampDataSet.h"
-#include "JcampParser.h"
+#include "import/spectra/readers/JcampDataSet.h"
+#include "import/spectra/readers/JcampParser.h"
 
 // The header values of one JCAMP-DX block that the sources collect before
 // they decode its data table: labels, factors, axis limits, point count,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ReadFoss_Result.h"
+#include "import/spectra/readers/ReadFoss_Result.h"
 
 // The spectra of one JCAMP-DX file as the import takes them: xCount points
 // from firstX to lastX (those of the file's first spectrum), one row of

@@ -1,4 +1,4 @@
-#include "ReadSpa_Result.h"
+#include "import/spectra/readers/ReadSpa_Result.h"
 
 ReadSpa_Result::ReadSpa_Result()
     : x(arma::uword(0))

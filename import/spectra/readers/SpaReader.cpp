@@ -1,4 +1,4 @@
-#include "SpaReader.h"
+#include "import/spectra/readers/SpaReader.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "SpectrumFile.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 namespace {
 

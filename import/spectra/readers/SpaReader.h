@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "ReadSpa_Result.h"
+#include "import/spectra/readers/ReadSpa_Result.h"
 
 // Reader of SPA spectrum files (one spectrum per file).
 //

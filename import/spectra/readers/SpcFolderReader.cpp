@@ -1,12 +1,12 @@
-#include "SpcFolderReader.h"
+#include "import/spectra/readers/SpcFolderReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <vector>
 
-#include "gramsspc.h"
-#include "interpolateFolderData.h"
+#include "import/spectra/readers/gramsspc.h"
+#include "import/spectra/readers/interpolateFolderData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <armadillo>
 
-#include "SpectrumFile.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 class gramsspc;
 

@@ -1,4 +1,4 @@
-#include "SpectrumFile.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

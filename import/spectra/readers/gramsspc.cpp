@@ -1,6 +1,6 @@
-#include "gramsspc.h"
+#include "import/spectra/readers/gramsspc.h"
 
-#include "SpectrumFile.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "interpolateFolderData.h"
+#include "import/spectra/readers/interpolateFolderData.h"
 
 #include <algorithm>
 #include <cmath>

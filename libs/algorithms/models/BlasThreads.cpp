@@ -1,4 +1,4 @@
-#include "BlasThreads.h"
+#include "algorithms/models/BlasThreads.h"
 
 #include <dlfcn.h>
 

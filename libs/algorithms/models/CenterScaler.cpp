@@ -1,4 +1,4 @@
-#include "CenterScaler.h"
+#include "algorithms/models/CenterScaler.h"
 
 #include <cmath>
 

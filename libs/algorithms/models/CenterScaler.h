@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace CDataPretreat {

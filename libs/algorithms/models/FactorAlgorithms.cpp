@@ -1,4 +1,4 @@
-#include "FactorAlgorithms.h"
+#include "algorithms/models/FactorAlgorithms.h"
 
 #include <cmath>
 

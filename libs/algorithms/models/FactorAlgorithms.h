@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "LatentFactors.h"
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/LatentFactors.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Factors {

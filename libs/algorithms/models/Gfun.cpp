@@ -1,4 +1,4 @@
-#include "Gfun.h"
+#include "algorithms/models/Gfun.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Gfun {

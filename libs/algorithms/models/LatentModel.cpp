@@ -1,4 +1,4 @@
-#include "LatentModel.h"
+#include "algorithms/models/LatentModel.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,10 +10,10 @@
 #include <system_error>
 #include <thread>
 
-#include "BlasThreads.h"
-#include "FactorAlgorithms.h"
-#include "Gfun.h"
-#include "ModelStatistics.h"
+#include "algorithms/models/BlasThreads.h"
+#include "algorithms/models/FactorAlgorithms.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace Models {

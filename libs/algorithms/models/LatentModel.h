@@ -2,10 +2,10 @@
 
 #include <armadillo>
 
-#include "LatentModelParameters.h"
-#include "LatentModelResult.h"
-#include "LatentPrediction.h"
-#include "Result.h"
+#include "algorithms/models/LatentModelParameters.h"
+#include "algorithms/models/LatentModelResult.h"
+#include "algorithms/models/LatentPrediction.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Models {

@@ -2,9 +2,9 @@
 
 #include <armadillo>
 
-#include "KVB_OrvaneDLL_CallBackFun_Data.h"
-#include "KVB_OrvaneDLL_Control_Data.h"
-#include "ModelCodes.h"
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/models/ModelCodes.h"
 
 namespace KVB {
 

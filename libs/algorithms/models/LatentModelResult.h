@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "CenterScaler.h"
-#include "LatentFactors.h"
-#include "Result.h"
+#include "algorithms/models/CenterScaler.h"
+#include "algorithms/models/LatentFactors.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Result.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 

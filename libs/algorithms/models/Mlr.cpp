@@ -1,4 +1,4 @@
-#include "Mlr.h"
+#include "algorithms/models/Mlr.h"
 
 #include <cmath>
 #include <limits>
@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "Gfun.h"
-#include "ModelStatistics.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace MLR {

@@ -2,9 +2,9 @@
 
 #include <armadillo>
 
-#include "MlrParameters.h"
-#include "MlrResult.h"
-#include "Result.h"
+#include "algorithms/models/MlrParameters.h"
+#include "algorithms/models/MlrResult.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace MLR {

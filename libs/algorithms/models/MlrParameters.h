@@ -2,8 +2,8 @@
 
 #include <armadillo>
 
-#include "KVB_OrvaneDLL_Control_Data.h"
-#include "ModelCodes.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/models/ModelCodes.h"
 
 namespace KVB {
 

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "CenterScaler.h"
-#include "Result.h"
+#include "algorithms/models/CenterScaler.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 

@@ -3,7 +3,7 @@
 // Codes shared by the model functions, the model commands and the parameter
 // dialogs. The numeric values are stored in project files: never renumber.
 
-#include "CenterScaleCodes.h"
+#include "algorithms/CenterScaleCodes.h"
 
 namespace KVB {
 

@@ -1,4 +1,4 @@
-#include "ModelStatistics.h"
+#include "algorithms/models/ModelStatistics.h"
 
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/fisher_f.hpp>

@@ -1,9 +1,9 @@
-#include "PCA.h"
+#include "algorithms/models/PCA.h"
 
 #include <new>
 #include <stdexcept>
 
-#include "LatentModel.h"
+#include "algorithms/models/LatentModel.h"
 
 namespace KVB {
 namespace PCA {

@@ -2,9 +2,9 @@
 
 #include <armadillo>
 
-#include "ModelCodes.h"
-#include "PCA_Model_NoCV.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/models/PCA_Model_NoCV.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace PCA {

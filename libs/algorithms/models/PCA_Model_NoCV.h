@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "CenterScaler.h"
+#include "algorithms/models/CenterScaler.h"
 
 namespace KVB {
 namespace PCA {

@@ -1,12 +1,12 @@
-#include "PcaMd.h"
+#include "algorithms/models/PcaMd.h"
 
 #include <cmath>
 #include <limits>
 #include <new>
 
-#include "LatentModel.h"
-#include "LatentPrediction.h"
-#include "ModelStatistics.h"
+#include "algorithms/models/LatentModel.h"
+#include "algorithms/models/LatentPrediction.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace PCAMD {

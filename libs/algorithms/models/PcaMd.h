@@ -2,9 +2,9 @@
 
 #include <armadillo>
 
-#include "LatentModelParameters.h"
-#include "PcaMdResult.h"
-#include "Result.h"
+#include "algorithms/models/LatentModelParameters.h"
+#include "algorithms/models/PcaMdResult.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace PCAMD {

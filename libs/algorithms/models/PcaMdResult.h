@@ -3,7 +3,7 @@
 #include <armadillo>
 #include <vector>
 
-#include "LatentModelResult.h"
+#include "algorithms/models/LatentModelResult.h"
 
 namespace KVB {
 

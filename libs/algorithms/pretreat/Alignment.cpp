@@ -1,4 +1,4 @@
-#include "Alignment.h"
+#include "algorithms/pretreat/Alignment.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "ParallelFor.h"
-#include "PretreatCommon.h"
-#include "nr3wrapper.h"
+#include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/nr3wrapper.h"
 
 namespace KVB {
 namespace CDataPretreat {

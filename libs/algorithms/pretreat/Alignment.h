@@ -2,7 +2,7 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
+#include "algorithms/pretreat/ComputeContext.h"
 
 // Alignment of spectra along the variable axis.
 // Data holding NaN or an infinity are refused before anything is computed;

@@ -1,4 +1,4 @@
-#include "BandedCholesky.h"
+#include "algorithms/pretreat/BandedCholesky.h"
 
 #include <algorithm>
 #include <cmath>

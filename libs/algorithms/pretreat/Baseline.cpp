@@ -1,13 +1,13 @@
-#include "Baseline.h"
+#include "algorithms/pretreat/Baseline.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
-#include "BandedCholesky.h"
-#include "DifferencePenalty.h"
-#include "ParallelFor.h"
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/BandedCholesky.h"
+#include "algorithms/pretreat/DifferencePenalty.h"
+#include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace CDataPretreat {

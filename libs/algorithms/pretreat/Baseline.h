@@ -2,7 +2,7 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
+#include "algorithms/pretreat/ComputeContext.h"
 
 // Baseline and trend removal. Matrices hold samples in rows and variables in
 // columns unless an argument says otherwise; polynomials run over the

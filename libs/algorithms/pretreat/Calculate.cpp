@@ -1,8 +1,8 @@
-#include "Calculate.h"
+#include "algorithms/pretreat/Calculate.h"
 
 #include <cmath>
 
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace CDataPretreat {

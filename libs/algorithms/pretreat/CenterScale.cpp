@@ -1,9 +1,9 @@
-#include "CenterScale.h"
+#include "algorithms/pretreat/CenterScale.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace CDataPretreat {

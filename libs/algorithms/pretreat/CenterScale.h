@@ -2,8 +2,8 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
-#include "PretreatTypes.h"
+#include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/PretreatTypes.h"
 
 namespace KVB {
 namespace CDataPretreat {

@@ -7,8 +7,8 @@
 #include <new>
 #include <thread>
 
-#include "KVB_OrvaneDLL_Control_Data.h"
-#include "Result.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 

@@ -1,10 +1,10 @@
-#include "Derivative.h"
+#include "algorithms/pretreat/Derivative.h"
 
 #include <cmath>
 
-#include "OutputMatrix.h"
-#include "PretreatCommon.h"
-#include "WindowFilter.h"
+#include "algorithms/pretreat/OutputMatrix.h"
+#include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/pretreat/WindowFilter.h"
 
 namespace KVB {
 namespace CDataPretreat {

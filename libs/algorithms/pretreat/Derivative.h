@@ -2,8 +2,8 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
-#include "Smoothing.h"
+#include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 // Derivatives along the rows of a data matrix (samples in rows, variables in
 // columns), all with respect to the variable index (unit spacing). `out` may

@@ -1,4 +1,4 @@
-#include "DifferencePenalty.h"
+#include "algorithms/pretreat/DifferencePenalty.h"
 
 namespace KVB {
 

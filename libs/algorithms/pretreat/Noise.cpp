@@ -1,9 +1,9 @@
-#include "Noise.h"
+#include "algorithms/pretreat/Noise.h"
 
 #include <cmath>
 #include <random>
 
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace CDataPretreat {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ComputeContext.h"
+#include "algorithms/pretreat/ComputeContext.h"
 
 namespace KVB {
 namespace CDataPretreat {

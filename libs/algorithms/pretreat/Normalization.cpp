@@ -1,12 +1,12 @@
-#include "Normalization.h"
+#include "algorithms/pretreat/Normalization.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "OutputMatrix.h"
-#include "ParallelFor.h"
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/OutputMatrix.h"
+#include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace CDataPretreat {

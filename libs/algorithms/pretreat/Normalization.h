@@ -2,8 +2,8 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
-#include "PretreatTypes.h"
+#include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/PretreatTypes.h"
 
 // Row-wise corrections of a data matrix (samples in rows, variables in
 // columns): normalisations, standard normal variate, multiplicative scatter

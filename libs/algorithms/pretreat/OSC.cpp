@@ -1,10 +1,10 @@
-#include "OSC.h"
+#include "algorithms/pretreat/OSC.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace CDataPretreat {

@@ -1,4 +1,4 @@
-#include "OutputMatrix.h"
+#include "algorithms/pretreat/OutputMatrix.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "ParallelFor.h"
+#include "algorithms/pretreat/ParallelFor.h"
 
 #include <algorithm>
 #include <exception>

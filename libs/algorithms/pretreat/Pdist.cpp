@@ -1,4 +1,4 @@
-#include "Pdist.h"
+#include "algorithms/pretreat/Pdist.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <numeric>
 #include <vector>
 
-#include "ParallelFor.h"
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace Gfun {

@@ -2,7 +2,7 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
+#include "algorithms/pretreat/ComputeContext.h"
 
 namespace KVB {
 namespace Gfun {

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ComputeContext.h"
-#include "ParallelFor.h"
+#include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
 namespace CDataPretreat {

@@ -3,7 +3,7 @@
 // Method codes of the pretreatments. The numbers are stored in project and
 // batch files and shown as item data in the parameter panels: never renumber.
 
-#include "CenterScaleCodes.h"
+#include "algorithms/CenterScaleCodes.h"
 
 namespace KVB {
 namespace CDataPretreat {

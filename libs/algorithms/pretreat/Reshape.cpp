@@ -1,9 +1,9 @@
-#include "Reshape.h"
+#include "algorithms/pretreat/Reshape.h"
 
 #include <cmath>
 
-#include "PretreatCommon.h"
-#include "nr3wrapper.h"
+#include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/nr3wrapper.h"
 
 namespace KVB {
 namespace CDataPretreat {

@@ -2,8 +2,8 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
-#include "PretreatTypes.h"
+#include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/PretreatTypes.h"
 
 // Pretreatments that change the shape of a data matrix (samples in rows,
 // variables in columns). `out` may be X itself. Interpolate and

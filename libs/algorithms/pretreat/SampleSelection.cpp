@@ -1,9 +1,9 @@
-#include "SampleSelection.h"
+#include "algorithms/pretreat/SampleSelection.h"
 
 #include <random>
 #include <vector>
 
-#include "PretreatCommon.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 using KVB::ComputeContext;
 using KVB::Result;

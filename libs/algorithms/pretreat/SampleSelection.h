@@ -2,8 +2,8 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
-#include "Pdist.h"
+#include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/Pdist.h"
 
 // Orderings of the samples (rows) of a data matrix for a calibration /
 // validation split: a caller that wants N calibration samples takes the

@@ -1,15 +1,15 @@
-#include "Smoothing.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "BandedCholesky.h"
-#include "DifferencePenalty.h"
-#include "OutputMatrix.h"
-#include "ParallelFor.h"
-#include "PretreatCommon.h"
-#include "WindowFilter.h"
+#include "algorithms/pretreat/BandedCholesky.h"
+#include "algorithms/pretreat/DifferencePenalty.h"
+#include "algorithms/pretreat/OutputMatrix.h"
+#include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/pretreat/WindowFilter.h"
 
 namespace KVB {
 namespace CDataPretreat {

@@ -2,7 +2,7 @@
 
 #include <armadillo>
 
-#include "ComputeContext.h"
+#include "algorithms/pretreat/ComputeContext.h"
 
 // Smoothing filters along the rows of a data matrix (samples in rows,
 // variables in columns). Every routine writes a matrix of X's shape to

@@ -1,4 +1,4 @@
-#include "WindowFilter.h"
+#include "algorithms/pretreat/WindowFilter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "ParallelFor.h"
+#include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
 

@@ -1,10 +1,10 @@
-#include "NamedParameters.h"
+#include "nodes/commands/NamedParameters.h"
 
 #include <cmath>
 #include <limits>
 
-#include "FileFormatError.h"
-#include "XMLIO.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

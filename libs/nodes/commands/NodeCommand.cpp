@@ -1,8 +1,8 @@
-#include "NodeCommand.h"
+#include "nodes/commands/NodeCommand.h"
 
 #include <cmath>
 
-#include "FileFormatError.h"
+#include "nodes/io/FileFormatError.h"
 
 namespace KVB {
 namespace Interfaces {

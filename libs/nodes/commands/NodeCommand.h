@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "KVB_OrvaneDLL_Control_Data.h"
-#include "NodeBase.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "nodes/core/NodeBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,9 +1,9 @@
-#include "NodeCommandPretreat.h"
+#include "nodes/commands/NodeCommandPretreat.h"
 
 #include <new>
 
-#include "NodeMatrix.h"
-#include "OrvaneDLLSwitches.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 
 namespace KVB {
 namespace Interfaces {

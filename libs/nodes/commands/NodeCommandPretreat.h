@@ -2,9 +2,9 @@
 
 #include <armadillo>
 
-#include "NodeCommand.h"
-#include "PretreatCommandTypes.h"
-#include "pretreat/ComputeContext.h"
+#include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/PretreatCommandTypes.h"
+#include "algorithms/pretreat/ComputeContext.h"
 
 namespace KVB {
 namespace Interfaces {

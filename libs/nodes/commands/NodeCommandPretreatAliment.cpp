@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatAliment.h"
+#include "nodes/commands/NodeCommandPretreatAliment.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeCommandPretreatAliment.h"
-#include "pretreat/Alignment.h"
+#include "nodes/commands/NodeCommandPretreatAliment.h"
+#include "algorithms/pretreat/Alignment.h"
 #include <armadillo>
 
 namespace KVB {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatAlimentManual.h"
+#include "nodes/commands/NodeCommandPretreatAlimentManual.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandPretreatAliment.h"
+#include "nodes/commands/NodeCommandPretreatAliment.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatBaseLineRemove.h"
+#include "nodes/commands/NodeCommandPretreatBaseLineRemove.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

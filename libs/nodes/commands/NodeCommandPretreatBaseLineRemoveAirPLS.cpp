@@ -1,10 +1,10 @@
-#include "NodeCommandPretreatBaseLineRemoveAirPLS.h"
+#include "nodes/commands/NodeCommandPretreatBaseLineRemoveAirPLS.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
+#include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
 namespace Interfaces {

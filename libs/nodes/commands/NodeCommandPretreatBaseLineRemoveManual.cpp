@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatBaseLineRemoveManual.h"
+#include "nodes/commands/NodeCommandPretreatBaseLineRemoveManual.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandPretreatBaseLineRemove.h"
+#include "nodes/commands/NodeCommandPretreatBaseLineRemove.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatBaseLineRemoveOffset.h"
+#include "nodes/commands/NodeCommandPretreatBaseLineRemoveOffset.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

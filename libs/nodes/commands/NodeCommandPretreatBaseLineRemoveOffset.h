@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeCommandPretreatBaseLineRemove.h"
-#include "pretreat/Baseline.h"
+#include "nodes/commands/NodeCommandPretreatBaseLineRemove.h"
+#include "algorithms/pretreat/Baseline.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
-#include "NodeCommandPretreatCalculate.h"
+#include "nodes/commands/NodeCommandPretreatCalculate.h"
 
-#include "NodeMatrix.h"
-#include "pretreat/Calculate.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "algorithms/pretreat/Calculate.h"
 
 namespace KVB {
 namespace Interfaces {

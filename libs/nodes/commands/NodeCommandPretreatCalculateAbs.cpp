@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateAbs.h"
+#include "nodes/commands/NodeCommandPretreatCalculateAbs.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateCeil.h"
+#include "nodes/commands/NodeCommandPretreatCalculateCeil.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateExp.h"
+#include "nodes/commands/NodeCommandPretreatCalculateExp.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

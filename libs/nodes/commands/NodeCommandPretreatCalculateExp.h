@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandPretreatCalculate.h"
+#include "nodes/commands/NodeCommandPretreatCalculate.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateExp10.h"
+#include "nodes/commands/NodeCommandPretreatCalculateExp10.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateExp2.h"
+#include "nodes/commands/NodeCommandPretreatCalculateExp2.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateFloor.h"
+#include "nodes/commands/NodeCommandPretreatCalculateFloor.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateLog.h"
+#include "nodes/commands/NodeCommandPretreatCalculateLog.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

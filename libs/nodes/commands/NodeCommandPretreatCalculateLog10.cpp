@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateLog10.h"
+#include "nodes/commands/NodeCommandPretreatCalculateLog10.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

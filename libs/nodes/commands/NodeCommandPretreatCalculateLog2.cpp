@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateLog2.h"
+#include "nodes/commands/NodeCommandPretreatCalculateLog2.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

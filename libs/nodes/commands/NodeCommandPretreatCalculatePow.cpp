@@ -1,10 +1,10 @@
-#include "NodeCommandPretreatCalculatePow.h"
+#include "nodes/commands/NodeCommandPretreatCalculatePow.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
+#include "nodes/settings/NodeDefultValue.h"
 #include <cmath>
 
 namespace KVB {

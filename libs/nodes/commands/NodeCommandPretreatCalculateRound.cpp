@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateRound.h"
+#include "nodes/commands/NodeCommandPretreatCalculateRound.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateSign.h"
+#include "nodes/commands/NodeCommandPretreatCalculateSign.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateSqrt.h"
+#include "nodes/commands/NodeCommandPretreatCalculateSqrt.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

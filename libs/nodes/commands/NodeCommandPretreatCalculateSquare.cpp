@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatCalculateSquare.h"
+#include "nodes/commands/NodeCommandPretreatCalculateSquare.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,11 +1,11 @@
-#include "NodeCommandPretreatCenterScale.h"
+#include "nodes/commands/NodeCommandPretreatCenterScale.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/CenterScale.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/CenterScale.h"
 
 namespace KVB {
 namespace Interfaces {

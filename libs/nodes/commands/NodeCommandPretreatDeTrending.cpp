@@ -1,11 +1,11 @@
-#include "NodeCommandPretreatDeTrending.h"
+#include "nodes/commands/NodeCommandPretreatDeTrending.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/Baseline.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/Baseline.h"
 
 namespace KVB {
 namespace Interfaces {

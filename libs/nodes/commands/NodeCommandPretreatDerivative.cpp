@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatDerivative.h"
+#include "nodes/commands/NodeCommandPretreatDerivative.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeCommandPretreatDerivative.h"
-#include "pretreat/Derivative.h"
+#include "nodes/commands/NodeCommandPretreatDerivative.h"
+#include "algorithms/pretreat/Derivative.h"
 
 namespace KVB {
 namespace Interfaces {

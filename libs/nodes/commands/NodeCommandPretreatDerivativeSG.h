@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeCommandPretreatDerivative.h"
-#include "pretreat/Smoothing.h"
+#include "nodes/commands/NodeCommandPretreatDerivative.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 namespace KVB {
 namespace Interfaces {

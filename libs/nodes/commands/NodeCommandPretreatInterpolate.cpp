@@ -1,11 +1,11 @@
-#include "NodeCommandPretreatInterpolate.h"
+#include "nodes/commands/NodeCommandPretreatInterpolate.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/Reshape.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/Reshape.h"
 #include <cmath>
 
 namespace KVB {

@@ -1,11 +1,11 @@
-#include "NodeCommandPretreatMSC.h"
+#include "nodes/commands/NodeCommandPretreatMSC.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/Normalization.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/Normalization.h"
 
 namespace KVB {
 namespace Interfaces {

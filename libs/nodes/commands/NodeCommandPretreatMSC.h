@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeCommandPretreat.h"
-#include "pretreat/PretreatTypes.h"
+#include "nodes/commands/NodeCommandPretreat.h"
+#include "algorithms/pretreat/PretreatTypes.h"
 
 namespace KVB {
 namespace Interfaces {

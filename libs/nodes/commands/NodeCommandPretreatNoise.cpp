@@ -1,11 +1,11 @@
-#include "NodeCommandPretreatNoise.h"
+#include "nodes/commands/NodeCommandPretreatNoise.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/Noise.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/Noise.h"
 
 namespace KVB {
 namespace Interfaces {

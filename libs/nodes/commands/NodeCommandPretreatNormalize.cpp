@@ -1,10 +1,10 @@
-#include "NodeCommandPretreatNormalize.h"
+#include "nodes/commands/NodeCommandPretreatNormalize.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "pretreat/Normalization.h"
+#include "algorithms/pretreat/Normalization.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatNormalizeAreaNorm.h"
+#include "nodes/commands/NodeCommandPretreatNormalizeAreaNorm.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatNormalizeMaxNorm.h"
+#include "nodes/commands/NodeCommandPretreatNormalizeMaxNorm.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatNormalizeMeanNorm.h"
+#include "nodes/commands/NodeCommandPretreatNormalizeMeanNorm.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

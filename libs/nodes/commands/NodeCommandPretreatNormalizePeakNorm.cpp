@@ -1,7 +1,7 @@
-#include "NodeCommandPretreatNormalizePeakNorm.h"
+#include "nodes/commands/NodeCommandPretreatNormalizePeakNorm.h"
 
-#include "NodeMatrix.h"
-#include "NodeDefultValue.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
 namespace Interfaces {

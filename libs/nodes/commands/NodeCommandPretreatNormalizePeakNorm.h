@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandPretreatNormalize.h"
+#include "nodes/commands/NodeCommandPretreatNormalize.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatNormalizeRangeNorm.h"
+#include "nodes/commands/NodeCommandPretreatNormalizeRangeNorm.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

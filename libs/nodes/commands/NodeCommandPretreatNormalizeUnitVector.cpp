@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatNormalizeUnitVector.h"
+#include "nodes/commands/NodeCommandPretreatNormalizeUnitVector.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,12 +1,12 @@
-#include "NodeCommandPretreatOSC.h"
+#include "nodes/commands/NodeCommandPretreatOSC.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/OSC.h"
-#include "pretreat/PretreatCommon.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/OSC.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace Interfaces {

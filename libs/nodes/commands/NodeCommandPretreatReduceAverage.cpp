@@ -1,11 +1,11 @@
-#include "NodeCommandPretreatReduceAverage.h"
+#include "nodes/commands/NodeCommandPretreatReduceAverage.h"
 
-#include "NodeMatrix.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 #include <climits>
-#include "NodeDefultValue.h"
-#include "pretreat/Reshape.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "algorithms/pretreat/Reshape.h"
 #include <algorithm>
 
 namespace KVB {

@@ -1,7 +1,7 @@
-#include "NodeCommandPretreatSNV.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
 
-#include "NodeMatrix.h"
-#include "pretreat/Normalization.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "algorithms/pretreat/Normalization.h"
 
 namespace KVB {
 namespace Interfaces {

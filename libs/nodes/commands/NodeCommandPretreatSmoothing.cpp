@@ -1,6 +1,6 @@
-#include "NodeCommandPretreatSmoothing.h"
+#include "nodes/commands/NodeCommandPretreatSmoothing.h"
 
-#include "NodeMatrix.h"
+#include "nodes/matrix/NodeMatrix.h"
 
 namespace KVB {
 namespace Interfaces {

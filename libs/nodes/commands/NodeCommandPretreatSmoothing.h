@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandPretreat.h"
+#include "nodes/commands/NodeCommandPretreat.h"
 
 namespace KVB {
 namespace Interfaces {

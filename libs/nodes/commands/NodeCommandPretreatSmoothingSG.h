@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeCommandPretreatSmoothing.h"
-#include "pretreat/Smoothing.h"
+#include "nodes/commands/NodeCommandPretreatSmoothing.h"
+#include "algorithms/pretreat/Smoothing.h"
 
 namespace KVB {
 namespace Interfaces {

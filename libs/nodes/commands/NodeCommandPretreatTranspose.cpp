@@ -1,7 +1,7 @@
-#include "NodeCommandPretreatTranspose.h"
+#include "nodes/commands/NodeCommandPretreatTranspose.h"
 
-#include "NodeMatrix.h"
-#include "pretreat/Reshape.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "algorithms/pretreat/Reshape.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
-#include "CommandModelRecord.h"
+#include "nodes/models/CommandModelRecord.h"
 
-#include "ModelParameterLimits.h"
-#include "NodeContentIO.h"
+#include "nodes/models/ModelParameterLimits.h"
+#include "nodes/io/NodeContentIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeBase.h"
+#include "nodes/core/NodeBase.h"
 
 namespace KVB {
 namespace Interfaces {

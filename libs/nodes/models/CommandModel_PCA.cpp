@@ -1,6 +1,6 @@
-#include "CommandModel_PCA.h"
+#include "nodes/models/CommandModel_PCA.h"
 
-#include "NodeCommandModel.h"
+#include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "CommandModel_PCAMD.h"
+#include "nodes/models/CommandModel_PCAMD.h"
 
-#include "NodeCommandModel.h"
+#include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
 namespace Interfaces {

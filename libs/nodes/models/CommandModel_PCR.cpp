@@ -1,6 +1,6 @@
-#include "CommandModel_PCR.h"
+#include "nodes/models/CommandModel_PCR.h"
 
-#include "NodeCommandModel.h"
+#include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommandModelRecord.h"
-#include "ModelCodes.h"
-#include "ModelNodeTypes.h"
+#include "nodes/models/CommandModelRecord.h"
+#include "algorithms/models/ModelCodes.h"
+#include "nodes/models/ModelNodeTypes.h"
 
 namespace KVB {
 namespace Interfaces {

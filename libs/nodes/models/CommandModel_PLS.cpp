@@ -1,6 +1,6 @@
-#include "CommandModel_PLS.h"
+#include "nodes/models/CommandModel_PLS.h"
 
-#include "NodeCommandModel.h"
+#include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelCodes.h"
+#include "algorithms/models/ModelCodes.h"
 
 namespace KVB {
 namespace Interfaces {

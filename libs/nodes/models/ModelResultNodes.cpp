@@ -1,10 +1,10 @@
-#include "ModelResultNodes.h"
+#include "nodes/models/ModelResultNodes.h"
 
-#include "ModelStatistics.h"
-#include "NodeFolder.h"
-#include "NodeMatrix.h"
-#include "NodeMatrixDataRef.h"
-#include "NodeTypes.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/core/NodeTypes.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "LatentModelParameters.h"
-#include "LatentModelResult.h"
+#include "algorithms/models/LatentModelParameters.h"
+#include "algorithms/models/LatentModelResult.h"
 
 namespace KVB {
 namespace Interfaces {

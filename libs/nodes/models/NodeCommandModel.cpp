@@ -1,18 +1,18 @@
-#include "NodeCommandModel.h"
+#include "nodes/models/NodeCommandModel.h"
 
 #include <new>
 
-#include "CommandModelRecord.h"
-#include "FileFormatError.h"
-#include "Gfun.h"
-#include "LatentModel.h"
-#include "ModelParameterLimits.h"
-#include "NodeBatchTreatment.h"
-#include "NodeContentIO.h"
-#include "NodeMatrix.h"
-#include "NodeModel.h"
-#include "OrvaneDLLSwitches.h"
-#include "XMLIO.h"
+#include "nodes/models/CommandModelRecord.h"
+#include "nodes/io/FileFormatError.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/LatentModel.h"
+#include "nodes/models/ModelParameterLimits.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModel.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

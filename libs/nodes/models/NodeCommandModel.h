@@ -4,10 +4,10 @@
 
 #include <armadillo>
 
-#include "KVB_OrvaneDLL_Control_Data.h"
-#include "LatentModelParameters.h"
-#include "ModelNodeTypes.h"
-#include "commands/NodeCommand.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/models/LatentModelParameters.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/commands/NodeCommand.h"
 
 namespace KVB {
 namespace Interfaces {

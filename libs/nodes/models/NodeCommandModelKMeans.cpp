@@ -1,7 +1,7 @@
-#include "NodeCommandModelKMeans.h"
+#include "nodes/models/NodeCommandModelKMeans.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Interfaces {

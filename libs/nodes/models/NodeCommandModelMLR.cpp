@@ -1,10 +1,10 @@
-#include "NodeCommandModelMLR.h"
+#include "nodes/models/NodeCommandModelMLR.h"
 
-#include "Mlr.h"
-#include "NodeBatchTreatment.h"
-#include "NodeContentIO.h"
-#include "NodeMatrix.h"
-#include "NodeModelMLR.h"
+#include "algorithms/models/Mlr.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelMLR.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ModelCodes.h"
-#include "ModelNodeTypes.h"
-#include "ModelParameterLimits.h"
-#include "NodeCommandModel.h"
+#include "algorithms/models/ModelCodes.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelParameterLimits.h"
+#include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
-#include "NodeCommandModelOPLS.h"
+#include "nodes/models/NodeCommandModelOPLS.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Interfaces {

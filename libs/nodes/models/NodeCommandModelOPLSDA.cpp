@@ -1,7 +1,7 @@
-#include "NodeCommandModelOPLSDA.h"
+#include "nodes/models/NodeCommandModelOPLSDA.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModelNodeTypes.h"
-#include "NodeCommandModel.h"
-#include "commands/NamedParameters.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/commands/NamedParameters.h"
 
 namespace KVB {
 namespace Interfaces {

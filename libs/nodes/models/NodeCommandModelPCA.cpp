@@ -1,8 +1,8 @@
-#include "NodeCommandModelPCA.h"
+#include "nodes/models/NodeCommandModelPCA.h"
 
-#include "CommandModel_PCA.h"
-#include "NodeDefultValue.h"
-#include "NodeModelPCA.h"
+#include "nodes/models/CommandModel_PCA.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/models/NodeModelPCA.h"
 
 namespace KVB {
 namespace Interfaces {

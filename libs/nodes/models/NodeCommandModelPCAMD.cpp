@@ -1,12 +1,12 @@
-#include "NodeCommandModelPCAMD.h"
+#include "nodes/models/NodeCommandModelPCAMD.h"
 
-#include "CommandModel_PCAMD.h"
-#include "NodeBatchTreatment.h"
-#include "NodeDefultValue.h"
-#include "NodeMatrix.h"
-#include "NodeModelPCAMD.h"
-#include "OrvaneDLLSwitches.h"
-#include "PcaMd.h"
+#include "nodes/models/CommandModel_PCAMD.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelPCAMD.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/models/PcaMd.h"
 
 namespace KVB {
 namespace Interfaces {

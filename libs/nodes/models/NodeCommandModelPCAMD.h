@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModelCodes.h"
-#include "ModelNodeTypes.h"
-#include "NodeCommandModel.h"
+#include "algorithms/models/ModelCodes.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
-#include "NodeCommandModelPCR.h"
+#include "nodes/models/NodeCommandModelPCR.h"
 
-#include "CommandModel_PCR.h"
-#include "NodeDefultValue.h"
-#include "NodeModelPCR.h"
+#include "nodes/models/CommandModel_PCR.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/models/NodeModelPCR.h"
 
 namespace KVB {
 namespace Interfaces {

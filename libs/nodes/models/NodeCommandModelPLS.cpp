@@ -1,8 +1,8 @@
-#include "NodeCommandModelPLS.h"
+#include "nodes/models/NodeCommandModelPLS.h"
 
-#include "CommandModel_PLS.h"
-#include "NodeDefultValue.h"
-#include "NodeModelPLS.h"
+#include "nodes/models/CommandModel_PLS.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/models/NodeModelPLS.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
-#include "NodeCommandModelPLS2.h"
+#include "nodes/models/NodeCommandModelPLS2.h"
 
-#include "CommandModel_PLS.h"
-#include "NodeDefultValue.h"
-#include "NodeModelPLS2.h"
+#include "nodes/models/CommandModel_PLS.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/models/NodeModelPLS2.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
-#include "NodeCommandModelPLS2DA.h"
+#include "nodes/models/NodeCommandModelPLS2DA.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
-#include "NodeCommandModelPLSDA.h"
+#include "nodes/models/NodeCommandModelPLSDA.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
 
 namespace KVB {
 namespace Interfaces {

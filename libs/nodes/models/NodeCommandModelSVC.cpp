@@ -1,8 +1,8 @@
-#include "NodeCommandModelSVC.h"
+#include "nodes/models/NodeCommandModelSVC.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
-#include "SvmParameters.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
+#include "nodes/models/SvmParameters.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
-#include "NodeCommandModelSVR.h"
+#include "nodes/models/NodeCommandModelSVR.h"
 
-#include "ModelCodes.h"
-#include "Result.h"
-#include "SvmParameters.h"
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/Result.h"
+#include "nodes/models/SvmParameters.h"
 
 namespace KVB {
 namespace Interfaces {

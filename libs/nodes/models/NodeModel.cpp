@@ -1,15 +1,15 @@
-#include "NodeModel.h"
+#include "nodes/models/NodeModel.h"
 
-#include "FileFormatError.h"
-#include "LatentModel.h"
-#include "ModelParameterLimits.h"
-#include "ModelResultNodes.h"
-#include "results/ModelResultPlots.h"
-#include "NodeBatchTreatment.h"
-#include "NodeContentIO.h"
-#include "NodeFolder.h"
-#include "NodeMatrix.h"
-#include "XMLIO.h"
+#include "nodes/io/FileFormatError.h"
+#include "algorithms/models/LatentModel.h"
+#include "nodes/models/ModelParameterLimits.h"
+#include "nodes/models/ModelResultNodes.h"
+#include "nodes/models/results/ModelResultPlots.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -4,10 +4,10 @@
 
 #include <armadillo>
 
-#include "LatentModelParameters.h"
-#include "LatentModelResult.h"
-#include "LatentPrediction.h"
-#include "NodeBase.h"
+#include "algorithms/models/LatentModelParameters.h"
+#include "algorithms/models/LatentModelResult.h"
+#include "algorithms/models/LatentPrediction.h"
+#include "nodes/core/NodeBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,14 +1,14 @@
-#include "NodeModelMLR.h"
+#include "nodes/models/NodeModelMLR.h"
 
-#include "results/ModelResultPlots.h"
+#include "nodes/models/results/ModelResultPlots.h"
 
-#include "FileFormatError.h"
-#include "Mlr.h"
-#include "ModelParameterLimits.h"
-#include "ModelResultNodes.h"
-#include "NodeContentIO.h"
-#include "NodeMatrix.h"
-#include "XMLIO.h"
+#include "nodes/io/FileFormatError.h"
+#include "algorithms/models/Mlr.h"
+#include "nodes/models/ModelParameterLimits.h"
+#include "nodes/models/ModelResultNodes.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

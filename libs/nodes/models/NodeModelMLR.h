@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MlrResult.h"
-#include "ModelNodeTypes.h"
-#include "NodeModel.h"
+#include "algorithms/models/MlrResult.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelPCA.h"
+#include "nodes/models/NodeModelPCA.h"
 
 namespace KVB {
 namespace Interfaces {

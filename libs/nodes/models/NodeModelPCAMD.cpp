@@ -1,11 +1,11 @@
-#include "NodeModelPCAMD.h"
+#include "nodes/models/NodeModelPCAMD.h"
 
-#include "FileFormatError.h"
-#include "ModelResultNodes.h"
-#include "NodeMatrix.h"
-#include "NodeTypes.h"
-#include "PcaMd.h"
-#include "XMLIO.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/models/ModelResultNodes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/core/NodeTypes.h"
+#include "algorithms/models/PcaMd.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "ModelNodeTypes.h"
-#include "NodeModel.h"
-#include "PcaMdResult.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeModel.h"
+#include "algorithms/models/PcaMdResult.h"
 
 namespace KVB {
 namespace Interfaces {

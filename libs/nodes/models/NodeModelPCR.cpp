@@ -1,4 +1,4 @@
-#include "NodeModelPCR.h"
+#include "nodes/models/NodeModelPCR.h"
 
 namespace KVB {
 namespace Interfaces {

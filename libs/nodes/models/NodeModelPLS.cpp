@@ -1,4 +1,4 @@
-#include "NodeModelPLS.h"
+#include "nodes/models/NodeModelPLS.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModelNodeTypes.h"
-#include "NodeModel.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeModel.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelPLS2.h"
+#include "nodes/models/NodeModelPLS2.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "SvmParameters.h"
+#include "nodes/models/SvmParameters.h"
 
-#include "commands/NamedParameters.h"
+#include "nodes/commands/NamedParameters.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
-#include "NodeRegistration.h"
+#include "nodes/registration/NodeRegistration.h"
 
-#include "../NodeBatchTreatment.h"
-#include "../NodeFactrory.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeFactrory.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,9 +1,9 @@
-#include "NodeRegistration.h"
+#include "nodes/registration/NodeRegistration.h"
 
-#include "../NodeFactrory.h"
-#include "../NodeFolder.h"
-#include "../NodeLayout4.h"
-#include "../NodeProject.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeLayout4.h"
+#include "nodes/core/NodeProject.h"
 
 namespace KVB {
 namespace Interfaces {

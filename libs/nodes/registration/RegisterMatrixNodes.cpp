@@ -1,11 +1,11 @@
-#include "NodeRegistration.h"
+#include "nodes/registration/NodeRegistration.h"
 
-#include "../NodeFactrory.h"
-#include "../NodeMatrix.h"
-#include "../NodeMatrixColSet.h"
-#include "../NodeMatrixDataRef.h"
-#include "../NodeMatrixRowSet.h"
-#include "../NodeMatrixSubSet.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,16 +1,16 @@
-#include "NodeRegistration.h"
+#include "nodes/registration/NodeRegistration.h"
 
-#include "../NodeFactrory.h"
-#include "../workflow/Pattern_AnomalyDetection.h"
-#include "../workflow/Pattern_ImportData.h"
-#include "../workflow/Pattern_Modeling.h"
-#include "../workflow/Pattern_NodeProjectInfo.h"
-#include "../workflow/Pattern_Prediction4New.h"
-#include "../workflow/Pattern_Pretreat.h"
-#include "../workflow/Pattern_SamplePartition.h"
-#include "../workflow/Pattern_Validation.h"
-#include "../workflow/Pattern_Validation4New.h"
-#include "../workflow/Pattern_VariableSelection.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
+#include "nodes/workflow/Pattern_ImportData.h"
+#include "nodes/workflow/Pattern_Modeling.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_Prediction4New.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_SamplePartition.h"
+#include "nodes/workflow/Pattern_Validation.h"
+#include "nodes/workflow/Pattern_Validation4New.h"
+#include "nodes/workflow/Pattern_VariableSelection.h"
 
 namespace KVB {
 namespace Interfaces {

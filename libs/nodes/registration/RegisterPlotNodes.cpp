@@ -1,16 +1,16 @@
-#include "NodeRegistration.h"
+#include "nodes/registration/NodeRegistration.h"
 
-#include "../NodeFactrory.h"
-#include "../NodeFoldProjectFavorites.h"
-#include "../NodeMatrixColSetPlot.h"
-#include "../NodeMatrixColSetPlot_3D.h"
-#include "../NodeMatrixRowSetPlot.h"
-#include "../NodeMatrixRowSetPlot_3D.h"
-#include "../NodeMatrixSubSetPlot.h"
-#include "../NodeMatrixSubSetPlot_3D.h"
-#include "../NodeProjectFavorites.h"
-#include "../SuperNodeMatrixSubSetPlotExternal.h"
-#include "../SuperNodeMatrixSubSetPlotInternal.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFoldProjectFavorites.h"
+#include "nodes/plot/NodeMatrixColSetPlot.h"
+#include "nodes/plot/NodeMatrixColSetPlot_3D.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/plot/NodeMatrixRowSetPlot_3D.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotInternal.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
-#include "NodeCommandVarSel.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
 
-#include "FileFormatError.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

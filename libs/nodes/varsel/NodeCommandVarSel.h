@@ -2,9 +2,9 @@
 
 #include <armadillo>
 
-#include "VarSelCommandTypes.h"
-#include "commands/NamedParameters.h"
-#include "commands/NodeCommand.h"
+#include "nodes/varsel/VarSelCommandTypes.h"
+#include "nodes/commands/NamedParameters.h"
+#include "nodes/commands/NodeCommand.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelCarsPLS.h"
+#include "nodes/varsel/NodeCommandVarSelCarsPLS.h"
 
 namespace KVB {
 namespace Interfaces {

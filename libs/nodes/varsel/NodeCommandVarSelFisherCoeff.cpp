@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelFisherCoeff.h"
+#include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
 
 namespace KVB {
 namespace Interfaces {

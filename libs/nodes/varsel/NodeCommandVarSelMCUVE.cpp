@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

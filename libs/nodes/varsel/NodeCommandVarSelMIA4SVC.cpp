@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelMIA4SVC.h"
+#include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelMIA4SVR.h"
+#include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
 
 namespace KVB {
 namespace Interfaces {

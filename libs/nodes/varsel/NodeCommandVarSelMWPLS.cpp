@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelMWPLS.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLS.h"
 
 namespace KVB {
 namespace Interfaces {

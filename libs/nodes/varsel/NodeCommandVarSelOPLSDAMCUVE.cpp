@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelOPLSDAMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSDAMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

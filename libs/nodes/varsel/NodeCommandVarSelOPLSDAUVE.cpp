@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelOPLSDAUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSDAUVE.h"
 
 namespace KVB {
 namespace Interfaces {

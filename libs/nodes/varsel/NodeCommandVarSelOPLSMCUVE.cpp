@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelOPLSMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelOPLSUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSUVE.h"
 
 namespace KVB {
 namespace Interfaces {

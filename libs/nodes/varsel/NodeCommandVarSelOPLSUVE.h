@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandVarSelUVE.h"
+#include "nodes/varsel/NodeCommandVarSelUVE.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelOplsDASPlot.h"
+#include "nodes/varsel/NodeCommandVarSelOplsDASPlot.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelOplsSPlot.h"
+#include "nodes/varsel/NodeCommandVarSelOplsSPlot.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelPCRMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPCRMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

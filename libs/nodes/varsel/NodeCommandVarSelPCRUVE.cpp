@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelPCRUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPCRUVE.h"
 
 namespace KVB {
 namespace Interfaces {

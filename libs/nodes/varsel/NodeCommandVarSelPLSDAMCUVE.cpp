@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelPLSDAMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSDAMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

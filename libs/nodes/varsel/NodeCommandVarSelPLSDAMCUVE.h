@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandVarSelMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelPLSDAUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSDAUVE.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelPLSMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSMCUVE.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelPLSUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 
 namespace KVB {
 namespace Interfaces {

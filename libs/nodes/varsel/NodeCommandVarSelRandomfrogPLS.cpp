@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelRandomfrogPLS.h"
+#include "nodes/varsel/NodeCommandVarSelRandomfrogPLS.h"
 
 namespace KVB {
 namespace Interfaces {

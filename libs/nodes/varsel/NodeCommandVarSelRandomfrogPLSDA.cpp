@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelRandomfrogPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelRandomfrogPLSDA.h"
 
 namespace KVB {
 namespace Interfaces {

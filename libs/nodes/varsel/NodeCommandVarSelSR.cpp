@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelSR.h"
+#include "nodes/varsel/NodeCommandVarSelSR.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelSROPLS.h"
+#include "nodes/varsel/NodeCommandVarSelSROPLS.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandVarSelSR.h"
+#include "nodes/varsel/NodeCommandVarSelSR.h"
 
 namespace KVB {
 namespace Interfaces {

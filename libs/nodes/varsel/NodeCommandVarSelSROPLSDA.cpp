@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelSROPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelSROPLSDA.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelSRPCR.h"
+#include "nodes/varsel/NodeCommandVarSelSRPCR.h"
 
 namespace KVB {
 namespace Interfaces {

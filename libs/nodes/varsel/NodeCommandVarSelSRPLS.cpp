@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelSRPLS.h"
+#include "nodes/varsel/NodeCommandVarSelSRPLS.h"
 
 namespace KVB {
 namespace Interfaces {

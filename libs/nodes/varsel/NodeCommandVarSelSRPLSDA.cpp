@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelSRPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelSRPLSDA.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelStepMLR.h"
+#include "nodes/varsel/NodeCommandVarSelStepMLR.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelUVE.h"
+#include "nodes/varsel/NodeCommandVarSelUVE.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelUnweightedW.h"
+#include "nodes/varsel/NodeCommandVarSelUnweightedW.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelVIP.h"
+#include "nodes/varsel/NodeCommandVarSelVIP.h"
 
 namespace KVB {
 namespace Interfaces {

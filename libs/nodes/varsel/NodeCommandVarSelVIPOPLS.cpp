@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelVIPOPLS.h"
+#include "nodes/varsel/NodeCommandVarSelVIPOPLS.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelVIPOPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelVIPOPLSDA.h"
 
 namespace KVB {
 namespace Interfaces {

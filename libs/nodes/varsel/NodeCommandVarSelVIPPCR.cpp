@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelVIPPCR.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPCR.h"
 
 namespace KVB {
 namespace Interfaces {

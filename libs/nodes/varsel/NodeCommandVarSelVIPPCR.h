@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandVarSelVIP.h"
+#include "nodes/varsel/NodeCommandVarSelVIP.h"
 
 namespace KVB {
 namespace Interfaces {

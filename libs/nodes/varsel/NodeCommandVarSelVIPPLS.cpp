@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelVIPPLS.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 
 namespace KVB {
 namespace Interfaces {

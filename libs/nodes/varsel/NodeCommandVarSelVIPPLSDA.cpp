@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelVIPPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLSDA.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeCommandVarSelWeightedW.h"
+#include "nodes/varsel/NodeCommandVarSelWeightedW.h"
 
 namespace KVB {
 namespace Interfaces {

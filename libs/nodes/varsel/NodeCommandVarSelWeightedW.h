@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeCommandVarSel.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
 
 namespace KVB {
 namespace Interfaces {

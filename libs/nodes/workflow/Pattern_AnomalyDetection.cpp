@@ -1,7 +1,7 @@
-#include "Pattern_AnomalyDetection.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
 
-#include "Pattern_ImportData.h"
-#include "XMLIO.h"
+#include "nodes/workflow/Pattern_ImportData.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "Pattern_ImportData.h"
+#include "nodes/workflow/Pattern_ImportData.h"
 
 namespace KVB {
 namespace Interfaces {

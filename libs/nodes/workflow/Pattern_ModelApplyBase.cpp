@@ -1,6 +1,6 @@
-#include "Pattern_ModelApplyBase.h"
+#include "nodes/workflow/Pattern_ModelApplyBase.h"
 
-#include "NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment.h"
 
 namespace KVB {
 namespace Interfaces {

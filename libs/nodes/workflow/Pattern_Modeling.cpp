@@ -1,6 +1,6 @@
-#include "Pattern_Modeling.h"
+#include "nodes/workflow/Pattern_Modeling.h"
 
-#include "NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment.h"
 
 namespace KVB {
 namespace Interfaces {

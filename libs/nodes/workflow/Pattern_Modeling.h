@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeGUIDRef.h"
-#include "Pattern_NodeBase.h"
+#include "nodes/core/NodeGUIDRef.h"
+#include "nodes/workflow/Pattern_NodeBase.h"
 
 namespace KVB {
 namespace Interfaces {

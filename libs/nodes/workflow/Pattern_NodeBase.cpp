@@ -1,10 +1,10 @@
-#include "Pattern_NodeBase.h"
+#include "nodes/workflow/Pattern_NodeBase.h"
 
 #include <QPointer>
 #include <QSet>
 
-#include "NodeBatchTreatment.h"
-#include "Pattern_NodeProjectInfo.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 namespace KVB {
 namespace Interfaces {

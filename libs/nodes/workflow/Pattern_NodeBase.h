@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <QStringList>
 
-#include "NodeBase.h"
+#include "nodes/core/NodeBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,11 +1,11 @@
-#include "Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <climits>
 
-#include "NodeContentIO.h"
+#include "nodes/io/NodeContentIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeBase.h"
-#include "NodeGUIDRef.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeGUIDRef.h"
 
 namespace KVB {
 namespace Interfaces {

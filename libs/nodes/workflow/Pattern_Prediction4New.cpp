@@ -1,4 +1,4 @@
-#include "Pattern_Prediction4New.h"
+#include "nodes/workflow/Pattern_Prediction4New.h"
 
 namespace KVB {
 namespace Interfaces {

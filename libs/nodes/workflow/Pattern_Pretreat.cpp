@@ -1,8 +1,8 @@
-#include "Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
 
-#include "NodeBatchTreatment.h"
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

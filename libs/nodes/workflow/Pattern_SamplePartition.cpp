@@ -1,7 +1,7 @@
-#include "Pattern_SamplePartition.h"
+#include "nodes/workflow/Pattern_SamplePartition.h"
 
-#include "NodeContentIO.h"
-#include "XMLIO.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "Pattern_Validation.h"
+#include "nodes/workflow/Pattern_Validation.h"
 
 namespace KVB {
 namespace Interfaces {

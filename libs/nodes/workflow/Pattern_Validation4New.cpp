@@ -1,4 +1,4 @@
-#include "Pattern_Validation4New.h"
+#include "nodes/workflow/Pattern_Validation4New.h"
 
 namespace KVB {
 namespace Interfaces {

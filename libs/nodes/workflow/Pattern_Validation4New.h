@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pattern_ModelApplyBase.h"
+#include "nodes/workflow/Pattern_ModelApplyBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
-#include "Pattern_VariableSelection.h"
+#include "nodes/workflow/Pattern_VariableSelection.h"
 
-#include "NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "LatentModelParameters.h"
+#include "algorithms/models/LatentModelParameters.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeMLRBetaCoefficients.h"
+#include "nodes/models/results/NodeMLRBetaCoefficients.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeMLRPredictedReference.h"
+#include "nodes/models/results/NodeMLRPredictedReference.h"
 
 namespace KVB {
 namespace Interfaces {

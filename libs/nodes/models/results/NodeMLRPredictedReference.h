@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelPredictedReferenceBase.h"
+#include "nodes/models/results/NodeModelPredictedReferenceBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelBetaCoefficientsBase.h"
+#include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,8 +1,8 @@
-#include "NodeModelBiplotBase.h"
+#include "nodes/models/results/NodeModelBiplotBase.h"
 
 #include <QDomDocument>
 
-#include "XMLIO.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

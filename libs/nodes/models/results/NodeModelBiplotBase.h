@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "NodeModelResultPlot.h"
+#include "nodes/models/results/NodeModelResultPlot.h"
 
 namespace KVB {
 namespace Interfaces {

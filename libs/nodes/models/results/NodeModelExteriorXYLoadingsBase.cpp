@@ -1,4 +1,4 @@
-#include "NodeModelExteriorXYLoadingsBase.h"
+#include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
 
 namespace KVB {
 namespace Interfaces {

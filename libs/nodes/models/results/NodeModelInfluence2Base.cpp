@@ -1,4 +1,4 @@
-#include "NodeModelInfluence2Base.h"
+#include "nodes/models/results/NodeModelInfluence2Base.h"
 
 namespace KVB {
 namespace Interfaces {

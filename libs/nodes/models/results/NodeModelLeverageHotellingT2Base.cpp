@@ -1,4 +1,4 @@
-#include "NodeModelLeverageHotellingT2Base.h"
+#include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelLoadingBase.h"
+#include "nodes/models/results/NodeModelLoadingBase.h"
 
 namespace KVB {
 namespace Interfaces {

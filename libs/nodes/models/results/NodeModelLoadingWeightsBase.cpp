@@ -1,4 +1,4 @@
-#include "NodeModelLoadingWeightsBase.h"
+#include "nodes/models/results/NodeModelLoadingWeightsBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelPredictedReferenceBase.h"
+#include "nodes/models/results/NodeModelPredictedReferenceBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelResidualsBase.h"
+#include "nodes/models/results/NodeModelResidualsBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,13 +1,13 @@
-#include "NodeModelResultPlot.h"
+#include "nodes/models/results/NodeModelResultPlot.h"
 
 #include <climits>
 
-#include "DotProperty.h"
-#include "FileFormatError.h"
-#include "LineProperty.h"
-#include "NodeContentIO.h"
-#include "NodeMatrix.h"
-#include "XMLIO.h"
+#include "nodes/props/DotProperty.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/props/LineProperty.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "NodeMatrixSubSetPlot.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelScoresBase.h"
+#include "nodes/models/results/NodeModelScoresBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelResultPlot.h"
+#include "nodes/models/results/NodeModelResultPlot.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelXOrY_ERCalValBase.h"
+#include "nodes/models/results/NodeModelXOrY_ERCalValBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodeModelXYERCalValBase.h"
+#include "nodes/models/results/NodeModelXYERCalValBase.h"
 
 namespace KVB {
 namespace Interfaces {

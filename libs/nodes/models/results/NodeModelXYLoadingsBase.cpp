@@ -1,4 +1,4 @@
-#include "NodeModelXYLoadingsBase.h"
+#include "nodes/models/results/NodeModelXYLoadingsBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCABiPlot.h"
+#include "nodes/models/results/NodePCABiPlot.h"
 
 namespace KVB {
 namespace Interfaces {

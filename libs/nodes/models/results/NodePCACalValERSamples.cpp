@@ -1,4 +1,4 @@
-#include "NodePCACalValERSamples.h"
+#include "nodes/models/results/NodePCACalValERSamples.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelXOrY_ERCalValBase.h"
+#include "nodes/models/results/NodeModelXOrY_ERCalValBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCAExplained.h"
+#include "nodes/models/results/NodePCAExplained.h"
 
 namespace KVB {
 namespace Interfaces {

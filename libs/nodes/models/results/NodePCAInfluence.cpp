@@ -1,4 +1,4 @@
-#include "NodePCAInfluence.h"
+#include "nodes/models/results/NodePCAInfluence.h"
 
 namespace KVB {
 namespace Interfaces {

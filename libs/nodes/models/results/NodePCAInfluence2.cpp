@@ -1,4 +1,4 @@
-#include "NodePCAInfluence2.h"
+#include "nodes/models/results/NodePCAInfluence2.h"
 
 namespace KVB {
 namespace Interfaces {

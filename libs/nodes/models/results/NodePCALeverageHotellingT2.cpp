@@ -1,4 +1,4 @@
-#include "NodePCALeverageHotellingT2.h"
+#include "nodes/models/results/NodePCALeverageHotellingT2.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCALoading.h"
+#include "nodes/models/results/NodePCALoading.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCAResiduals.h"
+#include "nodes/models/results/NodePCAResiduals.h"
 
 namespace KVB {
 namespace Interfaces {

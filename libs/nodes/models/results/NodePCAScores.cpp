@@ -1,4 +1,4 @@
-#include "NodePCAScores.h"
+#include "nodes/models/results/NodePCAScores.h"
 
 namespace KVB {
 namespace Interfaces {

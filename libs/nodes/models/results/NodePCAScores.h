@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelScoresBase.h"
+#include "nodes/models/results/NodeModelScoresBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRBetaCoefficients.h"
+#include "nodes/models/results/NodePCRBetaCoefficients.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelBetaCoefficientsBase.h"
+#include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
 
 namespace KVB {
 namespace Interfaces {

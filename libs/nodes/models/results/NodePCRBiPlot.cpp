@@ -1,4 +1,4 @@
-#include "NodePCRBiPlot.h"
+#include "nodes/models/results/NodePCRBiPlot.h"
 
 namespace KVB {
 namespace Interfaces {

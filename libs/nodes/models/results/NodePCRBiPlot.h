@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelBiplotBase.h"
+#include "nodes/models/results/NodeModelBiplotBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRExteriorXYLoadings.h"
+#include "nodes/models/results/NodePCRExteriorXYLoadings.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelExteriorXYLoadingsBase.h"
+#include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
 
 namespace KVB {
 namespace Interfaces {

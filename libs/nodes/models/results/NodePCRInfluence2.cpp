@@ -1,4 +1,4 @@
-#include "NodePCRInfluence2.h"
+#include "nodes/models/results/NodePCRInfluence2.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRLeverageHotellingT2.h"
+#include "nodes/models/results/NodePCRLeverageHotellingT2.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelLeverageHotellingT2Base.h"
+#include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRLoading.h"
+#include "nodes/models/results/NodePCRLoading.h"
 
 namespace KVB {
 namespace Interfaces {

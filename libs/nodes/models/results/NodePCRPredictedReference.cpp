@@ -1,4 +1,4 @@
-#include "NodePCRPredictedReference.h"
+#include "nodes/models/results/NodePCRPredictedReference.h"
 
 namespace KVB {
 namespace Interfaces {

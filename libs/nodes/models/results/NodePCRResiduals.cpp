@@ -1,4 +1,4 @@
-#include "NodePCRResiduals.h"
+#include "nodes/models/results/NodePCRResiduals.h"
 
 namespace KVB {
 namespace Interfaces {

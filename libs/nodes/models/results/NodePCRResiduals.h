@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelResidualsBase.h"
+#include "nodes/models/results/NodeModelResidualsBase.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRScores.h"
+#include "nodes/models/results/NodePCRScores.h"
 
 namespace KVB {
 namespace Interfaces {

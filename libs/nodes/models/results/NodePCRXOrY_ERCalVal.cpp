@@ -1,4 +1,4 @@
-#include "NodePCRXOrY_ERCalVal.h"
+#include "nodes/models/results/NodePCRXOrY_ERCalVal.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRXYERCalVal.h"
+#include "nodes/models/results/NodePCRXYERCalVal.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePCRXYLoadings.h"
+#include "nodes/models/results/NodePCRXYLoadings.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePLSBetaCoefficients.h"
+#include "nodes/models/results/NodePLSBetaCoefficients.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePLSBiPlot.h"
+#include "nodes/models/results/NodePLSBiPlot.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePLSExteriorXYLoadings.h"
+#include "nodes/models/results/NodePLSExteriorXYLoadings.h"
 
 namespace KVB {
 namespace Interfaces {

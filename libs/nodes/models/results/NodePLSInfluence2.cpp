@@ -1,4 +1,4 @@
-#include "NodePLSInfluence2.h"
+#include "nodes/models/results/NodePLSInfluence2.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelInfluence2Base.h"
+#include "nodes/models/results/NodeModelInfluence2Base.h"
 
 namespace KVB {
 namespace Interfaces {

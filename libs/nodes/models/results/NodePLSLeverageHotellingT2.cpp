@@ -1,4 +1,4 @@
-#include "NodePLSLeverageHotellingT2.h"
+#include "nodes/models/results/NodePLSLeverageHotellingT2.h"
 
 namespace KVB {
 namespace Interfaces {

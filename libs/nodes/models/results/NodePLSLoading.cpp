@@ -1,4 +1,4 @@
-#include "NodePLSLoading.h"
+#include "nodes/models/results/NodePLSLoading.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelLoadingBase.h"
+#include "nodes/models/results/NodeModelLoadingBase.h"
 
 namespace KVB {
 namespace Interfaces {

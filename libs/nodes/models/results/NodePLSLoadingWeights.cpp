@@ -1,4 +1,4 @@
-#include "NodePLSLoadingWeights.h"
+#include "nodes/models/results/NodePLSLoadingWeights.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelLoadingWeightsBase.h"
+#include "nodes/models/results/NodeModelLoadingWeightsBase.h"
 
 namespace KVB {
 namespace Interfaces {

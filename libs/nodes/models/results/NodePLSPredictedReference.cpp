@@ -1,4 +1,4 @@
-#include "NodePLSPredictedReference.h"
+#include "nodes/models/results/NodePLSPredictedReference.h"
 
 namespace KVB {
 namespace Interfaces {

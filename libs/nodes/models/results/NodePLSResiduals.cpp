@@ -1,4 +1,4 @@
-#include "NodePLSResiduals.h"
+#include "nodes/models/results/NodePLSResiduals.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePLSScores.h"
+#include "nodes/models/results/NodePLSScores.h"
 
 namespace KVB {
 namespace Interfaces {

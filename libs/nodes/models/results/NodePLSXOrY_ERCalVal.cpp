@@ -1,4 +1,4 @@
-#include "NodePLSXOrY_ERCalVal.h"
+#include "nodes/models/results/NodePLSXOrY_ERCalVal.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,4 +1,4 @@
-#include "NodePLSXYERCalVal.h"
+#include "nodes/models/results/NodePLSXYERCalVal.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelXYERCalValBase.h"
+#include "nodes/models/results/NodeModelXYERCalValBase.h"
 
 namespace KVB {
 namespace Interfaces {

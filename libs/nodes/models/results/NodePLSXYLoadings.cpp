@@ -1,4 +1,4 @@
-#include "NodePLSXYLoadings.h"
+#include "nodes/models/results/NodePLSXYLoadings.h"
 
 namespace KVB {
 namespace Interfaces {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NodeModelXYLoadingsBase.h"
+#include "nodes/models/results/NodeModelXYLoadingsBase.h"
 
 namespace KVB {
 namespace Interfaces {

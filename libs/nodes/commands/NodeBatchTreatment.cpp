@@ -1,0 +1,157 @@
+#include "nodes/commands/NodeBatchTreatment.h"
+
+#include <QThread>
+
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/commands/NodeCommand.h"
+#include "nodes/models/NodeCommandModel.h"
+
+namespace KVB {
+namespace Interfaces {
+
+NodeBatchTreatment::NodeBatchTreatment(const QString& name, NodeBase* parent)
+    : NodeBase(name, nullptr)
+{
+    // Attached once whole, so that the parent sees a batch and not a bare node.
+    if (parent)
+        parent->PushBackChildNode(this);
+}
+
+QString NodeBatchTreatment::GetIconPath() const
+{
+    return QStringLiteral(":/res/batch.png");
+}
+
+bool NodeBatchTreatment::isModelCommandType(int type)
+{
+    return type >= 0x20000 && type <= 0x2ffff && (type & 0xff) == 0;
+}
+
+int NodeBatchTreatment::getGetModelNum() const
+{
+    const QList<NodeBase*>& children = GetChildren();
+    int n = 0;
+    for (int i = children.size() - 1; i >= 0 && isModelCommandType(children[i]->GetNodeType()); --i)
+        ++n;
+    return n;
+}
+
+int NodeBatchTreatment::getBatchTreatmentType() const
+{
+    const int models = getGetModelNum();
+    return models == 0 ? 0 : (models == 1 ? 1 : 2);
+}
+
+int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
+                                     NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
+                                     const KVB_OrvaneDLL_Control_Data& control)
+{
+    Q_UNUSED(m2)
+    Q_UNUSED(m3)
+    Q_UNUSED(validation)
+    Q_UNUSED(prediction)
+    out = nullptr;
+    // The commands' messages go out as the batch's own while it runs.
+    QList<QMetaObject::Connection> relays;
+    for (NodeBase* child : GetChildren()) {
+        relays << connect(child, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+        relays << connect(child, &NodeBase::reportMsg2, this, &NodeBase::reportMsg2, Qt::DirectConnection);
+    }
+    int code = -1;
+    try {
+        code = runCommands(out, x, flag, yNames, control);
+    } catch (const std::bad_alloc&) {
+        code = -4;
+    } catch (const std::exception& e) {
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(QString::fromLocal8Bit(e.what())), 0, 0));
+        code = -1;
+    } catch (...) {
+        code = -1;
+    }
+    for (const QMetaObject::Connection& c : relays)
+        disconnect(c);
+    if (code != 0) {
+        delete out;
+        out = nullptr;
+        if (code == -4)
+            emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
+    }
+    return code;
+}
+
+int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,
+                                    const KVB_OrvaneDLL_Control_Data& control)
+{
+    m_progress.clear();
+    if (!x)
+        return -1;
+    const QList<NodeBase*> children = GetChildren();
+    if (children.isEmpty()) {
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("The batch holds no method."), 0, 0));
+        return -1;
+    }
+    // The commands work on a copy: a plain matrix with x's values, names
+    // and GUIDs.
+    std::unique_ptr<NodeMatrix> data;
+    std::unique_ptr<NodeBase> copy(x->Clone());
+    if (qobject_cast<NodeMatrix*>(copy.get())) {
+        copy->RemoveAllChildren();
+        data.reset(static_cast<NodeMatrix*>(copy.release()));
+    }
+    if (!data)
+        return -1;
+    data->SetName(x->GetName());
+    std::vector<std::unique_ptr<NodeBase>> models;
+    const int total = children.size();
+    for (int i = 0; i < total; ++i) {
+        while (control.pause.load() && !control.cancel.load())
+            QThread::msleep(20);
+        if (control.cancel.load()) {
+            emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Cancelled."), 0, 0));
+            return -3;
+        }
+        NodeBase* child = children.at(i);
+        progress(i + 1, total, child->GetName());
+        int code = -1;
+        if (auto* model = qobject_cast<NodeCommandModel*>(child)) {
+            NodeBase* made = nullptr;
+            code = model->Apply2Matrix(made, data.get(), yNames, flag, control);
+            if (code == 0 && made)
+                models.emplace_back(made);
+        } else if (auto* command = qobject_cast<NodeCommand*>(child)) {
+            code = command->Apply2Matrix(data.get(), yNames, flag, control);
+        } else {
+            emit reportMsg(QSharedPointer<Msg>::create(
+                QStringLiteral("Batch: \"%1\" is not a method that can run here.").arg(child->GetName()), 0, 0));
+        }
+        if (code != 0)
+            return code;
+    }
+    if (models.empty()) {
+        out = data.release();
+    } else if (models.size() == 1) {
+        out = models.front().release();
+    } else {
+        auto* group = new NodeFolder(NodeType::FolderResultGroup, NodeFolder::defaultName(NodeType::FolderResultGroup));
+        for (auto& m : models)
+            group->PushBackChildNode(m.release());
+        out = group;
+    }
+    return 0;
+}
+
+void NodeBatchTreatment::progress(int current, int total, const QString& text)
+{
+    auto record = std::make_unique<KVB_OrvaneDLL_CallBackFun_Data>();
+    record->totalSteps = total;
+    record->currentStep = current;
+    record->message = text.toStdString();
+    const KVB_OrvaneDLL_CallBackFun_Data* sent = record.get();
+    m_progress.push_back(std::move(record));
+    emit reportMsg2(sent);
+}
+
+} // namespace Interfaces
+} // namespace KVB

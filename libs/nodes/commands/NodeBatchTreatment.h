@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "nodes/core/NodeBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodeMatrix;
+
+// A batch: an ordered list of method commands, its children, applied to data
+// as one run. Batches live in the project's batch folder, under a matrix (the
+// methods that made it), under a model, or inside workflow step nodes.
+//
+// The batch keeps no fields of its own: what it is follows from its children.
+class NodeBatchTreatment : public NodeBase
+{
+    Q_OBJECT
+public:
+    explicit NodeBatchTreatment(const QString& name = QStringLiteral("Batch"), NodeBase* parent = nullptr);
+
+    int GetNodeType() const override { return NodeType::BatchTreatment; }
+    QString GetIconPath() const override;
+
+    // 0: the batch ends in no model command (pretreatments and variable
+    // selection only); 1: it ends in one model command; 2: it ends in several.
+    int getBatchTreatmentType() const;
+    // The number of model commands at the end of the batch, after its last
+    // command of another kind. Running order puts models last, so these are
+    // the batch's models.
+    int getGetModelNum() const;
+
+    // Model commands carry the type codes 0x2xx00.
+    static bool isModelCommandType(int type);
+
+    // Runs the batch on the data matrix x, on the caller's thread (the
+    // background runner calls it on its worker thread): every command in
+    // order on a copy of x, so x itself stays as it is. On success (0) out
+    // holds a new node that belongs to no tree yet: the model of a batch
+    // ending in one model command, a result folder (0x10c) with the models
+    // of a batch ending in several, or the treated copy of x for a batch
+    // without a model. The commands' messages reach the batch's reportMsg;
+    // reportMsg2 tells which command runs (the records stay valid and
+    // unchanged until the batch runs again). Pause and cancel of control
+    // are honoured between commands and inside the model fits.
+    // Codes: -1 no data, an empty batch, a command that failed or threw;
+    // -2 data that do not fit a command; -3 cancelled; -4 out of memory.
+    // out is null on any failure; nothing is left behind. Never throws.
+    // The second, third, validation and prediction matrices belong to runs
+    // of other batch kinds and are not read here.
+    virtual int Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
+                             NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
+                             const KVB_OrvaneDLL_Control_Data& control);
+
+private:
+    int runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,
+                    const KVB_OrvaneDLL_Control_Data& control);
+    void progress(int current, int total, const QString& text);
+
+    std::vector<std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data>> m_progress;
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,541 @@
+#include "nodes/io/XMLIO.h"
+
+#include <QByteArray>
+#include <QtEndian>
+#include <QLocale>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+#include "nodes/io/FileFormatError.h"
+
+namespace KVB {
+namespace Interfaces {
+
+QIODevice* ptr_globleMatrixWFile = nullptr;
+QIODevice* ptr_globleMatrixRFile = nullptr;
+QString g_Orvane_Version = QStringLiteral("1.1.0");
+
+namespace {
+
+const char kTableMagic[8] = {'L', 'M', 'X', 'S', 'T', 'R', '0', '1'};
+
+// Per-thread session: a save or read runs on one thread, and a node cloned
+// on another thread meanwhile must not touch that file.
+struct Session
+{
+    QIODevice* writeDevice = nullptr;
+    QIODevice* readDevice = nullptr;
+    qint64 readSize = 0;
+    QStringList guids;
+    QStringList names;
+    QList<int> skipped;
+    int inlineDepth = 0;   // >0: behave as if no session ran (content copies)
+};
+
+thread_local Session tSession;
+
+bool saving() { return tSession.writeDevice && tSession.inlineDepth == 0; }
+bool reading() { return tSession.readDevice && tSession.inlineDepth == 0; }
+
+void writeAll(QIODevice* dev, const char* data, qint64 bytes)
+{
+    while (bytes > 0) {
+        const qint64 chunk = qMin<qint64>(bytes, qint64(64) << 20);
+        const qint64 n = dev->write(data, chunk);
+        if (n <= 0)
+            throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
+        data += n;
+        bytes -= n;
+    }
+}
+
+void checkRange(qint64 start, qint64 length, qint64 size, const char* what)
+{
+    if (start < 0 || length < 0 || start > size || length > size - start)
+        throw FileFormatError(QStringLiteral("%1 lies outside the file (start %2, length %3, file size %4)")
+                                  .arg(QLatin1String(what)).arg(start).arg(length).arg(size));
+}
+
+QByteArray readExactly(QIODevice* dev, qint64 offset, qint64 bytes, qint64 size, const char* what)
+{
+    checkRange(offset, bytes, size, what);
+    if (!dev->seek(offset))
+        throw FileFormatError(QStringLiteral("cannot seek to %1").arg(offset));
+    QByteArray out;
+    out.resize(int(bytes));
+    qint64 done = 0;
+    while (done < bytes) {
+        const qint64 n = dev->read(out.data() + done, bytes - done);
+        if (n <= 0)
+            throw FileFormatError(QStringLiteral("%1 ends early").arg(QLatin1String(what)));
+        done += n;
+    }
+    return out;
+}
+
+QVector<qint64> writeTable(const QStringList& table, qint64* start, qint64* length)
+{
+    QIODevice* dev = tSession.writeDevice;
+    if (!dev)
+        throw FileWriteError(QStringLiteral("no project file is being saved"));
+    QByteArray block;
+    block.append(kTableMagic, 8);
+    quint64 count = quint64(table.size());
+    char buf[8];
+    qToLittleEndian(count, buf);
+    block.append(buf, 8);
+    for (const QString& s : table) {
+        const QByteArray utf8 = s.toUtf8();
+        qToLittleEndian(quint32(utf8.size()), buf);
+        block.append(buf, 4);
+        block.append(utf8);
+    }
+    const qint64 pos = dev->pos();
+    writeAll(dev, block.constData(), block.size());
+    if (start)
+        *start = pos;
+    if (length)
+        *length = block.size();
+    return {pos, qint64(block.size())};
+}
+
+QStringList readTable(qint64 start, qint64 length, const char* what)
+{
+    QIODevice* dev = tSession.readDevice;
+    if (!dev)
+        throw FileFormatError(QStringLiteral("no project file is being read"));
+    if (length == 0)
+        return {};
+    const QByteArray block = readExactly(dev, start, length, tSession.readSize, what);
+    if (block.size() < 16 || std::memcmp(block.constData(), kTableMagic, 8) != 0)
+        throw FileFormatError(QStringLiteral("%1 is not a string table").arg(QLatin1String(what)));
+    const quint64 count = qFromLittleEndian<quint64>(block.constData() + 8);
+    // Every entry takes at least its 4-byte length.
+    if (count > quint64(block.size() - 16) / 4)
+        throw FileFormatError(QStringLiteral("%1 claims %2 entries in %3 bytes")
+                                  .arg(QLatin1String(what)).arg(count).arg(block.size()));
+    QStringList out;
+    out.reserve(int(count));
+    qint64 pos = 16;
+    for (quint64 i = 0; i < count; ++i) {
+        if (block.size() - pos < 4)
+            throw FileFormatError(QStringLiteral("%1 ends inside entry %2").arg(QLatin1String(what)).arg(i));
+        const quint32 n = qFromLittleEndian<quint32>(block.constData() + pos);
+        pos += 4;
+        if (qint64(n) > block.size() - pos)
+            throw FileFormatError(QStringLiteral("%1 entry %2 runs past the table").arg(QLatin1String(what)).arg(i));
+        out.append(QString::fromUtf8(block.constData() + pos, int(n)));
+        pos += n;
+    }
+    return out;
+}
+
+qint64 attrInt64(const QDomElement& e, const QString& name)
+{
+    bool ok = false;
+    const qint64 v = e.attribute(name).toLongLong(&ok);
+    if (!ok || v < 0)
+        throw FileFormatError(QStringLiteral("<%1> has no valid %2").arg(e.tagName(), name));
+    return v;
+}
+
+// Replaces characters XML 1.0 cannot carry (control characters, lone
+// surrogates, U+FFFE/U+FFFF) so that a name read from a foreign file never
+// makes the project file unreadable.
+QString xmlSafe(const QString& s)
+{
+    QString out;
+    bool changed = false;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        const ushort u = c.unicode();
+        bool ok = u >= 0x20 || u == 0x9 || u == 0xA || u == 0xD;
+        if (u == 0xFFFE || u == 0xFFFF)
+            ok = false;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+                out.append(c);
+                out.append(s.at(++i));
+                continue;
+            }
+            ok = false;
+        } else if (c.isLowSurrogate()) {
+            ok = false;
+        }
+        if (ok) {
+            out.append(c);
+        } else {
+            out.append(QChar(0xFFFD));
+            changed = true;
+        }
+    }
+    return changed ? out : s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- sessions
+
+void XMLIO::beginSave(QIODevice* device)
+{
+    tSession.writeDevice = device;
+    tSession.guids.clear();
+    tSession.names.clear();
+    ptr_globleMatrixWFile = device;
+}
+
+void XMLIO::endSave()
+{
+    tSession.writeDevice = nullptr;
+    tSession.guids.clear();
+    tSession.names.clear();
+    ptr_globleMatrixWFile = nullptr;
+}
+
+void XMLIO::beginRead(QIODevice* device)
+{
+    tSession.readDevice = device;
+    tSession.readSize = device ? device->size() : 0;
+    tSession.guids.clear();
+    tSession.names.clear();
+    tSession.skipped.clear();
+    ptr_globleMatrixRFile = device;
+}
+
+void XMLIO::endRead()
+{
+    tSession.readDevice = nullptr;
+    tSession.readSize = 0;
+    tSession.guids.clear();
+    tSession.names.clear();
+    ptr_globleMatrixRFile = nullptr;
+}
+
+bool XMLIO::isSaving() { return saving(); }
+bool XMLIO::isReading() { return reading(); }
+
+void XMLIO::pushInline() { ++tSession.inlineDepth; }
+void XMLIO::popInline() { if (tSession.inlineDepth > 0) --tSession.inlineDepth; }
+
+// ---------------------------------------------------------------- maps
+
+QVector<qint64> XMLIO::SaveMapGUID(const QStringList&, bool, qint64* start, qint64* length)
+{
+    return writeTable(tSession.guids, start, length);
+}
+
+QVector<qint64> XMLIO::SaveMapRowColNames(const QStringList&, bool, qint64* start, qint64* length)
+{
+    return writeTable(tSession.names, start, length);
+}
+
+QStringList XMLIO::ReadMapGUID(const QStringList&, bool, qint64* start, qint64* length)
+{
+    tSession.guids = readTable(start ? *start : 0, length ? *length : 0, "GUID map");
+    return {};
+}
+
+QStringList XMLIO::ReadMapRowColNames(const QStringList&, bool, qint64* start, qint64* length)
+{
+    tSession.names = readTable(start ? *start : 0, length ? *length : 0, "row/column-name map");
+    return {};
+}
+
+// ---------------------------------------------------------------- text
+
+QString XMLIO::cleanText(const QString& text)
+{
+    return xmlSafe(text);
+}
+
+void XMLIO::appendTextElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& text)
+{
+    QDomElement e = doc.createElement(tag);
+    e.appendChild(doc.createTextNode(xmlSafe(text)));
+    parent.appendChild(e);
+}
+
+void XMLIO::saveStringList(QDomDocument& doc, QDomElement& parent, const QString& tag,
+                           const QStringList& list, bool isGUIDs)
+{
+    QDomElement e = doc.createElement(tag);
+    if (saving()) {
+        QStringList& table = isGUIDs ? tSession.guids : tSession.names;
+        e.setAttribute(QStringLiteral("first"), table.size());
+        e.setAttribute(QStringLiteral("count"), list.size());
+        table.append(list);
+    } else {
+        e.setAttribute(QStringLiteral("n"), list.size());
+        for (const QString& s : list)
+            appendTextElement(doc, e, QStringLiteral("s"), s);
+    }
+    parent.appendChild(e);
+}
+
+QStringList XMLIO::readStringList(const QDomElement& parent, const QString& tag, bool isGUIDs)
+{
+    const QDomElement e = parent.firstChildElement(tag);
+    return e.isNull() ? QStringList() : readListElement(e, isGUIDs);
+}
+
+QStringList XMLIO::readListElement(const QDomElement& e, bool isGUIDs)
+{
+    if (e.hasAttribute(QStringLiteral("first"))) {
+        if (!reading())
+            throw FileFormatError(QStringLiteral("<%1> refers to a map this file does not have").arg(e.tagName()));
+        const QStringList& table = isGUIDs ? tSession.guids : tSession.names;
+        const qint64 first = attrInt64(e, QStringLiteral("first"));
+        const qint64 count = attrInt64(e, QStringLiteral("count"));
+        if (first > table.size() || count > table.size() - first)
+            throw FileFormatError(QStringLiteral("<%1> names entries %2..%3 of a map of %4")
+                                      .arg(e.tagName()).arg(first).arg(first + count).arg(table.size()));
+        return table.mid(int(first), int(count));
+    }
+    QStringList out;
+    for (QDomElement s = e.firstChildElement(QStringLiteral("s")); !s.isNull();
+         s = s.nextSiblingElement(QStringLiteral("s")))
+        out.append(s.text());
+    return out;
+}
+
+void XMLIO::saveStringLists(QDomDocument& doc, QDomElement& parent, const QString& tag,
+                            const QVector<QStringList>& lists, bool isGUIDs)
+{
+    QDomElement e = doc.createElement(tag);
+    e.setAttribute(QStringLiteral("lists"), lists.size());
+    for (const QStringList& l : lists)
+        saveStringList(doc, e, QStringLiteral("L"), l, isGUIDs);
+    parent.appendChild(e);
+}
+
+QVector<QStringList> XMLIO::readStringLists(const QDomElement& parent, const QString& tag, bool isGUIDs)
+{
+    QVector<QStringList> out;
+    const QDomElement e = parent.firstChildElement(tag);
+    for (QDomElement l = e.firstChildElement(QStringLiteral("L")); !l.isNull();
+         l = l.nextSiblingElement(QStringLiteral("L")))
+        out.append(readListElement(l, isGUIDs));
+    return out;
+}
+
+// ---------------------------------------------------------------- numbers
+
+QString XMLIO::doubleToText(double v)
+{
+    // QString::number drops the sign of a negative zero.
+    if (v == 0.0 && std::signbit(v))
+        return QStringLiteral("-0");
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+QString XMLIO::joinNumbers(const QVector<double>& values)
+{
+    QStringList parts;
+    parts.reserve(values.size());
+    for (double v : values)
+        parts.append(doubleToText(v));
+    return parts.join(QLatin1Char(' '));
+}
+
+QVector<double> XMLIO::splitNumbers(const QString& text)
+{
+    QVector<double> out;
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    out.reserve(parts.size());
+    for (const QString& p : parts) {
+        bool ok = false;
+        double v = p.toDouble(&ok);
+        if (!ok) {
+            if (p == QLatin1String("nan") || p == QLatin1String("-nan"))
+                v = std::numeric_limits<double>::quiet_NaN();
+            else if (p == QLatin1String("inf"))
+                v = std::numeric_limits<double>::infinity();
+            else if (p == QLatin1String("-inf"))
+                v = -std::numeric_limits<double>::infinity();
+            else
+                throw FileFormatError(QStringLiteral("\"%1\" is not a number").arg(p.left(40)));
+        }
+        out.append(v);
+    }
+    return out;
+}
+
+QString XMLIO::joinInts(const QVector<int>& values)
+{
+    QStringList parts;
+    parts.reserve(values.size());
+    for (int v : values)
+        parts.append(QString::number(v));
+    return parts.join(QLatin1Char(' '));
+}
+
+QVector<int> XMLIO::splitInts(const QString& text)
+{
+    QVector<int> out;
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    out.reserve(parts.size());
+    for (const QString& p : parts) {
+        bool ok = false;
+        const int v = p.toInt(&ok);
+        if (!ok)
+            throw FileFormatError(QStringLiteral("\"%1\" is not an integer").arg(p.left(40)));
+        out.append(v);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- blocks
+
+qint64 XMLIO::writeBlock(const char* data, qint64 bytes)
+{
+    QIODevice* dev = tSession.writeDevice;
+    if (!dev)
+        throw FileWriteError(QStringLiteral("no project file is being saved"));
+    const qint64 pos = dev->pos();
+    writeAll(dev, data, bytes);
+    return pos;
+}
+
+void XMLIO::readBlock(qint64 offset, char* data, qint64 bytes)
+{
+    QIODevice* dev = tSession.readDevice;
+    if (!dev)
+        throw FileFormatError(QStringLiteral("no project file is being read"));
+    checkRange(offset, bytes, tSession.readSize, "data block");
+    if (!dev->seek(offset))
+        throw FileFormatError(QStringLiteral("cannot seek to %1").arg(offset));
+    qint64 done = 0;
+    while (done < bytes) {
+        const qint64 n = dev->read(data + done, bytes - done);
+        if (n <= 0)
+            throw FileFormatError(QStringLiteral("data block at %1 ends early").arg(offset));
+        done += n;
+    }
+}
+
+namespace {
+// Asks the kernel to back a large fresh buffer with huge pages before it is
+// filled: reading a big matrix then costs a few hundred page faults instead
+// of one per 4 KiB page.
+void preferHugePages(void* data, qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    constexpr qint64 kMin = qint64(8) << 20;
+    if (bytes < kMin)
+        return;
+    const uintptr_t page = 4096;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(data) + uintptr_t(bytes);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+// Byte count of a rows x cols matrix of doubles, or -1 when it overflows.
+qint64 matrixBytes(qint64 rows, qint64 cols)
+{
+    if (rows < 0 || cols < 0)
+        return -1;
+    if (rows == 0 || cols == 0)
+        return 0;
+    const qint64 maxElems = std::numeric_limits<qint64>::max() / qint64(sizeof(double));
+    if (rows > maxElems / cols)
+        return -1;
+    return rows * cols * qint64(sizeof(double));
+}
+} // namespace
+
+void XMLIO::saveMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m)
+{
+    QDomElement e = doc.createElement(tag);
+    e.setAttribute(QStringLiteral("rows"), qint64(m.n_rows));
+    e.setAttribute(QStringLiteral("cols"), qint64(m.n_cols));
+    const qint64 bytes = qint64(m.n_elem) * qint64(sizeof(double));
+    // Column-major doubles, little-endian.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const char* raw = reinterpret_cast<const char*>(m.memptr());
+    QByteArray swapped;
+#else
+    QByteArray swapped(int(bytes), Qt::Uninitialized);
+    for (arma::uword i = 0; i < m.n_elem; ++i)
+        qToLittleEndian(m.mem[i], swapped.data() + i * sizeof(double));
+    const char* raw = swapped.constData();
+#endif
+    if (saving()) {
+        const qint64 offset = bytes > 0 ? writeBlock(raw, bytes) : 0;
+        e.setAttribute(QStringLiteral("offset"), offset);
+        e.setAttribute(QStringLiteral("bytes"), bytes);
+    } else {
+        e.appendChild(doc.createTextNode(QString::fromLatin1(QByteArray::fromRawData(raw, int(bytes)).toBase64())));
+    }
+    parent.appendChild(e);
+}
+
+arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
+{
+    const QDomElement e = parent.firstChildElement(tag);
+    if (e.isNull())
+        return arma::mat();
+    const qint64 rows = attrInt64(e, QStringLiteral("rows"));
+    const qint64 cols = attrInt64(e, QStringLiteral("cols"));
+    const qint64 bytes = matrixBytes(rows, cols);
+    if (bytes < 0)
+        throw FileFormatError(QStringLiteral("<%1> is %2 x %3, too large").arg(tag).arg(rows).arg(cols));
+
+    if (e.hasAttribute(QStringLiteral("offset"))) {
+        if (!reading())
+            throw FileFormatError(QStringLiteral("<%1> refers to a data section this file does not have").arg(tag));
+        const qint64 offset = attrInt64(e, QStringLiteral("offset"));
+        const qint64 stated = attrInt64(e, QStringLiteral("bytes"));
+        if (stated != bytes)
+            throw FileFormatError(QStringLiteral("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(stated).arg(rows).arg(cols));
+        // Check the block against the file before allocating anything.
+        checkRange(offset, bytes, tSession.readSize, "matrix data");
+        arma::mat m(arma::uword(rows), arma::uword(cols), arma::fill::none);
+        preferHugePages(m.memptr(), bytes);
+        if (bytes > 0)
+            readBlock(offset, reinterpret_cast<char*>(m.memptr()), bytes);
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+        for (arma::uword i = 0; i < m.n_elem; ++i)
+            m.memptr()[i] = qFromLittleEndian<double>(reinterpret_cast<const char*>(m.memptr() + i));
+#endif
+        return m;
+    }
+
+    const QByteArray raw = QByteArray::fromBase64(e.text().toLatin1());
+    if (raw.size() != bytes)
+        throw FileFormatError(QStringLiteral("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(raw.size()).arg(rows).arg(cols));
+    arma::mat m(arma::uword(rows), arma::uword(cols), arma::fill::none);
+    if (bytes > 0)
+        std::memcpy(m.memptr(), raw.constData(), size_t(bytes));
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+    for (arma::uword i = 0; i < m.n_elem; ++i)
+        m.memptr()[i] = qFromLittleEndian<double>(reinterpret_cast<const char*>(m.memptr() + i));
+#endif
+    return m;
+}
+
+// ---------------------------------------------------------------- skipped nodes
+
+void XMLIO::noteSkippedNode(int type)
+{
+    tSession.skipped.append(type);
+}
+
+QList<int> XMLIO::skippedNodeTypes()
+{
+    return tSession.skipped;
+}
+
+} // namespace Interfaces
+} // namespace KVB
