@@ -46,3 +46,84 @@ function(lumetrix_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endfunction()
+
+# Include roots. Headers are included with their folder
+# (`tables/FreezeTabeView.h`, `nodes/core/NodeBase.h`). Each library has a
+# folder of its own in the build tree holding one link, named as the source
+# folder is included, and only that folder is on its public include path: a
+# library sees the headers of itself and of what it links, nothing else, so
+# an include that climbs a layer does not compile.
+function(lumetrix_include_root target name source)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${name})
+    file(CREATE_LINK ${source} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# The layers, lowest first. A library links only libraries listed before it;
+# the libraries up to and including lumetrix_tablemodels hold no widgets
+# (lumetrix_ribbon and lumetrix_qwtext are the widget layers over Qt and Qwt
+# that the program folders build on).
+set(LUMETRIX_LAYERS
+  lumetrix_algorithms lumetrix_nodes lumetrix_xlsx lumetrix_spectra lumetrix_import_core lumetrix_tablemodels
+  lumetrix_ribbon lumetrix_qwtext
+  lumetrix_base lumetrix_projectmodel lumetrix_tables lumetrix_plot2d lumetrix_import lumetrix_project
+  lumetrix_workflow lumetrix_shell)
+set(LUMETRIX_WIDGET_FREE
+  lumetrix_algorithms lumetrix_nodes lumetrix_xlsx lumetrix_spectra lumetrix_import_core lumetrix_tablemodels)
+
+# Everything a target links, directly or through other targets.
+function(lumetrix_link_closure target out)
+  set(seen)
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(aliased ${t} ALIASED_TARGET)
+    if(aliased)
+      set(t ${aliased})
+    endif()
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(libs ${t} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(libs ${t} LINK_LIBRARIES)
+    endif()
+    foreach(l IN LISTS libs)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
+      if(l AND NOT l IN_LIST seen)
+        list(APPEND seen ${l})
+        list(APPEND todo ${l})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a library links one of a higher layer, or when
+# a widget-free library reaches Qt Widgets through anything it links.
+function(lumetrix_check_layers)
+  foreach(t IN LISTS LUMETRIX_LAYERS)
+    list(FIND LUMETRIX_LAYERS ${t} mine)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    foreach(l IN LISTS libs)
+      list(FIND LUMETRIX_LAYERS "${l}" theirs)
+      if(theirs GREATER_EQUAL mine)
+        message(FATAL_ERROR "${t} links ${l}, which is not below it; the layers are: ${LUMETRIX_LAYERS}")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(t IN LISTS LUMETRIX_WIDGET_FREE)
+    lumetrix_link_closure(${t} all)
+    foreach(l IN LISTS all)
+      if(l MATCHES "Widgets|lumetrix_ribbon|lumetrix_qwtext")
+        message(FATAL_ERROR "${t} reaches ${l}: libraries stay free of widgets")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QPointF>
+#include <QAction>
 #include <QPointer>
 #include <QWidget>
 

@@ -30,7 +30,7 @@ objs=()
 for src in "$readers"/*.cpp; do
   obj="$lib/$(basename "${src%.cpp}").o"
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
-    $cxx $flags -fsanitize=fuzzer-no-link -c "$src" -I"$readers" $qtflags -o "$obj"
+    $cxx $flags -fsanitize=fuzzer-no-link -c "$src" -I"$root" $qtflags -o "$obj"
   fi
   objs+=("$obj")
 done
@@ -38,7 +38,7 @@ for hdr in "$readers"/*.h; do
   if grep -q Q_OBJECT "$hdr"; then
     mocsrc="$lib/moc_$(basename "${hdr%.h}").cpp"
     moc "$hdr" -o "$mocsrc"
-    $cxx $flags -c "$mocsrc" -I"$readers" $qtflags -o "${mocsrc%.cpp}.o"
+    $cxx $flags -c "$mocsrc" -I"$root" $qtflags -o "${mocsrc%.cpp}.o"
     objs+=("${mocsrc%.cpp}.o")
   fi
 done
@@ -56,7 +56,7 @@ for target in "${targets[@]}"; do
   dir="$out/$target"
   mkdir -p "$dir/corpus"
   echo "== $target: building"
-  $cxx $flags "$root/tests/fuzz/$target.cpp" "${objs[@]}" -I"$readers" $qtflags $qtlibs -larmadillo -o "$dir/$target"
+  $cxx $flags "$root/tests/fuzz/$target.cpp" "${objs[@]}" -I"$root" $qtflags $qtlibs -larmadillo -o "$dir/$target"
   seeds=()
   for s in "$root/tests/data/$reader" "$root/tests/fuzz/seeds/$reader" "$root/tests/data/fuzz/$reader"; do
     [ -d "$s" ] && seeds+=("$s")

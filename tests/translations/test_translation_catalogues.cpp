@@ -147,7 +147,8 @@ void TestTranslationCatalogues::everySourceTextHasChinese()
     QProcess lupdate;
     lupdate.setWorkingDirectory(kSourceDir);
     lupdate.start(QStringLiteral(LUMETRIX_LUPDATE),
-                  QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")}
+                  QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                                  QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("-I"), QStringLiteral("libs")}
                       + folders + QStringList{QStringLiteral("-ts"), scanned});
     QVERIFY(lupdate.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(lupdate.readAllStandardError());
