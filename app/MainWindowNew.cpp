@@ -21,14 +21,16 @@
 #include <memory>
 #include <new>
 
-#include "import/spectra/LoadDataFromFossDlg.h"
-#include "import/spectra/LoadDataFromJcampDlg.h"
+#include "import/ImportFormatRegistry.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
+#include "app/ProgramRegistries.h"
+#include "app/ProjectKind.h"
+#include "app/base/WindowFactory.h"
+#include "workflow/StepPageFactory.h"
 #include "algorithms/LogFile.h"
 #include "workflow/MainWindowChild.h"
 #include "project/ImportNodeDlg.h"
 #include "app/base/MdiChild.h"
-#include "app/MdiChild4.h"
 #include "tables/MdiChildMatrix.h"
 #include "plot2d/MdiChildMatrixPlot.h"
 #include "tables/CreateRangeWidget.h"
@@ -38,14 +40,6 @@
 #include "app/MdiChildStartPage.h"
 #include "tables/FreezeSubTabeView.h"
 #include "tables/FreezeTabeView.h"
-#include "workflow/MW_AnomalyDetection.h"
-#include "workflow/MW_ImportData.h"
-#include "workflow/MW_Modeling.h"
-#include "workflow/MW_Prediction4New.h"
-#include "workflow/MW_Pretreat.h"
-#include "workflow/MW_SamplePartition.h"
-#include "workflow/MW_Validation.h"
-#include "workflow/MW_Validation4New.h"
 #include "workflow/MW_VariableSelection.h"
 #include "nodes/core/Msg.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -56,12 +50,8 @@
 #include "plot2d/PlotTypeScatterDlg.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeProject.h"
-#include "import/spectra/loadDataFromSpaDlg.h"
-#include "import/spectra/loadDataFromSpcDlg.h"
 #include "import/loadDataFromASCIIDlg.h"
 #include "import/loadDataFromExcelDlg.h"
-#include "import/loadDataFromExcelDlg2.h"
-#include "import/loadDataFromMatlabDlg.h"
 #include "nodes/io/ProjectFile.h"
 #include "project/model/ProjectTreeModel.h"
 #include "project/ProjectTreePan.h"
@@ -119,6 +109,7 @@ QString completeBaseName(const QString& path)
 MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
     : RibbonWindow(parent)
 {
+    registerProgramParts();
     setWindowTitle(tr("Lumetrix"));
     setUnifiedTitleAndToolBarOnMac(true);
     m_project = new NodeProject(tr("New Project"), nullptr);
@@ -132,8 +123,8 @@ MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
     NodeDefultValue::Instance();
 
     QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
-    const uint pattern = ini.value(QStringLiteral("Project/pattern"), 1).toUInt();
-    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), 0x20e000).toLongLong();
+    const uint pattern = ini.value(QStringLiteral("Project/pattern"), ProjectKinds::Default.pattern).toUInt();
+    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), ProjectKinds::Default.modelType).toLongLong();
     m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), int(pattern), int(modelingType), m_project);
 
     createHomePage();
@@ -619,35 +610,6 @@ void MainWindowNew::showCalculationFailed()
     QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
 }
 
-int MainWindowNew::openSpectrumFolderImport(int fileType)
-{
-    if (fileType == 5) {
-        auto* jcamp = new LoadDataFromJcampDlg(m_project, m_treeModel);
-        connect(jcamp, &LoadDataFromJcampDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
-        const int result = jcamp->exec();
-        jcamp->deleteLater();
-        return result;
-    }
-    FolderSpectrumImportDlg* dialog = nullptr;
-    switch (fileType) {
-    case 3:
-        dialog = new loadDataFromSpcDlg(m_project, m_treeModel);
-        break;
-    case 4:
-        dialog = new loadDataFromSpaDlg(m_project, m_treeModel);
-        break;
-    case 6:
-        dialog = new LoadDataFromFossDlg(m_project, m_treeModel);
-        break;
-    default:
-        return -1;
-    }
-    connect(dialog, &FolderSpectrumImportDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
-    const int result = dialog->exec();
-    dialog->deleteLater();
-    return result;
-}
-
 int MainWindowNew::openDataAndPlot()
 {
     LoadDataSelectFileTypeDlg chooser;
@@ -677,44 +639,16 @@ QString MainWindowNew::chooseDataFile(const QString& caption, const QString& fil
     return path;
 }
 
-int MainWindowNew::runTableImport(const QString& fileName)
-{
-    auto* dlg = new loadDataFromExcelDlg2(fileName, m_project);
-    connect(dlg, &loadDataFromExcelDlg2::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
-    const int result = dlg->exec();
-    dlg->deleteLater();
-    return result;
-}
-
 int MainWindowNew::dispatchDataFileType(int fileType)
 {
-    switch (fileType) {
-    case 0: {
-        const QString file = chooseDataFile(tr("Open Excel File"), tr("Excel File(*.xls *.xlsx)"));
-        return file.isEmpty() ? -1 : runTableImport(file);
-    }
-    case 1: {
-        const QString file = chooseDataFile(tr("Open ASCII File"), tr("ASCII File(*.txt *.csv *.tsv *.dat)"));
-        return file.isEmpty() ? -1 : runTableImport(file);
-    }
-    case 2: {
-        const QString file = chooseDataFile(tr("Open Matlab File"), tr("Matlab File(*.mat)"));
-        if (file.isEmpty())
-            return -1;
-        auto* dlg = new loadDataFromMatlabDlg(file, m_project);
-        connect(dlg, &loadDataFromMatlabDlg::selectedNewNode, this, &MainWindowNew::update_open_currentProject);
-        const int result = dlg->exec();
-        dlg->deleteLater();
-        return result;
-    }
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return openSpectrumFolderImport(fileType);
-    default:
-        return -1;
-    }
+    ImportRequest request;
+    request.project = m_project;
+    request.treeModel = m_treeModel;
+    request.chooseFile = [this](const QString& caption, const QString& filter) {
+        return chooseDataFile(caption, filter);
+    };
+    request.landed = [this](const QString& guid) { update_open_currentProject(guid); };
+    return ImportFormatRegistry::instance().run(fileType, request);
 }
 
 void MainWindowNew::slot_loadASCIIFile()
@@ -741,27 +675,27 @@ void MainWindowNew::slot_loadExcelFile()
 
 void MainWindowNew::slot_loadMatFile()
 {
-    dispatchDataFileType(2);
+    dispatchDataFileType(DataFileType::Matlab);
 }
 
 void MainWindowNew::slot_loadSpcFile()
 {
-    dispatchDataFileType(3);
+    dispatchDataFileType(DataFileType::Spc);
 }
 
 void MainWindowNew::slot_loadSpaFile()
 {
-    dispatchDataFileType(4);
+    dispatchDataFileType(DataFileType::Spa);
 }
 
 void MainWindowNew::slot_loadJcampFile()
 {
-    dispatchDataFileType(5);
+    dispatchDataFileType(DataFileType::Jcamp);
 }
 
 void MainWindowNew::slot_loadFossFile()
 {
-    dispatchDataFileType(6);
+    dispatchDataFileType(DataFileType::Foss);
 }
 
 void MainWindowNew::slot_loadJCAMP_DXFile()
@@ -988,8 +922,8 @@ int MainWindowNew::newProject()
     emptyProject();
     m_project->SetName(tr("New Project"));
     QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
-    const uint pattern = ini.value(QStringLiteral("Project/pattern"), 1).toUInt();
-    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), 0x20e000).toLongLong();
+    const uint pattern = ini.value(QStringLiteral("Project/pattern"), ProjectKinds::Default.pattern).toUInt();
+    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), ProjectKinds::Default.modelType).toLongLong();
     m_treeModel->beginResetModel();
     m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), int(pattern), int(modelingType), m_project);
     m_treeModel->endResetModel();
@@ -997,14 +931,14 @@ int MainWindowNew::newProject()
     return QMessageBox::Ok;
 }
 
-void MainWindowNew::newProjectOfKind(int pattern, int modelType)
+void MainWindowNew::newProjectOfKind(const ProjectKind& kind)
 {
     if (closeProject() != QMessageBox::Ok)
         return;
     // An untouched project may still hold the start-up's information node.
     emptyProject();
     m_treeModel->beginResetModel();
-    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), pattern, modelType, m_project);
+    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), kind.pattern, kind.modelType, m_project);
     m_treeModel->endResetModel();
     m_projectPane->treeView()->collapse_expand_item();
     if (m_stepButtons)
@@ -1012,14 +946,14 @@ void MainWindowNew::newProjectOfKind(int pattern, int modelType)
     openDataAndPlot();
 }
 
-void MainWindowNew::newProject_PLS() { newProjectOfKind(2, 0x20a000); }
-void MainWindowNew::newProject_PLS2() { newProjectOfKind(2, 0x216000); }
-void MainWindowNew::newProject_SVR() { newProjectOfKind(2, 0x214000); }
-void MainWindowNew::newProject_PLSDA() { newProjectOfKind(1, 0x20e000); }
-void MainWindowNew::newProject_PLS2DA() { newProjectOfKind(1, 0x217000); }
-void MainWindowNew::newProject_SVC() { newProjectOfKind(1, 0x213000); }
-void MainWindowNew::newProject_PCR() { newProjectOfKind(2, 0x202000); }
-void MainWindowNew::newProject_PCAMD() { newProjectOfKind(1, 0x211000); }
+void MainWindowNew::newProject_PLS() { newProjectOfKind(ProjectKinds::PLS); }
+void MainWindowNew::newProject_PLS2() { newProjectOfKind(ProjectKinds::PLS2); }
+void MainWindowNew::newProject_SVR() { newProjectOfKind(ProjectKinds::SVR); }
+void MainWindowNew::newProject_PLSDA() { newProjectOfKind(ProjectKinds::PLSDA); }
+void MainWindowNew::newProject_PLS2DA() { newProjectOfKind(ProjectKinds::PLS2DA); }
+void MainWindowNew::newProject_SVC() { newProjectOfKind(ProjectKinds::SVC); }
+void MainWindowNew::newProject_PCR() { newProjectOfKind(ProjectKinds::PCR); }
+void MainWindowNew::newProject_PCAMD() { newProjectOfKind(ProjectKinds::PCAMD); }
 
 void MainWindowNew::newProject_PCA()
 {
@@ -1029,14 +963,15 @@ void MainWindowNew::newProject_PCA()
     // one of the PCA kind.
     if (!m_projectInfo) {
         m_treeModel->beginResetModel();
-        m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), 2, 0x201000, m_project);
+        m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), ProjectKinds::PCA.pattern,
+                                                    ProjectKinds::PCA.modelType, m_project);
         m_treeModel->endResetModel();
     }
-    m_projectInfo->setProject_Pattern(2);
+    m_projectInfo->setProject_Pattern(ProjectKinds::PCA.pattern);
     // The kept node may still carry the kind of the start-up or of the closed
     // project; the Y entry, the model check and the steps all read the kind,
     // so a PCA project must say PCA in both fields.
-    m_projectInfo->setModelingType(0x201000);
+    m_projectInfo->setModelingType(ProjectKinds::PCA.modelType);
     if (m_stepButtons)
         m_stepButtons->showEighthButton(false);
     openDataAndPlot();
@@ -1466,40 +1401,16 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
 {
     if (!node)
         return nullptr;
-    MdiChild* child = nullptr;
-    switch (node->GetNodeType()) {
-    case NodeType::Unknown:
-        child = new MdiChild(node);
-        break;
-    case NodeType::Layout4:
-        child = new MdiChild4(node);
-        break;
-    case NodeType::Matrix:
-    case NodeType::MatrixDataRef:
-        child = new MdiChildMatrix(node);
-        break;
-    case NodeType::RowSet:
-    case NodeType::ColSet:
-    case NodeType::SubSet:
-        child = new MdiChildMatrixSubSet(node);
-        break;
-    case NodeType::RowSetPlot:
-    case NodeType::ColSetPlot:
-    case NodeType::SubSetPlot: {
-        auto* window = new MdiChildMatrixPlot(node);
-        if (!noConnections) {
-            if (QwtPlotEx* plot = window->plotWidget()) {
-                connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
-                connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
-                connect(plot, &QwtPlotEx::createRangeActionSignal, this, &MainWindowNew::createRangeActionSlot);
-            }
-            window->createRibbonGroups(m_plotPage);
-        }
-        child = window;
-        break;
-    }
-    default:
+    MdiChild* child = WindowFactory::instance().create(node);
+    if (!child)
         return nullptr;
+    if (auto* window = qobject_cast<MdiChildMatrixPlot*>(child); window && !noConnections) {
+        if (QwtPlotEx* plot = window->plotWidget()) {
+            connect(plot, &QwtPlotEx::updata_project, this, &MainWindowNew::updata_newProject);
+            connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
+            connect(plot, &QwtPlotEx::createRangeActionSignal, this, &MainWindowNew::createRangeActionSlot);
+        }
+        window->createRibbonGroups(m_plotPage);
     }
     if (noConnections)
         return child;
@@ -1619,38 +1530,9 @@ MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)
     if (!qobject_cast<Pattern_NodeBase*>(node))
         return nullptr;
     removeStartPage();
-    MainWindowChild* page = nullptr;
-    switch (node->GetNodeType()) {
-    case NodeType::StepImportData:
-        page = new MW_ImportData(m_plotPage, static_cast<Pattern_ImportData*>(node));
-        break;
-    case NodeType::StepAnomalyDetection:
-        page = new MW_AnomalyDetection(m_plotPage, static_cast<Pattern_AnomalyDetection*>(node));
-        break;
-    case NodeType::StepSamplePartition:
-        page = new MW_SamplePartition(m_plotPage, static_cast<Pattern_SamplePartition*>(node));
-        break;
-    case NodeType::StepPretreat:
-        page = new MW_Pretreat(m_plotPage, static_cast<Pattern_Pretreat*>(node));
-        break;
-    case NodeType::StepVariableSelection:
-        page = new MW_VariableSelection(m_plotPage, static_cast<Pattern_VariableSelection*>(node));
-        break;
-    case NodeType::StepModeling:
-        page = new MW_Modeling(m_plotPage, static_cast<Pattern_Modeling*>(node));
-        break;
-    case NodeType::StepValidation:
-        page = new MW_Validation(m_plotPage, static_cast<Pattern_Validation*>(node));
-        break;
-    case NodeType::StepValidation4New:
-        page = new MW_Validation4New(m_plotPage, static_cast<Pattern_Validation4New*>(node));
-        break;
-    case NodeType::StepPrediction4New:
-        page = new MW_Prediction4New(m_plotPage, static_cast<Pattern_Prediction4New*>(node));
-        break;
-    default:
+    MainWindowChild* page = StepPageFactory::instance().create(m_plotPage, node);
+    if (!page)
         return nullptr;
-    }
     enableProjectActions(true);
     return page;
 }

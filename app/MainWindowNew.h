@@ -14,6 +14,7 @@ class QSplitter;
 class QTabWidget;
 class MainWindowChild;
 class MdiChild;
+struct ProjectKind;
 class ProjectTreeModel;
 class ProjectTreePan;
 class StepButtonGroup;
@@ -153,14 +154,9 @@ public slots:
     // Opens the file-type chooser and the chosen import; 1 when a matrix
     // was added.
     int openDataAndPlot();
-    // The folder imports of spectrum files: 3 SPC, 4 SPA, 5 JCAMP-DX, 6 FOSS (the
-    // file-type chooser's indexes); runs the dialog modally and returns its
-    // result, -1 for another index.
-    int openSpectrumFolderImport(int fileType);
-    // Runs the import of a file type of the chooser (0 Excel, 1 text,
-    // 2 MATLAB, 3 SPC, 4 SPA, 5 JCAMP-DX, 6 FOSS): 1 when a matrix was
-    // added, 0 when the import was cancelled, -1 when no file was chosen or
-    // the type is unknown.
+    // Runs the import of a file type of the chooser (DataFileType, through
+    // ImportFormatRegistry): 1 when a matrix was added, 0 when the import
+    // was cancelled, -1 when no file was chosen or the type is unknown.
     int dispatchDataFileType(int fileType);
     // The single-type imports: text and Excel tables through the simple
     // load-mode dialogs, the others as the file-type chooser's entries.
@@ -193,7 +189,7 @@ private:
     void createHelpPage();
     void createCentralArea();
     // The shared part of the new-project slots of the first table.
-    void newProjectOfKind(int pattern, int modelType);
+    void newProjectOfKind(const ProjectKind& kind);
     void newValidationOrPredictionProject(int pattern);
     // Opens the File menu on its page of project kinds (the New Project
     // entry's shortcut).
@@ -230,7 +226,6 @@ private:
     QString programFolder() const;
     // Asks for one data file; stores its folder as the last open folder.
     QString chooseDataFile(const QString& caption, const QString& filter);
-    int runTableImport(const QString& fileName);
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;

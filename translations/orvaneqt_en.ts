@@ -481,6 +481,33 @@
     </message>
 </context>
 <context>
+    <name>ImportFormatRegistry</name>
+    <message>
+        <source>Open Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open ASCII File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv *.tsv *.dat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Matlab File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matlab File(*.mat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -1185,18 +1212,6 @@
     </message>
     <message>
         <source>Open ASCII File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ASCII File(*.txt *.csv *.tsv *.dat)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Matlab File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matlab File(*.mat)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -482,6 +482,33 @@
     </message>
 </context>
 <context>
+    <name>ImportFormatRegistry</name>
+    <message>
+        <source>Open Excel File</source>
+        <translation>打开 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel 文件(*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Open ASCII File</source>
+        <translation>打开文本文件</translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv *.tsv *.dat)</source>
+        <translation>文本文件(*.txt *.csv *.tsv *.dat)</translation>
+    </message>
+    <message>
+        <source>Open Matlab File</source>
+        <translation>打开 MATLAB 文件</translation>
+    </message>
+    <message>
+        <source>Matlab File(*.mat)</source>
+        <translation>MATLAB 文件(*.mat)</translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -1186,18 +1213,6 @@
     <message>
         <source>Open ASCII File</source>
         <translation>打开文本文件</translation>
-    </message>
-    <message>
-        <source>ASCII File(*.txt *.csv *.tsv *.dat)</source>
-        <translation>文本文件(*.txt *.csv *.tsv *.dat)</translation>
-    </message>
-    <message>
-        <source>Open Matlab File</source>
-        <translation>打开 MATLAB 文件</translation>
-    </message>
-    <message>
-        <source>Matlab File(*.mat)</source>
-        <translation>MATLAB 文件(*.mat)</translation>
     </message>
     <message>
         <source>ASCII File(*.txt *.csv);;All file(*)</source>

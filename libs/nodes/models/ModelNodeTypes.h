@@ -35,8 +35,12 @@ constexpr int ModelPCA = 0x201000;
 constexpr int ModelPCR = 0x202000;
 constexpr int ModelMLR = 0x209000;
 constexpr int ModelPLS = 0x20a000;
+constexpr int ModelPLSDA = 0x20e000;
 constexpr int ModelPCAMD = 0x211000;
+constexpr int ModelSVC = 0x213000;
+constexpr int ModelSVR = 0x214000;
 constexpr int ModelPLS2 = 0x216000;
+constexpr int ModelPLS2DA = 0x217000;
 
 } // namespace NodeType
 } // namespace Interfaces

@@ -20,6 +20,12 @@ class Pattern_NodeProjectInfo : public NodeBase
 {
     Q_OBJECT
 public:
+    static constexpr int PatternClassification = 1;
+    static constexpr int PatternRegression = 2;
+    static constexpr int PatternValidationClassification = 3;
+    static constexpr int PatternValidationRegression = 4;
+    static constexpr int PatternPredictionClassification = 5;
+    static constexpr int PatternPredictionRegression = 6;
     static constexpr int kFirstPattern = 1;
     static constexpr int kLastPattern = 6;
     // The current step runs from 0 (no step yet) to 9 (past the last step,

@@ -1,0 +1,27 @@
+#include "app/ProgramRegistries.h"
+
+#include "app/MdiChild4.h"
+#include "app/base/MdiChild.h"
+#include "app/base/WindowFactory.h"
+#include "import/ImportFormatRegistry.h"
+#include "nodes/core/NodeTypes.h"
+#include "plot2d/PlotWindows.h"
+#include "tables/TableWindows.h"
+#include "workflow/StepPageFactory.h"
+
+using namespace KVB::Interfaces;
+
+void registerProgramParts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    WindowFactory& windows = WindowFactory::instance();
+    windows.add(NodeType::Unknown, [](NodeBase* node) { return new MdiChild(node); });
+    windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
+    registerTableWindows(windows);
+    registerPlotWindows(windows);
+    registerStepPages(StepPageFactory::instance());
+    registerImportFormats(ImportFormatRegistry::instance());
+}
