@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -106,6 +107,141 @@ arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
         s[col] = dof > 0 ? std::sqrt(s[col] / dof) : kNaN;
     }
     return s;
+}
+
+// The same from the residual sums of squares ss (one row, A m columns) of
+// n samples.
+arma::rowvec residualSdFromSS(const arma::rowvec& ss, double n, arma::uword m, int c)
+{
+    arma::rowvec s(ss.n_elem);
+    for (arma::uword col = 0; col < ss.n_elem; ++col) {
+        const double dof = n - double(col / m + 1) - c;
+        s[col] = dof > 0 ? std::sqrt(std::max(ss[col], 0.0) / dof) : kNaN;
+    }
+    return s;
+}
+
+// Cross-validation of the kernel PLS from cross-products. The data are
+// shifted once by their column means c0 (X~ = X - 1 c0', likewise Y~), which
+// leaves every centred cross-product unchanged and keeps the sums below
+// small. Then, for the n_t training rows of a part,
+//   G_t = X~'X~ - X~_F'X~_F,  s_t = 1'X~ - 1'X~_F   (F: the held-out rows)
+// and, centring the training rows by c = c0 + d,
+//   (X_t - 1 c')'(X_t - 1 c') = G_t - s_t d' - d s_t' + n_t d d'.
+// For the training mean d = s_t / n_t and this is G_t - s_t s_t' / n_t (a
+// rank-one correction); without centring d = -c0. The standard deviations
+// (n_t - 1) of the training rows are the square roots of the diagonal of the
+// mean-centred form over n_t - 1, and scaling by the factors f gives
+// Xp'Xp = diag(f) (...) diag(f). The cross-products with Y and of Y follow
+// the same algebra. Nothing is approximated: each part's cross-products are
+// those of its own centred and scaled rows, up to rounding.
+struct CrossSums
+{
+    arma::mat G, GXY, GYY;   // X~'X~, X~'Y~, Y~'Y~
+    arma::rowvec sx, sy;     // 1'X~, 1'Y~
+    double n = 0;
+};
+
+struct CrossMoments
+{
+    arma::mat Xs, Ys;          // X~, Y~
+    arma::rowvec cx0, cy0;     // c0 of X and Y
+    CrossSums all;
+    arma::mat foldMaxX, foldMaxY;   // largest |x| of each column per part (parts x p)
+    std::vector<arma::uvec> segments;
+};
+
+// Mean-centred or shifted cross-product: G - s d' - d s' + n d d' with d the
+// centre minus c0; centred on the mean it is G - s s'/n.
+arma::mat shiftedCross(const arma::mat& G, const arma::rowvec& sa, const arma::rowvec& sb, double n, bool meanCentred,
+                       const arma::rowvec& da, const arma::rowvec& db)
+{
+    if (meanCentred)
+        return G - sa.t() * sb / n;
+    return G - sa.t() * db - da.t() * sb + n * da.t() * db;
+}
+
+// Centre and scale from the sums (fitFromMoments), then the preprocessed
+// cross-products Xp'Xp, Xp'Yp and Yp'Yp.
+Result preprocessedCross(const CrossMoments& mom, const CrossSums& s, const arma::rowvec& firstX,
+                         const arma::rowvec& firstY, const arma::rowvec& maxX, const arma::rowvec& maxY,
+                         const LatentModelParameters& params, CenterScaler& xs, CenterScaler& ys, arma::mat& XtX,
+                         arma::mat& XtY, arma::mat& YtY)
+{
+    const bool mean = params.center == CDataPretreat::CenterMean;
+    const arma::mat Cx = shiftedCross(s.G, s.sx, s.sx, s.n, true, {}, {});
+    const arma::mat Cy = shiftedCross(s.GYY, s.sy, s.sy, s.n, true, {}, {});
+    const double dof = std::max(s.n - 1.0, 1.0);
+    const arma::rowvec sdx = s.n > 1 ? arma::rowvec(arma::sqrt(arma::clamp(Cx.diag().t(), 0.0, arma::datum::inf) / dof))
+                                     : arma::rowvec(Cx.n_cols, arma::fill::zeros);
+    const arma::rowvec sdy = s.n > 1 ? arma::rowvec(arma::sqrt(arma::clamp(Cy.diag().t(), 0.0, arma::datum::inf) / dof))
+                                     : arma::rowvec(Cy.n_cols, arma::fill::zeros);
+    if (xs.fitFromMoments(mom.cx0 + s.sx / s.n, sdx, firstX, maxX, params.center, params.scale, params.xWeights) != ResultOk
+        || ys.fitFromMoments(mom.cy0 + s.sy / s.n, sdy, firstY, maxY, params.center, params.scale, params.yWeights) != ResultOk)
+        return ResultError;
+    const arma::rowvec dx = xs.center() - mom.cx0, dy = ys.center() - mom.cy0;
+    XtX = mean ? Cx : shiftedCross(s.G, s.sx, s.sx, s.n, false, dx, dx);
+    XtY = shiftedCross(s.GXY, s.sx, s.sy, s.n, mean, dx, dy);
+    YtY = mean ? Cy : shiftedCross(s.GYY, s.sy, s.sy, s.n, false, dy, dy);
+    const arma::rowvec& fx = xs.factor();
+    const arma::rowvec& fy = ys.factor();
+    XtX.each_col() %= fx.t();
+    XtX.each_row() %= fx;
+    XtX = arma::symmatu(XtX);
+    XtY.each_col() %= fx.t();
+    XtY.each_row() %= fy;
+    YtY.each_col() %= fy.t();
+    YtY.each_row() %= fy;
+    return ResultOk;
+}
+
+// Values beyond this power of two in magnitude (or below its inverse) could
+// overflow or underflow in a cross-product; such data take the row path.
+constexpr double kCrossSafe = 0x1p400;
+
+bool crossProductCV(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
+                    const std::vector<arma::uvec>& segments)
+{
+    if (params.kind != LatentModelKind::PLS || params.algorithm != PLS1::PLS_Kernel || segments.empty()
+        || (params.center != CDataPretreat::CenterNone && params.center != CDataPretreat::CenterMean)
+        || (params.scale != CDataPretreat::ScaleNone && params.scale != CDataPretreat::ScaleStandardDeviation
+            && params.scale != CDataPretreat::ScalePareto))
+        return false;
+    arma::uword largest = 0;
+    for (const auto& s : segments)
+        largest = std::max(largest, arma::uword(s.n_elem));
+    // The kernel on p x p cross-products pays when every training part has
+    // at least as many rows as there are variables (otherwise the wide kernel
+    // on the rows is cheaper).
+    if (X.n_cols > X.n_rows - largest)
+        return false;
+    for (const arma::mat* M : {&X, &Y}) {
+        const double big = arma::abs(*M).max();
+        if (!(big < kCrossSafe && big > 1.0 / kCrossSafe))
+            return false;
+    }
+    return true;
+}
+
+void buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& segments, CrossMoments& mom)
+{
+    mom.cx0 = arma::mean(X, 0);
+    mom.cy0 = arma::mean(Y, 0);
+    mom.Xs = X.each_row() - mom.cx0;
+    mom.Ys = Y.each_row() - mom.cy0;
+    mom.all.G = mom.Xs.t() * mom.Xs;
+    mom.all.GXY = mom.Xs.t() * mom.Ys;
+    mom.all.GYY = mom.Ys.t() * mom.Ys;
+    mom.all.sx = arma::sum(mom.Xs, 0);
+    mom.all.sy = arma::sum(mom.Ys, 0);
+    mom.all.n = double(X.n_rows);
+    mom.segments = segments;
+    mom.foldMaxX.set_size(segments.size(), X.n_cols);
+    mom.foldMaxY.set_size(segments.size(), Y.n_cols);
+    for (size_t k = 0; k < segments.size(); ++k) {
+        mom.foldMaxX.row(k) = arma::max(arma::abs(X.rows(segments[k])), 0);
+        mom.foldMaxY.row(k) = arma::max(arma::abs(Y.rows(segments[k])), 0);
+    }
 }
 
 bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
@@ -334,7 +470,7 @@ struct FoldAccumulators
 };
 
 Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
-                     LatentModelResult& r, Progress& progress)
+                     LatentModelResult& r, Progress& progress, const CrossMoments* mom, int threads)
 {
     const bool regression = isRegression(params.kind);
     const bool needX = params.computeXResiduals || params.kind == LatentModelKind::PCA;
@@ -383,14 +519,61 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat Xp, Yp;
         QString text;
         const arma::mat Ycal = regression ? arma::mat(Y.rows(cal)) : arma::mat();
-        if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
-            fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
-            return;
-        }
         LatentFactors f;
-        if (fitFactors(params, Xp, Yp, int(A), f, text) != ResultOk) {
-            fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
-            return;
+        arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
+        if (mom) {
+            const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
+            CrossSums s;
+            s.n = double(cal.n_elem);
+            s.G = mom->all.G - XF.t() * XF;
+            s.GXY = mom->all.GXY - XF.t() * YF;
+            s.GYY = mom->all.GYY - YF.t() * YF;
+            s.sx = mom->all.sx - arma::sum(XF, 0);
+            s.sy = mom->all.sy - arma::sum(YF, 0);
+            arma::rowvec maxX(p, arma::fill::zeros), maxY(m, arma::fill::zeros);
+            for (size_t k = 0; k < F; ++k)
+                if (k != fi) {
+                    maxX = arma::max(maxX, mom->foldMaxX.row(k));
+                    maxY = arma::max(maxY, mom->foldMaxY.row(k));
+                }
+            arma::mat XtX, XtY, YtY;
+            if (preprocessedCross(*mom, s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
+                != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: preprocessing failed.").arg(fi + 1));
+                return;
+            }
+            for (arma::uword j = 0; j < m; ++j)
+                if (!(YtY(j, j) > 0.0)) {
+                    fail(ResultError, QStringLiteral("Cross-validation segment %1: Y column %2 has no spread: there is "
+                                                     "nothing to model.").arg(fi + 1).arg(j + 1));
+                    return;
+                }
+            if (Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text) != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                return;
+            }
+            // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
+            // cumulative coefficients b of each component count.
+            calSS.set_size(A * m);
+            arma::mat B(p, m, arma::fill::zeros);
+            for (arma::uword a = 0; a < A; ++a) {
+                B += f.R.col(a) * f.Q.col(a).t();
+                const arma::mat CB = XtX * B;
+                for (arma::uword j = 0; j < m; ++j) {
+                    const double fy = ys.factor()[j];
+                    const double ss = YtY(j, j) - 2.0 * arma::dot(B.col(j), XtY.col(j)) + arma::dot(B.col(j), CB.col(j));
+                    calSS[a * m + j] = fy != 0.0 ? std::max(ss, 0.0) / (fy * fy) : 0.0;
+                }
+            }
+        } else {
+            if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                return;
+            }
+            if (fitFactors(params, Xp, Yp, int(A), f, text) != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                return;
+            }
         }
         const arma::uword nc = cal.n_elem;
         const arma::mat Xv = xs.apply(X.rows(held));
@@ -404,9 +587,10 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             const arma::mat pred = predictAll(Tv, f.Q, ys);
             r.yCV.rows(held) = pred;
             // Residual SD of the segment model's own fit, for studentizing.
-            const arma::mat calRes = repeatY(Ycal, A) - predictAll(f.T, f.Q, ys);
+            const arma::rowvec sd = mom ? residualSdFromSS(calSS, double(nc), m, c)
+                                        : residualSd(repeatY(Ycal, A) - predictAll(f.T, f.Q, ys), m, c);
             const arma::mat e = repeatY(Y.rows(held), A) - pred;
-            r.yCVStudentized.rows(held) = studentize(e, residualSd(calRes, m, c), hv, m, +1.0);
+            r.yCVStudentized.rows(held) = studentize(e, sd, hv, m, +1.0);
             arma::mat ss;
             ModelStats::xResidualSS(ys.apply(Y.rows(held)), Tv, f.Q, ss, fa.yVarSS);
             cvYSS.rows(held) = ss;
@@ -442,8 +626,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         }
     };
 
-    const int threads = std::max(1, params.threads);
-    const int workers = int(std::min<size_t>(size_t(threads), F));
+    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
     {
         BlasThreads blas(std::max(1, threads / workers));
         std::vector<std::thread> pool;
@@ -510,6 +693,21 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
     return ResultOk;
 }
 
+// Below this much work a model runs on one thread, folds and BLAS alike:
+// starting threads and sharing the BLAS among them then costs more than it
+// saves. The work measure is n p (A + parts), about the multiply-adds of the
+// fits; the threshold is where 8 threads began to beat 1 in bench_pls-style
+// runs (60 x 401 gasoline, 10 components, 10 parts: 0.5e6, twice as slow on
+// 8 threads; 215 x 100 tecator, 20 components: 0.9e6, still slower; square
+// data from about 300 x 300 on, 4e6 and up, faster).
+constexpr double kParallelWork = 4e6;
+
+int threadsFor(const arma::mat& X, const LatentModelParameters& params, size_t parts)
+{
+    const double work = double(X.n_rows) * double(X.n_cols) * double(params.maxComponents + int(parts));
+    return work < kParallelWork ? 1 : std::max(1, params.threads);
+}
+
 Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, LatentModelResult& r)
 {
     if (checkInput(X, Y, params, r.message) != ResultOk)
@@ -526,21 +724,45 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     const arma::mat noY;
     const arma::mat& Yc = regression ? Y : noY;
 
-    Progress progress(params, 1 + int(Gfun::cvSegments(params.cvIndex).size()));
+    const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
+    Progress progress(params, 1 + int(segments.size()));
+    const int threads = threadsFor(X, params, segments.size());
+    std::unique_ptr<CrossMoments> mom;
     arma::mat Xp, Yp;
     {
-        BlasThreads blas(std::max(1, params.threads));
+        BlasThreads blas(threads);
+        if (!params.cvIndex.is_empty() && crossProductCV(X, Yc, params, segments)
+            && Gfun::checkCVindex(params.cvIndex, int(X.n_rows), A, r.centred, r.message) == ResultOk) {
+            mom.reset(new CrossMoments);
+            buildMoments(X, Yc, segments, *mom);
+        }
         if (preprocess(X, Yc, params, r.xScaler, r.yScaler, Xp, Yp, r.message) != ResultOk)
             return ResultError;
-        if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk)
+        if (mom) {
+            // The whole set's cross-products come from the same sums as the
+            // parts', centred and scaled as preprocess did.
+            const CrossSums& s = mom->all;
+            const bool mean = params.center == CDataPretreat::CenterMean;
+            const arma::rowvec dx = r.xScaler.center() - mom->cx0, dy = r.yScaler.center() - mom->cy0;
+            arma::mat XtX = shiftedCross(s.G, s.sx, s.sx, s.n, mean, dx, dx);
+            arma::mat XtY = shiftedCross(s.GXY, s.sx, s.sy, s.n, mean, dx, dy);
+            XtX.each_col() %= r.xScaler.factor().t();
+            XtX.each_row() %= r.xScaler.factor();
+            XtX = arma::symmatu(XtX);
+            XtY.each_col() %= r.xScaler.factor().t();
+            XtY.each_row() %= r.yScaler.factor();
+            if (Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message) != ResultOk)
+                return ResultError;
+        } else if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk) {
             return ResultError;
+        }
         calibrationStatistics(Xp, Yc, Yp, params, r);
     }
     progress.step(QStringLiteral("Model of all calibration samples"));
     if (!params.cvIndex.is_empty()) {
         Xp.reset();
         Yp.reset();
-        const Result cv = crossValidate(X, Yc, params, r, progress);
+        const Result cv = crossValidate(X, Yc, params, r, progress, mom.get(), threads);
         if (cv != ResultOk)
             return cv;
     }
