@@ -23,6 +23,25 @@ arma::rowvec columnQuantile(const arma::mat& X, double prob)
     return q;
 }
 
+// Standard deviation (n - 1) of each column; a column whose magnitude lies
+// outside [2^-400, 2^400] is divided by a power of two near it first (exact),
+// so that its squares neither overflow nor underflow.
+arma::rowvec columnSd(const arma::mat& X)
+{
+    if (X.n_rows < 2)
+        return arma::rowvec(X.n_cols, arma::fill::zeros);
+    arma::rowvec sd = arma::stddev(X, 0, 0);
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        const double big = arma::abs(X.col(j)).max();
+        if (big > 0x1p400 || (big > 0.0 && big < 0x1p-400)) {
+            int e = 0;
+            std::frexp(big, &e);
+            sd[j] = std::ldexp(arma::stddev(arma::vec(std::ldexp(1.0, -e) * X.col(j))), e);
+        }
+    }
+    return sd;
+}
+
 } // namespace
 
 Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
@@ -66,7 +85,7 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     switch (scale) {
     case ScaleNone: m_spread.ones(X.n_cols); break;
     case ScalePareto:
-    case ScaleStandardDeviation: m_spread = X.n_rows > 1 ? arma::rowvec(arma::stddev(X, 0, 0)) : arma::rowvec(X.n_cols, arma::fill::zeros); break;
+    case ScaleStandardDeviation: m_spread = columnSd(X); break;
     case ScaleIQR: m_spread = columnQuantile(X, 0.75) - columnQuantile(X, 0.25); break;
     default:
         message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ModelStatistics.h"
+
 namespace KVB {
 namespace Factors {
 
@@ -14,6 +16,30 @@ QString tooFewDirections(int asked, int made)
 {
     return QStringLiteral("Only %1 of the %2 components can be extracted: the data hold no further "
                           "independent direction.").arg(made).arg(asked);
+}
+
+// Data whose largest magnitude lies outside [2^-400, 2^400] would overflow
+// or underflow in the cross-products of the algorithms: they are fitted on
+// a copy divided by a power of two near that magnitude (exact), and the
+// factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2 (which
+// may then exceed the range of a double: only the statistics computed from
+// T itself stay exact).
+constexpr double kSafeScale = 0x1p400;
+
+double safeScale(const arma::mat& M)
+{
+    const double s = ModelStats::powerOfTwoScale(M);
+    return (s > kSafeScale || s < 1.0 / kSafeScale) ? s : 1.0;
+}
+
+void scaleBack(LatentFactors& f, double sx, double sy)
+{
+    if (sx == 1.0 && sy == 1.0)
+        return;
+    f.T *= sx;
+    f.U *= sx;
+    f.Q *= sy / sx;
+    f.tt *= sx * sx;
 }
 
 bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
@@ -313,6 +339,13 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
     out = LatentFactors();
     if (!checkSizes(Xp, &Yp, nComponents, message))
         return ResultError;
+    const double sx = safeScale(Xp), sy = safeScale(Yp);
+    if (sx != 1.0 || sy != 1.0) {
+        const Result r = fitPls(Xp / sx, Yp / sy, nComponents, algorithm, out, message);
+        if (r == ResultOk)
+            scaleBack(out, sx, sy);
+        return r;
+    }
     Result r;
     switch (algorithm) {
     case PLS1::PLS_NIPALS: r = plsNipals(Xp, Yp, nComponents, out, message); break;
@@ -352,6 +385,12 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
     out = LatentFactors();
     if (!checkSizes(Xp, nullptr, nComponents, message))
         return ResultError;
+    if (const double sx = safeScale(Xp); sx != 1.0) {
+        const Result r = fitPca(Xp / sx, nComponents, algorithm, out, message);
+        if (r == ResultOk)
+            scaleBack(out, sx, 1.0);
+        return r;
+    }
     const arma::uword A = arma::uword(nComponents);
     const double xNorm = arma::norm(Xp, "fro");
     if (algorithm == PCA::PCA_SVD) {
@@ -423,8 +462,12 @@ Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::P
     const Result r = fitPca(Xp, nComponents, PCA::PCA_Algorithm(int(algorithm)), out, message);
     if (r != ResultOk)
         return r;
-    out.Q = Yp.t() * out.T;            // q_a = Yp't_a / t_a't_a
-    out.Q.each_row() /= out.tt.t();
+    // q_a = Yp't_a / t_a't_a = Yp'(t_a / |t_a|) / |t_a|, which stays in range.
+    const arma::vec tNorm = ModelStats::columnNorms(out.T);
+    arma::mat Tn = out.T;
+    Tn.each_row() /= tNorm.t();
+    out.Q = Yp.t() * Tn;
+    out.Q.each_row() /= tNorm.t();
     return ResultOk;
 }
 

@@ -101,12 +101,27 @@ arma::mat studentize(const arma::mat& E, const arma::rowvec& s, const arma::mat&
 arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
 {
     const double n = double(E.n_rows);
-    arma::rowvec s = arma::sum(arma::square(E), 0);
+    const double scale = ModelStats::powerOfTwoScale(E);
+    arma::rowvec s = arma::sum(arma::square(E / scale), 0);
     for (arma::uword col = 0; col < E.n_cols; ++col) {
         const double dof = n - double(col / m + 1) - c;
-        s[col] = dof > 0 ? std::sqrt(s[col] / dof) : kNaN;
+        s[col] = dof > 0 ? scale * std::sqrt(s[col] / dof) : kNaN;
     }
     return s;
+}
+
+// Powers of two near the sizes of the preprocessed X and Y of the model:
+// the sums of squares of the statistics are taken in these units (see
+// ModelStats::xResidualSS), the same for the whole set and every part.
+struct StatScales
+{
+    double x = 1.0, y = 1.0;
+};
+
+// |t_k| of a fit: from the scores when they are at hand, else sqrt(t_k't_k).
+arma::vec scoreNorms(const LatentFactors& f)
+{
+    return f.T.is_empty() ? arma::vec(arma::sqrt(f.tt)) : ModelStats::columnNorms(f.T);
 }
 
 // The same from the residual sums of squares ss (one row, A m columns) of
@@ -151,47 +166,66 @@ struct CrossMoments
     std::vector<arma::uvec> segments;
 };
 
-// Mean-centred or shifted cross-product: G - s d' - d s' + n d d' with d the
-// centre minus c0; centred on the mean it is G - s s'/n.
-arma::mat shiftedCross(const arma::mat& G, const arma::rowvec& sa, const arma::rowvec& sb, double n, bool meanCentred,
-                       const arma::rowvec& da, const arma::rowvec& db)
+// One pass over the p x q cross-products:
+//   M(i,j) = fa_i fb_j (G(i,j) - GF(i,j) - (sa_i db_j + da_i sb_j) + n (da_i db_j))
+// (GF may be null). With G and GF symmetric and a = b the result is exactly
+// symmetric: every term is formed alike for (i,j) and (j,i).
+arma::mat assembleCross(const arma::mat& G, const arma::mat* GF, const arma::rowvec& sa, const arma::rowvec& sb,
+                        const arma::rowvec& da, const arma::rowvec& db, double n, const arma::rowvec& fa,
+                        const arma::rowvec& fb)
 {
-    if (meanCentred)
-        return G - sa.t() * sb / n;
-    return G - sa.t() * db - da.t() * sb + n * da.t() * db;
+    const arma::uword p = G.n_rows, q = G.n_cols;
+    arma::mat M(p, q);
+    for (arma::uword j = 0; j < q; ++j) {
+        const double* g = G.colptr(j);
+        const double* gf = GF ? GF->colptr(j) : nullptr;
+        double* out = M.colptr(j);
+        const double sbj = sb[j], dbj = db[j], fbj = fb[j];
+        for (arma::uword i = 0; i < p; ++i) {
+            const double base = gf ? g[i] - gf[i] : g[i];
+            out[i] = (fa[i] * fbj) * (base - (sa[i] * dbj + da[i] * sbj) + n * (da[i] * dbj));
+        }
+    }
+    return M;
 }
 
 // Centre and scale from the sums (fitFromMoments), then the preprocessed
-// cross-products Xp'Xp, Xp'Yp and Yp'Yp.
-Result preprocessedCross(const CrossMoments& mom, const CrossSums& s, const arma::rowvec& firstX,
+// cross-products Xp'Xp, Xp'Yp and Yp'Yp of the rows that the sums describe:
+// those of all rows minus the fold's (GX = X~_F'X~_F etc., null for none).
+struct FoldCross
+{
+    const arma::mat *GX = nullptr, *GXY = nullptr, *GYY = nullptr;
+    arma::rowvec sx, sy;   // 1'X~ and 1'Y~ of the rows described
+    double n = 0;
+};
+
+Result preprocessedCross(const CrossMoments& mom, const FoldCross& s, const arma::rowvec& firstX,
                          const arma::rowvec& firstY, const arma::rowvec& maxX, const arma::rowvec& maxY,
                          const LatentModelParameters& params, CenterScaler& xs, CenterScaler& ys, arma::mat& XtX,
                          arma::mat& XtY, arma::mat& YtY)
 {
     const bool mean = params.center == CDataPretreat::CenterMean;
-    const arma::mat Cx = shiftedCross(s.G, s.sx, s.sx, s.n, true, {}, {});
-    const arma::mat Cy = shiftedCross(s.GYY, s.sy, s.sy, s.n, true, {}, {});
+    const arma::rowvec mx = s.sx / s.n, my = s.sy / s.n;   // training means relative to c0
     const double dof = std::max(s.n - 1.0, 1.0);
-    const arma::rowvec sdx = s.n > 1 ? arma::rowvec(arma::sqrt(arma::clamp(Cx.diag().t(), 0.0, arma::datum::inf) / dof))
-                                     : arma::rowvec(Cx.n_cols, arma::fill::zeros);
-    const arma::rowvec sdy = s.n > 1 ? arma::rowvec(arma::sqrt(arma::clamp(Cy.diag().t(), 0.0, arma::datum::inf) / dof))
-                                     : arma::rowvec(Cy.n_cols, arma::fill::zeros);
-    if (xs.fitFromMoments(mom.cx0 + s.sx / s.n, sdx, firstX, maxX, params.center, params.scale, params.xWeights) != ResultOk
-        || ys.fitFromMoments(mom.cy0 + s.sy / s.n, sdy, firstY, maxY, params.center, params.scale, params.yWeights) != ResultOk)
+    // Spread (n - 1) from the diagonal of the mean-centred cross-product.
+    auto spread = [&](const arma::mat& G, const arma::mat* GF, const arma::rowvec& sum) {
+        arma::rowvec sd(G.n_cols);
+        for (arma::uword j = 0; j < G.n_cols; ++j) {
+            const double v = (GF ? G(j, j) - (*GF)(j, j) : G(j, j)) - sum[j] * (sum[j] / s.n);
+            sd[j] = s.n > 1 ? std::sqrt(std::max(v, 0.0) / dof) : 0.0;
+        }
+        return sd;
+    };
+    if (xs.fitFromMoments(mom.cx0 + mx, spread(mom.all.G, s.GX, s.sx), firstX, maxX, params.center, params.scale,
+                          params.xWeights) != ResultOk
+        || ys.fitFromMoments(mom.cy0 + my, spread(mom.all.GYY, s.GYY, s.sy), firstY, maxY, params.center,
+                             params.scale, params.yWeights) != ResultOk)
         return ResultError;
-    const arma::rowvec dx = xs.center() - mom.cx0, dy = ys.center() - mom.cy0;
-    XtX = mean ? Cx : shiftedCross(s.G, s.sx, s.sx, s.n, false, dx, dx);
-    XtY = shiftedCross(s.GXY, s.sx, s.sy, s.n, mean, dx, dy);
-    YtY = mean ? Cy : shiftedCross(s.GYY, s.sy, s.sy, s.n, false, dy, dy);
-    const arma::rowvec& fx = xs.factor();
-    const arma::rowvec& fy = ys.factor();
-    XtX.each_col() %= fx.t();
-    XtX.each_row() %= fx;
-    XtX = arma::symmatu(XtX);
-    XtY.each_col() %= fx.t();
-    XtY.each_row() %= fy;
-    YtY.each_col() %= fy.t();
-    YtY.each_row() %= fy;
+    // d = centre - c0: the training mean s/n itself, or -c0 without centring.
+    const arma::rowvec dx = mean ? mx : arma::rowvec(-mom.cx0), dy = mean ? my : arma::rowvec(-mom.cy0);
+    XtX = assembleCross(mom.all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor());
+    XtY = assembleCross(mom.all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor());
+    YtY = assembleCross(mom.all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor());
     return ResultOk;
 }
 
@@ -344,9 +378,8 @@ Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& 
     if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
         return ResultError;
     ys.apply(Y, Yp);
-    const arma::rowvec norms = arma::sum(arma::square(Yp), 0);
-    for (arma::uword j = 0; j < norms.n_elem; ++j)
-        if (!(norms[j] > 0.0)) {
+    for (arma::uword j = 0; j < Yp.n_cols; ++j)
+        if (!arma::any(Yp.col(j) != 0.0)) {
             message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
             return ResultError;
         }
@@ -354,29 +387,35 @@ Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& 
 }
 
 void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::mat& Yp,
-                           const LatentModelParameters& params, LatentModelResult& r)
+                           const LatentModelParameters& params, const StatScales& sc, LatentModelResult& r)
 {
     const LatentFactors& f = r.factors;
     const arma::uword n = Xp.n_rows, p = Xp.n_cols, A = f.components();
     const int c = r.centred ? 1 : 0;
     r.eigenvalues = n > 1 ? arma::vec(f.tt / double(n - 1)) : arma::vec(f.tt);
-    r.t2 = ModelStats::hotellingT2(f.T, r.eigenvalues);
-    r.leverage = ModelStats::leverage(f.T, f.tt, n, r.centred);
+    const arma::vec tNorm = scoreNorms(f);
+    const arma::vec scoreSd = n > 1 ? arma::vec(tNorm / std::sqrt(double(n - 1))) : tNorm;
+    r.t2 = ModelStats::hotellingT2(f.T, scoreSd);
+    r.leverage = ModelStats::leverage(f.T, tNorm, n, r.centred);
     r.t2Limits = ModelStats::t2Limits(int(A), int(n), params.t2LimitF);
-    r.t2Ellipse = ModelStats::t2Ellipse(r.eigenvalues, int(n), params.t2LimitF);
+    r.t2Ellipse = ModelStats::t2Ellipse(scoreSd, int(n), params.t2LimitF);
 
-    arma::mat varSS;
-    ModelStats::xResidualSS(Xp, f.T, f.P, r.xSampleQ, varSS);
+    // Sums of squares in units of sc.x^2 (ss), turned back to the data's
+    // units only for the results that carry them.
+    const double x2 = sc.x * sc.x;
+    arma::mat varSS, sampleSS;
+    ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
+    r.xSampleQ = sampleSS * x2;
     r.xSampleResidualVar = r.xSampleQ / double(p);
-    r.xSampleExplained = ModelStats::explainedPercent(r.xSampleQ, arma::repmat(r.xSampleQ.col(0), 1, A + 1));
-    r.xVariableResidualVar = varSS / double(n);
+    r.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
+    r.xVariableResidualVar = varSS * (x2 / double(n));
     r.xVariableExplained = ModelStats::explainedPercent(varSS, arma::repmat(varSS.row(0), A + 1, 1));
     const arma::vec total = arma::sum(varSS, 1);
-    r.xTotalResidualVar = total / double(n * p);
+    r.xTotalResidualVar = total * (x2 / double(n * p));
     r.xTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
     for (arma::uword a = 1; a <= A; ++a)   // level rounding-size dips: the fit explains at least as much
         r.xTotalExplained[a] = std::max(r.xTotalExplained[a], r.xTotalExplained[a - 1]);
-    r.xDModX = dmodx(r.xSampleQ, p, n, c, true);
+    r.xDModX = sc.x * dmodx(sampleSS, p, n, c, true);
     r.r2x = r.xTotalExplained.subvec(1, A) / 100.0;
 
     // Variable leverage: sum_{k<=a} w_jk^2 / w_k'w_k.
@@ -392,16 +431,17 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     r.yResiduals = repeatY(Y, A) - r.yFit;
     r.yStudentized = studentize(r.yResiduals, residualSd(r.yResiduals, m, c), r.leverage, m, -1.0);
 
+    const double y2 = sc.y * sc.y;
     arma::mat ySS, yVarSS;
-    ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS);
-    r.ySampleResidualVar = ySS / double(m);
+    ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS, sc.y, sc.x);
+    r.ySampleResidualVar = ySS * (y2 / double(m));
     r.ySampleExplained = ModelStats::explainedPercent(ySS, arma::repmat(ySS.col(0), 1, A + 1));
-    r.yVariableResidualVar = yVarSS / double(n);
+    r.yVariableResidualVar = yVarSS * (y2 / double(n));
     r.yVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
     const arma::vec yTotal = arma::sum(yVarSS, 1);
-    r.yTotalResidualVar = yTotal / double(n * m);
+    r.yTotalResidualVar = yTotal * (y2 / double(n * m));
     r.yTotalExplained = ModelStats::explainedPercent(yTotal, arma::vec(A + 1, arma::fill::value(yTotal[0])));
-    r.yDModY = arma::sqrt(ySS / double(m));
+    r.yDModY = sc.y * arma::sqrt(ySS / double(m));
     r.r2y = r.yTotalExplained.subvec(1, A) / 100.0;
 
     // Coefficients: B_a = R_a Q_a' in the preprocessed space; in original
@@ -430,7 +470,10 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
 
     if (params.kind == LatentModelKind::PLS) {
         // VIP (Wold, Johansson & Cocchi 1993; Chong & Jun 2005).
-        const arma::rowvec ssy = f.tt.t() % arma::sum(arma::square(f.Q), 0);
+        // ssy_k = t_k't_k q_k'q_k, taken as (|t_k| |q_k|)^2 relative to the largest.
+        arma::rowvec ssy = tNorm.t() % ModelStats::columnNorms(f.Q).t();
+        ssy /= ssy.max() > 0.0 ? ssy.max() : 1.0;
+        ssy = arma::square(ssy);
         arma::mat Wn = arma::square(f.W);
         Wn.each_row() /= arma::sum(Wn, 0);
         Wn.each_row() %= ssy;
@@ -446,11 +489,11 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     arma::rowvec bNorm = arma::sqrt(arma::sum(arma::square(Ball), 0));
     bNorm.elem(arma::find(bNorm == 0.0)).ones();
     arma::mat Ttp = Xp * Ball;
-    Ttp.each_row() /= bNorm;
+    Ttp.each_row() /= bNorm * sc.x;   // in units of sc.x, like varSS below
     arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
     ttp.elem(arma::find(ttp == 0.0)).ones();
     arma::mat Ptp = Xp.t() * Ttp;
-    Ptp.each_row() /= ttp;
+    Ptp.each_row() /= ttp * sc.x;
     arma::mat expl = arma::square(Ptp);
     expl.each_row() %= ttp;
     const arma::vec xss = varSS.row(0).t();
@@ -470,7 +513,8 @@ struct FoldAccumulators
 };
 
 Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
-                     LatentModelResult& r, Progress& progress, const CrossMoments* mom, int threads)
+                     LatentModelResult& r, Progress& progress, const CrossMoments* mom, int threads,
+                     const StatScales& sc)
 {
     const bool regression = isRegression(params.kind);
     const bool needX = params.computeXResiduals || params.kind == LatentModelKind::PCA;
@@ -523,11 +567,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
         if (mom) {
             const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
-            CrossSums s;
+            const arma::mat GX = XF.t() * XF, GXY = XF.t() * YF, GYY = YF.t() * YF;
+            FoldCross s;
+            s.GX = &GX;
+            s.GXY = &GXY;
+            s.GYY = &GYY;
             s.n = double(cal.n_elem);
-            s.G = mom->all.G - XF.t() * XF;
-            s.GXY = mom->all.GXY - XF.t() * YF;
-            s.GYY = mom->all.GYY - YF.t() * YF;
             s.sx = mom->all.sx - arma::sum(XF, 0);
             s.sy = mom->all.sy - arma::sum(YF, 0);
             arma::rowvec maxX(p, arma::fill::zeros), maxY(m, arma::fill::zeros);
@@ -553,12 +598,13 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 return;
             }
             // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
-            // cumulative coefficients b of each component count.
+            // cumulative coefficients b of each component count; with
+            // Xp'Xp r_k = t_k't_k p_k, Xp'Xp B = sum_k t_k't_k p_k q_k'.
             calSS.set_size(A * m);
-            arma::mat B(p, m, arma::fill::zeros);
+            arma::mat B(p, m, arma::fill::zeros), CB(p, m, arma::fill::zeros);
             for (arma::uword a = 0; a < A; ++a) {
                 B += f.R.col(a) * f.Q.col(a).t();
-                const arma::mat CB = XtX * B;
+                CB += (f.tt[a] * f.P.col(a)) * f.Q.col(a).t();
                 for (arma::uword j = 0; j < m; ++j) {
                     const double fy = ys.factor()[j];
                     const double ss = YtY(j, j) - 2.0 * arma::dot(B.col(j), XtY.col(j)) + arma::dot(B.col(j), CB.col(j));
@@ -579,8 +625,9 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         const arma::mat Xv = xs.apply(X.rows(held));
         const arma::mat Tv = Xv * f.R;
         r.cvScores.rows(held) = Tv;
-        r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, f.tt / double(nc - 1));
-        const arma::mat hv = ModelStats::leverage(Tv, f.tt, nc, r.centred);
+        const arma::vec tNorm = scoreNorms(f);
+        r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, tNorm / std::sqrt(double(nc - 1)));
+        const arma::mat hv = ModelStats::leverage(Tv, tNorm, nc, r.centred);
         r.cvLeverage.rows(held) = hv;
         FoldAccumulators& fa = acc[fi];
         if (regression) {
@@ -592,15 +639,15 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             const arma::mat e = repeatY(Y.rows(held), A) - pred;
             r.yCVStudentized.rows(held) = studentize(e, sd, hv, m, +1.0);
             arma::mat ss;
-            ModelStats::xResidualSS(ys.apply(Y.rows(held)), Tv, f.Q, ss, fa.yVarSS);
+            ModelStats::xResidualSS(ys.apply(Y.rows(held)), Tv, f.Q, ss, fa.yVarSS, sc.y, sc.x);
             cvYSS.rows(held) = ss;
         }
         if (needX) {
             arma::mat ss;
-            ModelStats::xResidualSS(Xv, Tv, f.P, ss, fa.xVarSS);
+            ModelStats::xResidualSS(Xv, Tv, f.P, ss, fa.xVarSS, sc.x, sc.x);
             cvXSS.rows(held) = ss;
             if (params.kind == LatentModelKind::PCA)
-                fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P);
+                fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P, sc.x);
         }
         progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
     };
@@ -650,14 +697,16 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat yVarSS(A + 1, m, arma::fill::zeros);
         for (const auto& fa : acc)
             yVarSS += fa.yVarSS;
-        r.cvYSampleResidualVar = cvYSS / double(m);
+        // Sums of squares in units of sc.y^2, as in calibrationStatistics.
+        const double y2 = sc.y * sc.y;
+        r.cvYSampleResidualVar = cvYSS * (y2 / double(m));
         r.cvYSampleExplained = ModelStats::explainedPercent(cvYSS, arma::repmat(cvYSS.col(0), 1, A + 1));
-        r.cvYVariableResidualVar = yVarSS / double(n);
+        r.cvYVariableResidualVar = yVarSS * (y2 / double(n));
         r.cvYVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(yVarSS, 1);
-        r.cvYTotalResidualVar = total / double(n * m);
+        r.cvYTotalResidualVar = total * (y2 / double(n * m));
         r.cvYTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
-        r.cvYDModY = arma::sqrt(cvYSS / double(m));
+        r.cvYDModY = sc.y * arma::sqrt(cvYSS / double(m));
         r.q2y = r.cvYTotalExplained.subvec(1, A) / 100.0;
         r.rmsecv.set_size(A, m);
         for (arma::uword j = 0; j < m; ++j) {
@@ -674,20 +723,22 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat xVarSS(A + 1, p, arma::fill::zeros);
         for (const auto& fa : acc)
             xVarSS += fa.xVarSS;
-        r.cvXSampleQ = cvXSS;
-        r.cvXSampleResidualVar = cvXSS / double(p);
+        const double x2 = sc.x * sc.x;
+        r.cvXSampleQ = cvXSS * x2;
+        r.cvXSampleResidualVar = r.cvXSampleQ / double(p);
         r.cvXSampleExplained = ModelStats::explainedPercent(cvXSS, arma::repmat(cvXSS.col(0), 1, A + 1));
-        r.cvXVariableResidualVar = xVarSS / double(n);
+        r.cvXVariableResidualVar = xVarSS * (x2 / double(n));
         r.cvXVariableExplained = ModelStats::explainedPercent(xVarSS, arma::repmat(xVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(xVarSS, 1);
-        r.cvXTotalResidualVar = total / double(n * p);
+        r.cvXTotalResidualVar = total * (x2 / double(n * p));
         r.cvXTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
-        r.cvXDModX = dmodx(cvXSS, p, n, c, false);
+        r.cvXDModX = sc.x * dmodx(cvXSS, p, n, c, false);
         if (params.kind == LatentModelKind::PCA) {
-            r.pressX.zeros(A + 1);
+            arma::vec press(A + 1, arma::fill::zeros);
             for (const auto& fa : acc)
-                r.pressX += fa.pressX;
-            r.suggestedComponents = ModelStats::firstLocalMinimum(r.pressX);
+                press += fa.pressX;
+            r.pressX = press * x2;
+            r.suggestedComponents = ModelStats::firstLocalMinimum(press);
         }
     }
     return ResultOk;
@@ -728,6 +779,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     Progress progress(params, 1 + int(segments.size()));
     const int threads = threadsFor(X, params, segments.size());
     std::unique_ptr<CrossMoments> mom;
+    StatScales stats;
     arma::mat Xp, Yp;
     {
         BlasThreads blas(threads);
@@ -743,26 +795,26 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             // parts', centred and scaled as preprocess did.
             const CrossSums& s = mom->all;
             const bool mean = params.center == CDataPretreat::CenterMean;
-            const arma::rowvec dx = r.xScaler.center() - mom->cx0, dy = r.yScaler.center() - mom->cy0;
-            arma::mat XtX = shiftedCross(s.G, s.sx, s.sx, s.n, mean, dx, dx);
-            arma::mat XtY = shiftedCross(s.GXY, s.sx, s.sy, s.n, mean, dx, dy);
-            XtX.each_col() %= r.xScaler.factor().t();
-            XtX.each_row() %= r.xScaler.factor();
-            XtX = arma::symmatu(XtX);
-            XtY.each_col() %= r.xScaler.factor().t();
-            XtY.each_row() %= r.yScaler.factor();
+            const arma::rowvec dx = mean ? arma::rowvec(s.sx / s.n) : arma::rowvec(r.xScaler.center() - mom->cx0);
+            const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
+            const arma::mat XtX = assembleCross(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
+            const arma::mat XtY = assembleCross(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
             if (Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message) != ResultOk)
                 return ResultError;
         } else if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk) {
             return ResultError;
         }
-        calibrationStatistics(Xp, Yc, Yp, params, r);
+        StatScales sc;
+        sc.x = ModelStats::powerOfTwoScale(Xp);
+        sc.y = regression ? ModelStats::powerOfTwoScale(Yp) : 1.0;
+        stats = sc;
+        calibrationStatistics(Xp, Yc, Yp, params, sc, r);
     }
     progress.step(QStringLiteral("Model of all calibration samples"));
     if (!params.cvIndex.is_empty()) {
         Xp.reset();
         Yp.reset();
-        const Result cv = crossValidate(X, Yc, params, r, progress, mom.get(), threads);
+        const Result cv = crossValidate(X, Yc, params, r, progress, mom.get(), threads, stats);
         if (cv != ResultOk)
             return cv;
     }
@@ -821,13 +873,17 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         }
         const arma::mat Xp = model.xScaler.apply(Xnew);
         out.scores = Xp * f.R;
-        out.t2 = ModelStats::hotellingT2(out.scores, model.eigenvalues);
-        out.leverage = ModelStats::leverage(out.scores, f.tt, model.nCalibration, model.centred);
-        arma::mat varSS;
-        ModelStats::xResidualSS(Xp, out.scores, f.P, out.xSampleQ, varSS);
+        const arma::vec tNorm = scoreNorms(f);
+        const double nCal = double(model.nCalibration);
+        out.t2 = ModelStats::hotellingT2(out.scores, nCal > 1 ? arma::vec(tNorm / std::sqrt(nCal - 1.0)) : tNorm);
+        out.leverage = ModelStats::leverage(out.scores, tNorm, model.nCalibration, model.centred);
+        arma::mat varSS, sampleSS;
+        const double sx = ModelStats::powerOfTwoScale(Xp);
+        ModelStats::xResidualSS(Xp, out.scores, f.P, sampleSS, varSS, sx, sx);
+        out.xSampleQ = sampleSS * (sx * sx);
         out.xSampleResidualVar = out.xSampleQ / double(p);
-        out.xSampleExplained = ModelStats::explainedPercent(out.xSampleQ, arma::repmat(out.xSampleQ.col(0), 1, A + 1));
-        out.xDModX = dmodx(out.xSampleQ, p, 0, 0, false);
+        out.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
+        out.xDModX = sx * dmodx(sampleSS, p, 0, 0, false);
         if (m > 0) {
             out.yPredicted = predictAll(out.scores, f.Q, model.yScaler);
             if (!Ynew.is_empty()) {
