@@ -24,12 +24,9 @@ QString tooFewDirections(int asked, int made)
 // factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2 (which
 // may then exceed the range of a double: only the statistics computed from
 // T itself stay exact).
-constexpr double kSafeScale = 0x1p400;
-
 double safeScale(const arma::mat& M)
 {
-    const double s = ModelStats::powerOfTwoScale(M);
-    return (s > kSafeScale || s < 1.0 / kSafeScale) ? s : 1.0;
+    return ModelStats::rangeScale(M);
 }
 
 void scaleBack(LatentFactors& f, double sx, double sy)

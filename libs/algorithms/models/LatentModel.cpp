@@ -110,7 +110,8 @@ arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
     return s;
 }
 
-// Powers of two near the sizes of the preprocessed X and Y of the model:
+// Powers of two near the sizes of the preprocessed X and Y of the model (1
+// when those are within [2^-400, 2^400]):
 // the sums of squares of the statistics are taken in these units (see
 // ModelStats::xResidualSS), the same for the whole set and every part.
 struct StatScales
@@ -805,8 +806,8 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             return ResultError;
         }
         StatScales sc;
-        sc.x = ModelStats::powerOfTwoScale(Xp);
-        sc.y = regression ? ModelStats::powerOfTwoScale(Yp) : 1.0;
+        sc.x = ModelStats::rangeScale(Xp);
+        sc.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
         stats = sc;
         calibrationStatistics(Xp, Yc, Yp, params, sc, r);
     }
@@ -878,7 +879,7 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         out.t2 = ModelStats::hotellingT2(out.scores, nCal > 1 ? arma::vec(tNorm / std::sqrt(nCal - 1.0)) : tNorm);
         out.leverage = ModelStats::leverage(out.scores, tNorm, model.nCalibration, model.centred);
         arma::mat varSS, sampleSS;
-        const double sx = ModelStats::powerOfTwoScale(Xp);
+        const double sx = ModelStats::rangeScale(Xp);
         ModelStats::xResidualSS(Xp, out.scores, f.P, sampleSS, varSS, sx, sx);
         out.xSampleQ = sampleSS * (sx * sx);
         out.xSampleResidualVar = out.xSampleQ / double(p);

@@ -32,6 +32,12 @@ double powerOfTwoScale(const arma::mat& M)
     return std::ldexp(1.0, e);
 }
 
+double rangeScale(const arma::mat& M)
+{
+    const double s = powerOfTwoScale(M);
+    return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+}
+
 arma::vec columnNorms(const arma::mat& M)
 {
     arma::vec out(M.n_cols);
@@ -121,18 +127,14 @@ void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     //   |e_i(a)|^2 = |e_i(a-1)|^2 - 2 t_ia (x_i.p_a) + 2 t_ia sum_{l<a} t_il (p_l.p_a) + t_ia^2 (p_a.p_a)
     // and likewise per variable with the roles of T and P exchanged; two
     // matrix products over Xp and no residual matrix.
-    const arma::mat G = Xp * P;        // x_i . p_k
-    const arma::mat H = Xp.t() * T;    // x_j . t_k
+    // The cross terms of all components in one product each:
+    // (T triu(P'P, 1))(:, a) = sum_{l<a} t_l (p_l.p_a), likewise for P.
     const arma::mat MP = P.t() * P, MT = T.t() * T;
+    const arma::mat rowSteps = 2.0 * (T * arma::trimatu(MP, 1) - Xp * P) + T.each_row() % MP.diag().t();
+    const arma::mat colSteps = 2.0 * (P * arma::trimatu(MT, 1) - Xp.t() * T) + P.each_row() % MT.diag().t();
     for (arma::uword a = 0; a < A; ++a) {
-        arma::vec rowStep = -2.0 * G.col(a) + MP(a, a) * T.col(a);
-        arma::vec colStep = -2.0 * H.col(a) + MT(a, a) * P.col(a);
-        if (a > 0) {
-            rowStep += 2.0 * T.cols(0, a - 1) * MP(arma::span(0, a - 1), a);
-            colStep += 2.0 * P.cols(0, a - 1) * MT(arma::span(0, a - 1), a);
-        }
-        sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowStep, 0.0, arma::datum::inf);
-        variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colStep).t(), 0.0, arma::datum::inf);
+        sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowSteps.col(a), 0.0, arma::datum::inf);
+        variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colSteps.col(a)).t(), 0.0, arma::datum::inf);
     }
 }
 

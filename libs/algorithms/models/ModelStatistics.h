@@ -37,6 +37,11 @@ enum DiagnosticColumn {
 // A power of two near the largest finite magnitude in M (1 for none or 0).
 double powerOfTwoScale(const arma::mat& M);
 
+// The same, but 1 when that power lies within [2^-400, 2^400], where the
+// sums of squares of any realistic matrix are in range unscaled (saves a
+// scaled copy).
+double rangeScale(const arma::mat& M);
+
 // Euclidean norm of each column of M, computed without overflow or underflow.
 arma::vec columnNorms(const arma::mat& M);
 
