@@ -135,6 +135,7 @@ private slots:
     void statisticsHoldForAnyMagnitude_data();
     void statisticsHoldForAnyMagnitude();
     void smallDataRunsOnOneThread();
+    void parallelPartsAgreeWithOneThread();
     void threadsCancelAndProgress();
     void badInput_data();
     void badInput();
@@ -711,6 +712,33 @@ void TestModels::smallDataRunsOnOneThread()
     QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
     QCOMPARE(log.ids.size(), size_t(1));
     QVERIFY(*log.ids.begin() == std::this_thread::get_id());
+}
+
+void TestModels::parallelPartsAgreeWithOneThread()
+{
+    // Enough work (1000 x 600, 8 components, 10 parts) for the parts to
+    // share threads: the row path (NIPALS) and the cross-product path
+    // (kernel) give the same as on one thread.
+    arma::arma_rng::set_seed(7);
+    const arma::mat L(1000, 12, arma::fill::randn);
+    const arma::mat X = L * arma::mat(12, 600, arma::fill::randn) + 0.1 * arma::mat(1000, 600, arma::fill::randn);
+    const arma::mat Y = L.cols(0, 1) + 0.1 * arma::mat(1000, 2, arma::fill::randn);
+    for (int algorithm : {int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel)}) {
+        LatentModelParameters p;
+        p.algorithm = algorithm;
+        p.maxComponents = 8;
+        p.scale = CDataPretreat::ScaleStandardDeviation;
+        p.cvIndex = blocks(1000, 10);
+        LatentModelResult one, many;
+        p.threads = 1;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, one), ResultOk);
+        p.threads = 4;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, many), ResultOk);
+        QVERIFY(relDev(many.yCV, one.yCV) < 1e-12);
+        QVERIFY(relDev(many.yCVStudentized, one.yCVStudentized) < 1e-12);
+        QVERIFY(relDev(many.cvLeverage, one.cvLeverage) < 1e-12);
+        QVERIFY(relDev(many.coefficients, one.coefficients) < 1e-12);
+    }
 }
 
 namespace {

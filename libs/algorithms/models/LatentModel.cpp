@@ -242,13 +242,11 @@ bool crossProductCV(const arma::mat& X, const arma::mat& Y, const LatentModelPar
         || (params.scale != CDataPretreat::ScaleNone && params.scale != CDataPretreat::ScaleStandardDeviation
             && params.scale != CDataPretreat::ScalePareto))
         return false;
-    arma::uword largest = 0;
-    for (const auto& s : segments)
-        largest = std::max(largest, arma::uword(s.n_elem));
-    // The kernel on p x p cross-products pays when every training part has
-    // at least as many rows as there are variables (otherwise the wide kernel
-    // on the rows is cheaper).
-    if (X.n_cols > X.n_rows - largest)
+    // The kernel on p x p cross-products pays when there are at least as
+    // many rows as variables (otherwise the wide kernel on the rows of each
+    // part is cheaper); a part with fewer rows than variables simply has a
+    // singular cross-product, which the kernel algorithm takes as it is.
+    if (X.n_cols > X.n_rows)
         return false;
     for (const arma::mat* M : {&X, &Y}) {
         const double big = arma::abs(*M).max();
@@ -747,12 +745,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
 
 // Below this much work a model runs on one thread, folds and BLAS alike:
 // starting threads and sharing the BLAS among them then costs more than it
-// saves. The work measure is n p (A + parts), about the multiply-adds of the
-// fits; the threshold is where 8 threads began to beat 1 in bench_pls-style
-// runs (60 x 401 gasoline, 10 components, 10 parts: 0.5e6, twice as slow on
-// 8 threads; 215 x 100 tecator, 20 components: 0.9e6, still slower; square
-// data from about 300 x 300 on, 4e6 and up, faster).
-constexpr double kParallelWork = 4e6;
+// saves. The work measure is n p (A + parts). Chosen from best-of-7 runs of
+// NIPALS with 10 parts, 1 thread against 8 (8-core machine, busy with
+// other builds): 60 x 401, A = 10 (4.8e5): 8 threads 10x slower; 215 x 100,
+// A = 20 (6.4e5): 1.9x slower; 300 x 300 (2.7e6): 1.4x; 400 x 400 (4.8e6):
+// 1.2x; 600 x 600 (1.1e7): even; 1000 x 1000 (3e7): 8 threads 16 % faster.
+constexpr double kParallelWork = 1e7;
 
 int threadsFor(const arma::mat& X, const LatentModelParameters& params, size_t parts)
 {
