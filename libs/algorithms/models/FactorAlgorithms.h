@@ -38,7 +38,12 @@ namespace Factors {
 //   cross-product the loop costs O(p^2) per component. With more variables
 //   than samples, the wide kernel of Rannar, Lindgren, Geladi & Wold (1994),
 //   J. Chemometrics 8, 111, on K = Xp Xp' (O(n^2 p), then O(n^2) per
-//   component); the weights and loadings come from Xp at the end.
+//   component); the weights and loadings come from Xp at the end. Both
+//   work on a squared form of the data, so their rounding error grows with
+//   the square of its condition number (as R's kernelpls): on spectra far
+//   into the noise (20 autoscaled components of tecator) they agree with
+//   NIPALS to about 1e-7 where NIPALS and SIMPLS agree to 1e-11; at usual
+//   component counts to 1e-10 and better.
 //
 // All three give the same predictions for one response; for several
 // responses NIPALS and the kernel algorithm agree, SIMPLS differs slightly
