@@ -1,21 +1,35 @@
-// PLS1 with 20 components and 10-fold cross-validation (contiguous folds, as
-// scikit-learn's KFold(10)), autoscaled like PLSRegression's default, on
-// (a) tecator (215 x 100, fat) and (b) a synthetic 2000 x 1500 matrix. Our
-// figure is the whole model: the fit of all samples with every statistic,
-// then the ten folds, each fitted once for all 1..20 components. The peer
-// script times cross_val_predict(PLSRegression(20), cv=KFold(10)) on the
-// same data, written to a temporary folder by this program.
+// PLS1 with 20 components and 10-fold cross-validation (contiguous folds),
+// autoscaled (scaling refitted in every fold), on three synthetic shapes:
+// tall 20,000 x 200, square 2,000 x 1,500 and wide 200 x 5,000, by each of
+// our three algorithms (NIPALS, SIMPLS, kernel), beside the peers on the same
+// data in the same run:
+//   scikit-learn  cross_val_predict(PLSRegression(20), cv=KFold(10))
+//                 (bench/peer_pls_cv.py; the cross-validation only)
+//   R pls         plsr(ncomp = 20, validation = "CV", method = "kernelpls"
+//                 and "simpls") (bench/peer_pls_cv.R; fit and CV)
+// Our figure is the whole model: the fit of all samples with every
+// statistic, then the ten folds, each fitted once for all 1..20 components.
 //
-// Usage: bench_pls [repetitions]   (environment LUMETRIX_PYTHON overrides /usr/bin/python3)
+// Every shape is measured on all cores, then the program runs itself again
+// under `taskset -c 0` with its thread settings at 1 (gOpenMP_core_num = 1,
+// BLAS threads 1) and the peers' BLAS at one thread, for the one-core
+// figures. The goal: our fastest algorithm at least 10x the faster peer on
+// all cores, 3x on one core. One summary line per shape and setting:
+//   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ratio<TAB>goal<TAB>met|not met
+//
+// Usage: bench_pls [repetitions] [--one-core]
+//   (environment LUMETRIX_PYTHON overrides /usr/bin/python3,
+//    LUMETRIX_RSCRIPT overrides /usr/bin/Rscript)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "algorithms/models/BlasThreads.h"
@@ -27,44 +41,20 @@ using namespace KVB;
 
 namespace {
 
-bool loadTecatorFat(arma::mat& X, arma::vec& y)
+// k latent factors with smooth spectral profiles plus noise; y from 12 of them.
+void synthetic(arma::uword n, arma::uword p, arma::mat& X, arma::vec& y)
 {
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/tecator.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    f.readLine();
-    std::vector<std::vector<double>> rows;
-    std::vector<double> ys;
-    while (!f.atEnd()) {
-        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-        if (p.size() < 5)
-            continue;
-        std::vector<double> r;
-        for (int c = 4; c < p.size(); ++c)
-            r.push_back(p[c].toDouble());
-        rows.push_back(r);
-        ys.push_back(p[2].toDouble());
-    }
-    X.set_size(rows.size(), rows[0].size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        X.row(i) = arma::rowvec(rows[i]);
-    y = arma::vec(ys);
-    return true;
-}
-
-// 30 latent factors with smooth spectral profiles plus noise; y from 12 of them.
-void synthetic(arma::mat& X, arma::vec& y)
-{
-    const arma::uword n = 2000, p = 1500, k = 30;
-    std::mt19937_64 rng(20240607);
+    const arma::uword k = 30;
+    std::mt19937_64 rng(20240607 + n * 7 + p);
     std::normal_distribution<double> N(0.0, 1.0);
     arma::mat A(n, k), noise(n, p);
     A.imbue([&] { return N(rng); });
     noise.imbue([&] { return N(rng); });
     arma::mat B(k, p);
+    const double step = double(p) / double(k);
     for (arma::uword f = 0; f < k; ++f)
         for (arma::uword j = 0; j < p; ++j)
-            B(f, j) = std::exp(-std::pow((double(j) - 50.0 * f) / 60.0, 2)) + 0.1 * std::sin(0.01 * (f + 1) * j);
+            B(f, j) = std::exp(-std::pow((double(j) - step * f) / (1.2 * step), 2)) + 0.1 * std::sin(0.01 * (f + 1) * j);
     X = A * B + 0.05 * noise;
     arma::vec w(k, arma::fill::zeros);
     for (arma::uword f = 0; f < 12; ++f)
@@ -76,23 +66,24 @@ void synthetic(arma::mat& X, arma::vec& y)
 
 bool writeRaw(const QString& path, const arma::mat& X, const arma::vec& y)
 {
-    // Row-major float64: X then y, shape in the file name's companion text.
+    // Row-major float64: X, then y.
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const arma::mat Xt = X.t();
-    f.write(reinterpret_cast<const char*>(Xt.memptr()), qint64(Xt.n_elem * sizeof(double)));
-    f.write(reinterpret_cast<const char*>(y.memptr()), qint64(y.n_elem * sizeof(double)));
-    return true;
+    const qint64 bx = qint64(Xt.n_elem * sizeof(double)), by = qint64(y.n_elem * sizeof(double));
+    return f.write(reinterpret_cast<const char*>(Xt.memptr()), bx) == bx
+           && f.write(reinterpret_cast<const char*>(y.memptr()), by) == by;
 }
 
-struct Ours
+struct Timing
 {
     double seconds = 0;
     double rmsecv20 = 0;
+    bool ok = false;
 };
 
-Ours runOurs(const arma::mat& X, const arma::vec& y, int algorithm, int reps)
+Timing runOurs(const arma::mat& X, const arma::vec& y, int algorithm, int threads, int reps)
 {
     LatentModelParameters p;
     p.kind = LatentModelKind::PLS;
@@ -100,24 +91,53 @@ Ours runOurs(const arma::mat& X, const arma::vec& y, int algorithm, int reps)
     p.maxComponents = 20;
     p.center = CDataPretreat::CenterMean;
     p.scale = CDataPretreat::ScaleStandardDeviation;
-    p.threads = allowedThreadCount();
+    p.threads = threads;
     Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
-    Ours best;
+    Timing best;
     best.seconds = 1e300;
+    const arma::mat Y(y);
     for (int r = 0; r < reps; ++r) {
         LatentModelResult res;
         QElapsedTimer t;
         t.start();
-        const Result code = Models::fitLatentModel(X, arma::mat(y), p, res);
+        const Result code = Models::fitLatentModel(X, Y, p, res);
         const double s = t.nsecsElapsed() * 1e-9;
         if (code != ResultOk) {
             std::printf("  model failed: %s\n", qPrintable(res.message));
-            return best;
+            return Timing();
         }
         best.seconds = std::min(best.seconds, s);
         best.rmsecv20 = res.rmsecv(19, 0);
+        best.ok = true;
     }
     return best;
+}
+
+// Runs a peer script; its lines are '<name> <seconds> RMSECV(20) <value> (...)'.
+std::vector<std::pair<QString, double>> runPeer(const QString& program, const QStringList& args, bool oneCore)
+{
+    std::vector<std::pair<QString, double>> out;
+    QProcess proc;
+    if (oneCore) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"})
+            env.insert(QString::fromLatin1(v), QStringLiteral("1"));
+        proc.setProcessEnvironment(env);
+    }
+    proc.start(program, args);
+    if (!proc.waitForFinished(60 * 60 * 1000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0) {
+        std::printf("  peer %s failed: %s\n", qPrintable(QFileInfo(args.value(0)).fileName()),
+                    proc.readAllStandardError().left(400).constData());
+        return out;
+    }
+    const QStringList lines = QString::fromUtf8(proc.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        std::printf("  peer  %s\n", qPrintable(line.trimmed()));
+        const double s = line.section(QLatin1Char(' '), 1, 1).toDouble();
+        if (s > 0)
+            out.emplace_back(line.section(QLatin1Char(' '), 0, 0), s);
+    }
+    return out;
 }
 
 // The machine's load average: figures taken on a busy machine are noisy.
@@ -128,58 +148,108 @@ QString loadAverage()
                                        : QStringLiteral("unknown");
 }
 
+int runSetting(bool oneCore, int reps)
+{
+    if (oneCore) {
+        gOpenMP_core_num = 1;
+        BlasThreads::setCount(1);
+    }
+    const int threads = allowedThreadCount();
+    const char* setting = oneCore ? "one core" : "all cores";
+    const double goal = oneCore ? 3.0 : 10.0;
+    std::printf("\n== %s: %d threads (cores seen %d); BLAS threads %d; load average %s\n", setting, threads,
+                int(get_CPU_Core_Num()), BlasThreads::count(), qPrintable(loadAverage()));
+    std::printf("PLS1, 20 components, 10 contiguous folds, mean-centred and autoscaled; best of %d runs\n", reps);
+
+    struct Shape { const char* name; arma::uword n, p; };
+    const Shape shapes[] = {{"tall", 20000, 200}, {"square", 2000, 1500}, {"wide", 200, 5000}};
+    QTemporaryDir dir;
+    const QString python = qEnvironmentVariable("LUMETRIX_PYTHON", QStringLiteral("/usr/bin/python3"));
+    const QString rscript = qEnvironmentVariable("LUMETRIX_RSCRIPT", QStringLiteral("/usr/bin/Rscript"));
+    QStringList summary;
+    for (const Shape& sh : shapes) {
+        arma::mat X;
+        arma::vec y;
+        synthetic(sh.n, sh.p, X, y);
+        std::printf("\n(%s) %llu x %llu\n", sh.name, (unsigned long long)sh.n, (unsigned long long)sh.p);
+        double ours = 0;
+        const char* oursName = "";
+        const char* names[] = {"SIMPLS", "NIPALS", "kernel"};
+        for (int alg : {1, 0, 2}) {
+            const Timing o = runOurs(X, y, alg, threads, reps);
+            if (!o.ok)
+                continue;
+            std::printf("  lumetrix %-7s %9.4f s   RMSECV(20) %.10g\n", names[alg], o.seconds, o.rmsecv20);
+            if (ours == 0 || o.seconds < ours) {
+                ours = o.seconds;
+                oursName = names[alg];
+            }
+        }
+        const QString file = dir.filePath(QString::fromLatin1(sh.name) + QStringLiteral(".f64"));
+        if (!writeRaw(file, X, y)) {
+            std::printf("  cannot write the peers' data\n");
+            continue;
+        }
+        const QStringList dataArgs = {file, QString::number(sh.n), QString::number(sh.p), QString::number(reps)};
+        auto peers = runPeer(python, QStringList{QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.py")} + dataArgs, oneCore);
+        const auto rPeers = runPeer(rscript, QStringList{QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.R")} + dataArgs, oneCore);
+        peers.insert(peers.end(), rPeers.begin(), rPeers.end());
+        double peer = 0;
+        QString peerName;
+        for (const auto& pr : peers)
+            if (peer == 0 || pr.second < peer) {
+                peer = pr.second;
+                peerName = pr.first;
+            }
+        if (ours <= 0 || peer <= 0) {
+            std::printf("  no comparison (ours %g s, peer %g s)\n", ours, peer);
+            continue;
+        }
+        const double ratio = peer / ours;
+        std::printf("  fastest: lumetrix %s %.4f s, peer %s %.4f s: %.1fx (goal %.0fx)\n", oursName, ours,
+                    qPrintable(peerName), peer, ratio, goal);
+        summary << QStringLiteral("SUMMARY\tpls_cv_%1_%2x%3_%4 (lumetrix %5 vs %6)\t%7\t%8\t%9\t%10\t%11")
+                       .arg(QString::fromLatin1(sh.name)).arg(sh.n).arg(sh.p)
+                       .arg(oneCore ? QStringLiteral("1core") : QStringLiteral("allcores"))
+                       .arg(QString::fromLatin1(oursName)).arg(peerName)
+                       .arg(ours, 0, 'f', 4).arg(peer, 0, 'f', 4).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 0)
+                       .arg(ratio >= goal ? QStringLiteral("met") : QStringLiteral("not met"));
+    }
+    std::printf("\nload average at end: %s\n", qPrintable(loadAverage()));
+    for (const QString& s : summary)
+        std::printf("%s\n", qPrintable(s));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int reps = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    QTemporaryDir dir;
-    std::printf("BLAS: %s\n", qPrintable(BlasThreads::description()));
-    std::printf("threads: %d (cores %d, gOpenMP_core_num %d); BLAS threads before the run: %d\n",
-                allowedThreadCount(), int(get_CPU_Core_Num()), int(gOpenMP_core_num), BlasThreads::count());
-    std::printf("load average at start: %s\n", qPrintable(loadAverage()));
-    std::printf("PLS1, 20 components, 10 contiguous folds, mean-centred and autoscaled; best of %d runs\n", reps);
+    int reps = 3;
+    bool oneCore = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--one-core") == 0)
+            oneCore = true;
+        else
+            reps = std::max(1, atoi(argv[i]));
+    }
+    if (oneCore)
+        return runSetting(true, reps);
 
-    struct Set { const char* name; arma::mat X; arma::vec y; };
-    std::vector<Set> sets(2);
-    sets[0].name = "tecator";
-    sets[1].name = "synthetic";
-    if (!loadTecatorFat(sets[0].X, sets[0].y)) {
-        std::printf("cannot read tecator.csv\n");
+    std::printf("BLAS: %s\n", qPrintable(BlasThreads::description()));
+    runSetting(false, reps);
+    // The one-core figures from a second run of this program pinned to CPU 0.
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral("taskset"), {QStringLiteral("-c"), QStringLiteral("0"),
+                                            QCoreApplication::applicationFilePath(), QString::number(reps),
+                                            QStringLiteral("--one-core")});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::printf("the one-core run failed (is taskset installed?)\n");
         return 1;
     }
-    synthetic(sets[1].X, sets[1].y);
-
-    const QString python = qEnvironmentVariable("LUMETRIX_PYTHON", QStringLiteral("/usr/bin/python3"));
-    const QString peer = QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.py");
-    for (const Set& s : sets) {
-        std::printf("\n(%s) %llu x %llu\n", s.name, (unsigned long long)s.X.n_rows, (unsigned long long)s.X.n_cols);
-        double nipals = 0;
-        for (int alg : {1, 0, 2}) {
-            const Ours o = runOurs(s.X, s.y, alg, reps);
-            const char* names[] = {"SIMPLS", "NIPALS", "kernel"};
-            std::printf("  lumetrix %-7s %8.3f s   RMSECV(20) %.10g\n", names[alg], o.seconds, o.rmsecv20);
-            if (alg == 1)
-                nipals = o.seconds;
-        }
-        const QString file = dir.filePath(QString::fromLatin1(s.name) + QStringLiteral(".f64"));
-        if (!writeRaw(file, s.X, s.y)) {
-            std::printf("  cannot write the peer's data\n");
-            continue;
-        }
-        QProcess proc;
-        proc.start(python, {peer, file, QString::number(s.X.n_rows), QString::number(s.X.n_cols), QString::number(reps)});
-        if (!proc.waitForFinished(30 * 60 * 1000) || proc.exitCode() != 0) {
-            std::printf("  peer failed: %s\n", proc.readAllStandardError().constData());
-            continue;
-        }
-        const QString out = QString::fromUtf8(proc.readAllStandardOutput()).trimmed();
-        std::printf("  %s\n", qPrintable(out));
-        const double peerSeconds = out.section(QLatin1Char(' '), 1, 1).toDouble();
-        if (nipals > 0 && peerSeconds > 0)
-            std::printf("  speed-up of lumetrix NIPALS over the peer: %.1fx\n", peerSeconds / nipals);
-    }
-    std::printf("\nload average at end: %s\n", qPrintable(loadAverage()));
     return 0;
 }

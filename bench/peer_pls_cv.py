@@ -20,4 +20,4 @@ for _ in range(reps):
     pred = cross_val_predict(PLSRegression(20), X, y, cv=KFold(10))
     best = min(best, time.perf_counter() - t0)
 rmsecv = np.sqrt(np.mean((np.ravel(pred) - y) ** 2))
-print("sklearn %.3f RMSECV(20) %.10g (scikit-learn %s, numpy %s)" % (best, rmsecv, sklearn.__version__, np.__version__))
+print("sklearn %.4f RMSECV(20) %.10g (scikit-learn %s, numpy %s)" % (best, rmsecv, sklearn.__version__, np.__version__))

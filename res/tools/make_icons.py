@@ -240,6 +240,44 @@ def star(c, cx, cy, r, fill):
     c.polygon(pts, fill=fill)
 
 
+def magnifier(c, cx, cy, r, handle=2.0, ring=1.3):
+    """A lens with its handle to the lower right."""
+    c.line([(cx + r * 0.7, cy + r * 0.7), (cx + r * 1.75, cy + r * 1.75)], INK, handle)
+    c.circle(cx, cy, r, fill=WHITE)
+    c.circle(cx, cy, r, outline=BLUE, width=ring)
+
+
+def arrow(c, p0, p1, color, width, head=None, spread=0.75):
+    """A straight arrow from p0 to p1 with an open head at p1."""
+    head = width * 2.4 if head is None else head
+    (x0, y0), (x1, y1) = p0, p1
+    a = math.atan2(y1 - y0, x1 - x0)
+    c.line([p0, p1], color, width)
+    for s in (-1, 1):
+        c.line([(x1 - head * math.cos(a + s * spread), y1 - head * math.sin(a + s * spread)), (x1, y1)],
+               color, width)
+
+
+def dashed(c, pts, color, width, dash, gap=None):
+    """A dashed polyline."""
+    gap = dash if gap is None else gap
+    on, left = True, dash
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        seg = math.hypot(xb - xa, yb - ya)
+        t = 0.0
+        while t < seg - 1e-9:
+            step = min(left, seg - t)
+            if on:
+                c.line([(xa + (xb - xa) * t / seg, ya + (yb - ya) * t / seg),
+                        (xa + (xb - xa) * (t + step) / seg, ya + (yb - ya) * (t + step) / seg)],
+                       color, width, False)
+            t += step
+            left -= step
+            if left <= 1e-9:
+                on = not on
+                left = dash if on else gap
+
+
 def spectrum_points(x0, x1, y_base, amp, n=120):
     """A spectrum-like curve of three overlapping peaks."""
     pts = []
@@ -580,11 +618,6 @@ def table_icons():
     """Context-menu icons of the matrix tables."""
     k = 1
 
-    def magnifier(c, cx, cy, r):
-        c.line([(cx + r * 0.7, cy + r * 0.7), (cx + r * 1.75, cy + r * 1.75)], INK, 2.0)
-        c.circle(cx, cy, r, fill=WHITE)
-        c.circle(cx, cy, r, outline=BLUE, width=1.3)
-
     c = Canvas(16)  # two sheets, one over the other
     c.rect(1.5, 1.5, 10, 11.5, fill=PAPER, outline=INK, width=0.9, radius=0.6)
     c.rect(6, 4.5, 14.5, 14.5, fill=BLUE_LIGHT, outline=BLUE, width=0.9, radius=0.6)
@@ -630,6 +663,311 @@ def table_icons():
     grid(c, k, hl=("block",), x=-1, y=-1)
     badge(c, k, "plus", cx=12, cy=12, r=3.4)
     c.save("createSubMatrixSelectedData.png")
+
+
+def ok_cancel(name_ok, name_cancel):
+    """A green tick and a red cross, the accept and reject of a dialog."""
+    c = Canvas(16)
+    c.line([(2.5, 8.5), (6.5, 12.5), (13.5, 4)], GREEN, 2.2)
+    c.save(name_ok)
+    c = Canvas(16)
+    c.line([(3.5, 3.5), (12.5, 12.5)], RED, 2.2)
+    c.line([(3.5, 12.5), (12.5, 3.5)], RED, 2.2)
+    c.save(name_cancel)
+
+
+def import_icons():
+    """Tool buttons and context menus of the data import dialog (16 px)."""
+    k = 1
+    ok_cancel("OK.png", "Cancel.png")
+
+    c = Canvas(16)  # a name tag
+    c.polygon([(1, 8), (5, 3), (15, 3), (15, 13), (5, 13)], fill=TEAL)
+    c.circle(4.6, 8, 1.1, fill=WHITE)
+    c.text(10.4, 8.2, "A", 8.5, WHITE)
+    c.save("Names.png")
+
+    for name, letter, colour in (("X.png", "X", BLUE), ("Y.png", "Y", ORANGE)):
+        c = Canvas(16)
+        c.rect(1, 1, 15, 15, fill=colour, radius=2.5)
+        c.text(8, 8.4, letter, 12, WHITE)
+        c.save(name)
+
+    c = Canvas(16)  # an x axis with its ticks under a spectrum
+    c.line(spectrum_points(1.5, 14.5, 10, 8, 40), BLUE, 1.2)
+    c.line([(1, 12.5), (14, 12.5)], INK, 1.3)
+    c.polygon([(12.5, 10.3), (15.6, 12.5), (12.5, 14.7)], fill=INK)
+    for x in (3, 6, 9):
+        c.line([(x, 12.5), (x, 14.8)], INK, 1.0, False)
+    c.save("xAxis.png")
+
+    c = Canvas(16)  # a flask holding a sample
+    c.polygon([(6, 1.5), (10, 1.5), (10, 6), (14.5, 14.5), (1.5, 14.5), (6, 6)], fill=WHITE)
+    c.polygon([(4.1, 9.5), (11.9, 9.5), (14.5, 14.5), (1.5, 14.5)], fill=TEAL)
+    c.line([(6, 1.5), (6, 6), (1.5, 14.5), (14.5, 14.5), (10, 6), (10, 1.5)], INK, 1.1)
+    c.line([(5, 1.5), (11, 1.5)], INK, 1.1)
+    c.save("Samples.png")
+
+    c = Canvas(16)  # a no-entry sign
+    c.circle(8, 8, 6.3, outline=RED, width=2.0)
+    c.line([(3.8, 12.2), (12.2, 3.8)], RED, 2.0)
+    c.save("exclude_Btn.png")
+
+    def small_cross(c):
+        badge(c, k, "cross", cx=12, cy=12, r=3.4)
+
+    def small_plus(c):
+        badge(c, k, "plus", cx=12, cy=12, r=3.4)
+
+    c = Canvas(16)
+    grid(c, k, hl=("col", 1), x=-1, y=-1)
+    small_cross(c)
+    c.save("deleteCol.png")
+    c = Canvas(16)
+    grid(c, k, hl=("row", 1), x=-1, y=-1)
+    small_cross(c)
+    c.save("delete.png")
+    c = Canvas(16)
+    grid(c, k, hl=("col", 1), x=-1, y=-1)
+    small_plus(c)
+    c.save("InsertFixCol.png")
+    c = Canvas(16)
+    grid(c, k, hl=("row", 1), x=-1, y=-1)
+    small_plus(c)
+    c.save("InsertFixRow.png")
+
+    # Numbers 1, 2, 3 down a column (samples) or along a row (variables).
+    c = Canvas(16)
+    c.rect(3, 0, 13, 16, fill=BLUE_LIGHT, radius=1.5)
+    for i in range(3):
+        c.text(8, 2.7 + 5.3 * i, str(i + 1), 6.3, BLUE_DARK)
+    c.save("index123.png")
+    c = Canvas(16)
+    c.rect(0, 3, 16, 13, fill=BLUE_LIGHT, radius=1.5)
+    for i in range(3):
+        c.text(2.9 + 5.1 * i, 8.3, str(i + 1), 7.2, BLUE_DARK)
+    c.save("index123H.png")
+
+    c = Canvas(16)  # scissors
+    c.line([(6.2, 9.8), (11.5, 1.2)], GREY, 1.5)
+    c.line([(9.8, 9.8), (4.5, 1.2)], GREY, 1.5)
+    for cx in (4.6, 11.4):
+        c.circle(cx, 12.2, 2.3, outline=RED, width=1.5)
+    c.circle(8, 6.9, 0.8, fill=INK)
+    c.save("cut.png")
+
+    c = Canvas(16)  # a clipboard with a sheet laid on it
+    c.rect(1.5, 2.5, 11.5, 15, fill=YELLOW_DARK, radius=1)
+    c.rect(4, 1, 9, 4, fill=GREY, radius=0.8)
+    c.rect(6.5, 6, 15, 15.5, fill=PAPER, outline=INK, width=0.9, radius=0.5)
+    for i in range(3):
+        c.line([(8.3, 8.8 + 2.2 * i), (13.2, 8.8 + 2.2 * i)], BLUE, 0.8)
+    c.save("paste.png")
+
+    for name, top, bottom in (("incsort.png", "A", "Z"), ("decsort.png", "Z", "A")):
+        c = Canvas(16)
+        c.text(4.5, 4, top, 7, BLUE_DARK)
+        c.text(4.5, 12.2, bottom, 7, BLUE_DARK)
+        arrow(c, (11.5, 1.5), (11.5, 14.2), INK, 1.5, head=3.4)
+        c.save(name)
+
+    # A marked row moved up or down.
+    c = Canvas(16)
+    c.rect(1.5, 10.5, 14.5, 15, fill=HIGHLIGHT, outline=INK, width=0.8, radius=0.6)
+    c.polygon([(8, 0.5), (13, 5.5), (10, 5.5), (10, 9), (6, 9), (6, 5.5), (3, 5.5)], fill=BLUE)
+    c.save("up.png")
+    c = Canvas(16)
+    c.rect(1.5, 1, 14.5, 5.5, fill=HIGHLIGHT, outline=INK, width=0.8, radius=0.6)
+    c.polygon([(8, 15.5), (13, 10.5), (10, 10.5), (10, 7), (6, 7), (6, 10.5), (3, 10.5)], fill=BLUE)
+    c.save("down.png")
+
+    c = Canvas(16)  # two spectra and their mean between them
+
+    def band(amp):
+        return [(1 + 14 * t / 30, 14 - amp * math.exp(-((t / 30 - 0.5) / 0.22) ** 2) - 0.8)
+                for t in range(31)]
+    c.line(band(12), GREY, 1.0)
+    c.line(band(4), GREY, 1.0)
+    c.line(band(8), RED, 1.8)
+    c.save("average-sample.png")
+
+
+def plot_menu_icons():
+    """The plot's context menu and the plot type dialogs (16 px)."""
+    k = 1
+    c = Canvas(16)  # a chart sheet leaving for a file
+    doc(c, k, x=-1, lines=False)
+    for i, h in enumerate((3, 6, 4.5)):
+        c.rect(4 + i * 2.3, 12.5 - h, 5.6 + i * 2.3, 12.5, fill=(BLUE, TEAL, ORANGE)[i])
+    badge(c, k, "arrow", cx=12, cy=12, r=3.4)
+    c.save("PlotExport.png")
+
+    c = Canvas(16)  # the data behind the plot
+    grid(c, k, header=TEAL)
+    c.save("PlotMatrixView.png")
+
+    c = Canvas(16)  # a panel of three sliders
+    c.rect(1, 1.5, 15, 14.5, fill=PAPER, outline=INK, width=0.9, radius=1.2)
+    for i, (x, col) in enumerate(((9.5, BLUE), (5.5, ORANGE), (11, TEAL))):
+        y = 4.7 + 3.3 * i
+        c.line([(3.3, y), (12.7, y)], GREY_LIGHT, 1.1)
+        c.circle(x, y, 1.5, fill=col)
+    c.save("PlotProperty.png")
+
+    c = Canvas(16)  # a meshed hill seen from the front
+
+    def height(u, v):
+        return math.exp(-((u - 0.5) ** 2 + (v - 0.5) ** 2) / 0.12)
+
+    def proj(u, v):
+        return (1 + 9 * u + 5 * v, 14.5 - 5 * v - 7.5 * height(u, v))
+    n = 5
+    ramp = [BLUE, TEAL, GREEN, ORANGE, RED]
+    for j in range(n - 1, -1, -1):  # far rows first
+        for i in range(n):
+            u0, u1, v0, v1 = i / n, (i + 1) / n, j / n, (j + 1) / n
+            pts = [proj(u0, v0), proj(u1, v0), proj(u1, v1), proj(u0, v1)]
+            h = height((u0 + u1) / 2, (v0 + v1) / 2)
+            c.polygon(pts, fill=ramp[min(4, int(h * 5))])
+            c.line(pts + [pts[0]], BLUE_DARK, 0.6, False)
+    c.save("plot_3DSurface.png")
+
+    c = Canvas(16)  # an image plot: cells coloured by value
+    ramp = [BLUE_DARK, BLUE, TEAL, GREEN, YELLOW, ORANGE, RED]
+    for i in range(4):
+        for j in range(4):
+            v = math.exp(-((i - 2.2) ** 2 + (j - 1.3) ** 2) / 3.0)
+            c.rect(3 + i * 3, 1.5 + j * 3, 6 + i * 3, 4.5 + j * 3, fill=ramp[min(6, int(v * 7))])
+    axes(c, k)
+    c.save("plot_Spectrogram.png")
+
+
+def plot_ribbon_icons():
+    """The drawing, zoom and marking buttons of a plot's ribbon page (32 px,
+    also shown at 16 px in the plot's context menu)."""
+    k = 2
+
+    c = Canvas(32)  # a line between two handles
+    c.line([(6, 25), (26, 7)], BLUE, 2.6)
+    for x, y in ((6, 25), (26, 7)):
+        c.rect(x - 3, y - 3, x + 3, y + 3, fill=WHITE, outline=INK, width=1.4)
+    c.save("plot_Objects_Line.png")
+
+    c = Canvas(32)
+    arrow(c, (5, 27), (26, 6), BLUE, 2.8, head=9)
+    c.save("plot_Objects_Arrow.png")
+
+    c = Canvas(32)
+    c.rect(4, 7, 28, 25, fill=BLUE_LIGHT, outline=BLUE, width=2.6)
+    c.save("plot_Objects_Rect.png")
+
+    c = Canvas(32)
+    c.ellipse(3, 7, 29, 25, fill=BLUE_LIGHT, outline=BLUE, width=2.6)
+    c.save("plot_Objects_Oval.png")
+
+    c = Canvas(32)  # a letter and the text cursor after it
+    c.text(13, 16.5, "A", 24, INK)
+    c.line([(26, 5), (26, 27)], BLUE, 2.2, False)
+    c.line([(23, 4.5), (29, 4.5)], BLUE, 1.8, False)
+    c.line([(23, 27.5), (29, 27.5)], BLUE, 1.8, False)
+    c.save("plot_Objects_Text.png")
+
+    def pointer(c, x, y, s):
+        p = [(0, 0), (0, 17), (4.2, 13), (7.2, 19.5), (10, 18.2), (7.2, 12), (12.5, 12)]
+        pts = [(x + px * s, y + py * s) for px, py in p]
+        c.polygon(pts, fill=WHITE)
+        c.line(pts + [pts[0]], INK, 1.6 * s)
+
+    c = Canvas(32)
+    pointer(c, 9, 5, 1.2)
+    c.save("plot_Objects_Select.png")
+
+    # Zoom: a lens, and what the zoom does.
+    c = Canvas(32)  # zoom into a range dragged out on the plot
+    dashed(c, [(2, 2), (30, 2), (30, 30), (2, 30), (2, 2)], INK, 1.6, 3.5, 2.5)
+    magnifier(c, 13, 13, 7.5, handle=4.2, ring=2.6)
+    c.line([(9.5, 13), (16.5, 13)], BLUE, 2.4)
+    c.line([(13, 9.5), (13, 16.5)], BLUE, 2.4)
+    c.save("plot_Objects_ZoomerRang.png")
+
+    def turn_arrow(c, cx, cy, r, colour, width):
+        pts = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+               for a in range(-60, 211, 10)]
+        c.line(pts[1:], colour, width)
+        # The head at the open end, pointing along the turn (clockwise seen on screen is
+        # decreasing angle here, so the head at -60 degrees points up and to the right).
+        a = math.radians(-60)
+        ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
+        tx, ty = math.sin(a), -math.cos(a)  # direction of decreasing angle
+        nx, ny = math.cos(a), math.sin(a)
+        h = width * 2.6
+        c.polygon([(ex + tx * h, ey + ty * h), (ex - nx * h, ey - ny * h), (ex + nx * h, ey + ny * h)],
+                  fill=colour)
+
+    c = Canvas(32)  # back to the whole plot: a lens in a turning arrow
+    turn_arrow(c, 16, 16, 12.5, BLUE, 3.2)
+    magnifier(c, 14, 14, 5, handle=3.2, ring=2.2)
+    c.save("plot_Objects_ZoomerReset.png")
+
+    for name, left in (("plot_Objects_ZoomerBack.png", True), ("plot_Objects_ZoomerForward.png", False)):
+        c = Canvas(32)
+        magnifier(c, 13, 13, 10, handle=4.2, ring=2.6)
+        if left:
+            arrow(c, (18, 13), (7.5, 13), BLUE, 2.6, head=5.5)
+        else:
+            arrow(c, (8, 13), (18.5, 13), BLUE, 2.6, head=5.5)
+        c.save(name)
+
+    c = Canvas(32)  # pan: four ways out of the centre
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        c.line([(16, 16), (16 + 12 * dx, 16 + 12 * dy)], BLUE, 2.8)
+        tip = (16 + 14.5 * dx, 16 + 14.5 * dy)
+        side = (-dy, dx)
+        c.polygon([tip, (tip[0] - 6 * dx + 5 * side[0], tip[1] - 6 * dy + 5 * side[1]),
+                   (tip[0] - 6 * dx - 5 * side[0], tip[1] - 6 * dy - 5 * side[1])], fill=BLUE)
+    c.circle(16, 16, 3.2, fill=WHITE, outline=BLUE, width=2.2)
+    c.save("plot_Objects_ZoomerPan.png")
+
+    # Marking: points of a scatter plot, marked ones in the table's highlight colour.
+    pts = [(7, 22), (12, 16), (18, 21), (20, 10), (26, 14), (26, 5)]
+
+    def points(c, marked=(), r=2.5):
+        for i, (x, y) in enumerate(pts):
+            if i in marked:
+                c.circle(x, y, r + 1.0, fill=HIGHLIGHT)
+                c.circle(x, y, r + 1.0, outline=RED, width=1.2)
+            else:
+                c.circle(x, y, r, fill=INK)
+
+    c = Canvas(32)
+    axes(c, k)
+    points(c, marked=(1,))
+    pointer(c, 13.5, 17.5, 0.72)
+    c.save("plot_MarkOneByOne.png")
+
+    c = Canvas(32)
+    axes(c, k)
+    points(c, marked=(1, 2, 3))
+    dashed(c, [(8, 6), (23.5, 6), (23.5, 25.5), (8, 25.5), (8, 6)], BLUE, 1.6, 3, 2)
+    c.save("plot_MarkWithRect.png")
+
+    c = Canvas(32)  # marked and unmarked trade places
+    c.circle(7, 8, 5, fill=HIGHLIGHT)
+    c.circle(7, 8, 5, outline=RED, width=1.5)
+    c.circle(25, 24, 4.2, fill=INK)
+    arrow(c, (13, 7), (24, 13.5), BLUE, 2.4, head=5)
+    arrow(c, (19, 25), (8, 18.5), BLUE, 2.4, head=5)
+    c.save("plot_ReverseMark.png")
+
+    c = Canvas(32)  # an eraser over unmarked points
+    axes(c, k)
+    points(c)
+    e = [(13, 29), (9, 25), (21, 13), (29, 21), (21, 29)]
+    c.polygon([(13, 29), (9, 25), (15, 19), (23, 27), (21, 29)], fill=WHITE)
+    c.polygon([(15, 19), (21, 13), (29, 21), (23, 27)], fill=RED)
+    c.line(e + [e[0]], INK, 1.4)
+    c.line([(15, 19), (23, 27)], INK, 1.2)
+    c.save("plot_UnmarkAll.png")
 
 
 # ---------------------------------------------------------------- step buttons
@@ -684,6 +1022,9 @@ def main():
     dialog_buttons()
     node_icons()
     table_icons()
+    import_icons()
+    plot_menu_icons()
+    plot_ribbon_icons()
     step_buttons()
     splash()
     background()

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "algorithms/models/CenterScaler.h"
 #include "algorithms/models/FactorAlgorithms.h"
@@ -127,6 +130,12 @@ private slots:
     void t2LimitsMatchScipy();
     void mlrMatchesNumpy();
     void suggestedComponents();
+    void kernelCrossValidationMatchesNipals_data();
+    void kernelCrossValidationMatchesNipals();
+    void statisticsHoldForAnyMagnitude_data();
+    void statisticsHoldForAnyMagnitude();
+    void smallDataRunsOnOneThread();
+    void parallelPartsAgreeWithOneThread();
     void threadsCancelAndProgress();
     void badInput_data();
     void badInput();
@@ -310,9 +319,13 @@ void TestModels::plsAlgorithmsAgreeAtManyComponents()
         p.algorithm = algorithm;
         QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, other), ResultOk);
         const QString tag = algorithm == PLS1::PLS_SIMPLS ? QStringLiteral("SIMPLS") : QStringLiteral("kernel");
-        CHECK_DEV("PLS1 tecator 20 comps fitted, " + tag + " vs NIPALS", relDev(other.yFit, nipals.yFit), 1e-8);
-        CHECK_DEV("PLS1 tecator 20 comps CV predictions, " + tag + " vs NIPALS", relDev(other.yCV, nipals.yCV), 1e-8);
-        CHECK_DEV("PLS1 tecator 20 comps coefficients, " + tag + " vs NIPALS", relDev(other.coefficients, nipals.coefficients), 1e-8);
+        // The kernel works on X'X, whose condition is the square of the
+        // data's (as R's kernelpls): twenty components into the noise it
+        // keeps 7 digits where the algorithms on the data keep 10.
+        const double tol = algorithm == PLS1::PLS_Kernel ? 2e-7 : 1e-8;
+        CHECK_DEV("PLS1 tecator 20 comps fitted, " + tag + " vs NIPALS", relDev(other.yFit, nipals.yFit), tol);
+        CHECK_DEV("PLS1 tecator 20 comps CV predictions, " + tag + " vs NIPALS", relDev(other.yCV, nipals.yCV), tol);
+        CHECK_DEV("PLS1 tecator 20 comps coefficients, " + tag + " vs NIPALS", relDev(other.coefficients, nipals.coefficients), tol);
     }
 }
 
@@ -541,6 +554,191 @@ void TestModels::suggestedComponents()
     QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
     QCOMPARE(r.suggestedComponents, -1);
     QVERIFY(r.yCV.is_empty());
+}
+
+void TestModels::kernelCrossValidationMatchesNipals_data()
+{
+    // Tecator (215 x 100, three responses): the kernel's parts take their
+    // cross-products from the whole set's, with the centring and scaling of
+    // each part applied as corrections; interleaved parts, so the held-out
+    // rows are scattered. Wide gasoline (60 x 401) takes the wide kernel.
+    QTest::addColumn<int>("center");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("weights");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("mean, none") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleNone) << false << false;
+    QTest::newRow("mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << false;
+    QTest::newRow("mean, pareto, weights") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScalePareto) << true << false;
+    QTest::newRow("no centring, none") << int(CDataPretreat::CenterNone) << int(CDataPretreat::ScaleNone) << false << false;
+    QTest::newRow("no centring, sd") << int(CDataPretreat::CenterNone) << int(CDataPretreat::ScaleStandardDeviation) << false << false;
+    QTest::newRow("median, sd (row path)") << int(CDataPretreat::CenterMedian) << int(CDataPretreat::ScaleStandardDeviation) << false << false;
+    QTest::newRow("wide, mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << true;
+}
+
+void TestModels::kernelCrossValidationMatchesNipals()
+{
+    QFETCH(int, center);
+    QFETCH(int, scale);
+    QFETCH(bool, weights);
+    QFETCH(bool, wide);
+    const Nir d = wide ? loadNir(QStringLiteral("gasoline.csv"), {1}, 2) : loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+    LatentModelParameters p;
+    p.maxComponents = 8;
+    p.center = CDataPretreat::CenterMethod(center);
+    p.scale = CDataPretreat::ScaleMethod(scale);
+    if (weights)
+        p.xWeights = arma::linspace<arma::rowvec>(0.5, 2.0, d.X.n_cols);
+    Gfun::makeCVindex(CV_Interleaved, 7, 1, int(d.X.n_rows), p.cvIndex);
+    p.computeXResiduals = true;
+    p.threads = 3;
+    LatentModelResult nipals, kernel;
+    p.algorithm = PLS1::PLS_NIPALS;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, nipals), ResultOk);
+    p.algorithm = PLS1::PLS_Kernel;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, kernel), ResultOk);
+    const QString tag = QStringLiteral(" kernel vs NIPALS (%1)").arg(QTest::currentDataTag());
+    CHECK_DEV("CV predictions" + tag, relDev(kernel.yCV, nipals.yCV), 1e-10);
+    CHECK_DEV("RMSECV" + tag, relDev(kernel.rmsecv, nipals.rmsecv), 1e-10);
+    CHECK_DEV("CV studentized residuals" + tag, relDev(kernel.yCVStudentized, nipals.yCVStudentized), 1e-9);
+    CHECK_DEV("CV leverage" + tag, relDev(kernel.cvLeverage, nipals.cvLeverage), 1e-10);
+    CHECK_DEV("CV T2" + tag, relDev(kernel.cvT2, nipals.cvT2), 1e-10);
+    CHECK_DEV("CV X residuals" + tag, relDev(kernel.cvXSampleQ, nipals.cvXSampleQ), 1e-10);
+    // Without centring the cross-product also carries the column means,
+    // which adds to its condition: the coefficients agree to a few 1e-10.
+    const double coefTol = center == CDataPretreat::CenterNone ? 1e-9 : 1e-10;
+    CHECK_DEV("coefficients" + tag, relDev(kernel.coefficients, nipals.coefficients), coefTol);
+    CHECK_DEV("fitted" + tag, relDev(kernel.yFit, nipals.yFit), 1e-10);
+}
+
+void TestModels::statisticsHoldForAnyMagnitude_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("factor");
+    for (const double k : {1e200, 1e-200}) {
+        const QByteArray f = k > 1 ? "1e200" : "1e-200";
+        QTest::newRow(QByteArray("NIPALS, centred, " + f).constData()) << int(PLS1::PLS_NIPALS) << int(CDataPretreat::ScaleNone) << k;
+        QTest::newRow(QByteArray("kernel, centred, " + f).constData()) << int(PLS1::PLS_Kernel) << int(CDataPretreat::ScaleNone) << k;
+        QTest::newRow(QByteArray("SIMPLS, autoscaled, " + f).constData()) << int(PLS1::PLS_SIMPLS) << int(CDataPretreat::ScaleStandardDeviation) << k;
+        QTest::newRow(QByteArray("kernel, autoscaled, " + f).constData()) << int(PLS1::PLS_Kernel) << int(CDataPretreat::ScaleStandardDeviation) << k;
+    }
+}
+
+void TestModels::statisticsHoldForAnyMagnitude()
+{
+    // The same data times 1e200 or 1e-200 (squares far outside the range of
+    // a double): every ratio equal, every statistic in the data's units
+    // scaled by the factor, nothing infinite, NaN or vanished.
+    QFETCH(int, algorithm);
+    QFETCH(int, scale);
+    QFETCH(double, factor);
+    const Nir d = loadNir(QStringLiteral("tecator.csv"), {1, 2}, 4);
+    LatentModelParameters p;
+    p.algorithm = algorithm;
+    p.maxComponents = 6;
+    p.scale = CDataPretreat::ScaleMethod(scale);
+    p.cvIndex = blocks(int(d.X.n_rows), 5);
+    p.computeXResiduals = true;
+    LatentModelResult ref, big;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, ref), ResultOk);
+    QCOMPARE(Models::fitLatentModel(d.X * factor, d.Y * factor, p, big), ResultOk);
+    // Preprocessed X and Y carry the factor unless autoscaled.
+    const double kp = scale == CDataPretreat::ScaleNone ? factor : 1.0;
+    struct Case { const char* name; arma::mat got, want; double k; };
+    std::vector<Case> cases = {
+        {"R2Y", big.r2y, ref.r2y, 1.0}, {"Q2Y", big.q2y, ref.q2y, 1.0}, {"R2X", big.r2x, ref.r2x, 1.0},
+        {"X explained", big.xTotalExplained, ref.xTotalExplained, 1.0},
+        {"X sample explained", big.xSampleExplained, ref.xSampleExplained, 1.0},
+        {"X variable explained", big.xVariableExplained, ref.xVariableExplained, 1.0},
+        {"Y explained", big.yTotalExplained, ref.yTotalExplained, 1.0},
+        {"CV Y explained", big.cvYTotalExplained, ref.cvYTotalExplained, 1.0},
+        {"CV X explained", big.cvXTotalExplained, ref.cvXTotalExplained, 1.0},
+        {"T2", big.t2, ref.t2, 1.0}, {"leverage", big.leverage, ref.leverage, 1.0},
+        {"CV T2", big.cvT2, ref.cvT2, 1.0}, {"CV leverage", big.cvLeverage, ref.cvLeverage, 1.0},
+        {"studentized", big.yStudentized, ref.yStudentized, 1.0},
+        {"CV studentized", big.yCVStudentized, ref.yCVStudentized, 1.0},
+        {"VIP", big.vip, ref.vip, 1.0}, {"selectivity ratio", big.selectivityRatio, ref.selectivityRatio, 1.0},
+        {"RMSEC", big.rmsec, ref.rmsec, factor}, {"RMSECV", big.rmsecv, ref.rmsecv, factor},
+        {"fitted", big.yFit, ref.yFit, factor}, {"CV predictions", big.yCV, ref.yCV, factor},
+        {"DModX", big.xDModX, ref.xDModX, kp}, {"CV DModX", big.cvXDModX, ref.cvXDModX, kp},
+        {"DModY", big.yDModY, ref.yDModY, kp}, {"CV DModY", big.cvYDModY, ref.cvYDModY, kp},
+        {"T2 ellipse", big.t2Ellipse, ref.t2Ellipse, kp}, {"scores", big.factors.T, ref.factors.T, kp},
+    };
+    for (size_t j = 0; j < ref.diagnostics.size(); ++j)
+        for (int c = 0; c < ModelStats::kDiagnosticCount; ++c) {
+            if (c == ModelStats::DiagBiasC)   // zero up to rounding for a centred least-squares fit
+                continue;
+            const bool units = c != ModelStats::DiagR2C && c != ModelStats::DiagR2CV && c != ModelStats::DiagSlopeC
+                               && c != ModelStats::DiagSlopeCV;
+            cases.push_back({ModelStats::kDiagnosticNames[c], big.diagnostics[j].col(c), ref.diagnostics[j].col(c),
+                             units ? factor : 1.0});
+        }
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("%1 of data x %2").arg(QLatin1String(c.name)).arg(factor);
+        QVERIFY2(!c.want.is_empty() && c.got.n_elem == c.want.n_elem, qPrintable(what));
+        QVERIFY2(c.got.is_finite(), qPrintable(what + QStringLiteral(": not finite")));
+        QVERIFY2(arma::all(arma::vectorise((c.got != 0.0) || (c.want == 0.0))), qPrintable(what + QStringLiteral(": vanished")));
+        const double dev = relDev(arma::mat(c.got / c.k), c.want);
+        QVERIFY2(dev <= 1e-10, qPrintable(QStringLiteral("%1: deviation %2").arg(what).arg(dev)));
+    }
+}
+
+namespace {
+struct ThreadLog
+{
+    std::mutex mutex;
+    std::set<std::thread::id> ids;
+};
+void logThread(const KVB_OrvaneDLL_CallBackFun_Data*, void* context)
+{
+    auto* log = static_cast<ThreadLog*>(context);
+    std::lock_guard<std::mutex> lock(log->mutex);
+    log->ids.insert(std::this_thread::get_id());
+}
+} // namespace
+
+void TestModels::smallDataRunsOnOneThread()
+{
+    // Gasoline (60 x 401, 10 components, 10 parts) is too little work to
+    // share: every part runs on the calling thread, whatever the setting.
+    const Nir d = loadNir(QStringLiteral("gasoline.csv"), {1}, 2);
+    LatentModelParameters p;
+    p.cvIndex = blocks(60, 10);
+    p.threads = 8;
+    ThreadLog log;
+    p.progress = logThread;
+    p.progressContext = &log;
+    LatentModelResult r;
+    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);
+    QCOMPARE(log.ids.size(), size_t(1));
+    QVERIFY(*log.ids.begin() == std::this_thread::get_id());
+}
+
+void TestModels::parallelPartsAgreeWithOneThread()
+{
+    // Enough work (1000 x 600, 8 components, 10 parts) for the parts to
+    // share threads: the row path (NIPALS) and the cross-product path
+    // (kernel) give the same as on one thread.
+    arma::arma_rng::set_seed(7);
+    const arma::mat L(1000, 12, arma::fill::randn);
+    const arma::mat X = L * arma::mat(12, 600, arma::fill::randn) + 0.1 * arma::mat(1000, 600, arma::fill::randn);
+    const arma::mat Y = L.cols(0, 1) + 0.1 * arma::mat(1000, 2, arma::fill::randn);
+    for (int algorithm : {int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel)}) {
+        LatentModelParameters p;
+        p.algorithm = algorithm;
+        p.maxComponents = 8;
+        p.scale = CDataPretreat::ScaleStandardDeviation;
+        p.cvIndex = blocks(1000, 10);
+        LatentModelResult one, many;
+        p.threads = 1;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, one), ResultOk);
+        p.threads = 4;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, many), ResultOk);
+        QVERIFY(relDev(many.yCV, one.yCV) < 1e-12);
+        QVERIFY(relDev(many.yCVStudentized, one.yCVStudentized) < 1e-12);
+        QVERIFY(relDev(many.cvLeverage, one.cvLeverage) < 1e-12);
+        QVERIFY(relDev(many.coefficients, one.coefficients) < 1e-12);
+    }
 }
 
 namespace {

@@ -32,6 +32,7 @@ private slots:
     void plotCurveDrawsEachStyle_data();
     void plotCurveDrawsEachStyle();
     void scaleDrawLabelsIntegerPositions();
+    void scaleDrawLeavesOutOverlappingLabels();
     void setFont2ChangesOnlyTheTitleFont();
     void narrowRubberBandIsWidened();
     void zoomersReturnToBaseOnDoubleClick();
@@ -119,6 +120,31 @@ void TestQwtExt::scaleDrawLabelsIntegerPositions()
     QCOMPARE(draw.tickLength(QwtScaleDiv::MajorTick), 0.0);
     QCOMPARE(draw.tickLength(QwtScaleDiv::MinorTick), 0.0);
     QVERIFY(draw.tickLength(QwtScaleDiv::MediumTick) > 0.0);
+}
+
+// Two long names one tick apart: on a short axis the second would cover the
+// first and is left out (the picture equals the one with the first name
+// alone); on a long axis both are drawn.
+static QImage drawScale(const QStringList& labels, int length)
+{
+    ScaleDraw draw(labels);
+    draw.setScaleDiv(QwtScaleDiv(0.0, 1.0, QList<double>(), QList<double>(), QList<double>{0.0, 1.0}));
+    draw.move(10, 10);
+    draw.setLength(length);
+    QImage image(length + 200, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    draw.draw(&painter, QPalette());
+    return image;
+}
+
+void TestQwtExt::scaleDrawLeavesOutOverlappingLabels()
+{
+    const QStringList both{QStringLiteral("1018 nm"), QStringLiteral("1038 nm")};
+    const QStringList first{QStringLiteral("1018 nm"), QString()};
+    QCOMPARE(drawScale(both, 20), drawScale(first, 20));
+    QVERIFY(drawScale(both, 300) != drawScale(first, 300));
 }
 
 void TestQwtExt::setFont2ChangesOnlyTheTitleFont()

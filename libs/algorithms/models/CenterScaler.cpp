@@ -23,6 +23,25 @@ arma::rowvec columnQuantile(const arma::mat& X, double prob)
     return q;
 }
 
+// Standard deviation (n - 1) of each column; a column whose magnitude lies
+// outside [2^-400, 2^400] is divided by a power of two near it first (exact),
+// so that its squares neither overflow nor underflow.
+arma::rowvec columnSd(const arma::mat& X)
+{
+    if (X.n_rows < 2)
+        return arma::rowvec(X.n_cols, arma::fill::zeros);
+    arma::rowvec sd = arma::stddev(X, 0, 0);
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        const double big = arma::abs(X.col(j)).max();
+        if (big > 0x1p400 || (big > 0.0 && big < 0x1p-400)) {
+            int e = 0;
+            std::frexp(big, &e);
+            sd[j] = std::ldexp(arma::stddev(arma::vec(std::ldexp(1.0, -e) * X.col(j))), e);
+        }
+    }
+    return sd;
+}
+
 } // namespace
 
 Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
@@ -66,21 +85,27 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     switch (scale) {
     case ScaleNone: m_spread.ones(X.n_cols); break;
     case ScalePareto:
-    case ScaleStandardDeviation: m_spread = X.n_rows > 1 ? arma::rowvec(arma::stddev(X, 0, 0)) : arma::rowvec(X.n_cols, arma::fill::zeros); break;
+    case ScaleStandardDeviation: m_spread = columnSd(X); break;
     case ScaleIQR: m_spread = columnQuantile(X, 0.75) - columnQuantile(X, 0.25); break;
     default:
         message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));
         return ResultError;
     }
+    finishSpread(scale, weights, X.row(0), [&X](arma::uword j) { return arma::abs(X.col(j)).max(); });
+    return ResultOk;
+}
+
+void CenterScaler::finishSpread(ScaleMethod scale, const arma::rowvec& weights, const arma::rowvec& firstRow,
+                                const std::function<double(arma::uword)>& magnitude)
+{
     if (scale != ScaleNone) {
         // A spread that is zero, or rounding noise against the column's
         // magnitude, means a constant column: leave it unscaled. The
         // magnitude is looked up only for the few columns that need it.
-        for (arma::uword j = 0; j < X.n_cols; ++j) {
+        for (arma::uword j = 0; j < m_spread.n_elem; ++j) {
             double s = m_spread[j];
-            if (!(s > 0.0) || !std::isfinite(s) || s <= 1e-10 * std::abs(X(0, j))) {
-                const double magnitude = arma::abs(X.col(j)).max();
-                if (!(s > 1e-14 * magnitude) || !std::isfinite(s))
+            if (!(s > 0.0) || !std::isfinite(s) || s <= 1e-10 * std::abs(firstRow[j])) {
+                if (!(s > 1e-14 * magnitude(j)) || !std::isfinite(s))
                     s = -1.0;
             }
             m_spread[j] = s < 0.0 ? 1.0 : (scale == ScalePareto ? std::sqrt(s) : s);
@@ -89,6 +114,21 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     m_factor = 1.0 / m_spread;
     if (!weights.is_empty())
         m_factor %= weights;
+}
+
+Result CenterScaler::fitFromMoments(const arma::rowvec& mean, const arma::rowvec& sd, const arma::rowvec& firstRow,
+                                    const arma::rowvec& maxAbs, CenterMethod center, ScaleMethod scale,
+                                    const arma::rowvec& weights)
+{
+    const arma::uword p = mean.n_elem;
+    if ((center != CenterNone && center != CenterMean)
+        || (scale != ScaleNone && scale != ScaleStandardDeviation && scale != ScalePareto) || sd.n_elem != p
+        || firstRow.n_elem != p || maxAbs.n_elem != p || (!weights.is_empty() && weights.n_elem != p))
+        return ResultError;
+    m_center = center == CenterMean ? mean : arma::rowvec(p, arma::fill::zeros);
+    m_centered = center != CenterNone;
+    m_spread = scale == ScaleNone ? arma::rowvec(p, arma::fill::ones) : sd;
+    finishSpread(scale, weights, firstRow, [&maxAbs](arma::uword j) { return maxAbs[j]; });
     return ResultOk;
 }
 

@@ -2,6 +2,8 @@
 
 #include <armadillo>
 
+#include <functional>
+
 #include <QString>
 
 #include "algorithms/models/ModelCodes.h"
@@ -32,6 +34,15 @@ public:
     Result fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
                QString& message);
 
+    // The same fit from column statistics of the rows instead of the rows:
+    // mean, standard deviation (n - 1), first row and largest magnitude of
+    // each column. Only for centring by the mean or none and scaling by the
+    // standard deviation, Pareto or none (ResultError otherwise); the
+    // arguments are trusted to be finite and of one length (checked sizes).
+    Result fitFromMoments(const arma::rowvec& mean, const arma::rowvec& sd, const arma::rowvec& firstRow,
+                          const arma::rowvec& maxAbs, CenterMethod center, ScaleMethod scale,
+                          const arma::rowvec& weights);
+
     // Sets a fitted state kept elsewhere (a stored model). The three rows must
     // have the same length and finite entries; otherwise returns ResultError
     // and keeps the current state.
@@ -51,6 +62,10 @@ public:
     bool isCentred() const { return m_centered; }
 
 private:
+    // Turns the raw spreads in m_spread into the used ones and sets m_factor.
+    void finishSpread(ScaleMethod scale, const arma::rowvec& weights, const arma::rowvec& firstRow,
+                      const std::function<double(arma::uword)>& magnitude);
+
     arma::rowvec m_center;
     arma::rowvec m_spread;
     arma::rowvec m_factor;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ModelStatistics.h"
+
 namespace KVB {
 namespace Factors {
 
@@ -14,6 +16,27 @@ QString tooFewDirections(int asked, int made)
 {
     return QStringLiteral("Only %1 of the %2 components can be extracted: the data hold no further "
                           "independent direction.").arg(made).arg(asked);
+}
+
+// Data whose largest magnitude lies outside [2^-400, 2^400] would overflow
+// or underflow in the cross-products of the algorithms: they are fitted on
+// a copy divided by a power of two near that magnitude (exact), and the
+// factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2 (which
+// may then exceed the range of a double: only the statistics computed from
+// T itself stay exact).
+double safeScale(const arma::mat& M)
+{
+    return ModelStats::rangeScale(M);
+}
+
+void scaleBack(LatentFactors& f, double sx, double sy)
+{
+    if (sx == 1.0 && sy == 1.0)
+        return;
+    f.T *= sx;
+    f.U *= sx;
+    f.Q *= sy / sx;
+    f.tt *= sx * sx;
 }
 
 bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
@@ -181,15 +204,14 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     return ResultOk;
 }
 
-// Kernel algorithm on a k x k factor Z of the data (Z'Z = Xp'Xp in the
-// working coordinates) and the cross-product XY = Xp'Yp in those
-// coordinates. Z'Z is never formed: its products go through Z twice, which
-// keeps the condition number of the data instead of squaring it.
-Result kernelOn(const arma::mat& Z, arma::mat XY, int A, double sNorm0, double xNorm, LatentFactors& f,
-                QString& message)
+// Improved kernel algorithm on the cross-products C = Xp'Xp (p x p) and
+// XY = Xp'Yp (p x m). Fills P, W, R, Q and tt; O(p^2) per component.
+Result kernelOnCrossProducts(const arma::mat& C, arma::mat XY, int A, LatentFactors& f, QString& message)
 {
-    const arma::uword k = Z.n_cols, m = XY.n_cols;
-    f.P.set_size(k, A); f.W.set_size(k, A); f.R.set_size(k, A); f.Q.set_size(m, A); f.tt.set_size(A);
+    const arma::uword p = C.n_cols, m = XY.n_cols;
+    const double xNorm = std::sqrt(std::max(0.0, arma::trace(C)));
+    const double sNorm0 = arma::norm(XY, "fro");
+    f.P.set_size(p, A); f.W.set_size(p, A); f.R.set_size(p, A); f.Q.set_size(m, A); f.tt.set_size(A);
     for (int a = 0; a < A; ++a) {
         if (!(arma::norm(XY, "fro") > kVanishing * sNorm0)) {
             message = tooFewDirections(A, a);
@@ -199,16 +221,22 @@ Result kernelOn(const arma::mat& Z, arma::mat XY, int A, double sNorm0, double x
         w *= signOf(XY.t() * w);
         arma::vec r = w;
         if (a > 0) {
+            // r = (I - R P') w makes t = Xp r orthogonal to the earlier
+            // scores (p_k'r = t_k't / t_k't_k). In exact arithmetic once is
+            // enough; the second pass removes what rounding left, which
+            // otherwise grows with the components as the cross-product
+            // squares the condition of the data.
             const auto prev = arma::span(0, a - 1);
-            r -= f.R.cols(prev) * (f.P.cols(prev).t() * w);
+            for (int pass = 0; pass < 2; ++pass)
+                r -= f.R.cols(prev) * (f.P.cols(prev).t() * r);
         }
-        const arma::vec Zr = Z * r;
-        const double tt = arma::dot(Zr, Zr);         // r'X'Xr
-        if (!(std::sqrt(tt) > kVanishing * xNorm)) {
+        const arma::vec Cr = C * r;
+        const double tt = arma::dot(r, Cr);           // r'X'Xr
+        if (!(std::sqrt(std::max(tt, 0.0)) > kVanishing * xNorm)) {
             message = tooFewDirections(A, a);
             return ResultError;
         }
-        const arma::vec pa = Z.t() * Zr / tt;        // X'X r / t't
+        const arma::vec pa = Cr / tt;                  // X'X r / t't
         const arma::vec q = XY.t() * r / tt;
         XY -= tt * pa * q.t();
         f.P.col(a) = pa; f.W.col(a) = w; f.R.col(a) = r; f.Q.col(a) = q; f.tt[a] = tt;
@@ -216,40 +244,88 @@ Result kernelOn(const arma::mat& Z, arma::mat XY, int A, double sNorm0, double x
     return ResultOk;
 }
 
-Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+// The scores, their sums of squares and the Y scores from the data, once
+// the weights R and the Y loadings Q are known.
+void completeFromData(const arma::mat& Xp, const arma::mat& Yp, LatentFactors& f)
 {
-    const double xNorm = arma::norm(Xp, "fro");
-    const double sNorm0 = xNorm * arma::norm(Yp, "fro");
-    arma::mat Qm, Rm;
-    Result r;
-    if (Xp.n_cols <= Xp.n_rows) {
-        // Xp = Qm Rm: Xp'Xp = Rm'Rm, Xp'Yp = Rm'(Qm'Yp); same variables.
-        if (!arma::qr_econ(Qm, Rm, Xp)) {
-            message = QStringLiteral("The QR decomposition of the data failed.");
-            return ResultError;
-        }
-        r = kernelOn(Rm, Rm.t() * (Qm.t() * Yp), A, sNorm0, xNorm, f, message);
-    } else {
-        // Xp' = Qm Rm, so Xp = Z Qm' with Z = Rm' (n x n); PLS is unchanged
-        // by the orthogonal change of variables, the factors are turned back.
-        if (!arma::qr_econ(Qm, Rm, Xp.t())) {
-            message = QStringLiteral("The QR decomposition of the data failed.");
-            return ResultError;
-        }
-        const arma::mat Z = Rm.t();
-        r = kernelOn(Z, Z.t() * Yp, A, sNorm0, xNorm, f, message);
-        if (r == ResultOk) {
-            f.P = Qm * f.P;
-            f.W = Qm * f.W;
-            f.R = Qm * f.R;
-        }
-    }
-    if (r != ResultOk)
-        return r;
     f.T = Xp * f.R;
     f.tt = arma::sum(arma::square(f.T), 0).t();
     f.U = yScores(Yp, f.T, f.Q);
+}
+
+// Wide kernel (Rannar, Lindgren, Geladi & Wold (1994), J. Chemometrics 8,
+// 111) on K = Xp Xp' (n x n): the deflation X_a = (I - t t'/t't) X_{a-1}
+// becomes K_a = (I - t t'/t't) K_{a-1} (I - t t'/t't), O(n^2) per
+// component. Y_a is deflated by the same scores, so it is orthogonal to the
+// earlier scores and X_a'Y_a = Xp'Y_a: the weight is w_a = Xp'v_a with
+// v_a = Y_a c_a / |Xp'Y_a c_a|, c_a the dominant direction of
+// Y_a'K_a Y_a = S_a'S_a. The p-space factors come from Xp at the end.
+Result plsWideKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+{
+    const arma::uword n = Xp.n_rows, m = Yp.n_cols;
+    arma::mat K = Xp * Xp.t();
+    const double xNorm = std::sqrt(std::max(0.0, arma::trace(K)));
+    arma::mat Ya = Yp;
+    arma::mat V(n, A), Tk(n, A);
+    f.Q.set_size(m, A);
+    double sNorm0 = 0.0;
+    for (int a = 0; a < A; ++a) {
+        const arma::mat KY = K * Ya;
+        const arma::mat M = arma::symmatu(Ya.t() * KY);   // S_a'S_a, m x m
+        const double sNorm = std::sqrt(std::max(0.0, arma::trace(M)));
+        if (a == 0)
+            sNorm0 = sNorm;
+        if (!(sNorm > kVanishing * sNorm0) || !(sNorm > 0.0)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        arma::vec c(1, arma::fill::ones);
+        if (m > 1) {
+            arma::vec eigval;
+            arma::mat eigvec;
+            arma::eig_sym(eigval, eigvec, M);
+            c = eigvec.col(m - 1);
+        }
+        const double len = std::sqrt(std::max(0.0, arma::dot(c, M * c)));   // |S_a c|
+        arma::vec v = Ya * c / len;
+        arma::vec t = KY * c / len;                                         // X_a w
+        const double s = signOf(Ya.t() * t);                                // sign of S_a'w
+        v *= s;
+        t *= s;
+        const double tt = arma::dot(t, t);
+        if (!(std::sqrt(tt) > kVanishing * xNorm)) {
+            message = tooFewDirections(A, a);
+            return ResultError;
+        }
+        const arma::vec q = Ya.t() * t / tt;
+        Ya -= t * q.t();
+        const arma::vec kt = K * t;
+        const double tkt = arma::dot(t, kt);
+        K -= (t * kt.t() + kt * t.t()) / tt;
+        K += (tkt / (tt * tt)) * (t * t.t());
+        V.col(a) = v; Tk.col(a) = t; f.Q.col(a) = q;
+    }
+    f.W = Xp.t() * V;
+    f.W.each_row() /= arma::sqrt(arma::sum(arma::square(f.W), 0));
+    f.P = Xp.t() * Tk;
+    f.P.each_row() /= arma::sum(arma::square(Tk), 0);
+    f.R = f.W;
+    for (int a = 1; a < A; ++a) {
+        const auto prev = arma::span(0, a - 1);
+        f.R.col(a) -= f.R.cols(prev) * (f.P.cols(prev).t() * f.W.col(a));
+    }
+    completeFromData(Xp, Yp, f);
     return ResultOk;
+}
+
+Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+{
+    if (Xp.n_cols > Xp.n_rows)
+        return plsWideKernel(Xp, Yp, A, f, message);
+    const Result r = kernelOnCrossProducts(Xp.t() * Xp, Xp.t() * Yp, A, f, message);
+    if (r == ResultOk)
+        completeFromData(Xp, Yp, f);
+    return r;
 }
 
 } // namespace
@@ -260,6 +336,13 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
     out = LatentFactors();
     if (!checkSizes(Xp, &Yp, nComponents, message))
         return ResultError;
+    const double sx = safeScale(Xp), sy = safeScale(Yp);
+    if (sx != 1.0 || sy != 1.0) {
+        const Result r = fitPls(Xp / sx, Yp / sy, nComponents, algorithm, out, message);
+        if (r == ResultOk)
+            scaleBack(out, sx, sy);
+        return r;
+    }
     Result r;
     switch (algorithm) {
     case PLS1::PLS_NIPALS: r = plsNipals(Xp, Yp, nComponents, out, message); break;
@@ -274,12 +357,37 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
     return r;
 }
 
+Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat& Xp, const arma::mat& Yp,
+                    int nComponents, LatentFactors& out, QString& message)
+{
+    out = LatentFactors();
+    const arma::uword p = XtX.n_rows;
+    if (XtX.n_cols != p || XtY.n_rows != p || XtY.n_cols == 0 || nComponents < 1 || arma::uword(nComponents) > p) {
+        message = QStringLiteral("%1 components cannot be fitted on cross-products of %2 variables.").arg(nComponents).arg(p);
+        return ResultError;
+    }
+    const Result r = kernelOnCrossProducts(XtX, XtY, nComponents, out, message);
+    if (r != ResultOk) {
+        out = LatentFactors();
+        return r;
+    }
+    if (!Xp.is_empty())
+        completeFromData(Xp, Yp, out);
+    return ResultOk;
+}
+
 Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
               QString& message)
 {
     out = LatentFactors();
     if (!checkSizes(Xp, nullptr, nComponents, message))
         return ResultError;
+    if (const double sx = safeScale(Xp); sx != 1.0) {
+        const Result r = fitPca(Xp / sx, nComponents, algorithm, out, message);
+        if (r == ResultOk)
+            scaleBack(out, sx, 1.0);
+        return r;
+    }
     const arma::uword A = arma::uword(nComponents);
     const double xNorm = arma::norm(Xp, "fro");
     if (algorithm == PCA::PCA_SVD) {
@@ -351,8 +459,12 @@ Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::P
     const Result r = fitPca(Xp, nComponents, PCA::PCA_Algorithm(int(algorithm)), out, message);
     if (r != ResultOk)
         return r;
-    out.Q = Yp.t() * out.T;            // q_a = Yp't_a / t_a't_a
-    out.Q.each_row() /= out.tt.t();
+    // q_a = Yp't_a / t_a't_a = Yp'(t_a / |t_a|) / |t_a|, which stays in range.
+    const arma::vec tNorm = ModelStats::columnNorms(out.T);
+    arma::mat Tn = out.T;
+    Tn.each_row() /= tNorm.t();
+    out.Q = Yp.t() * Tn;
+    out.Q.each_row() /= tNorm.t();
     return ResultOk;
 }
 

@@ -32,12 +32,18 @@ namespace Factors {
 //   Each new score vector is re-orthogonalised against the earlier ones (the
 //   same combination taken from r, so t = Xp r holds), which keeps SIMPLS in
 //   step with NIPALS at many components where rounding would drift.
-// PLS_Kernel: Dayal & MacGregor (1997), J. Chemometrics 11, 73 (improved
-//   kernel algorithm 1, on Xp'Xp and Xp'Yp), with the kernel Xp'Xp held as
-//   Z'Z of the triangular factor Z of a QR decomposition (Xp = Q Z, or
-//   Xp' = Q Z' when there are more variables than samples, the factors then
-//   turned back by Q), so that the loop costs O(k^2) per component,
-//   k = min(n, p), without squaring the condition number of the data.
+// PLS_Kernel: the cross-product (kernel) forms. With at least as many
+//   samples as variables, Dayal & MacGregor (1997), J. Chemometrics 11, 73
+//   (improved kernel algorithm 1) on C = Xp'Xp and Xp'Yp: after the O(n p^2)
+//   cross-product the loop costs O(p^2) per component. With more variables
+//   than samples, the wide kernel of Rannar, Lindgren, Geladi & Wold (1994),
+//   J. Chemometrics 8, 111, on K = Xp Xp' (O(n^2 p), then O(n^2) per
+//   component); the weights and loadings come from Xp at the end. Both
+//   work on a squared form of the data, so their rounding error grows with
+//   the square of its condition number (as R's kernelpls): on spectra far
+//   into the noise (20 autoscaled components of tecator) they agree with
+//   NIPALS to about 1e-7 where NIPALS and SIMPLS agree to 1e-11; at usual
+//   component counts to 1e-10 and better.
 //
 // All three give the same predictions for one response; for several
 // responses NIPALS and the kernel algorithm agree, SIMPLS differs slightly
@@ -46,6 +52,15 @@ namespace Factors {
 // (in magnitude) of S_a'w_a is positive.
 Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::PLS_Algorithm algorithm,
               LatentFactors& out, QString& message);
+
+// The kernel algorithm on cross-products the caller already holds:
+// XtX = Xp'Xp (p x p) and XtY = Xp'Yp (p x m) of the preprocessed data. When
+// Xp and Yp are given (not empty) the scores T, tt and U are completed from
+// them; otherwise only P, W, R, Q and tt (= r'XtX r) are set. Used by the
+// cross-validation, whose parts take their cross-products from those of the
+// whole set.
+Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat& Xp, const arma::mat& Yp,
+                    int nComponents, LatentFactors& out, QString& message);
 
 // Principal components of Xp. PCA_SVD: thin singular value decomposition,
 // T = U S, P = V. PCA_NIPALS: power iterations with explicit deflation

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -100,12 +101,180 @@ arma::mat studentize(const arma::mat& E, const arma::rowvec& s, const arma::mat&
 arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
 {
     const double n = double(E.n_rows);
-    arma::rowvec s = arma::sum(arma::square(E), 0);
+    const double scale = ModelStats::powerOfTwoScale(E);
+    arma::rowvec s = arma::sum(arma::square(E / scale), 0);
     for (arma::uword col = 0; col < E.n_cols; ++col) {
         const double dof = n - double(col / m + 1) - c;
-        s[col] = dof > 0 ? std::sqrt(s[col] / dof) : kNaN;
+        s[col] = dof > 0 ? scale * std::sqrt(s[col] / dof) : kNaN;
     }
     return s;
+}
+
+// Powers of two near the sizes of the preprocessed X and Y of the model (1
+// when those are within [2^-400, 2^400]):
+// the sums of squares of the statistics are taken in these units (see
+// ModelStats::xResidualSS), the same for the whole set and every part.
+struct StatScales
+{
+    double x = 1.0, y = 1.0;
+};
+
+// |t_k| of a fit: from the scores when they are at hand, else sqrt(t_k't_k).
+arma::vec scoreNorms(const LatentFactors& f)
+{
+    return f.T.is_empty() ? arma::vec(arma::sqrt(f.tt)) : ModelStats::columnNorms(f.T);
+}
+
+// The same from the residual sums of squares ss (one row, A m columns) of
+// n samples.
+arma::rowvec residualSdFromSS(const arma::rowvec& ss, double n, arma::uword m, int c)
+{
+    arma::rowvec s(ss.n_elem);
+    for (arma::uword col = 0; col < ss.n_elem; ++col) {
+        const double dof = n - double(col / m + 1) - c;
+        s[col] = dof > 0 ? std::sqrt(std::max(ss[col], 0.0) / dof) : kNaN;
+    }
+    return s;
+}
+
+// Cross-validation of the kernel PLS from cross-products. The data are
+// shifted once by their column means c0 (X~ = X - 1 c0', likewise Y~), which
+// leaves every centred cross-product unchanged and keeps the sums below
+// small. Then, for the n_t training rows of a part,
+//   G_t = X~'X~ - X~_F'X~_F,  s_t = 1'X~ - 1'X~_F   (F: the held-out rows)
+// and, centring the training rows by c = c0 + d,
+//   (X_t - 1 c')'(X_t - 1 c') = G_t - s_t d' - d s_t' + n_t d d'.
+// For the training mean d = s_t / n_t and this is G_t - s_t s_t' / n_t (a
+// rank-one correction); without centring d = -c0. The standard deviations
+// (n_t - 1) of the training rows are the square roots of the diagonal of the
+// mean-centred form over n_t - 1, and scaling by the factors f gives
+// Xp'Xp = diag(f) (...) diag(f). The cross-products with Y and of Y follow
+// the same algebra. Nothing is approximated: each part's cross-products are
+// those of its own centred and scaled rows, up to rounding.
+struct CrossSums
+{
+    arma::mat G, GXY, GYY;   // X~'X~, X~'Y~, Y~'Y~
+    arma::rowvec sx, sy;     // 1'X~, 1'Y~
+    double n = 0;
+};
+
+struct CrossMoments
+{
+    arma::mat Xs, Ys;          // X~, Y~
+    arma::rowvec cx0, cy0;     // c0 of X and Y
+    CrossSums all;
+    arma::mat foldMaxX, foldMaxY;   // largest |x| of each column per part (parts x p)
+    std::vector<arma::uvec> segments;
+};
+
+// One pass over the p x q cross-products:
+//   M(i,j) = fa_i fb_j (G(i,j) - GF(i,j) - (sa_i db_j + da_i sb_j) + n (da_i db_j))
+// (GF may be null). With G and GF symmetric and a = b the result is exactly
+// symmetric: every term is formed alike for (i,j) and (j,i).
+arma::mat assembleCross(const arma::mat& G, const arma::mat* GF, const arma::rowvec& sa, const arma::rowvec& sb,
+                        const arma::rowvec& da, const arma::rowvec& db, double n, const arma::rowvec& fa,
+                        const arma::rowvec& fb)
+{
+    const arma::uword p = G.n_rows, q = G.n_cols;
+    arma::mat M(p, q);
+    for (arma::uword j = 0; j < q; ++j) {
+        const double* g = G.colptr(j);
+        const double* gf = GF ? GF->colptr(j) : nullptr;
+        double* out = M.colptr(j);
+        const double sbj = sb[j], dbj = db[j], fbj = fb[j];
+        for (arma::uword i = 0; i < p; ++i) {
+            const double base = gf ? g[i] - gf[i] : g[i];
+            out[i] = (fa[i] * fbj) * (base - (sa[i] * dbj + da[i] * sbj) + n * (da[i] * dbj));
+        }
+    }
+    return M;
+}
+
+// Centre and scale from the sums (fitFromMoments), then the preprocessed
+// cross-products Xp'Xp, Xp'Yp and Yp'Yp of the rows that the sums describe:
+// those of all rows minus the fold's (GX = X~_F'X~_F etc., null for none).
+struct FoldCross
+{
+    const arma::mat *GX = nullptr, *GXY = nullptr, *GYY = nullptr;
+    arma::rowvec sx, sy;   // 1'X~ and 1'Y~ of the rows described
+    double n = 0;
+};
+
+Result preprocessedCross(const CrossMoments& mom, const FoldCross& s, const arma::rowvec& firstX,
+                         const arma::rowvec& firstY, const arma::rowvec& maxX, const arma::rowvec& maxY,
+                         const LatentModelParameters& params, CenterScaler& xs, CenterScaler& ys, arma::mat& XtX,
+                         arma::mat& XtY, arma::mat& YtY)
+{
+    const bool mean = params.center == CDataPretreat::CenterMean;
+    const arma::rowvec mx = s.sx / s.n, my = s.sy / s.n;   // training means relative to c0
+    const double dof = std::max(s.n - 1.0, 1.0);
+    // Spread (n - 1) from the diagonal of the mean-centred cross-product.
+    auto spread = [&](const arma::mat& G, const arma::mat* GF, const arma::rowvec& sum) {
+        arma::rowvec sd(G.n_cols);
+        for (arma::uword j = 0; j < G.n_cols; ++j) {
+            const double v = (GF ? G(j, j) - (*GF)(j, j) : G(j, j)) - sum[j] * (sum[j] / s.n);
+            sd[j] = s.n > 1 ? std::sqrt(std::max(v, 0.0) / dof) : 0.0;
+        }
+        return sd;
+    };
+    if (xs.fitFromMoments(mom.cx0 + mx, spread(mom.all.G, s.GX, s.sx), firstX, maxX, params.center, params.scale,
+                          params.xWeights) != ResultOk
+        || ys.fitFromMoments(mom.cy0 + my, spread(mom.all.GYY, s.GYY, s.sy), firstY, maxY, params.center,
+                             params.scale, params.yWeights) != ResultOk)
+        return ResultError;
+    // d = centre - c0: the training mean s/n itself, or -c0 without centring.
+    const arma::rowvec dx = mean ? mx : arma::rowvec(-mom.cx0), dy = mean ? my : arma::rowvec(-mom.cy0);
+    XtX = assembleCross(mom.all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor());
+    XtY = assembleCross(mom.all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor());
+    YtY = assembleCross(mom.all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor());
+    return ResultOk;
+}
+
+// Values beyond this power of two in magnitude (or below its inverse) could
+// overflow or underflow in a cross-product; such data take the row path.
+constexpr double kCrossSafe = 0x1p400;
+
+bool crossProductCV(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
+                    const std::vector<arma::uvec>& segments)
+{
+    if (params.kind != LatentModelKind::PLS || params.algorithm != PLS1::PLS_Kernel || segments.empty()
+        || (params.center != CDataPretreat::CenterNone && params.center != CDataPretreat::CenterMean)
+        || (params.scale != CDataPretreat::ScaleNone && params.scale != CDataPretreat::ScaleStandardDeviation
+            && params.scale != CDataPretreat::ScalePareto))
+        return false;
+    // The kernel on p x p cross-products pays when there are at least as
+    // many rows as variables (otherwise the wide kernel on the rows of each
+    // part is cheaper); a part with fewer rows than variables simply has a
+    // singular cross-product, which the kernel algorithm takes as it is.
+    if (X.n_cols > X.n_rows)
+        return false;
+    for (const arma::mat* M : {&X, &Y}) {
+        const double big = arma::abs(*M).max();
+        if (!(big < kCrossSafe && big > 1.0 / kCrossSafe))
+            return false;
+    }
+    return true;
+}
+
+void buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& segments, CrossMoments& mom)
+{
+    mom.cx0 = arma::mean(X, 0);
+    mom.cy0 = arma::mean(Y, 0);
+    mom.Xs = X.each_row() - mom.cx0;
+    mom.Ys = Y.each_row() - mom.cy0;
+    mom.all.G = mom.Xs.t() * mom.Xs;
+    mom.all.GXY = mom.Xs.t() * mom.Ys;
+    mom.all.GYY = mom.Ys.t() * mom.Ys;
+    mom.all.sx = arma::sum(mom.Xs, 0);
+    mom.all.sy = arma::sum(mom.Ys, 0);
+    mom.all.n = double(X.n_rows);
+    mom.segments = segments;
+    mom.foldMaxX.set_size(segments.size(), X.n_cols);
+    mom.foldMaxY.set_size(segments.size(), Y.n_cols);
+    for (size_t k = 0; k < segments.size(); ++k) {
+        mom.foldMaxX.row(k) = arma::max(arma::abs(X.rows(segments[k])), 0);
+        mom.foldMaxY.row(k) = arma::max(arma::abs(Y.rows(segments[k])), 0);
+    }
 }
 
 bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
@@ -208,9 +377,8 @@ Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& 
     if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
         return ResultError;
     ys.apply(Y, Yp);
-    const arma::rowvec norms = arma::sum(arma::square(Yp), 0);
-    for (arma::uword j = 0; j < norms.n_elem; ++j)
-        if (!(norms[j] > 0.0)) {
+    for (arma::uword j = 0; j < Yp.n_cols; ++j)
+        if (!arma::any(Yp.col(j) != 0.0)) {
             message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
             return ResultError;
         }
@@ -218,29 +386,35 @@ Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& 
 }
 
 void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::mat& Yp,
-                           const LatentModelParameters& params, LatentModelResult& r)
+                           const LatentModelParameters& params, const StatScales& sc, LatentModelResult& r)
 {
     const LatentFactors& f = r.factors;
     const arma::uword n = Xp.n_rows, p = Xp.n_cols, A = f.components();
     const int c = r.centred ? 1 : 0;
     r.eigenvalues = n > 1 ? arma::vec(f.tt / double(n - 1)) : arma::vec(f.tt);
-    r.t2 = ModelStats::hotellingT2(f.T, r.eigenvalues);
-    r.leverage = ModelStats::leverage(f.T, f.tt, n, r.centred);
+    const arma::vec tNorm = scoreNorms(f);
+    const arma::vec scoreSd = n > 1 ? arma::vec(tNorm / std::sqrt(double(n - 1))) : tNorm;
+    r.t2 = ModelStats::hotellingT2(f.T, scoreSd);
+    r.leverage = ModelStats::leverage(f.T, tNorm, n, r.centred);
     r.t2Limits = ModelStats::t2Limits(int(A), int(n), params.t2LimitF);
-    r.t2Ellipse = ModelStats::t2Ellipse(r.eigenvalues, int(n), params.t2LimitF);
+    r.t2Ellipse = ModelStats::t2Ellipse(scoreSd, int(n), params.t2LimitF);
 
-    arma::mat varSS;
-    ModelStats::xResidualSS(Xp, f.T, f.P, r.xSampleQ, varSS);
+    // Sums of squares in units of sc.x^2 (ss), turned back to the data's
+    // units only for the results that carry them.
+    const double x2 = sc.x * sc.x;
+    arma::mat varSS, sampleSS;
+    ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
+    r.xSampleQ = sampleSS * x2;
     r.xSampleResidualVar = r.xSampleQ / double(p);
-    r.xSampleExplained = ModelStats::explainedPercent(r.xSampleQ, arma::repmat(r.xSampleQ.col(0), 1, A + 1));
-    r.xVariableResidualVar = varSS / double(n);
+    r.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
+    r.xVariableResidualVar = varSS * (x2 / double(n));
     r.xVariableExplained = ModelStats::explainedPercent(varSS, arma::repmat(varSS.row(0), A + 1, 1));
     const arma::vec total = arma::sum(varSS, 1);
-    r.xTotalResidualVar = total / double(n * p);
+    r.xTotalResidualVar = total * (x2 / double(n * p));
     r.xTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
     for (arma::uword a = 1; a <= A; ++a)   // level rounding-size dips: the fit explains at least as much
         r.xTotalExplained[a] = std::max(r.xTotalExplained[a], r.xTotalExplained[a - 1]);
-    r.xDModX = dmodx(r.xSampleQ, p, n, c, true);
+    r.xDModX = sc.x * dmodx(sampleSS, p, n, c, true);
     r.r2x = r.xTotalExplained.subvec(1, A) / 100.0;
 
     // Variable leverage: sum_{k<=a} w_jk^2 / w_k'w_k.
@@ -256,16 +430,17 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     r.yResiduals = repeatY(Y, A) - r.yFit;
     r.yStudentized = studentize(r.yResiduals, residualSd(r.yResiduals, m, c), r.leverage, m, -1.0);
 
+    const double y2 = sc.y * sc.y;
     arma::mat ySS, yVarSS;
-    ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS);
-    r.ySampleResidualVar = ySS / double(m);
+    ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS, sc.y, sc.x);
+    r.ySampleResidualVar = ySS * (y2 / double(m));
     r.ySampleExplained = ModelStats::explainedPercent(ySS, arma::repmat(ySS.col(0), 1, A + 1));
-    r.yVariableResidualVar = yVarSS / double(n);
+    r.yVariableResidualVar = yVarSS * (y2 / double(n));
     r.yVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
     const arma::vec yTotal = arma::sum(yVarSS, 1);
-    r.yTotalResidualVar = yTotal / double(n * m);
+    r.yTotalResidualVar = yTotal * (y2 / double(n * m));
     r.yTotalExplained = ModelStats::explainedPercent(yTotal, arma::vec(A + 1, arma::fill::value(yTotal[0])));
-    r.yDModY = arma::sqrt(ySS / double(m));
+    r.yDModY = sc.y * arma::sqrt(ySS / double(m));
     r.r2y = r.yTotalExplained.subvec(1, A) / 100.0;
 
     // Coefficients: B_a = R_a Q_a' in the preprocessed space; in original
@@ -294,7 +469,10 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
 
     if (params.kind == LatentModelKind::PLS) {
         // VIP (Wold, Johansson & Cocchi 1993; Chong & Jun 2005).
-        const arma::rowvec ssy = f.tt.t() % arma::sum(arma::square(f.Q), 0);
+        // ssy_k = t_k't_k q_k'q_k, taken as (|t_k| |q_k|)^2 relative to the largest.
+        arma::rowvec ssy = tNorm.t() % ModelStats::columnNorms(f.Q).t();
+        ssy /= ssy.max() > 0.0 ? ssy.max() : 1.0;
+        ssy = arma::square(ssy);
         arma::mat Wn = arma::square(f.W);
         Wn.each_row() /= arma::sum(Wn, 0);
         Wn.each_row() %= ssy;
@@ -310,11 +488,11 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     arma::rowvec bNorm = arma::sqrt(arma::sum(arma::square(Ball), 0));
     bNorm.elem(arma::find(bNorm == 0.0)).ones();
     arma::mat Ttp = Xp * Ball;
-    Ttp.each_row() /= bNorm;
+    Ttp.each_row() /= bNorm * sc.x;   // in units of sc.x, like varSS below
     arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
     ttp.elem(arma::find(ttp == 0.0)).ones();
     arma::mat Ptp = Xp.t() * Ttp;
-    Ptp.each_row() /= ttp;
+    Ptp.each_row() /= ttp * sc.x;
     arma::mat expl = arma::square(Ptp);
     expl.each_row() %= ttp;
     const arma::vec xss = varSS.row(0).t();
@@ -334,7 +512,8 @@ struct FoldAccumulators
 };
 
 Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
-                     LatentModelResult& r, Progress& progress)
+                     LatentModelResult& r, Progress& progress, const CrossMoments* mom, int threads,
+                     const StatScales& sc)
 {
     const bool regression = isRegression(params.kind);
     const bool needX = params.computeXResiduals || params.kind == LatentModelKind::PCA;
@@ -383,40 +562,91 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat Xp, Yp;
         QString text;
         const arma::mat Ycal = regression ? arma::mat(Y.rows(cal)) : arma::mat();
-        if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
-            fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
-            return;
-        }
         LatentFactors f;
-        if (fitFactors(params, Xp, Yp, int(A), f, text) != ResultOk) {
-            fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
-            return;
+        arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
+        if (mom) {
+            const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
+            const arma::mat GX = XF.t() * XF, GXY = XF.t() * YF, GYY = YF.t() * YF;
+            FoldCross s;
+            s.GX = &GX;
+            s.GXY = &GXY;
+            s.GYY = &GYY;
+            s.n = double(cal.n_elem);
+            s.sx = mom->all.sx - arma::sum(XF, 0);
+            s.sy = mom->all.sy - arma::sum(YF, 0);
+            arma::rowvec maxX(p, arma::fill::zeros), maxY(m, arma::fill::zeros);
+            for (size_t k = 0; k < F; ++k)
+                if (k != fi) {
+                    maxX = arma::max(maxX, mom->foldMaxX.row(k));
+                    maxY = arma::max(maxY, mom->foldMaxY.row(k));
+                }
+            arma::mat XtX, XtY, YtY;
+            if (preprocessedCross(*mom, s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
+                != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: preprocessing failed.").arg(fi + 1));
+                return;
+            }
+            for (arma::uword j = 0; j < m; ++j)
+                if (!(YtY(j, j) > 0.0)) {
+                    fail(ResultError, QStringLiteral("Cross-validation segment %1: Y column %2 has no spread: there is "
+                                                     "nothing to model.").arg(fi + 1).arg(j + 1));
+                    return;
+                }
+            if (Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text) != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                return;
+            }
+            // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
+            // cumulative coefficients b of each component count; with
+            // Xp'Xp r_k = t_k't_k p_k, Xp'Xp B = sum_k t_k't_k p_k q_k'.
+            calSS.set_size(A * m);
+            arma::mat B(p, m, arma::fill::zeros), CB(p, m, arma::fill::zeros);
+            for (arma::uword a = 0; a < A; ++a) {
+                B += f.R.col(a) * f.Q.col(a).t();
+                CB += (f.tt[a] * f.P.col(a)) * f.Q.col(a).t();
+                for (arma::uword j = 0; j < m; ++j) {
+                    const double fy = ys.factor()[j];
+                    const double ss = YtY(j, j) - 2.0 * arma::dot(B.col(j), XtY.col(j)) + arma::dot(B.col(j), CB.col(j));
+                    calSS[a * m + j] = fy != 0.0 ? std::max(ss, 0.0) / (fy * fy) : 0.0;
+                }
+            }
+        } else {
+            if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                return;
+            }
+            if (fitFactors(params, Xp, Yp, int(A), f, text) != ResultOk) {
+                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                return;
+            }
         }
         const arma::uword nc = cal.n_elem;
         const arma::mat Xv = xs.apply(X.rows(held));
         const arma::mat Tv = Xv * f.R;
         r.cvScores.rows(held) = Tv;
-        r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, f.tt / double(nc - 1));
-        const arma::mat hv = ModelStats::leverage(Tv, f.tt, nc, r.centred);
+        const arma::vec tNorm = scoreNorms(f);
+        r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, tNorm / std::sqrt(double(nc - 1)));
+        const arma::mat hv = ModelStats::leverage(Tv, tNorm, nc, r.centred);
         r.cvLeverage.rows(held) = hv;
         FoldAccumulators& fa = acc[fi];
         if (regression) {
             const arma::mat pred = predictAll(Tv, f.Q, ys);
             r.yCV.rows(held) = pred;
             // Residual SD of the segment model's own fit, for studentizing.
-            const arma::mat calRes = repeatY(Ycal, A) - predictAll(f.T, f.Q, ys);
+            const arma::rowvec sd = mom ? residualSdFromSS(calSS, double(nc), m, c)
+                                        : residualSd(repeatY(Ycal, A) - predictAll(f.T, f.Q, ys), m, c);
             const arma::mat e = repeatY(Y.rows(held), A) - pred;
-            r.yCVStudentized.rows(held) = studentize(e, residualSd(calRes, m, c), hv, m, +1.0);
+            r.yCVStudentized.rows(held) = studentize(e, sd, hv, m, +1.0);
             arma::mat ss;
-            ModelStats::xResidualSS(ys.apply(Y.rows(held)), Tv, f.Q, ss, fa.yVarSS);
+            ModelStats::xResidualSS(ys.apply(Y.rows(held)), Tv, f.Q, ss, fa.yVarSS, sc.y, sc.x);
             cvYSS.rows(held) = ss;
         }
         if (needX) {
             arma::mat ss;
-            ModelStats::xResidualSS(Xv, Tv, f.P, ss, fa.xVarSS);
+            ModelStats::xResidualSS(Xv, Tv, f.P, ss, fa.xVarSS, sc.x, sc.x);
             cvXSS.rows(held) = ss;
             if (params.kind == LatentModelKind::PCA)
-                fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P);
+                fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P, sc.x);
         }
         progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
     };
@@ -442,8 +672,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         }
     };
 
-    const int threads = std::max(1, params.threads);
-    const int workers = int(std::min<size_t>(size_t(threads), F));
+    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
     {
         BlasThreads blas(std::max(1, threads / workers));
         std::vector<std::thread> pool;
@@ -467,14 +696,16 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat yVarSS(A + 1, m, arma::fill::zeros);
         for (const auto& fa : acc)
             yVarSS += fa.yVarSS;
-        r.cvYSampleResidualVar = cvYSS / double(m);
+        // Sums of squares in units of sc.y^2, as in calibrationStatistics.
+        const double y2 = sc.y * sc.y;
+        r.cvYSampleResidualVar = cvYSS * (y2 / double(m));
         r.cvYSampleExplained = ModelStats::explainedPercent(cvYSS, arma::repmat(cvYSS.col(0), 1, A + 1));
-        r.cvYVariableResidualVar = yVarSS / double(n);
+        r.cvYVariableResidualVar = yVarSS * (y2 / double(n));
         r.cvYVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(yVarSS, 1);
-        r.cvYTotalResidualVar = total / double(n * m);
+        r.cvYTotalResidualVar = total * (y2 / double(n * m));
         r.cvYTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
-        r.cvYDModY = arma::sqrt(cvYSS / double(m));
+        r.cvYDModY = sc.y * arma::sqrt(cvYSS / double(m));
         r.q2y = r.cvYTotalExplained.subvec(1, A) / 100.0;
         r.rmsecv.set_size(A, m);
         for (arma::uword j = 0; j < m; ++j) {
@@ -491,23 +722,40 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat xVarSS(A + 1, p, arma::fill::zeros);
         for (const auto& fa : acc)
             xVarSS += fa.xVarSS;
-        r.cvXSampleQ = cvXSS;
-        r.cvXSampleResidualVar = cvXSS / double(p);
+        const double x2 = sc.x * sc.x;
+        r.cvXSampleQ = cvXSS * x2;
+        r.cvXSampleResidualVar = r.cvXSampleQ / double(p);
         r.cvXSampleExplained = ModelStats::explainedPercent(cvXSS, arma::repmat(cvXSS.col(0), 1, A + 1));
-        r.cvXVariableResidualVar = xVarSS / double(n);
+        r.cvXVariableResidualVar = xVarSS * (x2 / double(n));
         r.cvXVariableExplained = ModelStats::explainedPercent(xVarSS, arma::repmat(xVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(xVarSS, 1);
-        r.cvXTotalResidualVar = total / double(n * p);
+        r.cvXTotalResidualVar = total * (x2 / double(n * p));
         r.cvXTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
-        r.cvXDModX = dmodx(cvXSS, p, n, c, false);
+        r.cvXDModX = sc.x * dmodx(cvXSS, p, n, c, false);
         if (params.kind == LatentModelKind::PCA) {
-            r.pressX.zeros(A + 1);
+            arma::vec press(A + 1, arma::fill::zeros);
             for (const auto& fa : acc)
-                r.pressX += fa.pressX;
-            r.suggestedComponents = ModelStats::firstLocalMinimum(r.pressX);
+                press += fa.pressX;
+            r.pressX = press * x2;
+            r.suggestedComponents = ModelStats::firstLocalMinimum(press);
         }
     }
     return ResultOk;
+}
+
+// Below this much work a model runs on one thread, folds and BLAS alike:
+// starting threads and sharing the BLAS among them then costs more than it
+// saves. The work measure is n p (A + parts). Chosen from best-of-7 runs of
+// NIPALS with 10 parts, 1 thread against 8 (8-core machine, busy with
+// other builds): 60 x 401, A = 10 (4.8e5): 8 threads 10x slower; 215 x 100,
+// A = 20 (6.4e5): 1.9x slower; 300 x 300 (2.7e6): 1.4x; 400 x 400 (4.8e6):
+// 1.2x; 600 x 600 (1.1e7): even; 1000 x 1000 (3e7): 8 threads 16 % faster.
+constexpr double kParallelWork = 1e7;
+
+int threadsFor(const arma::mat& X, const LatentModelParameters& params, size_t parts)
+{
+    const double work = double(X.n_rows) * double(X.n_cols) * double(params.maxComponents + int(parts));
+    return work < kParallelWork ? 1 : std::max(1, params.threads);
 }
 
 Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, LatentModelResult& r)
@@ -526,21 +774,46 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     const arma::mat noY;
     const arma::mat& Yc = regression ? Y : noY;
 
-    Progress progress(params, 1 + int(Gfun::cvSegments(params.cvIndex).size()));
+    const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
+    Progress progress(params, 1 + int(segments.size()));
+    const int threads = threadsFor(X, params, segments.size());
+    std::unique_ptr<CrossMoments> mom;
+    StatScales stats;
     arma::mat Xp, Yp;
     {
-        BlasThreads blas(std::max(1, params.threads));
+        BlasThreads blas(threads);
+        if (!params.cvIndex.is_empty() && crossProductCV(X, Yc, params, segments)
+            && Gfun::checkCVindex(params.cvIndex, int(X.n_rows), A, r.centred, r.message) == ResultOk) {
+            mom.reset(new CrossMoments);
+            buildMoments(X, Yc, segments, *mom);
+        }
         if (preprocess(X, Yc, params, r.xScaler, r.yScaler, Xp, Yp, r.message) != ResultOk)
             return ResultError;
-        if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk)
+        if (mom) {
+            // The whole set's cross-products come from the same sums as the
+            // parts', centred and scaled as preprocess did.
+            const CrossSums& s = mom->all;
+            const bool mean = params.center == CDataPretreat::CenterMean;
+            const arma::rowvec dx = mean ? arma::rowvec(s.sx / s.n) : arma::rowvec(r.xScaler.center() - mom->cx0);
+            const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
+            const arma::mat XtX = assembleCross(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
+            const arma::mat XtY = assembleCross(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
+            if (Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message) != ResultOk)
+                return ResultError;
+        } else if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk) {
             return ResultError;
-        calibrationStatistics(Xp, Yc, Yp, params, r);
+        }
+        StatScales sc;
+        sc.x = ModelStats::rangeScale(Xp);
+        sc.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
+        stats = sc;
+        calibrationStatistics(Xp, Yc, Yp, params, sc, r);
     }
     progress.step(QStringLiteral("Model of all calibration samples"));
     if (!params.cvIndex.is_empty()) {
         Xp.reset();
         Yp.reset();
-        const Result cv = crossValidate(X, Yc, params, r, progress);
+        const Result cv = crossValidate(X, Yc, params, r, progress, mom.get(), threads, stats);
         if (cv != ResultOk)
             return cv;
     }
@@ -599,13 +872,17 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         }
         const arma::mat Xp = model.xScaler.apply(Xnew);
         out.scores = Xp * f.R;
-        out.t2 = ModelStats::hotellingT2(out.scores, model.eigenvalues);
-        out.leverage = ModelStats::leverage(out.scores, f.tt, model.nCalibration, model.centred);
-        arma::mat varSS;
-        ModelStats::xResidualSS(Xp, out.scores, f.P, out.xSampleQ, varSS);
+        const arma::vec tNorm = scoreNorms(f);
+        const double nCal = double(model.nCalibration);
+        out.t2 = ModelStats::hotellingT2(out.scores, nCal > 1 ? arma::vec(tNorm / std::sqrt(nCal - 1.0)) : tNorm);
+        out.leverage = ModelStats::leverage(out.scores, tNorm, model.nCalibration, model.centred);
+        arma::mat varSS, sampleSS;
+        const double sx = ModelStats::rangeScale(Xp);
+        ModelStats::xResidualSS(Xp, out.scores, f.P, sampleSS, varSS, sx, sx);
+        out.xSampleQ = sampleSS * (sx * sx);
         out.xSampleResidualVar = out.xSampleQ / double(p);
-        out.xSampleExplained = ModelStats::explainedPercent(out.xSampleQ, arma::repmat(out.xSampleQ.col(0), 1, A + 1));
-        out.xDModX = dmodx(out.xSampleQ, p, 0, 0, false);
+        out.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
+        out.xDModX = sx * dmodx(sampleSS, p, 0, 0, false);
         if (m > 0) {
             out.yPredicted = predictAll(out.scores, f.Q, model.yScaler);
             if (!Ynew.is_empty()) {

@@ -15,7 +15,11 @@ namespace Models {
 // vector is given, cross-validates it: each segment's model is fitted once
 // with all components (its preprocessing refitted on its own samples) and
 // predicts the segment for every component count. Segments run in parallel
-// on up to params.threads threads.
+// on up to params.threads threads (on one thread when the data are small).
+// The kernel PLS with mean or no centring and standard-deviation, Pareto or
+// no scaling, on data with at least as many samples as variables, takes
+// each segment's cross-products from those of the whole set instead of
+// refitting from its rows.
 //
 // Returns ResultOk, ResultCancelled (the control record's cancel flag was
 // seen), ResultOutOfMemory, or ResultError with result.message saying why:

@@ -3,6 +3,7 @@
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/fisher_f.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,18 +19,47 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 }
 
-arma::mat hotellingT2(const arma::mat& T, const arma::vec& scoreVariance)
+double powerOfTwoScale(const arma::mat& M)
 {
-    arma::mat Z = arma::square(T);
-    Z.each_row() /= scoreVariance.t();
-    return arma::cumsum(Z, 1);
+    double big = 0.0;
+    for (const double v : M)
+        if (std::isfinite(v))
+            big = std::max(big, std::abs(v));
+    if (!(big > 0.0))
+        return 1.0;
+    int e = 0;
+    std::frexp(big, &e);   // big = f 2^e, 0.5 <= f < 1
+    return std::ldexp(1.0, e);
 }
 
-arma::mat leverage(const arma::mat& T, const arma::vec& tt, arma::uword nCalibration, bool centred)
+double rangeScale(const arma::mat& M)
 {
-    arma::mat Z = arma::square(T);
-    Z.each_row() /= tt.t();
-    arma::mat h = arma::cumsum(Z, 1);
+    const double s = powerOfTwoScale(M);
+    return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+}
+
+arma::vec columnNorms(const arma::mat& M)
+{
+    arma::vec out(M.n_cols);
+    for (arma::uword k = 0; k < M.n_cols; ++k) {
+        const double s = powerOfTwoScale(M.col(k));
+        out[k] = s * std::sqrt(arma::accu(arma::square(M.col(k) / s)));
+    }
+    return out;
+}
+
+arma::mat hotellingT2(const arma::mat& T, const arma::vec& scoreSd)
+{
+    arma::mat Z = T;
+    Z.each_row() /= scoreSd.t();
+    return arma::cumsum(arma::square(Z), 1);
+}
+
+arma::mat leverage(const arma::mat& T, const arma::vec& tNorm, arma::uword nCalibration, bool centred)
+{
+    arma::mat Z = T;
+    Z.each_row() /= tNorm.t();
+    arma::mat h = arma::cumsum(arma::square(Z), 1);
     if (centred && nCalibration > 0)
         h += 1.0 / double(nCalibration);
     return h;
@@ -64,17 +94,28 @@ arma::mat t2Limits(int A, int n, bool fForm)
     return L;
 }
 
-arma::mat t2Ellipse(const arma::vec& scoreVariance, int n, bool fForm)
+arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm)
 {
-    arma::mat E(kSignificanceCount, scoreVariance.n_elem);
+    arma::mat E(kSignificanceCount, scoreSd.n_elem);
     for (int s = 0; s < kSignificanceCount; ++s)
-        E.row(s) = arma::sqrt(scoreVariance.t() * t2Limit(2, n, kSignificance[s], fForm));
+        E.row(s) = scoreSd.t() * std::sqrt(t2Limit(2, n, kSignificance[s], fForm));
     return E;
 }
 
-void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
-                 arma::mat& variableSS)
+void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& PIn, arma::mat& sampleSS,
+                 arma::mat& variableSS, double scale, double tScale)
 {
+    // Scaled copies only when a scale is given (powers of two: exact).
+    arma::mat xs, ts, ps;
+    if (scale != 1.0)
+        xs = XpIn / scale;
+    if (tScale != 1.0)
+        ts = TIn / tScale;
+    if (scale != tScale)
+        ps = PIn * (tScale / scale);
+    const arma::mat& Xp = scale != 1.0 ? xs : XpIn;
+    const arma::mat& T = tScale != 1.0 ? ts : TIn;
+    const arma::mat& P = scale != tScale ? ps : PIn;
     const arma::uword A = T.n_cols;
     sampleSS.set_size(Xp.n_rows, A + 1);
     variableSS.set_size(A + 1, Xp.n_cols);
@@ -86,26 +127,23 @@ void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, ar
     //   |e_i(a)|^2 = |e_i(a-1)|^2 - 2 t_ia (x_i.p_a) + 2 t_ia sum_{l<a} t_il (p_l.p_a) + t_ia^2 (p_a.p_a)
     // and likewise per variable with the roles of T and P exchanged; two
     // matrix products over Xp and no residual matrix.
-    const arma::mat G = Xp * P;        // x_i . p_k
-    const arma::mat H = Xp.t() * T;    // x_j . t_k
+    // The cross terms of all components in one product each:
+    // (T triu(P'P, 1))(:, a) = sum_{l<a} t_l (p_l.p_a), likewise for P.
     const arma::mat MP = P.t() * P, MT = T.t() * T;
+    const arma::mat rowSteps = 2.0 * (T * arma::trimatu(MP, 1) - Xp * P) + T.each_row() % MP.diag().t();
+    const arma::mat colSteps = 2.0 * (P * arma::trimatu(MT, 1) - Xp.t() * T) + P.each_row() % MT.diag().t();
     for (arma::uword a = 0; a < A; ++a) {
-        arma::vec rowStep = -2.0 * G.col(a) + MP(a, a) * T.col(a);
-        arma::vec colStep = -2.0 * H.col(a) + MT(a, a) * P.col(a);
-        if (a > 0) {
-            rowStep += 2.0 * T.cols(0, a - 1) * MP(arma::span(0, a - 1), a);
-            colStep += 2.0 * P.cols(0, a - 1) * MT(arma::span(0, a - 1), a);
-        }
-        sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowStep, 0.0, arma::datum::inf);
-        variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colStep).t(), 0.0, arma::datum::inf);
+        sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowSteps.col(a), 0.0, arma::datum::inf);
+        variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colSteps.col(a)).t(), 0.0, arma::datum::inf);
     }
 }
 
-arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P)
+arma::vec ekfPress(const arma::mat& Xp, const arma::mat& TIn, const arma::mat& P, double scale)
 {
-    const arma::uword A = T.n_cols;
+    const arma::uword A = TIn.n_cols;
     arma::vec press(A + 1);
-    arma::mat E = Xp;
+    arma::mat E = Xp / scale;
+    const arma::mat T = TIn / scale;
     arma::rowvec h(Xp.n_cols, arma::fill::zeros);
     for (arma::uword a = 0;; ++a) {
         // e_ij / (1 - h_j); a variable entirely carried by the components
@@ -143,20 +181,29 @@ void fillColumns(arma::mat& D, arma::uword a, const arma::vec& y, const arma::ve
 
 } // namespace
 
-arma::mat predictionDiagnostics(const arma::vec& y, const arma::mat& yFit, const arma::mat& yCV)
+arma::mat predictionDiagnostics(const arma::vec& yIn, const arma::mat& yFitIn, const arma::mat& yCVIn)
 {
-    const arma::uword A = yFit.n_cols;
+    const arma::uword A = yFitIn.n_cols;
     arma::mat D(A, kDiagnosticCount);
     D.fill(kNaN);
-    if (y.is_empty())
+    if (yIn.is_empty())
         return D;
+    const bool withCV = yCVIn.n_cols == A && yCVIn.n_rows == yIn.n_elem;
+    // One power of two for the reference and every prediction: the columns
+    // in y's units are scaled back exactly, the ratios need nothing.
+    const double s = std::max({powerOfTwoScale(yIn), powerOfTwoScale(yFitIn), withCV ? powerOfTwoScale(yCVIn) : 0.0});
+    const arma::vec y = yIn / s;
+    const arma::mat yFit = yFitIn / s;
+    const arma::mat yCV = withCV ? arma::mat(yCVIn / s) : arma::mat();
     const double sst = arma::accu(arma::square(y - arma::mean(y)));
     for (arma::uword a = 0; a < A; ++a) {
         fillColumns(D, a, y, yFit.col(a), sst, DiagRMSEC, DiagR2C, DiagBiasC, DiagSEC, DiagSlopeC, DiagOffsetC);
-        if (yCV.n_cols == A && yCV.n_rows == y.n_elem)
+        if (withCV)
             fillColumns(D, a, y, yCV.col(a), sst, DiagRMSECV, DiagR2CV, DiagBiasCV, DiagSECV, DiagSlopeCV,
                         DiagOffsetCV);
     }
+    for (const int c : {DiagRMSEC, DiagRMSECV, DiagBiasC, DiagBiasCV, DiagSEC, DiagSECV, DiagOffsetC, DiagOffsetCV})
+        D.col(c) *= s;
     return D;
 }
 

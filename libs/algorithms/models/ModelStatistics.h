@@ -27,17 +27,36 @@ enum DiagnosticColumn {
     DiagSEC, DiagSECV, DiagSlopeC, DiagSlopeCV, DiagOffsetC, DiagOffsetCV
 };
 
+// Values of any magnitude a double holds: every sum of squares below is
+// taken of values divided by a power of two near their largest magnitude
+// (exact, as a norm does), so it neither overflows nor underflows; results
+// in the data's units are scaled back, results in squared units may still
+// exceed the range of a double (they are then infinite, as the true value
+// is not representable).
+
+// A power of two near the largest finite magnitude in M (1 for none or 0).
+double powerOfTwoScale(const arma::mat& M);
+
+// The same, but 1 when that power lies within [2^-400, 2^400], where the
+// sums of squares of any realistic matrix are in range unscaled (saves a
+// scaled copy).
+double rangeScale(const arma::mat& M);
+
+// Euclidean norm of each column of M, computed without overflow or underflow.
+arma::vec columnNorms(const arma::mat& M);
+
 // Hotelling T² of the score rows T (n x A) for 1..A components:
-//   T2(i, a-1) = sum_{k<=a} T(i,k)^2 / s_k^2,  s_k^2 = scoreVariance(k)
-// where scoreVariance holds the calibration score variances t_k't_k / (n-1).
-arma::mat hotellingT2(const arma::mat& T, const arma::vec& scoreVariance);
+//   T2(i, a-1) = sum_{k<=a} (T(i,k) / s_k)^2,  s_k = scoreSd(k)
+// where scoreSd holds the calibration score standard deviations
+// sqrt(t_k't_k / (n-1)) (taken as |t_k| / sqrt(n-1), which never overflows).
+arma::mat hotellingT2(const arma::mat& T, const arma::vec& scoreSd);
 
 // Leverage of the score rows T for 1..A components:
-//   h(i, a-1) = 1/n + sum_{k<=a} T(i,k)^2 / (t_k't_k)
-// with tt the calibration t_k't_k and n the calibration sample count; the
+//   h(i, a-1) = 1/n + sum_{k<=a} (T(i,k) / |t_k|)^2
+// with tNorm the calibration |t_k| and n the calibration sample count; the
 // 1/n term (the leverage of the centre) is left out when the model is not
 // centred. Over the calibration samples sum_i h(i, a-1) = a + 1.
-arma::mat leverage(const arma::mat& T, const arma::vec& tt, arma::uword nCalibration, bool centred);
+arma::mat leverage(const arma::mat& T, const arma::vec& tNorm, arma::uword nCalibration, bool centred);
 
 // Hotelling T² limit for a components, n calibration samples and
 // significance alpha (Boost.Math quantiles):
@@ -50,10 +69,14 @@ double t2Limit(int a, int n, double alpha, bool fForm);
 arma::mat t2Limits(int A, int n, bool fForm);
 
 // Semi-axes of the T² confidence ellipse of a scores plot:
-//   E(level, k) = s_k * sqrt(t2Limit(2, n, alpha_level)),  s_k = sqrt(scoreVariance(k))
-arma::mat t2Ellipse(const arma::vec& scoreVariance, int n, bool fForm);
+//   E(level, k) = s_k * sqrt(t2Limit(2, n, alpha_level)),  s_k = scoreSd(k)
+arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm);
 
-// Sums of squares of the residuals E_a = Xp - T_a P_a' for a = 0..A:
+// Sums of squares of the residuals E_a = Xp - T_a P_a' for a = 0..A, in
+// units of scale^2: the sums are those of E_a / scale, formed as
+// Xp / scale - (T / tScale)(P tScale / scale)' (scale and tScale powers of
+// two near the size of Xp and of T, so that nothing overflows; 1 and 1 give
+// the plain sums):
 //   sampleSS   (n x (A+1)):  Q_i(a) = sum_j E_a(i,j)^2 (column 0: the
 //                             preprocessed row sums of squares)
 //   variableSS ((A+1) x p):  sum_i E_a(i,j)^2
@@ -61,15 +84,15 @@ arma::mat t2Ellipse(const arma::vec& scoreVariance, int n, bool fForm);
 // forming the residuals; the rounding error is of the order of
 // 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0.
 void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
-                 arma::mat& variableSS);
+                 arma::mat& variableSS, double scale = 1.0, double tScale = 1.0);
 
 // Element-wise k-fold PRESS of held-out rows for a = 0..A (principal
 // components only, P orthonormal): each element x_ij is predicted from the
 // other variables of its row, which for a least-squares fit on P gives the
 // residual e_ij / (1 - h_j(a)), h_j(a) = sum_{k<=a} P(j,k)^2 (Bro, Kjeldahl,
 // Smilde & Kiers (2008), Anal. Bioanal. Chem. 390, 1241; Camacho & Ferrer
-// (2012), J. Chemometrics 26, 361).
-arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P);
+// (2012), J. Chemometrics 26, 361). In units of scale^2 (see xResidualSS).
+arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, double scale = 1.0);
 
 // One row per component count (A rows), kDiagnosticCount columns, for one
 // response: reference y (n), calibration fits yFit (n x A) and, when not
@@ -80,6 +103,8 @@ arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P);
 //   Bias  = mean e
 //   SE    = sqrt(sum (e - Bias)^2 / (n - 1))       (SECV is the SEP of the CV)
 //   Slope, Offset: least-squares line prediction = Offset + Slope * y
+// The sums are taken on y and the predictions divided by a common power of
+// two, so every entry is exact for data of any magnitude.
 arma::mat predictionDiagnostics(const arma::vec& y, const arma::mat& yFit, const arma::mat& yCV);
 
 // The first local minimum of crit(0..A) (crit(a) for a components): the
