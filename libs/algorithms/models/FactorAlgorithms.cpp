@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ModelStatistics.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace Factors {
