@@ -6,6 +6,8 @@
 #include "import/core/MarkedTableAssembler.h"
 #include "import/core/TextTableReader.h"
 
+#include "BenchSummary.h"
+
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
 
@@ -88,5 +90,9 @@ int main(int argc, char** argv)
     } else {
         std::printf("pandas not available (python3-pandas)\n");
     }
+    const double peer = pandasMs > 0 ? pandasMs : std::nan("");
+    bench::summary("import: reading (peer: pandas.read_csv)", readMs, peer, "ms", bench::Bound::Below, 1);
+    bench::summary("import: whole dialog path (peer: pandas.read_csv)", readMs + assembleMs, peer, "ms",
+                   bench::Bound::Below, 3);
     return 0;
 }

@@ -18,6 +18,8 @@
 #include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
 
+#include "BenchSummary.h"
+
 using namespace KVB::Interfaces;
 
 int main(int argc, char** argv)
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
                   QString::number(width), QString::number(height), QStringLiteral("/tmp/bench_plot2d_mpl.png")});
         if (!py.waitForFinished(600000) || py.exitCode() != 0) {
             std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
+            bench::summary("plot2d: draw and save (peer: matplotlib)", best, std::nan(""), "s",
+                           bench::Bound::AtMost, 0.5);
             return 0;
         }
         peer = std::min(peer, QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble());
@@ -79,5 +83,7 @@ int main(int argc, char** argv)
     std::printf("matplotlib (Agg, LineCollection) best of 3: %.3f s\n", peer);
     std::printf("ratio ours / matplotlib (drawn and saved): %.2f (goal at most 0.5)\n", best / peer);
     std::printf("ratio with the widget's build included: %.2f\n", (build + best) / peer);
+    bench::summary("plot2d: draw and save (peer: matplotlib)", best, peer, "s", bench::Bound::AtMost, 0.5);
+    bench::summary("plot2d: build, draw and save (peer: matplotlib)", build + best, peer, "s");
     return 0;
 }

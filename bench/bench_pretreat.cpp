@@ -19,6 +19,8 @@
 #include "algorithms/pretreat/Normalization.h"
 #include "algorithms/pretreat/Smoothing.h"
 
+#include "BenchSummary.h"
+
 using namespace KVB;
 using namespace KVB::CDataPretreat;
 
@@ -99,5 +101,13 @@ int main(int argc, char** argv)
                     p / one, p / many);
     }
     std::printf("(goal: at least 2x faster than the peer; BLAS as linked by Armadillo, threads from the core switch)\n");
+    // At least 2x faster: ours / peer at most 0.5, on all the threads allowed.
+    for (const auto& [name, run] : ops) {
+        const auto it = peer.find(name);
+        bench::summary(std::string("pretreat: ") + name + ", " + std::to_string(threads) + " threads (peer: " +
+                           peerName.at(name) + ")",
+                       ours[name].second, it == peer.end() ? std::nan("") : it->second, "s", bench::Bound::AtMost,
+                       0.5);
+    }
     return 0;
 }

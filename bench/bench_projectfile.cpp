@@ -22,6 +22,8 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 
+#include "BenchSummary.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
@@ -169,7 +171,13 @@ int main(int argc, char** argv)
     std::printf("peak memory added while opening: %.0f MB = %.2f x the matrix (goal: under 2x)\n",
                 peak - baseline, (peak - baseline) / mb);
 
+    bench::summary("projectfile: save (peer: plain write)", saveTime, plainWrite, "s", bench::Bound::AtMost, 1.5);
+    bench::summary("projectfile: open (peer: plain read)", openTime, plainRead, "s", bench::Bound::AtMost, 1.5);
+    bench::summary("projectfile: peak memory opening (peer: matrix size)", peak - baseline, mb, "MB",
+                   bench::Bound::Below, 2);
+
     // Peer: numpy on the same values, same machine, same run.
+    double npSave = std::nan(""), npLoad = std::nan("");
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"),
              {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_npy_io.py"), QString::number(rows), QString::number(cols),
@@ -177,12 +185,16 @@ int main(int argc, char** argv)
     if (py.waitForFinished(600000) && py.exitCode() == 0) {
         for (const QByteArray& line : py.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> p = line.split(' ');
-            if (p.size() == 3)
+            if (p.size() == 3) {
                 row(p[0] == "numpy-save" ? "numpy np.save (peer)" : "numpy np.load (peer)", p[1].toDouble(), mb);
+                (p[0] == "numpy-save" ? npSave : npLoad) = p[1].toDouble();
+            }
         }
     } else {
         std::printf("numpy peer not run (needs /usr/bin/python3 with python3-numpy): %s\n",
                     py.readAllStandardError().constData());
     }
+    bench::summary("projectfile: save (peer: numpy np.save)", saveTime, npSave, "s");
+    bench::summary("projectfile: open (peer: numpy np.load)", openTime, npLoad, "s");
     return 0;
 }

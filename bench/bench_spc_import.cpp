@@ -21,6 +21,8 @@
 #include "import/spectra/readers/SpcFolderReader.h"
 #include "import/spectra/readers/gramsspc.h"
 
+#include "BenchSummary.h"
+
 namespace {
 
 // An evenly spaced single-subfile file of 32-bit integer values.
@@ -109,5 +111,6 @@ int main(int argc, char** argv)
     std::printf("  reader alone           : %8.1f ms\n", bestReader);
     std::printf("  cat > /dev/null        : %8.1f ms\n", cat2Ms);
     std::printf("  ratio                  : %8.2f (goal <= 3)\n", best / cat2Ms);
+    bench::summary("spc_import: folder into one matrix (peer: cat)", best, cat2Ms, "ms", bench::Bound::AtMost, 3);
     return 0;
 }

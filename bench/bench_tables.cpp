@@ -22,6 +22,8 @@
 #include "tables/MdiChildMatrix.h"
 #include "nodes/matrix/NodeMatrix.h"
 
+#include "BenchSummary.h"
+
 using KVB::Interfaces::NodeMatrix;
 
 namespace {
@@ -159,6 +161,13 @@ int main(int argc, char** argv)
     std::printf("  peak while opening:           %8.1f MB\n", double(peak) / 1024.0);
     std::printf("  peak growth:                  %8.1f MB  (%.1f %% of the matrix; goal < 10 %%)\n", growthMB,
                 100.0 * growthMB / matrixMB);
+    bench::summary("tables: first paint, big matrix (peer: empty matrix)", bigMs, emptyMs, "ms",
+                   bench::Bound::AtMost, 1.5);
+    bench::summary("tables: first paint, big matrix (peer: 60 x 401 matrix)", bigMs, smallMs, "ms",
+                   bench::Bound::AtMost, 1.5);
+    bench::summary("tables: first paint, big matrix (peer: stock QTableView)", bigMs, plainMs, "ms");
+    bench::summary("tables: peak memory growth (peer: matrix size)", growthMB, matrixMB, "MB", bench::Bound::Below,
+                   0.1);
     delete big;
     return 0;
 }

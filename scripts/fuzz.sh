@@ -22,6 +22,15 @@ qtlibs="$(pkg-config --libs Qt5Core)"
 flags="-std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 readers="$root/import/spectra/readers"
 
+# What the build reads, for scripts/check-deps.sh: the commands it runs, the
+# pkg-config modules it asks for, and the compiler's depfiles (-MD).
+echo Qt5Core > "$out/pkg-config-modules.txt"
+: > "$out/build-commands.txt"
+run() {
+  echo "$(command -v "$1") ${*:2}" >> "$out/build-commands.txt"
+  "$@"
+}
+
 # The reader library, compiled once with the fuzzing flags (moc for the
 # readers that are QObjects).
 lib="$out/readers"
@@ -30,15 +39,15 @@ objs=()
 for src in "$readers"/*.cpp; do
   obj="$lib/$(basename "${src%.cpp}").o"
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
-    $cxx $flags -fsanitize=fuzzer-no-link -c "$src" -I"$root" $qtflags -o "$obj"
+    run $cxx $flags -fsanitize=fuzzer-no-link -MD -c "$src" -I"$root" $qtflags -o "$obj"
   fi
   objs+=("$obj")
 done
 for hdr in "$readers"/*.h; do
   if grep -q Q_OBJECT "$hdr"; then
     mocsrc="$lib/moc_$(basename "${hdr%.h}").cpp"
-    moc "$hdr" -o "$mocsrc"
-    $cxx $flags -c "$mocsrc" -I"$root" $qtflags -o "${mocsrc%.cpp}.o"
+    run moc "$hdr" -o "$mocsrc"
+    run $cxx $flags -MD -c "$mocsrc" -I"$root" $qtflags -o "${mocsrc%.cpp}.o"
     objs+=("${mocsrc%.cpp}.o")
   fi
 done
@@ -50,13 +59,18 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
+for target in "${targets[@]}"; do
+  dir="$out/$target"
+  mkdir -p "$dir/corpus"
+  echo "== $target: building"
+  run $cxx $flags -MD "$root/tests/fuzz/$target.cpp" "${objs[@]}" -I"$root" $qtflags $qtlibs -larmadillo -o "$dir/$target"
+done
+"$root/scripts/check-deps.sh" "$out" "$root/scripts/deps.txt" "$root/scripts/deps-fuzz.txt"
+
 status=0
 for target in "${targets[@]}"; do
   reader="${target#fuzz_}"
   dir="$out/$target"
-  mkdir -p "$dir/corpus"
-  echo "== $target: building"
-  $cxx $flags "$root/tests/fuzz/$target.cpp" "${objs[@]}" -I"$root" $qtflags $qtlibs -larmadillo -o "$dir/$target"
   seeds=()
   for s in "$root/tests/data/$reader" "$root/tests/fuzz/seeds/$reader" "$root/tests/data/fuzz/$reader"; do
     [ -d "$s" ] && seeds+=("$s")
