@@ -1,4 +1,5 @@
 #include "import/loadDataFromMatlabDlg.h"
+#include "import/core/ImportLanding.h"
 
 #include "import/core/MarkedTableAssembler.h"
 #include "import/core/MatFileReader.h"
@@ -188,15 +189,22 @@ void loadDataFromMatlabDlg::slot_ok()
 
     if (!m_root)
         return;
-    auto node = std::make_unique<NodeMatrix>(m_root->AssignNewChildName(QFileInfo(m_fileName).fileName(), true),
-                                             nullptr);
-    if (!node->resetData(node->GetName(), X, {rowNames}, colNames, {QStringLiteral("#")}, colTitles,
-                         SampleClassTables(), Y, yTitles, A, axisTitles, nullptr, true)
-        || !m_root->PushBackChildNode(node.get())) {
+    ImportedMatrixContent content;
+    content.data = X;
+    content.rowNames = {rowNames};
+    content.colNames = colNames;
+    content.rowNamesTitles = {QStringLiteral("#")};
+    content.colNamesTitles = colTitles;
+    content.y = Y;
+    content.yTitles = yTitles;
+    content.x = A;
+    content.xTitles = axisTitles;
+    QString error;
+    NodeMatrix* added = ImportLanding::land(m_root, QFileInfo(m_fileName).fileName(), content, error, true);
+    if (!added) {
         warn(tr("Load data failed."));
         return;
     }
-    NodeMatrix* added = node.release();
     emit selectedNewNode(added->GetGUID());
     accept();
 }

@@ -236,6 +236,10 @@
         <source>Not shown:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FossReader</name>
@@ -508,6 +512,21 @@
     </message>
 </context>
 <context>
+    <name>ImportLanding</name>
+    <message>
+        <source>Nothing could be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix could not be built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix could not be added to the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -666,10 +685,6 @@
     </message>
     <message>
         <source>These files could not be read; nothing was imported:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -846,14 +861,6 @@
     </message>
     <message>
         <source>Nothing could be imported from the table.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data matrix could not be built from the table.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data matrix could not be added to the project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1356,14 +1363,6 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Classification model need all Y is integer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data matrix could not be built from the marked table.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data matrix could not be added to the project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3110,10 +3109,6 @@ Shows the basic information and the version of the system.</source>
         <source>Warning!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>file</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>loadDataFromSpcDlg</name>
@@ -3135,10 +3130,6 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Import cancelled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -237,6 +237,10 @@
         <source>Not shown:</source>
         <translation>未显示：</translation>
     </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
 </context>
 <context>
     <name>FossReader</name>
@@ -509,6 +513,21 @@
     </message>
 </context>
 <context>
+    <name>ImportLanding</name>
+    <message>
+        <source>Nothing could be imported.</source>
+        <translation>没有可以导入的内容。</translation>
+    </message>
+    <message>
+        <source>The data matrix could not be built.</source>
+        <translation>无法构建数据矩阵。</translation>
+    </message>
+    <message>
+        <source>The data matrix could not be added to the project.</source>
+        <translation>无法将数据矩阵添加到项目中。</translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -668,10 +687,6 @@
     <message>
         <source>These files could not be read; nothing was imported:</source>
         <translation>以下文件无法读取，未导入任何数据：</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>文件</translation>
     </message>
 </context>
 <context>
@@ -847,14 +862,6 @@
     <message>
         <source>Nothing could be imported from the table.</source>
         <translation>表格中没有可导入的数据。</translation>
-    </message>
-    <message>
-        <source>The data matrix could not be built from the table.</source>
-        <translation>无法由该表格生成数据矩阵。</translation>
-    </message>
-    <message>
-        <source>The data matrix could not be added to the project.</source>
-        <translation>无法将数据矩阵添加到项目中。</translation>
     </message>
 </context>
 <context>
@@ -1359,14 +1366,6 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Classification model need all Y is integer.</source>
         <translation>分类模型要求所有 Y 均为整数。</translation>
-    </message>
-    <message>
-        <source>The data matrix could not be built from the marked table.</source>
-        <translation>无法由已标记的表格生成数据矩阵。</translation>
-    </message>
-    <message>
-        <source>The data matrix could not be added to the project.</source>
-        <translation>无法将数据矩阵添加到项目中。</translation>
     </message>
 </context>
 <context>
@@ -3113,10 +3112,6 @@ Shows the basic information and the version of the system.</source>
         <source>Warning!</source>
         <translation>警告！</translation>
     </message>
-    <message>
-        <source>file</source>
-        <translation>文件</translation>
-    </message>
 </context>
 <context>
     <name>loadDataFromSpcDlg</name>
@@ -3139,10 +3134,6 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Import cancelled.</source>
         <translation>导入已取消。</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>文件</translation>
     </message>
 </context>
 <context>

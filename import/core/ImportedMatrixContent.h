@@ -6,6 +6,8 @@
 
 #include <armadillo>
 
+#include "nodes/matrix/NodeMatrix.h"
+
 // The parts of a data matrix that an import fills, in the order the matrix
 // node takes them.
 struct ImportedMatrixContent
@@ -19,6 +21,7 @@ struct ImportedMatrixContent
     QVector<QString> yTitles;
     arma::mat x;                          // axis rows x M
     QVector<QString> xTitles;
+    KVB::Interfaces::SampleClassTables classes;   // sample classes by class column
 
     void clear()
     {
@@ -31,5 +34,6 @@ struct ImportedMatrixContent
         yTitles.clear();
         x.reset();
         xTitles.clear();
+        classes.clear();
     }
 };

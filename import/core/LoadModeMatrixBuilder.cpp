@@ -1,4 +1,5 @@
 #include "import/core/LoadModeMatrixBuilder.h"
+#include "import/core/ImportLanding.h"
 
 #include "import/core/TargetAxisInterpolator.h"
 #include "import/core/TextTableReader.h"
@@ -362,15 +363,5 @@ NodeMatrix* LoadModeMatrixBuilder::addMatrix(NodeBase* root, const QString& file
         error = tr("Nothing could be imported from the table.");
         return nullptr;
     }
-    auto node = std::make_unique<NodeMatrix>(root->AssignNewChildName(fileName, false), nullptr);
-    if (!node->resetData(node->GetName(), c.data, c.rowNames, c.colNames, c.rowNamesTitles, c.colNamesTitles,
-                         SampleClassTables(), c.y, c.yTitles, c.x, c.xTitles, nullptr, true)) {
-        error = tr("The data matrix could not be built from the table.");
-        return nullptr;
-    }
-    if (!root->PushBackChildNode(node.get())) {
-        error = tr("The data matrix could not be added to the project.");
-        return nullptr;
-    }
-    return node.release();
+    return ImportLanding::land(root, fileName, c, error);
 }

@@ -1,4 +1,5 @@
 #include "import/core/MarkedTableAssembler.h"
+#include "import/core/ImportLanding.h"
 
 #include "import/core/CellGrid.h"
 
@@ -267,15 +268,5 @@ NodeMatrix* MarkedTableAssembler::assemble(const CellGrid& grid, bool transposed
         error = tr("Classification model need all Y is integer.");
         return nullptr;
     }
-    auto node = std::make_unique<NodeMatrix>(root->AssignNewChildName(fileName, false), nullptr);
-    if (!node->resetData(node->GetName(), c.data, c.rowNames, c.colNames, c.rowNamesTitles, c.colNamesTitles,
-                         SampleClassTables(), c.y, c.yTitles, c.x, c.xTitles, nullptr, true)) {
-        error = tr("The data matrix could not be built from the marked table.");
-        return nullptr;
-    }
-    if (!root->PushBackChildNode(node.get())) {
-        error = tr("The data matrix could not be added to the project.");
-        return nullptr;
-    }
-    return node.release();
+    return ImportLanding::land(root, fileName, c, error);
 }

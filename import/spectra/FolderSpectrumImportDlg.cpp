@@ -1,4 +1,5 @@
 #include "import/spectra/FolderSpectrumImportDlg.h"
+#include "import/core/ImportLanding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -516,8 +517,10 @@ bool FolderSpectrumImportDlg::reportFailures(const QStringList& failed)
     return true;
 }
 
-bool FolderSpectrumImportDlg::gatherForImport(arma::mat& matrix, QStringList& names, const QString& warningTitle)
+bool FolderSpectrumImportDlg::gatherForImport(ImportedMatrixContent& content, const QString& warningTitle)
 {
+    arma::mat matrix;
+    QStringList names;
     QStringList failed;
     previewMatrix(matrix, names, failed);
     reportFailures(failed);
@@ -525,7 +528,21 @@ bool FolderSpectrumImportDlg::gatherForImport(arma::mat& matrix, QStringList& na
         QMessageBox::warning(this, warningTitle, tr("No spectrum could be read; nothing was imported."));
         return false;
     }
+    content = contentOf(matrix, names);
     return true;
+}
+
+ImportedMatrixContent FolderSpectrumImportDlg::contentOf(const arma::mat& preview, const QStringList& names)
+{
+    ImportedMatrixContent c;
+    if (preview.n_rows < 2)
+        return c;
+    c.x = preview.row(0);
+    c.xTitles = {QStringLiteral("X")};
+    c.data = preview.rows(1, preview.n_rows - 1);
+    c.rowNames = {names};
+    c.rowNamesTitles = {tr("file")};
+    return c;
 }
 
 QStringList FolderSpectrumImportDlg::countedFileColumns()
@@ -534,13 +551,18 @@ QStringList FolderSpectrumImportDlg::countedFileColumns()
             tr("Starting Point of Chemical Coordinate"), tr("End Point of Chemical Coordinate")};
 }
 
-void FolderSpectrumImportDlg::insertNode(NodeBase* node)
+void FolderSpectrumImportDlg::landContent(const QString& name, const ImportedMatrixContent& content)
 {
     if (treeModel)
         treeModel->beginResetModel();
-    rootNode->PushBackChildNode(node);
+    QString error;
+    NodeMatrix* node = ImportLanding::land(rootNode, name, content, error);
     if (treeModel)
         treeModel->endResetModel();
+    if (!node) {
+        showMessage(error);
+        return;
+    }
     emit selectedNewNode(node->GetGUID());
     // The modal run reports the import as done, so that the caller goes on
     // to the first step; a run that made nothing ends Rejected.

@@ -6,6 +6,8 @@
 
 #include <armadillo>
 
+#include "import/core/ImportedMatrixContent.h"
+
 class ProjectTreeModel;
 class QCheckBox;
 class QComboBox;
@@ -122,13 +124,18 @@ protected:
     // What "Ok" imports: the checked files as previewMatrix gives them, with
     // the files left out reported; when no spectrum could be read the user
     // is warned under warningTitle and false comes back.
-    bool gatherForImport(arma::mat& matrix, QStringList& names, const QString& warningTitle);
+    bool gatherForImport(ImportedMatrixContent& content, const QString& warningTitle);
+    // The preview's rows (the axis first, then one spectrum per row) as a
+    // matrix's content: the axis apart, titled "X", the file names as one
+    // name column titled "file".
+    static ImportedMatrixContent contentOf(const arma::mat& preview, const QStringList& names);
     // Columns of a folder whose files count their samples: file name,
     // samples, X and Y counts, first and last axis value.
     static QStringList countedFileColumns();
-    // Appends the new matrix to the root inside a model reset, announces it
-    // and ends the dialog Accepted.
-    void insertNode(KVB::Interfaces::NodeBase* node);
+    // Lands the content as a new matrix named after name (ImportLanding)
+    // inside a model reset, announces it and ends the dialog Accepted; a
+    // matrix that cannot be added is named in the message label.
+    void landContent(const QString& name, const ImportedMatrixContent& content);
     static QString realText(double v);
     bool isChecked(int row) const;
 

@@ -122,8 +122,13 @@ void LoadDataFromFossDlg::slot_ok()
     reportFailures(g.failed);
     if (g.data.is_empty())
         return;
-    auto* node = new NodeMatrix(QString(), nullptr);
-    node->resetData(QStringLiteral("new Data"), g.data, {g.names}, {}, {tr("file")}, {}, {}, g.y,
-                    g.y.is_empty() ? QVector<QString>() : g.yTitles, g.axis, {QStringLiteral("X")}, nullptr, true);
-    insertNode(node);
+    ImportedMatrixContent content;
+    content.data = g.data;
+    content.rowNames = {g.names};
+    content.rowNamesTitles = {tr("file")};
+    content.y = g.y;
+    content.yTitles = g.y.is_empty() ? QVector<QString>() : g.yTitles;
+    content.x = g.axis;
+    content.xTitles = {QStringLiteral("X")};
+    landContent(QStringLiteral("new Data"), content);
 }

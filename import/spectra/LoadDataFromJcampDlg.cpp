@@ -146,8 +146,5 @@ void LoadDataFromJcampDlg::slot_ok()
                                  + failed.join(QLatin1Char('\n')));
         return;
     }
-    auto* node = new KVB::Interfaces::NodeMatrix(QString(), nullptr);
-    node->resetData(QStringLiteral("new Data"), matrix.rows(1, matrix.n_rows - 1), {names}, {}, {tr("file")}, {}, {},
-                    arma::mat(), {}, matrix.row(0), {QStringLiteral("X")}, nullptr, true);
-    insertNode(node);
+    landContent(QStringLiteral("new Data"), contentOf(matrix, names));
 }

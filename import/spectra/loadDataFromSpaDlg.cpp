@@ -77,13 +77,8 @@ void loadDataFromSpaDlg::slot_ok()
     const QStringList paths = checkedPaths();
     if (paths.isEmpty())
         return;
-    arma::mat matrix;
-    QStringList names;
-    if (!gatherForImport(matrix, names, tr("Warning!")))
+    ImportedMatrixContent content;
+    if (!gatherForImport(content, tr("Warning!")))
         return;
-    const QString name = rootNode->AssignNewChildName(QFileInfo(paths.first()).fileName(), false);
-    auto* node = new NodeMatrix(name, nullptr);
-    node->resetData(name, matrix.rows(1, matrix.n_rows - 1), {names}, {}, {tr("file")}, {}, {}, arma::mat(), {},
-                    matrix.row(0), {QStringLiteral("X")}, nullptr, true);
-    insertNode(node);
+    landContent(QFileInfo(paths.first()).fileName(), content);
 }

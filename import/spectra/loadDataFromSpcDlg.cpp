@@ -113,16 +113,13 @@ void loadDataFromSpcDlg::slot_ok()
         QMessageBox::warning(this, tr("Warning"), tr("Please check one file at least."));
         return;
     }
-    arma::mat matrix;
-    QStringList names;
-    if (!gatherForImport(matrix, names, tr("Warning")))
+    ImportedMatrixContent content;
+    if (!gatherForImport(content, tr("Warning")))
         return;
-    const QString name = rootNode->AssignNewChildName(QFileInfo(paths.first()).fileName(), false);
-    const arma::rowvec axis = matrix.row(0);
-    arma::mat data = matrix.rows(1, matrix.n_rows - 1);
-    QVector<QStringList> rowNames{names};
-    QVector<QString> yTitles;
-    arma::mat y;
+    arma::mat& data = content.data;
+    QVector<QStringList>& rowNames = content.rowNames;
+    QVector<QString>& yTitles = content.yTitles;
+    arma::mat& y = content.y;
     // The user orders the samples and enters their Y values; names and
     // data are rearranged in place with every move.
     inputYdlg entry(rootNode, QStringList{tr("Sample Name")}, &rowNames, &yTitles, &data, &y, this);
@@ -130,8 +127,6 @@ void loadDataFromSpcDlg::slot_ok()
         showMessage(tr("Import cancelled."));
         return;
     }
-    auto* node = new NodeMatrix(name, nullptr);
-    node->resetData(name, data, rowNames, {}, {tr("file")}, {}, {}, y, yTitles, axis, {QStringLiteral("Axis")},
-                    nullptr, true);
-    insertNode(node);
+    content.xTitles = {QStringLiteral("Axis")};
+    landContent(QFileInfo(paths.first()).fileName(), content);
 }

@@ -1,6 +1,7 @@
 // The matrix builders of the simple text and Excel import dialogs, on small
 // tables: regions and names, the three load modes and their refusals, cells
 // that are not numbers, and the per-line separators of the text reading.
+#include "import/core/ImportLanding.h"
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/core/TextTableReader.h"
 
@@ -52,6 +53,7 @@ private slots:
     void refusals();
     void enteredCoordinate();
     void addMatrixAddsOnlyWhatWasBuilt();
+    void landingKeepsClasses();
     void eachLineItsOwnSeparator();
 };
 
@@ -278,6 +280,37 @@ void TestLoadModeBuilder::addMatrixAddsOnlyWhatWasBuilt()
     QVERIFY(!error.isEmpty());
     QVERIFY(!Builder::addMatrix(&project, QStringLiteral("a.txt"), ImportedMatrixContent(), error));
     QCOMPARE(project.GetChildren().size(), before);
+}
+
+// Every import lands through ImportLanding: the content's class tables reach
+// the matrix with the values, names, Y and axis.
+void TestLoadModeBuilder::landingKeepsClasses()
+{
+    NodeProject project(QStringLiteral("p"));
+    ImportedMatrixContent c;
+    c.data = arma::mat{{1, 2}, {3, 4}};
+    c.rowNames = {QStringList{"s1", "s2"}};
+    c.rowNamesTitles = {QStringLiteral("file")};
+    c.y = arma::mat(2, 1);
+    c.y(0, 0) = 1;
+    c.y(1, 0) = 2;
+    c.yTitles = {QStringLiteral("class")};
+    c.x = arma::mat{{900, 902}};
+    c.xTitles = {QStringLiteral("X")};
+    ClassProperty one;
+    one.name = QStringLiteral("good");
+    one.classValue = 1;
+    c.classes[QStringLiteral("class")][1] = one;
+    QString error;
+    NodeMatrix* m = ImportLanding::land(&project, QStringLiteral("new Data"), c, error);
+    QVERIFY2(m, qPrintable(error));
+    QCOMPARE(m->GetName(), QStringLiteral("new Data"));
+    // Tables come keyed by Y title and are kept by the Y column's GUID.
+    QCOMPARE(m->getSampleClassTables().size(), 1);
+    QCOMPARE(m->getSampleClassTables().first(), c.classes.first());
+    QVERIFY(arma::approx_equal(*m->getX(), c.x, "absdiff", 0.0));
+    NodeMatrix* again = ImportLanding::land(&project, QStringLiteral("new Data"), c, error);
+    QVERIFY(again && again->GetName() != m->GetName());
 }
 
 void TestLoadModeBuilder::eachLineItsOwnSeparator()

@@ -191,6 +191,8 @@ ZH = {
     "%n cell(s) of the data were not numbers and were imported as NaN.": "数据中有 %n 个单元格不是数字，已作为 NaN 导入。",
     "The data matrix could not be built from the table.": "无法由该表格生成数据矩阵。",
     "The data matrix could not be added to the project.": "无法将数据矩阵添加到项目中。",
+    "Nothing could be imported.": "没有可以导入的内容。",
+    "The data matrix could not be built.": "无法构建数据矩阵。",
     "Prediction model do not need Y.": "预测模型不需要 Y。", "PCA model do not need Y.": "PCA 模型不需要 Y。",
     "PLS2 model need two or more columns Y.": "PLS2 模型需要两列或更多列 Y。", "Need one column Y.": "需要一列 Y。",
     "Only need one column Y.": "只需要一列 Y。",
