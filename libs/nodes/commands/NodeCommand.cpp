@@ -1,6 +1,7 @@
 #include "nodes/commands/NodeCommand.h"
 
 #include <cmath>
+#include <limits>
 
 #include "nodes/io/FileFormatError.h"
 
@@ -33,6 +34,75 @@ double NodeCommand::readDouble(const QDomElement& e, const QString& name, double
         throw FileFormatError(QStringLiteral("attribute %1 is not a finite number: \"%2\"")
                                   .arg(name, e.attribute(name).left(40)));
     return v;
+}
+
+void NodeCommand::declareParms(const ParmTable& table, void* parms)
+{
+    m_parmTable = &table;
+    m_parms = parms;
+    table.reset(parms);
+}
+
+double NodeCommand::parmValue(const QString& key) const
+{
+    const ParmField* f = m_parmTable ? m_parmTable->field(key) : nullptr;
+    if (!f || f->kind == ParmField::Text)
+        return std::numeric_limits<double>::quiet_NaN();
+    return f->get(m_parms);
+}
+
+QString NodeCommand::parmText(const QString& key) const
+{
+    const ParmField* f = m_parmTable ? m_parmTable->field(key) : nullptr;
+    return f && f->kind == ParmField::Text ? f->getText(m_parms) : QString();
+}
+
+QString NodeCommand::setParmValue(const QString& key, double value)
+{
+    const ParmField* f = m_parmTable ? m_parmTable->field(key) : nullptr;
+    if (!f || f->kind == ParmField::Text)
+        return QStringLiteral("%1 has no numeric parameter %2").arg(m_parmTable ? m_parmTable->owner() : GetName(), key);
+    if (!f->accepts(value))
+        return QStringLiteral("%1 must lie in [%2, %3]").arg(key).arg(f->min).arg(f->max);
+    const double old = f->get(m_parms);
+    f->set(m_parms, value);
+    const QString why = m_parmTable->check(m_parms);
+    if (!why.isEmpty())
+        f->set(m_parms, old);
+    return why;
+}
+
+bool NodeCommand::copyParmsFrom(const NodeCommand* other)
+{
+    if (!other || other == this || !m_parmTable || other->m_parmTable != m_parmTable
+        || other->metaObject() != metaObject())
+        return false;
+    m_parmTable->copy(m_parms, other->m_parms);
+    return true;
+}
+
+void NodeCommand::saveDeclaredParms(QDomDocument& doc, QDomElement& content) const
+{
+    if (m_parmTable)
+        m_parmTable->save(m_parms, doc, content);
+}
+
+void NodeCommand::readDeclaredParms(const QDomElement& content)
+{
+    if (m_parmTable)
+        m_parmTable->read(m_parms, content, QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1));
+}
+
+void NodeCommand::Save2XML_Content(QDomDocument& doc, QDomElement& content)
+{
+    NodeBase::Save2XML_Content(doc, content);
+    saveDeclaredParms(doc, content);
+}
+
+void NodeCommand::ReadFromXML_Content(QDomElement& content)
+{
+    NodeBase::ReadFromXML_Content(content);
+    readDeclaredParms(content);
 }
 
 void NodeCommand::requireValid(bool ok, const QString& why)

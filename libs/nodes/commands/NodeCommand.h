@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "nodes/commands/CommandParms.h"
 #include "nodes/core/NodeBase.h"
 
 namespace KVB {
@@ -15,6 +16,13 @@ class NodeMatrix;
 // A method command: a node that holds one method's parameters (set with the
 // subclass's setParm, which refuses values outside the method's ranges and
 // returns false then) and applies the method to a data matrix.
+//
+// A command class keeps its parameters in one struct and declares its fields
+// once in a ParmTable (key, range, default): its constructor calls
+// declareParms(table, &m_parms), its typed setParm builds the new struct and
+// hands it to takeParms, which refuses it unless the table accepts it. The
+// content XML, the reading of files (same checks), Clone and the copy of a
+// default record follow from the table.
 class NodeCommand : public NodeBase
 {
     Q_OBJECT
@@ -29,7 +37,42 @@ public:
     virtual int Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool flag,
                              const KVB_OrvaneDLL_Control_Data& control);
 
+    // The declared parameters; null for a command without any.
+    const ParmTable* parmTable() const { return m_parmTable; }
+    // A declared numeric field by key (NaN for an unknown key), and its text
+    // for a Text field.
+    double parmValue(const QString& key) const;
+    QString parmText(const QString& key) const;
+    // Sets one declared numeric field when the table accepts the result;
+    // empty then, else the reason (and nothing changed).
+    QString setParmValue(const QString& key, double value);
+    // Takes the declared parameters of other, a command of the same class
+    // (a default record); false and nothing changed otherwise.
+    bool copyParmsFrom(const NodeCommand* other);
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
 protected:
+    // Called once by the constructor of a class with parameters: parms is
+    // its struct (a member), set to the table's defaults here.
+    void declareParms(const ParmTable& table, void* parms);
+    // The parameters' own part of the content, for a class that places
+    // other content before them (the default Save2XML_Content/
+    // ReadFromXML_Content call these after NodeBase's).
+    void saveDeclaredParms(QDomDocument& doc, QDomElement& content) const;
+    void readDeclaredParms(const QDomElement& content);
+    // The one setter behind the typed setParm: takes next into mine when
+    // the table accepts it, else returns false and keeps mine.
+    template <class P>
+    bool takeParms(P& mine, const P& next)
+    {
+        if (!m_parmTable || !m_parmTable->check(&next).isEmpty())
+            return false;
+        mine = next;
+        return true;
+    }
+
     // Sends text through reportMsg and returns code.
     int failRun(const QString& text, int code = -1);
     // A finite double attribute, or fallback when absent; anything else
@@ -38,6 +81,10 @@ protected:
     // Raises FileFormatError with why unless ok: parameters read from a file
     // pass the same checks as setParm.
     static void requireValid(bool ok, const QString& why);
+
+private:
+    const ParmTable* m_parmTable = nullptr;
+    void* m_parms = nullptr;
 };
 
 } // namespace Interfaces

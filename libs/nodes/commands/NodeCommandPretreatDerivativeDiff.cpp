@@ -1,17 +1,28 @@
 #include "nodes/commands/NodeCommandPretreatDerivativeDiff.h"
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
-#include <climits>
 #include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
 namespace Interfaces {
 
+namespace {
+
+} // namespace
+
+const ParmTable& NodeCommandPretreatDerivativeDiff::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandPretreatDerivativeDiff"),
+                             {F::field<&P::order>("Order", 1, 10000000, 1)});
+    return t;
+}
+
 NodeCommandPretreatDerivativeDiff::NodeCommandPretreatDerivativeDiff(const QString& name, NodeBase* parent)
     : NodeCommandPretreatDerivative(name.isEmpty() ? tr("Difference Derivative") : name, parent)
 {
+    declareParms(table(), &m_parms);
 }
 
 NodeCommandPretreatDerivativeDiff::NodeCommandPretreatDerivativeDiff(NodeBase* parent)
@@ -19,40 +30,16 @@ NodeCommandPretreatDerivativeDiff::NodeCommandPretreatDerivativeDiff(NodeBase* p
 {
 }
 
-QString NodeCommandPretreatDerivativeDiff::checkParm(int order)
-{
-    if (order < 1 || order > 10000000)
-        return tr("The derivative order must lie in [1, 10000000].");
-    return QString();
-}
-
 bool NodeCommandPretreatDerivativeDiff::setParm(int order)
 {
-    if (!checkParm(order).isEmpty())
-        return false;
-    m_order = order;
-    return true;
+    Parms p = m_parms;
+    p.order = order;
+    return setParms(p);
 }
 
 NodeCommandPretreatDerivativeDiff* NodeCommandPretreatDerivativeDiff::defaultRecord()
 {
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatDerivativeDiff>(defaultKey());
-}
-
-void NodeCommandPretreatDerivativeDiff::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandPretreatDerivative::Save2XML_Content(doc, content);
-    content.setAttribute(QStringLiteral("Order"), m_order);
-}
-
-void NodeCommandPretreatDerivativeDiff::ReadFromXML_Content(QDomElement& content)
-{
-    NodeCommandPretreatDerivative::ReadFromXML_Content(content);
-    // Everything is read and checked before anything is taken.
-    const int order = NodeContentIO::readInt(content, QStringLiteral("Order"), m_order, INT_MIN, INT_MAX);
-    const QString why = checkParm(order);
-    requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatDerivativeDiff: %1").arg(why));
-    m_order = order;
 }
 
 Result NodeCommandPretreatDerivativeDiff::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
@@ -61,7 +48,7 @@ Result NodeCommandPretreatDerivativeDiff::run(NodeMatrix* matrix, const QStringL
     arma::mat out;
     int first = 0;
     CDataPretreat::DifferenceParameters p;
-    p.order = m_order;
+    p.order = m_parms.order;
     const Result r = CDataPretreat::Derivative_Difference(*matrix->getMat(), p, out, &first, ctx);
     if (r != ResultOk)
         return r;

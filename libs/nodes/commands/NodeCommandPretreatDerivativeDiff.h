@@ -15,24 +15,28 @@ public:
     explicit NodeCommandPretreatDerivativeDiff(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeDiff; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int order);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int order);
-    int getOrder() const { return m_order; }
+    int getOrder() const { return m_parms.order; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        int order{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Derivative_Diff"); }
     static NodeCommandPretreatDerivativeDiff* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_order = 1;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

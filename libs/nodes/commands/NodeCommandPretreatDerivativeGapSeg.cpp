@@ -1,17 +1,30 @@
 #include "nodes/commands/NodeCommandPretreatDerivativeGapSeg.h"
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
-#include <climits>
 #include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
 namespace Interfaces {
 
+namespace {
+
+} // namespace
+
+const ParmTable& NodeCommandPretreatDerivativeGapSeg::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandPretreatDerivativeGapSeg"),
+                             {F::field<&P::segment>("Segment", 1, 10000000, 5),
+                              F::field<&P::gap>("Gap", 1, 10000000, 5),
+                              F::field<&P::order>("Order", 1, 4, 1)});
+    return t;
+}
+
 NodeCommandPretreatDerivativeGapSeg::NodeCommandPretreatDerivativeGapSeg(const QString& name, NodeBase* parent)
     : NodeCommandPretreatDerivative(name.isEmpty() ? tr("Gap-Segment Derivative") : name, parent)
 {
+    declareParms(table(), &m_parms);
 }
 
 NodeCommandPretreatDerivativeGapSeg::NodeCommandPretreatDerivativeGapSeg(NodeBase* parent)
@@ -19,52 +32,18 @@ NodeCommandPretreatDerivativeGapSeg::NodeCommandPretreatDerivativeGapSeg(NodeBas
 {
 }
 
-QString NodeCommandPretreatDerivativeGapSeg::checkParm(int segment, int gap, int order)
-{
-    if (segment < 1 || segment > 10000000)
-        return tr("The segment size must lie in [1, 10000000].");
-    if (gap < 1 || gap > 10000000)
-        return tr("The gap size must lie in [1, 10000000].");
-    if (order < 1 || order > 4)
-        return tr("The derivative order must lie in [1, 4].");
-    return QString();
-}
-
 bool NodeCommandPretreatDerivativeGapSeg::setParm(int segment, int gap, int order)
 {
-    if (!checkParm(segment, gap, order).isEmpty())
-        return false;
-    m_segment = segment;
-    m_gap = gap;
-    m_order = order;
-    return true;
+    Parms p = m_parms;
+    p.segment = segment;
+    p.gap = gap;
+    p.order = order;
+    return setParms(p);
 }
 
 NodeCommandPretreatDerivativeGapSeg* NodeCommandPretreatDerivativeGapSeg::defaultRecord()
 {
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatDerivativeGapSeg>(defaultKey());
-}
-
-void NodeCommandPretreatDerivativeGapSeg::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandPretreatDerivative::Save2XML_Content(doc, content);
-    content.setAttribute(QStringLiteral("Segment"), m_segment);
-    content.setAttribute(QStringLiteral("Gap"), m_gap);
-    content.setAttribute(QStringLiteral("Order"), m_order);
-}
-
-void NodeCommandPretreatDerivativeGapSeg::ReadFromXML_Content(QDomElement& content)
-{
-    NodeCommandPretreatDerivative::ReadFromXML_Content(content);
-    // Everything is read and checked before anything is taken.
-    const int segment = NodeContentIO::readInt(content, QStringLiteral("Segment"), m_segment, INT_MIN, INT_MAX);
-    const int gap = NodeContentIO::readInt(content, QStringLiteral("Gap"), m_gap, INT_MIN, INT_MAX);
-    const int order = NodeContentIO::readInt(content, QStringLiteral("Order"), m_order, INT_MIN, INT_MAX);
-    const QString why = checkParm(segment, gap, order);
-    requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatDerivativeGapSeg: %1").arg(why));
-    m_segment = segment;
-    m_gap = gap;
-    m_order = order;
 }
 
 Result NodeCommandPretreatDerivativeGapSeg::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
@@ -73,9 +52,9 @@ Result NodeCommandPretreatDerivativeGapSeg::run(NodeMatrix* matrix, const QStrin
     arma::mat out;
     int first = 0;
     CDataPretreat::GapSegmentParameters p;
-    p.segment = m_segment;
-    p.gap = m_gap;
-    p.derivativeOrder = m_order;
+    p.segment = m_parms.segment;
+    p.gap = m_parms.gap;
+    p.derivativeOrder = m_parms.order;
     const Result r = CDataPretreat::Derivative_GapSegment(*matrix->getMat(), p, out, &first, ctx);
     if (r != ResultOk)
         return r;

@@ -16,28 +16,32 @@ public:
     explicit NodeCommandPretreatDerivativeGapSeg(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeGapSeg; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int segment, int gap, int order);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int segment, int gap, int order);
-    int getSegment() const { return m_segment; }
-    int getGap() const { return m_gap; }
-    int getOrder() const { return m_order; }
+    int getSegment() const { return m_parms.segment; }
+    int getGap() const { return m_parms.gap; }
+    int getOrder() const { return m_parms.order; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        int segment{};
+        int gap{};
+        int order{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Derivative_GapSeg"); }
     static NodeCommandPretreatDerivativeGapSeg* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_segment = 5;
-    int m_gap = 5;
-    int m_order = 1;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

@@ -1,17 +1,41 @@
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
-#include <climits>
 #include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
 namespace Interfaces {
 
+namespace {
+
+QString crossCheck(const NodeCommandPretreatDerivativeSG::Parms& p)
+{
+    if (p.polyOrder > p.leftWnd + p.rightWnd - 1)
+        return NodeCommandPretreatDerivativeSG::tr("The polynomial order must lie in [1, %1] (left + right window - 1).").arg(p.leftWnd + p.rightWnd - 1);
+    if (p.derivOrder > p.polyOrder)
+        return NodeCommandPretreatDerivativeSG::tr("The derivative order must lie in [1, %1] (the polynomial order).").arg(p.polyOrder);
+    return QString();
+}
+
+} // namespace
+
+const ParmTable& NodeCommandPretreatDerivativeSG::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandPretreatDerivativeSG"),
+                             {F::field<&P::leftWnd>("LeftWnd", 1, 10000000, 7),
+                              F::field<&P::rightWnd>("RightWnd", 1, 10000000, 7),
+                              F::field<&P::polyOrder>("PolyOrder", 1, 20000000, 2),
+                              F::field<&P::derivOrder>("DerivOrder", 1, 20000000, 1)},
+                             F::crossCheck<crossCheck>);
+    return t;
+}
+
 NodeCommandPretreatDerivativeSG::NodeCommandPretreatDerivativeSG(const QString& name, NodeBase* parent)
     : NodeCommandPretreatDerivative(name.isEmpty() ? tr("Savitzky-Golay Derivative") : name, parent)
 {
+    declareParms(table(), &m_parms);
 }
 
 NodeCommandPretreatDerivativeSG::NodeCommandPretreatDerivativeSG(NodeBase* parent)
@@ -19,26 +43,14 @@ NodeCommandPretreatDerivativeSG::NodeCommandPretreatDerivativeSG(NodeBase* paren
 {
 }
 
-QString NodeCommandPretreatDerivativeSG::checkParm(int leftWnd, int rightWnd, int polyOrder, int derivOrder)
-{
-    if (leftWnd < 1 || leftWnd > 10000000 || rightWnd < 1 || rightWnd > 10000000)
-        return tr("The window sizes must lie in [1, 10000000].");
-    if (polyOrder < 1 || polyOrder > leftWnd + rightWnd - 1)
-        return tr("The polynomial order must lie in [1, %1] (left + right window - 1).").arg(leftWnd + rightWnd - 1);
-    if (derivOrder < 1 || derivOrder > polyOrder)
-        return tr("The derivative order must lie in [1, %1] (the polynomial order).").arg(polyOrder);
-    return QString();
-}
-
 bool NodeCommandPretreatDerivativeSG::setParm(int leftWnd, int rightWnd, int polyOrder, int derivOrder)
 {
-    if (!checkParm(leftWnd, rightWnd, polyOrder, derivOrder).isEmpty())
-        return false;
-    m_leftWnd = leftWnd;
-    m_rightWnd = rightWnd;
-    m_polyOrder = polyOrder;
-    m_derivOrder = derivOrder;
-    return true;
+    Parms p = m_parms;
+    p.leftWnd = leftWnd;
+    p.rightWnd = rightWnd;
+    p.polyOrder = polyOrder;
+    p.derivOrder = derivOrder;
+    return setParms(p);
 }
 
 NodeCommandPretreatDerivativeSG* NodeCommandPretreatDerivativeSG::defaultRecord()
@@ -46,40 +58,15 @@ NodeCommandPretreatDerivativeSG* NodeCommandPretreatDerivativeSG::defaultRecord(
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatDerivativeSG>(defaultKey());
 }
 
-void NodeCommandPretreatDerivativeSG::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandPretreatDerivative::Save2XML_Content(doc, content);
-    content.setAttribute(QStringLiteral("LeftWnd"), m_leftWnd);
-    content.setAttribute(QStringLiteral("RightWnd"), m_rightWnd);
-    content.setAttribute(QStringLiteral("PolyOrder"), m_polyOrder);
-    content.setAttribute(QStringLiteral("DerivOrder"), m_derivOrder);
-}
-
-void NodeCommandPretreatDerivativeSG::ReadFromXML_Content(QDomElement& content)
-{
-    NodeCommandPretreatDerivative::ReadFromXML_Content(content);
-    // Everything is read and checked before anything is taken.
-    const int leftWnd = NodeContentIO::readInt(content, QStringLiteral("LeftWnd"), m_leftWnd, INT_MIN, INT_MAX);
-    const int rightWnd = NodeContentIO::readInt(content, QStringLiteral("RightWnd"), m_rightWnd, INT_MIN, INT_MAX);
-    const int polyOrder = NodeContentIO::readInt(content, QStringLiteral("PolyOrder"), m_polyOrder, INT_MIN, INT_MAX);
-    const int derivOrder = NodeContentIO::readInt(content, QStringLiteral("DerivOrder"), m_derivOrder, INT_MIN, INT_MAX);
-    const QString why = checkParm(leftWnd, rightWnd, polyOrder, derivOrder);
-    requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatDerivativeSG: %1").arg(why));
-    m_leftWnd = leftWnd;
-    m_rightWnd = rightWnd;
-    m_polyOrder = polyOrder;
-    m_derivOrder = derivOrder;
-}
-
 Result NodeCommandPretreatDerivativeSG::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);
     arma::mat out;
     CDataPretreat::SavitzkyGolayParameters p;
-    p.leftWindow = m_leftWnd;
-    p.rightWindow = m_rightWnd;
-    p.polynomialOrder = m_polyOrder;
-    p.derivativeOrder = m_derivOrder;
+    p.leftWindow = m_parms.leftWnd;
+    p.rightWindow = m_parms.rightWnd;
+    p.polynomialOrder = m_parms.polyOrder;
+    p.derivativeOrder = m_parms.derivOrder;
     const Result r = CDataPretreat::SavitzkyGolay(*matrix->getMat(), p, out, ctx);
     if (r != ResultOk)
         return r;

@@ -15,30 +15,34 @@ public:
     explicit NodeCommandPretreatDerivativeSG(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDerivativeSG; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int leftWnd, int rightWnd, int polyOrder, int derivOrder);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int leftWnd, int rightWnd, int polyOrder, int derivOrder);
-    int getLeftWnd() const { return m_leftWnd; }
-    int getRightWnd() const { return m_rightWnd; }
-    int getPolyOrder() const { return m_polyOrder; }
-    int getDerivOrder() const { return m_derivOrder; }
+    int getLeftWnd() const { return m_parms.leftWnd; }
+    int getRightWnd() const { return m_parms.rightWnd; }
+    int getPolyOrder() const { return m_parms.polyOrder; }
+    int getDerivOrder() const { return m_parms.derivOrder; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        int leftWnd{};
+        int rightWnd{};
+        int polyOrder{};
+        int derivOrder{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Derivative_SG"); }
     static NodeCommandPretreatDerivativeSG* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_leftWnd = 7;
-    int m_rightWnd = 7;
-    int m_polyOrder = 2;
-    int m_derivOrder = 1;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

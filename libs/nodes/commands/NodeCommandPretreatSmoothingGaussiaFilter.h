@@ -16,28 +16,32 @@ public:
     explicit NodeCommandPretreatSmoothingGaussiaFilter(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingGaussiaFilter; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int leftWnd, int rightWnd, double std);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int leftWnd, int rightWnd, double std);
-    int getLeftWnd() const { return m_leftWnd; }
-    int getRightWnd() const { return m_rightWnd; }
-    double getStd() const { return m_std; }
+    int getLeftWnd() const { return m_parms.leftWnd; }
+    int getRightWnd() const { return m_parms.rightWnd; }
+    double getStd() const { return m_parms.std; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        int leftWnd{};
+        int rightWnd{};
+        double std{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Smoothing_GaussiaFilter"); }
     static NodeCommandPretreatSmoothingGaussiaFilter* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_leftWnd = 3;
-    int m_rightWnd = 3;
-    double m_std = 1.0;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

@@ -16,26 +16,30 @@ public:
     explicit NodeCommandPretreatSmoothingPLS(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingPLS; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double lambda, int orderDiff);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(double lambda, int orderDiff);
-    double getLambda() const { return m_lambda; }
-    int getOrderDiff() const { return m_orderDiff; }
+    double getLambda() const { return m_parms.lambda; }
+    int getOrderDiff() const { return m_parms.orderDiff; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        double lambda{};
+        int orderDiff{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Smoothing_PLS"); }
     static NodeCommandPretreatSmoothingPLS* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    double m_lambda = 100.0;
-    int m_orderDiff = 2;
+    Parms m_parms;
 };
 
 } // namespace Interfaces
