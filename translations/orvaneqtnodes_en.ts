@@ -331,23 +331,11 @@
         <source>Difference Derivative</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The derivative order must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatDerivativeGap</name>
     <message>
         <source>Gap Derivative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The gap size must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The derivative order must lie in [1, 4].</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -357,27 +345,11 @@
         <source>Gap-Segment Derivative</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The segment size must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The gap size must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The derivative order must lie in [1, 4].</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatDerivativeSG</name>
     <message>
         <source>Savitzky-Golay Derivative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window sizes must lie in [1, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -593,10 +565,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The standard deviation must lie in (0, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
@@ -607,19 +575,11 @@
         <source>Median Filter</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatSmoothingMoveAverage</name>
     <message>
         <source>Moving Average</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -633,19 +593,11 @@
         <source>Lambda must lie in (0, 1e12].</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The order of the differences must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatSmoothingSG</name>
     <message>
         <source>Savitzky-Golay Smoothing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

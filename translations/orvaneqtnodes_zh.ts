@@ -331,24 +331,12 @@
         <source>Difference Derivative</source>
         <translation>差分求导</translation>
     </message>
-    <message>
-        <source>The derivative order must lie in [1, 10000000].</source>
-        <translation>导数阶数必须在 [1, 10000000] 内。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatDerivativeGap</name>
     <message>
         <source>Gap Derivative</source>
         <translation>间隔求导</translation>
-    </message>
-    <message>
-        <source>The gap size must lie in [1, 10000000].</source>
-        <translation>间隔大小必须在 [1, 10000000] 内。</translation>
-    </message>
-    <message>
-        <source>The derivative order must lie in [1, 4].</source>
-        <translation>导数阶数必须在 [1, 4] 内。</translation>
     </message>
 </context>
 <context>
@@ -357,28 +345,12 @@
         <source>Gap-Segment Derivative</source>
         <translation>间隔-分段求导</translation>
     </message>
-    <message>
-        <source>The segment size must lie in [1, 10000000].</source>
-        <translation>分段大小必须在 [1, 10000000] 内。</translation>
-    </message>
-    <message>
-        <source>The gap size must lie in [1, 10000000].</source>
-        <translation>间隔大小必须在 [1, 10000000] 内。</translation>
-    </message>
-    <message>
-        <source>The derivative order must lie in [1, 4].</source>
-        <translation>导数阶数必须在 [1, 4] 内。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatDerivativeSG</name>
     <message>
         <source>Savitzky-Golay Derivative</source>
         <translation>Savitzky-Golay 求导</translation>
-    </message>
-    <message>
-        <source>The window sizes must lie in [1, 10000000].</source>
-        <translation>窗口大小必须在 [1, 10000000] 内。</translation>
     </message>
     <message>
         <source>The polynomial order must lie in [1, %1] (left + right window - 1).</source>
@@ -593,10 +565,6 @@
         <translation>高斯滤波</translation>
     </message>
     <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
-        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
-    </message>
-    <message>
         <source>The standard deviation must lie in (0, 10000000].</source>
         <translation>标准差必须在 (0, 10000000] 内。</translation>
     </message>
@@ -607,20 +575,12 @@
         <source>Median Filter</source>
         <translation>中值滤波</translation>
     </message>
-    <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
-        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatSmoothingMoveAverage</name>
     <message>
         <source>Moving Average</source>
         <translation>移动平均</translation>
-    </message>
-    <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
-        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
     </message>
 </context>
 <context>
@@ -633,20 +593,12 @@
         <source>Lambda must lie in (0, 1e12].</source>
         <translation>Lambda 必须在 (0, 1e12] 内。</translation>
     </message>
-    <message>
-        <source>The order of the differences must lie in [1, 10000000].</source>
-        <translation>差分阶数必须在 [1, 10000000] 内。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatSmoothingSG</name>
     <message>
         <source>Savitzky-Golay Smoothing</source>
         <translation>Savitzky-Golay 平滑</translation>
-    </message>
-    <message>
-        <source>The window sizes must lie in [0, 10000000].</source>
-        <translation>窗口大小必须在 [0, 10000000] 内。</translation>
     </message>
     <message>
         <source>The polynomial order must lie in [1, %1] (left + right window - 1).</source>
