@@ -61,6 +61,7 @@
 #include "qwtext/GuidTag.h"
 #include "plot2d/MatrixSubSetSeriesData.h"
 #include "plot2d/PlotPicker.h"
+#include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
 #include "plot2d/PropertyTreeView.h"
 #include "qwtext/QwtPlotZoomerEx.h"
@@ -159,15 +160,16 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_picker->setRubberBandPen(QPen(QColor(Qt::black)));
         m_picker->setTrackerMode(QwtPicker::AlwaysOff);
         setCentralView(m_plot);
-        m_property = new Property(node, m_picker, m_plot, m_canvas, m_grid, nullptr, nullptr);
+        m_plotState = new PlotState(node, m_plot, m_picker);
+        m_property = new Property(m_plotState, m_picker, m_canvas, m_grid, nullptr);
         build2DMenu();
 
-        connect(this, &QwtPlotEx::addLineSignal, m_property, &Property::addLineSlot);
-        connect(this, &QwtPlotEx::addDotSignal, m_property, &Property::addDotSlot);
-        connect(this, &QwtPlotEx::addStickSignal, m_property, &Property::addStickSlot);
-        connect(this, &QwtPlotEx::addAreaSignal, m_property, &Property::addAreaSlot);
-        connect(this, &QwtPlotEx::addBarSignal, m_property, &Property::addBarSlot);
-        connect(this, &QwtPlotEx::addSpectrogramSignal, m_property, &Property::addSpectrogramSlot);
+        connect(this, &QwtPlotEx::addLineSignal, m_plotState, &PlotState::addLineSlot);
+        connect(this, &QwtPlotEx::addDotSignal, m_plotState, &PlotState::addDotSlot);
+        connect(this, &QwtPlotEx::addStickSignal, m_plotState, &PlotState::addStickSlot);
+        connect(this, &QwtPlotEx::addAreaSignal, m_plotState, &PlotState::addAreaSlot);
+        connect(this, &QwtPlotEx::addBarSignal, m_plotState, &PlotState::addBarSlot);
+        connect(this, &QwtPlotEx::addSpectrogramSignal, m_plotState, &PlotState::addSpectrogramSlot);
         connect(m_picker, &PlotPicker::zoomOffSignal, this, &QwtPlotEx::zoomStateOff);
         connect(this, &QwtPlotEx::letPropertyTreeEmitSignal, m_property->propertyTree(),
                 &PropertyTreeView::selectedIndex);
@@ -202,12 +204,14 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_spectrogram = new TaggedSpectrogram();
     plotByCurveType();
 
-    if (m_property && node) {
-        if (!node->isResultPlot())
+    if (m_plotState && node) {
+        if (!node->isResultPlot()) {
+            m_plotState->restoreMarks();
             m_property->createDotRootWidget();
+        }
         CanvasProperty* canvas = node->getCanvasProperty();
         if (canvas)
-            m_property->renderAntialiasedSlot(canvas->antialiased ? 2 : 0);
+            m_plotState->setAntialiased(canvas->antialiased);
     }
 }
 
@@ -219,6 +223,8 @@ QwtPlotEx::~QwtPlotEx()
     }
     delete m_property;
     m_property = nullptr;
+    delete m_plotState;     // its marker curves, before the plot goes
+    m_plotState = nullptr;
     delete m_menu2D;
     if (m_spectrogram && !m_spectrogram->plot())
         delete m_spectrogram;
@@ -302,7 +308,7 @@ void QwtPlotEx::createRangeAction()
         return;
     }
     NodeMatrix* matrix = m_node->getParentMatrix();
-    const QStringList marked = m_property ? m_property->m_markSymbols.keys() : QStringList();
+    const QStringList marked = m_plotState ? m_plotState->markedGuids() : QStringList();
     if (!matrix || marked.isEmpty())
         return;     // nothing marked: nothing to make a set of
     const QSet<QString> wanted(marked.begin(), marked.end());
@@ -821,12 +827,10 @@ bool QwtPlotEx::symbolColumnValues(arma::vec& values) const
 
 void QwtPlotEx::registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions)
 {
-    if (!m_property)
+    if (!m_plotState)
         return;
-    for (int r = 0; r < curveOfPoint.size(); ++r) {
-        m_property->m_pointCurve.insert(r, curveOfPoint.at(r));
-        m_property->m_pointPosition.insert(r, positions.at(r));
-    }
+    for (int r = 0; r < curveOfPoint.size(); ++r)
+        m_plotState->registerPoint(r, curveOfPoint.at(r), positions.at(r));
 }
 
 void QwtPlotEx::plotInternalScatter()
@@ -966,8 +970,8 @@ void QwtPlotEx::showSpectrogram()
 void QwtPlotEx::applyAntialiasing()
 {
     CanvasProperty* canvas = m_node ? m_node->getCanvasProperty() : nullptr;
-    if (m_property && canvas)
-        m_property->renderAntialiasedSlot(canvas->antialiased ? 2 : 0);
+    if (m_plotState && canvas)
+        m_plotState->setAntialiased(canvas->antialiased);
 }
 
 void QwtPlotEx::plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlotCurve::CurveStyle style)
@@ -1249,19 +1253,21 @@ void QwtPlotEx::slot_deletedGUIDs(QStringList, bool)
 {
     if (!m_plot)
         return;
-    if (m_property)
-        m_property->clearSeriesItems();
+    if (m_plotState)
+        m_plotState->clearSeriesItems();
     m_barChart = nullptr;     // deleted with the series items
     m_scatterCurves.clear();
     plotByCurveType();
-    if (m_property && m_property->m_markKindCombo) {
+    if (m_plotState && m_plotState->m_markKindCombo) {
         QStringList marked = m_node ? m_node->getMarkedGUIDs() : QStringList();
-        if (!m_property->m_markSymbols.isEmpty())
-            marked = m_property->m_markSymbols.keys();
-        m_property->markThis(marked, m_property->m_markKindCombo->currentIndex() == 0);
+        if (!m_plotState->m_markSymbols.isEmpty())
+            marked = m_plotState->markedGuids();
+        m_plotState->markThis(marked, m_plotState->m_markKindCombo->currentIndex() == 0);
     }
-    if (m_property) {
-        m_property->createDotRootWidget();
+    if (m_plotState) {
+        m_plotState->restoreMarks();
+        if (m_property)
+            m_property->createDotRootWidget();
         applyAntialiasing();
     }
 }
@@ -1333,11 +1339,13 @@ void QwtPlotEx::indexXYChangedSlot(int xIndex, int yIndex)
     autoScaleAxes();
     if (m_zoomer)
         m_zoomer->setZoomBase(true);
-    if (m_property) {
-        QStringList marked = m_property->m_markSymbols.keys();
-        const bool rowsMarked = m_property->m_markKindCombo ? m_property->m_markKindCombo->currentIndex() == 0 : true;
-        m_property->markThis(marked, rowsMarked);
-        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
+    if (m_plotState) {
+        const QStringList marked = m_plotState->markedGuids();
+        const bool rowsMarked =
+            m_plotState->m_markKindCombo ? m_plotState->m_markKindCombo->currentIndex() == 0 : true;
+        m_plotState->markThis(marked, rowsMarked);
     }
+    if (m_property)
+        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
     m_plot->replot();
 }

@@ -7,6 +7,7 @@
 #include <qwt_plot_curve.h>
 
 class PlotPicker;
+class PlotState;
 class Property;
 class QAction;
 class QMenu;
@@ -31,8 +32,8 @@ class StickProperty;
 } // namespace KVB
 
 // The widget that shows one plot node: a QwtPlot styled from the node's
-// style records, with picker, zoomer, panner, magnifier, property editor and
-// legend, drawing the node's curves by its curve type. Result windows draw
+// style records, with picker, zoomer, panner, magnifier, the plot's state
+// (series, marks), property editor and legend, drawing the node's curves by its curve type. Result windows draw
 // their own curves through plotThis.
 class QwtPlotEx : public QWidget
 {
@@ -43,6 +44,8 @@ public:
 
     QwtPlot* getPlot() const { return m_plot; }
     Property* getProperty() const { return m_property; }
+    // The plot's series, marks and registries (null in the 3-D modes).
+    PlotState* plotState() const { return m_plotState; }
     PlotPicker* getPlotPicker() const { return m_picker; }
     QwtPlotZoomerEx* getZoomer() const { return m_zoomer; }
     QwtPlotMultiBarChart* getBarChart() const { return m_barChart; }
@@ -164,6 +167,7 @@ private:
     QAction* m_textMenuAction = nullptr;
     QwtPlotCanvas* m_canvas = nullptr;
     QwtPlotGrid* m_grid = nullptr;
+    PlotState* m_plotState = nullptr;
     Property* m_property = nullptr;
     PlotPicker* m_picker = nullptr;
     QMenu* m_menu2D = nullptr;
