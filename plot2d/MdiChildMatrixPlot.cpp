@@ -31,6 +31,7 @@
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
+#include "plot2d/SeriesExtractor.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 
@@ -268,8 +269,8 @@ void MdiChildMatrixPlot::createXYGroup(bool rebuild)
     const NodeMatrix* parent = m_plotNode->getParentMatrix();
     QStringList labels;
     if (m_linesAreRows) {
-        if (parent && !parent->getRowNames().isEmpty() && property) {
-            property->rowScatterLabels(labels, 0);
+        if (parent && !parent->getRowNames().isEmpty()) {
+            SeriesExtractor(m_plotNode).rowLabels(labels, 0);
         } else {
             m_lineCount = m_plotNode->getRowGUIDs().size();
             for (int i = 1; i <= m_lineCount; ++i)
@@ -278,8 +279,8 @@ void MdiChildMatrixPlot::createXYGroup(bool rebuild)
         if (m_markKindCombo)
             m_markKindCombo->setCurrentIndex(1);
     } else {
-        if (parent && !parent->getColNames().isEmpty() && property) {
-            property->colScatterLabels(labels, 0);
+        if (parent && !parent->getColNames().isEmpty()) {
+            SeriesExtractor(m_plotNode).columnLabels(labels, 0);
         } else {
             m_lineCount = m_plotNode->getColGUIDs().size();
             for (int i = 1; i <= m_lineCount; ++i)

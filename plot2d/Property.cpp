@@ -1,7 +1,5 @@
 #include "plot2d/Property.h"
 
-#include "nodes/matrix/NodeMatrix.h"
-#include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include "qwtext/PlotCurve.h"
@@ -11,8 +9,9 @@
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
 #include "plot2d/PropertyTreeView.h"
+#include "plot2d/SeriesExtractor.h"
 
-using namespace KVB::Interfaces;
+using KVB::Interfaces::NodeMatrixSubSetPlot;
 
 Property::Property(NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot, QwtPlotCanvas* canvas,
                    QwtPlotGrid* grid, QObject*, QWidget* parent)
@@ -68,50 +67,12 @@ void Property::createDotRootWidget()
 
 void Property::colScatterLabels(QStringList& labels, int n) const
 {
-    labels.clear();
-    const NodeMatrixSubSetPlot* node = m_state->node();
-    if (!node)
-        return;
-    const int cols = node->getMatColNum();
-    const NodeMatrix* parent = node->getParentMatrix();
-    const int nameLines = parent ? parent->getColNames().size() : 0;
-    for (int j = 0; j < cols; ++j) {
-        if (n < 0 || !parent) {
-            labels << QString::number(j + 1);
-            continue;
-        }
-        const int pc = node->parentCol(j);
-        if (n < nameLines) {
-            const QStringList& names = parent->getColNames().at(n);
-            labels << (pc >= 0 && pc < names.size() ? names.at(pc) : QString());
-        } else {
-            labels << QStringLiteral("%1").arg(node->getX(n - nameLines, j));
-        }
-    }
+    SeriesExtractor(m_state->node()).columnLabels(labels, n);
 }
 
 void Property::rowScatterLabels(QStringList& labels, int n) const
 {
-    labels.clear();
-    const NodeMatrixSubSetPlot* node = m_state->node();
-    if (!node)
-        return;
-    const int rows = node->getMatRowNum();
-    const NodeMatrix* parent = node->getParentMatrix();
-    const int nameLines = parent ? parent->getRowNames().size() : 0;
-    for (int i = 0; i < rows; ++i) {
-        if (n < 0 || !parent) {
-            labels << QString::number(i + 1);
-            continue;
-        }
-        const int pr = node->parentRow(i);
-        if (n < nameLines) {
-            const QStringList& names = parent->getRowNames().at(n);
-            labels << (pr >= 0 && pr < names.size() ? names.at(pr) : QString());
-        } else {
-            labels << QStringLiteral("%1").arg(node->getY(i, n - nameLines));
-        }
-    }
+    SeriesExtractor(m_state->node()).rowLabels(labels, n);
 }
 
 QwtPlot* Property::plot() const

@@ -33,8 +33,9 @@ class StickProperty;
 
 // The widget that shows one plot node: a QwtPlot styled from the node's
 // style records, with picker, zoomer, panner, magnifier, the plot's state
-// (series, marks), property editor and legend, drawing the node's curves by its curve type. Result windows draw
-// their own curves through plotThis.
+// (series, marks; PlotState), property editor and legend, arranging the
+// node's curves by its curve type from the series SeriesExtractor reads out
+// of the node. Result windows draw their own curves through plotThis.
 class QwtPlotEx : public QWidget
 {
     Q_OBJECT
@@ -142,13 +143,10 @@ private:
     void plotInternalScatterByClass();
     void plotInternalScatterRows();
     void setupSpectrogram();
-    void titleList(int choice, int rowColType, QStringList& titles) const;
     void applyAntialiasing();
     void registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions);
     QwtPlotCurve* addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
                                   const QVector<double>& y);
-    void columnPairSamples(int xCol, int yCol, QVector<double>& x, QVector<double>& y) const;
-    void rowPairSamples(int xRow, int yRow, QVector<double>& x, QVector<double>& y) const;
     void autoScaleAxes();
 
     QwtPlotZoomerEx* m_zoomer = nullptr;
