@@ -29,7 +29,9 @@
 #include <qwt_symbol.h>
 
 #include "plot2d/PlotPicker.h"
+#include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
+#include "plot2d/SeriesExtractor.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 
@@ -203,7 +205,7 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
 
     // Tool actions to the picker.
     PlotPicker* picker = m_plotWidget ? m_plotWidget->getPlotPicker() : nullptr;
-    Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
+    PlotState* state = m_plotWidget ? m_plotWidget->plotState() : nullptr;
     if (picker) {
         auto wire = [&](QAction* a, void (PlotPicker::*slot)()) {
             if (a)
@@ -219,15 +221,13 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
                                   m_rectAction, m_ovalAction, m_selectAction, m_markOneByOneAction,
                                   m_markRectAction, m_unmarkRectAction});
     }
-    if (lineOrScatter && property) {
+    if (lineOrScatter && state) {
         if (m_reverseMarkAction)
-            connect(m_reverseMarkAction, &QAction::triggered, property, &Property::reverseMarkSlot);
-        property->m_markOneByOneAction = m_markOneByOneAction;
-        property->m_markKindCombo = m_markKindCombo;
-        if (m_markKindCombo) {
-            QStringList keys = property->m_markSymbols.keys();
-            property->markThis(keys, m_markKindCombo->currentIndex() == 0);
-        }
+            connect(m_reverseMarkAction, &QAction::triggered, state, &PlotState::reverseMarkSlot);
+        state->m_markOneByOneAction = m_markOneByOneAction;
+        state->m_markKindCombo = m_markKindCombo;
+        if (m_markKindCombo)
+            state->markThis(state->markedGuids(), m_markKindCombo->currentIndex() == 0);
     }
     if (m_xCombo && m_yCombo) {
         m_xCombo->setCurrentIndex(m_plotNode->getIndexX());
@@ -269,8 +269,8 @@ void MdiChildMatrixPlot::createXYGroup(bool rebuild)
     const NodeMatrix* parent = m_plotNode->getParentMatrix();
     QStringList labels;
     if (m_linesAreRows) {
-        if (parent && !parent->getRowNames().isEmpty() && property) {
-            property->rowScatterLabels(labels, 0);
+        if (parent && !parent->getRowNames().isEmpty()) {
+            SeriesExtractor(m_plotNode).rowLabels(labels, 0);
         } else {
             m_lineCount = m_plotNode->getRowGUIDs().size();
             for (int i = 1; i <= m_lineCount; ++i)
@@ -279,8 +279,8 @@ void MdiChildMatrixPlot::createXYGroup(bool rebuild)
         if (m_markKindCombo)
             m_markKindCombo->setCurrentIndex(1);
     } else {
-        if (parent && !parent->getColNames().isEmpty() && property) {
-            property->colScatterLabels(labels, 0);
+        if (parent && !parent->getColNames().isEmpty()) {
+            SeriesExtractor(m_plotNode).columnLabels(labels, 0);
         } else {
             m_lineCount = m_plotNode->getColGUIDs().size();
             for (int i = 1; i <= m_lineCount; ++i)
@@ -421,10 +421,10 @@ void MdiChildMatrixPlot::showSelectedMatrixSlot()
     if (!m_plotNode || !m_tableView)
         return;
     const int curveType = m_plotNode->getPlotCurveType();
-    Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
+    PlotState* state = m_plotWidget ? m_plotWidget->plotState() : nullptr;
     if (!m_plotNode->isResultPlot() && (curveType == PlotLine || curveType == PlotScatter)) {
         const bool rows = !m_markKindCombo || m_markKindCombo->currentIndex() == 0;
-        const QStringList keys = property ? property->m_markSymbols.keys() : QStringList();
+        const QStringList keys = state ? state->markedGuids() : QStringList();
         m_tableView->selectByGUIDs(keys, rows, m_xCombo ? m_xCombo->currentIndex() : 0,
                                    m_yCombo ? m_yCombo->currentIndex() : 0);
     } else if (m_plotNode->isResultPlot()) {
@@ -460,9 +460,9 @@ void MdiChildMatrixPlot::showGraphicsSlot()
             m_plotNode->setMarkedGUIDs(m_plotNode->isMarkedRows() ? rowGUIDs : colGUIDs);
             emit markedDataGUIDsChangedSignal(m_plotNode->getMarkedGUIDs(), m_plotNode->isMarkedRows());
         } else if ((curveType == PlotLine || curveType == PlotScatter) && m_plotWidget &&
-                   m_plotWidget->getProperty()) {
+                   m_plotWidget->plotState()) {
             const bool rows = !m_markKindCombo || m_markKindCombo->currentIndex() == 0;
-            m_plotWidget->getProperty()->markThis(rows ? rowGUIDs : colGUIDs, rows);
+            m_plotWidget->plotState()->markThis(rows ? rowGUIDs : colGUIDs, rows);
         }
     }
     if (m_ribbonPage)
@@ -505,9 +505,9 @@ void MdiChildMatrixPlot::unmarkAll()
 
 void MdiChildMatrixPlot::unmarkAllActionSlot()
 {
-    Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
-    if (property)
-        property->removeAllMarks();     // detaches and deletes the markers, replots
+    PlotState* state = m_plotWidget ? m_plotWidget->plotState() : nullptr;
+    if (state)
+        state->removeAllMarks();     // detaches and deletes the markers, replots
 }
 
 void MdiChildMatrixPlot::reverseMarkSlot()

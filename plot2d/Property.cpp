@@ -1,34 +1,41 @@
 #include "plot2d/Property.h"
 
-#include "nodes/props/CanvasProperty.h"
-#include "nodes/matrix/NodeMatrix.h"
-#include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "nodes/plot/PlotInterface.h"
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QSet>
-#include <QAction>
 #include "qwtext/PlotCurve.h"
-#include "qwtext/TaggedCurve.h"
-#include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
-#include <qwt_scale_map.h>
-#include <qwt_symbol.h>
 
-#include "qwtext/GuidTag.h"
-#include "plot2d/DeceiveWidget.h"
-#include "plot2d/MatrixSubSetSeriesData.h"
-#include "plot2d/NearestPoint.h"
 #include "plot2d/PlotPicker.h"
+#include "plot2d/PlotState.h"
 #include "plot2d/PropertyTreeView.h"
+#include "plot2d/SeriesExtractor.h"
 
-using namespace KVB::Interfaces;
+using KVB::Interfaces::NodeMatrixSubSetPlot;
 
 Property::Property(NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot, QwtPlotCanvas* canvas,
                    QwtPlotGrid* grid, QObject*, QWidget* parent)
-    : QDialog(parent), m_node(node), m_picker(picker), m_plot(plot), m_canvas(canvas), m_grid(grid)
+    : Property(new PlotState(node, plot, picker), picker, canvas, grid, parent)
+{
+    m_ownState.reset(m_state);
+}
+
+Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, QwtPlotGrid* grid, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_markSymbols(state->m_markSymbols),
+      m_markKindCombo(state->m_markKindCombo),
+      m_markOneByOneAction(state->m_markOneByOneAction),
+      m_symbolCurves(state->m_symbolCurves),
+      m_labels(state->m_labels),
+      m_pointCurve(state->m_pointCurve),
+      m_pointPosition(state->m_pointPosition),
+      m_series(state->m_series),
+      m_barChart(state->m_barChart),
+      m_hasSpectrogram(state->m_hasSpectrogram),
+      m_picker(picker),
+      m_canvas(canvas),
+      m_grid(grid)
 {
     setWindowTitle(tr("Properties"));
     setWindowIcon(QIcon(QStringLiteral(":/res/PlotProperty.png")));
@@ -37,616 +44,65 @@ Property::Property(NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot
     m_container = new QWidget(this);
     layout->addWidget(m_tree);
     layout->addWidget(m_container, 1);
-    if (m_node) {
+    if (m_state->node()) {
         for (const QString& key : {tr("Canvas"), tr("Legend"), tr("Axis X"), tr("Axis Y"), tr("Title")})
             m_tree->appendKey(key);
     }
+    connect(m_state, &PlotState::itemKeyAdded, m_tree, &PropertyTreeView::appendKey);
+    connect(m_state, &PlotState::itemKeyRemoved, m_tree, &PropertyTreeView::removeKey);
     if (m_picker) {
         connect(m_picker, &PlotPicker::objectAddedSignal, this, &Property::addObjItemSlot);
         connect(m_picker, &PlotPicker::objectDeleteSignal, this, &Property::deleteObjItemSlot);
         connect(m_picker, &PlotPicker::currentSelectedSignal, this, &Property::currentSelectedSlot);
-        connect(m_picker, &PlotPicker::mousePressSignal, this, &Property::dataSelected);
-        if (DeceiveWidget* overlay = m_picker->overlay()) {
-            connect(overlay, &DeceiveWidget::mousePressedSignal, this, &Property::markWithRect);
-            connect(overlay, &DeceiveWidget::mousePressedSignal, this, &Property::unmarkWithRect);
-        }
     }
 }
 
-Property::~Property()
-{
-    clearMarks();
-}
+Property::~Property() = default;
 
 void Property::createDotRootWidget()
 {
-    // Marks kept in the node from an earlier opening come back on the plot.
-    if (m_node && m_markSymbols.isEmpty() && !m_node->getMarkedGUIDs().isEmpty()) {
-        QStringList marked = m_node->getMarkedGUIDs();
-        markThis(marked, m_node->isMarkedRows());
-    }
+    // The scatter-root panel comes with the property editor; the marks kept
+    // in the node are brought back by the plot's state.
 }
 
 void Property::colScatterLabels(QStringList& labels, int n) const
 {
-    labels.clear();
-    if (!m_node)
-        return;
-    const int cols = m_node->getMatColNum();
-    const NodeMatrix* parent = m_node->getParentMatrix();
-    const int nameLines = parent ? parent->getColNames().size() : 0;
-    for (int j = 0; j < cols; ++j) {
-        if (n < 0 || !parent) {
-            labels << QString::number(j + 1);
-            continue;
-        }
-        const int pc = m_node->parentCol(j);
-        if (n < nameLines) {
-            const QStringList& names = parent->getColNames().at(n);
-            labels << (pc >= 0 && pc < names.size() ? names.at(pc) : QString());
-        } else {
-            labels << QStringLiteral("%1").arg(m_node->getX(n - nameLines, j));
-        }
-    }
+    SeriesExtractor(m_state->node()).columnLabels(labels, n);
 }
 
 void Property::rowScatterLabels(QStringList& labels, int n) const
 {
-    labels.clear();
-    if (!m_node)
-        return;
-    const int rows = m_node->getMatRowNum();
-    const NodeMatrix* parent = m_node->getParentMatrix();
-    const int nameLines = parent ? parent->getRowNames().size() : 0;
-    for (int i = 0; i < rows; ++i) {
-        if (n < 0 || !parent) {
-            labels << QString::number(i + 1);
-            continue;
-        }
-        const int pr = m_node->parentRow(i);
-        if (n < nameLines) {
-            const QStringList& names = parent->getRowNames().at(n);
-            labels << (pr >= 0 && pr < names.size() ? names.at(pr) : QString());
-        } else {
-            labels << QStringLiteral("%1").arg(m_node->getY(i, n - nameLines));
-        }
-    }
+    SeriesExtractor(m_state->node()).rowLabels(labels, n);
 }
 
-// ---------------------------------------------------------------- marking
-
-QwtSymbol* Property::newMarkSymbol()
+QwtPlot* Property::plot() const
 {
-    return new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::blue, Qt::BDiagPattern), QPen(Qt::red), QSize(10, 10));
-}
-
-bool Property::isResult() const
-{
-    return !m_node || m_node->isResultPlot();
-}
-
-bool Property::isInterior() const
-{
-    return m_node && m_node->getPlotCurveType() == PlotScatter && m_node->getExteriorPlotType() == 1;
-}
-
-int Property::rowColType() const
-{
-    return m_node ? m_node->getPlotRowColType() : -1;
-}
-
-int Property::markKind() const
-{
-    if (m_markKindCombo)
-        return m_markKindCombo->currentIndex() == 0 ? 0 : 1;
-    return m_node && m_node->getMarkKind() != 0 ? 1 : 0;
-}
-
-bool Property::curveWise(int kind) const
-{
-    const int R = rowColType();
-    return (R == 0 && kind == 0) || (R == 1 && kind == 1);
-}
-
-QStringList Property::pointGuids() const
-{
-    if (!m_node)
-        return QStringList();
-    return rowColType() == 0 ? m_node->getColGUIDs() : m_node->getRowGUIDs();
-}
-
-QList<QwtPlotCurve*> Property::seriesCurves(int kind) const
-{
-    QList<QwtPlotCurve*> out;
-    const auto it = m_series.constFind(kind);
-    if (it == m_series.constEnd())
-        return out;
-    for (QwtPlotItem* item : it.value())
-        out << static_cast<QwtPlotCurve*>(item);     // only curves are entered under these kinds
-    return out;
-}
-
-QList<QwtPlotCurve*> Property::markingCurves(bool forRectOrReverse) const
-{
-    const QList<QwtPlotCurve*> dots = seriesCurves(1);
-    if (!dots.isEmpty() && !(forRectOrReverse && isInterior()))
-        return dots;
-    for (int kind : {0, 3, 4}) {
-        const QList<QwtPlotCurve*> curves = seriesCurves(kind);
-        if (!curves.isEmpty())
-            return curves;
-    }
-    return {};
-}
-
-QwtPlotCurve* Property::newMarker() const
-{
-    auto* marker = new TaggedCurve(QString());     // no GUID: never hit as a series
-    marker->setItemAttribute(QwtPlotItem::Legend, false);
-    marker->setStyle(QwtPlotCurve::Dots);
-    marker->setSymbol(newMarkSymbol());
-    marker->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
-    marker->setZ(25);     // over the series
-    return marker;
-}
-
-QPointF Property::canvasToPlot(const QPointF& p) const
-{
-    if (!m_plot)
-        return p;
-    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).invTransform(p.x()),
-                   m_plot->canvasMap(QwtPlot::yLeft).invTransform(p.y()));
-}
-
-QPointF Property::plotToCanvasRight(const QPointF& p) const
-{
-    if (!m_plot)
-        return p;
-    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).transform(p.x()),
-                   m_plot->canvasMap(QwtPlot::yRight).transform(p.y()));
-}
-
-void Property::clearMarks()
-{
-    for (QwtPlotCurve* marker : qAsConst(m_markSymbols)) {
-        if (!marker)
-            continue;
-        marker->detach();
-        delete marker;
-    }
-    m_markSymbols.clear();
-}
-
-bool Property::settleMarked(const QString& guid, bool remove)
-{
-    if (!m_markSymbols.contains(guid))
-        return false;
-    if (remove) {
-        QwtPlotCurve* marker = m_markSymbols.take(guid);
-        marker->detach();
-        delete marker;
-    }
-    return true;
-}
-
-void Property::attachMarker(const QString& guid, QwtPlotCurve* marker)
-{
-    marker->attach(m_plot);
-    m_markSymbols.insert(guid, marker);
-}
-
-bool Property::interiorPoint(int row, QPointF* point) const
-{
-    QwtPlotCurve* curve = m_pointCurve.value(row, nullptr);
-    const int pos = m_pointPosition.value(row, -1);
-    if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize())
-        return false;
-    *point = curve->sample(static_cast<size_t>(pos));
-    return true;
-}
-
-void Property::showMarks()
-{
-    syncNode();
-    replot();
-}
-
-void Property::removeAllMarks()
-{
-    clearMarks();
-    showMarks();
-}
-
-void Property::replot()
-{
-    if (m_plot)
-        m_plot->replot();
-}
-
-void Property::syncNode()
-{
-    if (isResult())
-        return;
-    const QStringList all = m_marksRows ? m_node->getRowGUIDs() : m_node->getColGUIDs();
-    QStringList ordered;
-    for (const QString& guid : all)
-        if (m_markSymbols.contains(guid))
-            ordered << guid;
-    m_node->setMarkedGUIDs(ordered);
-    m_node->setMarkedRows(m_marksRows);
-}
-
-void Property::markCurve(QwtPlotCurve* curve, bool remove, bool add)
-{
-    if (!curve || !m_plot || curve->dataSize() == 0)
-        return;
-    const QString guid = QwtExt::getGUID(curve);
-    if (guid.isEmpty())
-        return;
-    if (settleMarked(guid, remove) || !add)
-        return;
-    QwtPlotCurve* marker = newMarker();
-    marker->setAxes(curve->xAxis(), curve->yAxis());
-    // A curve that reads the matrix live gets a marker that reads it too.
-    if (auto* live = dynamic_cast<const MatrixSubSetSeriesData*>(curve->data())) {
-        marker->setData(live->clone());
-    } else {
-        QVector<QPointF> points;
-        points.reserve(static_cast<int>(curve->dataSize()));
-        for (size_t i = 0; i < curve->dataSize(); ++i)
-            points << curve->sample(i);
-        marker->setSamples(points);
-    }
-    attachMarker(guid, marker);
-}
-
-void Property::markPointsOfGuid(const QString& guid, int index, bool remove, bool add)
-{
-    if (!m_plot || guid.isEmpty() || index < 0)
-        return;
-    if (settleMarked(guid, remove) || !add)
-        return;
-    QVector<QPointF> points;
-    if (isInterior() && rowColType() == 1) {
-        QPointF p;
-        if (interiorPoint(index, &p))
-            points << p;
-    } else {
-        for (QwtPlotCurve* curve : markingCurves(false)) {
-            if (static_cast<size_t>(index) >= curve->dataSize())
-                continue;
-            QPointF p = curve->sample(static_cast<size_t>(index));
-            if (curve->yAxis() == QwtPlot::yRight)
-                p = canvasToPlot(plotToCanvasRight(p));
-            points << p;
-        }
-    }
-    if (points.isEmpty())
-        return;
-    QwtPlotCurve* marker = newMarker();
-    marker->setSamples(points);
-    attachMarker(guid, marker);
-}
-
-void Property::markPoint(const QPointF& point, const QString& guid, bool remove, bool add)
-{
-    if (!m_plot || guid.isEmpty())
-        return;
-    if (settleMarked(guid, remove) || !add)
-        return;
-    QwtPlotCurve* marker = newMarker();
-    marker->setSamples(QVector<QPointF>{point});
-    attachMarker(guid, marker);
+    return m_state->plot();
 }
 
 void Property::markThis(QStringList& guids, bool isRow)
 {
-    if (isResult() || markingCurves(false).isEmpty())
-        return;
-    clearMarks();
-    m_marksRows = isRow;
-    const QSet<QString> wanted(guids.begin(), guids.end());
-    const int R = rowColType();
-    const bool pointWise = (isRow && R == 1) || (!isRow && R == 0);
-    if (pointWise) {
-        const QStringList own = isRow ? m_node->getRowGUIDs() : m_node->getColGUIDs();
-        for (int i = 0; i < own.size(); ++i)
-            if (wanted.contains(own.at(i)))
-                markPointsOfGuid(own.at(i), i, true, true);
-    } else if (R == 0 || R == 1) {
-        for (QwtPlotCurve* curve : markingCurves(false))
-            if (wanted.contains(QwtExt::getGUID(curve)))
-                markCurve(curve, true, true);
-    }
-    showMarks();
+    m_state->markThis(guids, isRow);
 }
 
-void Property::dataSelected(QPointF point)
+void Property::removeAllMarks()
 {
-    if (m_markOneByOneAction && m_markOneByOneAction->isChecked() && !isResult())
-        markOneByOne(point);
+    m_state->removeAllMarks();
 }
 
-void Property::markOneByOne(const QPointF& pos)
+QwtSymbol* Property::newMarkSymbol()
 {
-    if (isResult())
-        return;
-    const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
-    runMarking([&] { return markOneByOneInteriorScatter(pixel); }, false,
-               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
-                   auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
-                   // Scatter curves are dots; the others are searched as lines.
-                   const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
-                   QwtPlotCurve* hit = nullptr;
-                   int index = -1;
-                   if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index,
-                                                          accept))
-                       return false;
-                   if (wholeCurves) {
-                       markCurve(hit, true, true);
-                   } else {
-                       const QStringList guids = pointGuids();
-                       if (index >= 0 && index < guids.size())
-                           markPointsOfGuid(guids.at(index), index, true, true);
-                   }
-                   return true;
-               });
-}
-
-void Property::runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
-                          const std::function<bool(const QList<QwtPlotCurve*>&, bool)>& onCurves)
-{
-    const int kind = markKind();
-    m_marksRows = kind == 0;
-    if (!interior()) {
-        const QList<QwtPlotCurve*> curves = markingCurves(forRectOrReverse);
-        if (curves.isEmpty() || !onCurves(curves, curveWise(kind)))
-            return;
-    }
-    showMarks();
-}
-
-bool Property::markOneByOneInteriorScatter(const QPoint& pos)
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 0 && kind == 1) {
-        const QList<QwtPlotCurve*> dots = seriesCurves(1);
-        const QSet<const QwtPlotCurve*> own(dots.begin(), dots.end());
-        QwtPlotCurve* hit = nullptr;
-        int index = -1;
-        const QStringList cols = m_node->getColGUIDs();
-        if (PlotSearch::findNearestCurvePoint(m_plot, pos.x(), pos.y(), 1, &hit, &index,
-                                              [&own](const QwtPlotCurve* c) { return own.contains(c); }) &&
-            index >= 0 && index < cols.size() && static_cast<size_t>(index) < hit->dataSize())
-            markPoint(hit->sample(static_cast<size_t>(index)), cols.at(index), true, true);
-    } else if (R == 1 && kind == 0) {
-        QList<QwtPlotCurve*> curves;
-        for (QwtPlotCurve* c : qAsConst(m_pointCurve))
-            if (!curves.contains(c))
-                curves << c;
-        QwtPlotCurve* hit = nullptr;
-        int index = -1;
-        if (PlotSearch::findNearestPointOnCurves(curves, pos.x(), pos.y(), &hit, &index)) {
-            const QStringList rows = m_node->getRowGUIDs();
-            for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
-                if (it.value() != hit || m_pointPosition.value(it.key(), -1) != index)
-                    continue;
-                if (it.key() < rows.size() && !rows.at(it.key()).isEmpty())
-                    markPoint(hit->sample(static_cast<size_t>(index)), rows.at(it.key()), true, true);
-                break;
-            }
-        }
-    }
-    return true;
-}
-
-void Property::markWithRect(QPointF from, QPointF to)
-{
-    markWithRectangle(from, to, true);
-}
-
-void Property::unmarkWithRect(QPointF from, QPointF to)
-{
-    markWithRectangle(from, to, false);
-}
-
-namespace {
-inline bool insideRect(const QRectF& r, const QPointF& p)
-{
-    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
-}
-} // namespace
-
-void Property::markWithRectangle(QPointF from, QPointF to, bool mark)
-{
-    if (isResult())
-        return;
-    const QRectF rect(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
-    const DeceiveWidget* overlay = m_picker ? m_picker->overlay() : nullptr;
-    const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
-    if (!own || !own->isChecked())
-        return;
-    runMarking([&] { return markRectInteriorScatter(rect, mark); }, true,
-               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   if (wholeCurves) {
-                       for (QwtPlotCurve* curve : curves) {
-                           for (size_t i = 0; i < curve->dataSize(); ++i) {
-                               if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
-                                   markCurve(curve, !mark, mark);
-                                   break;
-                               }
-                           }
-                       }
-                       return true;
-                   }
-                   // Every curve has its points at the same x positions: the
-                   // first one tells which points lie in the rectangle's x span.
-                   const QStringList guids = pointGuids();
-                   QwtPlotCurve* first = curves.first();
-                   const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
-                   for (size_t i = 0; i < n; ++i) {
-                       const double x = plotToCanvas(first->sample(i)).x();
-                       if (x >= rect.left() && x <= rect.right())
-                           markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
-                   }
-                   return true;
-               });
-}
-
-bool Property::markRectInteriorScatter(const QRectF& rect, bool mark)
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 1 && kind == 0) {
-        const QStringList rows = m_node->getRowGUIDs();
-        for (int i = 0; i < rows.size(); ++i) {
-            QPointF p;
-            if (!interiorPoint(i, &p))
-                continue;
-            const QPointF pix = plotToCanvas(p);
-            if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
-                markPoint(p, rows.at(i), !mark, mark);
-        }
-    } else if (R == 0 && kind == 1) {
-        const QStringList cols = m_node->getColGUIDs();
-        for (QwtPlotCurve* curve : seriesCurves(1)) {
-            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
-            for (size_t i = 0; i < n; ++i) {
-                const QPointF p = curve->sample(i);
-                if (insideRect(rect, plotToCanvas(p)))
-                    markPoint(p, cols.at(static_cast<int>(i)), !mark, mark);
-            }
-        }
-    }
-    return true;
-}
-
-void Property::reverseMarkSlot()
-{
-    if (isResult())
-        return;
-    runMarking([this] { return reverseMarkInteriorScatter(); }, true,
-               [this](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   if (wholeCurves) {
-                       for (QwtPlotCurve* curve : curves)
-                           markCurve(curve, true, true);
-                   } else {
-                       const QStringList guids = pointGuids();
-                       for (int i = 0; i < guids.size(); ++i)
-                           markPointsOfGuid(guids.at(i), i, true, true);
-                   }
-                   return true;
-               });
-}
-
-bool Property::reverseMarkInteriorScatter()
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 0 && kind == 1) {
-        const QStringList cols = m_node->getColGUIDs();
-        for (QwtPlotCurve* curve : seriesCurves(1)) {
-            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
-            for (size_t i = 0; i < n; ++i)
-                markPoint(curve->sample(i), cols.at(static_cast<int>(i)), true, true);
-        }
-    } else if (R == 1 && kind == 0) {
-        const QStringList rows = m_node->getRowGUIDs();
-        for (int i = 0; i < rows.size(); ++i) {
-            QPointF p;
-            if (interiorPoint(i, &p))
-                markPoint(p, rows.at(i), true, true);
-        }
-    }
-    return true;
-}
-
-void Property::addSeries(int kind, QwtPlotCurve* curve)
-{
-    if (!curve)
-        return;
-    const QString key = QwtExt::getGUID(curve);
-    m_series[kind].insertMulti(key, curve);
-    m_tree->appendKey(key);
-}
-
-void Property::addLineSlot(QwtPlotCurve* curve)
-{
-    addSeries(0, curve);
-}
-
-void Property::addDotSlot(QwtPlotCurve* curve)
-{
-    addSeries(1, curve);
-}
-
-void Property::addAreaSlot(QwtPlotCurve* curve)
-{
-    addSeries(3, curve);
-}
-
-void Property::addStickSlot(QwtPlotCurve* curve)
-{
-    addSeries(4, curve);
-}
-
-void Property::addBarSlot(int count, QwtPlotMultiBarChart* chart)
-{
-    m_barChart = chart;
-    for (int k = 0; k < count; ++k)
-        m_tree->appendKey(QString::number(k + 1));
-}
-
-void Property::addSpectrogramSlot()
-{
-    m_hasSpectrogram = true;
+    return PlotState::newMarkSymbol();
 }
 
 void Property::clearSeriesItems()
 {
-    clearMarks();
-    for (auto kind = m_series.begin(); kind != m_series.end(); ++kind) {
-        for (QwtPlotItem* item : qAsConst(kind.value())) {
-            m_tree->removeKey(QwtExt::getGUID(item));
-            for (QwtPlotItem* label : m_labels.take(item)) {
-                label->detach();
-                delete label;
-            }
-            item->detach();
-            delete item;
-        }
-    }
-    m_series.clear();
-    if (m_barChart) {
-        m_barChart->detach();
-        delete m_barChart;
-        m_barChart = nullptr;
-    }
-    m_pointCurve.clear();
-    m_pointPosition.clear();
+    m_state->clearSeriesItems();
 }
 
 void Property::removeSeriesItem(QwtPlotItem* item, int kind)
 {
-    auto it = m_series.find(kind);
-    if (it == m_series.end())
-        return;
-    for (auto e = it->begin(); e != it->end(); ++e) {
-        if (e.value() == item) {
-            m_tree->removeKey(e.key());
-            it->erase(e);
-            return;
-        }
-    }
+    m_state->removeSeriesItem(item, kind);
 }
 
 void Property::removeSymbolCurveItems(SymbolCurve*)
@@ -667,10 +123,37 @@ void Property::showDotPropertyWidget(QString)
 
 QPointF Property::plotToCanvas(const QPointF& p) const
 {
-    if (!m_plot)
-        return p;
-    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).transform(p.x()),
-                   m_plot->canvasMap(QwtPlot::yLeft).transform(p.y()));
+    return m_state->plotToCanvas(p);
+}
+
+void Property::addLineSlot(QwtPlotCurve* curve)
+{
+    m_state->addLineSlot(curve);
+}
+
+void Property::addDotSlot(QwtPlotCurve* curve)
+{
+    m_state->addDotSlot(curve);
+}
+
+void Property::addAreaSlot(QwtPlotCurve* curve)
+{
+    m_state->addAreaSlot(curve);
+}
+
+void Property::addStickSlot(QwtPlotCurve* curve)
+{
+    m_state->addStickSlot(curve);
+}
+
+void Property::addBarSlot(int count, QwtPlotMultiBarChart* chart)
+{
+    m_state->addBarSlot(count, chart);
+}
+
+void Property::addSpectrogramSlot()
+{
+    m_state->addSpectrogramSlot();
 }
 
 void Property::addObjItemSlot(PlotCurve*)
@@ -685,21 +168,29 @@ void Property::currentSelectedSlot(QwtPlotItem*)
 {
 }
 
+void Property::dataSelected(QPointF point)
+{
+    m_state->dataSelected(point);
+}
+
+void Property::markWithRect(QPointF from, QPointF to)
+{
+    m_state->markWithRect(from, to);
+}
+
+void Property::unmarkWithRect(QPointF from, QPointF to)
+{
+    m_state->unmarkWithRect(from, to);
+}
+
+void Property::reverseMarkSlot()
+{
+    m_state->reverseMarkSlot();
+}
+
 void Property::renderAntialiasedSlot(int state)
 {
-    const bool on = state == Qt::Checked;
-    if (m_plot) {
-        const QwtPlotItemList items = m_plot->itemList();
-        for (QwtPlotItem* item : items) {
-            const int rtti = item->rtti();
-            if (rtti == QwtPlotItem::Rtti_PlotCurve || rtti == QwtPlotItem::Rtti_PlotMultiBarChart)
-                item->setRenderHint(QwtPlotItem::RenderAntialiased, on);
-        }
-    }
-    if (m_node && m_node->getCanvasProperty())
-        m_node->getCanvasProperty()->antialiased = on;
-    if (m_plot)
-        m_plot->replot();
+    m_state->setAntialiased(state == Qt::Checked);
 }
 
 void Property::slot_legendChecked(const QVariant&, bool, int)

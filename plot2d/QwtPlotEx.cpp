@@ -39,7 +39,6 @@
 #include "nodes/props/axisXProperty.h"
 #include "nodes/props/axisYProperty.h"
 #include <cmath>
-#include <map>
 #include "nodes/settings/nodePreferenceValue.h"
 #include <qwt_column_symbol.h>
 #include <qwt_legend.h>
@@ -59,10 +58,11 @@
 
 #include "plot2d/ColorMap.h"
 #include "qwtext/GuidTag.h"
-#include "plot2d/MatrixSubSetSeriesData.h"
 #include "plot2d/PlotPicker.h"
+#include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
 #include "plot2d/PropertyTreeView.h"
+#include "plot2d/SeriesExtractor.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "qwtext/ScaleDraw.h"
 #include "plot2d/SpectrogramData.h"
@@ -120,30 +120,6 @@ QString classTitle(double v)
     return QStringLiteral("%1").arg(v, 0, 'g', 6);
 }
 
-// Orders class values ascending with NaN as its own, last class.
-struct ClassLess
-{
-    bool operator()(double a, double b) const
-    {
-        if (std::isnan(a))
-            return false;
-        if (std::isnan(b))
-            return true;
-        return a < b;
-    }
-};
-
-using ClassRows = std::map<double, QVector<int>, ClassLess>;
-
-// The row indices of each distinct class value, classes ascending.
-ClassRows rowsByClass(const arma::vec& classValues)
-{
-    ClassRows classes;
-    for (arma::uword r = 0; r < classValues.n_elem; ++r)
-        classes[classValues(r)].append(static_cast<int>(r));
-    return classes;
-}
-
 } // namespace
 
 QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(parent), m_node(node)
@@ -159,15 +135,16 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_picker->setRubberBandPen(QPen(QColor(Qt::black)));
         m_picker->setTrackerMode(QwtPicker::AlwaysOff);
         setCentralView(m_plot);
-        m_property = new Property(node, m_picker, m_plot, m_canvas, m_grid, nullptr, nullptr);
+        m_plotState = new PlotState(node, m_plot, m_picker);
+        m_property = new Property(m_plotState, m_picker, m_canvas, m_grid, nullptr);
         build2DMenu();
 
-        connect(this, &QwtPlotEx::addLineSignal, m_property, &Property::addLineSlot);
-        connect(this, &QwtPlotEx::addDotSignal, m_property, &Property::addDotSlot);
-        connect(this, &QwtPlotEx::addStickSignal, m_property, &Property::addStickSlot);
-        connect(this, &QwtPlotEx::addAreaSignal, m_property, &Property::addAreaSlot);
-        connect(this, &QwtPlotEx::addBarSignal, m_property, &Property::addBarSlot);
-        connect(this, &QwtPlotEx::addSpectrogramSignal, m_property, &Property::addSpectrogramSlot);
+        connect(this, &QwtPlotEx::addLineSignal, m_plotState, &PlotState::addLineSlot);
+        connect(this, &QwtPlotEx::addDotSignal, m_plotState, &PlotState::addDotSlot);
+        connect(this, &QwtPlotEx::addStickSignal, m_plotState, &PlotState::addStickSlot);
+        connect(this, &QwtPlotEx::addAreaSignal, m_plotState, &PlotState::addAreaSlot);
+        connect(this, &QwtPlotEx::addBarSignal, m_plotState, &PlotState::addBarSlot);
+        connect(this, &QwtPlotEx::addSpectrogramSignal, m_plotState, &PlotState::addSpectrogramSlot);
         connect(m_picker, &PlotPicker::zoomOffSignal, this, &QwtPlotEx::zoomStateOff);
         connect(this, &QwtPlotEx::letPropertyTreeEmitSignal, m_property->propertyTree(),
                 &PropertyTreeView::selectedIndex);
@@ -202,12 +179,14 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_spectrogram = new TaggedSpectrogram();
     plotByCurveType();
 
-    if (m_property && node) {
-        if (!node->isResultPlot())
+    if (m_plotState && node) {
+        if (!node->isResultPlot()) {
+            m_plotState->restoreMarks();
             m_property->createDotRootWidget();
+        }
         CanvasProperty* canvas = node->getCanvasProperty();
         if (canvas)
-            m_property->renderAntialiasedSlot(canvas->antialiased ? 2 : 0);
+            m_plotState->setAntialiased(canvas->antialiased);
     }
 }
 
@@ -219,6 +198,8 @@ QwtPlotEx::~QwtPlotEx()
     }
     delete m_property;
     m_property = nullptr;
+    delete m_plotState;     // its marker curves, before the plot goes
+    m_plotState = nullptr;
     delete m_menu2D;
     if (m_spectrogram && !m_spectrogram->plot())
         delete m_spectrogram;
@@ -302,7 +283,7 @@ void QwtPlotEx::createRangeAction()
         return;
     }
     NodeMatrix* matrix = m_node->getParentMatrix();
-    const QStringList marked = m_property ? m_property->m_markSymbols.keys() : QStringList();
+    const QStringList marked = m_plotState ? m_plotState->markedGuids() : QStringList();
     if (!matrix || marked.isEmpty())
         return;     // nothing marked: nothing to make a set of
     const QSet<QString> wanted(marked.begin(), marked.end());
@@ -568,16 +549,6 @@ void QwtPlotEx::plotScatter()
     m_plot->replot();
 }
 
-void QwtPlotEx::titleList(int choice, int rowColType, QStringList& titles) const
-{
-    if (!m_property)
-        return;
-    if (rowColType == 1)
-        m_property->colScatterLabels(titles, choice - 1);
-    else
-        m_property->rowScatterLabels(titles, choice - 1);
-}
-
 void QwtPlotEx::plotSeries(SeriesKind kind, int R)
 {
     if (R != 0 && R != 1)
@@ -607,23 +578,15 @@ void QwtPlotEx::plotSeries(SeriesKind kind, int R)
         choice = recordOr(m_node->getStickRootProperty(), stickFallback)->titleSource;
         break;
     }
+    const SeriesExtractor series(m_node);
     QStringList titles;
-    titleList(choice, R, titles);
+    series.titles(choice, R, titles);
 
-    const QString key = m_node->getAxisXKey();
-    enum { Running, Numeric, Label } mode = Running;
-    int xSource = 0;
+    const SeriesExtractor::XMode mode = series.xMode();
+    const int xSource = series.xSource(R);
     QStringList labels;
-    if (key == PlotInterface::numberFromOneKey()) {
-        mode = Running;
-    } else if (m_node->isAxisXNumeric()) {
-        mode = Numeric;
-        const NodeMatrix* parent = m_node->getParentMatrix();
-        const int pos = parent ? (R == 1 ? parent->getYcolGUIDs() : parent->getXrowGUIDs()).indexOf(key) : -1;
-        xSource = pos + 1;
-    } else {
-        mode = Label;
-        axisXLabels(labels);
+    if (mode == SeriesExtractor::XLabel) {
+        series.axisXLabels(labels);
         labels.prepend(QString());
     }
 
@@ -632,15 +595,10 @@ void QwtPlotEx::plotSeries(SeriesKind kind, int R)
         auto* curve = new TaggedCurve(titles.value(i, QString::number(i + 1)));
         const QString guid = guids.value(i);
         curve->setGuid(guid);
-        double ySign = 1, xOff = 0, yOff = 0;
         switch (kind) {
         case KindLine:
             if (auto* p = m_node->findProperty<LineProperty>(guid))
                 applyLineProperty(p, curve);
-            if (C == 2 && i == 1 && lineRoot->opposite)
-                ySign = -1;
-            xOff = lineRoot->xPercent * lineRoot->xSpan * 0.01 * i;
-            yOff = lineRoot->yPercent * lineRoot->ySpan * 0.01 * i;
             break;
         case KindDot:
             if (auto* p = m_node->findProperty<DotProperty>(guid))
@@ -659,7 +617,7 @@ void QwtPlotEx::plotSeries(SeriesKind kind, int R)
         // pixel, and clip to the canvas.
         curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
         curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
-        curve->setSamples(new MatrixSubSetSeriesData(m_node, R, i, xSource, xOff, yOff, static_cast<int>(ySign)));
+        curve->setSamples(series.seriesData(R, i, C, xSource, kind == KindLine ? lineRoot : nullptr));
         curve->attach(m_plot);
         switch (kind) {
         case KindLine:
@@ -677,69 +635,25 @@ void QwtPlotEx::plotSeries(SeriesKind kind, int R)
         }
     }
 
-    if (mode == Running && kind != KindLine) {
+    if (mode == SeriesExtractor::XRunning && kind != KindLine) {
         m_plot->setAxisScale(QwtPlot::xBottom, 0, P);
         m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
     } else {
         m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
         m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
-        if (mode == Label)
+        if (mode == SeriesExtractor::XLabel)
             m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(labels));
     }
 }
 
 void QwtPlotEx::axisXLabels(QStringList& labels) const
 {
-    labels.clear();
-    const NodeMatrix* parent = m_node ? m_node->getParentMatrix() : nullptr;
-    if (!parent)
-        return;
-    const QString key = m_node->getAxisXKey();
-    const int R = m_node->getPlotRowColType();
-    if (R == 1) {
-        const int c = parent->getRowNamesGUIDs().indexOf(key);
-        if (c < 0 || c >= parent->getRowNames().size())
-            return;
-        const QStringList& names = parent->getRowNames().at(c);
-        for (int i = 0; i < m_node->getMatRowNum(); ++i) {
-            const int j = m_node->parentRow(i);
-            labels << (j >= 0 && j < names.size() ? names.at(j) : QString());
-        }
-    } else {
-        const int c = parent->getColNamesGUIDs().indexOf(key);
-        if (c < 0 || c >= parent->getColNames().size())
-            return;
-        const QStringList& names = parent->getColNames().at(c);
-        for (int i = 0; i < m_node->getMatColNum(); ++i) {
-            const int j = m_node->parentCol(i);
-            labels << (j >= 0 && j < names.size() ? names.at(j) : QString());
-        }
-    }
+    SeriesExtractor(m_node).axisXLabels(labels);
 }
 
 void QwtPlotEx::axisXValues(arma::vec& values) const
 {
-    const NodeMatrix* parent = m_node ? m_node->getParentMatrix() : nullptr;
-    values.reset();
-    if (!parent)
-        return;
-    const QString key = m_node->getAxisXKey();
-    const int R = m_node->getPlotRowColType();
-    std::vector<double> out;
-    if (R == 1) {
-        const int c = parent->getYcolGUIDs().indexOf(key);
-        if (c < 0)
-            return;
-        for (int i = 0; i < m_node->getMatRowNum(); ++i)
-            out.push_back(m_node->getY(i, c));
-    } else {
-        const int c = parent->getXrowGUIDs().indexOf(key);
-        if (c < 0)
-            return;
-        for (int j = 0; j < m_node->getMatColNum(); ++j)
-            out.push_back(m_node->getX(c, j));
-    }
-    values = arma::vec(out);
+    SeriesExtractor(m_node).axisXValues(values);
 }
 
 void QwtPlotEx::plotBar()
@@ -775,9 +689,10 @@ void QwtPlotEx::plotBarSeries(int R)
     const int cols = m_node->getMatColNum();
     const int S = R == 1 ? cols : rows;
     const int G = R == 1 ? rows : cols;
+    const SeriesExtractor series(m_node);
     std::unique_ptr<BarRootProperty> fallback;
     QStringList titles;
-    titleList(recordOr(m_node->getBarRootProperty(), fallback)->titleSource, R, titles);
+    series.titles(recordOr(m_node->getBarRootProperty(), fallback)->titleSource, R, titles);
     QList<QwtText> barTitles;
     for (int k = 0; k < S; ++k)
         barTitles << QwtText(titles.value(k, QString::number(k + 1)));
@@ -787,11 +702,7 @@ void QwtPlotEx::plotBarSeries(int R)
     for (int k = 0; k < S; ++k)
         if (auto* p = m_node->findProperty<BarProperty>(guids.value(k)))
             applyBarProperty(p, k);
-    QVector<QVector<double>> samples(G, QVector<double>(S));
-    for (int g = 0; g < G; ++g)
-        for (int k = 0; k < S; ++k)
-            samples[g][k] = R == 1 ? m_node->getMatData(g, k) : m_node->getMatData(k, g);
-    m_barChart->setSamples(samples);
+    m_barChart->setSamples(series.barSamples(R));
     emit addBarSignal(S, m_barChart);
     QStringList groupLabels;
     for (int g = 0; g < G; ++g)
@@ -804,29 +715,15 @@ void QwtPlotEx::plotBarSeries(int R)
 
 bool QwtPlotEx::symbolColumnValues(arma::vec& values) const
 {
-    values.reset();
-    const NodeMatrix* parent = m_node ? m_node->getParentMatrix() : nullptr;
-    if (!parent)
-        return false;
-    const int c = parent->getYcolGUIDs().indexOf(m_node->getSymbolColumnKey());
-    if (c < 0)
-        return false;
-    // The points follow the subset's row order, so the class values do too.
-    const int n = m_node->getMatRowNum();
-    values.set_size(n);
-    for (int i = 0; i < n; ++i)
-        values(i) = m_node->getY(i, c);
-    return true;
+    return SeriesExtractor(m_node).symbolColumnValues(values);
 }
 
 void QwtPlotEx::registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions)
 {
-    if (!m_property)
+    if (!m_plotState)
         return;
-    for (int r = 0; r < curveOfPoint.size(); ++r) {
-        m_property->m_pointCurve.insert(r, curveOfPoint.at(r));
-        m_property->m_pointPosition.insert(r, positions.at(r));
-    }
+    for (int r = 0; r < curveOfPoint.size(); ++r)
+        m_plotState->registerPoint(r, curveOfPoint.at(r), positions.at(r));
 }
 
 void QwtPlotEx::plotInternalScatter()
@@ -836,7 +733,7 @@ void QwtPlotEx::plotInternalScatter()
     if (cols <= 0)
         return;
     QVector<double> x, y;
-    columnPairSamples(0, cols > 1 ? 1 : 0, x, y);
+    SeriesExtractor(m_node).columnPair(0, cols > 1 ? 1 : 0, x, y);
     if (m_node->getInteriorScatterColGUIDs().isEmpty())
         m_node->setInteriorScatterColGUIDs();
     QwtPlotCurve* curve = addScatterCurve(QStringLiteral("%1").arg(1),
@@ -855,31 +752,23 @@ void QwtPlotEx::plotInternalScatterByClass()
     const int cols = m_node->getMatColNum();
     if (cols <= 0)
         return;
-    const int yc = cols > 1 ? 1 : 0;
-    arma::vec c;
-    if (!symbolColumnValues(c) || static_cast<int>(c.n_elem) != rows)
-        return;
     // Distinct class values ascending; NaN (no class value) is a class of its
     // own, drawn last.
-    const ClassRows classes = rowsByClass(c);
-    const int K = static_cast<int>(classes.size());
-    if (m_node->getInteriorScatterColGUIDs().size() < K)
+    QVector<SeriesExtractor::ClassPoints> classes;
+    if (!SeriesExtractor(m_node).classPairs(0, cols > 1 ? 1 : 0, classes))
+        return;
+    if (m_node->getInteriorScatterColGUIDs().size() < classes.size())
         m_node->setInteriorScatterColGUIDs();
     const QStringList guids = m_node->getInteriorScatterColGUIDs();
     QVector<QwtPlotCurve*> of(rows, nullptr);
     QVector<int> pos(rows, 0);
-    int k = 0;
-    for (const auto& cls : classes) {
-        QVector<double> x, y;
-        for (int r : cls.second) {
-            pos[r] = x.size();
-            x << m_node->getMatData(r, 0);
-            y << m_node->getMatData(r, yc);
+    for (int k = 0; k < classes.size(); ++k) {
+        const SeriesExtractor::ClassPoints& cls = classes.at(k);
+        QwtPlotCurve* curve = addScatterCurve(classTitle(cls.value), guids.value(k), cls.x, cls.y);
+        for (int i = 0; i < cls.rows.size(); ++i) {
+            of[cls.rows.at(i)] = curve;
+            pos[cls.rows.at(i)] = i;
         }
-        QwtPlotCurve* curve = addScatterCurve(classTitle(cls.first), guids.value(k), x, y);
-        for (int r : cls.second)
-            of[r] = curve;
-        ++k;
     }
     registerPoints(of, pos);
     autoScaleAxes();
@@ -891,7 +780,7 @@ void QwtPlotEx::plotInternalScatterRows()
     if (rows <= 0)
         return;
     QVector<double> x, y;
-    rowPairSamples(0, rows > 1 ? 1 : 0, x, y);
+    SeriesExtractor(m_node).rowPair(0, rows > 1 ? 1 : 0, x, y);
     addScatterCurve(QStringLiteral("%1").arg(1), m_node->getGUIDs().value(0), x, y);
     autoScaleAxes();
     if (m_zoomer)
@@ -910,28 +799,6 @@ QwtPlotCurve* QwtPlotEx::addScatterCurve(const QString& title, const QString& gu
     m_scatterCurves.append(curve);
     emit addDotSignal(curve);
     return curve;
-}
-
-void QwtPlotEx::columnPairSamples(int xCol, int yCol, QVector<double>& x, QVector<double>& y) const
-{
-    const int rows = m_node->getMatRowNum();
-    x.resize(rows);
-    y.resize(rows);
-    for (int r = 0; r < rows; ++r) {
-        x[r] = m_node->getMatData(r, xCol);
-        y[r] = m_node->getMatData(r, yCol);
-    }
-}
-
-void QwtPlotEx::rowPairSamples(int xRow, int yRow, QVector<double>& x, QVector<double>& y) const
-{
-    const int cols = m_node->getMatColNum();
-    x.resize(cols);
-    y.resize(cols);
-    for (int j = 0; j < cols; ++j) {
-        x[j] = m_node->getMatData(xRow, j);
-        y[j] = m_node->getMatData(yRow, j);
-    }
 }
 
 void QwtPlotEx::autoScaleAxes()
@@ -966,8 +833,8 @@ void QwtPlotEx::showSpectrogram()
 void QwtPlotEx::applyAntialiasing()
 {
     CanvasProperty* canvas = m_node ? m_node->getCanvasProperty() : nullptr;
-    if (m_property && canvas)
-        m_property->renderAntialiasedSlot(canvas->antialiased ? 2 : 0);
+    if (m_plotState && canvas)
+        m_plotState->setAntialiased(canvas->antialiased);
 }
 
 void QwtPlotEx::plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlotCurve::CurveStyle style)
@@ -1249,19 +1116,21 @@ void QwtPlotEx::slot_deletedGUIDs(QStringList, bool)
 {
     if (!m_plot)
         return;
-    if (m_property)
-        m_property->clearSeriesItems();
+    if (m_plotState)
+        m_plotState->clearSeriesItems();
     m_barChart = nullptr;     // deleted with the series items
     m_scatterCurves.clear();
     plotByCurveType();
-    if (m_property && m_property->m_markKindCombo) {
+    if (m_plotState && m_plotState->m_markKindCombo) {
         QStringList marked = m_node ? m_node->getMarkedGUIDs() : QStringList();
-        if (!m_property->m_markSymbols.isEmpty())
-            marked = m_property->m_markSymbols.keys();
-        m_property->markThis(marked, m_property->m_markKindCombo->currentIndex() == 0);
+        if (!m_plotState->m_markSymbols.isEmpty())
+            marked = m_plotState->markedGuids();
+        m_plotState->markThis(marked, m_plotState->m_markKindCombo->currentIndex() == 0);
     }
-    if (m_property) {
-        m_property->createDotRootWidget();
+    if (m_plotState) {
+        m_plotState->restoreMarks();
+        if (m_property)
+            m_property->createDotRootWidget();
         applyAntialiasing();
     }
 }
@@ -1303,41 +1172,34 @@ void QwtPlotEx::indexXYChangedSlot(int xIndex, int yIndex)
         return;
     const int rows = m_node->getMatRowNum();
     const int cols = m_node->getMatColNum();
+    const SeriesExtractor series(m_node);
     if (m_node->getPlotRowColType() != 0) {
         if (xIndex >= cols || yIndex >= cols)
             return;
-        QVector<double> X, Y;
-        columnPairSamples(xIndex, yIndex, X, Y);
-        arma::vec c;
-        if (!m_node->getSymbolColumnKey().isEmpty() && symbolColumnValues(c) && static_cast<int>(c.n_elem) == rows) {
-            const ClassRows classes = rowsByClass(c);
-            int k = 0;
-            for (const auto& cls : classes) {
-                if (k >= m_scatterCurves.size())
-                    break;
-                QVector<double> x, y;
-                for (int r : cls.second) {
-                    x << X[r];
-                    y << Y[r];
-                }
-                m_scatterCurves[k++]->setSamples(x, y);
-            }
+        QVector<SeriesExtractor::ClassPoints> classes;
+        if (!m_node->getSymbolColumnKey().isEmpty() && series.classPairs(xIndex, yIndex, classes)) {
+            for (int k = 0; k < classes.size() && k < m_scatterCurves.size(); ++k)
+                m_scatterCurves[k]->setSamples(classes.at(k).x, classes.at(k).y);
         } else if (!m_scatterCurves.isEmpty()) {
+            QVector<double> X, Y;
+            series.columnPair(xIndex, yIndex, X, Y);
             m_scatterCurves[0]->setSamples(X, Y);
         }
     } else if (m_scatterCurves.size() == 1 && xIndex < rows && yIndex < rows) {
         QVector<double> X, Y;
-        rowPairSamples(xIndex, yIndex, X, Y);
+        series.rowPair(xIndex, yIndex, X, Y);
         m_scatterCurves[0]->setSamples(X, Y);
     }
     autoScaleAxes();
     if (m_zoomer)
         m_zoomer->setZoomBase(true);
-    if (m_property) {
-        QStringList marked = m_property->m_markSymbols.keys();
-        const bool rowsMarked = m_property->m_markKindCombo ? m_property->m_markKindCombo->currentIndex() == 0 : true;
-        m_property->markThis(marked, rowsMarked);
-        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
+    if (m_plotState) {
+        const QStringList marked = m_plotState->markedGuids();
+        const bool rowsMarked =
+            m_plotState->m_markKindCombo ? m_plotState->m_markKindCombo->currentIndex() == 0 : true;
+        m_plotState->markThis(marked, rowsMarked);
     }
+    if (m_property)
+        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
     m_plot->replot();
 }

@@ -7,6 +7,7 @@
 #include <qwt_plot_curve.h>
 
 class PlotPicker;
+class PlotState;
 class Property;
 class QAction;
 class QMenu;
@@ -31,9 +32,10 @@ class StickProperty;
 } // namespace KVB
 
 // The widget that shows one plot node: a QwtPlot styled from the node's
-// style records, with picker, zoomer, panner, magnifier, property editor and
-// legend, drawing the node's curves by its curve type. Result windows draw
-// their own curves through plotThis.
+// style records, with picker, zoomer, panner, magnifier, the plot's state
+// (series, marks; PlotState), property editor and legend, arranging the
+// node's curves by its curve type from the series SeriesExtractor reads out
+// of the node. Result windows draw their own curves through plotThis.
 class QwtPlotEx : public QWidget
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
 
     QwtPlot* getPlot() const { return m_plot; }
     Property* getProperty() const { return m_property; }
+    // The plot's series, marks and registries (null in the 3-D modes).
+    PlotState* plotState() const { return m_plotState; }
     PlotPicker* getPlotPicker() const { return m_picker; }
     QwtPlotZoomerEx* getZoomer() const { return m_zoomer; }
     QwtPlotMultiBarChart* getBarChart() const { return m_barChart; }
@@ -139,13 +143,10 @@ private:
     void plotInternalScatterByClass();
     void plotInternalScatterRows();
     void setupSpectrogram();
-    void titleList(int choice, int rowColType, QStringList& titles) const;
     void applyAntialiasing();
     void registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions);
     QwtPlotCurve* addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
                                   const QVector<double>& y);
-    void columnPairSamples(int xCol, int yCol, QVector<double>& x, QVector<double>& y) const;
-    void rowPairSamples(int xRow, int yRow, QVector<double>& x, QVector<double>& y) const;
     void autoScaleAxes();
 
     QwtPlotZoomerEx* m_zoomer = nullptr;
@@ -164,6 +165,7 @@ private:
     QAction* m_textMenuAction = nullptr;
     QwtPlotCanvas* m_canvas = nullptr;
     QwtPlotGrid* m_grid = nullptr;
+    PlotState* m_plotState = nullptr;
     Property* m_property = nullptr;
     PlotPicker* m_picker = nullptr;
     QMenu* m_menu2D = nullptr;

@@ -1,0 +1,619 @@
+#include "plot2d/PlotState.h"
+
+#include "nodes/props/CanvasProperty.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/PlotInterface.h"
+#include <QAction>
+#include <QComboBox>
+#include <QSet>
+#include "qwtext/GuidTag.h"
+#include "qwtext/TaggedCurve.h"
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
+
+#include "plot2d/DeceiveWidget.h"
+#include "plot2d/MatrixSubSetSeriesData.h"
+#include "plot2d/NearestPoint.h"
+#include "plot2d/PlotPicker.h"
+
+using namespace KVB::Interfaces;
+
+PlotState::PlotState(NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotPicker* picker, QObject* parent)
+    : QObject(parent), m_node(node), m_plot(plot), m_picker(picker)
+{
+    if (m_picker) {
+        connect(m_picker, &PlotPicker::mousePressSignal, this, &PlotState::dataSelected);
+        if (DeceiveWidget* overlay = m_picker->overlay()) {
+            connect(overlay, &DeceiveWidget::mousePressedSignal, this, &PlotState::markWithRect);
+            connect(overlay, &DeceiveWidget::mousePressedSignal, this, &PlotState::unmarkWithRect);
+        }
+    }
+}
+
+PlotState::~PlotState()
+{
+    clearMarks();
+}
+
+void PlotState::restoreMarks()
+{
+    if (m_node && m_markSymbols.isEmpty() && !m_node->getMarkedGUIDs().isEmpty()) {
+        const QStringList marked = m_node->getMarkedGUIDs();
+        markThis(marked, m_node->isMarkedRows());
+    }
+}
+
+// ---------------------------------------------------------------- marking
+
+QwtSymbol* PlotState::newMarkSymbol()
+{
+    return new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::blue, Qt::BDiagPattern), QPen(Qt::red), QSize(10, 10));
+}
+
+bool PlotState::isResult() const
+{
+    return !m_node || m_node->isResultPlot();
+}
+
+bool PlotState::isInterior() const
+{
+    return m_node && m_node->getPlotCurveType() == PlotScatter && m_node->getExteriorPlotType() == 1;
+}
+
+int PlotState::rowColType() const
+{
+    return m_node ? m_node->getPlotRowColType() : -1;
+}
+
+int PlotState::markKind() const
+{
+    if (m_markKindCombo)
+        return m_markKindCombo->currentIndex() == 0 ? 0 : 1;
+    return m_node && m_node->getMarkKind() != 0 ? 1 : 0;
+}
+
+bool PlotState::curveWise(int kind) const
+{
+    const int R = rowColType();
+    return (R == 0 && kind == 0) || (R == 1 && kind == 1);
+}
+
+QStringList PlotState::pointGuids() const
+{
+    if (!m_node)
+        return QStringList();
+    return rowColType() == 0 ? m_node->getColGUIDs() : m_node->getRowGUIDs();
+}
+
+QList<QwtPlotCurve*> PlotState::seriesCurves(int kind) const
+{
+    QList<QwtPlotCurve*> out;
+    const auto it = m_series.constFind(kind);
+    if (it == m_series.constEnd())
+        return out;
+    for (QwtPlotItem* item : it.value())
+        out << static_cast<QwtPlotCurve*>(item);     // only curves are entered under these kinds
+    return out;
+}
+
+QList<QwtPlotCurve*> PlotState::markingCurves(bool forRectOrReverse) const
+{
+    const QList<QwtPlotCurve*> dots = seriesCurves(1);
+    if (!dots.isEmpty() && !(forRectOrReverse && isInterior()))
+        return dots;
+    for (int kind : {0, 3, 4}) {
+        const QList<QwtPlotCurve*> curves = seriesCurves(kind);
+        if (!curves.isEmpty())
+            return curves;
+    }
+    return {};
+}
+
+QwtPlotCurve* PlotState::newMarker() const
+{
+    auto* marker = new TaggedCurve(QString());     // no GUID: never hit as a series
+    marker->setItemAttribute(QwtPlotItem::Legend, false);
+    marker->setStyle(QwtPlotCurve::Dots);
+    marker->setSymbol(newMarkSymbol());
+    marker->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+    marker->setZ(25);     // over the series
+    return marker;
+}
+
+QPointF PlotState::canvasToPlot(const QPointF& p) const
+{
+    if (!m_plot)
+        return p;
+    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).invTransform(p.x()),
+                   m_plot->canvasMap(QwtPlot::yLeft).invTransform(p.y()));
+}
+
+QPointF PlotState::plotToCanvasRight(const QPointF& p) const
+{
+    if (!m_plot)
+        return p;
+    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).transform(p.x()),
+                   m_plot->canvasMap(QwtPlot::yRight).transform(p.y()));
+}
+
+void PlotState::clearMarks()
+{
+    for (QwtPlotCurve* marker : qAsConst(m_markSymbols)) {
+        if (!marker)
+            continue;
+        marker->detach();
+        delete marker;
+    }
+    m_markSymbols.clear();
+}
+
+bool PlotState::settleMarked(const QString& guid, bool remove)
+{
+    if (!m_markSymbols.contains(guid))
+        return false;
+    if (remove) {
+        QwtPlotCurve* marker = m_markSymbols.take(guid);
+        marker->detach();
+        delete marker;
+    }
+    return true;
+}
+
+void PlotState::attachMarker(const QString& guid, QwtPlotCurve* marker)
+{
+    marker->attach(m_plot);
+    m_markSymbols.insert(guid, marker);
+}
+
+bool PlotState::interiorPoint(int row, QPointF* point) const
+{
+    QwtPlotCurve* curve = m_pointCurve.value(row, nullptr);
+    const int pos = m_pointPosition.value(row, -1);
+    if (!curve || pos < 0 || static_cast<size_t>(pos) >= curve->dataSize())
+        return false;
+    *point = curve->sample(static_cast<size_t>(pos));
+    return true;
+}
+
+void PlotState::showMarks()
+{
+    syncNode();
+    replot();
+}
+
+void PlotState::removeAllMarks()
+{
+    clearMarks();
+    showMarks();
+}
+
+void PlotState::replot()
+{
+    if (m_plot)
+        m_plot->replot();
+}
+
+void PlotState::syncNode()
+{
+    if (isResult())
+        return;
+    const QStringList all = m_marksRows ? m_node->getRowGUIDs() : m_node->getColGUIDs();
+    QStringList ordered;
+    for (const QString& guid : all)
+        if (m_markSymbols.contains(guid))
+            ordered << guid;
+    m_node->setMarkedGUIDs(ordered);
+    m_node->setMarkedRows(m_marksRows);
+}
+
+void PlotState::markCurve(QwtPlotCurve* curve, bool remove, bool add)
+{
+    if (!curve || !m_plot || curve->dataSize() == 0)
+        return;
+    const QString guid = QwtExt::getGUID(curve);
+    if (guid.isEmpty())
+        return;
+    if (settleMarked(guid, remove) || !add)
+        return;
+    QwtPlotCurve* marker = newMarker();
+    marker->setAxes(curve->xAxis(), curve->yAxis());
+    // A curve that reads the matrix live gets a marker that reads it too.
+    if (auto* live = dynamic_cast<const MatrixSubSetSeriesData*>(curve->data())) {
+        marker->setData(live->clone());
+    } else {
+        QVector<QPointF> points;
+        points.reserve(static_cast<int>(curve->dataSize()));
+        for (size_t i = 0; i < curve->dataSize(); ++i)
+            points << curve->sample(i);
+        marker->setSamples(points);
+    }
+    attachMarker(guid, marker);
+}
+
+void PlotState::markPointsOfGuid(const QString& guid, int index, bool remove, bool add)
+{
+    if (!m_plot || guid.isEmpty() || index < 0)
+        return;
+    if (settleMarked(guid, remove) || !add)
+        return;
+    QVector<QPointF> points;
+    if (isInterior() && rowColType() == 1) {
+        QPointF p;
+        if (interiorPoint(index, &p))
+            points << p;
+    } else {
+        for (QwtPlotCurve* curve : markingCurves(false)) {
+            if (static_cast<size_t>(index) >= curve->dataSize())
+                continue;
+            QPointF p = curve->sample(static_cast<size_t>(index));
+            if (curve->yAxis() == QwtPlot::yRight)
+                p = canvasToPlot(plotToCanvasRight(p));
+            points << p;
+        }
+    }
+    if (points.isEmpty())
+        return;
+    QwtPlotCurve* marker = newMarker();
+    marker->setSamples(points);
+    attachMarker(guid, marker);
+}
+
+void PlotState::markPoint(const QPointF& point, const QString& guid, bool remove, bool add)
+{
+    if (!m_plot || guid.isEmpty())
+        return;
+    if (settleMarked(guid, remove) || !add)
+        return;
+    QwtPlotCurve* marker = newMarker();
+    marker->setSamples(QVector<QPointF>{point});
+    attachMarker(guid, marker);
+}
+
+void PlotState::markThis(const QStringList& guids, bool isRow)
+{
+    if (isResult() || markingCurves(false).isEmpty())
+        return;
+    clearMarks();
+    m_marksRows = isRow;
+    const QSet<QString> wanted(guids.begin(), guids.end());
+    const int R = rowColType();
+    const bool pointWise = (isRow && R == 1) || (!isRow && R == 0);
+    if (pointWise) {
+        const QStringList own = isRow ? m_node->getRowGUIDs() : m_node->getColGUIDs();
+        for (int i = 0; i < own.size(); ++i)
+            if (wanted.contains(own.at(i)))
+                markPointsOfGuid(own.at(i), i, true, true);
+    } else if (R == 0 || R == 1) {
+        for (QwtPlotCurve* curve : markingCurves(false))
+            if (wanted.contains(QwtExt::getGUID(curve)))
+                markCurve(curve, true, true);
+    }
+    showMarks();
+}
+
+void PlotState::dataSelected(QPointF point)
+{
+    if (m_markOneByOneAction && m_markOneByOneAction->isChecked() && !isResult())
+        markOneByOne(point);
+}
+
+void PlotState::markOneByOne(const QPointF& pos)
+{
+    if (isResult())
+        return;
+    const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
+    runMarking([&] { return markOneByOneInteriorScatter(pixel); }, false,
+               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
+                   auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
+                   // Scatter curves are dots; the others are searched as lines.
+                   const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
+                   QwtPlotCurve* hit = nullptr;
+                   int index = -1;
+                   if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index,
+                                                          accept))
+                       return false;
+                   if (wholeCurves) {
+                       markCurve(hit, true, true);
+                   } else {
+                       const QStringList guids = pointGuids();
+                       if (index >= 0 && index < guids.size())
+                           markPointsOfGuid(guids.at(index), index, true, true);
+                   }
+                   return true;
+               });
+}
+
+void PlotState::runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                          const std::function<bool(const QList<QwtPlotCurve*>&, bool)>& onCurves)
+{
+    const int kind = markKind();
+    m_marksRows = kind == 0;
+    if (!interior()) {
+        const QList<QwtPlotCurve*> curves = markingCurves(forRectOrReverse);
+        if (curves.isEmpty() || !onCurves(curves, curveWise(kind)))
+            return;
+    }
+    showMarks();
+}
+
+bool PlotState::markOneByOneInteriorScatter(const QPoint& pos)
+{
+    if (isResult() || !isInterior())
+        return false;
+    const int R = rowColType();
+    const int kind = markKind();
+    if (R == 0 && kind == 1) {
+        const QList<QwtPlotCurve*> dots = seriesCurves(1);
+        const QSet<const QwtPlotCurve*> own(dots.begin(), dots.end());
+        QwtPlotCurve* hit = nullptr;
+        int index = -1;
+        const QStringList cols = m_node->getColGUIDs();
+        if (PlotSearch::findNearestCurvePoint(m_plot, pos.x(), pos.y(), 1, &hit, &index,
+                                              [&own](const QwtPlotCurve* c) { return own.contains(c); }) &&
+            index >= 0 && index < cols.size() && static_cast<size_t>(index) < hit->dataSize())
+            markPoint(hit->sample(static_cast<size_t>(index)), cols.at(index), true, true);
+    } else if (R == 1 && kind == 0) {
+        QList<QwtPlotCurve*> curves;
+        for (QwtPlotCurve* c : qAsConst(m_pointCurve))
+            if (!curves.contains(c))
+                curves << c;
+        QwtPlotCurve* hit = nullptr;
+        int index = -1;
+        if (PlotSearch::findNearestPointOnCurves(curves, pos.x(), pos.y(), &hit, &index)) {
+            const QStringList rows = m_node->getRowGUIDs();
+            for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
+                if (it.value() != hit || m_pointPosition.value(it.key(), -1) != index)
+                    continue;
+                if (it.key() < rows.size() && !rows.at(it.key()).isEmpty())
+                    markPoint(hit->sample(static_cast<size_t>(index)), rows.at(it.key()), true, true);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void PlotState::markWithRect(QPointF from, QPointF to)
+{
+    markWithRectangle(from, to, true);
+}
+
+void PlotState::unmarkWithRect(QPointF from, QPointF to)
+{
+    markWithRectangle(from, to, false);
+}
+
+namespace {
+inline bool insideRect(const QRectF& r, const QPointF& p)
+{
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+} // namespace
+
+void PlotState::markWithRectangle(QPointF from, QPointF to, bool mark)
+{
+    if (isResult())
+        return;
+    const QRectF rect(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    const DeceiveWidget* overlay = m_picker ? m_picker->overlay() : nullptr;
+    const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
+    if (!own || !own->isChecked())
+        return;
+    runMarking([&] { return markRectInteriorScatter(rect, mark); }, true,
+               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   if (wholeCurves) {
+                       for (QwtPlotCurve* curve : curves) {
+                           for (size_t i = 0; i < curve->dataSize(); ++i) {
+                               if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
+                                   markCurve(curve, !mark, mark);
+                                   break;
+                               }
+                           }
+                       }
+                       return true;
+                   }
+                   // Every curve has its points at the same x positions: the
+                   // first one tells which points lie in the rectangle's x span.
+                   const QStringList guids = pointGuids();
+                   QwtPlotCurve* first = curves.first();
+                   const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
+                   for (size_t i = 0; i < n; ++i) {
+                       const double x = plotToCanvas(first->sample(i)).x();
+                       if (x >= rect.left() && x <= rect.right())
+                           markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
+                   }
+                   return true;
+               });
+}
+
+bool PlotState::markRectInteriorScatter(const QRectF& rect, bool mark)
+{
+    if (isResult() || !isInterior())
+        return false;
+    const int R = rowColType();
+    const int kind = markKind();
+    if (R == 1 && kind == 0) {
+        const QStringList rows = m_node->getRowGUIDs();
+        for (int i = 0; i < rows.size(); ++i) {
+            QPointF p;
+            if (!interiorPoint(i, &p))
+                continue;
+            const QPointF pix = plotToCanvas(p);
+            if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
+                markPoint(p, rows.at(i), !mark, mark);
+        }
+    } else if (R == 0 && kind == 1) {
+        const QStringList cols = m_node->getColGUIDs();
+        for (QwtPlotCurve* curve : seriesCurves(1)) {
+            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
+            for (size_t i = 0; i < n; ++i) {
+                const QPointF p = curve->sample(i);
+                if (insideRect(rect, plotToCanvas(p)))
+                    markPoint(p, cols.at(static_cast<int>(i)), !mark, mark);
+            }
+        }
+    }
+    return true;
+}
+
+void PlotState::reverseMarkSlot()
+{
+    if (isResult())
+        return;
+    runMarking([this] { return reverseMarkInteriorScatter(); }, true,
+               [this](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
+                   if (wholeCurves) {
+                       for (QwtPlotCurve* curve : curves)
+                           markCurve(curve, true, true);
+                   } else {
+                       const QStringList guids = pointGuids();
+                       for (int i = 0; i < guids.size(); ++i)
+                           markPointsOfGuid(guids.at(i), i, true, true);
+                   }
+                   return true;
+               });
+}
+
+bool PlotState::reverseMarkInteriorScatter()
+{
+    if (isResult() || !isInterior())
+        return false;
+    const int R = rowColType();
+    const int kind = markKind();
+    if (R == 0 && kind == 1) {
+        const QStringList cols = m_node->getColGUIDs();
+        for (QwtPlotCurve* curve : seriesCurves(1)) {
+            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
+            for (size_t i = 0; i < n; ++i)
+                markPoint(curve->sample(i), cols.at(static_cast<int>(i)), true, true);
+        }
+    } else if (R == 1 && kind == 0) {
+        const QStringList rows = m_node->getRowGUIDs();
+        for (int i = 0; i < rows.size(); ++i) {
+            QPointF p;
+            if (interiorPoint(i, &p))
+                markPoint(p, rows.at(i), true, true);
+        }
+    }
+    return true;
+}
+
+void PlotState::addSeries(int kind, QwtPlotCurve* curve)
+{
+    if (!curve)
+        return;
+    const QString key = QwtExt::getGUID(curve);
+    m_series[kind].insertMulti(key, curve);
+    emit itemKeyAdded(key);
+}
+
+void PlotState::addLineSlot(QwtPlotCurve* curve)
+{
+    addSeries(KindLine, curve);
+}
+
+void PlotState::addDotSlot(QwtPlotCurve* curve)
+{
+    addSeries(KindDot, curve);
+}
+
+void PlotState::addAreaSlot(QwtPlotCurve* curve)
+{
+    addSeries(KindArea, curve);
+}
+
+void PlotState::addStickSlot(QwtPlotCurve* curve)
+{
+    addSeries(KindStick, curve);
+}
+
+void PlotState::addBarSlot(int count, QwtPlotMultiBarChart* chart)
+{
+    setBarChart(count, chart);
+}
+
+void PlotState::setBarChart(int count, QwtPlotMultiBarChart* chart)
+{
+    m_barChart = chart;
+    for (int k = 0; k < count; ++k)
+        emit itemKeyAdded(QString::number(k + 1));
+}
+
+void PlotState::addSpectrogramSlot()
+{
+    m_hasSpectrogram = true;
+}
+
+void PlotState::registerPoint(int point, QwtPlotCurve* curve, int position)
+{
+    m_pointCurve.insert(point, curve);
+    m_pointPosition.insert(point, position);
+}
+
+void PlotState::clearSeriesItems()
+{
+    clearMarks();
+    for (auto kind = m_series.begin(); kind != m_series.end(); ++kind) {
+        for (QwtPlotItem* item : qAsConst(kind.value())) {
+            emit itemKeyRemoved(QwtExt::getGUID(item));
+            for (QwtPlotItem* label : m_labels.take(item)) {
+                label->detach();
+                delete label;
+            }
+            item->detach();
+            delete item;
+        }
+    }
+    m_series.clear();
+    if (m_barChart) {
+        m_barChart->detach();
+        delete m_barChart;
+        m_barChart = nullptr;
+    }
+    m_pointCurve.clear();
+    m_pointPosition.clear();
+}
+
+void PlotState::removeSeriesItem(QwtPlotItem* item, int kind)
+{
+    auto it = m_series.find(kind);
+    if (it == m_series.end())
+        return;
+    for (auto e = it->begin(); e != it->end(); ++e) {
+        if (e.value() == item) {
+            const QString key = e.key();
+            it->erase(e);
+            emit itemKeyRemoved(key);
+            return;
+        }
+    }
+}
+
+QPointF PlotState::plotToCanvas(const QPointF& p) const
+{
+    if (!m_plot)
+        return p;
+    return QPointF(m_plot->canvasMap(QwtPlot::xBottom).transform(p.x()),
+                   m_plot->canvasMap(QwtPlot::yLeft).transform(p.y()));
+}
+
+void PlotState::setAntialiased(bool on)
+{
+    if (m_plot) {
+        const QwtPlotItemList items = m_plot->itemList();
+        for (QwtPlotItem* item : items) {
+            const int rtti = item->rtti();
+            if (rtti == QwtPlotItem::Rtti_PlotCurve || rtti == QwtPlotItem::Rtti_PlotMultiBarChart)
+                item->setRenderHint(QwtPlotItem::RenderAntialiased, on);
+        }
+    }
+    if (m_node && m_node->getCanvasProperty())
+        m_node->getCanvasProperty()->antialiased = on;
+    if (m_plot)
+        m_plot->replot();
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+class PlotPicker;
+class QAction;
+class QComboBox;
+class QwtPlot;
+class QwtPlotCurve;
+class QwtPlotItem;
+class QwtPlotMultiBarChart;
+class QwtSymbol;
+class SymbolCurve;
+
+namespace KVB {
+namespace Interfaces {
+class NodeMatrixSubSetPlot;
+}
+} // namespace KVB
+
+// What one 2-D plot keeps about its items, apart from any editor: the series
+// by kind, one marker curve per marked GUID, the label and point registries,
+// and the marks themselves. The plot widget owns it and fills the series
+// registry while it draws; the picker's marking gestures land here; after
+// every change of the marks the node's marked list is written, which is how
+// a reopened window, the table half and the range commands see them.
+class PlotState : public QObject
+{
+    Q_OBJECT
+public:
+    // Series kinds of the registry.
+    enum Kind { KindLine = 0, KindDot = 1, KindArea = 3, KindStick = 4 };
+
+    // The pointers are kept, not owned. Marking gestures of the picker (and
+    // its rectangle overlay) are connected here.
+    PlotState(KVB::Interfaces::NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotPicker* picker,
+              QObject* parent = nullptr);
+    ~PlotState() override;
+
+    KVB::Interfaces::NodeMatrixSubSetPlot* node() const { return m_node; }
+    QwtPlot* plot() const { return m_plot; }
+
+    // Replaces the marks by the given GUIDs (rows or columns) and draws a
+    // marker over each marked curve or point.
+    void markThis(const QStringList& guids, bool isRow);
+    // Removes every mark.
+    void removeAllMarks();
+    // Marks kept in the node from an earlier opening come back on the plot
+    // (nothing when the plot shows marks already).
+    void restoreMarks();
+    QStringList markedGuids() const { return m_markSymbols.keys(); }
+    // The style every marker is drawn in: red-rimmed, blue-hatched circles.
+    static QwtSymbol* newMarkSymbol();
+
+    // Registers a series item drawn by the plot widget (kind as in Kind).
+    void addSeries(int kind, QwtPlotCurve* curve);
+    void setBarChart(int count, QwtPlotMultiBarChart* chart);
+    // Point `point` of an internal scatter is drawn at `position` of `curve`.
+    void registerPoint(int point, QwtPlotCurve* curve, int position);
+    // Detaches and deletes every series item (and the marks).
+    void clearSeriesItems();
+    // Drops the item from the registry of its kind (the item stays).
+    void removeSeriesItem(QwtPlotItem* item, int kind);
+    // Antialiasing of the curves and bars, stored in the node's canvas style.
+    void setAntialiased(bool on);
+
+    QPointF plotToCanvas(const QPointF& p) const;
+
+    // ---- read and written by the plot widget, the window and the editor
+    QMap<QString, QwtPlotCurve*> m_markSymbols;    // marked GUID -> its marker curve (owned)
+    QComboBox* m_markKindCombo = nullptr;          // 0 samples (rows), else variables
+    QAction* m_markOneByOneAction = nullptr;
+    QMap<QString, SymbolCurve*> m_symbolCurves;
+    QMap<QwtPlotItem*, QList<QwtPlotItem*>> m_labels;
+    QMap<int, QwtPlotCurve*> m_pointCurve;         // point number -> curve showing it
+    QMap<int, int> m_pointPosition;                // point number -> position in that curve
+    // Series items by kind (see Kind), key = GUID.
+    QMap<int, QMap<QString, QwtPlotItem*>> m_series;
+    QwtPlotMultiBarChart* m_barChart = nullptr;
+    bool m_hasSpectrogram = false;
+
+signals:
+    // A series (its GUID) or bar series (its number from 1) was registered,
+    // or a series dropped: the editor's tree follows these.
+    void itemKeyAdded(const QString& key);
+    void itemKeyRemoved(const QString& key);
+
+public slots:
+    void addLineSlot(QwtPlotCurve* curve);
+    void addAreaSlot(QwtPlotCurve* curve);
+    void addDotSlot(QwtPlotCurve* curve);
+    void addStickSlot(QwtPlotCurve* curve);
+    void addBarSlot(int count, QwtPlotMultiBarChart* chart);
+    void addSpectrogramSlot();
+    // A left press on the canvas (pixels): marks one by one while that
+    // action is checked.
+    void dataSelected(QPointF point);
+    void markWithRect(QPointF from, QPointF to);
+    void unmarkWithRect(QPointF from, QPointF to);
+    void reverseMarkSlot();
+
+private:
+    void clearMarks();
+    QList<QwtPlotCurve*> seriesCurves(int kind) const;
+    // The curves marks are taken from: the scatter curves unless the plot is
+    // an internal scatter (for rectangles and reverse), else the line, area
+    // or stick curves; empty when the plot has none.
+    QList<QwtPlotCurve*> markingCurves(bool forRectOrReverse) const;
+    bool isResult() const;
+    bool isInterior() const;
+    int rowColType() const;
+    // 0 samples, 1 variables.
+    int markKind() const;
+    // Whether the marks of `kind` cover whole curves (else single points).
+    bool curveWise(int kind) const;
+    QStringList pointGuids() const;
+    QwtPlotCurve* newMarker() const;
+    // When `guid` is marked: drops its marker if `remove` is set, and says
+    // true (nothing more to do); false when it is not marked.
+    bool settleMarked(const QString& guid, bool remove);
+    // Shows a new marker on the plot as the mark of `guid` (takes it).
+    void attachMarker(const QString& guid, QwtPlotCurve* marker);
+    // Where point `row` of an internal scatter is drawn; false when no
+    // curve shows it.
+    bool interiorPoint(int row, QPointF* point) const;
+    // The three mark operations: a marked GUID is unmarked when `remove` is
+    // set, an unmarked one marked when `add` is set.
+    void markCurve(QwtPlotCurve* curve, bool remove, bool add);
+    void markPointsOfGuid(const QString& guid, int index, bool remove, bool add);
+    void markPoint(const QPointF& point, const QString& guid, bool remove, bool add);
+    void markOneByOne(const QPointF& pos);
+    bool markOneByOneInteriorScatter(const QPoint& pos);
+    bool markRectInteriorScatter(const QRectF& rect, bool mark);
+    bool reverseMarkInteriorScatter();
+    void markWithRectangle(QPointF from, QPointF to, bool mark);
+    // One marking gesture: `interior` does it on an internal scatter (and
+    // says so); otherwise `onCurves` gets the curves marks are taken from
+    // and whether marks cover whole curves, and says whether it hit
+    // anything. The marks are shown after any gesture that did something.
+    void runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                    const std::function<bool(const QList<QwtPlotCurve*>& curves, bool wholeCurves)>& onCurves);
+    QPointF canvasToPlot(const QPointF& p) const;
+    QPointF plotToCanvasRight(const QPointF& p) const;
+    // Keeps the node's marked list in step with the marks shown.
+    void syncNode();
+    void replot();
+    // syncNode, then replot: ends every change of the marks.
+    void showMarks();
+
+    KVB::Interfaces::NodeMatrixSubSetPlot* m_node;
+    QwtPlot* m_plot;
+    PlotPicker* m_picker;
+    bool m_marksRows = true;
+};
