@@ -1,11 +1,9 @@
 #include "nodes/props/axisXProperty.h"
 
-#include "nodes/props/PropertyFields.h"
-
 namespace KVB {
 namespace Interfaces {
 
-axisXProperty::axisXProperty() = default;
+axisXProperty::axisXProperty() : AxisStyle2D(2) {}
 
 QString axisXProperty::typeKey() const
 {
@@ -15,15 +13,6 @@ QString axisXProperty::typeKey() const
 PropertyBase* axisXProperty::clone() const
 {
     return new axisXProperty(*this);
-}
-
-void axisXProperty::visitFields(PropertyFields& fields)
-{
-    fields.field(QStringLiteral("tittle"), tittle);
-    fields.font(QStringLiteral("axisFont"), axisFontFamily, axisFontPointSize, axisFontStyle, axisFontBold, axisFontUnderline, axisFontStrikeOut);
-    fields.font(QStringLiteral("tittleFont"), tittleFontFamily, tittleFontPointSize, tittleFontStyle, tittleFontBold, tittleFontUnderline, tittleFontStrikeOut);
-    fields.field(QStringLiteral("enabled"), enabled);
-    fields.field(QStringLiteral("axisId"), axisId, 0, 3);
 }
 
 } // namespace Interfaces

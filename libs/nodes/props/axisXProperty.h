@@ -1,41 +1,18 @@
 #pragma once
 
-#include <QString>
-
-#include "nodes/props/PropertyBase.h"
+#include "nodes/props/AxisStyle2D.h"
 
 namespace KVB {
 namespace Interfaces {
 
-// One x axis (by default the bottom one) of a 2-D plot: title text, tick-label
-// font, title font, visibility, and the QwtPlot axis the record styles (0
-// yLeft, 1 yRight, 2 xBottom, 3 xTop).
-class axisXProperty : public PropertyBase
+// One x axis (by default the bottom one) of a 2-D plot. Fields in AxisStyle2D.
+class axisXProperty : public AxisStyle2D
 {
 public:
     axisXProperty();
 
     QString typeKey() const override;
     PropertyBase* clone() const override;
-    void visitFields(PropertyFields& fields) override;
-
-    QString tittle;
-    // tick labels
-    QString axisFontFamily = QStringLiteral("Arial");
-    int axisFontPointSize = 9;
-    int axisFontStyle = 0; // QFont::Style
-    bool axisFontBold = false;
-    bool axisFontUnderline = false;
-    bool axisFontStrikeOut = false;
-    // axis title
-    QString tittleFontFamily = QStringLiteral("Arial");
-    int tittleFontPointSize = 10;
-    int tittleFontStyle = 0; // QFont::Style
-    bool tittleFontBold = true;
-    bool tittleFontUnderline = false;
-    bool tittleFontStrikeOut = false;
-    bool enabled = true; // the axis is shown
-    int axisId = 2;
 };
 
 } // namespace Interfaces

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "nodes/props/AxisStyle.h"
+
+namespace KVB {
+namespace Interfaces {
+
+// An axis of a 3-D scatter plot: the shared title and fonts (the font last
+// chosen for the axis labels; a title font that is kept but not applied) and
+// whether the title is shown.
+class AxisStyle3D : public AxisStyle
+{
+public:
+    void visitFields(PropertyFields& fields) override;
+
+    bool tittleVisible = true;
+
+protected:
+    AxisStyle3D() : AxisStyle(false) {}
+};
+
+} // namespace Interfaces
+} // namespace KVB
