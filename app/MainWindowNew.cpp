@@ -22,9 +22,11 @@
 #include <new>
 
 #include "import/ImportFormatRegistry.h"
+#include "import/ImportLauncher.h"
+#include "project/ProjectController.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "app/ProgramRegistries.h"
-#include "app/ProjectKind.h"
+#include "project/ProjectKind.h"
 #include "app/base/WindowFactory.h"
 #include "workflow/StepPageFactory.h"
 #include "algorithms/LogFile.h"
@@ -97,11 +99,6 @@ void logLine(const char* function, int line, const QString& text, KVB::LogLever 
     KVB::LogFile::writeLog(QStringLiteral("%1(%2):  ").arg(QLatin1String(function)).arg(line) + text, level);
 }
 
-QString completeBaseName(const QString& path)
-{
-    return QFileInfo(path).completeBaseName();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -113,7 +110,6 @@ MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
     setWindowTitle(tr("Lumetrix"));
     setUnifiedTitleAndToolBarOnMac(true);
     m_project = new NodeProject(tr("New Project"), nullptr);
-    connect(this, &MainWindowNew::signal_saveProjectSuccess, this, &MainWindowNew::writeSettingsAboutProjectList);
     createProjectPane();
     createFileMenu();
     createQuickAccessBar();
@@ -122,10 +118,7 @@ MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
     // The default-value store must exist before any dialog asks it.
     NodeDefultValue::Instance();
 
-    QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
-    const uint pattern = ini.value(QStringLiteral("Project/pattern"), ProjectKinds::Default.pattern).toUInt();
-    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), ProjectKinds::Default.modelType).toLongLong();
-    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), int(pattern), int(modelingType), m_project);
+    m_projectController->createInfo(startingKind());
 
     createHomePage();
     m_plotPage = ribbonBar()->addPage(tr("Plot"));
@@ -151,7 +144,8 @@ MainWindowNew::~MainWindowNew()
         delete m_centralSplitter;
         m_centralSplitter = nullptr;
     }
-    m_projectInfo = nullptr;
+    delete m_projectController;
+    m_projectController = nullptr;
     delete m_project;
     delete m_treeModel;
 }
@@ -159,6 +153,25 @@ MainWindowNew::~MainWindowNew()
 QString MainWindowNew::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+ProjectKind MainWindowNew::startingKind() const
+{
+    QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
+    const uint pattern = ini.value(QStringLiteral("Project/pattern"), ProjectKinds::Default.pattern).toUInt();
+    const qint64 modelingType =
+        ini.value(QStringLiteral("Project/modelingType"), ProjectKinds::Default.modelType).toLongLong();
+    return ProjectKind{int(pattern), int(modelingType)};
+}
+
+Pattern_NodeProjectInfo* MainWindowNew::projectInfo() const
+{
+    return m_projectController ? m_projectController->info() : nullptr;
+}
+
+QString MainWindowNew::projectFileName() const
+{
+    return m_projectController ? m_projectController->fileName() : QString();
 }
 
 void MainWindowNew::createProjectPane()
@@ -170,6 +183,21 @@ void MainWindowNew::createProjectPane()
     m_treeModel = new ProjectTreeModel(m_project, nullptr);
     m_projectPane = new ProjectTreePan(this);
     m_projectPane->setModel(m_treeModel);
+
+    // The project's life cycle and the imports run in their own classes;
+    // this window shows what they change.
+    m_projectController = new ProjectController(m_project, m_treeModel, this, this);
+    connect(m_projectController, &ProjectController::treeReset, m_projectPane->treeView(),
+            &ProjectTreeView::collapse_expand_item);
+    connect(m_projectController, &ProjectController::aboutToDrop, this, [this] { slot_deleteMdiChildNew(0); });
+    connect(m_projectController, &ProjectController::dropped, this, [this] { enableProjectActions(false); });
+    connect(m_projectController, &ProjectController::saved, this, &MainWindowNew::signal_saveProjectSuccess);
+    connect(m_projectController, &ProjectController::recentFilesChanged, this,
+            &MainWindowNew::signal_updateRecentFileActions);
+    connect(m_projectController, &ProjectController::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kStatusTimeout); });
+    m_importLauncher = new ImportLauncher(m_project, m_treeModel, this, this);
+    connect(m_importLauncher, &ImportLauncher::landed, this, &MainWindowNew::update_open_currentProject);
     // The pane lives in a dock at the left, shown while a project is open
     // (enableProjectActions).
     m_projectDock = new QDockWidget(tr("Project"), this);
@@ -388,11 +416,11 @@ void MainWindowNew::createHelpPage()
 
 void MainWindowNew::createCentralArea()
 {
-    if (!m_projectInfo)
+    if (!projectInfo())
         return;
     m_centralSplitter = new QSplitter(Qt::Horizontal, this);
     m_centralSplitter->setChildrenCollapsible(false);
-    m_stepButtons = new StepButtonGroup(m_projectInfo->getProject_Pattern(), m_centralSplitter);
+    m_stepButtons = new StepButtonGroup(projectInfo()->getProject_Pattern(), m_centralSplitter);
     m_centralSplitter->addWidget(m_stepButtons);
     m_centralTabs = new QTabWidget(m_centralSplitter);
     m_centralTabs->tabBar()->hide();
@@ -612,10 +640,7 @@ void MainWindowNew::showCalculationFailed()
 
 int MainWindowNew::openDataAndPlot()
 {
-    LoadDataSelectFileTypeDlg chooser;
-    if (chooser.exec() != QDialog::Accepted)
-        return 0;
-    const int result = dispatchDataFileType(chooser.selectedFileType());
+    const int result = m_importLauncher->chooseAndImport();
     if (result == 1) {
         NodeBase* step1 = getPatternNode(1);
         if (!step1)
@@ -629,48 +654,19 @@ int MainWindowNew::openDataAndPlot()
     return result;
 }
 
-QString MainWindowNew::chooseDataFile(const QString& caption, const QString& filter)
-{
-    preference_basicSet* basic = nodePreferenceValue::Instance()->getBasicSet();
-    const QString path = QFileDialog::getOpenFileName(nullptr, caption, basic->getOpenPath() + QStringLiteral("/"),
-                                                      filter);
-    if (!path.isEmpty())
-        basic->setOpenPath(QFileInfo(path).absolutePath());
-    return path;
-}
-
 int MainWindowNew::dispatchDataFileType(int fileType)
 {
-    ImportRequest request;
-    request.project = m_project;
-    request.treeModel = m_treeModel;
-    request.chooseFile = [this](const QString& caption, const QString& filter) {
-        return chooseDataFile(caption, filter);
-    };
-    request.landed = [this](const QString& guid) { update_open_currentProject(guid); };
-    return ImportFormatRegistry::instance().run(fileType, request);
+    return m_importLauncher->importFileType(fileType);
 }
 
 void MainWindowNew::slot_loadASCIIFile()
 {
-    const QString file = chooseDataFile(tr("Open ASCII File"), tr("ASCII File(*.txt *.csv);;All file(*)"));
-    if (file.isEmpty())
-        return;
-    auto* dlg = new loadDataFromASCIIDlg(file, m_project);
-    connect(dlg, &loadDataFromASCIIDlg::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
-    dlg->exec();
-    delete dlg;
+    m_importLauncher->importAsciiTable();
 }
 
 void MainWindowNew::slot_loadExcelFile()
 {
-    const QString file = chooseDataFile(tr("Open Excel File"), tr("Excel File(*.xls *.xlsx)"));
-    if (file.isEmpty())
-        return;
-    auto* dlg = new loadDataFromExcelDlg(file, m_project);
-    connect(dlg, &loadDataFromExcelDlg::signal_selectedNode, this, &MainWindowNew::update_open_currentProject);
-    dlg->exec();
-    delete dlg;
+    m_importLauncher->importExcelTable();
 }
 
 void MainWindowNew::slot_loadMatFile()
@@ -700,19 +696,7 @@ void MainWindowNew::slot_loadFossFile()
 
 void MainWindowNew::slot_loadJCAMP_DXFile()
 {
-    const QString file = chooseDataFile(tr("Open JCAMP-DX File"), tr("JCAMP-DX File(*.JCM *.DX)"));
-    if (file.isEmpty())
-        return;
-    // A JCAMP-DX text of one block is small; anything far larger is not one.
-    constexpr qint64 maxBytes = qint64(256) * 1024 * 1024;
-    QFile f(file);
-    bool single = false;
-    if (f.open(QIODevice::ReadOnly) && f.size() <= maxBytes) {
-        const QByteArray text = f.read(maxBytes);
-        single = text.count("##TITLE") == 1;
-    }
-    if (!single)
-        QMessageBox::warning(this, tr("Warning!"), tr("Data Loaded in Failure."), QMessageBox::Ok);
+    m_importLauncher->checkJcampDx();
 }
 
 // ---------------------------------------------------------------- plots from the tree
@@ -828,30 +812,12 @@ void MainWindowNew::showNewProjectPage()
 
 bool MainWindowNew::isUntouchedNewProject() const
 {
-    // A new project holds at most its project-information node, without
-    // step nodes, and has never been saved or read.
-    if (m_project->GetName() != tr("New Project") || !m_projectFileName.isEmpty())
-        return false;
-    for (NodeBase* c : m_project->GetChildren())
-        if (!qobject_cast<Pattern_NodeProjectInfo*>(c) || !c->GetChildren().isEmpty())
-            return false;
-    return true;
+    return m_projectController->isUntouched();
 }
 
 void MainWindowNew::resetTreeModel()
 {
-    m_treeModel->beginResetModel();
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
-}
-
-void MainWindowNew::emptyProject()
-{
-    m_treeModel->beginResetModel();
-    m_project->RemoveAllChildren();
-    m_projectInfo = nullptr;
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
+    m_projectController->resetTree();
 }
 
 void MainWindowNew::removeStartPage()
@@ -866,44 +832,15 @@ void MainWindowNew::removeStartPage()
     }
 }
 
-int MainWindowNew::askToSave(bool closing)
-{
-    const QString text = closing ? tr("Save Changes to the Project \"%1\"?").arg(m_project->GetName())
-                                 : tr("Save Changes to the Project\"%1\"?").arg(m_project->GetName());
-    const int answer = QMessageBox::information(this, tr("Save Project"), text,
-                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                QMessageBox::NoButton);
-    if (answer == QMessageBox::Cancel)
-        return QMessageBox::Cancel;
-    if (answer == QMessageBox::Yes) {
-        // A save that did not happen (cancelled, or the file could not be
-        // written) must not let the project be dropped.
-        if (saveProject() != QMessageBox::Ok)
-            return QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
 int MainWindowNew::closeProject()
 {
     removeStartPage();
-    if (isUntouchedNewProject())
-        return QMessageBox::Ok;
-    // Every project that differs from an untouched one may hold work (a
-    // model file opened for validation holds no top-level matrix).
-    if (askToSave(false) != QMessageBox::Ok)
-        return QMessageBox::Cancel;
-    slot_deleteMdiChildNew(0);
-    emptyProject();
-    m_project->SetName(tr("New Project"));
-    m_projectFileName.clear();
-    enableProjectActions(false);
-    return QMessageBox::Ok;
+    return m_projectController->closeProject();
 }
 
 void MainWindowNew::closeEvent(QCloseEvent* event)
 {
-    if (!isUntouchedNewProject() && askToSave(true) != QMessageBox::Ok) {
+    if (!isUntouchedNewProject() && m_projectController->askToSave(true) != QMessageBox::Ok) {
         event->ignore();
         return;
     }
@@ -913,22 +850,9 @@ void MainWindowNew::closeEvent(QCloseEvent* event)
 
 int MainWindowNew::newProject()
 {
-    if (isUntouchedNewProject())
-        return QMessageBox::Ok;
-    if (askToSave(false) != QMessageBox::Ok)
-        return QMessageBox::Cancel;
     // The central area stays: only the step pages of the old project go.
-    slot_deleteMdiChildNew(0);
-    emptyProject();
-    m_project->SetName(tr("New Project"));
-    QSettings ini(programFolder() + QStringLiteral("/setting.ini"), QSettings::IniFormat);
-    const uint pattern = ini.value(QStringLiteral("Project/pattern"), ProjectKinds::Default.pattern).toUInt();
-    const qint64 modelingType = ini.value(QStringLiteral("Project/modelingType"), ProjectKinds::Default.modelType).toLongLong();
-    m_treeModel->beginResetModel();
-    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), int(pattern), int(modelingType), m_project);
-    m_treeModel->endResetModel();
-    m_projectFileName.clear();
-    return QMessageBox::Ok;
+    const ProjectKind kind = startingKind();
+    return m_projectController->newProject(&kind);
 }
 
 void MainWindowNew::newProjectOfKind(const ProjectKind& kind)
@@ -936,11 +860,8 @@ void MainWindowNew::newProjectOfKind(const ProjectKind& kind)
     if (closeProject() != QMessageBox::Ok)
         return;
     // An untouched project may still hold the start-up's information node.
-    emptyProject();
-    m_treeModel->beginResetModel();
-    m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), kind.pattern, kind.modelType, m_project);
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
+    m_projectController->emptyProject();
+    m_projectController->createInfo(kind);
     if (m_stepButtons)
         m_stepButtons->showEighthButton(false);
     openDataAndPlot();
@@ -961,17 +882,14 @@ void MainWindowNew::newProject_PCA()
         return;
     // After a close there is no project-information node to write into: make
     // one of the PCA kind.
-    if (!m_projectInfo) {
-        m_treeModel->beginResetModel();
-        m_projectInfo = new Pattern_NodeProjectInfo(tr("Pattern Info"), ProjectKinds::PCA.pattern,
-                                                    ProjectKinds::PCA.modelType, m_project);
-        m_treeModel->endResetModel();
-    }
-    m_projectInfo->setProject_Pattern(ProjectKinds::PCA.pattern);
+    if (!projectInfo())
+        m_projectController->createInfo(ProjectKinds::PCA);
+    Pattern_NodeProjectInfo* info = projectInfo();
+    info->setProject_Pattern(ProjectKinds::PCA.pattern);
     // The kept node may still carry the kind of the start-up or of the closed
     // project; the Y entry, the model check and the steps all read the kind,
     // so a PCA project must say PCA in both fields.
-    m_projectInfo->setModelingType(ProjectKinds::PCA.modelType);
+    info->setModelingType(ProjectKinds::PCA.modelType);
     if (m_stepButtons)
         m_stepButtons->showEighthButton(false);
     openDataAndPlot();
@@ -996,8 +914,8 @@ void MainWindowNew::newValidationOrPredictionProject(int pattern)
         return;
     }
     enableProjectActions(true);
-    if (m_projectInfo)
-        m_projectInfo->setNewSampleMatrixGUID(children.last()->GetGUID());
+    if (projectInfo())
+        projectInfo()->setNewSampleMatrixGUID(children.last()->GetGUID());
     if (m_stepButtons)
         m_stepButtons->showEighthButton(true);
     for (int step = 1; step <= 7; ++step)
@@ -1010,17 +928,29 @@ void MainWindowNew::newValidationOrPredictionProject(int pattern)
         m_stepButtons->slot_setCurrentStep(8);
 }
 
-void MainWindowNew::newProject_Validation_Classfication() { newValidationOrPredictionProject(3); }
-void MainWindowNew::newProject_Validation_Regression() { newValidationOrPredictionProject(4); }
-void MainWindowNew::newProject_Prediction_Classfication() { newValidationOrPredictionProject(5); }
-void MainWindowNew::newProject_Prediction_Regression() { newValidationOrPredictionProject(6); }
+void MainWindowNew::newProject_Validation_Classfication()
+{
+    newValidationOrPredictionProject(Pattern_NodeProjectInfo::PatternValidationClassification);
+}
+
+void MainWindowNew::newProject_Validation_Regression()
+{
+    newValidationOrPredictionProject(Pattern_NodeProjectInfo::PatternValidationRegression);
+}
+
+void MainWindowNew::newProject_Prediction_Classfication()
+{
+    newValidationOrPredictionProject(Pattern_NodeProjectInfo::PatternPredictionClassification);
+}
+
+void MainWindowNew::newProject_Prediction_Regression()
+{
+    newValidationOrPredictionProject(Pattern_NodeProjectInfo::PatternPredictionRegression);
+}
 
 int MainWindowNew::openNewData4Validaton()
 {
-    LoadDataSelectFileTypeDlg chooser;
-    if (chooser.exec() != QDialog::Accepted)
-        return 0;
-    return dispatchDataFileType(chooser.selectedFileType());
+    return m_importLauncher->chooseAndImport();
 }
 
 int MainWindowNew::openNewData4Prediction()
@@ -1030,43 +960,7 @@ int MainWindowNew::openNewData4Prediction()
 
 int MainWindowNew::openModel(int pattern)
 {
-    if (!isUntouchedNewProject() && askToSave(false) != QMessageBox::Ok)
-        return QMessageBox::Cancel;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open File"), nodePreferenceValue::Instance()->getBasicSet()->getOpenPath() + QStringLiteral("/"),
-        tr("Project File (*.nzk)"));
-    if (path.isEmpty())
-        return QMessageBox::Cancel;
-    emptyProject();
-    nodePreferenceValue::Instance()->getBasicSet()->setOpenPath(QFileInfo(path).absolutePath());
-    const int read = readProjectFile(path, "MainWindowNew::openModel");
-    if (read != QMessageBox::Ok)
-        return read;
-    m_projectFileName = path;
-
-    int result = QMessageBox::Ok;
-    m_projectInfo = qobject_cast<Pattern_NodeProjectInfo*>(m_project->GetSubNode(NodeType::ProjectInfo, true));
-    if (!m_projectInfo) {
-        result = -2;
-    } else if ((pattern == 3 || pattern == 5) && m_projectInfo->getProject_Pattern() != 1) {
-        QMessageBox::warning(nullptr, tr("Warring"), tr("This is not a classification model"));
-        result = -3;
-    } else if ((pattern == 4 || pattern == 6) && m_projectInfo->getProject_Pattern() != 2) {
-        QMessageBox::warning(nullptr, tr("Warring"), tr("This is not a regression model"));
-        result = -3;
-    } else if (!m_project->GetSubNode(m_projectInfo->getModelingType(), false)) {
-        QMessageBox::warning(nullptr, tr("Warring"), tr("This model has not yet been completed"));
-        result = -4;
-    }
-    if (result == QMessageBox::Ok) {
-        m_projectInfo->setProject_Pattern(pattern);
-        return QMessageBox::Ok;
-    }
-    emptyProject();
-    m_project->SetName(tr("New Project"));
-    m_projectFileName.clear();
-    enableProjectActions(false);
-    return result;
+    return m_projectController->openModel(pattern);
 }
 
 int MainWindowNew::openProject()
@@ -1074,9 +968,7 @@ int MainWindowNew::openProject()
     const int closed = closeProject();
     if (closed != QMessageBox::Ok)
         return closed;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open File"), nodePreferenceValue::Instance()->getBasicSet()->getOpenPath() + QStringLiteral("/"),
-        tr("Project File (*.nzk)"));
+    const QString path = m_projectController->askProjectFile();
     if (path.isEmpty())
         return QMessageBox::Cancel;
     return openFile(path);
@@ -1099,31 +991,18 @@ void MainWindowNew::openProjectFailedWarning(QString path)
 {
     const int answer = QMessageBox::warning(this, tr("Warning!"), tr("Can't open this project. Do you want to delete it"),
                                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    if (answer != QMessageBox::Ok)
-        return;
-    QSettings settings(QStringLiteral("ZK"), QStringLiteral("Lumetrix"));
-    QStringList list = settings.value(QStringLiteral("projectList")).toStringList();
-    if (list.removeOne(path)) {
-        settings.setValue(QStringLiteral("projectList"), list);
-        emit signal_updateRecentFileActions(list);
-    }
+    if (answer == QMessageBox::Ok)
+        m_projectController->removeRecentFile(path);
 }
 
 QStringList MainWindowNew::readSettingsAboutProjectList()
 {
-    return QSettings(QStringLiteral("ZK"), QStringLiteral("Lumetrix")).value(QStringLiteral("projectList")).toStringList();
+    return m_projectController->recentFiles();
 }
 
 void MainWindowNew::writeSettingsAboutProjectList(QString path)
 {
-    // The list is read from any folder: its paths are absolute.
-    if (!path.isEmpty())
-        path = QFileInfo(path).absoluteFilePath();
-    QStringList list = readSettingsAboutProjectList();
-    list.removeOne(path);
-    list.prepend(path);
-    QSettings(QStringLiteral("ZK"), QStringLiteral("Lumetrix")).setValue(QStringLiteral("projectList"), list);
-    emit signal_updateRecentFileActions(list);
+    m_projectController->addRecentFile(path);
 }
 
 void MainWindowNew::createRangeActionSlot(NodeMatrixSubSetPlot* node)
@@ -1156,107 +1035,21 @@ void MainWindowNew::update_currentProject()
 
 int MainWindowNew::saveProject()
 {
-    QString path = m_projectFileName;
-    if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, tr("Save File"),
-                                            nodePreferenceValue::Instance()->getBasicSet()->getSavePath()
-                                                + QStringLiteral("/") + m_project->GetName() + QStringLiteral(".nzk"),
-                                            tr("Project File (*.nzk)"));
-        if (path.isEmpty())
-            return QMessageBox::Cancel;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    const ProjectFile::Result r = ProjectFile::save(m_project, path);
-    QApplication::restoreOverrideCursor();
-    if (!r.ok()) {
-        // The previous file, if any, is untouched: the project file is only
-        // replaced once every byte of the new one is written.
-        logLine("MainWindowNew::saveProject", __LINE__, r.message, KVB::LogError);
-        QMessageBox::information(this, tr("Errors"),
-                                 r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
-                                                                                 : tr("File Saved in Failure."),
-                                 QMessageBox::Ok);
-        return QMessageBox::Abort;
-    }
-    m_treeModel->beginResetModel();
-    m_project->SetName(completeBaseName(path));
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
-    m_projectFileName = path;
-    statusBar()->showMessage(tr("File Saved Success."), kStatusTimeout);
-    emit signal_saveProjectSuccess(path);
-    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(QFileInfo(path).absolutePath());
-    return QMessageBox::Ok;
+    return m_projectController->saveProject();
 }
 
 int MainWindowNew::saveProjectAs()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save File"),
-        nodePreferenceValue::Instance()->getBasicSet()->getSavePath() + QStringLiteral("/") + m_project->GetName()
-            + QStringLiteral(".nzk"),
-        tr("Project File (*.nzk)"));
-    if (path.isEmpty())
-        return QMessageBox::Cancel;
-    const QString previous = m_projectFileName;
-    m_projectFileName = path;
-    const int result = saveProject();
-    if (result != QMessageBox::Ok)
-        m_projectFileName = previous;
-    return result;
-}
-
-int MainWindowNew::readProjectFile(const QString& path, const char* function)
-{
-    // The file is read into a fresh tree first; the project takes it over
-    // only when the whole file was read.
-    m_treeModel->beginResetModel();
-    const ProjectFile::Result r = ProjectFile::open(m_project, path);
-    if (r.ok())
-        m_project->SetName(completeBaseName(path));
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
-    switch (r.status) {
-    case ProjectFile::Status::Ok:
-        statusBar()->showMessage(tr("File Opened Success."), kStatusTimeout);
-        return QMessageBox::Ok;
-    case ProjectFile::Status::CannotOpen:
-        statusBar()->showMessage(tr("File Opened in Failure!"), kStatusTimeout);
-        return QMessageBox::Abort;
-    case ProjectFile::Status::InvalidFormat:
-        logLine(function, __LINE__, r.message, KVB::LogError);
-        statusBar()->showMessage(tr("Invalid File Format"), kStatusTimeout);
-        return QMessageBox::Abort;
-    case ProjectFile::Status::OutOfMemory:
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
-        return -4;
-    default:
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Calculate failed!") + QStringLiteral("\n\nexception in %1():  %2")
-                                                           .arg(QLatin1String(function), r.message));
-        return -1;
-    }
+    return m_projectController->saveProjectAs();
 }
 
 int MainWindowNew::openFile(QString path)
 {
-    const int closed = closeProject();
-    if (closed != QMessageBox::Ok)
-        return closed;
-    if (path.isEmpty())
-        return QMessageBox::Cancel;
-    // A path relative to the folder the program was started in (the command
-    // line) must still name the file after the folder changes.
-    path = QFileInfo(path).absoluteFilePath();
-    emptyProject();
-    const int read = readProjectFile(path, "MainWindowNew::openFile");
-    if (read != QMessageBox::Ok)
-        return read;
-    m_projectFileName = path;
-
+    removeStartPage();
+    const int result = m_projectController->openFile(path);
+    if (result != QMessageBox::Ok)
+        return result;
     enableProjectActions(true);
-    m_projectInfo = qobject_cast<Pattern_NodeProjectInfo*>(m_project->GetSubNode(NodeType::ProjectInfo, true));
     for (int step = 1; step <= 8; ++step) {
         if (NodeBase* node = getPatternNode(step)) {
             showStepWindow(node);
@@ -1264,9 +1057,9 @@ int MainWindowNew::openFile(QString path)
                 m_stepButtons->slot_setCurrentStep(step);
         }
     }
+    Pattern_NodeProjectInfo* info = projectInfo();
     if (m_stepButtons)
-        m_stepButtons->showEighthButton(m_projectInfo && m_projectInfo->isValiditonPrediction());
-    writeSettingsAboutProjectList(path);
+        m_stepButtons->showEighthButton(info && info->isValiditonPrediction());
     return QMessageBox::Ok;
 }
 
@@ -1277,14 +1070,14 @@ NodeBase* MainWindowNew::getPatternNode(int nStep)
     int type = 0;
     if (nStep >= 1 && nStep <= 7)
         type = NodeType::ProjectInfo + nStep;
-    else if (nStep == 8 && m_projectInfo && m_projectInfo->isValiditon())
+    else if (nStep == 8 && projectInfo() && projectInfo()->isValiditon())
         type = NodeType::StepValidation4New;
-    else if (nStep == 8 && m_projectInfo && m_projectInfo->isPrediction())
+    else if (nStep == 8 && projectInfo() && projectInfo()->isPrediction())
         type = NodeType::StepPrediction4New;
     else if (nStep != 8)
         return nullptr;
-    if (type && m_projectInfo)
-        if (NodeBase* found = m_projectInfo->GetSubNode(type, false))
+    if (type && projectInfo())
+        if (NodeBase* found = projectInfo()->GetSubNode(type, false))
             return found;
     logLine("MainWindowNew::getPatternNode", __LINE__,
             QStringLiteral("MainWindowNew::getPatternNode(nStep=%1) return NULL").arg(nStep), KVB::LogError);
@@ -1293,9 +1086,9 @@ NodeBase* MainWindowNew::getPatternNode(int nStep)
 
 NodeBase* MainWindowNew::createPatternNode(int step)
 {
-    if (!m_projectInfo)
+    if (!projectInfo())
         return nullptr;
-    m_projectInfo->setCurrentStep(step);
+    projectInfo()->setCurrentStep(step);
     auto fail = [&](NodeBase* node, int line, const QString& text) -> NodeBase* {
         QMessageBox::warning(nullptr, tr("Error"), tr("Calculate Failed"));
         logLine("MainWindowNew::createPatternNode", line,
@@ -1307,9 +1100,9 @@ NodeBase* MainWindowNew::createPatternNode(int step)
 
     switch (step) {
     case 1:
-        return new Pattern_ImportData(tr("Import Data"), m_projectInfo);
+        return new Pattern_ImportData(tr("Import Data"), projectInfo());
     case 2: {
-        auto* node = new Pattern_AnomalyDetection(tr("Anomaly Detection"), m_projectInfo);
+        auto* node = new Pattern_AnomalyDetection(tr("Anomaly Detection"), projectInfo());
         NodeBase* raw = node->getRawDataMatrixFromProjectTree();
         // The anomaly model of this step is built by the modelling
         // commands; until the step can build it, the step cannot start.
@@ -1319,10 +1112,10 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         return node;
     }
     case 3: {
-        auto* prev = qobject_cast<Pattern_AnomalyDetection*>(m_projectInfo->GetSubNode(NodeType::StepAnomalyDetection, false));
+        auto* prev = qobject_cast<Pattern_AnomalyDetection*>(projectInfo()->GetSubNode(NodeType::StepAnomalyDetection, false));
         if (!prev)
             return nullptr;
-        auto* node = new Pattern_SamplePartition(tr("Sample Partition"), m_projectInfo);
+        auto* node = new Pattern_SamplePartition(tr("Sample Partition"), projectInfo());
         const QString guid = prev->get_NormalyMatrix_guid();
         if (!node->get_NormalyDataMatrixRowSet_FromProjectTree(guid))
             return fail(node, __LINE__,
@@ -1330,10 +1123,10 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         return fail(node, __LINE__, QStringLiteral("samplepartition->new_PCANode() = 0"));
     }
     case 4: {
-        auto* prev = qobject_cast<Pattern_SamplePartition*>(m_projectInfo->GetSubNode(NodeType::StepSamplePartition, false));
+        auto* prev = qobject_cast<Pattern_SamplePartition*>(projectInfo()->GetSubNode(NodeType::StepSamplePartition, false));
         if (!prev)
             return nullptr;
-        auto* node = new Pattern_Pretreat(tr("Pretreat Partition"), m_projectInfo);
+        auto* node = new Pattern_Pretreat(tr("Pretreat Partition"), projectInfo());
         const QString guid = prev->get_CalibrationMatrix_guid();
         if (!node->get_CalibrationMatrixRowSet_FromProjectTree(guid))
             return fail(node, __LINE__,
@@ -1341,10 +1134,10 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         return node;
     }
     case 5: {
-        auto* prev = qobject_cast<Pattern_Pretreat*>(m_projectInfo->GetSubNode(NodeType::StepPretreat, false));
+        auto* prev = qobject_cast<Pattern_Pretreat*>(projectInfo()->GetSubNode(NodeType::StepPretreat, false));
         if (!prev)
             return nullptr;
-        auto* node = new Pattern_VariableSelection(tr("Variable Selection", "workflow step"), m_projectInfo);
+        auto* node = new Pattern_VariableSelection(tr("Variable Selection", "workflow step"), projectInfo());
         const QString guid = prev->getPretreatedMatrixGUID();
         if (!node->get_PretreatedMatrix_FromProjectTree(guid))
             return fail(node, __LINE__,
@@ -1352,9 +1145,9 @@ NodeBase* MainWindowNew::createPatternNode(int step)
         return node;
     }
     case 6: {
-        auto* node = new Pattern_Modeling(tr("Modeling"), m_projectInfo);
+        auto* node = new Pattern_Modeling(tr("Modeling"), projectInfo());
         if (auto* prev = qobject_cast<Pattern_VariableSelection*>(
-                m_projectInfo->GetSubNode(NodeType::StepVariableSelection, false))) {
+                projectInfo()->GetSubNode(NodeType::StepVariableSelection, false))) {
             const QString guid = prev->getVarSelectedMatrixGUID();
             if (!node->get_VarSelectedMatrix_FromProjectTree(guid))
                 return fail(node, __LINE__,
@@ -1366,26 +1159,26 @@ NodeBase* MainWindowNew::createPatternNode(int step)
     case 8: {
         NodeBase* node = nullptr;
         if (step == 7)
-            node = new Pattern_Validation(tr("Validation"), m_projectInfo);
-        else if (m_projectInfo->isValiditon())
-            node = new Pattern_Validation4New(tr("Validation", "new samples"), m_projectInfo);
-        else if (m_projectInfo->isPrediction())
-            node = new Pattern_Prediction4New(tr("Prediction", "new samples"), m_projectInfo);
+            node = new Pattern_Validation(tr("Validation"), projectInfo());
+        else if (projectInfo()->isValiditon())
+            node = new Pattern_Validation4New(tr("Validation", "new samples"), projectInfo());
+        else if (projectInfo()->isPrediction())
+            node = new Pattern_Prediction4New(tr("Prediction", "new samples"), projectInfo());
         if (!node)
             return nullptr;
         if (step == 7) {
             auto* v = static_cast<Pattern_Validation*>(node);
             if (auto* partition = qobject_cast<Pattern_SamplePartition*>(
-                    m_projectInfo->GetSubNode(NodeType::StepSamplePartition, false))) {
+                    projectInfo()->GetSubNode(NodeType::StepSamplePartition, false))) {
                 const QString guid = partition->get_ValidationMatrix_guid();
                 if (!v->get_ValidationMatrixRowSet_FromProjectTree(guid))
                     return fail(node, __LINE__,
                                 QStringLiteral("validation->get_ValidationMatrixRowSet_FromProjectTree(%1) = NULL").arg(guid));
             }
         }
-        if (auto* modeling = qobject_cast<Pattern_Modeling*>(m_projectInfo->GetSubNode(NodeType::StepModeling, false))) {
+        if (auto* modeling = qobject_cast<Pattern_Modeling*>(projectInfo()->GetSubNode(NodeType::StepModeling, false))) {
             const QString guid = modeling->getModelGUID();
-            NodeBase* model = m_projectInfo->FindNodeInWholeTree(guid);
+            NodeBase* model = projectInfo()->FindNodeInWholeTree(guid);
             if (!model)
                 return fail(node, __LINE__,
                             QStringLiteral("find model by FindNodeInWholeTree(%1) = NULL").arg(guid));

@@ -13,7 +13,9 @@ class QDockWidget;
 class QSplitter;
 class QTabWidget;
 class MainWindowChild;
+class ImportLauncher;
 class MdiChild;
+class ProjectController;
 struct ProjectKind;
 class ProjectTreeModel;
 class ProjectTreePan;
@@ -39,8 +41,9 @@ class NodeMatrixSubSetPlot;
 // refilled, never replaced), the ribbon with its File menu, quick-access bar
 // and pages, the step buttons and the central tabs (start page, step pages,
 // and the windows of nodes opened from the project tree),
-// and the project's life cycle: new per model kind, open, save, save as,
-// close, recent projects.
+// and what the project's life cycle (ProjectController: new per model kind,
+// open, save, save as, close, recent projects) and the imports
+// (ImportLauncher) change.
 //
 // Results of the project operations are QMessageBox standard-button codes:
 // Ok done, Cancel the user cancelled, Abort a file that cannot be created,
@@ -53,8 +56,10 @@ public:
     ~MainWindowNew() override;
 
     KVB::Interfaces::NodeProject* project() const { return m_project; }
-    KVB::Interfaces::Pattern_NodeProjectInfo* projectInfo() const { return m_projectInfo; }
-    QString projectFileName() const { return m_projectFileName; }
+    KVB::Interfaces::Pattern_NodeProjectInfo* projectInfo() const;
+    QString projectFileName() const;
+    ProjectController* projectController() const { return m_projectController; }
+    ImportLauncher* importLauncher() const { return m_importLauncher; }
     StepButtonGroup* stepButtons() const { return m_stepButtons; }
     QTabWidget* centralTabs() const { return m_centralTabs; }
     ProjectTreeModel* treeModel() const { return m_treeModel; }
@@ -212,31 +217,23 @@ private:
     // The tab bar shows while node windows are open; only their tabs can be
     // closed.
     void updateCentralTabBar();
-    // Yes/No/Cancel question before the project is dropped; returns Cancel
-    // when the caller must stop.
-    int askToSave(bool closing);
-    // Removes every child of the project node inside a model reset and
-    // forgets the project-information node.
-    void emptyProject();
-    // Reads a project file into the emptied project (steps shared by
-    // openFile and openModel). Fills the status bar and message boxes.
-    int readProjectFile(const QString& path, const char* function);
+    // The kind a new project starts with before the user chose one
+    // (setting.ini beside the program, else the default kind).
+    ProjectKind startingKind() const;
     void resetTreeModel();
     void removeStartPage();
     QString programFolder() const;
-    // Asks for one data file; stores its folder as the last open folder.
-    QString chooseDataFile(const QString& caption, const QString& filter);
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;
-    KVB::Interfaces::Pattern_NodeProjectInfo* m_projectInfo = nullptr;
     QSplitter* m_centralSplitter = nullptr;
     QVector<MainWindowChild*> m_stepPages;
     ProjectTreeModel* m_treeModel = nullptr;
     ProjectTreePan* m_projectPane = nullptr;
     QDockWidget* m_projectDock = nullptr;
     KVB::Interfaces::NodeProject* m_project = nullptr;
-    QString m_projectFileName;
+    ProjectController* m_projectController = nullptr;
+    ImportLauncher* m_importLauncher = nullptr;
     UserWizard* m_userWizard = nullptr;
     Qtitan::RibbonPage* m_plotPage = nullptr;
     bool m_projectPaneClicked = false;

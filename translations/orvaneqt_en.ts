@@ -527,6 +527,41 @@
     </message>
 </context>
 <context>
+    <name>ImportLauncher</name>
+    <message>
+        <source>Open ASCII File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv);;All file(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open JCAMP-DX File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JCAMP-DX File(*.JCM *.DX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -1094,14 +1129,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save Changes to the Project &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Changes to the Project&quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1114,27 +1141,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Project File (*.nzk)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is not a classification model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is not a regression model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This model has not yet been completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1143,26 +1150,6 @@
     </message>
     <message>
         <source>Can&apos;t open this project. Do you want to delete it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Created in Failure.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Saved in Failure.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Saved Success.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1175,14 +1162,6 @@
     </message>
     <message>
         <source>Out of Memory!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Opened Success.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1203,38 +1182,6 @@
     </message>
     <message>
         <source>Import Nodes from another Project File.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pattern Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Excel File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excel File(*.xls *.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open ASCII File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ASCII File(*.txt *.csv);;All file(*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open JCAMP-DX File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JCAMP-DX File(*.JCM *.DX)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Loaded in Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1636,6 +1583,97 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectController</name>
+    <message>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project&quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a classification model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a regression model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model has not yet been completed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -528,6 +528,41 @@
     </message>
 </context>
 <context>
+    <name>ImportLauncher</name>
+    <message>
+        <source>Open ASCII File</source>
+        <translation>打开文本文件</translation>
+    </message>
+    <message>
+        <source>ASCII File(*.txt *.csv);;All file(*)</source>
+        <translation>文本文件(*.txt *.csv);;所有文件(*)</translation>
+    </message>
+    <message>
+        <source>Open Excel File</source>
+        <translation>打开 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel 文件(*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Open JCAMP-DX File</source>
+        <translation>打开 JCAMP-DX 文件</translation>
+    </message>
+    <message>
+        <source>JCAMP-DX File(*.JCM *.DX)</source>
+        <translation>JCAMP-DX 文件(*.JCM *.DX)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation>数据导入失败。</translation>
+    </message>
+</context>
+<context>
     <name>ImportNodeDlg</name>
     <message>
         <source>Unknown</source>
@@ -1094,14 +1129,6 @@
         <translation>计算失败</translation>
     </message>
     <message>
-        <source>Save Changes to the Project &quot;%1&quot;?</source>
-        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
-    </message>
-    <message>
-        <source>Save Changes to the Project&quot;%1&quot;?</source>
-        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -1114,28 +1141,8 @@
         <translation>加载新样本数据失败</translation>
     </message>
     <message>
-        <source>Open File</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
         <source>Project File (*.nzk)</source>
         <translation>项目文件 (*.nzk)</translation>
-    </message>
-    <message>
-        <source>Warring</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>This is not a classification model</source>
-        <translation>这不是分类模型</translation>
-    </message>
-    <message>
-        <source>This is not a regression model</source>
-        <translation>这不是回归模型</translation>
-    </message>
-    <message>
-        <source>This model has not yet been completed</source>
-        <translation>此模型尚未完成</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -1144,26 +1151,6 @@
     <message>
         <source>Can&apos;t open this project. Do you want to delete it</source>
         <translation>无法打开此项目。是否将其删除</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>保存文件</translation>
-    </message>
-    <message>
-        <source>Errors</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>File Created in Failure.</source>
-        <translation>文件创建失败。</translation>
-    </message>
-    <message>
-        <source>File Saved in Failure.</source>
-        <translation>文件保存失败。</translation>
-    </message>
-    <message>
-        <source>File Saved Success.</source>
-        <translation>文件保存成功。</translation>
     </message>
     <message>
         <source>File Opened in Failure!</source>
@@ -1176,14 +1163,6 @@
     <message>
         <source>Out of Memory!</source>
         <translation>内存不足！</translation>
-    </message>
-    <message>
-        <source>Calculate failed!</source>
-        <translation>计算失败！</translation>
-    </message>
-    <message>
-        <source>File Opened Success.</source>
-        <translation>文件打开成功。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1204,38 +1183,6 @@
     <message>
         <source>Import Nodes from another Project File.</source>
         <translation>从其他项目文件导入节点。</translation>
-    </message>
-    <message>
-        <source>Pattern Info</source>
-        <translation>项目信息</translation>
-    </message>
-    <message>
-        <source>Open Excel File</source>
-        <translation>打开 Excel 文件</translation>
-    </message>
-    <message>
-        <source>Excel File(*.xls *.xlsx)</source>
-        <translation>Excel 文件(*.xls *.xlsx)</translation>
-    </message>
-    <message>
-        <source>Open ASCII File</source>
-        <translation>打开文本文件</translation>
-    </message>
-    <message>
-        <source>ASCII File(*.txt *.csv);;All file(*)</source>
-        <translation>文本文件(*.txt *.csv);;所有文件(*)</translation>
-    </message>
-    <message>
-        <source>Open JCAMP-DX File</source>
-        <translation>打开 JCAMP-DX 文件</translation>
-    </message>
-    <message>
-        <source>JCAMP-DX File(*.JCM *.DX)</source>
-        <translation>JCAMP-DX 文件(*.JCM *.DX)</translation>
-    </message>
-    <message>
-        <source>Data Loaded in Failure.</source>
-        <translation>数据导入失败。</translation>
     </message>
     <message>
         <source>Import Data</source>
@@ -1639,6 +1586,97 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Priority</source>
         <translation>优先级</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectController</name>
+    <message>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation>项目信息</translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project &quot;%1&quot;?</source>
+        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project&quot;%1&quot;?</source>
+        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation>项目文件 (*.nzk)</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation>文件创建失败。</translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation>文件保存失败。</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+    <message>
+        <source>File Opened Success.</source>
+        <translation>文件打开成功。</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Invalid File Format</source>
+        <translation>无效的文件格式</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation>计算失败！</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Warring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This is not a classification model</source>
+        <translation>这不是分类模型</translation>
+    </message>
+    <message>
+        <source>This is not a regression model</source>
+        <translation>这不是回归模型</translation>
+    </message>
+    <message>
+        <source>This model has not yet been completed</source>
+        <translation>此模型尚未完成</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,223 @@
+// The project's life cycle without the main window around it: what the
+// window is told and when, the recent list, a project file saved by an
+// earlier build opened through the program's path, and a model of the
+// wrong kind dropped again.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "CanonicalXml.h"
+#include "ModalDriver.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "project/ProjectController.h"
+#include "project/ProjectKind.h"
+#include "project/model/ProjectTreeModel.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(LUMETRIX_TEST_DATA "/projects/") + name;
+}
+
+// The first differing line of two canonical texts, for the failure message.
+QString firstDifference(const QString& expected, const QString& actual)
+{
+    const QStringList a = expected.split(QLatin1Char('\n')), b = actual.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i])
+            return QStringLiteral("line %1:\n  saved: %2\n  read:  %3").arg(i + 1).arg(a[i].left(400), b[i].left(400));
+    }
+    return QStringLiteral("%1 lines saved, %2 read").arg(a.size()).arg(b.size());
+}
+
+QString readText(const QString& path);
+
+// The tree of the project as the fixture's canonical text holds it.
+void compareWithFixture(NodeProject& project)
+{
+    const QString expected = readText(fixture(QStringLiteral("saved_project.txt")));
+    const QString actual = CanonicalXml::canonicalTree(&project);
+    QVERIFY2(!expected.isEmpty() && actual == expected, qPrintable(firstDifference(expected, actual)));
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A controller over its own project, recording what it tells the window.
+struct Harness
+{
+    NodeProject project{QStringLiteral("New Project"), nullptr};
+    ProjectTreeModel model{&project, nullptr};
+    ProjectController controller{&project, &model, nullptr};
+    QStringList events;
+
+    Harness()
+    {
+        QObject::connect(&controller, &ProjectController::aboutToDrop, [this] {
+            events << QStringLiteral("aboutToDrop:%1").arg(project.GetChildren().size());
+        });
+        QObject::connect(&controller, &ProjectController::dropped, [this] {
+            events << QStringLiteral("dropped:%1").arg(project.GetChildren().size());
+        });
+        QObject::connect(&controller, &ProjectController::saved,
+                         [this](const QString& p) { events << QStringLiteral("saved:") + QFileInfo(p).fileName(); });
+    }
+};
+
+void answer(ModalDriver& driver, QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    driver.then([button, text](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (text)
+                *text = box->text();
+            box->button(button)->click();
+        }
+    });
+}
+
+} // namespace
+
+class TestProjectController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dropFollowsTheAnswer();
+    void savedProjectOpensIdentically();
+    void badFileLeavesTheNewProject();
+    void modelOfTheWrongKindIsDropped();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestProjectController::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestProjectController::dropFollowsTheAnswer()
+{
+    Harness h;
+    // An untouched project closes without a question or a word to the window.
+    h.controller.createInfo(ProjectKinds::PLS);
+    QVERIFY(h.controller.isUntouched());
+    QCOMPARE(h.controller.closeProject(), int(QMessageBox::Ok));
+    QVERIFY(h.events.isEmpty());
+
+    new NodeMatrix(QStringLiteral("spectra"), &h.project);
+    QVERIFY(!h.controller.isUntouched());
+    {
+        ModalDriver driver;
+        answer(driver, QMessageBox::Cancel);
+        QCOMPARE(h.controller.closeProject(), int(QMessageBox::Cancel));
+        QVERIFY(driver.done());
+    }
+    QVERIFY(h.events.isEmpty());
+    QCOMPARE(h.project.GetChildren().size(), 2);
+
+    // The windows hear of the drop while the nodes are still there, and
+    // again once the project is the empty new one.
+    ModalDriver driver;
+    QString text;
+    answer(driver, QMessageBox::No, &text);
+    QCOMPARE(h.controller.closeProject(), int(QMessageBox::Ok));
+    QCOMPARE(text, QStringLiteral("Save Changes to the Project\"New Project\"?"));
+    QCOMPARE(h.events, (QStringList{"aboutToDrop:2", "dropped:0"}));
+    QVERIFY(!h.controller.info());
+    QVERIFY(h.controller.isUntouched());
+}
+
+void TestProjectController::savedProjectOpensIdentically()
+{
+    // A file of an earlier build, opened the way the File menu opens it,
+    // reads to the tree that build wrote beside it; its information node is
+    // the project's, and the path heads the recent list.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Saved before.nzk"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("saved_project.nzk")), path));
+    Harness h;
+    QStringList announced;
+    QObject::connect(&h.controller, &ProjectController::recentFilesChanged,
+                     [&](const QStringList& files) { announced = files; });
+    QCOMPARE(h.controller.openFile(path), int(QMessageBox::Ok));
+    // The program names a project after its file.
+    QCOMPARE(h.project.GetName(), QStringLiteral("Saved before"));
+    QCOMPARE(h.controller.fileName(), path);
+    QVERIFY(h.controller.info());
+    QCOMPARE(h.controller.info()->getProject_Pattern(), 2);
+    compareWithFixture(h.project);
+    QCOMPARE(h.controller.recentFiles().value(0), path);
+    QCOMPARE(announced, h.controller.recentFiles());
+
+    // Saved again and reopened, nothing changes; the list holds the path once.
+    QCOMPARE(h.controller.saveProject(), int(QMessageBox::Ok));
+    QVERIFY(h.events.contains(QStringLiteral("saved:Saved before.nzk")));
+    ModalDriver driver;
+    answer(driver, QMessageBox::No);
+    QCOMPARE(h.controller.openFile(path), int(QMessageBox::Ok));
+    compareWithFixture(h.project);
+    QCOMPARE(h.controller.recentFiles().count(path), 1);
+}
+
+void TestProjectController::badFileLeavesTheNewProject()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.nzk"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, '\x7f'));
+    f.close();
+    Harness h;
+    const QStringList recent = h.controller.recentFiles();
+    QString status;
+    QObject::connect(&h.controller, &ProjectController::statusMessage, [&](const QString& s) { status = s; });
+    QCOMPARE(h.controller.openFile(path), int(QMessageBox::Abort));
+    QCOMPARE(status, QStringLiteral("Invalid File Format"));
+    QCOMPARE(h.project.GetName(), QStringLiteral("New Project"));
+    QVERIFY(h.project.GetChildren().isEmpty());
+    QVERIFY(h.controller.fileName().isEmpty());
+    QCOMPARE(h.controller.recentFiles(), recent);
+}
+
+void TestProjectController::modelOfTheWrongKindIsDropped()
+{
+    // The fixture is an unfinished PLS regression project: neither a
+    // classification model nor a finished regression model.
+    struct Case
+    {
+        int pattern;
+        int result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Pattern_NodeProjectInfo::PatternValidationClassification, -3, "This is not a classification model"},
+        {Pattern_NodeProjectInfo::PatternPredictionRegression, -4, "This model has not yet been completed"},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        ModalDriver driver;
+        driver.thenFile(fixture(QStringLiteral("saved_project.nzk")));
+        QString text;
+        answer(driver, QMessageBox::Ok, &text);
+        QCOMPARE(h.controller.openModel(c.pattern), c.result);
+        QCOMPARE(text, QLatin1String(c.message));
+        QCOMPARE(h.events, QStringList{"dropped:0"});
+        QVERIFY(h.controller.isUntouched());
+    }
+}
+
+QTEST_MAIN(TestProjectController)
+#include "test_projectcontroller.moc"
