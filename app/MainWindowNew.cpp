@@ -28,6 +28,7 @@
 #include "app/ProgramRegistries.h"
 #include "project/ProjectKind.h"
 #include "app/base/WindowFactory.h"
+#include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
 #include "algorithms/LogFile.h"
 #include "workflow/MainWindowChild.h"
@@ -70,17 +71,8 @@
 #include "app/StepButtonGroup.h"
 #include "nodes/settings/nodePreferenceValue.h"
 #include "app/preferenceSetting.h"
-#include "nodes/workflow/Pattern_AnomalyDetection.h"
-#include "nodes/workflow/Pattern_ImportData.h"
-#include "nodes/workflow/Pattern_Modeling.h"
 #include "nodes/workflow/Pattern_NodeBase.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
-#include "nodes/workflow/Pattern_Prediction4New.h"
-#include "nodes/workflow/Pattern_Pretreat.h"
-#include "nodes/workflow/Pattern_SamplePartition.h"
-#include "nodes/workflow/Pattern_Validation.h"
-#include "nodes/workflow/Pattern_Validation4New.h"
-#include "nodes/workflow/Pattern_VariableSelection.h"
 
 using namespace KVB::Interfaces;
 
@@ -1086,108 +1078,19 @@ NodeBase* MainWindowNew::getPatternNode(int nStep)
 
 NodeBase* MainWindowNew::createPatternNode(int step)
 {
-    if (!projectInfo())
+    Pattern_NodeProjectInfo* info = projectInfo();
+    if (!info)
         return nullptr;
-    projectInfo()->setCurrentStep(step);
-    auto fail = [&](NodeBase* node, int line, const QString& text) -> NodeBase* {
+    info->setCurrentStep(step);
+    QString failure;
+    NodeBase* node = StepNodeFactory::instance().create(step, info, &failure);
+    if (!node && !failure.isEmpty()) {
         QMessageBox::warning(nullptr, tr("Error"), tr("Calculate Failed"));
-        logLine("MainWindowNew::createPatternNode", line,
-                QStringLiteral("MainWindowNew::createPatternNode(step = %1) Calculate Failed. ").arg(step) + text,
+        logLine("MainWindowNew::createPatternNode", __LINE__,
+                QStringLiteral("MainWindowNew::createPatternNode(step = %1) Calculate Failed. ").arg(step) + failure,
                 KVB::LogError);
-        delete node;
-        return nullptr;
-    };
-
-    switch (step) {
-    case 1:
-        return new Pattern_ImportData(tr("Import Data"), projectInfo());
-    case 2: {
-        auto* node = new Pattern_AnomalyDetection(tr("Anomaly Detection"), projectInfo());
-        NodeBase* raw = node->getRawDataMatrixFromProjectTree();
-        // The anomaly model of this step is built by the modelling
-        // commands; until the step can build it, the step cannot start.
-        const bool built = false;
-        if (!raw || !built)
-            return fail(node, __LINE__, QStringLiteral("p = %1, b = %2").arg(raw ? 1 : 0).arg(built ? 1 : 0));
-        return node;
     }
-    case 3: {
-        auto* prev = qobject_cast<Pattern_AnomalyDetection*>(projectInfo()->GetSubNode(NodeType::StepAnomalyDetection, false));
-        if (!prev)
-            return nullptr;
-        auto* node = new Pattern_SamplePartition(tr("Sample Partition"), projectInfo());
-        const QString guid = prev->get_NormalyMatrix_guid();
-        if (!node->get_NormalyDataMatrixRowSet_FromProjectTree(guid))
-            return fail(node, __LINE__,
-                        QStringLiteral("samplepartition->get_NormalyDataMatrixRowSet_FromProjectTree(%1) = 0").arg(guid));
-        return fail(node, __LINE__, QStringLiteral("samplepartition->new_PCANode() = 0"));
-    }
-    case 4: {
-        auto* prev = qobject_cast<Pattern_SamplePartition*>(projectInfo()->GetSubNode(NodeType::StepSamplePartition, false));
-        if (!prev)
-            return nullptr;
-        auto* node = new Pattern_Pretreat(tr("Pretreat Partition"), projectInfo());
-        const QString guid = prev->get_CalibrationMatrix_guid();
-        if (!node->get_CalibrationMatrixRowSet_FromProjectTree(guid))
-            return fail(node, __LINE__,
-                        QStringLiteral("Pretreatpartition->get_CalibrationMatrixRowSet_FromProjectTree(%1) = NULL").arg(guid));
-        return node;
-    }
-    case 5: {
-        auto* prev = qobject_cast<Pattern_Pretreat*>(projectInfo()->GetSubNode(NodeType::StepPretreat, false));
-        if (!prev)
-            return nullptr;
-        auto* node = new Pattern_VariableSelection(tr("Variable Selection", "workflow step"), projectInfo());
-        const QString guid = prev->getPretreatedMatrixGUID();
-        if (!node->get_PretreatedMatrix_FromProjectTree(guid))
-            return fail(node, __LINE__,
-                        QStringLiteral("Varselectpartition->get_PretreatedMatrix_FromProjectTree(%1) = NULL").arg(guid));
-        return node;
-    }
-    case 6: {
-        auto* node = new Pattern_Modeling(tr("Modeling"), projectInfo());
-        if (auto* prev = qobject_cast<Pattern_VariableSelection*>(
-                projectInfo()->GetSubNode(NodeType::StepVariableSelection, false))) {
-            const QString guid = prev->getVarSelectedMatrixGUID();
-            if (!node->get_VarSelectedMatrix_FromProjectTree(guid))
-                return fail(node, __LINE__,
-                            QStringLiteral("modeling->get_VarSelectedMatrix_FromProjectTree(%1) = NULL").arg(guid));
-        }
-        return node;
-    }
-    case 7:
-    case 8: {
-        NodeBase* node = nullptr;
-        if (step == 7)
-            node = new Pattern_Validation(tr("Validation"), projectInfo());
-        else if (projectInfo()->isValiditon())
-            node = new Pattern_Validation4New(tr("Validation", "new samples"), projectInfo());
-        else if (projectInfo()->isPrediction())
-            node = new Pattern_Prediction4New(tr("Prediction", "new samples"), projectInfo());
-        if (!node)
-            return nullptr;
-        if (step == 7) {
-            auto* v = static_cast<Pattern_Validation*>(node);
-            if (auto* partition = qobject_cast<Pattern_SamplePartition*>(
-                    projectInfo()->GetSubNode(NodeType::StepSamplePartition, false))) {
-                const QString guid = partition->get_ValidationMatrix_guid();
-                if (!v->get_ValidationMatrixRowSet_FromProjectTree(guid))
-                    return fail(node, __LINE__,
-                                QStringLiteral("validation->get_ValidationMatrixRowSet_FromProjectTree(%1) = NULL").arg(guid));
-            }
-        }
-        if (auto* modeling = qobject_cast<Pattern_Modeling*>(projectInfo()->GetSubNode(NodeType::StepModeling, false))) {
-            const QString guid = modeling->getModelGUID();
-            NodeBase* model = projectInfo()->FindNodeInWholeTree(guid);
-            if (!model)
-                return fail(node, __LINE__,
-                            QStringLiteral("find model by FindNodeInWholeTree(%1) = NULL").arg(guid));
-        }
-        return node;
-    }
-    default:
-        return nullptr;
-    }
+    return node;
 }
 
 MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)

@@ -7,6 +7,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotWindows.h"
 #include "tables/TableWindows.h"
+#include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
 
 using namespace KVB::Interfaces;
@@ -22,6 +23,7 @@ void registerProgramParts()
     windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
     registerTableWindows(windows);
     registerPlotWindows(windows);
+    registerStepNodes(StepNodeFactory::instance());
     registerStepPages(StepPageFactory::instance());
     registerImportFormats(ImportFormatRegistry::instance());
 }

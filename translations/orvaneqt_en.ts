@@ -1185,45 +1185,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anomaly Detection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample Partition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pretreat Partition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variable Selection</source>
-        <comment>workflow step</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modeling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validation</source>
-        <comment>new samples</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prediction</source>
-        <comment>new samples</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Can&apos;t open the user document.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2387,6 +2348,48 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepNodeFactory</name>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anomaly Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <comment>workflow step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <comment>new samples</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <comment>new samples</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1185,45 +1185,6 @@
         <translation>从其他项目文件导入节点。</translation>
     </message>
     <message>
-        <source>Import Data</source>
-        <translation>导入数据</translation>
-    </message>
-    <message>
-        <source>Anomaly Detection</source>
-        <translation>异常检测</translation>
-    </message>
-    <message>
-        <source>Sample Partition</source>
-        <translation>样本划分</translation>
-    </message>
-    <message>
-        <source>Pretreat Partition</source>
-        <translation>预处理</translation>
-    </message>
-    <message>
-        <source>Variable Selection</source>
-        <comment>workflow step</comment>
-        <translation>波段选择</translation>
-    </message>
-    <message>
-        <source>Modeling</source>
-        <translation>模型建立</translation>
-    </message>
-    <message>
-        <source>Validation</source>
-        <translation>模型验证</translation>
-    </message>
-    <message>
-        <source>Validation</source>
-        <comment>new samples</comment>
-        <translation>新样本验证</translation>
-    </message>
-    <message>
-        <source>Prediction</source>
-        <comment>new samples</comment>
-        <translation>新样本预测</translation>
-    </message>
-    <message>
         <source>Can&apos;t open the user document.</source>
         <translation>无法打开用户文档。</translation>
     </message>
@@ -2391,6 +2352,48 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Cannot read the file: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>StepNodeFactory</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Anomaly Detection</source>
+        <translation>异常检测</translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation>样本划分</translation>
+    </message>
+    <message>
+        <source>Pretreat Partition</source>
+        <translation>预处理</translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <comment>workflow step</comment>
+        <translation>变量选择</translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation>建模</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <comment>new samples</comment>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <comment>new samples</comment>
+        <translation>预测</translation>
     </message>
 </context>
 <context>

@@ -9,11 +9,14 @@
 #include "import/ImportFormatRegistry.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/workflow/Pattern_ImportData.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_Validation4New.h"
 #include "tables/MdiChildMatrix.h"
 #include "workflow/MW_ImportData.h"
+#include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
 
 using namespace KVB::Interfaces;
@@ -25,6 +28,7 @@ private slots:
     void initTestCase() { registerProgramParts(); }
     void everyChooserEntryHasAnImport();
     void everyStepHasAPage();
+    void stepsStartTheirNodes();
     void nodeKindsOpenTheirWindows_data();
     void nodeKindsOpenTheirWindows();
     void matrixOpensItsTable();
@@ -55,6 +59,32 @@ void TestRegistries::everyStepHasAPage()
     // A node that is no step gets no page.
     NodeMatrix matrix;
     QVERIFY(!StepPageFactory::instance().create(nullptr, &matrix));
+}
+
+void TestRegistries::stepsStartTheirNodes()
+{
+    StepNodeFactory& steps = StepNodeFactory::instance();
+    for (int step = 1; step <= 8; ++step)
+        QVERIFY(steps.has(step));
+    QString failure = QStringLiteral("stale");
+    Pattern_NodeProjectInfo regression(QStringLiteral("info"), Pattern_NodeProjectInfo::PatternRegression,
+                                       NodeType::ModelPLS);
+    NodeBase* first = steps.create(1, &regression, &failure);
+    QVERIFY(qobject_cast<Pattern_ImportData*>(first));
+    QCOMPARE(first->GetParent(), static_cast<NodeBase*>(&regression));
+    QVERIFY(failure.isEmpty());
+    // A step that needs an earlier one it does not find is no failure; one
+    // whose input is missing is.
+    QVERIFY(!steps.create(4, &regression, &failure));
+    QVERIFY(failure.isEmpty());
+    QVERIFY(!steps.create(2, &regression, &failure));
+    QVERIFY(!failure.isEmpty());
+    // The eighth step is a validation project's own.
+    QVERIFY(!steps.create(8, &regression, &failure));
+    Pattern_NodeProjectInfo validation(QStringLiteral("info"), Pattern_NodeProjectInfo::PatternValidationRegression,
+                                       NodeType::ModelPLS);
+    QVERIFY(qobject_cast<Pattern_Validation4New*>(steps.create(8, &validation, &failure)));
+    QVERIFY(!steps.create(9, &validation, &failure));
 }
 
 void TestRegistries::nodeKindsOpenTheirWindows_data()
