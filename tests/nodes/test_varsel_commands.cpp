@@ -104,6 +104,17 @@ QString firstDifference(const QString& expected, const QString& actual)
     return QStringLiteral("%1 lines saved, %2 read").arg(a.size()).arg(b.size());
 }
 
+QString contentOf(NodeBase* n)
+{
+    QDomDocument doc;
+    QDomElement e = doc.createElement(QStringLiteral("Content"));
+    doc.appendChild(e);
+    n->Save2XML_Content(doc, e);
+    QString out;
+    canonical(e, out, 0);
+    return out;
+}
+
 bool sameIndices(const arma::Col<unsigned int>& a, const arma::Col<unsigned int>& b)
 {
     return a.n_elem == b.n_elem && arma::all(a == b);
@@ -166,6 +177,10 @@ private slots:
                 if (a->hasParm(key))
                     QCOMPARE(a->parm(key), b->parm(key));
             }
+            // A copy holds everything the command holds.
+            std::unique_ptr<NodeBase> copy(a->Clone());
+            QVERIFY(copy);
+            QCOMPARE(contentOf(copy.get()), contentOf(a));
         }
 
         QTemporaryDir dir;
