@@ -36,8 +36,14 @@ arma::Col<unsigned int> splitIndices(const QString& text, const QString& what)
 } // namespace
 
 NodeCommandVarSel::NodeCommandVarSel(const QString& name, NodeBase* parent)
+    : NodeCommandVarSel(name, parent, VarSelTables::none())
+{
+}
+
+NodeCommandVarSel::NodeCommandVarSel(const QString& name, NodeBase* parent, const ParmTable& table)
     : NodeCommand(name.isEmpty() ? tr("Variable Selection") : name, parent)
 {
+    declareParms(table, &m_parms);
 }
 
 bool NodeCommandVarSel::setParm0(double threshold, int maxVarNum, const arma::Col<unsigned int>& forcedIn,
@@ -68,9 +74,11 @@ int NodeCommandVarSel::Apply2Matrix(NodeMatrix*, QStringList, bool, const KVB_Or
                        .arg(GetName()));
 }
 
+// The common values go into <VarSel>, before the declared parameters'
+// <Parameters>.
 void NodeCommandVarSel::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
-    NodeCommand::Save2XML_Content(doc, content);
+    NodeBase::Save2XML_Content(doc, content);
     QDomElement e = doc.createElement(QStringLiteral("VarSel"));
     e.setAttribute(QStringLiteral("threshold"), XMLIO::doubleToText(m_threshold));
     e.setAttribute(QStringLiteral("maxVarNum"), m_maxVarNum);
@@ -78,12 +86,12 @@ void NodeCommandVarSel::Save2XML_Content(QDomDocument& doc, QDomElement& content
     e.setAttribute(QStringLiteral("forcedOut"), joinIndices(m_forcedOut));
     e.setAttribute(QStringLiteral("selected"), joinIndices(m_selected));
     content.appendChild(e);
-    saveParms(doc, content);
+    saveDeclaredParms(doc, content);
 }
 
 void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
 {
-    NodeCommand::ReadFromXML_Content(content);
+    NodeBase::ReadFromXML_Content(content);
     const QDomElement e = content.firstChildElement(QStringLiteral("VarSel"));
     // Everything is read and checked before anything is taken.
     double threshold = m_threshold;
@@ -96,7 +104,7 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
         out = splitIndices(e.attribute(QStringLiteral("forcedOut")), QStringLiteral("forced-out index"));
         selected = splitIndices(e.attribute(QStringLiteral("selected")), QStringLiteral("selected index"));
     }
-    readParms(content, QString::fromLatin1(metaObject()->className()));
+    readDeclaredParms(content);
     m_threshold = threshold;
     m_maxVarNum = maxVarNum;
     m_forcedIn = in;
@@ -104,32 +112,14 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
     m_selected = selected;
 }
 
-void NodeCommandVarSel::CopyContentFrom(const NodeBase* other)
+NodeCommandVarSelXY::NodeCommandVarSelXY(const QString& name, NodeBase* parent)
+    : NodeCommandVarSel(name, parent, VarSelTables::model())
 {
-    const auto* src = qobject_cast<const NodeCommandVarSel*>(other);
-    if (!src) {
-        NodeCommand::CopyContentFrom(other);
-        return;
-    }
-    m_threshold = src->m_threshold;
-    m_maxVarNum = src->m_maxVarNum;
-    m_forcedIn = src->m_forcedIn;
-    m_forcedOut = src->m_forcedOut;
-    m_selected = src->m_selected;
-    copyParms(*src);
 }
 
-NodeCommandVarSelXY::NodeCommandVarSelXY(const QString& name, NodeBase* parent)
-    : NodeCommandVarSel(name, parent)
+NodeCommandVarSelXY::NodeCommandVarSelXY(const QString& name, NodeBase* parent, const ParmTable& table)
+    : NodeCommandVarSel(name, parent, table)
 {
-    defineParm(QStringLiteral("Algorithm"), 1, 0, 3, true);
-    defineParm(QStringLiteral("CVType"), 3, 0, 4, true);
-    defineParm(QStringLiteral("CVYOrder"), 10, 10, 11, true);
-    defineParm(QStringLiteral("Fold"), 10, 0, kMaxCount, true);
-    defineParm(QStringLiteral("MaxPC"), 10, 1, kMaxCount, true);
-    defineParm(QStringLiteral("StartIndex"), 1, 0, kMaxCount, true);
-    defineParm(QStringLiteral("Center"), 0, -1, 2, true);
-    defineParm(QStringLiteral("Scale"), -1, -1, 2, true);
 }
 
 } // namespace Interfaces

@@ -3,7 +3,7 @@
 #include <armadillo>
 
 #include "nodes/varsel/VarSelCommandTypes.h"
-#include "nodes/commands/NamedParameters.h"
+#include "nodes/varsel/VarSelParms.h"
 #include "nodes/commands/NodeCommand.h"
 
 namespace KVB {
@@ -12,14 +12,16 @@ namespace Interfaces {
 // Base of the variable-selection commands, and the folder of the method
 // catalogue that holds them.
 //
-// Common parameters (setParm0): the threshold, the maximum number of
-// variables to keep (0: no limit) and the variables forced in and out
-// (0-based indices). Each method adds its own scalar parameters by name
-// (NamedParameters). After a run the command holds the selection as 0-based
-// indices (getSelectedIndex). The selection computations come with the
-// numeric issues: until then Apply2Matrix reports that the method is not
-// available and changes nothing.
-class NodeCommandVarSel : public NodeCommand, public NamedParameters
+// Common values (setParm0): the threshold, the maximum number of variables
+// to keep (0: no limit) and the variables forced in and out (0-based
+// indices). Each method's scalar parameters are fields of VarSelParms
+// declared by its table (VarSelTables), which a subclass passes to the
+// protected constructor; they can also be reached by key (parm, setParm).
+// After a run the command holds the selection as 0-based indices
+// (getSelectedIndex). The selection computations come with the numeric
+// issues: until then Apply2Matrix reports that the method is not available
+// and changes nothing.
+class NodeCommandVarSel : public NodeCommand
 {
     Q_OBJECT
 public:
@@ -32,6 +34,19 @@ public:
     int getMaxVarNum() const { return m_maxVarNum; }
     const arma::Col<unsigned int>& getForcedIn() const { return m_forcedIn; }
     const arma::Col<unsigned int>& getForcedOut() const { return m_forcedOut; }
+
+    // The method's parameters: only the fields its table declares count.
+    const VarSelParms& parms() const { return m_parms; }
+    // Takes parms when every declared field is in range; false and nothing
+    // changed otherwise.
+    bool setParms(const VarSelParms& parms) { return takeParms(m_parms, parms); }
+
+    // One declared parameter by key: whether the method has it, its value
+    // (NaN when it has not), and setting it (false and nothing changed when
+    // the key is unknown or the value out of range).
+    bool hasParm(const QString& key) const { return parmTable()->field(key) != nullptr; }
+    double parm(const QString& key) const { return parmValue(key); }
+    bool setParm(const QString& key, double value) { return setParmValue(key, value).isEmpty(); }
 
     const arma::Col<unsigned int>& getSelectedIndex() const { return m_selected; }
     void setSelectedIndex(const arma::Col<unsigned int>& selected) { m_selected = selected; }
@@ -46,7 +61,8 @@ public:
     void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
-    void CopyContentFrom(const NodeBase* other) override;
+    // For a method: table declares which fields of VarSelParms it has.
+    NodeCommandVarSel(const QString& name, NodeBase* parent, const ParmTable& table);
 
 private:
     double m_threshold = 0.0;
@@ -54,18 +70,23 @@ private:
     arma::Col<unsigned int> m_forcedIn;
     arma::Col<unsigned int> m_forcedOut;
     arma::Col<unsigned int> m_selected;
+    VarSelParms m_parms;
 };
 
 // Base of the selection methods that model X against y: the model's
 // parameters (algorithm, cross-validation kind, y order, segments, maximum
-// number of latent variables, starting sample, centring, scaling), kept as
-// named parameters with the model commands' ranges.
+// number of latent variables, starting sample, centring, scaling) with the
+// model commands' ranges. A method with parameters of its own passes a table
+// that adds them.
 class NodeCommandVarSelXY : public NodeCommandVarSel
 {
     Q_OBJECT
 public:
     explicit NodeCommandVarSelXY(const QString& name = QString(), NodeBase* parent = nullptr);
     int GetNodeType() const override { return NodeType::CommandVarSelXY; }
+
+protected:
+    NodeCommandVarSelXY(const QString& name, NodeBase* parent, const ParmTable& table);
 };
 
 } // namespace Interfaces

@@ -10,8 +10,11 @@ class NodeCommandVarSelCarsPLS : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelCarsPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelCarsPLS(NodeBase* parent);
+    explicit NodeCommandVarSelCarsPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("CARS-PLS") : name, parent, VarSelTables::cars())
+    {
+    }
+    explicit NodeCommandVarSelCarsPLS(NodeBase* parent) : NodeCommandVarSelCarsPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelCarsPLS; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelFisherCoeff : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelFisherCoeff(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelFisherCoeff(NodeBase* parent);
+    explicit NodeCommandVarSelFisherCoeff(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Fisher Ratio") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelFisherCoeff(NodeBase* parent) : NodeCommandVarSelFisherCoeff(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelFisherCoeff; }
 };
 

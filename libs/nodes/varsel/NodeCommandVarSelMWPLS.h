@@ -10,8 +10,11 @@ class NodeCommandVarSelMWPLS : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelMWPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelMWPLS(NodeBase* parent);
+    explicit NodeCommandVarSelMWPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Moving Window PLS") : name, parent, VarSelTables::movingWindow())
+    {
+    }
+    explicit NodeCommandVarSelMWPLS(NodeBase* parent) : NodeCommandVarSelMWPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelMWPLS; }
 };
 

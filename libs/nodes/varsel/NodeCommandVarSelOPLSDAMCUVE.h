@@ -10,8 +10,11 @@ class NodeCommandVarSelOPLSDAMCUVE : public NodeCommandVarSelMCUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelOPLSDAMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelOPLSDAMCUVE(NodeBase* parent);
+    explicit NodeCommandVarSelOPLSDAMCUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelMCUVE(name.isEmpty() ? tr("MC-UVE-OPLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelOPLSDAMCUVE(NodeBase* parent) : NodeCommandVarSelOPLSDAMCUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOPLSDAMCUVE; }
 };
 

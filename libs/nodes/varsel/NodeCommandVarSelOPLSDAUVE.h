@@ -10,8 +10,11 @@ class NodeCommandVarSelOPLSDAUVE : public NodeCommandVarSelUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelOPLSDAUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelOPLSDAUVE(NodeBase* parent);
+    explicit NodeCommandVarSelOPLSDAUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelUVE(name.isEmpty() ? tr("UVE-OPLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelOPLSDAUVE(NodeBase* parent) : NodeCommandVarSelOPLSDAUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOPLSDAUVE; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelOPLSMCUVE : public NodeCommandVarSelMCUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelOPLSMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelOPLSMCUVE(NodeBase* parent);
+    explicit NodeCommandVarSelOPLSMCUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelMCUVE(name.isEmpty() ? tr("MC-UVE-OPLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelOPLSMCUVE(NodeBase* parent) : NodeCommandVarSelOPLSMCUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOPLSMCUVE; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelOPLSUVE : public NodeCommandVarSelUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelOPLSUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelOPLSUVE(NodeBase* parent);
+    explicit NodeCommandVarSelOPLSUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelUVE(name.isEmpty() ? tr("UVE-OPLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelOPLSUVE(NodeBase* parent) : NodeCommandVarSelOPLSUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOPLSUVE; }
 };
 

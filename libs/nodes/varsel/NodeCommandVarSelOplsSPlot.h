@@ -5,13 +5,16 @@
 namespace KVB {
 namespace Interfaces {
 
-// Variables chosen in the S-plot of an OPLS model.
+// Variables chosen in the S-plot of an OPLS model (OrthogonalPC orthogonal components).
 class NodeCommandVarSelOplsSPlot : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelOplsSPlot(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelOplsSPlot(NodeBase* parent);
+    explicit NodeCommandVarSelOplsSPlot(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("S-Plot OPLS") : name, parent, VarSelTables::sPlot())
+    {
+    }
+    explicit NodeCommandVarSelOplsSPlot(NodeBase* parent) : NodeCommandVarSelOplsSPlot(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOplsSPlot; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelPCRMCUVE : public NodeCommandVarSelMCUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelPCRMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelPCRMCUVE(NodeBase* parent);
+    explicit NodeCommandVarSelPCRMCUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelMCUVE(name.isEmpty() ? tr("MC-UVE-PCR") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelPCRMCUVE(NodeBase* parent) : NodeCommandVarSelPCRMCUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelPCRMCUVE; }
 };
 

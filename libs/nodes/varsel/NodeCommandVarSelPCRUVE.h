@@ -10,8 +10,11 @@ class NodeCommandVarSelPCRUVE : public NodeCommandVarSelUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelPCRUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelPCRUVE(NodeBase* parent);
+    explicit NodeCommandVarSelPCRUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelUVE(name.isEmpty() ? tr("UVE-PCR") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelPCRUVE(NodeBase* parent) : NodeCommandVarSelPCRUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelPCRUVE; }
 };
 

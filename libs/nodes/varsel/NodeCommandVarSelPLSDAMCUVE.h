@@ -10,8 +10,11 @@ class NodeCommandVarSelPLSDAMCUVE : public NodeCommandVarSelMCUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelPLSDAMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelPLSDAMCUVE(NodeBase* parent);
+    explicit NodeCommandVarSelPLSDAMCUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelMCUVE(name.isEmpty() ? tr("MC-UVE-PLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelPLSDAMCUVE(NodeBase* parent) : NodeCommandVarSelPLSDAMCUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelPLSDAMCUVE; }
 };
 

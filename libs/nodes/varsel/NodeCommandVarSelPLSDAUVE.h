@@ -10,8 +10,11 @@ class NodeCommandVarSelPLSDAUVE : public NodeCommandVarSelUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelPLSDAUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelPLSDAUVE(NodeBase* parent);
+    explicit NodeCommandVarSelPLSDAUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelUVE(name.isEmpty() ? tr("UVE-PLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelPLSDAUVE(NodeBase* parent) : NodeCommandVarSelPLSDAUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelPLSDAUVE; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelPLSMCUVE : public NodeCommandVarSelMCUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelPLSMCUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelPLSMCUVE(NodeBase* parent);
+    explicit NodeCommandVarSelPLSMCUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelMCUVE(name.isEmpty() ? tr("MC-UVE-PLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelPLSMCUVE(NodeBase* parent) : NodeCommandVarSelPLSMCUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelPLSMCUVE; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelPLSUVE : public NodeCommandVarSelUVE
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelPLSUVE(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelPLSUVE(NodeBase* parent);
+    explicit NodeCommandVarSelPLSUVE(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelUVE(name.isEmpty() ? tr("UVE-PLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelPLSUVE(NodeBase* parent) : NodeCommandVarSelPLSUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelPLSUVE; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelRandomfrogPLS : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelRandomfrogPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelRandomfrogPLS(NodeBase* parent);
+    explicit NodeCommandVarSelRandomfrogPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Random Frog PLS") : name, parent, VarSelTables::randomFrog())
+    {
+    }
+    explicit NodeCommandVarSelRandomfrogPLS(NodeBase* parent) : NodeCommandVarSelRandomfrogPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelRandomfrogPLS; }
 };
 

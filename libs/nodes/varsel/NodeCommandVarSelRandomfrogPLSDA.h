@@ -10,8 +10,11 @@ class NodeCommandVarSelRandomfrogPLSDA : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelRandomfrogPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelRandomfrogPLSDA(NodeBase* parent);
+    explicit NodeCommandVarSelRandomfrogPLSDA(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Random Frog PLS-DA") : name, parent, VarSelTables::randomFrog())
+    {
+    }
+    explicit NodeCommandVarSelRandomfrogPLSDA(NodeBase* parent) : NodeCommandVarSelRandomfrogPLSDA(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelRandomfrogPLSDA; }
 };
 

@@ -5,13 +5,16 @@
 namespace KVB {
 namespace Interfaces {
 
-// Folder of the selectivity ratio methods.
+// Folder and base of the selectivity ratio methods.
 class NodeCommandVarSelSR : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelSR(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelSR(NodeBase* parent);
+    explicit NodeCommandVarSelSR(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Selectivity Ratio Methods") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelSR(NodeBase* parent) : NodeCommandVarSelSR(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelSR; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelSROPLS : public NodeCommandVarSelSR
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelSROPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelSROPLS(NodeBase* parent);
+    explicit NodeCommandVarSelSROPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelSR(name.isEmpty() ? tr("SR-OPLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelSROPLS(NodeBase* parent) : NodeCommandVarSelSROPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelSROPLS; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelSROPLSDA : public NodeCommandVarSelSR
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelSROPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelSROPLSDA(NodeBase* parent);
+    explicit NodeCommandVarSelSROPLSDA(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelSR(name.isEmpty() ? tr("SR-OPLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelSROPLSDA(NodeBase* parent) : NodeCommandVarSelSROPLSDA(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelSROPLSDA; }
 };
 

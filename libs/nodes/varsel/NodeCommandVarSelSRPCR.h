@@ -10,8 +10,11 @@ class NodeCommandVarSelSRPCR : public NodeCommandVarSelSR
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelSRPCR(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelSRPCR(NodeBase* parent);
+    explicit NodeCommandVarSelSRPCR(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelSR(name.isEmpty() ? tr("SR-PCR") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelSRPCR(NodeBase* parent) : NodeCommandVarSelSRPCR(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelSRPCR; }
 };
 

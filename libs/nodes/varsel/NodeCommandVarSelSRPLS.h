@@ -10,8 +10,11 @@ class NodeCommandVarSelSRPLS : public NodeCommandVarSelSR
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelSRPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelSRPLS(NodeBase* parent);
+    explicit NodeCommandVarSelSRPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelSR(name.isEmpty() ? tr("SR-PLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelSRPLS(NodeBase* parent) : NodeCommandVarSelSRPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelSRPLS; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelSRPLSDA : public NodeCommandVarSelSR
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelSRPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelSRPLSDA(NodeBase* parent);
+    explicit NodeCommandVarSelSRPLSDA(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelSR(name.isEmpty() ? tr("SR-PLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelSRPLSDA(NodeBase* parent) : NodeCommandVarSelSRPLSDA(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelSRPLSDA; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelStepMLR : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelStepMLR(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelStepMLR(NodeBase* parent);
+    explicit NodeCommandVarSelStepMLR(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Stepwise MLR") : name, parent, VarSelTables::stepwiseMLR())
+    {
+    }
+    explicit NodeCommandVarSelStepMLR(NodeBase* parent) : NodeCommandVarSelStepMLR(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelStepMLR; }
 };
 

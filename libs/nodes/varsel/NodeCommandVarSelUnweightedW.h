@@ -10,8 +10,11 @@ class NodeCommandVarSelUnweightedW : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelUnweightedW(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelUnweightedW(NodeBase* parent);
+    explicit NodeCommandVarSelUnweightedW(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Unweighted Loadings") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelUnweightedW(NodeBase* parent) : NodeCommandVarSelUnweightedW(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelUnweightedW; }
 };
 

@@ -5,13 +5,16 @@
 namespace KVB {
 namespace Interfaces {
 
-// Folder of the variable importance in projection (VIP) methods.
+// Folder and base of the variable importance in projection (VIP) methods.
 class NodeCommandVarSelVIP : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelVIP(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelVIP(NodeBase* parent);
+    explicit NodeCommandVarSelVIP(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("VIP Methods") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelVIP(NodeBase* parent) : NodeCommandVarSelVIP(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIP; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelVIPOPLS : public NodeCommandVarSelVIP
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelVIPOPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelVIPOPLS(NodeBase* parent);
+    explicit NodeCommandVarSelVIPOPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelVIP(name.isEmpty() ? tr("VIP-OPLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelVIPOPLS(NodeBase* parent) : NodeCommandVarSelVIPOPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIPOPLS; }
 };
 

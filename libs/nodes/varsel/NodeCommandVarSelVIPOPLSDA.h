@@ -10,8 +10,11 @@ class NodeCommandVarSelVIPOPLSDA : public NodeCommandVarSelVIP
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelVIPOPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelVIPOPLSDA(NodeBase* parent);
+    explicit NodeCommandVarSelVIPOPLSDA(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelVIP(name.isEmpty() ? tr("VIP-OPLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelVIPOPLSDA(NodeBase* parent) : NodeCommandVarSelVIPOPLSDA(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIPOPLSDA; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelVIPPCR : public NodeCommandVarSelVIP
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelVIPPCR(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelVIPPCR(NodeBase* parent);
+    explicit NodeCommandVarSelVIPPCR(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelVIP(name.isEmpty() ? tr("VIP-PCR") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelVIPPCR(NodeBase* parent) : NodeCommandVarSelVIPPCR(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIPPCR; }
 };
 

@@ -10,8 +10,11 @@ class NodeCommandVarSelVIPPLS : public NodeCommandVarSelVIP
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelVIPPLS(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelVIPPLS(NodeBase* parent);
+    explicit NodeCommandVarSelVIPPLS(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelVIP(name.isEmpty() ? tr("VIP-PLS") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelVIPPLS(NodeBase* parent) : NodeCommandVarSelVIPPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIPPLS; }
 };
 

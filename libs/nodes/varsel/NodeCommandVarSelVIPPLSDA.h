@@ -10,8 +10,11 @@ class NodeCommandVarSelVIPPLSDA : public NodeCommandVarSelVIP
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelVIPPLSDA(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelVIPPLSDA(NodeBase* parent);
+    explicit NodeCommandVarSelVIPPLSDA(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelVIP(name.isEmpty() ? tr("VIP-PLS-DA") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelVIPPLSDA(NodeBase* parent) : NodeCommandVarSelVIPPLSDA(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIPPLSDA; }
 };
 

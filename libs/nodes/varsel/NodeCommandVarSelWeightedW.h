@@ -10,8 +10,11 @@ class NodeCommandVarSelWeightedW : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
-    explicit NodeCommandVarSelWeightedW(const QString& name = QString(), NodeBase* parent = nullptr);
-    explicit NodeCommandVarSelWeightedW(NodeBase* parent);
+    explicit NodeCommandVarSelWeightedW(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Weighted Loadings") : name, parent)
+    {
+    }
+    explicit NodeCommandVarSelWeightedW(NodeBase* parent) : NodeCommandVarSelWeightedW(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelWeightedW; }
 };
 
