@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "nodes/commands/NodeCommand.h"
@@ -146,7 +147,8 @@ void TestCommandParms::refusedOutsideRange()
 
 // Each field at each bound, alone: accepted (unless the class's check
 // across fields refuses the combination), then the same after a save and
-// read of the content and after Clone.
+// read of the content and after Clone. A real-valued field open on one side
+// (any finite number) is tried there at the largest finite number.
 void TestCommandParms::boundsRoundTrip()
 {
     int tried = 0;
@@ -155,7 +157,9 @@ void TestCommandParms::boundsRoundTrip()
         for (const ParmField& f : make(type)->parmTable()->fields()) {
             if (f.kind == ParmField::Text)
                 continue;
-            for (double bound : {f.min, f.max}) {
+            for (double side : {f.min, f.max}) {
+                // A side left open (infinite) is tried at the largest finite number.
+                const double bound = std::isfinite(side) ? side : std::copysign(std::numeric_limits<double>::max(), side);
                 const QByteArray which = what + " " + f.key.toUtf8() + " " + QByteArray::number(bound);
                 std::unique_ptr<NodeCommand> n = make(type);
                 const QString why = n->setParmValue(f.key, bound);

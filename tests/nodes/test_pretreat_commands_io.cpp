@@ -161,6 +161,34 @@ private slots:
         QCOMPARE(contentOf(n.get()), before);
     }
 
+    // The COW option list is kept apart from the declared numbers: a file
+    // whose list is sound but whose numbers are refused takes neither, and a
+    // list refused by setParms leaves the numbers as they were.
+    void cowOptionsFollowTheNumbers()
+    {
+        NodeCommandPretreatAlimentCOW cow;
+        QVERIFY(cow.setParm(3, 30, 2, {0, 2, 0, 0, 0}));
+        const QString before = contentOf(&cow);
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("Content"));
+        doc.appendChild(e);
+        cow.Save2XML_Content(doc, e);
+        e.setAttribute(QStringLiteral("Options"), QStringLiteral("0 4 0"));
+        e.setAttribute(QStringLiteral("Seg"), QStringLiteral("4"));
+        QVERIFY_EXCEPTION_THROWN(cow.ReadFromXML_Content(e), FileFormatError);
+        QCOMPARE(contentOf(&cow), before);
+
+        NodeCommandPretreatAlimentCOW::Parms p = cow.parms();
+        p.segmentLength = 40;
+        p.options = {0, 7};
+        QVERIFY(!cow.setParms(p));
+        QCOMPARE(contentOf(&cow), before);
+        p.options = {0, 4, 0};
+        QVERIFY(cow.setParms(p));
+        QCOMPARE(cow.getSeg(), 40);
+        QCOMPARE(cow.getOptions().n_elem, arma::uword(3));
+    }
+
     // Every method with parameters has a default record; the records travel
     // through the default-parameter file with real-valued fields intact.
     void defaultRecords()

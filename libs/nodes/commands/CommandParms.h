@@ -12,7 +12,8 @@ namespace KVB {
 namespace Interfaces {
 
 // One declared parameter of a command: its XML key, its kind, its accepted
-// range (inclusive; integers and enumerations as numbers), its default, and
+// range (inclusive; integers and enumerations as numbers; a side of a Double
+// range may be infinite, admitting every finite number), its default, and
 // how to reach it in the command's parameter struct. Made by
 // ParmsOf<Struct>::field<&Struct::member>(...), never by hand.
 struct ParmField

@@ -18,14 +18,20 @@ public:
     explicit NodeCommandPretreatAlimentCOW(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatAlimentCOW; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int standardIndex, int seg, int slack, arma::Col<unsigned int> options);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int standardIndex, int seg, int slack, arma::Col<unsigned int> options);
-    int getStandardIndex() const { return m_standardIndex; }
-    int getSeg() const { return m_seg; }
-    int getSlack() const { return m_slack; }
-    arma::Col<unsigned int> getOptions() const { return m_options; }
+    int getStandardIndex() const { return m_parms.referenceIndex; }
+    int getSeg() const { return m_parms.segmentLength; }
+    int getSlack() const { return m_parms.slack; }
+    arma::Col<unsigned int> getOptions() const { return m_parms.options; }
+
+    // The parameters are those of the computation. The keys, ranges and defaults of the three numbers
+    // are declared once, in table(); the option list is checked by the table's check across fields and
+    // kept in the content by this class.
+    using Parms = CDataPretreat::COWParameters;
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_COW_Aliment"); }
@@ -38,10 +44,7 @@ protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_standardIndex = 0;
-    int m_seg = 20;
-    int m_slack = 1;
-    arma::Col<unsigned int> m_options = arma::Col<unsigned int>{0, 1, 0, 0, 0};
+    Parms m_parms;
 };
 
 } // namespace Interfaces

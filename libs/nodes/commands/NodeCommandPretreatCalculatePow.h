@@ -14,24 +14,28 @@ public:
     explicit NodeCommandPretreatCalculatePow(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculatePow; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the exponent when it is a finite number, else keeps the old one and returns false.
     bool setParm(double exponent);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(double exponent);
-    double getExponent() const { return m_exponent; }
+    double getExponent() const { return m_parms.exponent; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        double exponent{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Calculate_Pow"); }
     static NodeCommandPretreatCalculatePow* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
 protected:
-    double exponent() const override { return m_exponent; }
-public:
+    double exponent() const override { return m_parms.exponent; }
 
 private:
-    double m_exponent = 2.0;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

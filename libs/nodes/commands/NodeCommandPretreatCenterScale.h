@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodes/commands/NodeCommandPretreat.h"
-#include "algorithms/pretreat/PretreatTypes.h"
+#include "algorithms/pretreat/CenterScale.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -16,26 +16,26 @@ public:
     explicit NodeCommandPretreatCenterScale(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCenterScale; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
-    CDataPretreat::CenterMethod getCenter() const { return m_center; }
-    CDataPretreat::ScaleMethod getScale() const { return m_scale; }
+    CDataPretreat::CenterMethod getCenter() const { return m_parms.center; }
+    CDataPretreat::ScaleMethod getScale() const { return m_parms.scale; }
+
+    // The parameters are those of the computation; their keys, ranges and defaults are declared once, in table().
+    using Parms = CDataPretreat::CenterScaleParameters;
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_CenterScale"); }
     static NodeCommandPretreatCenterScale* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    CDataPretreat::CenterMethod m_center = CDataPretreat::CenterMean;
-    CDataPretreat::ScaleMethod m_scale = CDataPretreat::ScaleNone;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

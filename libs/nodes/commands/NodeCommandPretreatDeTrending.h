@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/commands/NodeCommandPretreat.h"
+#include "algorithms/pretreat/Baseline.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -14,24 +15,25 @@ public:
     explicit NodeCommandPretreatDeTrending(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDeTrending; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the order when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(int polyOrder);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int polyOrder);
-    int getPolyOrder() const { return m_polyOrder; }
+    int getPolyOrder() const { return m_parms.polynomialOrder; }
+
+    // The parameters are those of the computation; their keys, ranges and defaults are declared once, in table().
+    using Parms = CDataPretreat::DeTrendingParameters;
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_DeTrending"); }
     static NodeCommandPretreatDeTrending* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_polyOrder = 1;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

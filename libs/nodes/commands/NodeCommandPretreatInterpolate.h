@@ -17,30 +17,34 @@ public:
     explicit NodeCommandPretreatInterpolate(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatInterpolate; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(QString xOldName, double xNewStart, double xNewInterval, double xNewEnd);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(QString xOldName, double xNewStart, double xNewInterval, double xNewEnd);
-    QString getxOldName() const { return m_xOldName; }
-    double getxNewStart() const { return m_xNewStart; }
-    double getxNewInterval() const { return m_xNewInterval; }
-    double getxNewEnd() const { return m_xNewEnd; }
+    QString getxOldName() const { return m_parms.xOldName; }
+    double getxNewStart() const { return m_parms.xNewStart; }
+    double getxNewInterval() const { return m_parms.xNewInterval; }
+    double getxNewEnd() const { return m_parms.xNewEnd; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        QString xOldName;
+        double xNewStart{};
+        double xNewInterval{};
+        double xNewEnd{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Interpolate"); }
     static NodeCommandPretreatInterpolate* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    QString m_xOldName = QString();
-    double m_xNewStart = 1000.0;
-    double m_xNewInterval = 1.0;
-    double m_xNewEnd = 1600.0;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

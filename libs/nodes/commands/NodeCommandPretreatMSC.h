@@ -15,24 +15,28 @@ public:
     explicit NodeCommandPretreatMSC(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatMSC; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the method when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(CDataPretreat::MSCMethod method);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(CDataPretreat::MSCMethod method);
-    CDataPretreat::MSCMethod getMethod() const { return m_method; }
+    CDataPretreat::MSCMethod getMethod() const { return m_parms.method; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        CDataPretreat::MSCMethod method{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_MSC"); }
     static NodeCommandPretreatMSC* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    CDataPretreat::MSCMethod m_method = CDataPretreat::MSCFull;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

@@ -16,26 +16,30 @@ public:
     explicit NodeCommandPretreatNoise(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNoise; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double noiseLevel, double std);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(double noiseLevel, double std);
-    double getNoiseLevel() const { return m_noiseLevel; }
-    double getStd() const { return m_std; }
+    double getNoiseLevel() const { return m_parms.noiseLevel; }
+    double getStd() const { return m_parms.std; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        double noiseLevel{};
+        double std{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_Noise"); }
     static NodeCommandPretreatNoise* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    double m_noiseLevel = 0.01;
-    double m_std = 0.0;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "nodes/commands/NodeCommandPretreat.h"
-#include "algorithms/pretreat/PretreatTypes.h"
+#include "algorithms/pretreat/Normalization.h"
 
 namespace KVB {
 namespace Interfaces {
 
 // Row normalisation by one of six divisors (area, maximum, unit vector, range, mean, peak), and the
 // group of the normalisation methods. The peak index is stored 0-based; dialogs show it 1-based. A
-// subclass fixes the method: its setParm refuses another one.
+// subclass fixes the method: its declaration admits that method only, so its setParm refuses another.
 class NodeCommandPretreatNormalize : public NodeCommandPretreat
 {
     Q_OBJECT
@@ -17,17 +17,20 @@ public:
     explicit NodeCommandPretreatNormalize(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalize; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(CDataPretreat::NormalizeMethod method, int peakIndex);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(CDataPretreat::NormalizeMethod method, int peakIndex);
-    CDataPretreat::NormalizeMethod getMethod() const { return m_method; }
-    int getPeakIndex() const { return m_peakIndex; }
+    CDataPretreat::NormalizeMethod getMethod() const { return m_parms.method; }
+    int getPeakIndex() const { return m_parms.peakIndex; }
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
     // The method this command is fixed to, or -1 when any may be chosen.
     int fixedMethod() const { return m_fixed; }
+
+    // The parameters are those of the computation; their keys, ranges and defaults are declared once, in table().
+    using Parms = CDataPretreat::NormalizeParameters;
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    // The declaration of a command fixed to method fixed (-1: any method).
+    static const ParmTable& table(int fixed = -1);
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
@@ -35,8 +38,7 @@ protected:
 
 private:
     int m_fixed = -1;
-    CDataPretreat::NormalizeMethod m_method = CDataPretreat::NormalizeArea;
-    int m_peakIndex = 0;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

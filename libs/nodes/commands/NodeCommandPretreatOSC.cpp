@@ -1,19 +1,26 @@
 #include "nodes/commands/NodeCommandPretreatOSC.h"
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
-#include <climits>
 #include "nodes/settings/NodeDefultValue.h"
-#include "algorithms/pretreat/OSC.h"
 #include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandPretreatOSC::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandPretreatOSC"),
+                             {F::field<&P::components>("Comp", 1, 10000000, 1),
+                              F::field<&P::method>("Method", 0, 1, CDataPretreat::OSCWold)});
+    return t;
+}
+
 NodeCommandPretreatOSC::NodeCommandPretreatOSC(const QString& name, NodeBase* parent)
     : NodeCommandPretreat(name.isEmpty() ? tr("OSC") : name, parent)
 {
+    declareParms(table(), &m_parms);
 }
 
 NodeCommandPretreatOSC::NodeCommandPretreatOSC(NodeBase* parent)
@@ -21,46 +28,17 @@ NodeCommandPretreatOSC::NodeCommandPretreatOSC(NodeBase* parent)
 {
 }
 
-QString NodeCommandPretreatOSC::checkParm(int comp, CDataPretreat::OSCMethod method)
-{
-    if (comp < 1 || comp > 10000000)
-        return tr("The number of components must lie in [1, 10000000].");
-    if (int(method) < 0 || int(method) > 1)
-        return tr("Unknown OSC method %1.").arg(int(method));
-    return QString();
-}
-
 bool NodeCommandPretreatOSC::setParm(int comp, CDataPretreat::OSCMethod method)
 {
-    if (!checkParm(comp, method).isEmpty())
-        return false;
-    m_comp = comp;
-    m_method = method;
-    return true;
+    Parms p = m_parms;
+    p.components = comp;
+    p.method = method;
+    return setParms(p);
 }
 
 NodeCommandPretreatOSC* NodeCommandPretreatOSC::defaultRecord()
 {
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatOSC>(defaultKey());
-}
-
-void NodeCommandPretreatOSC::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandPretreat::Save2XML_Content(doc, content);
-    content.setAttribute(QStringLiteral("Comp"), m_comp);
-    content.setAttribute(QStringLiteral("Method"), int(m_method));
-}
-
-void NodeCommandPretreatOSC::ReadFromXML_Content(QDomElement& content)
-{
-    NodeCommandPretreat::ReadFromXML_Content(content);
-    // Everything is read and checked before anything is taken.
-    const int comp = NodeContentIO::readInt(content, QStringLiteral("Comp"), m_comp, INT_MIN, INT_MAX);
-    const auto method = CDataPretreat::OSCMethod(NodeContentIO::readInt(content, QStringLiteral("Method"), int(m_method), INT_MIN, INT_MAX));
-    const QString why = checkParm(comp, method);
-    requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatOSC: %1").arg(why));
-    m_comp = comp;
-    m_method = method;
 }
 
 Result NodeCommandPretreatOSC::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
@@ -82,16 +60,12 @@ Result NodeCommandPretreatOSC::run(NodeMatrix* matrix, const QStringList& yNames
         return ctx.fail(tr("row %1 of the dependent variable \"%2\" is %3; only finite values can be processed.")
                             .arg(badRow + 1)
                             .arg(yNames.at(int(badCol)), CDataPretreat::detail::nonFiniteName(Y(badRow, badCol))));
-    CDataPretreat::OSCParameters p;
-    p.components = m_comp;
-    p.method = m_method;
     arma::mat out;
-    const Result r = CDataPretreat::OSC(*matrix->getMat(), Y, p, out, ctx);
+    const Result r = CDataPretreat::OSC(*matrix->getMat(), Y, m_parms, out, ctx);
     if (r != ResultOk)
         return r;
     return writeSameShape(matrix, std::move(out), ctx);
 }
-
 
 } // namespace Interfaces
 } // namespace KVB

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodes/commands/NodeCommandPretreat.h"
-#include "algorithms/pretreat/PretreatTypes.h"
+#include "algorithms/pretreat/OSC.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -15,28 +15,28 @@ public:
     explicit NodeCommandPretreatOSC(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatOSC; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int comp, CDataPretreat::OSCMethod method);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(int comp, CDataPretreat::OSCMethod method);
-    int getComp() const { return m_comp; }
-    CDataPretreat::OSCMethod getMethod() const { return m_method; }
+    // Sets the number of components and keeps the method.
+    bool setParm(int comp) { return setParm(comp, m_parms.method); }
+    int getComp() const { return m_parms.components; }
+    CDataPretreat::OSCMethod getMethod() const { return m_parms.method; }
+
+    // The parameters are those of the computation; their keys, ranges and defaults are declared once, in table().
+    using Parms = CDataPretreat::OSCParameters;
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_OSC"); }
     static NodeCommandPretreatOSC* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-    // Sets the number of components and keeps the method.
-    bool setParm(int comp) { return setParm(comp, m_method); }
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    int m_comp = 1;
-    CDataPretreat::OSCMethod m_method = CDataPretreat::OSCWold;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

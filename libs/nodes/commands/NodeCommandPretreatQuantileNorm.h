@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodes/commands/NodeCommandPretreat.h"
-#include "algorithms/pretreat/PretreatTypes.h"
+#include "algorithms/pretreat/Normalization.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -15,24 +15,25 @@ public:
     explicit NodeCommandPretreatQuantileNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatQuantileNorm; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the method when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(CDataPretreat::QuantileNormMethod method);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(CDataPretreat::QuantileNormMethod method);
-    CDataPretreat::QuantileNormMethod getMethod() const { return m_method; }
+    CDataPretreat::QuantileNormMethod getMethod() const { return m_parms.method; }
+
+    // The parameters are those of the computation; their keys, ranges and defaults are declared once, in table().
+    using Parms = CDataPretreat::QuantileNormParameters;
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_QuantileNorm"); }
     static NodeCommandPretreatQuantileNorm* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    CDataPretreat::QuantileNormMethod m_method = CDataPretreat::QuantileNormMean;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

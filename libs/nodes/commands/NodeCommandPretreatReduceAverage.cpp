@@ -1,9 +1,6 @@
 #include "nodes/commands/NodeCommandPretreatReduceAverage.h"
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
-#include <climits>
 #include "nodes/settings/NodeDefultValue.h"
 #include "algorithms/pretreat/Reshape.h"
 #include <algorithm>
@@ -11,9 +8,20 @@
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandPretreatReduceAverage::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandPretreatReduceAverage"),
+                             {F::field<&P::type>("Type", Variable, Sample, Variable),
+                              F::field<&P::factor>("Factor", 2, 10000000, 2)});
+    return t;
+}
+
 NodeCommandPretreatReduceAverage::NodeCommandPretreatReduceAverage(const QString& name, NodeBase* parent)
     : NodeCommandPretreat(name.isEmpty() ? tr("Reduce Average") : name, parent)
 {
+    declareParms(table(), &m_parms);
 }
 
 NodeCommandPretreatReduceAverage::NodeCommandPretreatReduceAverage(NodeBase* parent)
@@ -21,22 +29,12 @@ NodeCommandPretreatReduceAverage::NodeCommandPretreatReduceAverage(NodeBase* par
 {
 }
 
-QString NodeCommandPretreatReduceAverage::checkParm(ReduceRowColType type, int factor)
-{
-    if (int(type) != Variable && int(type) != Sample)
-        return tr("Unknown direction %1 (0 variables, 1 samples).").arg(int(type));
-    if (factor < 2 || factor > 10000000)
-        return tr("The reduction factor must lie in [2, 10000000].");
-    return QString();
-}
-
 bool NodeCommandPretreatReduceAverage::setParm(ReduceRowColType type, int factor)
 {
-    if (!checkParm(type, factor).isEmpty())
-        return false;
-    m_type = type;
-    m_factor = factor;
-    return true;
+    Parms p = m_parms;
+    p.type = type;
+    p.factor = factor;
+    return setParms(p);
 }
 
 NodeCommandPretreatReduceAverage* NodeCommandPretreatReduceAverage::defaultRecord()
@@ -44,37 +42,18 @@ NodeCommandPretreatReduceAverage* NodeCommandPretreatReduceAverage::defaultRecor
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatReduceAverage>(defaultKey());
 }
 
-void NodeCommandPretreatReduceAverage::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandPretreat::Save2XML_Content(doc, content);
-    content.setAttribute(QStringLiteral("Type"), int(m_type));
-    content.setAttribute(QStringLiteral("Factor"), m_factor);
-}
-
-void NodeCommandPretreatReduceAverage::ReadFromXML_Content(QDomElement& content)
-{
-    NodeCommandPretreat::ReadFromXML_Content(content);
-    // Everything is read and checked before anything is taken.
-    const auto type = ReduceRowColType(NodeContentIO::readInt(content, QStringLiteral("Type"), int(m_type), INT_MIN, INT_MAX));
-    const int factor = NodeContentIO::readInt(content, QStringLiteral("Factor"), m_factor, INT_MIN, INT_MAX);
-    const QString why = checkParm(type, factor);
-    requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatReduceAverage: %1").arg(why));
-    m_type = type;
-    m_factor = factor;
-}
-
 Result NodeCommandPretreatReduceAverage::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);
-    const bool samples = m_type == Sample;
+    const bool samples = m_parms.type == Sample;
     CDataPretreat::ReduceAverageParameters p;
     p.direction = samples ? CDataPretreat::ReduceSamples : CDataPretreat::ReduceVariables;
-    p.factor = m_factor;
+    p.factor = m_parms.factor;
     arma::mat out;
     const Result r = CDataPretreat::ReduceAverage(*matrix->getMat(), p, out, ctx);
     if (r != ResultOk)
         return r;
-    const arma::uword f = arma::uword(m_factor);
+    const arma::uword f = arma::uword(m_parms.factor);
     QVector<QStringList> rowNames = matrix->getRowNames();
     QVector<QStringList> colNames = matrix->getColNames();
     QStringList rowGUIDs = matrix->getRowGUIDs();
@@ -120,7 +99,6 @@ Result NodeCommandPretreatReduceAverage::run(NodeMatrix* matrix, const QStringLi
         return ctx.fail(tr("the result could not be stored in the matrix."));
     return ResultOk;
 }
-
 
 } // namespace Interfaces
 } // namespace KVB

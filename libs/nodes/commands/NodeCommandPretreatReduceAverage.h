@@ -19,26 +19,30 @@ public:
     explicit NodeCommandPretreatReduceAverage(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatReduceAverage; }
 
-    // Takes the parameters when they pass checkParm, else keeps the old ones and returns false.
+    // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(ReduceRowColType type, int factor);
-    // Empty when the parameters are acceptable, else the reason.
-    static QString checkParm(ReduceRowColType type, int factor);
-    ReduceRowColType getReduceType() const { return m_type; }
-    int getFactor() const { return m_factor; }
+    ReduceRowColType getReduceType() const { return m_parms.type; }
+    int getFactor() const { return m_parms.factor; }
+
+    // The parameters; their keys, ranges and defaults are declared once, in table().
+    struct Parms
+    {
+        ReduceRowColType type{};
+        int factor{};
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
 
     // Key and node of this method's default parameters in NodeDefultValue.
     static QString defaultKey() { return QStringLiteral("CommandPretreat_ReduceAverage"); }
     static NodeCommandPretreatReduceAverage* defaultRecord();
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
-    ReduceRowColType m_type = Variable;
-    int m_factor = 2;
+    Parms m_parms;
 };
 
 } // namespace Interfaces
