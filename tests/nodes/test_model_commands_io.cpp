@@ -18,6 +18,7 @@
 #include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/ReportMsg.h"
+#include "nodes/io/FileFormatError.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/models/CommandModel_PCA.h"
 #include "nodes/models/CommandModel_PCAMD.h"
@@ -310,6 +311,54 @@ private slots:
         QVERIFY(rPcamd);
         QCOMPARE(rPcamd->getCVYOrder(), int(CV_Y_Sorted));
         QCOMPARE(rPcamd->getScaleMethod(), int(P::ScaleIQR));
+    }
+
+    // A value refused in one part of the content, or a bad list, leaves the
+    // values of every part as they were.
+    void refusedReadKeepsEveryPart()
+    {
+        NodeCommandModelSVR src;
+        QVERIFY(src.setParm(QStringLiteral("maxPC"), 7));
+        QVERIFY(src.setParm(QStringLiteral("C"), 5));
+        const struct { const char* element; const char* attribute; const char* value; } bad[] = {
+            {"Parameters", "Nu", "2"}, {"ModelParameters", "scale", "9"}, {"CVIndex", nullptr, "0 -1"}};
+        for (const auto& b : bad) {
+            QDomDocument doc;
+            QDomElement content = doc.createElement(QStringLiteral("Content"));
+            doc.appendChild(content);
+            src.Save2XML_Content(doc, content);
+            QDomElement e = content.firstChildElement(QLatin1String(b.element));
+            if (e.isNull())
+                e = content.firstChildElement(QStringLiteral("ModelParameters")).firstChildElement(QLatin1String(b.element));
+            QVERIFY(!e.isNull());
+            if (b.attribute)
+                e.setAttribute(QLatin1String(b.attribute), QLatin1String(b.value));
+            else
+                e.appendChild(doc.createTextNode(QLatin1String(b.value)));
+            NodeCommandModelSVR dst;
+            QVERIFY_EXCEPTION_THROWN(dst.ReadFromXML_Content(content), FileFormatError);
+            QCOMPARE(dst.getMaxPC(), 10);
+            QCOMPARE(dst.parm(QStringLiteral("C")), 1.0);
+        }
+    }
+
+    // The common setter refuses bad weights and keeps a class's own fields.
+    void commonSetterKeepsOwnFields()
+    {
+        NodeCommandModelKNN knn;
+        QVERIFY(knn.setParm(QStringLiteral("K"), 9));
+        ModelParms p = knn.NodeCommandModel::parms();
+        p.maxPC = 3;
+        p.xWeights = {1.0, -1.0};
+        QVERIFY(!knn.NodeCommandModel::setParms(p));
+        QCOMPARE(knn.getMaxPC(), 10);
+        p.xWeights = {1.0, 0.0};
+        QVERIFY(knn.NodeCommandModel::setParms(p));
+        QCOMPARE(knn.getMaxPC(), 3);
+        QCOMPARE(knn.parm(QStringLiteral("K")), 9.0);
+        p.yWeights = {0.0};
+        QVERIFY(!knn.NodeCommandModel::setParms(p));
+        QVERIFY(knn.getYWeights().is_empty());
     }
 };
 

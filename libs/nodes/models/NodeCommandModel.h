@@ -86,9 +86,9 @@ public:
     void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
-    // Points the command at its parameters: parms (a ModelParms with the
-    // class's own fields) or, when null, the common struct every command
-    // carries; sets them to the table's defaults.
+    // Points the command at its parameters, parms (a ModelParms with the
+    // class's own fields, a member of the class), and sets them to the
+    // table's defaults. Called once by the class's constructor.
     template <class P>
     void declareModelParms(const ParmTable& table, P* parms)
     {
@@ -96,6 +96,7 @@ protected:
         m_modelParms = parms;
         declareParms(table, parms);
     }
+    // The same for a class without own fields: the common struct every command carries.
     void declareModelParms(const ParmTable& table) { declareModelParms(table, &m_common); }
 
     virtual LatentModelKind modelKind() const { return LatentModelKind::PLS; }

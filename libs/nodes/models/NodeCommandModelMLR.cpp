@@ -79,7 +79,8 @@ int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     auto* model = new NodeModelMLR();
     try {
         model->SetName(GetName());
-        model->setMlrModel(result, m_parms.withIntercept, *x, yTitles, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+        model->setMlrModel(result, m_parms.withIntercept, *x, yTitles,
+                           qobject_cast<const NodeBatchTreatment*>(GetParent()));
     } catch (...) {
         delete model;
         throw;

@@ -12,7 +12,8 @@ struct OplsParms
     int orthogonalPC = 1;
 };
 
-// Orthogonal PLS regression with OrthogonalPC orthogonal components. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
+// Orthogonal PLS regression with OrthogonalPC orthogonal components.
+// Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
 // Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelOPLS : public NodeCommandModelPlanned<OplsParms>
 {

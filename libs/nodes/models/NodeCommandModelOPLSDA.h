@@ -6,7 +6,8 @@
 namespace KVB {
 namespace Interfaces {
 
-// Orthogonal PLS discriminant analysis with OrthogonalPC orthogonal components. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
+// Orthogonal PLS discriminant analysis with OrthogonalPC orthogonal
+// components. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
 // Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelOPLSDA : public NodeCommandModelPlanned<OplsParms>
 {
