@@ -215,8 +215,13 @@ private slots:
                 yNames.clear(); x->cTableConvertY({0}); break;
         case 3: x.reset(new NodeMatrix(QStringLiteral("noY"), arma::randu(30, 20), true, true)); arg = x.get();
                 yNames.clear(); break;
-        case 4: QVERIFY(!cmd->setParm(PLS1::PLS_OPLS, CV_Blocks, CV_Y_Original, 10, 8, 1, {}, {}, {},
-                                      CDataPretreat::CenterMean, CDataPretreat::ScaleNone)); break;
+        case 4: // refused parameters leave the old ones; a division that does not fit the data
+            QVERIFY(!cmd->setParm(PLS1::PLS_OPLS, CV_Blocks, CV_Y_Original, 10, 8, 1, {}, {}, {},
+                                  CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+            QCOMPARE(cmd->getAlgorithm(), int(PLS1::PLS_NIPALS));
+            QVERIFY(cmd->setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 1000, 8, 1, {}, {}, {},
+                                 CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+            break;
         case 5: arg = nullptr; break;
         }
         QSignalSpy spy(cmd, &NodeBase::reportMsg);
@@ -505,7 +510,9 @@ private slots:
         QCOMPARE(pcaCmd->GetParent(), &parent);
         QCOMPARE(pcaCmd->getAlgorithm(), 1);
         QCOMPARE(pcaCmd->getMaxPC(), 4);
-        QVERIFY(!pcaCmd->hasValidParameters());
+        // The refused scaling left the record's old one.
+        QCOMPARE(pcaCmd->getScaleMethod(), int(CDataPretreat::ScaleNone));
+        QVERIFY(pcaCmd->hasValidParameters());
     }
 
 private:

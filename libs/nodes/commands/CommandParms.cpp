@@ -46,6 +46,28 @@ ParmTable::ParmTable(const QString& owner, const QString& elementTag, const QVec
 {
 }
 
+ParmTable::ParmTable(const QString& owner, Place place, const QString& elementTag,
+                     const QVector<ParmField>& fields, CrossCheck check)
+    : m_owner(owner), m_place(place), m_tag(place == Attributes ? QString() : elementTag), m_fields(fields),
+      m_check(check)
+{
+}
+
+ParmTable::ParmTable(const QString& owner, const QVector<ParmTable>& parts, CrossCheck check)
+    : m_owner(owner), m_check(check)
+{
+    for (const ParmTable& part : parts) {
+        ParmTable p = part;
+        p.m_check = nullptr;
+        m_fields += p.m_fields;
+        m_parts.append(p);
+    }
+    if (!m_parts.isEmpty()) {
+        m_place = m_parts.first().m_place;
+        m_tag = m_parts.first().m_tag;
+    }
+}
+
 const ParmField* ParmTable::field(const QString& key) const
 {
     for (const ParmField& f : m_fields)
@@ -93,8 +115,13 @@ bool ParmTable::equal(const void* a, const void* b) const
 
 void ParmTable::save(const void* parms, QDomDocument& doc, QDomElement& content) const
 {
+    if (!m_parts.isEmpty()) {
+        for (const ParmTable& part : m_parts)
+            part.save(parms, doc, content);
+        return;
+    }
     QDomElement e = content;
-    if (m_place == Element)
+    if (m_place != Attributes)
         e = doc.createElement(m_tag);
     for (const ParmField& f : m_fields) {
         QString text;
@@ -108,15 +135,19 @@ void ParmTable::save(const void* parms, QDomDocument& doc, QDomElement& content)
             text = QString::number(qint64(f.get(parms)));
         e.setAttribute(f.key, text);
     }
-    if (m_place == Element)
+    if (m_place != Attributes)
         content.appendChild(e);
 }
 
 void ParmTable::read(void* parms, const QDomElement& content, const QString& ownerName) const
 {
     const QString owner = ownerName.isEmpty() ? m_owner : ownerName;
+    if (!m_parts.isEmpty()) {
+        readParts(parms, content, owner);
+        return;
+    }
     QDomElement e = content;
-    if (m_place == Element) {
+    if (m_place != Attributes) {
         e = content.firstChildElement(m_tag);
         if (e.isNull())
             return;
@@ -151,9 +182,9 @@ void ParmTable::read(void* parms, const QDomElement& content, const QString& own
                 continue;
             }
             double v = 0;
-            if (m_place == Attributes && f.kind == ParmField::Int) {
+            if (m_place != Element && f.kind == ParmField::Int) {
                 v = NodeContentIO::readInt(e, f.key, 0, INT_MIN, INT_MAX);
-            } else if (m_place == Attributes && f.kind == ParmField::Bool) {
+            } else if (m_place != Element && f.kind == ParmField::Bool) {
                 v = NodeContentIO::readBool(e, f.key, false) ? 1 : 0;
             } else {
                 bool ok = false;
@@ -172,6 +203,37 @@ void ParmTable::read(void* parms, const QDomElement& content, const QString& own
             throw FileFormatError(QStringLiteral("%1: %2").arg(owner, why));
     } catch (...) {
         restore();
+        throw;
+    }
+}
+
+void ParmTable::readParts(void* parms, const QDomElement& content, const QString& owner) const
+{
+    // Each part takes its values or none; the values of the parts read
+    // before a refusal are put back, so the table takes all or nothing.
+    QVector<double> oldValues(m_fields.size());
+    QVector<QString> oldTexts(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const ParmField& f = m_fields.at(i);
+        if (f.kind == ParmField::Text)
+            oldTexts[i] = f.getText(parms);
+        else
+            oldValues[i] = f.get(parms);
+    }
+    try {
+        for (const ParmTable& part : m_parts)
+            part.read(parms, content, owner);
+        const QString why = m_check ? m_check(parms) : QString();
+        if (!why.isEmpty())
+            throw FileFormatError(QStringLiteral("%1: %2").arg(owner, why));
+    } catch (...) {
+        for (int i = 0; i < m_fields.size(); ++i) {
+            const ParmField& f = m_fields.at(i);
+            if (f.kind == ParmField::Text)
+                f.setText(parms, oldTexts.at(i));
+            else
+                f.set(parms, oldValues.at(i));
+        }
         throw;
     }
 }

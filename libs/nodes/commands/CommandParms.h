@@ -47,11 +47,16 @@ struct ParmField
 //   enumerations as integers, doubles in the shortest exact form, booleans
 //   as 1/0, text cleaned of characters XML cannot hold;
 // - Element: attributes of one child element (e.g. <Parameters>), every
-//   number in the shortest exact form.
+//   number in the shortest exact form;
+// - TypedElement: attributes of one child element, numbers and booleans in
+//   the forms of Attributes.
+// A table may also be made of parts, each with its own place, written and
+// read in their order (a family's common fields in one element, a class's
+// own in another); its fields are those of the parts, in order.
 class ParmTable
 {
 public:
-    enum Place { Attributes, Element };
+    enum Place { Attributes, Element, TypedElement };
     // Reason a set of values is refused as a whole (empty when acceptable);
     // the ranges of the single fields are checked before it.
     using CrossCheck = QString (*)(const void* parms);
@@ -61,8 +66,14 @@ public:
               CrossCheck check = nullptr);
     ParmTable(const QString& owner, const QString& elementTag, const QVector<ParmField>& fields,
               CrossCheck check = nullptr);
+    // One part (or a whole table) with its place; elementTag is unused for Attributes.
+    ParmTable(const QString& owner, Place place, const QString& elementTag, const QVector<ParmField>& fields,
+              CrossCheck check = nullptr);
+    // A table of parts; the parts' own cross checks are ignored, check is the table's.
+    ParmTable(const QString& owner, const QVector<ParmTable>& parts, CrossCheck check = nullptr);
 
     const QString& owner() const { return m_owner; }
+    // The place of the fields (of the first part for a table of parts).
     Place place() const { return m_place; }
     const QVector<ParmField>& fields() const { return m_fields; }
     const ParmField* field(const QString& key) const;
@@ -86,11 +97,14 @@ public:
     void read(void* parms, const QDomElement& content, const QString& owner = QString()) const;
 
 private:
+    void readParts(void* parms, const QDomElement& content, const QString& owner) const;
+
     QString m_owner;
     Place m_place = Attributes;
     QString m_tag;
     QVector<ParmField> m_fields;
     CrossCheck m_check = nullptr;
+    QVector<ParmTable> m_parts;
 };
 
 // Builds the fields of a parameter struct P. A member inherited from a base

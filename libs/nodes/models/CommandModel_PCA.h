@@ -16,12 +16,12 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelRecordPCA; }
 
-    // Store the values unchanged; return false when one is outside its range.
+    // Take the values when all are in range; otherwise keep the old ones and return false.
     bool setDefaultPara(PCA::PCA_Algorithm algorithm, CV_Type cvType, int fold, int maxPC, int start);
     bool setDefaultPara2(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
-    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
+    const ParmTable& table() const override;
 };
 
 } // namespace Interfaces

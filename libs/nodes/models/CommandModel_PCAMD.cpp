@@ -1,35 +1,39 @@
 #include "nodes/models/CommandModel_PCAMD.h"
 
-#include "nodes/models/NodeCommandModel.h"
-
 namespace KVB {
 namespace Interfaces {
+
+const ParmTable& CommandModel_PCAMD::table() const
+{
+    static const ParmTable t = recordTable("CommandModel_PCAMD", PCA::PCA_NIPALS, PCA::PCA_NIPALS);
+    return t;
+}
 
 CommandModel_PCAMD::CommandModel_PCAMD(const QString& name, NodeBase* parent)
     : CommandModelRecord(name, parent)
 {
-    m_algorithm = PCA::PCA_NIPALS;
+    reset();
 }
 
 bool CommandModel_PCAMD::setDefaultPara(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold,
                                         int maxPC, int start)
 {
-    m_algorithm = algorithm;
-    m_cvType = cvType;
-    m_cvYOrder = yOrder;
-    m_fold = fold;
-    m_maxPC = maxPC;
-    m_startIndex = start;
-    return NodeCommandModel::validCodes(algorithm, maxAlgorithm(), cvType, yOrder, fold, maxPC, start,
-                                        m_centerMethod, m_scaleMethod);
+    ModelScalars p = parms();
+    p.algorithm = algorithm;
+    p.cvType = cvType;
+    p.cvYOrder = yOrder;
+    p.fold = fold;
+    p.maxPC = maxPC;
+    p.start = start;
+    return setParms(p);
 }
 
 bool CommandModel_PCAMD::setDefaultPara2(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    m_centerMethod = center;
-    m_scaleMethod = scale;
-    return NodeCommandModel::validCodes(m_algorithm, maxAlgorithm(), m_cvType, m_cvYOrder, m_fold, m_maxPC,
-                                        m_startIndex, center, scale);
+    ModelScalars p = parms();
+    p.center = center;
+    p.scale = scale;
+    return setParms(p);
 }
 
 } // namespace Interfaces

@@ -16,12 +16,12 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelRecordPCR; }
 
-    // Stores the values unchanged; returns false when one is outside its range.
+    // Take the values when all are in range; otherwise keep the old ones and return false.
     bool setDefaultParm(PCR1::PCR_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC,
                         int start, CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
-    int maxAlgorithm() const override { return PCR1::PCR_NIPALS; }
+    const ParmTable& table() const override;
 };
 
 } // namespace Interfaces

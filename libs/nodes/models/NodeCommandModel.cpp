@@ -17,9 +17,30 @@
 namespace KVB {
 namespace Interfaces {
 
+QString modelListsCheck(const ModelParms& p)
+{
+    const double most = ModelParameterLimits::kMaxCount;
+    if (p.xWeights.n_elem > most || p.yWeights.n_elem > most || p.cvIndex.n_elem > most)
+        return QStringLiteral("a segment vector or weight list is too long");
+    if (!p.xWeights.is_finite() || (!p.xWeights.is_empty() && p.xWeights.min() < 0.0))
+        return QStringLiteral("X weights must be finite and not negative");
+    if (!p.yWeights.is_finite() || (!p.yWeights.is_empty() && p.yWeights.min() <= 0.0))
+        return QStringLiteral("Y weights must be finite and positive");
+    if (!p.cvIndex.is_empty() && p.cvIndex.max() >= unsigned(ModelParameterLimits::kMaxCount))
+        return QStringLiteral("a segment number is too large");
+    return QString();
+}
+
+const ParmTable& NodeCommandModel::table()
+{
+    static const ParmTable t = modelParmTable<ModelParms>("NodeCommandModel", 2, 1);
+    return t;
+}
+
 NodeCommandModel::NodeCommandModel(const QString& name, NodeBase* parent)
     : NodeCommand(name.isEmpty() ? tr("Modeling") : name, parent)
 {
+    declareModelParms(table());
 }
 
 NodeCommandModel::~NodeCommandModel()
@@ -27,55 +48,53 @@ NodeCommandModel::~NodeCommandModel()
     delete m_pending;
 }
 
-bool NodeCommandModel::validCodes(int algorithm, int maxAlgorithm, int cvType, int yOrder, int fold, int maxPC,
-                                  int start, int center, int scale)
+bool NodeCommandModel::setParms(const ModelParms& parms)
 {
-    using L = ModelParameterLimits;
-    return algorithm >= 0 && algorithm <= maxAlgorithm && cvType >= L::kMinCVType && cvType <= L::kMaxCVType
-           && yOrder >= L::kMinYOrder && yOrder <= L::kMaxYOrder && fold >= 0 && fold <= L::kMaxCount && maxPC >= 1
-           && maxPC <= L::kMaxCount && start >= 0 && start <= L::kMaxCount && center >= L::kMinCenter
-           && center <= L::kMaxCenter && scale >= L::kMinScale && scale <= L::kMaxScale;
+    const ModelParms old = *m_model;
+    *m_model = parms;
+    if (parmTable()->check(m_modelParms).isEmpty())
+        return true;
+    *m_model = old;
+    return false;
+}
+
+bool NodeCommandModel::setModelParms(int algorithm, int cvType, int yOrder, int fold, int maxPC, int start,
+                                     const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                                     const arma::rowvec& yWeights, int center, int scale)
+{
+    ModelParms p = parms();
+    p.algorithm = algorithm;
+    p.cvType = cvType;
+    p.cvYOrder = yOrder;
+    p.fold = fold;
+    p.maxPC = maxPC;
+    p.start = start;
+    p.cvIndex = cvIndex;
+    p.xWeights = xWeights;
+    p.yWeights = yWeights;
+    p.center = center;
+    p.scale = scale;
+    return setParms(p);
+}
+
+int NodeCommandModel::maxAlgorithm() const
+{
+    const ParmField* f = parmTable()->field(QStringLiteral("algorithm"));
+    return f ? int(f->max) : 0;
 }
 
 bool NodeCommandModel::hasValidParameters() const
 {
-    return validCodes(m_algorithm, maxAlgorithm(), m_cvType, m_cvYOrder, m_fold, m_maxPC, m_startIndex,
-                      m_centerMethod, m_scaleMethod)
-           && m_xWeights.is_finite() && m_yWeights.is_finite()
-           && (m_xWeights.is_empty() || m_xWeights.min() >= 0.0)
-           && (m_yWeights.is_empty() || m_yWeights.min() > 0.0);
-}
-
-bool NodeCommandModel::storeParameters(int algorithm, int cvType, int yOrder, int fold, int maxPC, int start,
-                                       const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
-                                       const arma::rowvec& yWeights, int center, int scale)
-{
-    m_algorithm = algorithm;
-    m_cvType = cvType;
-    m_cvYOrder = yOrder;
-    m_fold = fold;
-    m_maxPC = maxPC;
-    m_startIndex = start;
-    m_cvIndex = cvIndex;
-    m_xWeights = xWeights;
-    m_yWeights = yWeights;
-    m_centerMethod = center;
-    m_scaleMethod = scale;
-    return hasValidParameters();
+    return parmTable()->check(m_modelParms).isEmpty();
 }
 
 void NodeCommandModel::applyRecord(const CommandModelRecord* record)
 {
     if (!record)
         return;
-    m_algorithm = record->getAlgorithm();
-    m_cvType = record->getCVType();
-    m_cvYOrder = record->getCVYOrder();
-    m_fold = record->getFold();
-    m_maxPC = record->getMaxPC();
-    m_startIndex = record->getStartIndex();
-    m_centerMethod = record->getCenterMethod();
-    m_scaleMethod = record->getScaleMethod();
+    ModelParms p = parms();
+    static_cast<ModelScalars&>(p) = record->parms();
+    setParms(p);
 }
 
 NodeModel* NodeCommandModel::takeModel()
@@ -151,12 +170,12 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
 
     LatentModelParameters params;
     params.kind = kind;
-    params.algorithm = m_algorithm;
-    params.maxComponents = m_maxPC;
-    params.center = CDataPretreat::CenterMethod(m_centerMethod);
-    params.scale = CDataPretreat::ScaleMethod(m_scaleMethod);
-    params.xWeights = m_xWeights;
-    params.yWeights = m_yWeights;
+    params.algorithm = m_model->algorithm;
+    params.maxComponents = m_model->maxPC;
+    params.center = CDataPretreat::CenterMethod(m_model->center);
+    params.scale = CDataPretreat::ScaleMethod(m_model->scale);
+    params.xWeights = m_model->xWeights;
+    params.yWeights = m_model->yWeights;
     if (!segments(n, Y.is_empty() ? arma::vec() : arma::vec(Y.col(0)), params.cvIndex, error))
         return fail(ResultError, error);
     params.computeXResiduals = gCalculate_x_residual;
@@ -225,16 +244,17 @@ bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<uns
 {
     // The stored vector for a custom division of these samples, otherwise
     // the division the kind asks for; no segments means no cross-validation.
+    const ModelParms& p = *m_model;
     index.reset();
-    if (m_fold <= 0 && m_cvType != CV_LeaveOneOut)
+    if (p.fold <= 0 && p.cvType != CV_LeaveOneOut)
         return true;
-    if (m_cvType == CV_Custom && m_cvIndex.n_elem == n) {
-        index = m_cvIndex;
-    } else if (Gfun::makeCVindex(CV_Type(m_cvType), m_fold, m_startIndex, int(n), index) != ResultOk) {
+    if (p.cvType == CV_Custom && p.cvIndex.n_elem == n) {
+        index = p.cvIndex;
+    } else if (Gfun::makeCVindex(CV_Type(p.cvType), p.fold, p.start, int(n), index) != ResultOk) {
         error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
         return false;
     }
-    if (m_cvYOrder == CV_Y_Sorted && y.n_elem == n) {
+    if (p.cvYOrder == CV_Y_Sorted && y.n_elem == n) {
         arma::Col<unsigned int> sorted;
         Gfun::applyYOrder(index, y, CV_Y_Sorted, sorted);
         index = sorted;
@@ -246,28 +266,21 @@ bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<uns
 
 void NodeCommandModel::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
-    QDomElement e = doc.createElement(QStringLiteral("ModelParameters"));
-    e.setAttribute(QStringLiteral("algorithm"), m_algorithm);
-    e.setAttribute(QStringLiteral("cvType"), m_cvType);
-    e.setAttribute(QStringLiteral("cvYOrder"), m_cvYOrder);
-    e.setAttribute(QStringLiteral("fold"), m_fold);
-    e.setAttribute(QStringLiteral("maxPC"), m_maxPC);
-    e.setAttribute(QStringLiteral("start"), m_startIndex);
-    e.setAttribute(QStringLiteral("center"), m_centerMethod);
-    e.setAttribute(QStringLiteral("scale"), m_scaleMethod);
+    NodeCommand::Save2XML_Content(doc, content);
+    QDomElement e = content.firstChildElement(QStringLiteral("ModelParameters"));
+    const ModelParms& p = *m_model;
     QVector<int> index;
-    index.reserve(int(m_cvIndex.n_elem));
-    for (unsigned int v : m_cvIndex)
+    index.reserve(int(p.cvIndex.n_elem));
+    for (unsigned int v : p.cvIndex)
         index.append(int(v));
     XMLIO::appendTextElement(doc, e, QStringLiteral("CVIndex"), XMLIO::joinInts(index));
-    XMLIO::saveMatrix(doc, e, QStringLiteral("XWeights"), arma::mat(m_xWeights));
-    XMLIO::saveMatrix(doc, e, QStringLiteral("YWeights"), arma::mat(m_yWeights));
-    content.appendChild(e);
+    XMLIO::saveMatrix(doc, e, QStringLiteral("XWeights"), arma::mat(p.xWeights));
+    XMLIO::saveMatrix(doc, e, QStringLiteral("YWeights"), arma::mat(p.yWeights));
 }
 
 namespace {
 
-arma::rowvec readWeights(const QDomElement& e, const QString& tag, double minimum, bool strict)
+arma::rowvec readModelWeights(const QDomElement& e, const QString& tag, double minimum, bool strict)
 {
     if (e.firstChildElement(tag).isNull())
         return arma::rowvec();
@@ -284,44 +297,32 @@ arma::rowvec readWeights(const QDomElement& e, const QString& tag, double minimu
 
 void NodeCommandModel::ReadFromXML_Content(QDomElement& content)
 {
+    // The lists are read first and taken last, after the declared fields
+    // (all or nothing), so that a bad value leaves the command as it was.
     const QDomElement e = content.firstChildElement(QStringLiteral("ModelParameters"));
-    if (e.isNull())
-        return;
-    using L = ModelParameterLimits;
-    const int algorithm = NodeContentIO::readInt(e, QStringLiteral("algorithm"), m_algorithm, 0, maxAlgorithm());
-    const int cvType = NodeContentIO::readInt(e, QStringLiteral("cvType"), m_cvType, L::kMinCVType, L::kMaxCVType);
-    const int yOrder = NodeContentIO::readInt(e, QStringLiteral("cvYOrder"), m_cvYOrder, L::kMinYOrder, L::kMaxYOrder);
-    const int fold = NodeContentIO::readInt(e, QStringLiteral("fold"), m_fold, 0, L::kMaxCount);
-    const int maxPC = NodeContentIO::readInt(e, QStringLiteral("maxPC"), m_maxPC, 1, L::kMaxCount);
-    const int start = NodeContentIO::readInt(e, QStringLiteral("start"), m_startIndex, 0, L::kMaxCount);
-    const int center = NodeContentIO::readInt(e, QStringLiteral("center"), m_centerMethod, L::kMinCenter, L::kMaxCenter);
-    const int scale = NodeContentIO::readInt(e, QStringLiteral("scale"), m_scaleMethod, L::kMinScale, L::kMaxScale);
-
-    const QString indexText = NodeContentIO::readText(e, QStringLiteral("CVIndex"));
-    if (indexText.size() > 16 * L::kMaxCount)
-        throw FileFormatError(QStringLiteral("Model command: segment vector too long."));
-    const QVector<int> index = XMLIO::splitInts(indexText);
-    arma::Col<unsigned int> cvIndex(arma::uword(index.size()));
-    for (int i = 0; i < index.size(); ++i) {
-        if (index[i] < 0 || index[i] >= L::kMaxCount)
-            throw FileFormatError(QStringLiteral("Model command: bad segment number %1.").arg(index[i]));
-        cvIndex[arma::uword(i)] = unsigned(index[i]);
+    arma::Col<unsigned int> cvIndex;
+    arma::rowvec xw, yw;
+    if (!e.isNull()) {
+        using L = ModelParameterLimits;
+        const QString indexText = NodeContentIO::readText(e, QStringLiteral("CVIndex"));
+        if (indexText.size() > 16 * L::kMaxCount)
+            throw FileFormatError(QStringLiteral("Model command: segment vector too long."));
+        const QVector<int> index = XMLIO::splitInts(indexText);
+        cvIndex.set_size(arma::uword(index.size()));
+        for (int i = 0; i < index.size(); ++i) {
+            if (index[i] < 0 || index[i] >= L::kMaxCount)
+                throw FileFormatError(QStringLiteral("Model command: bad segment number %1.").arg(index[i]));
+            cvIndex[arma::uword(i)] = unsigned(index[i]);
+        }
+        xw = readModelWeights(e, QStringLiteral("XWeights"), 0.0, false);
+        yw = readModelWeights(e, QStringLiteral("YWeights"), 0.0, true);
     }
-    const arma::rowvec xw = readWeights(e, QStringLiteral("XWeights"), 0.0, false);
-    const arma::rowvec yw = readWeights(e, QStringLiteral("YWeights"), 0.0, true);
-    storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xw, yw, center, scale);
-}
-
-void NodeCommandModel::CopyContentFrom(const NodeBase* other)
-{
-    const auto* src = qobject_cast<const NodeCommandModel*>(other);
-    if (!src) {
-        NodeBase::CopyContentFrom(other);
-        return;
+    NodeCommand::ReadFromXML_Content(content);
+    if (!e.isNull()) {
+        m_model->cvIndex = cvIndex;
+        m_model->xWeights = xw;
+        m_model->yWeights = yw;
     }
-    storeParameters(src->m_algorithm, src->m_cvType, src->m_cvYOrder, src->m_fold, src->m_maxPC,
-                    src->m_startIndex, src->m_cvIndex, src->m_xWeights, src->m_yWeights, src->m_centerMethod,
-                    src->m_scaleMethod);
 }
 
 } // namespace Interfaces

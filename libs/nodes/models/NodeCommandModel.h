@@ -7,6 +7,7 @@
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/LatentModelParameters.h"
 #include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelParms.h"
 #include "nodes/commands/NodeCommand.h"
 
 namespace KVB {
@@ -16,41 +17,54 @@ class NodeMatrix;
 class NodeModel;
 class CommandModelRecord;
 
-// Base of the latent-variable model commands (PCA, PLS, ...): the model's
-// parameters and the run that fits the model on a data matrix and builds
-// the model node with all its result nodes. A node of this class itself is
-// the method catalogue's folder of the models (type 0x20000) and runs nothing.
+// Base of the model commands (PCA, PLS, ...): the parameters every model
+// holds (ModelParms: the scalars declared once in modelParmTable, the
+// segment vector and the weights saved beside them) and the run that fits
+// the model on a data matrix and builds the model node with all its result
+// nodes. A node of this class itself is the method catalogue's folder of
+// the models (type 0x20000) and runs nothing.
 //
-// Parameters: algorithm code, cross-validation kind (ModelCodes.h CV_Type),
-// y order (CV_Y_Order), number of segments, maximum number of components,
-// starting sample (1-based), the segment vector of a custom division,
-// optional X and Y variable weights, centring and scaling codes
-// (CenterScaleCodes.h). setParm of each command stores its values as given
-// and returns whether all are in range; the run refuses values out of range.
+// A command class declares its table (the common scalars with its own
+// algorithm range and default, and its own fields if any) and calls
+// declareModelParms from its constructor. Its typed setParm builds the new
+// parameters and hands them to setParms, which takes them only when the
+// table accepts them all (else returns false and keeps the old ones); the
+// content XML, Clone and the copy of a default record follow.
 class NodeCommandModel : public NodeCommand
 {
     Q_OBJECT
 public:
+    using Parms = ModelParms;
+
     explicit NodeCommandModel(const QString& name = QString(), NodeBase* parent = nullptr);
     ~NodeCommandModel() override;
 
     int GetNodeType() const override { return NodeType::CommandModel; }
 
-    int getAlgorithm() const { return m_algorithm; }
-    int getCVType() const { return m_cvType; }
-    int getCVYOrder() const { return m_cvYOrder; }
-    int getFold() const { return m_fold; }
-    int getMaxPC() const { return m_maxPC; }
-    int getStartIndex() const { return m_startIndex; }
-    const arma::Col<unsigned int>& getCVIndex() const { return m_cvIndex; }
-    const arma::rowvec& getXWeights() const { return m_xWeights; }
-    const arma::rowvec& getYWeights() const { return m_yWeights; }
-    int getCenterMethod() const { return m_centerMethod; }
-    int getScaleMethod() const { return m_scaleMethod; }
+    // The folder's declaration.
+    static const ParmTable& table();
 
-    // Whether the codes and counts are in the ranges every model command accepts.
-    static bool validCodes(int algorithm, int maxAlgorithm, int cvType, int yOrder, int fold, int maxPC, int start,
-                           int center, int scale);
+    // The common parameters (of a class with own fields, their common part).
+    const ModelParms& parms() const { return *m_model; }
+    // Takes the common parameters when the class's table accepts them with
+    // its own fields as they are; false and nothing changed otherwise.
+    bool setParms(const ModelParms& parms);
+
+    int getAlgorithm() const { return m_model->algorithm; }
+    int getCVType() const { return m_model->cvType; }
+    int getCVYOrder() const { return m_model->cvYOrder; }
+    int getFold() const { return m_model->fold; }
+    int getMaxPC() const { return m_model->maxPC; }
+    int getStartIndex() const { return m_model->start; }
+    const arma::Col<unsigned int>& getCVIndex() const { return m_model->cvIndex; }
+    const arma::rowvec& getXWeights() const { return m_model->xWeights; }
+    const arma::rowvec& getYWeights() const { return m_model->yWeights; }
+    int getCenterMethod() const { return m_model->center; }
+    int getScaleMethod() const { return m_model->scale; }
+
+    // Highest algorithm code of the class, as its table declares it.
+    int maxAlgorithm() const;
+    // Whether the parameters are accepted by the class's table.
     bool hasValidParameters() const;
 
     // Fits the model on x (samples in rows). yNames picks the Y columns of x
@@ -66,24 +80,38 @@ public:
     // The model node of the last successful run; the caller owns it.
     NodeModel* takeModel();
 
+    // The declared fields, then the segment vector and the weights inside
+    // <ModelParameters>.
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
+    // Points the command at its parameters, parms (a ModelParms with the
+    // class's own fields, a member of the class), and sets them to the
+    // table's defaults. Called once by the class's constructor.
+    template <class P>
+    void declareModelParms(const ParmTable& table, P* parms)
+    {
+        m_model = parms;
+        m_modelParms = parms;
+        declareParms(table, parms);
+    }
+    // The same for a class without own fields: the common struct every command carries.
+    void declareModelParms(const ParmTable& table) { declareModelParms(table, &m_common); }
+
     virtual LatentModelKind modelKind() const { return LatentModelKind::PLS; }
-    virtual int maxAlgorithm() const { return 2; }
     // A new, empty model node of the command's kind; null for a command
     // that builds none (the folder).
     virtual NodeModel* createModelNode() const { return nullptr; }
     // How many Y columns the regression models take at most.
     virtual int maxResponses() const { return 1; }
-    void CopyContentFrom(const NodeBase* other) override;
-    // Takes the values of a default record.
+    // The typed setters' common part: builds the parameters (own fields
+    // unchanged) and hands them to setParms.
+    bool setModelParms(int algorithm, int cvType, int yOrder, int fold, int maxPC, int start,
+                       const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                       const arma::rowvec& yWeights, int center, int scale);
+    // Takes the scalars of a default record (when the table accepts them).
     void applyRecord(const CommandModelRecord* record);
-    // Stores every parameter; returns hasValidParameters().
-    bool storeParameters(int algorithm, int cvType, int yOrder, int fold, int maxPC, int start,
-                         const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
-                         const arma::rowvec& yWeights, int center, int scale);
 
     // The fit of Apply2Matrix: leaves the new model in m_pending and returns
     // 0, or returns fail(...). May throw; Apply2Matrix catches.
@@ -101,18 +129,10 @@ protected:
     NodeModel* m_pending = nullptr;
 
 private:
-
-    int m_algorithm = 1;
-    int m_cvType = 3;
-    int m_cvYOrder = 10;
-    int m_fold = 10;
-    int m_maxPC = 10;
-    int m_startIndex = 1;
-    arma::Col<unsigned int> m_cvIndex;
-    arma::rowvec m_xWeights;
-    arma::rowvec m_yWeights;
-    int m_centerMethod = 0;
-    int m_scaleMethod = -1;
+    ModelParms m_common;
+    // The declared struct: its common part, and the whole as the table sees it.
+    ModelParms* m_model = &m_common;
+    void* m_modelParms = &m_common;
 };
 
 } // namespace Interfaces

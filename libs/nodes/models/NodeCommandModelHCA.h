@@ -1,17 +1,20 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModel.h"
-#include "nodes/commands/NamedParameters.h"
+#include "nodes/models/NodeCommandModelPlanned.h"
 
 namespace KVB {
 namespace Interfaces {
 
+// Its own parameters: the distance and the linkage code (0 single ... 6).
+struct HcaParms : DistanceParms
+{
+    int linkage = 0;
+};
+
 // Hierarchical cluster analysis: Distance code (0 Euclidean ... 15), Linkage code (0 single ... 6).
-// The command holds its parameters (the model commands' common ones and its
-// own by name); the computation comes with the numeric issues, and until then
-// Apply2Matrix reports that the model is not available and builds nothing.
-class NodeCommandModelHCA : public NodeCommandModel, public NamedParameters
+// Its computation comes later (NodeCommandModelPlanned).
+class NodeCommandModelHCA : public NodeCommandModelPlanned<HcaParms>
 {
     Q_OBJECT
 public:
@@ -22,15 +25,7 @@ public:
     // are a node of this class kept by NodeDefultValue under "NodeCommandModelHCA").
     static NodeCommandModelHCA* createDefaultNode(NodeBase* parent);
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
-protected:
-    LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
-    int maxAlgorithm() const override { return 0; }
-    NodeModel* createModelNode() const override { return nullptr; }
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
-    void CopyContentFrom(const NodeBase* other) override;
+    static const ParmTable& table();
 };
 
 } // namespace Interfaces

@@ -1,17 +1,28 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModel.h"
-#include "nodes/commands/NamedParameters.h"
+#include "nodes/models/NodeCommandModelPlanned.h"
 
 namespace KVB {
 namespace Interfaces {
 
+// Its own parameters: number of classes, iterations and runs, the
+// over-clustering factor, the share of samples taken, the two flags and the
+// distance.
+struct KMeansParms : DistanceParms
+{
+    int classes = 2;
+    int maxIterations = 100;
+    int runningTimes = 1;
+    double overClustering = 1;
+    double percentage = 1;
+    bool allowEmptyClusters = false;
+    bool refinedStart = false;
+};
+
 // K-means clustering into Classes clusters.
-// The command holds its parameters (the model commands' common ones and its
-// own by name); the computation comes with the numeric issues, and until then
-// Apply2Matrix reports that the model is not available and builds nothing.
-class NodeCommandModelKMeans : public NodeCommandModel, public NamedParameters
+// Its computation comes later (NodeCommandModelPlanned).
+class NodeCommandModelKMeans : public NodeCommandModelPlanned<KMeansParms>
 {
     Q_OBJECT
 public:
@@ -22,15 +33,7 @@ public:
     // are a node of this class kept by NodeDefultValue under "NodeCommandModelKMeans").
     static NodeCommandModelKMeans* createDefaultNode(NodeBase* parent);
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
-protected:
-    LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
-    int maxAlgorithm() const override { return 0; }
-    NodeModel* createModelNode() const override { return nullptr; }
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
-    void CopyContentFrom(const NodeBase* other) override;
+    static const ParmTable& table();
 };
 
 } // namespace Interfaces

@@ -2,18 +2,25 @@
 
 #include "algorithms/models/Mlr.h"
 #include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/io/NodeContentIO.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelMLR.h"
 
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandModelMLR::table()
+{
+    using F = ParmsOf<Parms>;
+    static const ParmTable own(QStringLiteral("NodeCommandModelMLR"), ParmTable::TypedElement, QStringLiteral("MLR"),
+                               {F::field<&Parms::withIntercept>("withIntercept", 0, 1, 1)});
+    static const ParmTable t = modelParmTable<Parms>("NodeCommandModelMLR", 0, 0, &own);
+    return t;
+}
+
 NodeCommandModelMLR::NodeCommandModelMLR(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("MLR"), parent)
 {
-    storeParameters(0, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
-                    CDataPretreat::ScaleNone);
+    declareModelParms(table(), &m_parms);
 }
 
 NodeCommandModelMLR* NodeCommandModelMLR::createDefaultNode(NodeBase* parent)
@@ -26,8 +33,18 @@ bool NodeCommandModelMLR::setParm(bool withIntercept, CV_Type cvType, CV_Y_Order
                                   const arma::rowvec& yWeights, CDataPretreat::CenterMethod center,
                                   CDataPretreat::ScaleMethod scale)
 {
-    m_withIntercept = withIntercept;
-    return storeParameters(0, cvType, yOrder, fold, getMaxPC(), start, cvIndex, xWeights, yWeights, center, scale);
+    Parms p = m_parms;
+    p.withIntercept = withIntercept;
+    p.cvType = cvType;
+    p.cvYOrder = yOrder;
+    p.fold = fold;
+    p.start = start;
+    p.cvIndex = cvIndex;
+    p.xWeights = xWeights;
+    p.yWeights = yWeights;
+    p.center = center;
+    p.scale = scale;
+    return setParms(p);
 }
 
 NodeModel* NodeCommandModelMLR::createModelNode() const
@@ -47,7 +64,7 @@ int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     if (!selectY(*x, yNames, Y, yTitles, error))
         return fail(ResultError, error);
     MlrParameters params;
-    params.withIntercept = m_withIntercept;
+    params.withIntercept = m_parms.withIntercept;
     params.scale = CDataPretreat::ScaleMethod(getScaleMethod());
     params.xWeights = getXWeights();
     params.control = &control;
@@ -62,36 +79,14 @@ int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     auto* model = new NodeModelMLR();
     try {
         model->SetName(GetName());
-        model->setMlrModel(result, m_withIntercept, *x, yTitles, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+        model->setMlrModel(result, m_parms.withIntercept, *x, yTitles,
+                           qobject_cast<const NodeBatchTreatment*>(GetParent()));
     } catch (...) {
         delete model;
         throw;
     }
     m_pending = model;
     return ResultOk;
-}
-
-void NodeCommandModelMLR::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandModel::Save2XML_Content(doc, content);
-    QDomElement e = doc.createElement(QStringLiteral("MLR"));
-    e.setAttribute(QStringLiteral("withIntercept"), NodeContentIO::boolText(m_withIntercept));
-    content.appendChild(e);
-}
-
-void NodeCommandModelMLR::ReadFromXML_Content(QDomElement& content)
-{
-    const bool with = NodeContentIO::readBool(content.firstChildElement(QStringLiteral("MLR")),
-                                              QStringLiteral("withIntercept"), m_withIntercept);
-    NodeCommandModel::ReadFromXML_Content(content);
-    m_withIntercept = with;
-}
-
-void NodeCommandModelMLR::CopyContentFrom(const NodeBase* other)
-{
-    NodeCommandModel::CopyContentFrom(other);
-    if (const auto* src = qobject_cast<const NodeCommandModelMLR*>(other))
-        m_withIntercept = src->m_withIntercept;
 }
 
 } // namespace Interfaces

@@ -24,24 +24,29 @@ public:
     // division into 10 segments).
     static NodeCommandModelMLR* createDefaultNode(NodeBase* parent);
 
+    // The common parameters and whether the fit has an intercept.
+    struct Parms : ModelParms
+    {
+        bool withIntercept = true;
+    };
+    const Parms& parms() const { return m_parms; }
+    bool setParms(const Parms& parms) { return takeParms(m_parms, parms); }
+    static const ParmTable& table();
+
+    // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(bool withIntercept, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
-    bool getWithIntercept() const { return m_withIntercept; }
-
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
+    bool getWithIntercept() const { return m_parms.withIntercept; }
 
 protected:
     LatentModelKind modelKind() const override { return LatentModelKind::PCR; }
-    int maxAlgorithm() const override { return 0; }
     NodeModel* createModelNode() const override;
     int maxResponses() const override { return ModelParameterLimits::kMaxCount; }
     int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
-    void CopyContentFrom(const NodeBase* other) override;
 
 private:
-    bool m_withIntercept = true;
+    Parms m_parms;
 };
 
 } // namespace Interfaces

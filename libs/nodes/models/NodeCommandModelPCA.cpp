@@ -7,17 +7,22 @@
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandModelPCA::table()
+{
+    static const ParmTable t = modelParmTable<ModelParms>("NodeCommandModelPCA", PCA::PCA_NIPALS, PCA::PCA_SVD);
+    return t;
+}
+
 NodeCommandModelPCA::NodeCommandModelPCA(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("PCA"), parent)
 {
-    storeParameters(PCA::PCA_SVD, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
-                    CDataPretreat::ScaleNone);
+    declareModelParms(table());
 }
 
 NodeCommandModelPCA* NodeCommandModelPCA::createDefaultNode(NodeBase* parent)
 {
     auto* command = new NodeCommandModelPCA(parent);
-    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PCA>(QStringLiteral("CommandModel_PCA")));
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PCA>(defaultKey()));
     return command;
 }
 
@@ -25,7 +30,7 @@ bool NodeCommandModelPCA::setParm(const arma::rowvec& xWeights, const arma::Col<
                                   CV_Type cvType, int fold, int start, PCA::PCA_Algorithm algorithm,
                                   CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    return storeParameters(algorithm, cvType, getCVYOrder(), fold, maxPC, start, cvIndex, xWeights, {}, center, scale);
+    return setModelParms(algorithm, cvType, getCVYOrder(), fold, maxPC, start, cvIndex, xWeights, {}, center, scale);
 }
 
 NodeModel* NodeCommandModelPCA::createModelNode() const

@@ -11,18 +11,23 @@
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandModelPCAMD::table()
+{
+    static const ParmTable t = modelParmTable<ModelParms>("NodeCommandModelPCAMD", PCA::PCA_NIPALS, PCA::PCA_NIPALS);
+    return t;
+}
+
 NodeCommandModelPCAMD::NodeCommandModelPCAMD(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("PCA-MD"), parent)
 {
-    storeParameters(PCA::PCA_NIPALS, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
-                    CDataPretreat::ScaleNone);
+    declareModelParms(table());
 }
 
 NodeCommandModelPCAMD* NodeCommandModelPCAMD::createDefaultNode(NodeBase* parent)
 {
     auto* command = new NodeCommandModelPCAMD(parent);
     command->applyRecord(
-        NodeDefultValue::Instance()->getDefault<CommandModel_PCAMD>(QStringLiteral("CommandModel_PCAMD")));
+        NodeDefultValue::Instance()->getDefault<CommandModel_PCAMD>(defaultKey()));
     return command;
 }
 
@@ -31,7 +36,7 @@ bool NodeCommandModelPCAMD::setParm(PCA::PCA_Algorithm algorithm, CV_Type cvType
                                     const arma::rowvec& xWeights, CDataPretreat::CenterMethod center,
                                     CDataPretreat::ScaleMethod scale)
 {
-    return storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, {}, center, scale);
+    return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, {}, center, scale);
 }
 
 NodeModel* NodeCommandModelPCAMD::createModelNode() const

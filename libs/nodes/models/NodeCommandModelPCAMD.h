@@ -18,16 +18,20 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelPCAMD; }
 
+    // The declaration of its parameters (the model commands' common ones).
+    static const ParmTable& table();
+    // Key of its default record (a CommandModelRecord) in NodeDefultValue.
+    static QString defaultKey() { return QStringLiteral("CommandModel_PCAMD"); }
     // A command with the parameters of the default record "CommandModel_PCAMD".
     static NodeCommandModelPCAMD* createDefaultNode(NodeBase* parent);
 
+    // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
     LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
-    int maxAlgorithm() const override { return PCA::PCA_NIPALS; }
     NodeModel* createModelNode() const override;
     int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };

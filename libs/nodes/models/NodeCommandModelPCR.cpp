@@ -7,17 +7,22 @@
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandModelPCR::table()
+{
+    static const ParmTable t = modelParmTable<ModelParms>("NodeCommandModelPCR", PCR1::PCR_NIPALS, PCR1::PCR_SVD);
+    return t;
+}
+
 NodeCommandModelPCR::NodeCommandModelPCR(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("PCR"), parent)
 {
-    storeParameters(PCR1::PCR_SVD, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {},
-                    CDataPretreat::CenterMean, CDataPretreat::ScaleNone);
+    declareModelParms(table());
 }
 
 NodeCommandModelPCR* NodeCommandModelPCR::createDefaultNode(NodeBase* parent)
 {
     auto* command = new NodeCommandModelPCR(parent);
-    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PCR>(QStringLiteral("CommandModel_PCR")));
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PCR>(defaultKey()));
     return command;
 }
 
@@ -26,7 +31,7 @@ bool NodeCommandModelPCR::setParm(PCR1::PCR_Algorithm algorithm, CV_Type cvType,
                                   const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                                   CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    return storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
+    return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
 }
 
 NodeModel* NodeCommandModelPCR::createModelNode() const

@@ -7,17 +7,22 @@
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandModelPLS::table()
+{
+    static const ParmTable t = modelParmTable<ModelParms>("NodeCommandModelPLS", PLS1::PLS_Kernel, PLS1::PLS_NIPALS);
+    return t;
+}
+
 NodeCommandModelPLS::NodeCommandModelPLS(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("PLS"), parent)
 {
-    storeParameters(PLS1::PLS_NIPALS, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {},
-                    CDataPretreat::CenterMean, CDataPretreat::ScaleNone);
+    declareModelParms(table());
 }
 
 NodeCommandModelPLS* NodeCommandModelPLS::createDefaultNode(NodeBase* parent)
 {
     auto* command = new NodeCommandModelPLS(parent);
-    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PLS>(QStringLiteral("CommandModel_PLS")));
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PLS>(defaultKey()));
     return command;
 }
 
@@ -26,7 +31,7 @@ bool NodeCommandModelPLS::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType,
                                   const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                                   CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    return storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
+    return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
 }
 
 NodeModel* NodeCommandModelPLS::createModelNode() const

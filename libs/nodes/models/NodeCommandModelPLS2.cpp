@@ -7,17 +7,22 @@
 namespace KVB {
 namespace Interfaces {
 
+const ParmTable& NodeCommandModelPLS2::table()
+{
+    static const ParmTable t = modelParmTable<ModelParms>("NodeCommandModelPLS2", PLS1::PLS_Kernel, PLS1::PLS_NIPALS);
+    return t;
+}
+
 NodeCommandModelPLS2::NodeCommandModelPLS2(NodeBase* parent)
     : NodeCommandModel(QStringLiteral("PLS2"), parent)
 {
-    storeParameters(PLS1::PLS_NIPALS, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {},
-                    CDataPretreat::CenterMean, CDataPretreat::ScaleNone);
+    declareModelParms(table());
 }
 
 NodeCommandModelPLS2* NodeCommandModelPLS2::createDefaultNode(NodeBase* parent)
 {
     auto* command = new NodeCommandModelPLS2(parent);
-    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PLS>(QStringLiteral("CommandModel_PLS2")));
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PLS>(defaultKey()));
     return command;
 }
 
@@ -26,7 +31,7 @@ bool NodeCommandModelPLS2::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType
                                   const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                                   CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    return storeParameters(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
+    return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
 }
 
 NodeModel* NodeCommandModelPLS2::createModelNode() const

@@ -18,16 +18,20 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelPLS2; }
 
+    // The declaration of its parameters (the model commands' common ones).
+    static const ParmTable& table();
+    // Key of its default record (a CommandModelRecord) in NodeDefultValue.
+    static QString defaultKey() { return QStringLiteral("CommandModel_PLS2"); }
     // A command with the parameters of the default record "CommandModel_PLS2".
     static NodeCommandModelPLS2* createDefaultNode(NodeBase* parent);
 
+    // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
     LatentModelKind modelKind() const override { return LatentModelKind::PLS; }
-    int maxAlgorithm() const override { return PLS1::PLS_Kernel; }
     NodeModel* createModelNode() const override;
     int maxResponses() const override { return ModelParameterLimits::kMaxCount; }
 };

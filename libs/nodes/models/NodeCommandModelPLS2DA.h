@@ -1,17 +1,14 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModel.h"
-#include "nodes/commands/NamedParameters.h"
+#include "nodes/models/NodeCommandModelPlanned.h"
 
 namespace KVB {
 namespace Interfaces {
 
 // PLS2 discriminant analysis. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-// The command holds its parameters (the model commands' common ones and its
-// own by name); the computation comes with the numeric issues, and until then
-// Apply2Matrix reports that the model is not available and builds nothing.
-class NodeCommandModelPLS2DA : public NodeCommandModel, public NamedParameters
+// Its computation comes later (NodeCommandModelPlanned).
+class NodeCommandModelPLS2DA : public NodeCommandModelPlanned<NoOwnParms>
 {
     Q_OBJECT
 public:
@@ -19,15 +16,7 @@ public:
 
     int GetNodeType() const override { return NodeType::CommandModelPLS2DA; }
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
-protected:
-    LatentModelKind modelKind() const override { return LatentModelKind::PLS; }
-    int maxAlgorithm() const override { return 2; }
-    NodeModel* createModelNode() const override { return nullptr; }
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
-    void CopyContentFrom(const NodeBase* other) override;
+    static const ParmTable& table();
 };
 
 } // namespace Interfaces

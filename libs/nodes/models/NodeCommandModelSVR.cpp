@@ -1,48 +1,25 @@
 #include "nodes/models/NodeCommandModelSVR.h"
 
-#include "algorithms/models/ModelCodes.h"
-#include "algorithms/Result.h"
-#include "nodes/models/SvmParameters.h"
-
 namespace KVB {
 namespace Interfaces {
 
-NodeCommandModelSVR::NodeCommandModelSVR(NodeBase* parent)
-    : NodeCommandModel(QStringLiteral("SVR"), parent)
+const ParmTable& NodeCommandModelSVR::table()
 {
-    storeParameters(0, CV_Interleaved, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
-                    CDataPretreat::ScaleNone);
-    SvmParameters::define(*this, 3, 3, 4);
-    defineParm(QStringLiteral("P"), 0.1, 0, 10000000000.0, false);
+    using F = ParmsOf<Parms>;
+    static const ParmTable t =
+        plannedTable("NodeCommandModelSVR", 0, 0,
+                     svmFields<Parms>(3, 3, 4) + QVector<ParmField>{F::field<&Parms::p>("P", 0, 1e10, 0.1)});
+    return t;
+}
+
+NodeCommandModelSVR::NodeCommandModelSVR(NodeBase* parent)
+    : NodeCommandModelPlanned(QStringLiteral("SVR"), parent, table())
+{
 }
 
 NodeCommandModelSVR* NodeCommandModelSVR::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelSVR(parent);
-}
-
-int NodeCommandModelSVR::run(NodeMatrix*, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
-{
-    return fail(ResultError, QStringLiteral("This model is not available in this version; nothing was built."));
-}
-
-void NodeCommandModelSVR::Save2XML_Content(QDomDocument& doc, QDomElement& content)
-{
-    NodeCommandModel::Save2XML_Content(doc, content);
-    saveParms(doc, content);
-}
-
-void NodeCommandModelSVR::ReadFromXML_Content(QDomElement& content)
-{
-    NodeCommandModel::ReadFromXML_Content(content);
-    readParms(content, QStringLiteral("NodeCommandModelSVR"));
-}
-
-void NodeCommandModelSVR::CopyContentFrom(const NodeBase* other)
-{
-    NodeCommandModel::CopyContentFrom(other);
-    if (const auto* src = qobject_cast<const NodeCommandModelSVR*>(other))
-        copyParms(*src);
 }
 
 } // namespace Interfaces

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModel.h"
-#include "nodes/commands/NamedParameters.h"
+#include "nodes/models/NodeCommandModelPlanned.h"
 
 namespace KVB {
 namespace Interfaces {
 
-// Support vector regression (libsvm codes: SvmType 3 epsilon-SVR, 4 nu-SVR; KernelType 0 linear, 1 polynomial, 2 RBF, 3 sigmoid).
-// The command holds its parameters (the model commands' common ones and its
-// own by name); the computation comes with the numeric issues, and until then
-// Apply2Matrix reports that the model is not available and builds nothing.
-class NodeCommandModelSVR : public NodeCommandModel, public NamedParameters
+// Its own parameters: the libsvm ones and P, the epsilon of the regression loss.
+struct SvrParms : SvmParms
+{
+    double p = 0.1;
+};
+
+// Support vector regression (SvmType 3 epsilon-SVR, 4 nu-SVR) with P, the epsilon of the loss.
+// Its computation comes later (NodeCommandModelPlanned).
+class NodeCommandModelSVR : public NodeCommandModelPlanned<SvrParms>
 {
     Q_OBJECT
 public:
@@ -22,15 +25,7 @@ public:
     // are a node of this class kept by NodeDefultValue under "NodeCommandModelSVR").
     static NodeCommandModelSVR* createDefaultNode(NodeBase* parent);
 
-    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
-    void ReadFromXML_Content(QDomElement& content) override;
-
-protected:
-    LatentModelKind modelKind() const override { return LatentModelKind::PCA; }
-    int maxAlgorithm() const override { return 0; }
-    NodeModel* createModelNode() const override { return nullptr; }
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
-    void CopyContentFrom(const NodeBase* other) override;
+    static const ParmTable& table();
 };
 
 } // namespace Interfaces
