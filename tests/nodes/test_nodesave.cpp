@@ -15,7 +15,6 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
-#include "nodes/commands/NamedParameters.h"
 
 using namespace KVB::Interfaces;
 
@@ -28,7 +27,6 @@ private slots:
     void savedNodeIsAProjectOfOneNode();
     void savedNodeLeavesOutUnchosenChildren();
     void failedSaveKeepsTheOldFile();
-    void namedParameters();
 };
 
 void TestNodeSave::currentRootAndSearchName()
@@ -117,31 +115,6 @@ void TestNodeSave::failedSaveKeepsTheOldFile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old"));
-}
-
-void TestNodeSave::namedParameters()
-{
-    NamedParameters p;
-    p.defineParm(QStringLiteral("Count"), 3, 1, 10, true);
-    p.defineParm(QStringLiteral("Ratio"), 0.5, 0, 1, false);
-    QCOMPARE(p.parmNames(), (QStringList{"Count", "Ratio"}));
-    QVERIFY(!p.setParm(QStringLiteral("Count"), 11));
-    QVERIFY(!p.setParm(QStringLiteral("Count"), 2.5));
-    QVERIFY(!p.setParm(QStringLiteral("Ratio"), std::nan("")));
-    QVERIFY(p.setParm(QStringLiteral("Ratio"), 0.25));
-    QDomDocument doc;
-    QDomElement content = doc.createElement(QStringLiteral("Content"));
-    p.saveParms(doc, content);
-    NamedParameters q;
-    q.defineParm(QStringLiteral("Count"), 3, 1, 10, true);
-    q.defineParm(QStringLiteral("Ratio"), 0.5, 0, 1, false);
-    q.readParms(content, QStringLiteral("test"));
-    QCOMPARE(q.parm(QStringLiteral("Ratio")), 0.25);
-    // A hostile value is refused and nothing is taken.
-    content.firstChildElement(QStringLiteral("Parameters")).setAttribute(QStringLiteral("Count"), QStringLiteral("99"));
-    content.firstChildElement(QStringLiteral("Parameters")).setAttribute(QStringLiteral("Ratio"), QStringLiteral("0.75"));
-    QVERIFY_EXCEPTION_THROWN(q.readParms(content, QStringLiteral("test")), FileFormatError);
-    QCOMPARE(q.parm(QStringLiteral("Ratio")), 0.25);
 }
 
 QTEST_GUILESS_MAIN(TestNodeSave)

@@ -12,6 +12,7 @@
 //   saved_project.nzk, saved_project.txt, saved_defaults.ZKD, saved_defaults.txt
 // into DIR.
 #include <QtTest>
+#include <QSet>
 
 #include <QTemporaryDir>
 
@@ -37,7 +38,7 @@
 #include "nodes/io/ProjectFile.h"
 #include "nodes/core/ReportMsg.h"
 #include "TestFixtures.h"
-#include "nodes/commands/NamedParameters.h"
+#include "nodes/commands/NodeCommand.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
@@ -52,25 +53,29 @@ QString fixture(const QString& name)
     return QStringLiteral(LUMETRIX_TEST_DATA "/projects/") + name;
 }
 
-// Every parameter of a command held by name, moved to the middle of its
-// range (rounded for whole numbers) unless that is its default.
-void tweakNamedParameters(NodeBase* node)
+// Every declared number of a command moved a third into its range (rounded
+// where a whole number is needed) or, for an open range, one above its value.
+// False for a node without declared parameters.
+bool tweakDeclaredParameters(NodeBase* node)
 {
-    auto* named = dynamic_cast<NamedParameters*>(node);
-    if (!named)
-        return;
-    for (const QString& p : named->parmNames()) {
-        const double lo = named->parmMin(p), hi = named->parmMax(p);
-        double v = std::isfinite(lo) && std::isfinite(hi) ? lo + (hi - lo) / 3 : named->parm(p) + 1;
-        if (!named->setParm(p, v))
-            named->setParm(p, std::round(v));
+    auto* command = qobject_cast<NodeCommand*>(node);
+    if (!command || !command->parmTable())
+        return false;
+    for (const ParmField& f : command->parmTable()->fields()) {
+        if (f.kind == ParmField::Text)
+            continue;
+        const double lo = f.min, hi = f.max;
+        const double v = std::isfinite(lo) && std::isfinite(hi) ? lo + (hi - lo) / 3 : command->parmValue(f.key) + 1;
+        if (!command->setParmValue(f.key, v).isEmpty())
+            command->setParmValue(f.key, std::round(v));
     }
+    return true;
 }
 
 // The project of the fixture: a small matrix with sets, plots, marks and a
 // favourite; one node of every registered kind at its defaults; a batch of
 // every pretreatment command with parameters off their defaults and every
-// command held by name likewise; a PLS model with its results.
+// other command with declared parameters likewise; a PLS model with its results.
 std::unique_ptr<NodeProject> buildProject()
 {
     auto project = std::make_unique<NodeProject>(QStringLiteral("Saved before"));
@@ -121,10 +126,12 @@ std::unique_ptr<NodeProject> buildProject()
         }
         batch->PushBackChildNode(n);
     }
+    QSet<int> tweaked;
+    for (const auto& t : CommandTweaks::tweaks())
+        tweaked.insert(t.first);
     for (int type : NodeFactrory::knownTypes()) {
-        NodeBase* n = NodeFactrory::CreateNode(type);
-        if (dynamic_cast<NamedParameters*>(n)) {
-            tweakNamedParameters(n);
+        NodeBase* n = tweaked.contains(type) ? nullptr : NodeFactrory::CreateNode(type);
+        if (tweakDeclaredParameters(n)) {
             batch->PushBackChildNode(n);
         } else {
             delete n;
