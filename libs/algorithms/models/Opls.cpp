@@ -1,0 +1,389 @@
+#include "algorithms/models/Opls.h"
+
+#include <cmath>
+#include <chrono>
+#include <new>
+#include <thread>
+
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/PlsDa.h"
+
+namespace KVB {
+namespace OPLS {
+
+namespace {
+
+// The factors of one fit on preprocessed data.
+struct OplsCore
+{
+    arma::vec w;           // p
+    arma::mat tP, pP;      // n x A, p x A
+    arma::vec q;           // A
+    arma::mat tO, pO, wO;  // n x, p x, p x
+};
+
+Result oplsCore(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QString& message)
+{
+    const arma::uword n = Xp.n_rows, p = Xp.n_cols;
+    arma::vec w = Xp.t() * yp;
+    const double wn = arma::norm(w);
+    if (!(wn > 0.0) || !std::isfinite(wn)) {
+        message = QStringLiteral("X holds no variation related to y.");
+        return ResultError;
+    }
+    w /= wn;
+    f.w = w;
+    f.tP.set_size(n, A);
+    f.pP.set_size(p, A);
+    f.q.set_size(A);
+    f.tO.set_size(n, A - 1);
+    f.pO.set_size(p, A - 1);
+    f.wO.set_size(p, A - 1);
+    const double scale0 = arma::norm(Xp, "fro");
+    arma::mat E = Xp;
+    for (int j = 0; j < A; ++j) {
+        const arma::vec t = E * w;
+        const double tt = arma::dot(t, t);
+        if (!(tt > 0.0)) {
+            message = QStringLiteral("The predictive score vanished after %1 orthogonal components.").arg(j);
+            return ResultError;
+        }
+        const arma::vec pj = E.t() * t / tt;
+        f.tP.col(j) = t;
+        f.pP.col(j) = pj;
+        f.q[j] = arma::dot(yp, t) / tt;
+        if (j == A - 1)
+            break;
+        arma::vec wo = pj - arma::dot(w, pj) * w;
+        const double won = arma::norm(wo);
+        if (!(won > 1e-12 * std::max(1.0, arma::norm(pj))) || !(scale0 > 0.0)) {
+            message = QStringLiteral("The data hold only %1 orthogonal components; %2 were asked for.").arg(j).arg(A - 1);
+            return ResultError;
+        }
+        wo /= won;
+        const arma::vec to = E * wo;
+        const double toto = arma::dot(to, to);
+        if (!(toto > 1e-24 * scale0 * scale0)) {
+            message = QStringLiteral("The data hold only %1 orthogonal components; %2 were asked for.").arg(j).arg(A - 1);
+            return ResultError;
+        }
+        const arma::vec po = E.t() * to / toto;
+        E -= to * po.t();
+        f.wO.col(j) = wo;
+        f.tO.col(j) = to;
+        f.pO.col(j) = po;
+    }
+    return ResultOk;
+}
+
+// Predictive scores, orthogonal scores and predicted y' (n x A each, the
+// orthogonal ones n x) of preprocessed rows.
+void oplsApply(const OplsCore& f, const arma::mat& Xp, arma::mat& tP, arma::mat& tO, arma::mat& yp)
+{
+    const arma::uword A = f.q.n_elem;
+    tP.set_size(Xp.n_rows, A);
+    tO.set_size(Xp.n_rows, A - 1);
+    yp.set_size(Xp.n_rows, A);
+    arma::mat E = Xp;
+    for (arma::uword j = 0; j < A; ++j) {
+        tP.col(j) = E * f.w;
+        yp.col(j) = tP.col(j) * f.q[j];
+        if (j + 1 == A)
+            break;
+        tO.col(j) = E * f.wO.col(j);
+        E -= tO.col(j) * f.pO.col(j).t();
+    }
+}
+
+OplsCore coreOf(const OplsResult& r)
+{
+    OplsCore f;
+    f.w = r.wPredictive;
+    f.q = r.qPredictive;
+    f.wO = r.wOrthogonal;
+    f.pO = r.pOrthogonal;
+    return f;
+}
+
+Result failWith(OplsResult& result, const QString& text, Result code = ResultError)
+{
+    result = OplsResult();
+    result.message = text;
+    return result.status = code;
+}
+
+Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, OplsResult& result)
+{
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    if (n == 0 || p == 0)
+        return failWith(result, QStringLiteral("O-PLS needs data: X has no samples or no variables."));
+    if (Y.n_cols != 1)
+        return failWith(result, QStringLiteral("O-PLS models exactly one y variable; %1 were given.").arg(Y.n_cols));
+    if (Y.n_rows != n)
+        return failWith(result, QStringLiteral("y has %1 values for %2 samples.").arg(Y.n_rows).arg(n));
+    const int A = params.maxComponents;
+    QString msg;
+    CDataPretreat::CenterScaler xs, ys;
+    if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
+        return failWith(result, msg);
+    if (ys.fit(Y, params.center, params.scale, params.yWeights, msg) != ResultOk)
+        return failWith(result, msg);
+    const int c = xs.isCentred() ? 1 : 0;
+    const int maxA = int(std::min<arma::uword>(n - c, p));
+    if (A < 1 || A > maxA)
+        return failWith(result, QStringLiteral("The number of components must lie in 1..%1 for %2 samples and %3 "
+                                               "variables; %4 was asked for.")
+                                    .arg(std::max(maxA, 1)).arg(n).arg(p).arg(A));
+    const arma::mat Xp = xs.apply(X);
+    const arma::vec yp = ys.apply(Y);
+    if (!(arma::norm(yp) > 0.0))
+        return failWith(result, QStringLiteral("y has no spread."));
+    if (!params.cvIndex.is_empty()
+        && Gfun::checkCVindex(params.cvIndex, int(n), A, xs.isCentred(), msg) != ResultOk)
+        return failWith(result, msg);
+
+    OplsCore f;
+    if (oplsCore(Xp, yp, A, f, msg) != ResultOk)
+        return failWith(result, msg);
+
+    OplsResult& r = result;
+    r = OplsResult();
+    r.components = A;
+    r.nCalibration = n;
+    r.xScaler = xs;
+    r.yScaler = ys;
+    r.wPredictive = f.w;
+    r.tPredictive = f.tP;
+    r.pPredictive = f.pP;
+    r.qPredictive = f.q;
+    r.tOrthogonal = f.tO;
+    r.pOrthogonal = f.pO;
+    r.wOrthogonal = f.wO;
+
+    // Coefficients: x filtered by the j orthogonal deflations, then t = x w.
+    const double fy = ys.factor()[0], cy = ys.center()[0];
+    r.weightedCoefficients.set_size(A, p);
+    r.coefficients.set_size(A, p + 1);
+    for (int j = 0; j < A; ++j) {
+        arma::vec v = f.w;
+        for (int k = j - 1; k >= 0; --k)
+            v -= f.wO.col(k) * arma::dot(f.pO.col(k), v);
+        const arma::vec B = v * f.q[j];
+        r.weightedCoefficients.row(j) = B.t();
+        const arma::rowvec b = (B.t() % xs.factor()) / fy;
+        r.coefficients.row(j).head(p) = b;
+        r.coefficients(j, p) = cy - arma::dot(xs.center(), b);
+    }
+    const arma::vec y = Y.col(0);
+    r.yFit.set_size(n, A);
+    for (int j = 0; j < A; ++j)
+        r.yFit.col(j) = f.tP.col(j) * (f.q[j] / fy) + cy;
+    r.yResiduals = r.yFit;
+    r.yResiduals.each_col([&](arma::vec& col) { col = y - col; });
+    r.rmsec = arma::sqrt(arma::mean(arma::square(r.yResiduals), 0)).t();
+    r.r2y.set_size(A);
+    const double yy = arma::dot(yp, yp);
+    for (int j = 0; j < A; ++j) {
+        const arma::vec e = yp - f.tP.col(j) * f.q[j];
+        r.r2y[j] = 1.0 - arma::dot(e, e) / yy;
+    }
+
+    // Sample statistics with the j + 1 components of model j.
+    r.t2.set_size(n, A);
+    r.leverage.set_size(n, A);
+    for (int j = 0; j < A; ++j) {
+        arma::mat T = f.tP.col(j);
+        if (j > 0)
+            T = arma::join_rows(T, f.tO.cols(0, j - 1));
+        const arma::vec tNorm = ModelStats::columnNorms(T);
+        const arma::vec sd = tNorm / std::sqrt(double(std::max<arma::uword>(n - 1, 1)));
+        r.t2.col(j) = ModelStats::hotellingT2(T, sd).col(j);
+        r.leverage.col(j) = ModelStats::leverage(T, tNorm, n, xs.isCentred()).col(j);
+    }
+    r.t2Limits = ModelStats::t2Limits(A, int(n), params.t2LimitF);
+
+    // Residuals and variance per model.
+    const double ss0 = arma::accu(arma::square(Xp));
+    const arma::vec rowSS0 = arma::sum(arma::square(Xp), 1);
+    r.xSampleQ.set_size(n, A);
+    r.xVariableResidualVar.set_size(A, p);
+    r.r2xPredictive.set_size(A);
+    r.r2xOrthogonal.set_size(A);
+    r.r2x.set_size(A);
+    arma::mat Eo = Xp;   // X' less the orthogonal parts so far
+    double orthoSS = 0;
+    for (int j = 0; j < A; ++j) {
+        if (j > 0) {
+            Eo -= f.tO.col(j - 1) * f.pO.col(j - 1).t();
+            orthoSS += arma::dot(f.tO.col(j - 1), f.tO.col(j - 1)) * arma::dot(f.pO.col(j - 1), f.pO.col(j - 1));
+        }
+        const arma::mat E = Eo - f.tP.col(j) * f.pP.col(j).t();
+        r.xSampleQ.col(j) = arma::sum(arma::square(E), 1);
+        r.xVariableResidualVar.row(j) = arma::sum(arma::square(E), 0) / double(n);
+        const double predSS = arma::dot(f.tP.col(j), f.tP.col(j)) * arma::dot(f.pP.col(j), f.pP.col(j));
+        r.r2xPredictive[j] = ss0 > 0 ? predSS / ss0 : 0.0;
+        r.r2xOrthogonal[j] = ss0 > 0 ? orthoSS / ss0 : 0.0;
+        r.r2x[j] = ss0 > 0 ? 1.0 - arma::accu(arma::square(E)) / ss0 : 0.0;
+    }
+    r.xSampleResidualVar = r.xSampleQ / double(p);
+    r.xSampleExplained.set_size(n, A);
+    for (arma::uword i = 0; i < n; ++i)
+        for (int j = 0; j < A; ++j)
+            r.xSampleExplained(i, j) = rowSS0[i] > 0 ? 100.0 * (1.0 - r.xSampleQ(i, j) / rowSS0[i]) : 0.0;
+
+    // S-plot.
+    const arma::mat Xc = Xp.each_row() - arma::mean(Xp, 0);
+    const arma::rowvec xsd = arma::sqrt(arma::sum(arma::square(Xc), 0) / double(std::max<arma::uword>(n - 1, 1)));
+    r.sPlotCovariance.set_size(p, A);
+    r.sPlotCorrelation.set_size(p, A);
+    for (int j = 0; j < A; ++j) {
+        const arma::vec t = f.tP.col(j) - arma::mean(f.tP.col(j));
+        const double tsd = arma::norm(t) / std::sqrt(double(std::max<arma::uword>(n - 1, 1)));
+        const arma::vec cov = Xc.t() * t / double(std::max<arma::uword>(n - 1, 1));
+        r.sPlotCovariance.col(j) = cov;
+        for (arma::uword k = 0; k < p; ++k)
+            r.sPlotCorrelation(k, j) = xsd[k] > 0 && tsd > 0 ? cov[k] / (xsd[k] * tsd) : arma::datum::nan;
+    }
+
+    // Cross-validation.
+    arma::mat yCV;
+    if (!params.cvIndex.is_empty()) {
+        yCV.set_size(n, A);
+        r.tPredictiveCV.set_size(n, A);
+        r.tOrthogonalCV.set_size(n, A - 1);
+        arma::mat ypCV(n, A);
+        for (const arma::uvec& out : Gfun::cvSegments(params.cvIndex)) {
+            if (params.control) {
+                while (params.control->isPaused() && !params.control->isCancelled())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (params.control->isCancelled())
+                    return failWith(result, QStringLiteral("The computation was cancelled."), ResultCancelled);
+            }
+            arma::uvec inMask(n, arma::fill::ones);
+            inMask.elem(out).zeros();
+            const arma::uvec in = arma::find(inMask);
+            CDataPretreat::CenterScaler sx, sy;
+            if (sx.fit(X.rows(in), params.center, params.scale, params.xWeights, msg) != ResultOk
+                || sy.fit(Y.rows(in), params.center, params.scale, params.yWeights, msg) != ResultOk)
+                return failWith(result, msg);
+            OplsCore part;
+            if (oplsCore(sx.apply(X.rows(in)), sy.apply(Y.rows(in)), A, part, msg) != ResultOk)
+                return failWith(result, QStringLiteral("Cross-validation: %1").arg(msg));
+            arma::mat tP, tO, yh;
+            oplsApply(part, sx.apply(X.rows(out)), tP, tO, yh);
+            r.tPredictiveCV.rows(out) = tP;
+            r.tOrthogonalCV.rows(out) = tO;
+            yCV.rows(out) = yh / sy.factor()[0] + sy.center()[0];
+        }
+        r.crossValidated = true;
+        r.yCV = yCV;
+        r.yCVResiduals = yCV;
+        r.yCVResiduals.each_col([&](arma::vec& col) { col = y - col; });
+        r.rmsecv = arma::sqrt(arma::mean(arma::square(r.yCVResiduals), 0)).t();
+        // PRESS in the space of the whole set's preprocessing.
+        const arma::vec ym = yp - arma::mean(yp);
+        const double ss = arma::dot(ym, ym);
+        r.q2y.set_size(A);
+        for (int j = 0; j < A; ++j) {
+            const arma::vec e = r.yCVResiduals.col(j) * fy;
+            r.q2y[j] = ss > 0 ? 1.0 - arma::dot(e, e) / ss : arma::datum::nan;
+        }
+    }
+    r.diagnostics = ModelStats::predictionDiagnostics(y, r.yFit, yCV);
+    const arma::vec crit = r.crossValidated ? r.rmsecv : r.rmsec;
+    arma::vec withZero(A + 1);
+    withZero[0] = arma::norm(y - arma::mean(y)) / std::sqrt(double(n));
+    withZero.tail(A) = crit;
+    r.suggestedComponents = ModelStats::firstLocalMinimum(withZero);
+    r.status = ResultOk;
+    return ResultOk;
+}
+
+} // namespace
+
+Result fitOpls(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, OplsResult& result)
+{
+    try {
+        return fitOplsImpl(X, Y, params, result);
+    } catch (const std::bad_alloc&) {
+        return failWith(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+    } catch (const std::exception& e) {
+        return failWith(result, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result predictOpls(const OplsResult& model, const arma::mat& Xnew, OplsPrediction& out, QString& message)
+{
+    if (model.status != ResultOk) {
+        message = QStringLiteral("The model was not built.");
+        return ResultError;
+    }
+    if (Xnew.n_cols != model.wPredictive.n_elem) {
+        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols).arg(model.wPredictive.n_elem);
+        return ResultDataMismatch;
+    }
+    if (!Xnew.is_finite()) {
+        message = QStringLiteral("The new samples hold NaN or infinite values.");
+        return ResultError;
+    }
+    try {
+        arma::mat yp;
+        oplsApply(coreOf(model), model.xScaler.apply(Xnew), out.tPredictive, out.tOrthogonal, yp);
+        out.yPredicted = yp / model.yScaler.factor()[0] + model.yScaler.center()[0];
+        return ResultOk;
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Not enough memory for the computation.");
+        return ResultOutOfMemory;
+    } catch (const std::exception& e) {
+        message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        return ResultError;
+    }
+}
+
+Result fitOplsDa(const arma::mat& X, const arma::vec& y, const LatentModelParameters& params, OplsDaResult& result)
+{
+    result = OplsDaResult();
+    try {
+        if (y.n_elem != X.n_rows) {
+            result.message = QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+            return result.status = ResultError;
+        }
+        arma::vec classes;
+        if (ClassStats::classesOf(y, classes, result.message) != ResultOk)
+            return result.status = ResultError;
+        const arma::vec yr = arma::round(y);
+        OplsResult model;
+        const Result r = fitOpls(X, arma::mat(yr), params, model);
+        if (r != ResultOk) {
+            result.message = model.message;
+            return result.status = r;
+        }
+        arma::mat predicted;
+        std::vector<arma::mat> scores;
+        PLSDA::classify(model.yFit, classes, false, predicted, scores);
+        result.calibration = ClassStats::summarise(yr, classes, predicted, scores);
+        arma::vec crit = result.calibration.errors;
+        if (model.crossValidated) {
+            PLSDA::classify(model.yCV, classes, false, predicted, scores);
+            result.validation = ClassStats::summarise(yr, classes, predicted, scores);
+            crit = result.validation.errors;
+        }
+        result.suggestedComponents = ModelStats::firstLocalMinimum(arma::join_cols(arma::vec{1.0}, crit));
+        result.classes = classes;
+        result.opls = std::move(model);
+        return result.status = ResultOk;
+    } catch (const std::bad_alloc&) {
+        result = OplsDaResult();
+        result.message = QStringLiteral("Not enough memory for the computation.");
+        return result.status = ResultOutOfMemory;
+    } catch (const std::exception& e) {
+        result = OplsDaResult();
+        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        return result.status = ResultError;
+    }
+}
+
+} // namespace OPLS
+} // namespace KVB

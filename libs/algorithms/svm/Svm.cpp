@@ -1,0 +1,723 @@
+#include "algorithms/svm/Svm.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <new>
+#include <thread>
+
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/pretreat/ParallelFor.h"
+
+namespace KVB {
+namespace SVM {
+
+SvmModel::~SvmModel()
+{
+    if (m_model)
+        svm_free_and_destroy_model(&m_model);
+}
+
+int SvmModel::supportVectorCount() const
+{
+    return m_model ? svm_get_nr_sv(m_model) : 0;
+}
+
+// Builds libsvm problems and models from our matrices.
+struct SvmAccess
+{
+    // Sparse rows of X (zeros left out, as libsvm's own format does).
+    static void fillRows(const arma::mat& X, std::vector<svm_node>& nodes, std::vector<svm_node*>& rows)
+    {
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        nodes.clear();
+        nodes.reserve(n * (p + 1));
+        std::vector<size_t> start(n);
+        for (arma::uword i = 0; i < n; ++i) {
+            start[i] = nodes.size();
+            for (arma::uword j = 0; j < p; ++j)
+                if (X(i, j) != 0.0)
+                    nodes.push_back(svm_node{int(j + 1), X(i, j)});
+            nodes.push_back(svm_node{-1, 0.0});
+        }
+        rows.resize(n);
+        for (arma::uword i = 0; i < n; ++i)
+            rows[i] = nodes.data() + start[i];
+    }
+
+    static std::vector<svm_node> row(const arma::rowvec& x)
+    {
+        std::vector<svm_node> r;
+        r.reserve(x.n_elem + 1);
+        for (arma::uword j = 0; j < x.n_elem; ++j)
+            if (x[j] != 0.0)
+                r.push_back(svm_node{int(j + 1), x[j]});
+        r.push_back(svm_node{-1, 0.0});
+        return r;
+    }
+
+    // Trains on the rows of Xp (preprocessed) and y; message set on failure.
+    static std::shared_ptr<SvmModel> train(const arma::mat& Xp, const arma::vec& y, const svm_parameter& param,
+                                           QString& message)
+    {
+        auto m = std::make_shared<SvmModel>();
+        fillRows(Xp, m->m_nodes, m->m_rows);
+        m->m_y.assign(y.begin(), y.end());
+        svm_parameter p = param;
+        if (p.nr_weight > 0 && p.weight_label && p.weight) {
+            m->m_weightLabels.assign(p.weight_label, p.weight_label + p.nr_weight);
+            m->m_weights.assign(p.weight, p.weight + p.nr_weight);
+            p.weight_label = m->m_weightLabels.data();
+            p.weight = m->m_weights.data();
+        } else {
+            p.nr_weight = 0;
+            p.weight_label = nullptr;
+            p.weight = nullptr;
+        }
+        svm_problem prob{int(Xp.n_rows), m->m_y.data(), m->m_rows.data()};
+        if (const char* err = svm_check_parameter(&prob, &p)) {
+            message = QStringLiteral("The SVM parameters were refused: %1.").arg(QString::fromUtf8(err));
+            return nullptr;
+        }
+        m->m_model = svm_train(&prob, &p);
+        if (!m->m_model) {
+            message = QStringLiteral("The SVM training failed.");
+            return nullptr;
+        }
+        return m;
+    }
+};
+
+namespace {
+
+void quietPrint(const char*) {}
+
+void silenceLibsvm()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { svm_set_print_string_function(&quietPrint); });
+}
+
+bool isClassification(int type)
+{
+    return type == C_SVC || type == NU_SVC;
+}
+
+bool usesC(int type)
+{
+    return type == C_SVC || type == EPSILON_SVR || type == NU_SVR;
+}
+
+bool usesNu(int type)
+{
+    return type == NU_SVC || type == NU_SVR;
+}
+
+// Our own checks, before libsvm's.
+Result checkRecord(const svm_parameter& p, bool classification, QString& message)
+{
+    if (classification && !isClassification(p.svm_type)) {
+        message = QStringLiteral("SVC needs the SVM type C-SVC (0) or nu-SVC (1); the record has %1.").arg(p.svm_type);
+        return ResultError;
+    }
+    if (!classification && p.svm_type != EPSILON_SVR && p.svm_type != NU_SVR) {
+        message = QStringLiteral("SVR needs the SVM type epsilon-SVR (3) or nu-SVR (4); the record has %1.").arg(p.svm_type);
+        return ResultError;
+    }
+    if (p.kernel_type < LINEAR || p.kernel_type > SIGMOID) {
+        message = QStringLiteral("Unknown kernel type %1.").arg(p.kernel_type);
+        return ResultError;
+    }
+    if (usesC(p.svm_type) && !(p.C > 0.0 && std::isfinite(p.C))) {
+        message = QStringLiteral("C must be greater than 0 (it is %1).").arg(p.C);
+        return ResultError;
+    }
+    if (usesNu(p.svm_type) && !(p.nu > 0.0 && p.nu <= 1.0)) {
+        message = QStringLiteral("nu must lie in (0, 1] (it is %1).").arg(p.nu);
+        return ResultError;
+    }
+    if (!(p.gamma >= 0.0) || !std::isfinite(p.gamma)) {
+        message = QStringLiteral("gamma must not be negative (it is %1).").arg(p.gamma);
+        return ResultError;
+    }
+    if (p.kernel_type == POLY && p.degree < 0) {
+        message = QStringLiteral("The polynomial degree must not be negative.");
+        return ResultError;
+    }
+    if (p.svm_type == EPSILON_SVR && !(p.p >= 0.0)) {
+        message = QStringLiteral("p (epsilon) must not be negative (it is %1).").arg(p.p);
+        return ResultError;
+    }
+    if (!(p.eps > 0.0) || !(p.cache_size > 0.0)) {
+        message = QStringLiteral("The stopping tolerance and the cache size must be greater than 0.");
+        return ResultError;
+    }
+    return ResultOk;
+}
+
+Result checkData(const arma::mat& X, const arma::vec& y, QString& message)
+{
+    if (X.n_rows == 0 || X.n_cols == 0) {
+        message = QStringLiteral("No data: X has no samples or no variables.");
+        return ResultError;
+    }
+    if (y.n_elem != X.n_rows) {
+        message = QStringLiteral("y has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+        return ResultError;
+    }
+    for (arma::uword j = 0; j < X.n_cols; ++j)
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            if (!std::isfinite(X(i, j))) {
+                message = QStringLiteral("Row %1, column %2 of X is NaN or infinite; only finite values can be processed.")
+                              .arg(i + 1).arg(j + 1);
+                return ResultError;
+            }
+    for (arma::uword i = 0; i < y.n_elem; ++i)
+        if (!std::isfinite(y[i])) {
+            message = QStringLiteral("y of sample %1 is NaN or infinite.").arg(i + 1);
+            return ResultError;
+        }
+    return ResultOk;
+}
+
+Result checkSegments(const arma::Col<unsigned int>& cvIndex, arma::uword n, QString& message)
+{
+    if (cvIndex.is_empty())
+        return ResultOk;
+    if (cvIndex.n_elem != n) {
+        message = QStringLiteral("The segment vector has %1 entries for %2 samples.").arg(cvIndex.n_elem).arg(n);
+        return ResultError;
+    }
+    if (arma::uvec(arma::unique(arma::conv_to<arma::uvec>::from(cvIndex))).n_elem < 2) {
+        message = QStringLiteral("A cross-validation needs at least two segments.");
+        return ResultError;
+    }
+    return ResultOk;
+}
+
+bool pollCancel(const KVB_OrvaneDLL_Control_Data* control)
+{
+    if (!control)
+        return false;
+    while (control->isPaused() && !control->isCancelled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return control->isCancelled();
+}
+
+double predictRow(const svm_model* m, const arma::rowvec& x)
+{
+    const std::vector<svm_node> r = SvmAccess::row(x);
+    return svm_predict(m, r.data());
+}
+
+Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& params, bool classification,
+               SvmResult& result)
+{
+    result = SvmResult();
+    result.classification = classification;
+    silenceLibsvm();
+    QString msg;
+    if (checkData(X, y, msg) != ResultOk || checkRecord(params.svm, classification, msg) != ResultOk
+        || checkSegments(params.cvIndex, X.n_rows, msg) != ResultOk) {
+        result.message = msg;
+        return result.status = ResultError;
+    }
+    arma::vec classes;
+    arma::vec yy = y;
+    if (classification) {
+        if (ClassStats::classesOf(y, classes, msg) != ResultOk) {
+            result.message = msg;
+            return result.status = ResultError;
+        }
+        yy = arma::round(y);
+    }
+    const arma::uword n = X.n_rows;
+    CDataPretreat::CenterScaler xs;
+    if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk) {
+        result.message = msg;
+        return result.status = ResultError;
+    }
+    const arma::mat Xp = xs.apply(X);
+    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, msg);
+    if (!model) {
+        result.message = msg;
+        return result.status = ResultError;
+    }
+    result.yFit.set_size(n);
+    for (arma::uword i = 0; i < n; ++i)
+        result.yFit[i] = predictRow(model->model(), Xp.row(i));
+
+    if (!params.cvIndex.is_empty()) {
+        const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
+        result.yCV.set_size(n);
+        std::atomic<bool> cancelled{false};
+        std::mutex lock;
+        QString failure;
+        parallelFor(int(segments.size()), params.threads, 1, [&](int b, int e) {
+            for (int s = b; s < e; ++s) {
+                if (cancelled || pollCancel(params.control)) {
+                    cancelled = true;
+                    return;
+                }
+                const arma::uvec& out = segments[size_t(s)];
+                arma::uvec mask(n, arma::fill::ones);
+                mask.elem(out).zeros();
+                const arma::uvec in = arma::find(mask);
+                CDataPretreat::CenterScaler sx;
+                QString m;
+                std::shared_ptr<SvmModel> part;
+                if (sx.fit(X.rows(in), params.center, params.scale, params.xWeights, m) == ResultOk)
+                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, m);
+                if (!part) {
+                    std::lock_guard<std::mutex> g(lock);
+                    failure = QStringLiteral("Cross-validation segment %1: %2").arg(s + 1).arg(m);
+                    cancelled = true;
+                    return;
+                }
+                const arma::mat Xo = sx.apply(X.rows(out));
+                for (arma::uword k = 0; k < out.n_elem; ++k)
+                    result.yCV[out[k]] = predictRow(part->model(), Xo.row(k));
+            }
+        });
+        if (!failure.isEmpty()) {
+            result = SvmResult();
+            result.message = failure;
+            return result.status = ResultError;
+        }
+        if (cancelled) {
+            result = SvmResult();
+            result.message = QStringLiteral("The computation was cancelled.");
+            return result.status = ResultCancelled;
+        }
+    }
+
+    if (classification) {
+        result.classes = classes;
+        result.calibration = ClassStats::summarise(yy, classes, arma::mat(result.yFit), {});
+        result.accuracy = 100.0 * (1.0 - result.calibration.errors[0]);
+        if (!result.yCV.is_empty()) {
+            result.validation = ClassStats::summarise(yy, classes, arma::mat(result.yCV), {});
+            result.accuracyCV = 100.0 * (1.0 - result.validation.errors[0]);
+        }
+    } else {
+        result.yResiduals = y - result.yFit;
+        result.rmsec = std::sqrt(arma::mean(arma::square(result.yResiduals)));
+        if (!result.yCV.is_empty()) {
+            result.yCVResiduals = y - result.yCV;
+            result.rmsecv = std::sqrt(arma::mean(arma::square(result.yCVResiduals)));
+        }
+        result.diagnostics = ModelStats::predictionDiagnostics(y, arma::mat(result.yFit), arma::mat(result.yCV));
+    }
+    const svm_model* sm = model->model();
+    result.supportVectors = model->supportVectorCount();
+    result.supportVectorIndices.set_size(arma::uword(result.supportVectors));
+    for (int k = 0; k < result.supportVectors; ++k)
+        result.supportVectorIndices[arma::uword(k)] = arma::uword(sm->sv_indices[k] - 1);
+    result.xScaler = xs;
+    result.model = std::move(model);
+    return result.status = ResultOk;
+}
+
+template <typename Body>
+Result guardedFit(SvmResult& result, Body&& body)
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        result = SvmResult();
+        result.message = QStringLiteral("Not enough memory for the computation.");
+        return result.status = ResultOutOfMemory;
+    } catch (const std::exception& e) {
+        result = SvmResult();
+        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        return result.status = ResultError;
+    }
+}
+
+// Levels lo, lo + step, ..., hi of one grid axis.
+Result axisLevels(double a, double b, double step, const char* name, arma::vec& out, QString& message)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(step)) {
+        message = QStringLiteral("The %1 bounds and step must be finite numbers.").arg(QLatin1String(name));
+        return ResultError;
+    }
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    step = std::abs(step);
+    if (hi == lo) {
+        out = arma::vec{lo};
+        return ResultOk;
+    }
+    if (!(step > 0.0)) {
+        message = QStringLiteral("The %1 step must be greater than 0.").arg(QLatin1String(name));
+        return ResultError;
+    }
+    const double count = std::floor((hi - lo) / step + 1e-9) + 1;
+    if (count > 1000) {
+        message = QStringLiteral("The %1 axis would have %2 levels; at most 1000 are allowed.")
+                      .arg(QLatin1String(name)).arg(count);
+        return ResultError;
+    }
+    out.set_size(arma::uword(count));
+    for (arma::uword k = 0; k < out.n_elem; ++k)
+        out[k] = lo + double(k) * step;
+    return ResultOk;
+}
+
+// Kernel values from the Gram matrix G of preprocessed rows.
+double kernelOf(const svm_parameter& p, const arma::mat& G, arma::uword i, arma::uword j)
+{
+    switch (p.kernel_type) {
+    case LINEAR:
+        return G(i, j);
+    case POLY:
+        return std::pow(p.gamma * G(i, j) + p.coef0, p.degree);
+    case RBF:
+        return std::exp(-p.gamma * (G(i, i) + G(j, j) - 2.0 * G(i, j)));
+    default:
+        return std::tanh(p.gamma * G(i, j) + p.coef0);
+    }
+}
+
+// Precomputed-kernel rows (libsvm's format: index 0 holds the training
+// serial number, index k the kernel value against training sample k).
+void kernelRows(const svm_parameter& p, const arma::mat& G, const arma::uvec& rows, const arma::uvec& train,
+                std::vector<svm_node>& nodes, std::vector<svm_node*>& ptrs)
+{
+    const size_t width = train.n_elem + 2;
+    nodes.resize(rows.n_elem * width);
+    ptrs.resize(rows.n_elem);
+    for (arma::uword r = 0; r < rows.n_elem; ++r) {
+        svm_node* row = nodes.data() + r * width;
+        row[0] = svm_node{0, double(r + 1)};
+        for (arma::uword k = 0; k < train.n_elem; ++k)
+            row[k + 1] = svm_node{int(k + 1), kernelOf(p, G, rows[r], train[k])};
+        row[train.n_elem + 1] = svm_node{-1, 0.0};
+        ptrs[r] = row;
+    }
+}
+
+Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParameters& gp, SVC_GridSearch& result)
+{
+    result = SVC_GridSearch();
+    silenceLibsvm();
+    const SvmParameters& params = gp.svm;
+    const bool classification = isClassification(params.svm.svm_type);
+    QString msg;
+    auto fail = [&](const QString& text, Result code = ResultError) {
+        result = SVC_GridSearch();
+        result.message = QStringLiteral("The grid search failed: %1").arg(text);
+        return result.status = code;
+    };
+    if (checkData(X, y, msg) != ResultOk)
+        return fail(msg);
+    if (params.cvIndex.is_empty())
+        return fail(QStringLiteral("a grid search needs a cross-validation segment vector."));
+    if (checkSegments(params.cvIndex, X.n_rows, msg) != ResultOk)
+        return fail(msg);
+    arma::vec cAxis, gAxis;
+    if (axisLevels(gp.cStart, gp.cEnd, gp.cStep, usesNu(params.svm.svm_type) ? "log10(nu)" : "log10(C)", cAxis, msg)
+            != ResultOk
+        || axisLevels(gp.gammaStart, gp.gammaEnd, gp.gammaStep, "log10(gamma)", gAxis, msg) != ResultOk)
+        return fail(msg);
+    // Every cell's record must pass our checks.
+    for (double c : cAxis) {
+        svm_parameter p = params.svm;
+        (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, c);
+        p.gamma = std::pow(10.0, gAxis[0]);
+        if (checkRecord(p, classification, msg) != ResultOk)
+            return fail(msg);
+    }
+    arma::vec classes;
+    arma::vec yy = y;
+    if (classification) {
+        if (ClassStats::classesOf(y, classes, msg) != ResultOk)
+            return fail(msg);
+        yy = arma::round(y);
+    }
+    const arma::uword n = X.n_rows, nC = cAxis.n_elem, nG = gAxis.n_elem;
+    const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
+    const arma::uword S = segments.size();
+
+    // Per segment: its training rows and the Gram matrix of all rows under
+    // the preprocessing fitted on them (kernel values for every gamma come
+    // from it, so libsvm never touches the p variables).
+    std::vector<arma::uvec> trainRows(S);
+    std::vector<arma::mat> gram(S);
+    for (arma::uword s = 0; s < S; ++s) {
+        arma::uvec mask(n, arma::fill::ones);
+        mask.elem(segments[s]).zeros();
+        trainRows[s] = arma::find(mask);
+    }
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    QString failure;
+    parallelFor(int(S), params.threads, 1, [&](int b, int e) {
+        for (int s = b; s < e && !stop; ++s) {
+            CDataPretreat::CenterScaler sx;
+            QString m;
+            if (sx.fit(X.rows(trainRows[size_t(s)]), params.center, params.scale, params.xWeights, m) != ResultOk) {
+                std::lock_guard<std::mutex> g(lock);
+                failure = m;
+                stop = true;
+                return;
+            }
+            const arma::mat Xp = sx.apply(X);
+            gram[size_t(s)] = Xp * Xp.t();
+        }
+    });
+    if (!failure.isEmpty())
+        return fail(failure);
+
+    // Predictions of every cell, pooled over the segments.
+    arma::cube pred(n, nC, nG);
+    std::atomic<int> rowsDone{0};
+    const int tasks = int(S * nG);
+    parallelFor(tasks, params.threads, 1, [&](int b, int e) {
+        std::vector<svm_node> trainNodes, testNodes;
+        std::vector<svm_node*> trainPtrs, testPtrs;
+        std::vector<double> ySeg;
+        for (int t = b; t < e; ++t) {
+            const arma::uword s = arma::uword(t) % S, g = arma::uword(t) / S;
+            const arma::uvec& in = trainRows[s];
+            const arma::uvec& out = segments[s];
+            svm_parameter base = params.svm;
+            base.gamma = std::pow(10.0, gAxis[g]);
+            kernelRows(base, gram[s], in, in, trainNodes, trainPtrs);
+            kernelRows(base, gram[s], out, in, testNodes, testPtrs);
+            ySeg.assign(in.n_elem, 0.0);
+            for (arma::uword k = 0; k < in.n_elem; ++k)
+                ySeg[k] = yy[in[k]];
+            svm_problem prob{int(in.n_elem), ySeg.data(), trainPtrs.data()};
+            for (arma::uword c = 0; c < nC; ++c) {
+                if (stop || pollCancel(params.control)) {
+                    stop = true;
+                    return;
+                }
+                svm_parameter p = base;
+                p.kernel_type = PRECOMPUTED;
+                (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, cAxis[c]);
+                if (!(p.nr_weight > 0 && p.weight_label && p.weight)) {
+                    p.nr_weight = 0;
+                    p.weight_label = nullptr;
+                    p.weight = nullptr;
+                }
+                if (const char* err = svm_check_parameter(&prob, &p)) {
+                    std::lock_guard<std::mutex> g2(lock);
+                    failure = QStringLiteral("%1 at log10 C (or nu) %2, log10 gamma %3.")
+                                  .arg(QString::fromUtf8(err)).arg(cAxis[c]).arg(gAxis[g]);
+                    stop = true;
+                    return;
+                }
+                svm_model* m = svm_train(&prob, &p);
+                if (!m) {
+                    std::lock_guard<std::mutex> g2(lock);
+                    failure = QStringLiteral("libsvm could not train the model.");
+                    stop = true;
+                    return;
+                }
+                for (arma::uword k = 0; k < out.n_elem; ++k)
+                    pred(out[k], c, g) = svm_predict(m, testPtrs[k]);
+                svm_free_and_destroy_model(&m);
+            }
+            const int done = ++rowsDone;
+            if (gp.progress) {
+                std::lock_guard<std::mutex> g2(lock);
+                KVB_OrvaneDLL_CallBackFun_Data d;
+                d.totalSteps = tasks;
+                d.currentStep = done;
+                d.overwriteLastLine = true;
+                d.message = "SVM grid search";
+                gp.progress(&d, gp.progressContext);
+            }
+        }
+    });
+    if (!failure.isEmpty())
+        return fail(failure);
+    if (stop)
+        return fail(QStringLiteral("it was cancelled."), ResultCancelled);
+
+    result.cValues = cAxis;
+    result.gammaValues = gAxis;
+    result.scores.set_size(nC, nG);
+    result.secondary.set_size(nC, nG);
+    const double ss = arma::accu(arma::square(yy - arma::mean(yy)));
+    for (arma::uword c = 0; c < nC; ++c)
+        for (arma::uword g = 0; g < nG; ++g) {
+            const arma::vec pv = pred.slice(g).col(c);
+            if (classification) {
+                const double wrong = double(arma::accu(arma::abs(pv - yy) > 0.5));
+                result.scores(c, g) = 100.0 * (1.0 - wrong / double(n));
+                result.secondary(c, g) = wrong;
+            } else {
+                const double press = arma::accu(arma::square(yy - pv));
+                result.scores(c, g) = std::sqrt(press / double(n));
+                result.secondary(c, g) = ss > 0 ? 1.0 - press / ss : arma::datum::nan;
+            }
+        }
+    arma::uword bc = 0, bg = 0;
+    for (arma::uword c = 0; c < nC; ++c)
+        for (arma::uword g = 0; g < nG; ++g) {
+            const double v = result.scores(c, g), best = result.scores(bc, bg);
+            if (classification ? v > best : v < best) {
+                bc = c;
+                bg = g;
+            }
+        }
+    result.bestCIndex = bc;
+    result.bestGammaIndex = bg;
+    return result.status = ResultOk;
+}
+
+Result dialogGrid(const arma::mat& X, const arma::mat& Y, const arma::rowvec& xWeights, const svm_parameter& param,
+                  SVC_GridSearch& result, double cStart, double cEnd, double gammaStart, double gammaEnd,
+                  double cStep, double gammaStep, CV_Type cvType, CV_Y_Order yOrder, int nSegments,
+                  int startingSample, const arma::Col<unsigned int>& cvIndex, CDataPretreat::CenterMethod center,
+                  CDataPretreat::ScaleMethod scale, const KVB_OrvaneDLL_Control_Data& control,
+                  KVB_OrvaneDLL_CallBackFun callback, void* callbackContext)
+{
+    if (Y.n_cols != 1 || Y.n_rows != X.n_rows) {
+        result = SVC_GridSearch();
+        result.message = QStringLiteral("The grid search failed: it needs one y column with a value per sample.");
+        return result.status = ResultError;
+    }
+    GridSearchParameters gp;
+    gp.svm.svm = param;
+    gp.svm.center = center;
+    gp.svm.scale = scale;
+    gp.svm.xWeights = xWeights;
+    gp.svm.threads = allowedThreadCount();
+    gp.svm.control = &control;
+    const int n = int(X.n_rows);
+    arma::Col<unsigned int> seg = cvIndex;
+    if (seg.n_elem != X.n_rows)
+        Gfun::makeCVindex(cvType, nSegments, startingSample, n, seg);
+    Gfun::applyYOrder(seg, Y.col(0), yOrder, gp.svm.cvIndex);
+    gp.cStart = cStart;
+    gp.cEnd = cEnd;
+    gp.cStep = cStep;
+    gp.gammaStart = gammaStart;
+    gp.gammaEnd = gammaEnd;
+    gp.gammaStep = gammaStep;
+    gp.progress = callback;
+    gp.progressContext = callbackContext;
+    return gridSearch(X, Y.col(0), gp, result);
+}
+
+} // namespace
+
+svm_parameter defaultParameter()
+{
+    svm_parameter p{};
+    p.svm_type = C_SVC;
+    p.kernel_type = RBF;
+    p.degree = 3;
+    p.gamma = 1.0;
+    p.coef0 = 0;
+    p.cache_size = 100;
+    p.eps = 0.001;
+    p.C = 1;
+    p.nr_weight = 0;
+    p.weight_label = nullptr;
+    p.weight = nullptr;
+    p.nu = 0.5;
+    p.p = 0.1;
+    p.shrinking = 1;
+    p.probability = 0;
+    return p;
+}
+
+Result fitSvc(const arma::mat& X, const arma::vec& y, const SvmParameters& params, SvmResult& result)
+{
+    return guardedFit(result, [&] { return fitImpl(X, y, params, true, result); });
+}
+
+Result fitSvr(const arma::mat& X, const arma::vec& y, const SvmParameters& params, SvmResult& result)
+{
+    return guardedFit(result, [&] { return fitImpl(X, y, params, false, result); });
+}
+
+Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPredicted, QString& message)
+{
+    if (model.status != ResultOk || !model.model) {
+        message = QStringLiteral("The model was not built.");
+        return ResultError;
+    }
+    if (Xnew.n_cols != model.xScaler.factor().n_elem) {
+        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols).arg(model.xScaler.factor().n_elem);
+        return ResultDataMismatch;
+    }
+    if (!Xnew.is_finite()) {
+        message = QStringLiteral("The new samples hold NaN or infinite values.");
+        return ResultError;
+    }
+    try {
+        const arma::mat Xp = model.xScaler.apply(Xnew);
+        yPredicted.set_size(Xp.n_rows);
+        for (arma::uword i = 0; i < Xp.n_rows; ++i)
+            yPredicted[i] = predictRow(model.model->model(), Xp.row(i));
+        return ResultOk;
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Not enough memory for the computation.");
+        return ResultOutOfMemory;
+    }
+}
+
+Result gridSearch(const arma::mat& X, const arma::vec& y, const GridSearchParameters& params, SVC_GridSearch& result)
+{
+    try {
+        return gridImpl(X, y, params, result);
+    } catch (const std::bad_alloc&) {
+        result = SVC_GridSearch();
+        result.message = QStringLiteral("The grid search failed: not enough memory.");
+        return result.status = ResultOutOfMemory;
+    } catch (const std::exception& e) {
+        result = SVC_GridSearch();
+        result.message = QStringLiteral("The grid search failed: %1").arg(QString::fromUtf8(e.what()));
+        return result.status = ResultError;
+    }
+}
+
+Result svcGridSearch(const arma::mat& X, const arma::mat& Y, const arma::rowvec& xWeights, const svm_parameter& param,
+                     SVC_GridSearch& result, int, double cStart, double cEnd, double gammaStart, double gammaEnd,
+                     double cStep, double gammaStep, CV_Type cvType, CV_Y_Order yOrder, int nSegments,
+                     int startingSample, const arma::Col<unsigned int>& cvIndex, CDataPretreat::CenterMethod center,
+                     CDataPretreat::ScaleMethod scale, const KVB_OrvaneDLL_Control_Data& control,
+                     KVB_OrvaneDLL_CallBackFun callback, void* callbackContext)
+{
+    if (!isClassification(param.svm_type)) {
+        result = SVC_GridSearch();
+        result.message = QStringLiteral("The grid search failed: SVC needs the type C-SVC or nu-SVC.");
+        return result.status = ResultError;
+    }
+    return dialogGrid(X, Y, xWeights, param, result, cStart, cEnd, gammaStart, gammaEnd, cStep, gammaStep, cvType,
+                      yOrder, nSegments, startingSample, cvIndex, center, scale, control, callback, callbackContext);
+}
+
+Result svrGridSearch(const arma::mat& X, const arma::mat& Y, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                     const svm_parameter& param, SVR_GridSearch& result, int, double cStart, double cEnd,
+                     double gammaStart, double gammaEnd, double cStep, double gammaStep, CV_Type cvType,
+                     CV_Y_Order yOrder, int nSegments, int startingSample, const arma::Col<unsigned int>& cvIndex,
+                     CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale,
+                     const KVB_OrvaneDLL_Control_Data& control, KVB_OrvaneDLL_CallBackFun callback,
+                     void* callbackContext)
+{
+    if (param.svm_type != EPSILON_SVR && param.svm_type != NU_SVR) {
+        result = SVR_GridSearch();
+        result.message = QStringLiteral("The grid search failed: SVR needs the type epsilon-SVR or nu-SVR.");
+        return result.status = ResultError;
+    }
+    if (!yWeights.is_empty() && (yWeights.n_elem != 1 || !(yWeights[0] > 0))) {
+        result = SVR_GridSearch();
+        result.message = QStringLiteral("The grid search failed: y takes one positive weight or none.");
+        return result.status = ResultError;
+    }
+    return dialogGrid(X, Y, xWeights, param, result, cStart, cEnd, gammaStart, gammaEnd, cStep, gammaStep, cvType,
+                      yOrder, nSegments, startingSample, cvIndex, center, scale, control, callback, callbackContext);
+}
+
+} // namespace SVM
+} // namespace KVB

@@ -1,0 +1,413 @@
+// Discriminant PLS, O-PLS, SVM, KNN, K-means and HCA against scikit-learn and
+// scipy (fixture made by tests/reference/make_classifier_references.py), the
+// O-PLS/PLS identity, and the refusals of bad input.
+#include <QtTest>
+
+#include <cmath>
+
+#include "algorithms/classify/Clustering.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/LatentModel.h"
+#include "algorithms/models/Opls.h"
+#include "algorithms/models/PlsDa.h"
+#include "algorithms/svm/Svm.h"
+#include "../ReferenceFixture.h"
+
+using namespace KVB;
+
+namespace {
+
+struct Nir
+{
+    arma::mat X, Y;
+};
+
+Nir loadCsv(const QString& name, int nY)
+{
+    Nir d;
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/") + name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    f.readLine();
+    std::vector<std::vector<double>> rows;
+    while (!f.atEnd()) {
+        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+        if (p.size() < 2 + nY)
+            continue;
+        std::vector<double> r;
+        for (int c = 1; c < p.size(); ++c)
+            r.push_back(p[c].toDouble());
+        rows.push_back(r);
+    }
+    arma::mat all(rows.size(), rows.empty() ? 0 : rows[0].size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        all.row(i) = arma::rowvec(rows[i]);
+    d.Y = all.cols(0, nY - 1);
+    d.X = all.cols(nY, all.n_cols - 1);
+    return d;
+}
+
+double relDev(const arma::mat& a, const arma::mat& b)
+{
+    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
+        return arma::datum::inf;
+    const double scale = arma::abs(b).max();
+    return arma::abs(a - b).max() / (scale > 0 ? scale : 1.0);
+}
+
+arma::Col<unsigned int> blocks(int n, int k)
+{
+    arma::Col<unsigned int> seg;
+    Gfun::makeCVindex(CV_Blocks, k, 1, n, seg);
+    return seg;
+}
+
+} // namespace
+
+class TestClassifiers : public QObject
+{
+    Q_OBJECT
+
+private:
+    Fixture fx;
+    Nir tecator, gasoline;
+
+private slots:
+    void initTestCase()
+    {
+        fx = loadFixture(QStringLiteral("classifiers_sklearn.txt"));
+        tecator = loadCsv(QStringLiteral("tecator.csv"), 3);
+        gasoline = loadCsv(QStringLiteral("gasoline.csv"), 1);
+        QVERIFY(!fx.empty());
+        QCOMPARE(tecator.X.n_rows, arma::uword(215));
+        QCOMPARE(gasoline.X.n_cols, arma::uword(401));
+    }
+
+    // PLS-DA on the class column and PLS2-DA on the dummy matrix predict as
+    // sklearn's PLSRegression; classes follow the coding rules.
+    void discriminantPlsMatchesSklearn()
+    {
+        const arma::vec cls = fx["tecator_class"].col(0);
+        LatentModelParameters p;
+        p.maxComponents = 8;
+        p.algorithm = PLS1::PLS_NIPALS;
+        p.cvIndex = blocks(215, 5);
+        PLSDA::PlsDaResult da;
+        QCOMPARE(PLSDA::fitPlsDa(tecator.X, cls, p, da), ResultOk);
+        QVERIFY(relDev(da.pls.yFit, fx["plsda_fitted"]) < 1e-8);
+        arma::mat T = da.pls.factors.T;
+        const arma::mat& Tr = fx["plsda_scores"];
+        for (arma::uword k = 0; k < T.n_cols; ++k)
+            if (arma::dot(T.col(k), Tr.col(k)) < 0)
+                T.col(k) *= -1;
+        QVERIFY(relDev(T, Tr) < 1e-8);
+        QCOMPARE(da.pls.diagnostics.size(), size_t(1));
+        // Nearest class value, from sklearn's predictions.
+        const arma::mat& ref = fx["plsda_fitted"];
+        for (arma::uword a = 0; a < 8; ++a)
+            for (arma::uword i = 0; i < 215; ++i)
+                QCOMPARE(da.calibration.predicted(i, a), ref(i, a) > 0.5 ? 1.0 : 0.0);
+        QCOMPARE(da.validation.predicted.n_cols, arma::uword(8));
+        // Two classes: the sensitivity of one is the specificity of the other.
+        QVERIFY(arma::approx_equal(da.calibration.sensitivity.col(0), da.calibration.specificity.col(1), "absdiff", 1e-12));
+        QVERIFY(da.calibration.auc.min() > 0.5 && da.calibration.auc.max() <= 1.0);
+
+        PLSDA::PlsDaResult da2;
+        QCOMPARE(PLSDA::fitPls2Da(tecator.X, cls, p, da2), ResultOk);
+        QCOMPARE(da2.yCoded.n_cols, arma::uword(2));
+        QVERIFY(relDev(da2.pls.yFit, fx["pls2da_fitted"]) < 1e-7);
+        QCOMPARE(da2.pls.diagnostics.size(), size_t(2));
+        const arma::mat& ref2 = fx["pls2da_fitted"];
+        for (arma::uword a = 0; a < 8; ++a)
+            for (arma::uword i = 0; i < 215; ++i)
+                QCOMPARE(da2.calibration.predicted(i, a), ref2(i, 2 * a + 1) > ref2(i, 2 * a) ? 1.0 : 0.0);
+
+        arma::mat classes, yhat;
+        QString msg;
+        QCOMPARE(PLSDA::predictPlsDa(da, tecator.X.rows(0, 9), classes, yhat, msg), ResultOk);
+        QVERIFY(arma::approx_equal(classes, da.calibration.predicted.rows(0, 9), "absdiff", 0));
+    }
+
+    // The ROC area by the trapezoid rule, with ties, and the nearest-class rule.
+    void rocAndNearestClass()
+    {
+        QCOMPARE(ClassStats::rocAuc(arma::vec{0.1, 0.4, 0.35, 0.8}, arma::uvec{0, 0, 1, 1}), 0.75);
+        QCOMPARE(ClassStats::rocAuc(arma::vec{1, 1, 1, 1}, arma::uvec{0, 1, 0, 1}), 0.5);
+        QVERIFY(std::isnan(ClassStats::rocAuc(arma::vec{1, 2}, arma::uvec{1, 1})));
+        const arma::vec got = ClassStats::nearestClass(arma::vec{1.5, 1.49, 2.6, -7}, arma::vec{1, 2, 3});
+        QVERIFY(arma::approx_equal(got, arma::vec{1, 1, 3, 1}, "absdiff", 0));
+    }
+
+    // O-PLS with A - 1 orthogonal components predicts as PLS with A
+    // components, in calibration and in cross-validation.
+    void oplsEqualsPls()
+    {
+        LatentModelParameters p;
+        p.maxComponents = 6;
+        p.cvIndex = blocks(60, 6);
+        OPLS::OplsResult o;
+        QCOMPARE(OPLS::fitOpls(gasoline.X, gasoline.Y, p, o), ResultOk);
+        LatentModelResult pls;
+        p.kind = LatentModelKind::PLS;
+        QCOMPARE(Models::fitLatentModel(gasoline.X, gasoline.Y, p, pls), ResultOk);
+        QVERIFY(relDev(o.yFit, pls.yFit) < 1e-8);
+        QVERIFY(relDev(o.yCV, pls.yCV) < 1e-8);
+        QVERIFY(relDev(o.coefficients, pls.coefficients) < 1e-8);
+        // The orthogonal scores are orthogonal to y and to the predictive score.
+        const arma::vec yc = gasoline.Y.col(0) - arma::mean(gasoline.Y.col(0));
+        for (arma::uword k = 0; k < o.tOrthogonal.n_cols; ++k) {
+            QVERIFY(std::abs(arma::dot(o.tOrthogonal.col(k), yc)) < 1e-8 * arma::norm(o.tOrthogonal.col(k)) * arma::norm(yc));
+            QVERIFY(std::abs(arma::dot(o.tOrthogonal.col(k), o.tPredictive.col(5))) < 1e-8 * arma::norm(o.tOrthogonal.col(k)) * arma::norm(o.tPredictive.col(5)));
+        }
+        QVERIFY(arma::all(arma::abs(o.sPlotCorrelation.col(0)) <= 1.0 + 1e-12));
+        QCOMPARE(o.t2.n_cols, arma::uword(6));
+        OPLS::OplsPrediction pr;
+        QString msg;
+        QCOMPARE(OPLS::predictOpls(o, gasoline.X, pr, msg), ResultOk);
+        QVERIFY(relDev(pr.yPredicted, o.yFit) < 1e-10);
+
+        OPLS::OplsDaResult da;
+        p.cvIndex = blocks(215, 5);
+        QCOMPARE(OPLS::fitOplsDa(tecator.X, fx["tecator_class"].col(0), p, da), ResultOk);
+        QVERIFY(da.validation.errors.min() < 0.2);
+    }
+
+    // SVC and SVR at one grid point match sklearn's pooled cross-validation
+    // on the same segments; the grid tables match sklearn's over the same grid.
+    void svmMatchesSklearn()
+    {
+        const arma::vec cls = fx["tecator_class"].col(0);
+        SVM::SvmParameters sp;
+        sp.svm = SVM::defaultParameter();
+        sp.svm.C = 1.0;
+        sp.svm.gamma = 0.1;
+        sp.cvIndex = blocks(215, 5);
+        sp.threads = 3;
+        SVM::SvmResult svc;
+        QCOMPARE(SVM::fitSvc(tecator.X, cls, sp, svc), ResultOk);
+        QVERIFY(arma::approx_equal(svc.yCV, arma::vec(fx["svc_cv_pred"].col(0)), "absdiff", 0));
+        QCOMPARE(svc.accuracyCV, fx["svc_grid_accuracy"](1, 1));
+
+        SVM::GridSearchParameters gp;
+        gp.svm = sp;
+        gp.cStart = 2;   // reversed bounds are swapped
+        gp.cEnd = -1;
+        gp.cStep = 1;
+        gp.gammaStart = -2;
+        gp.gammaEnd = 0;
+        gp.gammaStep = 1;
+        SVM::SVC_GridSearch grid;
+        QCOMPARE(SVM::gridSearch(tecator.X, cls, gp, grid), ResultOk);
+        QVERIFY(arma::approx_equal(grid.cValues, arma::vec(fx["svc_grid_c"].col(0)), "absdiff", 1e-12));
+        // Every cell as libsvm's own kernel run through fitSvc; sklearn's
+        // bundled libsvm differs from libsvm 3.24 on one borderline sample
+        // of one cell (C = 100, gamma = 0.01), so against it within one sample.
+        for (arma::uword c = 0; c < 4; ++c)
+            for (arma::uword g = 0; g < 3; ++g) {
+                SVM::SvmParameters q = sp;
+                q.svm.C = std::pow(10.0, grid.cValues[c]);
+                q.svm.gamma = std::pow(10.0, grid.gammaValues[g]);
+                SVM::SvmResult direct;
+                QCOMPARE(SVM::fitSvc(tecator.X, cls, q, direct), ResultOk);
+                QCOMPARE(grid.scores(c, g), direct.accuracyCV);
+            }
+        QVERIFY(arma::abs(grid.scores - fx["svc_grid_accuracy"]).max() <= 100.0 / 215 + 1e-9);
+        const arma::uword best = fx["svc_grid_accuracy"].index_max();
+        QCOMPARE(grid.bestCIndex, best % 4);
+        QCOMPARE(grid.bestGammaIndex, best / 4);
+
+        const arma::vec y = gasoline.Y.col(0);
+        sp.svm.svm_type = EPSILON_SVR;
+        sp.svm.C = 10;
+        sp.svm.gamma = 1;
+        sp.svm.p = 0.1;
+        sp.cvIndex = blocks(60, 5);
+        SVM::SvmResult svr;
+        QCOMPARE(SVM::fitSvr(gasoline.X, y, sp, svr), ResultOk);
+        QVERIFY(relDev(svr.yCV, fx["svr_cv_pred"]) < 1e-6);
+        QVERIFY(std::abs(svr.rmsecv - fx["svr_grid_rmse"](1, 1)) < 1e-6 * fx["svr_grid_rmse"](1, 1));
+        gp.svm = sp;
+        gp.cStart = 0;
+        gp.cEnd = 2;
+        gp.gammaStart = -1;
+        gp.gammaEnd = 1;
+        SVM::SVR_GridSearch rg;
+        QCOMPARE(SVM::gridSearch(gasoline.X, y, gp, rg), ResultOk);
+        QVERIFY(relDev(rg.scores, fx["svr_grid_rmse"]) < 1e-6);
+        const arma::uword rbest = fx["svr_grid_rmse"].index_min();
+        QCOMPARE(rg.bestCIndex, rbest % 3);
+        QCOMPARE(rg.bestGammaIndex, rbest / 3);
+    }
+
+    // Records libsvm must not see, and a cancelled grid search.
+    void svmRefusals()
+    {
+        const arma::vec cls = fx["tecator_class"].col(0);
+        struct Case { const char* what; int type; double C, nu, gamma; };
+        const Case cases[] = {{"C = 0", C_SVC, 0, 0.5, 0.1}, {"nu = 0", NU_SVC, 1, 0, 0.1},
+                              {"gamma < 0", C_SVC, 1, 0.5, -1}, {"nu-SVR nu > 1", NU_SVR, 1, 1.5, 0.1}};
+        for (const Case& c : cases) {
+            SVM::SvmParameters sp;
+            sp.svm = SVM::defaultParameter();
+            sp.svm.svm_type = c.type;
+            sp.svm.C = c.C;
+            sp.svm.nu = c.nu;
+            sp.svm.gamma = c.gamma;
+            SVM::SvmResult r;
+            const Result code = c.type == NU_SVR ? SVM::fitSvr(tecator.X, tecator.Y.col(1), sp, r)
+                                                 : SVM::fitSvc(tecator.X, cls, sp, r);
+            QVERIFY2(code != ResultOk && !r.message.isEmpty() && !r.model, c.what);
+        }
+        // A kept weight count with no arrays trains without class weights.
+        SVM::SvmParameters sp;
+        sp.svm = SVM::defaultParameter();
+        sp.svm.gamma = 0.1;
+        sp.svm.nr_weight = 2;
+        SVM::SvmResult r;
+        QCOMPARE(SVM::fitSvc(tecator.X, cls, sp, r), ResultOk);
+        // Cancelled before the first training: the search says it failed.
+        KVB_OrvaneDLL_Control_Data control(false, true);
+        SVM::SVC_GridSearch grid;
+        const Result code = SVM::svcGridSearch(tecator.X, arma::mat(cls), arma::rowvec(), SVM::defaultParameter(), grid,
+                                               10, -1, 1, -1, 1, 1, 1, CV_Blocks, CV_Y_Original, 5, 1,
+                                               arma::Col<unsigned int>(), CDataPretreat::CenterMean,
+                                               CDataPretreat::ScaleNone, control, nullptr, nullptr);
+        QCOMPARE(code, ResultCancelled);
+        QVERIFY(grid.message.startsWith(QStringLiteral("The grid search failed")));
+        QVERIFY(grid.scores.is_empty());
+    }
+
+    // KNN predictions as KNeighborsClassifier (Euclidean, uniform and
+    // distance weights); K chosen by cross-validation.
+    void knnMatchesSklearn()
+    {
+        const arma::vec cls = fx["tecator_class3"].col(0);
+        for (auto w : {KNN::DistanceWeightNone, KNN::DistanceWeightReciprocal}) {
+            KNN::KnnParameters kp;
+            kp.maxK = 7;
+            kp.distanceWeight = w;
+            kp.cvIndex = blocks(150, 5);
+            KNN::KnnResult model;
+            QCOMPARE(KNN::fitKnn(tecator.X.rows(0, 149), cls.head(150), kp, model), ResultOk);
+            const arma::mat& ref = fx[w == KNN::DistanceWeightNone ? "knn_uniform" : "knn_distance"];
+            for (int K = 1; K <= 7; ++K) {
+                arma::vec got;
+                QString msg;
+                QCOMPARE(KNN::predictKnn(model, tecator.X.rows(150, 214), K, got, msg), ResultOk);
+                QVERIFY2(arma::approx_equal(got, arma::vec(ref.col(K - 1)), "absdiff", 0), qPrintable(QString::number(K)));
+            }
+            QCOMPARE(model.bestK, int(model.validation.errors.index_min()) + 1);
+        }
+    }
+
+    void kmeansMatchesSklearn()
+    {
+        KMeans::KMeansParameters kp;
+        kp.clusters = 3;
+        kp.maxIterations = 1000;
+        kp.useInitialCentroids = true;
+        kp.initialCentroids = tecator.X.rows(arma::uvec{0, 50, 100});
+        KMeans::KMeansResult r;
+        QCOMPARE(KMeans::fitKMeans(tecator.X, kp, r), ResultOk);
+        QVERIFY(r.converged);
+        QVERIFY(arma::all(arma::conv_to<arma::vec>::from(r.labels) == fx["kmeans_labels"].col(0)));
+        QVERIFY(relDev(r.centroids, fx["kmeans_centers"]) < 1e-10);
+        // Seeded random and refined starts repeat themselves.
+        kp.useInitialCentroids = false;
+        kp.refinedStart = true;
+        kp.percentage = 0.2;
+        kp.overClustering = 1.5;
+        KMeans::KMeansResult a, b;
+        QCOMPARE(KMeans::fitKMeans(tecator.X, kp, a), ResultOk);
+        QCOMPARE(KMeans::fitKMeans(tecator.X, kp, b), ResultOk);
+        QVERIFY(arma::all(a.labels == b.labels));
+        QCOMPARE(a.centroids.n_rows, arma::uword(3));
+    }
+
+    // Merge order and heights as scipy's linkage; Ward's heights squared.
+    void hcaMatchesScipy()
+    {
+        const struct { HCA::HCALinkageMethods m; const char* key; } cases[] = {
+            {HCA::SingleLinkage, "hca_single"}, {HCA::CompleteLinkage, "hca_complete"},
+            {HCA::AverageLinkage, "hca_average"}, {HCA::MedianLinkage, "hca_median"}, {HCA::WardLinkage, "hca_ward"}};
+        for (const auto& c : cases) {
+            HCA::HcaParameters hp;
+            hp.linkage = c.m;
+            HCA::HcaResult r;
+            QCOMPARE(HCA::fitHca(gasoline.X, hp, r), ResultOk);
+            arma::mat ref = fx[c.key];
+            if (c.m == HCA::WardLinkage)
+                ref.col(2) = arma::square(ref.col(2));
+            QVERIFY2(arma::approx_equal(r.linkage.cols(0, 1), ref.cols(0, 1), "absdiff", 0), c.key);
+            QVERIFY2(relDev(r.linkage.col(2), ref.col(2)) < 1e-10, c.key);
+            QVERIFY2(arma::approx_equal(r.linkage.col(3), ref.col(3), "absdiff", 0), c.key);
+            QCOMPARE(r.nodes[size_t(r.root)].samples.size(), size_t(60));
+            QCOMPARE(r.nodes[size_t(r.root)].parent, -1);
+        }
+    }
+
+    // Bad input: a non-zero code with a message, nothing half-built.
+    void badInputIsRefused()
+    {
+        const arma::mat X = tecator.X.rows(0, 19);
+        arma::vec two(20);
+        for (arma::uword i = 0; i < 20; ++i)
+            two[i] = double(i % 2);
+        arma::vec oneClass(20, arma::fill::ones);
+        arma::vec single = two;
+        single[19] = 5;   // class 5 has one sample
+        arma::vec nanY = two;
+        nanY[3] = arma::datum::nan;
+        arma::mat nanX = X;
+        nanX(4, 7) = arma::datum::nan;
+        LatentModelParameters lp;
+        lp.maxComponents = 3;
+        struct Case { const char* what; arma::mat X; arma::vec y; };
+        const Case cases[] = {{"one class", X, oneClass}, {"class of one sample", X, single},
+                              {"NaN in y", X, nanY}, {"NaN in X", nanX, two}};
+        for (const Case& c : cases) {
+            PLSDA::PlsDaResult a;
+            QVERIFY2(PLSDA::fitPlsDa(c.X, c.y, lp, a) != ResultOk && !a.message.isEmpty() && a.pls.factors.T.is_empty(), c.what);
+            PLSDA::PlsDaResult b;
+            QVERIFY2(PLSDA::fitPls2Da(c.X, c.y, lp, b) != ResultOk && !b.message.isEmpty(), c.what);
+            OPLS::OplsDaResult o;
+            QVERIFY2(OPLS::fitOplsDa(c.X, c.y, lp, o) != ResultOk && !o.message.isEmpty() && o.opls.yFit.is_empty(), c.what);
+            KNN::KnnParameters kp;
+            KNN::KnnResult k;
+            QVERIFY2(KNN::fitKnn(c.X, c.y, kp, k) != ResultOk && !k.message.isEmpty() && k.trainingData.is_empty(), c.what);
+            SVM::SvmParameters sp;
+            sp.svm = SVM::defaultParameter();
+            SVM::SvmResult s;
+            QVERIFY2(SVM::fitSvc(c.X, c.y, sp, s) != ResultOk && !s.message.isEmpty() && !s.model, c.what);
+        }
+        // K above the samples outside the largest segment (20 - 5 = 15).
+        KNN::KnnParameters kp;
+        kp.maxK = 16;
+        kp.cvIndex = blocks(20, 4);
+        KNN::KnnResult k;
+        QVERIFY(KNN::fitKnn(X, two, kp, k) != ResultOk && k.message.contains(QStringLiteral("15")));
+        kp.maxK = 15;
+        QCOMPARE(KNN::fitKnn(X, two, kp, k), ResultOk);
+        // Minkowski with P <= 0, for the three distance users.
+        kp.distance = Gfun::Minkowski;
+        kp.P = 0;
+        QVERIFY(KNN::fitKnn(X, two, kp, k) != ResultOk);
+        KMeans::KMeansParameters mp;
+        mp.distance = Gfun::Minkowski;
+        mp.P = -1;
+        KMeans::KMeansResult m;
+        QVERIFY(KMeans::fitKMeans(X, mp, m) != ResultOk && !m.message.isEmpty() && m.labels.is_empty());
+        HCA::HcaParameters hp;
+        hp.distance = Gfun::Minkowski;
+        hp.P = 0;
+        HCA::HcaResult h;
+        QVERIFY(HCA::fitHca(X, hp, h) != ResultOk && h.nodes.empty());
+        QVERIFY(HCA::fitHca(nanX, HCA::HcaParameters(), h) != ResultOk && !h.message.isEmpty());
+        // O-PLS takes one y only.
+        OPLS::OplsResult o;
+        QVERIFY(OPLS::fitOpls(X, tecator.Y.rows(0, 19), lp, o) != ResultOk && !o.message.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClassifiers)
+#include "test_classifiers.moc"
