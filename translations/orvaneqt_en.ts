@@ -1423,6 +1423,521 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ModelHCAPropertyDlg</name>
+    <message>
+        <source>Single Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ward Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelKMeansPropertyDlg</name>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over Clustering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Empty Clusters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Values Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Centroid Guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelKNNPropertyDlg</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reciprocal of Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reciprocal of Sample Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of K Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelLatentPanelBase</name>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of PCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelMLRPropertyDlg</name>
+    <message>
+        <source>with Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelPCAPropertyDlg</name>
+    <message>
+        <source>SVD Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelPCA_MDPropertyDlg</name>
+    <message>
+        <source>SVD Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelPCRPropertyDlg</name>
+    <message>
+        <source>SVD Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelPLSBasicPropertyDlg</name>
+    <message>
+        <source>SIMPLS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParaChoices</name>
+    <message>
+        <source>Leav-one-out(LOO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euclidean Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squared Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardized Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(c)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaccard Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelPropertyDlgBase</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelSVCPropertyDlg</name>
+    <message>
+        <source>C-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu_SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelSVRPropertyDlg</name>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y in Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree of  Kernel Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodePickDlg</name>
     <message>
         <source>Add</source>

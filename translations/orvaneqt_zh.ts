@@ -1425,6 +1425,521 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ModelHCAPropertyDlg</name>
+    <message>
+        <source>Single Linkage</source>
+        <translation>最短距离法</translation>
+    </message>
+    <message>
+        <source>Complete Linkage</source>
+        <translation>最长距离法</translation>
+    </message>
+    <message>
+        <source>Average Linkage</source>
+        <translation>平均连接法</translation>
+    </message>
+    <message>
+        <source>Median Linkage</source>
+        <translation>中间距离法</translation>
+    </message>
+    <message>
+        <source>Ward Linkage</source>
+        <translation>Ward 离差平方和法</translation>
+    </message>
+    <message>
+        <source>Linkage Methods</source>
+        <translation>连接方法</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>标度化方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelKMeansPropertyDlg</name>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>标度化方法</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>Distance Type</source>
+        <translation>距离参数</translation>
+    </message>
+    <message>
+        <source>K Class</source>
+        <translation>类别数 K</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation>最大迭代次数</translation>
+    </message>
+    <message>
+        <source>Over Clustering.</source>
+        <translation>过度聚类系数</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Allow Empty Clusters</source>
+        <translation>允许空类</translation>
+    </message>
+    <message>
+        <source>Initial Values Optimization</source>
+        <translation>初始值优化</translation>
+    </message>
+    <message>
+        <source>Initial Centroid Guess</source>
+        <translation>初始质心猜测</translation>
+    </message>
+</context>
+<context>
+    <name>ModelKNNPropertyDlg</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Reciprocal of Distance</source>
+        <translation>距离的倒数</translation>
+    </message>
+    <message>
+        <source>Reciprocal of Sample Number</source>
+        <translation>样本数的倒数</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>Distance Type</source>
+        <translation>距离参数</translation>
+    </message>
+    <message>
+        <source>Maximum Number of K Value</source>
+        <translation>K 值的最大数</translation>
+    </message>
+    <message>
+        <source>Distance Weights</source>
+        <translation>距离权重</translation>
+    </message>
+    <message>
+        <source>Sample Weights</source>
+        <translation>样本权重</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>标度化方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLatentPanelBase</name>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+    <message>
+        <source>Maximum Number of PCs</source>
+        <translation>最大主成分数</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>标度化方法</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+</context>
+<context>
+    <name>ModelMLRPropertyDlg</name>
+    <message>
+        <source>with Intercept</source>
+        <translation>含截距</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+</context>
+<context>
+    <name>ModelPCAPropertyDlg</name>
+    <message>
+        <source>SVD Method</source>
+        <translation>SVD 方法</translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation>NIPALS 方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelPCA_MDPropertyDlg</name>
+    <message>
+        <source>SVD Method</source>
+        <translation>SVD 方法</translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation>NIPALS 方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelPCRPropertyDlg</name>
+    <message>
+        <source>SVD Method</source>
+        <translation>SVD 方法</translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation>NIPALS 方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelPLSBasicPropertyDlg</name>
+    <message>
+        <source>SIMPLS Method</source>
+        <translation>SIMPLS 方法</translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation>NIPALS 方法</translation>
+    </message>
+    <message>
+        <source>KPLS</source>
+        <translation>核 PLS</translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation>O-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParaChoices</name>
+    <message>
+        <source>Leav-one-out(LOO)</source>
+        <translation>留一法(LOO)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation>系统选择(模式 112233)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123 )</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始顺序</translation>
+    </message>
+    <message>
+        <source>Sorted</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>均值</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation>标准差的平方根</translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation>四分位距(IQR)</translation>
+    </message>
+    <message>
+        <source>Euclidean Distance</source>
+        <translation>欧氏距离</translation>
+    </message>
+    <message>
+        <source>Squared Euclidean</source>
+        <translation>欧氏距离平方</translation>
+    </message>
+    <message>
+        <source>Standardized Euclidean</source>
+        <translation>标准化欧氏距离</translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation>马氏距离</translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation>城市街区距离</translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation>Kowalski 距离</translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation>切比雪夫距离</translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(c)</source>
+        <translation>绝对余弦(c)</translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation>绝对余弦(1-|c|)</translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation>相关系数(r)</translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation>绝对相关系数(1-|r|)</translation>
+    </message>
+    <message>
+        <source>Hamming.</source>
+        <translation>汉明距离</translation>
+    </message>
+    <message>
+        <source>Jaccard Coefficient</source>
+        <translation>Jaccard 系数</translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation>Spearman 秩相关</translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation>Kendall tau 相关</translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation>Bray-Curtis 距离</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>ModelPropertyDlgBase</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSVCPropertyDlg</name>
+    <message>
+        <source>C-SVC</source>
+        <translation>C-SVC</translation>
+    </message>
+    <message>
+        <source>nu_SVC</source>
+        <translation>nu-SVC</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation>多项式</translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation>径向基函数</translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation>Sigmoid</translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation>核函数</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>标度化方法</translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSVRPropertyDlg</name>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation>Epsilon-SVR</translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation>nu-SVR</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation>多项式</translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation>径向基函数</translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation>Sigmoid</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y in Order</source>
+        <translation>因变量 y 的顺序</translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>标度化方法</translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation>核函数</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>nu-SVM</source>
+        <translation>nu-SVM</translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <source>Degree of  Kernel Polynomial</source>
+        <translation>多项式核的次数</translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation>C 值</translation>
+    </message>
+</context>
+<context>
     <name>NodePickDlg</name>
     <message>
         <source>Add</source>

@@ -29,6 +29,9 @@ constexpr int CommandModelRecordPCA = 0x20301;
 constexpr int CommandModelRecordPCR = 0x20401;
 constexpr int CommandModelRecordPLS = 0x20c01;   // also the PLS2 record
 constexpr int CommandModelRecordPCAMD = 0x21301;
+constexpr int CommandModelRecordPLSDA = 0x21001;   // also the PLS2-DA record
+constexpr int CommandModelRecordOPLS = 0x20d01;
+constexpr int CommandModelRecordOPLSDA = 0x21101;
 
 // Model nodes (0x2MM000); their result nodes carry 0x2MMrrr.
 constexpr int ModelPCA = 0x201000;

@@ -17,6 +17,19 @@ NodeCommandModelHCA::NodeCommandModelHCA(NodeBase* parent)
 {
 }
 
+bool NodeCommandModelHCA::setParm(const arma::rowvec& xWeights, int distance, int distanceParameter, int linkage,
+                                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
+{
+    Parms p = parms();
+    p.xWeights = xWeights;
+    p.distance = distance;
+    p.distanceParameter = distanceParameter;
+    p.linkage = linkage;
+    p.center = center;
+    p.scale = scale;
+    return setParms(p);
+}
+
 NodeCommandModelHCA* NodeCommandModelHCA::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelHCA(parent);

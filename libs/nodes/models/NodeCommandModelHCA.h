@@ -26,6 +26,16 @@ public:
     static NodeCommandModelHCA* createDefaultNode(NodeBase* parent);
 
     static const ParmTable& table();
+
+    using NodeCommandModelPlanned::setParm;
+    // Takes the values when the table accepts them all, else keeps the old
+    // ones and returns false. distance: Distance code (0 Euclidean ... 15);
+    // linkage: 0 single, 1 complete, 2 average, 3 median, 4 Ward ... 6.
+    bool setParm(const arma::rowvec& xWeights, int distance, int distanceParameter, int linkage,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+    int getDistanceType() const { return parms().distance; }
+    int getDistanceTypeParm() const { return parms().distanceParameter; }
+    int getLinkage() const { return parms().linkage; }
 };
 
 } // namespace Interfaces

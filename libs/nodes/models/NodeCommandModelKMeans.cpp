@@ -15,7 +15,8 @@ const ParmTable& NodeCommandModelKMeans::table()
                            F::field<&Parms::overClustering>("OverClustering", 1, 5, 1),
                            F::field<&Parms::percentage>("Percentage", 0.0001, 1, 1),
                            F::field<&Parms::allowEmptyClusters>("AllowEmptyClusters", 0, 1, 0),
-                           F::field<&Parms::refinedStart>("RefinedStart", 0, 1, 0)}
+                           F::field<&Parms::refinedStart>("RefinedStart", 0, 1, 0),
+                           F::field<&Parms::initialCentroidGuess>("InitialCentroidGuess", 0, 1, 0)}
             + distanceFields<Parms>());
     return t;
 }
@@ -23,6 +24,36 @@ const ParmTable& NodeCommandModelKMeans::table()
 NodeCommandModelKMeans::NodeCommandModelKMeans(NodeBase* parent)
     : NodeCommandModelPlanned(QStringLiteral("K-means"), parent, table())
 {
+}
+
+bool NodeCommandModelKMeans::setParm(const arma::rowvec& xWeights, int kClass, int maxIter, double overClustering,
+                                     bool initialCentroidGuess, const arma::mat& initialCentroids,
+                                     bool allowEmptyClusters, bool refinedStart, int samplings, double percentage,
+                                     const arma::Col<unsigned int>& initialAssignments, int distance,
+                                     int distanceParameter, CDataPretreat::CenterMethod center,
+                                     CDataPretreat::ScaleMethod scale)
+{
+    if (!initialCentroids.is_finite())
+        return false;
+    Parms p = parms();
+    p.xWeights = xWeights;
+    p.classes = kClass;
+    p.maxIterations = maxIter;
+    p.overClustering = overClustering;
+    p.initialCentroidGuess = initialCentroidGuess;
+    p.allowEmptyClusters = allowEmptyClusters;
+    p.refinedStart = refinedStart;
+    p.runningTimes = samplings;
+    p.percentage = percentage / 100.0;
+    p.distance = distance;
+    p.distanceParameter = distanceParameter;
+    p.center = center;
+    p.scale = scale;
+    if (!setParms(p))
+        return false;
+    m_initialCentroids = initialCentroids;
+    m_initialAssignments = initialAssignments;
+    return true;
 }
 
 NodeCommandModelKMeans* NodeCommandModelKMeans::createDefaultNode(NodeBase* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algorithms/models/ModelCodes.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelPlanned.h"
 
@@ -24,6 +25,16 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelOPLS; }
 
     static const ParmTable& table();
+    // Key of its default record (a CommandModel_OPLS) in NodeDefultValue.
+    static QString defaultKey() { return QStringLiteral("CommandModel_OPLS"); }
+    // A command with the parameters of the default record "CommandModel_OPLS".
+    static NodeCommandModelOPLS* createDefaultNode(NodeBase* parent);
+
+    using NodeCommandModelPlanned::setParm;
+    // Takes the values when the table accepts them all, else keeps the old ones and returns false.
+    bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 };
 
 } // namespace Interfaces

@@ -1,5 +1,8 @@
 #include "nodes/models/NodeCommandModelPLS2DA.h"
 
+#include "nodes/models/CommandModel_PLSDA.h"
+#include "nodes/settings/NodeDefultValue.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -12,6 +15,22 @@ const ParmTable& NodeCommandModelPLS2DA::table()
 NodeCommandModelPLS2DA::NodeCommandModelPLS2DA(NodeBase* parent)
     : NodeCommandModelPlanned(QStringLiteral("PLS2-DA"), parent, table())
 {
+}
+
+NodeCommandModelPLS2DA* NodeCommandModelPLS2DA::createDefaultNode(NodeBase* parent)
+{
+    auto* command = new NodeCommandModelPLS2DA(parent);
+    command->applyRecord(NodeDefultValue::Instance()->getDefault<CommandModel_PLSDA>(defaultKey()));
+    return command;
+}
+
+bool NodeCommandModelPLS2DA::setParm(PLS2::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold,
+                                     int maxPC, int start, const arma::Col<unsigned int>& cvIndex,
+                                     const arma::rowvec& xWeights, CDataPretreat::CenterMethod center,
+                                     CDataPretreat::ScaleMethod scale)
+{
+    return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, getYWeights(), center,
+                         scale);
 }
 
 } // namespace Interfaces

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algorithms/models/ModelCodes.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelPlanned.h"
 
@@ -17,6 +18,16 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelPLS2DA; }
 
     static const ParmTable& table();
+    // Key of its default record (a CommandModel_PLSDA) in NodeDefultValue.
+    static QString defaultKey() { return QStringLiteral("CommandModel_PLS2DA"); }
+    // A command with the parameters of the default record "CommandModel_PLS2DA".
+    static NodeCommandModelPLS2DA* createDefaultNode(NodeBase* parent);
+
+    using NodeCommandModelPlanned::setParm;
+    // Takes the values when the table accepts them all, else keeps the old ones and returns false.
+    bool setParm(PLS2::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 };
 
 } // namespace Interfaces

@@ -14,6 +14,23 @@ NodeCommandModelSVC::NodeCommandModelSVC(NodeBase* parent)
 {
 }
 
+bool NodeCommandModelSVC::setParm(const svm_parameter& param, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
+                                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
+{
+    Parms p = parms();
+    takeSvmParameter(p, param);
+    p.cvType = cvType;
+    p.cvYOrder = yOrder;
+    p.fold = fold;
+    p.start = start;
+    p.cvIndex = cvIndex;
+    p.xWeights = xWeights;
+    p.center = center;
+    p.scale = scale;
+    return setParms(p);
+}
+
 NodeCommandModelSVC* NodeCommandModelSVC::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelSVC(parent);

@@ -2,6 +2,7 @@
 
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/SvmParameter.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -20,6 +21,16 @@ public:
     static NodeCommandModelSVC* createDefaultNode(NodeBase* parent);
 
     static const ParmTable& table();
+
+    using NodeCommandModelPlanned::setParm;
+    // Takes the values when the table accepts them all, else keeps the old
+    // ones and returns false. Of param the SVM and kernel type, degree,
+    // gamma, coef0, C and nu are taken (see takeSvmParameter).
+    bool setParm(const svm_parameter& param, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+    // The command's settings as a libsvm record (svmParameterOf, p 0.1).
+    svm_parameter getSvmParameter() const { return svmParameterOf(parms(), 0.1); }
 };
 
 } // namespace Interfaces

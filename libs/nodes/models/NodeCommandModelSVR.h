@@ -2,6 +2,7 @@
 
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/SvmParameter.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -26,6 +27,16 @@ public:
     static NodeCommandModelSVR* createDefaultNode(NodeBase* parent);
 
     static const ParmTable& table();
+
+    using NodeCommandModelPlanned::setParm;
+    // Takes the values when the table accepts them all, else keeps the old
+    // ones and returns false. Of param the SVM and kernel type, degree,
+    // gamma, coef0, C, nu and p are taken (see takeSvmParameter).
+    bool setParm(const svm_parameter& param, CV_Type cvType, CV_Y_Order yOrder, int fold, int start,
+                 const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+    // The command's settings as a libsvm record (svmParameterOf).
+    svm_parameter getSvmParameter() const { return svmParameterOf(parms(), parms().p); }
 };
 
 } // namespace Interfaces

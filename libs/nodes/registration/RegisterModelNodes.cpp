@@ -58,6 +58,9 @@
 #include "nodes/models/NodeCommandModelPLS2DA.h"
 #include "nodes/models/NodeCommandModelOPLS.h"
 #include "nodes/models/NodeCommandModelOPLSDA.h"
+#include "nodes/models/CommandModel_OPLS.h"
+#include "nodes/models/CommandModel_OPLSDA.h"
+#include "nodes/models/CommandModel_PLSDA.h"
 #include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelKMeans.h"
 #include "nodes/models/NodeCommandModelKNN.h"
@@ -95,6 +98,9 @@ void registerModelNodes()
 
     NodeFactrory::registerType(NodeType::CommandModelPCAMD, [] { return static_cast<NodeBase*>(new NodeCommandModelPCAMD()); });
     NodeFactrory::registerType(NodeType::CommandModelRecordPCAMD, [] { return static_cast<NodeBase*>(new CommandModel_PCAMD()); });
+    NodeFactrory::registerType(NodeType::CommandModelRecordPLSDA, [] { return static_cast<NodeBase*>(new CommandModel_PLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandModelRecordOPLS, [] { return static_cast<NodeBase*>(new CommandModel_OPLS()); });
+    NodeFactrory::registerType(NodeType::CommandModelRecordOPLSDA, [] { return static_cast<NodeBase*>(new CommandModel_OPLSDA()); });
     NodeFactrory::registerType(NodeType::ModelPCAMD, [] { return static_cast<NodeBase*>(new NodeModelPCAMD()); });
 
     // Result plots of the models.
@@ -143,6 +149,11 @@ void registerModelNodes()
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS"), NodeType::CommandModelRecordPLS);
     // PLS2 has a record of its own, of the PLS record's class.
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS2"), NodeType::CommandModelRecordPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLSDA"), NodeType::CommandModelRecordPLSDA);
+    // PLS2-DA likewise has a record of the PLS-DA record's class.
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PLS2DA"), NodeType::CommandModelRecordPLSDA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_OPLS"), NodeType::CommandModelRecordOPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandModel_OPLSDA"), NodeType::CommandModelRecordOPLSDA);
     // The defaults of these models are command nodes of their own class.
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelHCA"), NodeType::CommandModelHCA);
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelKMeans"), NodeType::CommandModelKMeans);

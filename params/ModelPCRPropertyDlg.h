@@ -1,0 +1,23 @@
+#pragma once
+
+#include "params/ModelLatentPanelBase.h"
+
+// The parameter panel of the PCR command (NodeCommandModelPCR) and of its stored
+// defaults (CommandModel_PCR); algorithm codes 0 SVD, 1 NIPALS.
+class ModelPCRPropertyDlg : public ModelLatentPanelBase
+{
+    Q_OBJECT
+public:
+    // node: a NodeCommandModelPCR (shown and written through), or null (the stored
+    // defaults); a node of another class leaves the fields as built.
+    explicit ModelPCRPropertyDlg(QObject* node, QWidget* parent = nullptr);
+
+    void showParameters(int fold, int maxPC, int start, int algorithm, int cvType, int yOrder, int center,
+                        int scale);
+    bool setParaDefaultValue() override;
+    bool saveParaDefaultValue() override;
+    bool readParaFromNode() override;
+
+protected slots:
+    bool setValueToNode() override;
+};

@@ -1,0 +1,79 @@
+#include "params/ModelPLS2DAPropertyDlg.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+#include "nodes/models/NodeCommandModelPLS2DA.h"
+#include "nodes/models/CommandModel_PLSDA.h"
+#include "nodes/settings/NodeDefultValue.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+namespace {
+CommandModel_PLSDA* PLS2DARecord()
+{
+    return NodeDefultValue::Instance()->getDefault<CommandModel_PLSDA>(NodeCommandModelPLS2DA::defaultKey());
+}
+} // namespace
+
+ModelPLS2DAPropertyDlg::ModelPLS2DAPropertyDlg(QObject* node, QWidget* parent)
+    : ModelPLSBasicPropertyDlg(node, parent)
+{
+    if (qobject_cast<NodeCommandModelPLS2DA*>(node)) {
+        readParaFromNode();
+        wireFields();
+    } else if (!node) {
+        setParaDefaultValue();
+    }
+}
+
+bool ModelPLS2DAPropertyDlg::setParaDefaultValue()
+{
+    const CommandModel_PLSDA* r = PLS2DARecord();
+    if (!r)
+        return false;
+    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
+                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
+    return true;
+}
+
+bool ModelPLS2DAPropertyDlg::saveParaDefaultValue()
+{
+    CommandModel_PLSDA* r = PLS2DARecord();
+    if (!r)
+        return false;
+    r->setDefaultParm(PLS2::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
+                      CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
+                      foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(),
+                      CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
+                      CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
+    return true;
+}
+
+bool ModelPLS2DAPropertyDlg::readParaFromNode()
+{
+    const auto* command = qobject_cast<const NodeCommandModelPLS2DA*>(node());
+    if (!command)
+        return false;
+    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
+                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
+                   command->getScaleMethod());
+    return true;
+}
+
+bool ModelPLS2DAPropertyDlg::setValueToNode()
+{
+    auto* command = qobject_cast<NodeCommandModelPLS2DA*>(node());
+    if (!command)
+        return false;
+    // The lists the panel does not show stay the command's own.
+    const bool taken =
+        command->setParm(PLS2::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
+                         CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
+                         foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(),
+                         command->getXWeights(), CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
+                         CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
+    readParaFromNode();
+    return taken;
+}
