@@ -158,12 +158,22 @@ std::unique_ptr<NodeProject> buildProject()
     return project;
 }
 
-QString canonicalDefaults()
+// The store as canonical text; with keys given, only the entries of those
+// keys (the methods a file of an earlier build knew).
+QString canonicalDefaults(const QSet<QString>& keys = QSet<QString>())
 {
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("DefaultParameterProject"));
     doc.appendChild(root);
     NodeDefultValue::Instance()->Save2XML(doc, root);
+    if (!keys.isEmpty()) {
+        const QDomNodeList entries = root.elementsByTagName(QStringLiteral("Entry"));
+        for (int i = entries.size() - 1; i >= 0; --i) {
+            QDomElement e = entries.at(i).toElement();
+            if (!keys.contains(e.attribute(QStringLiteral("Key"))))
+                e.parentNode().removeChild(e);
+        }
+    }
     QString out;
     canonical(root, out, 0);
     return out;
@@ -242,10 +252,35 @@ private slots:
         QVERIFY(doc.setContent(&f));
         QString error;
         QVERIFY2(NodeDefultValue::Instance()->ReadFromXML(doc.documentElement(), &error), qPrintable(error));
+        // The entries the file holds read as that build read them (methods
+        // that gained parameters since show those at their defaults); the
+        // methods added since keep their built-in defaults.
+        QSet<QString> keys;
+        const QDomNodeList entries = doc.documentElement().elementsByTagName(QStringLiteral("Entry"));
+        for (int i = 0; i < entries.size(); ++i)
+            keys.insert(entries.at(i).toElement().attribute(QStringLiteral("Key")));
         const QString expected = readText(fixture(QStringLiteral("saved_defaults.txt")));
         QVERIFY(!expected.isEmpty());
-        const QString actual = canonicalDefaults();
+        const QString actual = canonicalDefaults(keys);
         QVERIFY2(actual == expected, qPrintable(firstDifference(expected, actual)));
+        for (const QString& key : NodeDefultValue::registeredKeys()) {
+            if (keys.contains(key))
+                continue;
+            NodeBase* stored = NodeDefultValue::Instance()->getDefaultNode(key);
+            QVERIFY2(stored, qPrintable(key));
+            std::unique_ptr<NodeBase> fresh(NodeFactrory::CreateNode(stored->GetNodeType()));
+            QVERIFY2(fresh, qPrintable(key));
+            auto content = [](NodeBase* n) {
+                QDomDocument d;
+                QDomElement e = d.createElement(QStringLiteral("Content"));
+                d.appendChild(e);
+                n->Save2XML_Content(d, e);
+                QString text;
+                canonical(e, text, 0);
+                return text;
+            };
+            QVERIFY2(content(stored) == content(fresh.get()), qPrintable(key));
+        }
     }
 };
 
