@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "nodes/commands/CommandParms.h"
@@ -58,14 +59,21 @@ void PretreatPanelSupport::setDeclaredRange(QDoubleSpinBox* box, const ParmTable
     box->setRange(f.min * factor, f.max * factor);
 }
 
+// A box that shows the value already is left alone: setting it again would
+// rewrite its text under the cursor of a user typing into it.
 void PretreatPanelSupport::setQuietly(QSpinBox* box, int value)
 {
+    if (box->value() == value)
+        return;
     const QSignalBlocker block(box);
     box->setValue(value);
 }
 
 void PretreatPanelSupport::setQuietly(QDoubleSpinBox* box, double value)
 {
+    const double scale = std::pow(10.0, box->decimals());
+    if (std::round(box->value() * scale) == std::round(value * scale))
+        return;
     const QSignalBlocker block(box);
     box->setValue(value);
 }

@@ -70,6 +70,9 @@ pretreatInterpolatePropertyDlg::pretreatInterpolatePropertyDlg(KVB::Interfaces::
     mDSpinStart->setRange(-kAxisLimit, kAxisLimit);
     mDSpinEnd->setDecimals(2);
     mDSpinEnd->setRange(-kAxisLimit, kAxisLimit);
+    // Without a command every box shows its least value, as the others do.
+    mDSpinStart->setValue(mDSpinStart->minimum());
+    mDSpinEnd->setValue(mDSpinEnd->minimum());
     // The interval's least value needs eight decimals.
     mDSpinInterval->setDecimals(8);
     mDSpinInterval->setRange(table.field(QStringLiteral("xNewInterval"))->min, kAxisLimit);
@@ -87,7 +90,7 @@ void pretreatInterpolatePropertyDlg::getParas()
     auto* cmd = qobject_cast<NodeCommandPretreatInterpolate*>(mCommandNode);
     if (!cmd)
         return;
-    {
+    if (mComboLabelName->currentText() != cmd->getxOldName()) {
         const QSignalBlocker block(mComboLabelName);
         mComboLabelName->setCurrentText(cmd->getxOldName());
     }
@@ -101,8 +104,11 @@ bool pretreatInterpolatePropertyDlg::writeCommand()
     auto* cmd = qobject_cast<NodeCommandPretreatInterpolate*>(mCommandNode);
     if (!cmd)
         return false;
-    const bool taken = cmd->setParm(mComboLabelName->currentText(), mDSpinStart->value(), mDSpinInterval->value(),
-                                    mDSpinEnd->value());
+    // A box that lists no names and takes no typing has none to give: the
+    // command keeps its own.
+    const bool named = mComboLabelName->isEditable() || mComboLabelName->count() > 0;
+    const bool taken = cmd->setParm(named ? mComboLabelName->currentText() : cmd->getxOldName(), mDSpinStart->value(),
+                                    mDSpinInterval->value(), mDSpinEnd->value());
     getParas();
     return taken;
 }
