@@ -80,18 +80,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The reference sample must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The segment length must lie in [5, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The slack must lie in [1, 5].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The option list holds more than 16 entries.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -138,22 +126,6 @@
     </message>
     <message>
         <source>WEP must lie in [0, 0.5).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DP must lie in [0, 1].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The order of the differences must lie in [1, 9].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The noise level must lie in [0, 1].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The maximum number of iterations must lie in [1, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -251,10 +223,6 @@
         <source>Pow</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The exponent must be a finite number.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatCalculateRound</name>
@@ -290,23 +258,11 @@
         <source>Center and Scale</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Unknown centring method %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown scaling method %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatDeTrending</name>
     <message>
         <source>DeTrending</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The polynomial order must lie in [0, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -372,14 +328,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The start and end points must be finite numbers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The interval must be at least 1e-8.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The end point must be greater than the starting point.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -402,23 +350,11 @@
         <source>MSC</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Unknown MSC method %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatNoise</name>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The noise level must lie in [0, 1] (0 to 100 %).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The standard deviation must lie in [0, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -429,19 +365,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the method %1 does not belong to this command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the peak index %1 does not exist: the data hold %2 variables.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown normalisation method %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The peak index must lie in [1, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -494,14 +418,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The number of components must lie in [1, 10000000].</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown OSC method %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no dependent variable y chosen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -520,23 +436,11 @@
         <source>Quantile Normalization</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Unknown quantile normalisation method %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatReduceAverage</name>
     <message>
         <source>Reduce Average</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown direction %1 (0 variables, 1 samples).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The reduction factor must lie in [2, 10000000].</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -80,18 +80,6 @@
         <translation>COW 对齐</translation>
     </message>
     <message>
-        <source>The reference sample must lie in [1, 10000000].</source>
-        <translation>参考样本必须在 [1, 10000000] 内。</translation>
-    </message>
-    <message>
-        <source>The segment length must lie in [5, 10000000].</source>
-        <translation>分段长度必须在 [5, 10000000] 内。</translation>
-    </message>
-    <message>
-        <source>The slack must lie in [1, 5].</source>
-        <translation>松弛量必须在 [1, 5] 内。</translation>
-    </message>
-    <message>
         <source>The option list holds more than 16 entries.</source>
         <translation>选项列表超过 16 项。</translation>
     </message>
@@ -139,22 +127,6 @@
     <message>
         <source>WEP must lie in [0, 0.5).</source>
         <translation>WEP 必须在 [0, 0.5) 内。</translation>
-    </message>
-    <message>
-        <source>DP must lie in [0, 1].</source>
-        <translation>DP 必须在 [0, 1] 内。</translation>
-    </message>
-    <message>
-        <source>The order of the differences must lie in [1, 9].</source>
-        <translation>差分阶数必须在 [1, 9] 内。</translation>
-    </message>
-    <message>
-        <source>The noise level must lie in [0, 1].</source>
-        <translation>噪声水平必须在 [0, 1] 内。</translation>
-    </message>
-    <message>
-        <source>The maximum number of iterations must lie in [1, 10000000].</source>
-        <translation>最大迭代次数必须在 [1, 10000000] 内。</translation>
     </message>
 </context>
 <context>
@@ -251,10 +223,6 @@
         <source>Pow</source>
         <translation>幂</translation>
     </message>
-    <message>
-        <source>The exponent must be a finite number.</source>
-        <translation>指数必须是有限数。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatCalculateRound</name>
@@ -290,24 +258,12 @@
         <source>Center and Scale</source>
         <translation>中心化与标准化</translation>
     </message>
-    <message>
-        <source>Unknown centring method %1.</source>
-        <translation>未知的中心化方法 %1。</translation>
-    </message>
-    <message>
-        <source>Unknown scaling method %1.</source>
-        <translation>未知的标准化方法 %1。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatDeTrending</name>
     <message>
         <source>DeTrending</source>
         <translation>去趋势</translation>
-    </message>
-    <message>
-        <source>The polynomial order must lie in [0, 10000000].</source>
-        <translation>多项式阶数必须在 [0, 10000000] 内。</translation>
     </message>
 </context>
 <context>
@@ -372,14 +328,6 @@
         <translation>坐标轴名称太长。</translation>
     </message>
     <message>
-        <source>The start and end points must be finite numbers.</source>
-        <translation>起点和终点必须是有限数。</translation>
-    </message>
-    <message>
-        <source>The interval must be at least 1e-8.</source>
-        <translation>间隔至少为 1e-8。</translation>
-    </message>
-    <message>
         <source>The end point must be greater than the starting point.</source>
         <translation>终点必须大于起点。</translation>
     </message>
@@ -402,24 +350,12 @@
         <source>MSC</source>
         <translation>MSC</translation>
     </message>
-    <message>
-        <source>Unknown MSC method %1.</source>
-        <translation>未知的 MSC 方法 %1。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatNoise</name>
     <message>
         <source>Noise</source>
         <translation>噪声</translation>
-    </message>
-    <message>
-        <source>The noise level must lie in [0, 1] (0 to 100 %).</source>
-        <translation>噪声水平必须在 [0, 1] 内（0 至 100 %）。</translation>
-    </message>
-    <message>
-        <source>The standard deviation must lie in [0, 10000000].</source>
-        <translation>标准差必须在 [0, 10000000] 内。</translation>
     </message>
 </context>
 <context>
@@ -429,20 +365,8 @@
         <translation>归一化</translation>
     </message>
     <message>
-        <source>the method %1 does not belong to this command.</source>
-        <translation>方法 %1 不属于此命令。</translation>
-    </message>
-    <message>
         <source>the peak index %1 does not exist: the data hold %2 variables.</source>
         <translation>峰位序号 %1 不存在：数据只有 %2 个变量。</translation>
-    </message>
-    <message>
-        <source>Unknown normalisation method %1.</source>
-        <translation>未知的归一化方法 %1。</translation>
-    </message>
-    <message>
-        <source>The peak index must lie in [1, 10000000].</source>
-        <translation>峰位序号必须在 [1, 10000000] 内。</translation>
     </message>
 </context>
 <context>
@@ -494,14 +418,6 @@
         <translation>OSC</translation>
     </message>
     <message>
-        <source>The number of components must lie in [1, 10000000].</source>
-        <translation>成分数必须在 [1, 10000000] 内。</translation>
-    </message>
-    <message>
-        <source>Unknown OSC method %1.</source>
-        <translation>未知的 OSC 方法 %1。</translation>
-    </message>
-    <message>
         <source>no dependent variable y chosen.</source>
         <translation>未选择因变量 y。</translation>
     </message>
@@ -520,24 +436,12 @@
         <source>Quantile Normalization</source>
         <translation>分位数归一化</translation>
     </message>
-    <message>
-        <source>Unknown quantile normalisation method %1.</source>
-        <translation>未知的分位数归一化方法 %1。</translation>
-    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatReduceAverage</name>
     <message>
         <source>Reduce Average</source>
         <translation>降维平均</translation>
-    </message>
-    <message>
-        <source>Unknown direction %1 (0 variables, 1 samples).</source>
-        <translation>未知的方向 %1（0 变量，1 样本）。</translation>
-    </message>
-    <message>
-        <source>The reduction factor must lie in [2, 10000000].</source>
-        <translation>缩减因子必须在 [2, 10000000] 内。</translation>
     </message>
     <message>
         <source>the result could not be stored in the matrix.</source>
