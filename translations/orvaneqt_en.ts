@@ -2063,6 +2063,133 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PreCalculatePropertyDlg</name>
+    <message>
+        <source>Target Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreDerivativeGapSegPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now nGap must be odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now nSeg must be odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreSmoothingGaussiaFilterPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreSmoothingMoveAveragePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreSmoothingSGPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>New Project</source>
@@ -3690,6 +3817,101 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>preDerivativeDiffPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>preDerivativeGapPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nGap must be odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>preNormalizePropertyDlg</name>
+    <message>
+        <source>Methods Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit Vector Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>preSmoothingMedianFilterPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>preSmoothingPLSPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>preferenceSetting</name>
     <message>
         <source>Preference Setting</source>
@@ -3885,6 +4107,271 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Open Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatAlimentCOWPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples as Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Slack</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatBaseLineRemoveAirPLSPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambdal Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DP Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatCenterScalePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median Absolute Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatDeTrendingPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatDerivativeSGPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatInterpolatePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatMSCPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full MSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Amplification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatNoisePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Level (Signal %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatOSCPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wold S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatQuantileNormPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pretreatReduceAveragePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample/Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction Factor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

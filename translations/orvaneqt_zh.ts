@@ -1464,7 +1464,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Scaling Methods</source>
-        <translation>标度化方法</translation>
+        <translation>缩放方法</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Scaling Methods</source>
-        <translation>标度化方法</translation>
+        <translation>缩放方法</translation>
     </message>
     <message>
         <source>Distance Measure</source>
@@ -1566,7 +1566,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Scaling Methods</source>
-        <translation>标度化方法</translation>
+        <translation>缩放方法</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1593,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Scaling Methods</source>
-        <translation>标度化方法</translation>
+        <translation>缩放方法</translation>
     </message>
     <message>
         <source>Parameters Setting.</source>
@@ -1723,7 +1723,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Square Standard Deviation</source>
-        <translation>标准差的平方根</translation>
+        <translation>标准差平方根</translation>
     </message>
     <message>
         <source>Interquartile Range(IQR)</source>
@@ -1853,7 +1853,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Scaling Methods</source>
-        <translation>标度化方法</translation>
+        <translation>缩放方法</translation>
     </message>
     <message>
         <source>K-fold</source>
@@ -1908,7 +1908,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Scaling Methods</source>
-        <translation>标度化方法</translation>
+        <translation>缩放方法</translation>
     </message>
     <message>
         <source>SVM Type</source>
@@ -2062,6 +2062,133 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Priority</source>
         <translation>优先级</translation>
+    </message>
+</context>
+<context>
+    <name>PreCalculatePropertyDlg</name>
+    <message>
+        <source>Target Selection</source>
+        <translation>目标选择</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>Build Calculator</source>
+        <translation>构建计算器</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>示例</translation>
+    </message>
+</context>
+<context>
+    <name>PreDerivativeGapSegPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Segment Size</source>
+        <translation>分段大小</translation>
+    </message>
+    <message>
+        <source>Gap Size</source>
+        <translation>间隔大小</translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation>导数阶数</translation>
+    </message>
+    <message>
+        <source>now nGap must be odd</source>
+        <translation>此时 nGap 必须为奇数</translation>
+    </message>
+    <message>
+        <source>now nSeg must be odd</source>
+        <translation>此时 nSeg 必须为奇数</translation>
+    </message>
+</context>
+<context>
+    <name>PreSmoothingGaussiaFilterPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation>窗口大小同步</translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation>左窗口大小</translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation>右窗口大小</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+</context>
+<context>
+    <name>PreSmoothingMoveAveragePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation>窗口大小同步</translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation>左窗口大小</translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation>右窗口大小</translation>
+    </message>
+</context>
+<context>
+    <name>PreSmoothingSGPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation>窗口大小同步</translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation>左窗口大小</translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation>右窗口大小</translation>
+    </message>
+    <message>
+        <source>Polynomial Order</source>
+        <translation>多项式阶数</translation>
     </message>
 </context>
 <context>
@@ -3693,6 +3820,101 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>preDerivativeDiffPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation>导数阶数</translation>
+    </message>
+</context>
+<context>
+    <name>preDerivativeGapPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Gap Size</source>
+        <translation>间隔大小</translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation>导数阶数</translation>
+    </message>
+    <message>
+        <source>nGap must be odd</source>
+        <translation>nGap 必须为奇数</translation>
+    </message>
+</context>
+<context>
+    <name>preNormalizePropertyDlg</name>
+    <message>
+        <source>Methods Selection</source>
+        <translation>方法选择</translation>
+    </message>
+    <message>
+        <source>Area Normalization</source>
+        <translation>面积归一化</translation>
+    </message>
+    <message>
+        <source>Maximum Normalization</source>
+        <translation>最大值归一化</translation>
+    </message>
+    <message>
+        <source>Unit Vector Normalization</source>
+        <translation>单位向量归一化</translation>
+    </message>
+    <message>
+        <source>Range Normalization</source>
+        <translation>极差归一化</translation>
+    </message>
+    <message>
+        <source>Mean Normalization</source>
+        <translation>均值归一化</translation>
+    </message>
+    <message>
+        <source>Peak Normalization</source>
+        <translation>峰值归一化</translation>
+    </message>
+</context>
+<context>
+    <name>preSmoothingMedianFilterPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation>窗口大小同步</translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation>左窗口大小</translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation>右窗口大小</translation>
+    </message>
+</context>
+<context>
+    <name>preSmoothingPLSPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Lambda Value</source>
+        <translation>Lambda 值</translation>
+    </message>
+    <message>
+        <source>Order Difference</source>
+        <translation>差分阶数</translation>
+    </message>
+</context>
+<context>
     <name>preferenceSetting</name>
     <message>
         <source>Preference Setting</source>
@@ -3889,6 +4111,271 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Open Path</source>
         <translation>打开路径</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatAlimentCOWPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Number of Samples as Reference</source>
+        <translation>参考样本序号</translation>
+    </message>
+    <message>
+        <source>Number of Segament</source>
+        <translation>分段长度</translation>
+    </message>
+    <message>
+        <source>Number of Slack</source>
+        <translation>松弛量</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatBaseLineRemoveAirPLSPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Lambdal Value</source>
+        <translation>Lambda 值</translation>
+    </message>
+    <message>
+        <source>WEP Value</source>
+        <translation>WEP 值</translation>
+    </message>
+    <message>
+        <source>DP Value</source>
+        <translation>DP 值</translation>
+    </message>
+    <message>
+        <source>Order Difference</source>
+        <translation>差分阶数</translation>
+    </message>
+    <message>
+        <source>Noise Level</source>
+        <translation>噪声水平</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation>最大迭代次数</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatCenterScalePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>均值</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>缩放方法</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation>标准差平方根</translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation>四分位距(IQR)</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>极差</translation>
+    </message>
+    <message>
+        <source>Median Absolute Deviation</source>
+        <translation>中位数绝对偏差</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatDeTrendingPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Polynomial Order</source>
+        <translation>多项式阶数</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatDerivativeSGPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Window Size Synchronization</source>
+        <translation>窗口大小同步</translation>
+    </message>
+    <message>
+        <source>Left Window Size</source>
+        <translation>左窗口大小</translation>
+    </message>
+    <message>
+        <source>Right Window Size</source>
+        <translation>右窗口大小</translation>
+    </message>
+    <message>
+        <source>Polynomial Order</source>
+        <translation>多项式阶数</translation>
+    </message>
+    <message>
+        <source>Derivative Order</source>
+        <translation>导数阶数</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatInterpolatePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Label Name</source>
+        <translation>标签名称</translation>
+    </message>
+    <message>
+        <source>Starting Point</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>End Point</source>
+        <translation>终点</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatMSCPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Methods Selection</source>
+        <translation>方法选择</translation>
+    </message>
+    <message>
+        <source>Full MSC</source>
+        <translation>完全 MSC</translation>
+    </message>
+    <message>
+        <source>Common Offset</source>
+        <translation>公共偏移</translation>
+    </message>
+    <message>
+        <source>Common Amplification</source>
+        <translation>公共放大</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatNoisePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Noise Level (Signal %)</source>
+        <translation>噪声水平（信号 %）</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatOSCPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Number of LVs</source>
+        <translation>潜变量数</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+    <message>
+        <source>Wold S</source>
+        <translation>Wold S</translation>
+    </message>
+    <message>
+        <source>DOSC</source>
+        <translation>DOSC</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatQuantileNormPropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Methods Selection</source>
+        <translation>方法选择</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>均值</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+</context>
+<context>
+    <name>pretreatReduceAveragePropertyDlg</name>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Sample/Variable</source>
+        <translation>样本/变量</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Reduction Factor</source>
+        <translation>缩减因子</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,24 @@ ZH = {
     "nu-SVR": "nu-SVR",
     "nu_SVC": "nu-SVC",
     "with Intercept": "含截距",
+    # The pretreatment parameter panels.
+    "=": "=", "Build Calculator": "构建计算器", "Centering Methods": "中心化方法",
+    "Common Amplification": "公共放大", "Common Offset": "公共偏移", "DOSC": "DOSC", "DP Value": "DP 值",
+    "Derivative Order": "导数阶数", "End Point": "终点", "Examples": "示例", "Expression": "表达式",
+    "Full MSC": "完全 MSC", "Gap Size": "间隔大小", "Interquartile Range(IQR)": "四分位距(IQR)",
+    "Intervals": "间隔", "Label Name": "标签名称", "Lambda Value": "Lambda 值", "Lambdal Value": "Lambda 值",
+    "Left Window Size": "左窗口大小", "Maximum Number of Iteration": "最大迭代次数", "Mean": "均值",
+    "Median": "中位数", "Median Absolute Deviation": "中位数绝对偏差", "Min": "最小值", "Noise Level": "噪声水平",
+    "Noise Level (Signal %)": "噪声水平（信号 %）", "None": "无", "Number of LVs": "潜变量数",
+    "Number of Samples as Reference": "参考样本序号", "Number of Segament": "分段长度",
+    "Number of Slack": "松弛量", "Order Difference": "差分阶数", "Parameters Setting.": "参数设置",
+    "Polynomial Order": "多项式阶数", "Range": "极差", "Reduction Factor": "缩减因子",
+    "Right Window Size": "右窗口大小", "Sample/Variable": "样本/变量", "Scaling Methods": "缩放方法",
+    "Segment Size": "分段大小", "Square Standard Deviation": "标准差平方根", "Standard Deviation": "标准差",
+    "Starting Point": "起点", "Target Selection": "目标选择", "Variable": "变量", "WEP Value": "WEP 值",
+    "Window Size Synchronization": "窗口大小同步", "Wold S": "Wold S", "all": "全部",
+    "nGap must be odd": "nGap 必须为奇数", "now nGap must be odd": "此时 nGap 必须为奇数",
+    "now nSeg must be odd": "此时 nSeg 必须为奇数",
 }
 
 ZH_IN = {

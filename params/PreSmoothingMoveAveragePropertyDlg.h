@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QSpinBox;
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+}
+
+// The parameters of the moving average: the left and right window sizes, coupled
+// while "Window Size Synchronization" is checked. Hosts embed mGroupBox; the
+// panel itself is never shown.
+class PreSmoothingMoveAveragePropertyDlg : public QWidget
+{
+    Q_OBJECT
+public:
+    PreSmoothingMoveAveragePropertyDlg(KVB::Interfaces::NodeBase* node, QWidget* parent = nullptr, bool showSync = true);
+
+    // Shows the method's stored defaults and writes them into the command.
+    void setParaDefaultValue();
+
+    KVB::Interfaces::NodeBase* mCommandNode = nullptr;
+    QGroupBox* mGroupBox = nullptr;
+    QCheckBox* mCheckSync = nullptr;
+    QLabel* mLabelLeftWnd = nullptr;
+    QSpinBox* mSpinLeftWnd = nullptr;
+    QLabel* mLabelRightWnd = nullptr;
+    QSpinBox* mSpinRightWnd = nullptr;
+
+signals:
+    // A parameter changed; the command already holds it.
+    void paraChanged();
+
+public slots:
+    // Command to widgets.
+    void getParas();
+    // Widgets to command, once; the widgets then show what the command holds.
+    void setParas();
+    // The window box that sent the change gives its size to the other while synchronised.
+    void synchronizeWndSizeSlot();
+    // Checking the synchronisation gives the left size to the right window.
+    void whetherSynchronizeWndSizeSlot();
+
+private slots:
+    void onValueEdited();
+
+private:
+    bool writeCommand();
+};

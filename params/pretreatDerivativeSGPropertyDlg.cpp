@@ -1,0 +1,163 @@
+#include "params/pretreatDerivativeSGPropertyDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <algorithm>
+
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "params/PretreatPanelSupport.h"
+
+using KVB::Interfaces::NodeCommandPretreatDerivativeSG;
+using S = PretreatPanelSupport;
+
+pretreatDerivativeSGPropertyDlg::pretreatDerivativeSGPropertyDlg(KVB::Interfaces::NodeBase* node, QWidget* parent, bool showSync)
+    : QDialog(), mCommandNode(node)
+{
+    Q_UNUSED(parent);
+    mGroupBox = S::makeGroupBox(this, tr("Parameters Setting."));
+    QGridLayout* grid = S::fourColumnGrid(mGroupBox);
+    mCheckSync = new QCheckBox(tr("Window Size Synchronization"), mGroupBox);
+    mCheckSync->setChecked(true);
+    auto* syncRow = new QHBoxLayout;
+    syncRow->addWidget(mCheckSync);
+    grid->addLayout(syncRow, 0, 0, 1, 4);
+    mLabelLeftWnd = new QLabel(tr("Left Window Size"), mGroupBox);
+    mSpinLeftWnd = new QSpinBox(mGroupBox);
+    mLabelRightWnd = new QLabel(tr("Right Window Size"), mGroupBox);
+    mSpinRightWnd = new QSpinBox(mGroupBox);
+    mLabelPolyOrder = new QLabel(tr("Polynomial Order"), mGroupBox);
+    mSpinPolyOrder = new QSpinBox(mGroupBox);
+    grid->addWidget(mLabelLeftWnd, 1, 0);
+    grid->addWidget(mSpinLeftWnd, 1, 1);
+    grid->addWidget(mLabelRightWnd, 1, 2);
+    grid->addWidget(mSpinRightWnd, 1, 3);
+    grid->addWidget(mLabelPolyOrder, 2, 0);
+    grid->addWidget(mSpinPolyOrder, 2, 1);
+    mLabelDerivOrder = new QLabel(tr("Derivative Order"), mGroupBox);
+    mSpinDerivOrder = new QSpinBox(mGroupBox);
+    grid->addWidget(mLabelDerivOrder, 2, 2);
+    grid->addWidget(mSpinDerivOrder, 2, 3);
+
+    const auto& table = NodeCommandPretreatDerivativeSG::table();
+    S::setDeclaredRange(mSpinLeftWnd, table, "LeftWnd");
+    S::setDeclaredRange(mSpinRightWnd, table, "RightWnd");
+    S::setDeclaredRange(mSpinPolyOrder, table, "PolyOrder");
+    S::setDeclaredRange(mSpinDerivOrder, table, "DerivOrder");
+
+    getParas();
+
+    connect(mSpinLeftWnd, qOverload<int>(&QSpinBox::valueChanged), this, &pretreatDerivativeSGPropertyDlg::onValueEdited);
+    connect(mSpinRightWnd, qOverload<int>(&QSpinBox::valueChanged), this, &pretreatDerivativeSGPropertyDlg::onValueEdited);
+    connect(mSpinPolyOrder, qOverload<int>(&QSpinBox::valueChanged), this, &pretreatDerivativeSGPropertyDlg::onValueEdited);
+    connect(mSpinDerivOrder, qOverload<int>(&QSpinBox::valueChanged), this, &pretreatDerivativeSGPropertyDlg::onValueEdited);
+    connect(mCheckSync, &QCheckBox::stateChanged, this, &pretreatDerivativeSGPropertyDlg::whetherSynchronizeWndSizeSlot);
+
+    if (!showSync)
+        mCheckSync->hide();
+}
+
+void pretreatDerivativeSGPropertyDlg::getParas()
+{
+    auto* cmd = qobject_cast<NodeCommandPretreatDerivativeSG*>(mCommandNode);
+    if (!cmd)
+        return;
+    S::setQuietly(mSpinLeftWnd, cmd->getLeftWnd());
+    S::setQuietly(mSpinRightWnd, cmd->getRightWnd());
+    // Limits in force never hide what the command holds.
+    if (m_polyLimited)
+        S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(),
+                           std::max(cmd->getLeftWnd() + cmd->getRightWnd() - 1, cmd->getPolyOrder()));
+    S::setQuietly(mSpinPolyOrder, cmd->getPolyOrder());
+    if (m_derivLimited)
+        S::setRangeQuietly(mSpinDerivOrder, mSpinDerivOrder->minimum(),
+                           std::max(std::min(cmd->getPolyOrder(), 3), cmd->getDerivOrder()));
+    S::setQuietly(mSpinDerivOrder, cmd->getDerivOrder());
+}
+
+bool pretreatDerivativeSGPropertyDlg::writeCommand()
+{
+    auto* cmd = qobject_cast<NodeCommandPretreatDerivativeSG*>(mCommandNode);
+    if (!cmd)
+        return false;
+    const bool taken = cmd->setParm(mSpinLeftWnd->value(), mSpinRightWnd->value(), mSpinPolyOrder->value(),
+                                    mSpinDerivOrder->value());
+    getParas();
+    return taken;
+}
+
+void pretreatDerivativeSGPropertyDlg::setParas()
+{
+    writeCommand();
+}
+
+void pretreatDerivativeSGPropertyDlg::synchronizeWndSizeSlot()
+{
+    if (!mCheckSync->isChecked())
+        return;
+    if (sender() == mSpinLeftWnd)
+        S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
+    else if (sender() == mSpinRightWnd)
+        S::setQuietly(mSpinLeftWnd, mSpinRightWnd->value());
+}
+
+void pretreatDerivativeSGPropertyDlg::whetherSynchronizeWndSizeSlot()
+{
+    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+        return;
+    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
+    doWhenParaWndSizeChanged();
+    if (writeCommand() || !mCommandNode)
+        emit paraChanged();
+}
+
+void pretreatDerivativeSGPropertyDlg::doWhenParaWndSizeChanged()
+{
+    m_polyLimited = true;
+    const int before = mSpinPolyOrder->value();
+    S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(), mSpinLeftWnd->value() + mSpinRightWnd->value() - 1);
+    if (mSpinPolyOrder->value() != before)
+        doWhenParaDegreeChanged();
+}
+
+void pretreatDerivativeSGPropertyDlg::doWhenParaDegreeChanged()
+{
+    m_derivLimited = true;
+    S::setRangeQuietly(mSpinDerivOrder, mSpinDerivOrder->minimum(), std::min(mSpinPolyOrder->value(), 3));
+}
+
+void pretreatDerivativeSGPropertyDlg::onValueEdited()
+{
+    // The panel's own couplings first, then one write.
+    const QObject* from = sender();
+    if (from == mSpinLeftWnd || from == mSpinRightWnd) {
+        synchronizeWndSizeSlot();
+        doWhenParaWndSizeChanged();
+    } else if (from == mSpinPolyOrder) {
+        doWhenParaDegreeChanged();
+    }
+    if (writeCommand() || !mCommandNode)
+        emit paraChanged();
+}
+
+void pretreatDerivativeSGPropertyDlg::setParaDefaultValue()
+{
+    auto* rec = NodeCommandPretreatDerivativeSG::defaultRecord();
+    if (!rec)
+        return;
+    // Synchronised windows cannot differ: the stored right size wins, as the
+    // left one is set first and the right one follows.
+    const int right = rec->getRightWnd();
+    S::setQuietly(mSpinLeftWnd, mCheckSync->isChecked() ? right : rec->getLeftWnd());
+    S::setQuietly(mSpinRightWnd, right);
+    doWhenParaWndSizeChanged();
+    S::setQuietly(mSpinPolyOrder, rec->getPolyOrder());
+    doWhenParaDegreeChanged();
+    S::setQuietly(mSpinDerivOrder, rec->getDerivOrder());
+    writeCommand();
+    emit paraChanged();
+}
