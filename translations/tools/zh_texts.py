@@ -391,6 +391,17 @@ ZH = {
     "The file holds no numeric matrix that can be imported.": "该文件中没有可导入的数值矩阵。",
     "row %1 of the dependent variable \"%2\" is %3; only finite values can be processed.":
         "因变量“%2”的第 %1 行为 %3；只能处理有限数值。",
+    # Background runners
+    "Batch Running Information": "批处理运行信息",
+    "Start": "开始",
+    "Pause": "暂停",
+    "Continue": "继续",
+    "Canceling...": "正在取消...",
+    "Data not Matched with the Model!": "数据与模型不匹配！",
+    "New Samples Prediction": "新样本预测",
+    "Model transfer is not available yet.": "模型传递尚不可用。",
+    "Parameter optimisation is not available yet.": "参数优化尚不可用。",
+    "Applying a model to new samples is not available yet.": "将模型应用于新样本尚不可用。",
 }
 
 ZH_IN = {
