@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 
+#include "batch/BatchTreatmentDlg.h"
 #include "import/ImportFormatRegistry.h"
 #include "import/ImportLauncher.h"
 #include "project/ProjectController.h"
@@ -51,6 +52,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotTypeDlg.h"
 #include "plot2d/PlotTypeScatterDlg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeProject.h"
 #include "import/loadDataFromASCIIDlg.h"
@@ -604,17 +606,24 @@ bool MainWindowNew::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretreat* p
 {
     if (!matrixOrg || !pretreat)
         return false;
-    std::unique_ptr<NodeBase> clone(matrixOrg->Clone());
-    auto* copy = qobject_cast<NodeMatrix*>(clone.get());
-    if (!copy)
+    // The command runs in the background runner as a batch of one, on a copy
+    // of its own: the batch treats a copy of the matrix, which it hands back.
+    NodeBatchTreatment batch(pretreat->GetName());
+    std::unique_ptr<NodeBase> command(pretreat->Clone());
+    if (!command || !batch.PushBackChildNode(command.get()))
         return false;
-    const QMetaObject::Connection c = connect(pretreat, &NodeBase::reportMsg, this, &MainWindowNew::onReportMsg);
-    const int result = pretreat->Apply2Matrix(copy, yNames, false, KVB_OrvaneDLL_Control_Data(false, false));
+    command.release();
+    const QMetaObject::Connection c = connect(&batch, &NodeBase::reportMsg, this, &MainWindowNew::onReportMsg);
+    NodeBase* out = nullptr;
+    BatchTreatmentDlg runner(&batch, &out, matrixOrg, false, nullptr, nullptr, nullptr, nullptr, yNames, false, true,
+                             true, this);
+    runner.exec();
     disconnect(c);
-    if (result != 0)
+    std::unique_ptr<NodeBase> made(out);
+    if (runner.result != 0 || !qobject_cast<NodeMatrix*>(made.get()))
         return false;
     m_treeModel->beginResetModel();
-    m_project->PushBackChildNode(clone.release());
+    m_project->PushBackChildNode(made.release());
     m_treeModel->endResetModel();
     m_projectPane->treeView()->collapse_expand_item();
     return true;

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BatchRunnerBase</name>
+    <message>
+        <source>Batch Running Information</source>
+        <translation>批处理运行信息</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model!</source>
+        <translation>数据与模型不匹配！</translation>
+    </message>
+</context>
+<context>
+    <name>BatchTreatment4NewSampleDlg</name>
+    <message>
+        <source>New Samples Prediction</source>
+        <translation>新样本预测</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithNotDisappearMenu</name>
     <message>
         <source>Dependent Variable y Selection</source>

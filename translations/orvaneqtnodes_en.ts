@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KVB::Interfaces::NodeBatchTreatment</name>
+    <message>
+        <source>Model transfer is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter optimisation is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
+    <message>
+        <source>Applying a model to new samples is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model transfer is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeCommand</name>
     <message>
         <source>%1: this entry is a group of methods, not a method.</source>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KVB::Interfaces::NodeBatchTreatment</name>
+    <message>
+        <source>Model transfer is not available yet.</source>
+        <translation>模型传递尚不可用。</translation>
+    </message>
+    <message>
+        <source>Parameter optimisation is not available yet.</source>
+        <translation>参数优化尚不可用。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
+    <message>
+        <source>Applying a model to new samples is not available yet.</source>
+        <translation>将模型应用于新样本尚不可用。</translation>
+    </message>
+    <message>
+        <source>Model transfer is not available yet.</source>
+        <translation>模型传递尚不可用。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeCommand</name>
     <message>
         <source>%1: this entry is a group of methods, not a method.</source>

@@ -386,9 +386,31 @@ void TestMainWindow::startFileRestoresStepPages()
     QVERIFY(!buttons.last()->isVisible());
 }
 
+namespace {
+// Counts the background runner windows shown while it is installed.
+class RunnerWatch : public QObject
+{
+public:
+    RunnerWatch() { qApp->installEventFilter(this); }
+    ~RunnerWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("BatchTreatmentDlg"))
+            ++shown;
+        return false;
+    }
+};
+} // namespace
+
+// The pretreatment runs in the background runner, and the copy it adds
+// belongs to the GUI thread.
 void TestMainWindow::applyPretreatmentAddsACopy()
 {
     MainWindowNew w;
+    RunnerWatch runner;
     arma::mat values = {{1, 2, 3, 4}, {2, 4, 6, 9}, {0, 1, 0, 1}};
     auto* source = new NodeMatrix(QStringLiteral("raw"), values, true, true, w.project());
     const arma::mat before = *source->getMat();
@@ -396,9 +418,11 @@ void TestMainWindow::applyPretreatmentAddsACopy()
 
     NodeCommandPretreatSNV snv(QStringLiteral("SNV"));
     QVERIFY(w.applayPretreat(source, &snv));
+    QCOMPARE(runner.shown, 1);
     QCOMPARE(w.project()->GetChildren().size(), children + 1);
     auto* copy = qobject_cast<NodeMatrix*>(w.project()->GetChildren().last());
     QVERIFY(copy && copy != source);
+    QCOMPARE(copy->thread(), w.thread());
     QVERIFY(arma::approx_equal(*source->getMat(), before, "absdiff", 0.0));
     QCOMPARE(copy->getRowGUIDs(), source->getRowGUIDs());
     // Each row of the copy now has mean 0 and standard deviation 1.

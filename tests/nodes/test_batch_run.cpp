@@ -10,6 +10,9 @@
 
 #include "nodes/core/Msg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/models/NodeModelTransfer.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/ReportMsg.h"
 #include "TestFixtures.h"
@@ -152,6 +155,42 @@ private slots:
 
 private:
     std::unique_ptr<NodeMatrix> m_data;
+
+    // The entry points that later methods fill: a clear failure with one
+    // message and no node; the runner's nodes are known to the factory, so
+    // they clone and read back as themselves.
+    void transferAndOptimisationNotYetAvailable()
+    {
+        NodeBatchTreatment batch;
+        QSignalSpy messages(&batch, &NodeBase::reportMsg);
+        NodeBase* out = reinterpret_cast<NodeBase*>(&batch);
+        QCOMPARE(batch.ModelTransfer(out, m_data.get(), true, nullptr, nullptr, nullptr, nullptr, {},
+                                     KVB_OrvaneDLL_Control_Data()), -1);
+        QVERIFY(!out);
+        QCOMPARE(batch.doPSO(KVB_OrvaneDLL_Control_Data()), -1);
+        QCOMPARE(messages.count(), 2);
+
+        NodeBatchTreatment4NewSample runner;
+        QSignalSpy runnerMessages(&runner, &NodeBase::reportMsg);
+        NodeModel model;
+        NodeModelTransfer transfer;
+        out = reinterpret_cast<NodeBase*>(&batch);
+        QCOMPARE(runner.Apply2Matrix(&model, &batch, out, m_data.get(), true, {}, KVB_OrvaneDLL_Control_Data()), -1);
+        QVERIFY(!out);
+        QCOMPARE(runner.ModelTransfer(&transfer, &batch, out, m_data.get(), true, {}, KVB_OrvaneDLL_Control_Data()),
+                 -1);
+        QCOMPARE(runnerMessages.count(), 2);
+
+        for (NodeBase* node : {static_cast<NodeBase*>(&runner), static_cast<NodeBase*>(&transfer)}) {
+            std::unique_ptr<NodeBase> made(NodeFactrory::CreateNode(node->GetNodeType()));
+            QVERIFY(made);
+            QCOMPARE(made->metaObject(), node->metaObject());
+            std::unique_ptr<NodeBase> copy(node->Clone());
+            QCOMPARE(copy->metaObject(), node->metaObject());
+        }
+        QVERIFY(NodeBatchTreatment::isModelTransferCommandType(0x61400));
+        QVERIFY(!NodeBatchTreatment::isModelTransferCommandType(0x61500));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBatchRun)

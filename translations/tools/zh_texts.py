@@ -493,6 +493,17 @@ ZH = {
     "Window Size Synchronization": "窗口大小同步", "Wold S": "Wold S", "all": "全部",
     "nGap must be odd": "nGap 必须为奇数", "now nGap must be odd": "此时 nGap 必须为奇数",
     "now nSeg must be odd": "此时 nSeg 必须为奇数",
+    # Background runners
+    "Batch Running Information": "批处理运行信息",
+    "Start": "开始",
+    "Pause": "暂停",
+    "Continue": "继续",
+    "Canceling...": "正在取消...",
+    "Data not Matched with the Model!": "数据与模型不匹配！",
+    "New Samples Prediction": "新样本预测",
+    "Model transfer is not available yet.": "模型传递尚不可用。",
+    "Parameter optimisation is not available yet.": "参数优化尚不可用。",
+    "Applying a model to new samples is not available yet.": "将模型应用于新样本尚不可用。",
 }
 
 ZH_IN = {

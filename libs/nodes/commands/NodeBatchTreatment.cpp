@@ -29,6 +29,20 @@ bool NodeBatchTreatment::isModelCommandType(int type)
     return type >= 0x20000 && type <= 0x2ffff && (type & 0xff) == 0;
 }
 
+bool NodeBatchTreatment::isModelTransferCommandType(int type)
+{
+    switch (type) {
+    case NodeType::CommandTransfer1:
+    case NodeType::CommandTransfer2:
+    case NodeType::CommandTransfer3:
+    case NodeType::CommandTransfer4:
+    case NodeType::CommandModelUpdate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int NodeBatchTreatment::getGetModelNum() const
 {
     const QList<NodeBase*>& children = GetChildren();
@@ -79,6 +93,30 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
             emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
     }
     return code;
+}
+
+int NodeBatchTreatment::ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
+                                      NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
+                                      const KVB_OrvaneDLL_Control_Data& control)
+{
+    Q_UNUSED(x)
+    Q_UNUSED(flag)
+    Q_UNUSED(m2)
+    Q_UNUSED(m3)
+    Q_UNUSED(validation)
+    Q_UNUSED(prediction)
+    Q_UNUSED(yNames)
+    Q_UNUSED(control)
+    out = nullptr;
+    emit reportMsg(QSharedPointer<Msg>::create(tr("Model transfer is not available yet."), 0, 0));
+    return -1;
+}
+
+int NodeBatchTreatment::doPSO(const KVB_OrvaneDLL_Control_Data& control)
+{
+    Q_UNUSED(control)
+    emit reportMsg(QSharedPointer<Msg>::create(tr("Parameter optimisation is not available yet."), 0, 0));
+    return -1;
 }
 
 int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,

@@ -38,6 +38,9 @@ public:
 
     // Model commands carry the type codes 0x2xx00.
     static bool isModelCommandType(int type);
+    // The model-transfer and model-update commands (0x61100 to 0x61400,
+    // 0x62100): a batch holding one of them alone runs as a model transfer.
+    static bool isModelTransferCommandType(int type);
 
     // Runs the batch on the data matrix x, on the caller's thread (the
     // background runner calls it on its worker thread): every command in
@@ -57,6 +60,18 @@ public:
     virtual int Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
                              NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                              const KVB_OrvaneDLL_Control_Data& control);
+
+    // Runs the batch's only method, a model-transfer command, with the same
+    // arguments as Apply2Matrix (m2: the second instrument's spectra). No
+    // transfer method exists yet: returns -1 with a message, out stays null.
+    virtual int ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
+                              NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
+                              const KVB_OrvaneDLL_Control_Data& control);
+
+    // Runs the parameter optimisation or method recommendation of the
+    // workflow step node that is the batch's only child; the results stay in
+    // that step node. Not available yet: returns -1 with a message.
+    virtual int doPSO(const KVB_OrvaneDLL_Control_Data& control);
 
 private:
     int runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,

@@ -26,6 +26,17 @@ constexpr int FolderCustomPlots = 0x10f;
 constexpr int FavoriteEntry = 0x10d1;      // an entry of the favourites folder that refers to a node
 
 constexpr int BatchTreatment = 0x1005;
+constexpr int BatchTreatment4NewSample = 0x1006;   // applies a model and its batch to new samples
+
+// A model-transfer node: a model carried over to a second instrument.
+constexpr int ModelTransfer = 0x610000;
+// Model-transfer and model-update commands; a batch whose only method is one
+// of them runs as a model transfer.
+constexpr int CommandTransfer1 = 0x61100;
+constexpr int CommandTransfer2 = 0x61200;
+constexpr int CommandTransfer3 = 0x61300;
+constexpr int CommandTransfer4 = 0x61400;
+constexpr int CommandModelUpdate = 0x62100;
 
 // Matrices, sets and plots (0x2xx).
 constexpr int Matrix = 0x200;

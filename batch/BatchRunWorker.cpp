@@ -1,0 +1,80 @@
+#include "batch/BatchRunWorker.h"
+
+#include <QDebug>
+#include <QThread>
+
+#include <exception>
+#include <new>
+
+#include "nodes/core/NodeBase.h"
+
+using KVB::Interfaces::NodeBase;
+
+BatchRunWorker::BatchRunWorker(NodeBase** out, QThread* home, const char* name)
+    : QObject(nullptr), m_out(out), m_home(home), m_name(name)
+{
+}
+
+BatchRunWorker::~BatchRunWorker()
+{
+    qDebug().noquote() << QStringLiteral("~%1(); result = %2").arg(QLatin1String(m_name)).arg(result);
+}
+
+void BatchRunWorker::doWork()
+{
+    result = -1;
+    try {
+        result = compute();
+    } catch (const std::bad_alloc&) {
+        result = -4;
+    } catch (const std::exception& e) {
+        result = -1;
+        qDebug().noquote() << QStringLiteral("KVB >>> exception in %1():  %2")
+                                  .arg(QStringLiteral("%1::doWork").arg(QLatin1String(m_name)),
+                                       QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        result = -1;
+    }
+    settleResult();
+    emit resultReady(result);
+}
+
+void BatchRunWorker::settleResult()
+{
+    if (!m_out || !*m_out)
+        return;
+    NodeBase* node = *m_out;
+    if (result != 0) {
+        // A failed or cancelled run hands nothing over: a node it left in the
+        // slot that belongs to no tree is half built, and nobody else would
+        // free it.
+        if (!node->GetParent()) {
+            delete node;
+            *m_out = nullptr;
+        }
+        return;
+    }
+    // Made on this thread: the tree and its views live on the dialog's.
+    if (m_home && node->thread() == QThread::currentThread()) {
+        const QList<NodeBase*> all = node->GetChildrenAll();
+        node->moveToThread(m_home);
+        for (NodeBase* child : all)
+            if (child->thread() == QThread::currentThread())
+                child->moveToThread(m_home);
+    }
+}
+
+void BatchRunWorker::onPause()
+{
+    control.setPause(true);
+}
+
+void BatchRunWorker::onContinue()
+{
+    control.setPause(false);
+}
+
+void BatchRunWorker::onCancel()
+{
+    control.setCancel(true);
+}

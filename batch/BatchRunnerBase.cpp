@@ -1,0 +1,375 @@
+#include "batch/BatchRunnerBase.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_layout.h>
+#include <qwt_plot_magnifier.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
+
+#include "batch/BatchRunWorker.h"
+#include "nodes/core/NodeBase.h"
+#include "plot2d/QwtPickerPopMenu.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+
+using KVB::Interfaces::Msg;
+using KVB::Interfaces::NodeBase;
+
+BatchRunnerBase::BatchRunnerBase(bool showTracePlot, bool showStartButton, QWidget* parent)
+    : QDialog(parent),
+      m_colors{QColor(Qt::red), QColor(Qt::blue), QColor(Qt::darkGreen), QColor(Qt::black), QColor(Qt::darkCyan)},
+      m_showTracePlot(showTracePlot),
+      m_showStart(showStartButton)
+{
+    buildUi();
+    setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    m_messages = new QStringListModel(this);
+    m_list->setModel(m_messages);
+    setButtons(true, false, false, false);
+    m_drainTimer.setInterval(DrainIntervalMs);
+    connect(&m_drainTimer, &QTimer::timeout, this, &BatchRunnerBase::drainFeed);
+}
+
+BatchRunnerBase::~BatchRunnerBase()
+{
+    for (const QMetaObject::Connection& c : m_listening)
+        disconnect(c);
+    stopThread();
+}
+
+void BatchRunnerBase::stopThread()
+{
+    if (!m_thread.isRunning())
+        return;
+    // A computation still running is asked to stop and waited for; it
+    // polls the cancel flag, and killing the thread would leave its nodes
+    // and locks half-way.
+    if (m_running)
+        emit aboutToClose();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void BatchRunnerBase::buildUi()
+{
+    setObjectName(QStringLiteral("BatchRunnerBase"));
+    resize(600, 300);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setOpaqueResize(false);
+    splitter->setChildrenCollapsible(false);
+    m_plot = new QwtPlot(splitter);
+    m_plot->setObjectName(QStringLiteral("m_qwtPlot"));
+    m_list = new QListView(splitter);
+    m_list->setObjectName(QStringLiteral("listViewMsg"));
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    splitter->addWidget(m_plot);
+    splitter->addWidget(m_list);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
+
+    auto* buttons = new QHBoxLayout;
+    m_start = new QPushButton(this);
+    m_start->setObjectName(QStringLiteral("pushButtonStart"));
+    m_pause = new QPushButton(this);
+    m_pause->setObjectName(QStringLiteral("pushButtonPause"));
+    m_continue = new QPushButton(this);
+    m_continue->setObjectName(QStringLiteral("pushButtonContinue"));
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("pushButtonCancel"));
+    for (QPushButton* b : {m_start, m_pause, m_continue, m_cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setValue(0);
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setTextVisible(true);
+    m_progress->setOrientation(Qt::Horizontal);
+    layout->addWidget(m_progress);
+
+    connect(m_start, &QPushButton::clicked, this, &BatchRunnerBase::on_pushButtonStart_clicked);
+    connect(m_pause, &QPushButton::clicked, this, &BatchRunnerBase::on_pushButtonPause_clicked);
+    connect(m_continue, &QPushButton::clicked, this, &BatchRunnerBase::on_pushButtonContinue_clicked);
+    connect(m_cancel, &QPushButton::clicked, this, &BatchRunnerBase::on_pushButtonCancel_clicked);
+
+    setupPlot();
+    m_plot->setVisible(m_showTracePlot);
+    m_start->setVisible(m_showStart);
+    retranslateUi(this);
+}
+
+void BatchRunnerBase::setupPlot()
+{
+    auto* canvas = new QwtPlotCanvas;
+    canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
+    canvas->setLineWidth(1);
+    QPalette white = canvas->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    canvas->setPalette(white);
+    m_plot->setCanvas(canvas);
+    m_plot->setMinimumSize(120, 80);
+    m_plot->setCanvasBackground(Qt::white);
+    QPalette plotPalette = m_plot->palette();
+    plotPalette.setColor(QPalette::Window, Qt::white);
+    m_plot->setPalette(plotPalette);
+    m_plot->setAutoFillBackground(true);
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        if (QwtScaleWidget* w = m_plot->axisWidget(axis))
+            w->setMargin(0);
+        if (QwtScaleDraw* d = m_plot->axisScaleDraw(axis))
+            d->enableComponent(QwtAbstractScaleDraw::Backbone, false);
+    }
+    m_plot->plotLayout()->setAlignCanvasToScales(true);
+    m_plot->setAutoReplot(false);
+    auto* grid = new QwtPlotGrid;
+    grid->setMajorPen(QPen(Qt::gray, 0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+    grid->attach(m_plot);
+    m_zoomer = new QwtPlotZoomerEx(m_plot->canvas(), true);
+    auto* panner = new QwtPlotPanner(m_plot->canvas());
+    panner->setMouseButton(Qt::LeftButton, Qt::ControlModifier);
+    new QwtPlotMagnifier(m_plot->canvas());
+    new QwtPickerPopMenu(m_plot);
+}
+
+void BatchRunnerBase::retranslateUi(QWidget* dialog)
+{
+    dialog->setWindowTitle(tr("Batch Running Information"));
+    m_start->setText(tr("Start"));
+    m_pause->setText(tr("Pause"));
+    m_continue->setText(tr("Continue"));
+    m_cancel->setText(tr("Cancel"));
+}
+
+void BatchRunnerBase::setButtons(bool start, bool pause, bool cont, bool cancel)
+{
+    m_start->setEnabled(start);
+    m_pause->setEnabled(pause);
+    m_continue->setEnabled(cont);
+    m_cancel->setEnabled(cancel);
+}
+
+void BatchRunnerBase::listenTo(NodeBase* node)
+{
+    if (!node)
+        return;
+    // Direct: the record is copied on the reporting thread, while it is
+    // still what the computation meant.
+    m_listening << connect(node, &NodeBase::reportMsg, node, [this](QSharedPointer<Msg> msg) {
+        if (msg)
+            m_feed.postMessage(msg->text());
+    }, Qt::DirectConnection);
+    m_listening << connect(node, &NodeBase::reportMsg2, node, [this](const KVB_OrvaneDLL_CallBackFun_Data* record) {
+        if (record)
+            m_feed.postProgress(*record);
+    }, Qt::DirectConnection);
+}
+
+void BatchRunnerBase::on_pushButtonStart_clicked()
+{
+    // A thread left over from a run that ended is stopped the cooperative way.
+    stopThread();
+    BatchRunWorker* worker = makeWorker();
+    worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    connect(this, &BatchRunnerBase::operate, worker, &BatchRunWorker::doWork, Qt::UniqueConnection);
+    const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+    connect(m_pause, &QPushButton::clicked, worker, &BatchRunWorker::onPause, direct);
+    connect(m_continue, &QPushButton::clicked, worker, &BatchRunWorker::onContinue, direct);
+    connect(m_cancel, &QPushButton::clicked, worker, &BatchRunWorker::onCancel, direct);
+    connect(this, &BatchRunnerBase::aboutToClose, worker, &BatchRunWorker::onCancel, direct);
+    connect(worker, &BatchRunWorker::resultReady, this, &BatchRunnerBase::handleResults, Qt::UniqueConnection);
+    connect(worker, &BatchRunWorker::resultReady, &m_thread, &QThread::quit, Qt::UniqueConnection);
+    m_running = true;
+    m_thread.start(QThread::InheritPriority);
+    m_drainTimer.start();
+    emit operate();
+    // The run's own "operate" connection is the only one: a later run makes
+    // a new worker.
+    disconnect(this, &BatchRunnerBase::operate, worker, &BatchRunWorker::doWork);
+    setButtons(false, true, false, true);
+}
+
+void BatchRunnerBase::on_pushButtonPause_clicked()
+{
+    setButtons(false, false, true, true);
+}
+
+void BatchRunnerBase::on_pushButtonContinue_clicked()
+{
+    setButtons(false, true, false, true);
+}
+
+void BatchRunnerBase::on_pushButtonCancel_clicked()
+{
+    m_cancelRequested = true;
+    setButtons(false, false, false, false);
+    appendLine(tr("Canceling..."), false);
+    emit aboutToClose();
+}
+
+void BatchRunnerBase::reject()
+{
+    m_cancelRequested = true;
+    emit aboutToClose();
+    // Without a run there is nothing to wait for.
+    if (!m_running)
+        QDialog::reject();
+}
+
+void BatchRunnerBase::closeEvent(QCloseEvent* event)
+{
+    if (m_running) {
+        on_pushButtonCancel_clicked();
+        event->ignore();
+        return;
+    }
+    m_cancelRequested = true;
+    QDialog::closeEvent(event);
+}
+
+void BatchRunnerBase::handleResults(int code)
+{
+    m_running = false;
+    m_drainTimer.stop();
+    drainFeed();
+    result = code;
+    if (code == -4)
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
+    else if (code == -2 && m_warnMismatch)
+        QMessageBox::warning(nullptr, tr("Warning!"), tr("Data not Matched with the Model!"));
+    if (m_cancelRequested) {
+        QDialog::reject();
+    } else {
+        QDialog::accept();
+    }
+}
+
+bool BatchRunnerBase::acceptsStep(int)
+{
+    return true;
+}
+
+void BatchRunnerBase::onReportMsg(QSharedPointer<Msg> msg)
+{
+    if (msg)
+        appendLine(msg->text(), true);
+}
+
+void BatchRunnerBase::onReportMsg2(const KVB_OrvaneDLL_CallBackFun_Data* msg)
+{
+    if (!msg || !acceptsStep(msg->currentStep))
+        return;
+    QStringList lines = m_messages->stringList();
+    applyLine(lines, QString::fromStdString(msg->message), msg->overwriteLastLine);
+    finishLines(lines);
+    showRecord(*msg);
+}
+
+void BatchRunnerBase::drainFeed()
+{
+    std::vector<RunnerFeed::Item> items = m_feed.take();
+    if (items.empty())
+        return;
+    QStringList lines = m_messages->stringList();
+    QSharedPointer<const KVB_OrvaneDLL_CallBackFun_Data> newest;
+    for (RunnerFeed::Item& item : items) {
+        if (!item.isProgress) {
+            applyLine(lines, item.text, false);
+            continue;
+        }
+        if (!acceptsStep(item.current))
+            continue;
+        applyLine(lines, item.text, item.overwrite);
+        if (item.record)
+            newest = item.record;
+    }
+    finishLines(lines);
+    if (newest)
+        showRecord(*newest);
+}
+
+void BatchRunnerBase::applyLine(QStringList& lines, const QString& text, bool overwrite) const
+{
+    if (lines.isEmpty()) {
+        lines << text;
+    } else if (overwrite) {
+        lines.last() = text;
+    } else {
+        if (lines.size() >= MaxLines)
+            lines.removeFirst();
+        lines << text;
+    }
+}
+
+void BatchRunnerBase::finishLines(const QStringList& lines)
+{
+    m_messages->setStringList(lines);
+    if (!lines.isEmpty())
+        m_list->setCurrentIndex(m_messages->index(lines.size() - 1));
+}
+
+void BatchRunnerBase::appendLine(const QString& text, bool removeOldest)
+{
+    QStringList lines = m_messages->stringList();
+    if (removeOldest && lines.size() >= MaxLines)
+        lines.removeFirst();
+    lines << text;
+    finishLines(lines);
+}
+
+void BatchRunnerBase::showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record)
+{
+    // A computation reports a positive total; a record without one moves
+    // nothing.
+    if (record.totalSteps > 0) {
+        const qint64 percent = qint64(record.currentStep) * 100 / record.totalSteps;
+        m_progress->setValue(int(qBound<qint64>(0, percent, 100)));
+    }
+    if (!m_showTracePlot)
+        return;
+    const auto it = record.series.find("Trace");
+    if (it == record.series.end() || !it->second)
+        return;
+    m_plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
+    m_plot->replot();
+    const arma::mat& trace = *it->second;
+    const int n = record.currentStep;
+    // A series shorter than the step count draws nothing for this record.
+    if (n < 1 || trace.n_rows < arma::uword(n))
+        return;
+    QVector<double> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = i + 1;
+    for (arma::uword c = 0; c < trace.n_cols; ++c) {
+        QVector<double> y(n);
+        for (int i = 0; i < n; ++i)
+            y[i] = trace(arma::uword(i), c);
+        auto* curve = new QwtPlotCurve(QString());
+        curve->setPen(m_colors.at(int(c % arma::uword(m_colors.size()))), 1, Qt::SolidLine);
+        curve->setStyle(QwtPlotCurve::Lines);
+        curve->setSamples(x, y);
+        curve->attach(m_plot);
+    }
+    m_plot->setAxisAutoScale(QwtPlot::xBottom);
+    m_plot->setAxisAutoScale(QwtPlot::yLeft);
+    m_zoomer->setZoomBase(true);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QList>
+#include <QSharedPointer>
+#include <QThread>
+#include <QTimer>
+
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
+#include "batch/RunnerFeed.h"
+#include "nodes/core/Msg.h"
+
+class QListView;
+class QProgressBar;
+class QPushButton;
+class QStringListModel;
+class QwtPlot;
+class QwtPlotZoomerEx;
+class BatchRunWorker;
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+}
+}
+
+// What the two background runners share: the window (trace plot, message
+// list, Start/Pause/Continue/Cancel, progress bar), the worker thread and
+// the life of one run.
+//
+// A run: the dialog moves a fresh worker to its thread and starts it; the
+// node's messages and progress records are copied into the feed on the
+// worker thread and shown by the GUI thread on a timer, at most one batch
+// per tick; the worker's result ends the run, and the dialog closes rejected
+// when the user cancelled, else accepted. The dialog never stops the thread
+// by force: Cancel and closing set the computation's cancel flag, and the
+// dialog waits for the computation to return.
+class BatchRunnerBase : public QDialog
+{
+    Q_OBJECT
+public:
+    ~BatchRunnerBase() override;
+
+    // The code of the last run: -1 until a run has reported.
+    int result = -1;
+
+    // How often the GUI thread takes what the computation reported.
+    static constexpr int DrainIntervalMs = 40;
+    // Lines the message list keeps at most.
+    static constexpr int MaxLines = 101;
+
+    bool isRunning() const { return m_running; }
+
+public slots:
+    void on_pushButtonStart_clicked();
+    void on_pushButtonPause_clicked();
+    void on_pushButtonContinue_clicked();
+    virtual void on_pushButtonCancel_clicked();
+    virtual void handleResults(int result);
+    // Called on the GUI thread; the node's own reports reach the dialog
+    // through the feed.
+    void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
+    void onReportMsg2(const KVB_OrvaneDLL_CallBackFun_Data* msg);
+    void retranslateUi(QWidget* dialog);
+
+    void reject() override;
+
+signals:
+    void operate();
+    void aboutToClose();
+
+protected:
+    BatchRunnerBase(bool showTracePlot, bool showStartButton, QWidget* parent);
+
+    // Builds the worker of a new run (no parent; moved to the thread here).
+    virtual BatchRunWorker* makeWorker() = 0;
+    // Whether a progress record of that step is shown at all.
+    virtual bool acceptsStep(int currentStep);
+
+    void closeEvent(QCloseEvent* event) override;
+
+    // Relays a node's reports into the feed, on whatever thread it reports.
+    void listenTo(KVB::Interfaces::NodeBase* node);
+    // Shows what the feed gathered so far.
+    void drainFeed();
+    void appendLine(const QString& text, bool removeOldest);
+
+    bool m_cancelRequested = false;
+    // Whether a run ending in -2 (data not matching the model) is told.
+    bool m_warnMismatch = false;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_pause = nullptr;
+    QPushButton* m_continue = nullptr;
+    QPushButton* m_cancel = nullptr;
+
+private:
+    void buildUi();
+    void setupPlot();
+    void setButtons(bool start, bool pause, bool cont, bool cancel);
+    void applyLine(QStringList& lines, const QString& text, bool overwrite) const;
+    void showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record);
+    void finishLines(const QStringList& lines);
+    void stopThread();
+
+    QThread m_thread;
+    QStringListModel* m_messages = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QListView* m_list = nullptr;
+    QwtPlot* m_plot = nullptr;
+    QwtPlotZoomerEx* m_zoomer = nullptr;
+    QList<QColor> m_colors;
+    bool m_showTracePlot;
+    bool m_showStart;
+    bool m_running = false;
+    RunnerFeed m_feed;
+    QTimer m_drainTimer;
+    QList<QMetaObject::Connection> m_listening;
+};

@@ -1,0 +1,85 @@
+#include "batch/BatchTreatment4NewSampleDlg.h"
+
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelTransfer.h"
+
+using namespace KVB::Interfaces;
+
+BatchTreatment4NewSampleDlg::BatchTreatment4NewSampleDlg(NodeBatchTreatment4NewSample* runner, NodeBase* model,
+                                                         NodeBatchTreatment* batch, NodeBase** out,
+                                                         NodeMatrix* newSamples, bool flag, const QStringList& yNames,
+                                                         bool showTracePlot, bool showStartButton, bool startNow,
+                                                         QWidget* parent)
+    : BatchRunnerBase(showTracePlot, showStartButton, parent),
+      m_runner(runner),
+      m_batch(batch),
+      m_model(model),
+      m_out(out),
+      m_newSamples(newSamples),
+      m_flag(flag),
+      m_yNames(yNames)
+{
+    setObjectName(QStringLiteral("BatchTreatment4NewSampleDlg"));
+    setWindowTitle(tr("New Samples Prediction"));
+    // The run's messages come from the batch as it is applied and from the
+    // runner node itself.
+    listenTo(m_batch);
+    if (static_cast<NodeBase*>(m_runner) != static_cast<NodeBase*>(m_batch))
+        listenTo(m_runner);
+    if (startNow)
+        on_pushButtonStart_clicked();
+}
+
+void BatchTreatment4NewSampleDlg::on_pushButtonCancel_clicked()
+{
+    m_cancelRequested = true;
+    emit aboutToClose();
+}
+
+bool BatchTreatment4NewSampleDlg::acceptsStep(int currentStep)
+{
+    if (currentStep == m_lastStep)
+        return false;
+    m_lastStep = currentStep;
+    return true;
+}
+
+BatchRunWorker* BatchTreatment4NewSampleDlg::makeWorker()
+{
+    return new Batchtreatmentworker4NewSample(m_runner, m_batch, m_model, m_out, m_newSamples, m_flag, m_yNames,
+                                              thread());
+}
+
+Batchtreatmentworker4NewSample::Batchtreatmentworker4NewSample(NodeBatchTreatment4NewSample* runner,
+                                                               NodeBatchTreatment* batch, NodeBase* model,
+                                                               NodeBase** out, NodeMatrix* newSamples, bool flag,
+                                                               const QStringList& yNames, QThread* home)
+    : BatchRunWorker(out, home, "Batchtreatmentworker4NewSample"),
+      m_runner(runner),
+      m_batch(batch),
+      m_model(model),
+      m_out(out),
+      m_newSamples(newSamples),
+      m_flag(flag),
+      m_yNames(yNames)
+{
+}
+
+int Batchtreatmentworker4NewSample::compute()
+{
+    if (!m_runner || !m_batch || !m_model || !m_newSamples)
+        return -1;
+    NodeBase* scratch = nullptr;
+    NodeBase*& out = m_out ? *m_out : scratch;
+    int code;
+    if (auto* transfer = qobject_cast<NodeModelTransfer*>(m_model))
+        code = m_runner->ModelTransfer(transfer, m_batch, out, m_newSamples, m_flag, m_yNames, control);
+    else
+        code = m_runner->Apply2Matrix(qobject_cast<NodeModel*>(m_model), m_batch, out, m_newSamples, m_flag,
+                                      m_yNames, control);
+    if (!m_out)
+        delete scratch;
+    return code;
+}

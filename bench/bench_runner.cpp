@@ -1,0 +1,181 @@
+// A PLS cross-validation batch (kernel algorithm, 10 components, 10
+// contiguous folds, autoscaled) on a 20,000 x 2,000 matrix, run through the
+// background runner (BatchTreatmentDlg, offscreen) and, as the peer, by the
+// direct call of the batch on the GUI thread, in the same run:
+//
+//   overhead     the runner's wall time over the direct call's
+//                (goal: under 2 % more)
+//   GUI stall    the longest gap between two ticks of a 5 ms timer on the
+//                GUI thread while the runner runs (goal: under 50 ms); the
+//                direct call blocks the GUI thread for its whole length
+//   cancel       from a click on Cancel, a third into a run, to the dialog's
+//                closing (goal: under 0.5 s)
+//
+// Usage: bench_runner [rows] [columns]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "batch/BatchTreatmentDlg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ReportMsg.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModelPLS.h"
+
+#include "BenchSummary.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+namespace {
+
+// Smooth spectral profiles of 20 latent factors plus noise; y from 8 of them.
+NodeMatrix* synthetic(arma::uword n, arma::uword p)
+{
+    const arma::uword k = 20;
+    std::mt19937_64 rng(20240611);
+    std::normal_distribution<double> N(0.0, 1.0);
+    arma::mat A(n, k);
+    A.imbue([&] { return N(rng); });
+    arma::mat B(k, p);
+    const double step = double(p) / double(k);
+    for (arma::uword f = 0; f < k; ++f)
+        for (arma::uword j = 0; j < p; ++j)
+            B(f, j) = std::exp(-std::pow((double(j) - step * f) / (1.2 * step), 2));
+    arma::mat X = A * B;
+    X.for_each([&](double& v) { v += 0.05 * N(rng); });
+    arma::vec w(k, arma::fill::zeros);
+    for (arma::uword f = 0; f < 8; ++f)
+        w[f] = 1.0 / (1.0 + f);
+    arma::mat Y = A * w;
+    auto* node = new NodeMatrix(QStringLiteral("bench"), nullptr);
+    if (!node->resetData(QStringLiteral("bench"), X, {}, {}, {}, {}, {}, Y, {QStringLiteral("y")}, arma::mat(), {},
+                         nullptr, false)) {
+        delete node;
+        return nullptr;
+    }
+    return node;
+}
+
+struct RunnerRun
+{
+    double seconds = 0;
+    double stallMs = 0;
+    double cancelMs = -1;
+    int code = -1;
+};
+
+// cancelAfterMs < 0: run to the end.
+RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelAfterMs)
+{
+    RunnerRun r;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    NodeBase* out = nullptr;
+    qint64 cancelledAt = -1;
+    clock.start();
+    {
+        BatchTreatmentDlg dlg(&batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y")});
+        lastTick = clock.nsecsElapsed();
+        ticker.start();
+        if (cancelAfterMs >= 0) {
+            QTimer::singleShot(cancelAfterMs, &dlg, [&] {
+                cancelledAt = clock.nsecsElapsed();
+                dlg.findChild<QPushButton*>(QStringLiteral("pushButtonCancel"))->click();
+            });
+        }
+        dlg.exec();
+        const qint64 closed = clock.nsecsElapsed();
+        ticker.stop();
+        r.code = dlg.result;
+        if (cancelledAt >= 0)
+            r.cancelMs = double(closed - cancelledAt) / 1e6;
+    }
+    r.seconds = double(clock.nsecsElapsed()) / 1e9;
+    r.stallMs = double(longest) / 1e6;
+    delete out;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ReportMsg::registerMetaTypes();
+    const arma::uword n = argc > 1 ? arma::uword(std::atol(argv[1])) : 20000;
+    const arma::uword p = argc > 2 ? arma::uword(std::atol(argv[2])) : 2000;
+
+    std::unique_ptr<NodeMatrix> data(synthetic(n, p));
+    if (!data) {
+        std::fprintf(stderr, "could not build the data\n");
+        return 1;
+    }
+    NodeBatchTreatment batch;
+    auto* pls = new NodeCommandModelPLS(&batch);
+    if (!pls->setParm(PLS1::PLS_Kernel, CV_Blocks, CV_Y_Original, 10, 10, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                      CDataPretreat::ScaleStandardDeviation)) {
+        std::fprintf(stderr, "the PLS command refused its parameters\n");
+        return 1;
+    }
+
+    // Direct call on the GUI thread; each figure is the better of two runs,
+    // the two ways taking turns.
+    double direct = 1e300;
+    RunnerRun runner;
+    runner.seconds = 1e300;
+    for (int rep = 0; rep < 2; ++rep) {
+        QElapsedTimer t;
+        t.start();
+        NodeBase* out = nullptr;
+        const int code = batch.Apply2Matrix(out, data.get(), true, nullptr, nullptr, nullptr, nullptr,
+                                            {QStringLiteral("y")}, KVB_OrvaneDLL_Control_Data());
+        direct = std::min(direct, double(t.nsecsElapsed()) / 1e9);
+        delete out;
+        if (code != 0) {
+            std::fprintf(stderr, "the direct run failed (%d)\n", code);
+            return 1;
+        }
+        const RunnerRun r = throughRunner(batch, data.get(), -1);
+        if (r.code != 0) {
+            std::fprintf(stderr, "the run through the runner failed (%d)\n", r.code);
+            return 1;
+        }
+        if (r.seconds < runner.seconds)
+            runner.seconds = r.seconds;
+        runner.stallMs = std::max(runner.stallMs, r.stallMs);
+    }
+    const RunnerRun cancelled = throughRunner(batch, data.get(), int(direct * 1000 / 3));
+
+    const double overheadPct = (runner.seconds / direct - 1) * 100;
+    std::printf("PLS cross-validation batch, %llu x %llu, kernel, 10 components, 10 folds\n",
+                static_cast<unsigned long long>(n), static_cast<unsigned long long>(p));
+    std::printf("  direct call:          %8.3f s\n", direct);
+    std::printf("  through the runner:   %8.3f s  (%+.2f %%; goal under 2 %%: %s)\n", runner.seconds, overheadPct,
+                overheadPct < 2 ? "met" : "not met");
+    std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms: %s; the direct call blocks %.0f ms)\n",
+                runner.stallMs, runner.stallMs < 50 ? "met" : "not met", direct * 1000);
+    std::printf("  Cancel to closing:    %8.1f ms (goal under 500 ms: %s; result %d)\n", cancelled.cancelMs,
+                cancelled.cancelMs >= 0 && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
+    bench::summary("runner: PLS CV batch wall time (peer: direct call)", runner.seconds, direct, "s",
+                   bench::Bound::Below, 1.02);
+    bench::summary("runner: longest GUI stall (peer: direct call's block)", runner.stallMs, direct * 1000, "ms");
+    bench::summary("runner: Cancel to closing (peer: direct call, not cancellable)", cancelled.cancelMs,
+                   direct * 1000, "ms");
+    return 0;
+}
