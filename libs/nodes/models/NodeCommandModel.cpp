@@ -97,9 +97,9 @@ void NodeCommandModel::applyRecord(const CommandModelRecord* record)
     setParms(p);
 }
 
-NodeModel* NodeCommandModel::takeModel()
+NodeModelX* NodeCommandModel::takeModel()
 {
-    NodeModel* model = m_pending;
+    NodeModelX* model = m_pending;
     m_pending = nullptr;
     return model;
 }

@@ -66,12 +66,17 @@
 #include "nodes/models/NodeCommandModelKNN.h"
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/models/NodeModelClustering.h"
 
 namespace KVB {
 namespace Interfaces {
 
 void registerModelNodes()
 {
+    NodeFactrory::registerType(NodeType::ModelKNN, [] { return static_cast<NodeBase*>(new NodeModelKNN()); });
+    NodeFactrory::registerType(NodeType::ModelKMeans, [] { return static_cast<NodeBase*>(new NodeModelKMeans()); });
+    NodeFactrory::registerType(NodeType::ModelHCA, [] { return static_cast<NodeBase*>(new NodeModelHCA()); });
+    NodeFactrory::registerType(NodeType::HCATreePlot, [] { return static_cast<NodeBase*>(new NodeHCATreePlot()); });
     NodeFactrory::registerType(NodeType::CommandModelPCA, [] { return static_cast<NodeBase*>(new NodeCommandModelPCA()); });
     NodeFactrory::registerType(NodeType::CommandModelPLS, [] { return static_cast<NodeBase*>(new NodeCommandModelPLS()); });
     NodeFactrory::registerType(NodeType::CommandModelRecordPCA, [] { return static_cast<NodeBase*>(new CommandModel_PCA()); });
