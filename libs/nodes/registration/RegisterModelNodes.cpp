@@ -67,12 +67,18 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelClustering.h"
+#include "nodes/models/NodeModelOPLS.h"
+#include "nodes/models/NodeModelDiscriminant.h"
 
 namespace KVB {
 namespace Interfaces {
 
 void registerModelNodes()
 {
+    NodeFactrory::registerType(NodeType::ModelOPLS, [] { return static_cast<NodeBase*>(new NodeModelOPLS()); });
+    NodeFactrory::registerType(NodeType::ModelOPLSDA, [] { return static_cast<NodeBase*>(new NodeModelOPLSDA()); });
+    NodeFactrory::registerType(NodeType::ModelPLSDA, [] { return static_cast<NodeBase*>(new NodeModelPLSDA()); });
+    NodeFactrory::registerType(NodeType::ModelPLS2DA, [] { return static_cast<NodeBase*>(new NodeModelPLS2DA()); });
     NodeFactrory::registerType(NodeType::ModelKNN, [] { return static_cast<NodeBase*>(new NodeModelKNN()); });
     NodeFactrory::registerType(NodeType::ModelKMeans, [] { return static_cast<NodeBase*>(new NodeModelKMeans()); });
     NodeFactrory::registerType(NodeType::ModelHCA, [] { return static_cast<NodeBase*>(new NodeModelHCA()); });
