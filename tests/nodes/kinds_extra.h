@@ -10,6 +10,10 @@
 #include "nodes/models/NodeCommandModelPLSDA.h"
 #include "nodes/models/NodeModelDiscriminant.h"
 #include "nodes/models/NodeModelOPLS.h"
+#include "algorithms/svm/Svm.h"
+#include "nodes/models/NodeCommandModelSVC.h"
+#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/models/NodeModelSVM.h"
 
 namespace {
 
@@ -57,6 +61,43 @@ inline int kindsPredictOplsDa(const KVB::Interfaces::NodeBase* n, const arma::ma
     return m ? m->predictClasses(X, out, msg) : -1;
 }
 
+inline int kindsPredictSvm(const KVB::Interfaces::NodeBase* n, const arma::mat& X, arma::mat& out, QString& msg)
+{
+    auto* m = qobject_cast<const KVB::Interfaces::NodeModelSVM*>(n);
+    arma::vec y;
+    const int code = m ? m->predictY(X, y, msg) : -1;
+    out = y;
+    return code;
+}
+
+// The libsvm record of the SVM rows: type, RBF, gamma and C.
+inline svm_parameter kindsSvm(int type, double gamma, double c)
+{
+    svm_parameter s = KVB::SVM::defaultParameter();
+    s.svm_type = type;
+    s.kernel_type = RBF;
+    s.gamma = gamma;
+    s.C = c;
+    s.p = 0.1;
+    return s;
+}
+
+template <bool Classify>
+arma::mat kindsSvmExpected(const arma::mat& X, const arma::vec& y)
+{
+    KVB::SVM::SvmParameters p;
+    p.svm = kindsSvm(Classify ? C_SVC : EPSILON_SVR, 0.01, 10);
+    p.center = KVB::CDataPretreat::CenterMean;
+    p.scale = KVB::CDataPretreat::ScaleStandardDeviation;
+    KVB::Gfun::makeCVindex(KVB::CV_Blocks, 5, 1, int(X.n_rows), p.cvIndex);
+    KVB::SVM::SvmResult r;
+    if (Classify)
+        KVB::SVM::fitSvc(X, y, p, r);
+    else
+        KVB::SVM::fitSvr(X, y, p, r);
+    return r.yCV;
+}
+
 } // namespace
 
 template <class Map>
@@ -101,4 +142,22 @@ void addExtraKinds(Map& k)
             OPLS::fitOplsDa(X, y, kindsLatentParameters(int(X.n_rows), 4), r);
             return arma::mat(r.validation.errors);
         }};
+    k[QStringLiteral("SVC")] = {
+        [] {
+            auto* c = new NodeCommandModelSVC();
+            c->setParm(kindsSvm(C_SVC, 0.01, 10), CV_Blocks, CV_Y_Original, 5, 1, {}, {}, CDataPretreat::CenterMean,
+                       CDataPretreat::ScaleStandardDeviation);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelSVC, kindsPredictSvm, NodeType::FolderValidation, QStringLiteral("Y Predicted Validation"),
+        kindsSvmExpected<true>};
+    k[QStringLiteral("SVR")] = {
+        [] {
+            auto* c = new NodeCommandModelSVR();
+            c->setParm(kindsSvm(EPSILON_SVR, 0.01, 10), CV_Blocks, CV_Y_Original, 5, 1, {}, {}, {},
+                       CDataPretreat::CenterMean, CDataPretreat::ScaleStandardDeviation);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelSVR, kindsPredictSvm, NodeType::FolderValidation, QStringLiteral("Y Predicted Validation"),
+        kindsSvmExpected<false>};
 }

@@ -67,6 +67,9 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelClustering.h"
+#include "nodes/models/NodeModelSVM.h"
+#include "nodes/models/results/NodeSVCPredictedReference.h"
+#include "nodes/models/results/NodeSVRPredictedReference.h"
 #include "nodes/models/NodeModelOPLS.h"
 #include "nodes/models/NodeModelDiscriminant.h"
 
@@ -75,6 +78,10 @@ namespace Interfaces {
 
 void registerModelNodes()
 {
+    NodeFactrory::registerType(NodeType::ModelSVC, [] { return static_cast<NodeBase*>(new NodeModelSVC()); });
+    NodeFactrory::registerType(NodeType::ModelSVR, [] { return static_cast<NodeBase*>(new NodeModelSVR()); });
+    NodeFactrory::registerType(NodeSVCPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeSVCPredictedReference()); });
+    NodeFactrory::registerType(NodeSVRPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeSVRPredictedReference()); });
     NodeFactrory::registerType(NodeType::ModelOPLS, [] { return static_cast<NodeBase*>(new NodeModelOPLS()); });
     NodeFactrory::registerType(NodeType::ModelOPLSDA, [] { return static_cast<NodeBase*>(new NodeModelOPLSDA()); });
     NodeFactrory::registerType(NodeType::ModelPLSDA, [] { return static_cast<NodeBase*>(new NodeModelPLSDA()); });
