@@ -22,8 +22,17 @@
 #include "nodes/models/NodeCommandModelKNN.h"
 #include "nodes/models/NodeModelClustering.h"
 #include "nodes/models/NodeModelX.h"
+#include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeCommandModelSIMCA.h"
+#include "nodes/models/NodeModelPCA.h"
+#include "nodes/models/NodeModelPLS.h"
+#include "nodes/models/NodeModelSIMCA.h"
+#include "nodes/models/results/NodeModelPredictedReferenceBase.h"
+#include "nodes/core/NodeFactrory.h"
 #include "TestFixtures.h"
 #include "kinds_extra.h"
+#include "algorithms/classify/Simca.h"
+#include "algorithms/models/LatentModel.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -42,6 +51,7 @@ struct Kind
     QString tag;
     std::function<arma::mat(const arma::mat& X, const arma::vec& y)> expected;
     bool withY = true;
+    int yNamed = -1;   // whether the model names a y (-1: as withY)
 };
 
 int predictKnn(const NodeBase* n, const arma::mat& X, arma::mat& out, QString& msg)
@@ -126,6 +136,57 @@ QMap<QString, Kind> kinds()
             return r.linkage;
         },
         false};
+    k[QStringLiteral("SIMCA")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelSIMCA();
+            c->setParm(PCA::PCA_NIPALS, 3, {}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelSIMCA,
+        [](const NodeBase* n, const arma::mat& X, arma::mat& out, QString& msg) {
+            auto* m = qobject_cast<const NodeModelSIMCA*>(n);
+            arma::vec c;
+            arma::mat d;
+            const int code = m ? m->predictClasses(X, c, d, msg) : -1;
+            out = arma::join_rows(c, d);
+            return code;
+        },
+        NodeType::FolderResults, QStringLiteral("Class Predicted"),
+        [](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p;
+            p.kind = LatentModelKind::PCA;
+            p.algorithm = PCA::PCA_NIPALS;
+            p.maxComponents = 3;
+            p.center = CDataPretreat::CenterMean;
+            SIMCA::SimcaResult r;
+            SIMCA::fitSimca(X, y, p, r);
+            return r.calibration.predicted;
+        },
+        true, 0};
+    // A model kind of the earlier issues, for the lists of the hierarchy.
+    k[QStringLiteral("PLS")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelPLS();
+            c->setParm(PLS1::PLS_Algorithm(1), CV_Blocks, CV_Y_Original, 5, 4, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                       CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelPLS,
+        [](const NodeBase* n, const arma::mat& X, arma::mat& out, QString&) {
+            auto* m = qobject_cast<const NodeModel*>(n);
+            LatentPrediction p;
+            const int code = m ? m->predict(X, arma::mat(), p) : -1;
+            out = p.yPredicted;
+            return code;
+        },
+        NodeType::FolderValidation, QStringLiteral("Y Predicted Validation"),
+        [](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p = kindsLatentParameters(int(X.n_rows), 4);
+            p.computeXResiduals = true;
+            LatentModelResult r;
+            Models::fitLatentModel(X, arma::mat(y), p, r);
+            return r.yCV;
+        }};
     addExtraKinds(k);
     return k;
 }
@@ -187,7 +248,7 @@ private slots:
         QVERIFY(model->getMarkedSampleGUIDs().isEmpty());
         auto* xy = qobject_cast<NodeModelXY*>(model);
         QVERIFY(xy);
-        QCOMPARE(xy->getYNames().isEmpty(), !k.withY);
+        QCOMPARE(xy->getYNames().isEmpty(), !(k.yNamed < 0 ? k.withY : k.yNamed == 1));
         model->setMarked({data->getRowGUIDs().at(3)}, {});
 
         // The tagged result holds the algorithm's figures.
@@ -267,6 +328,84 @@ private slots:
         QCOMPARE(messages.count(), 1);
     }
 
+    void simcaClassModels()
+    {
+        NodeCommandModelSIMCA cmd;
+        QVERIFY(cmd.setParm(PCA::PCA_NIPALS, 3, {}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd.Apply2Matrix(out, m_classData.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> owner(out);
+        auto* model = qobject_cast<NodeModelSIMCA*>(out);
+        QVERIFY(model);
+        // Each class model is the PCA of that class's samples alone, and a
+        // distance is the residual deviation relative to the class's own.
+        const arma::mat& X = *m_classData->getMat();
+        const NodeMatrix* dist = model->findResult(NodeType::FolderResults, QStringLiteral("Class Distances"));
+        QVERIFY(dist);
+        for (double c : {1.0, 2.0}) {
+            const NodeModelPCA* pca = model->classModel(c);
+            QVERIFY(pca);
+            QCOMPARE(pca->getComponents(), 3);
+            const arma::uvec rows = arma::find(m_classes == c);
+            QCOMPARE(pca->getTrainMatrix()->getMat()->n_rows, rows.n_elem);
+            LatentPrediction own, all;
+            QCOMPARE(pca->predict(X.rows(rows), arma::mat(), own), 0);
+            QCOMPARE(pca->predict(X, arma::mat(), all), 0);
+            const arma::vec want = arma::sqrt(all.xSampleQ.col(3) / arma::mean(own.xSampleQ.col(3)));
+            QVERIFY(arma::approx_equal(dist->getMat()->col(arma::uword(c - 1)), want, "reldiff", 1e-9));
+        }
+        // Every sample goes to its nearest class.
+        arma::vec cls;
+        arma::mat d;
+        QString message;
+        QCOMPARE(model->predictClasses(X, cls, d, message), 0);
+        for (arma::uword i = 0; i < cls.n_elem; ++i)
+            QCOMPARE(cls[i], d.row(i).index_min() + 1.0);
+        // Two samples in a class are too few for a class model.
+        std::unique_ptr<NodeMatrix> x(qobject_cast<NodeMatrix*>(m_classData->Clone()));
+        x->setY(0, 0, 3.0);
+        x->setY(1, 0, 3.0);
+        QSignalSpy messages(&cmd, &NodeBase::reportMsg);
+        QVERIFY(cmd.Apply2Matrix(out, x.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+        QVERIFY(!out);
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void unavailableModelsSaySo()
+    {
+        std::vector<std::unique_ptr<NodeCommandModel>> commands;
+        commands.emplace_back(new NodeCommandModelMCR());
+        commands.emplace_back(new NodeCommandModelKMedians());
+        commands.emplace_back(new NodeCommandModelANN());
+        commands.emplace_back(new NodeCommandModelLPLS());
+        commands.emplace_back(new NodeCommandModelLDA());
+        for (auto& cmd : commands) {
+            QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
+            NodeBase* out = nullptr;
+            QVERIFY(cmd->Apply2Matrix(out, m_classData.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+            QVERIFY(!out);
+            QCOMPARE(messages.count(), 1);
+            // The factory knows the class by its code.
+            std::unique_ptr<NodeBase> made(NodeFactrory::CreateNode(cmd->GetNodeType()));
+            QVERIFY(made && QString::fromLatin1(made->metaObject()->className()) == cmd->metaObject()->className());
+        }
+    }
+
+    void svmPlotNodes()
+    {
+        const Kind k = kinds().value(QStringLiteral("SVR"));
+        std::unique_ptr<NodeCommandModel> cmd(k.command());
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        NodeBase* plots = model->GetSubNode(NodeType::FolderPlots, false);
+        QVERIFY(plots);
+        auto* plot = qobject_cast<NodeModelPredictedReferenceBase*>(plots->GetSubNode(0x214010, false));
+        QVERIFY(plot && plot->getPredictedCal());
+        QVERIFY(plot->getPredictedCal() == qobject_cast<NodeModelX*>(out)->findResult(NodeType::FolderValidation,
+                                                                                        QStringLiteral("Y Predicted Calibration")));
+    }
+
     void knnRefusesTooLargeK()
     {
         NodeCommandModelKNN cmd;
@@ -310,7 +449,10 @@ private slots:
     }
 
 private:
-    static bool isRegression(const QString& kind) { return kind == QLatin1String("O-PLS") || kind == QLatin1String("SVR"); }
+    static bool isRegression(const QString& kind)
+    {
+        return kind == QLatin1String("O-PLS") || kind == QLatin1String("SVR") || kind == QLatin1String("PLS");
+    }
 
     std::unique_ptr<NodeMatrix> m_data, m_classData;
     arma::mat m_octane;

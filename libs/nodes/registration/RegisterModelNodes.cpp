@@ -67,6 +67,8 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelClustering.h"
+#include "nodes/models/NodeCommandModelSIMCA.h"
+#include "nodes/models/NodeModelSIMCA.h"
 #include "nodes/models/NodeModelSVM.h"
 #include "nodes/models/results/NodeSVCPredictedReference.h"
 #include "nodes/models/results/NodeSVRPredictedReference.h"
@@ -78,6 +80,13 @@ namespace Interfaces {
 
 void registerModelNodes()
 {
+    NodeFactrory::registerType(NodeType::ModelSIMCA, [] { return static_cast<NodeBase*>(new NodeModelSIMCA()); });
+    NodeFactrory::registerType(NodeType::CommandModelSIMCA, [] { return static_cast<NodeBase*>(new NodeCommandModelSIMCA()); });
+    NodeFactrory::registerType(NodeType::CommandModelMCR, [] { return static_cast<NodeBase*>(new NodeCommandModelMCR()); });
+    NodeFactrory::registerType(NodeType::CommandModelKMedians, [] { return static_cast<NodeBase*>(new NodeCommandModelKMedians()); });
+    NodeFactrory::registerType(NodeType::CommandModelANN, [] { return static_cast<NodeBase*>(new NodeCommandModelANN()); });
+    NodeFactrory::registerType(NodeType::CommandModelLPLS, [] { return static_cast<NodeBase*>(new NodeCommandModelLPLS()); });
+    NodeFactrory::registerType(NodeType::CommandModelLDA, [] { return static_cast<NodeBase*>(new NodeCommandModelLDA()); });
     NodeFactrory::registerType(NodeType::ModelSVC, [] { return static_cast<NodeBase*>(new NodeModelSVC()); });
     NodeFactrory::registerType(NodeType::ModelSVR, [] { return static_cast<NodeBase*>(new NodeModelSVR()); });
     NodeFactrory::registerType(NodeSVCPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeSVCPredictedReference()); });
