@@ -23,6 +23,15 @@ constexpr int CommandModelKMeans = 0x20600;
 constexpr int CommandModelKNN = 0x20800;
 constexpr int CommandModelSVC = 0x21500;
 constexpr int CommandModelSVR = 0x21600;
+// SIMCA has no code of its own in the earlier files: it takes the next free
+// pair after PLS2-DA (command 0x21c00, model 0x21a000). The commands of the
+// methods not available in this version follow it.
+constexpr int CommandModelSIMCA = 0x21c00;
+constexpr int CommandModelMCR = 0x21d00;
+constexpr int CommandModelKMedians = 0x21e00;
+constexpr int CommandModelANN = 0x21f00;
+constexpr int CommandModelLPLS = 0x22000;
+constexpr int CommandModelLDA = 0x22100;
 
 // Default-parameter records of the model commands.
 constexpr int CommandModelRecordPCA = 0x20301;
@@ -44,6 +53,15 @@ constexpr int ModelSVC = 0x213000;
 constexpr int ModelSVR = 0x214000;
 constexpr int ModelPLS2 = 0x216000;
 constexpr int ModelPLS2DA = 0x217000;
+constexpr int ModelKMeans = 0x204000;
+constexpr int ModelKNN = 0x206000;
+constexpr int ModelHCA = 0x208000;
+constexpr int ModelOPLS = 0x20b000;
+constexpr int ModelOPLSDA = 0x20f000;
+constexpr int ModelSIMCA = 0x21a000;
+
+// Result nodes of those models.
+constexpr int HCATreePlot = 0x208001;
 
 } // namespace NodeType
 } // namespace Interfaces

@@ -97,9 +97,9 @@ void NodeCommandModel::applyRecord(const CommandModelRecord* record)
     setParms(p);
 }
 
-NodeModel* NodeCommandModel::takeModel()
+NodeModelX* NodeCommandModel::takeModel()
 {
-    NodeModel* model = m_pending;
+    NodeModelX* model = m_pending;
     m_pending = nullptr;
     return model;
 }
@@ -199,6 +199,54 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
         delete model;
         throw;
     }
+    m_pending = model;
+    return ResultOk;
+}
+
+bool NodeCommandModel::prepare(NodeMatrix* x, const QStringList& yNames, bool withY, arma::vec& y, QString& title,
+                               QString& error) const
+{
+    if (!hasValidParameters()) {
+        error = QStringLiteral("The parameters are out of range.");
+        return false;
+    }
+    if (!x || x->isMatEmpty()) {
+        error = QStringLiteral("There are no data to model.");
+        return false;
+    }
+    if (!withY)
+        return true;
+    arma::mat Y;
+    QStringList titles;
+    if (!selectY(*x, yNames, Y, titles, error))
+        return false;
+    y = Y.col(0);
+    title = titles.first();
+    return true;
+}
+
+bool NodeCommandModel::latentParameters(arma::uword n, const arma::vec& y, const KVB_OrvaneDLL_Control_Data& control,
+                                        LatentModelParameters& params, QString& error) const
+{
+    params.kind = LatentModelKind::PLS;
+    params.algorithm = m_model->algorithm;
+    params.maxComponents = m_model->maxPC;
+    params.center = CDataPretreat::CenterMethod(m_model->center);
+    params.scale = CDataPretreat::ScaleMethod(m_model->scale);
+    params.xWeights = m_model->xWeights;
+    params.yWeights = m_model->yWeights;
+    if (!segments(n, y, params.cvIndex, error))
+        return false;
+    params.computeXResiduals = gCalculate_x_residual;
+    params.t2LimitF = gHotellingT2_limit_F;
+    params.threads = KVB::allowedThreadCount();
+    params.control = &control;
+    return true;
+}
+
+int NodeCommandModel::keepModel(NodeModelX* model)
+{
+    delete m_pending;
     m_pending = model;
     return ResultOk;
 }

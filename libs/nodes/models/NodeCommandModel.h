@@ -15,6 +15,7 @@ namespace Interfaces {
 
 class NodeMatrix;
 class NodeModel;
+class NodeModelX;
 class CommandModelRecord;
 
 // Base of the model commands (PCA, PLS, ...): the parameters every model
@@ -78,7 +79,7 @@ public:
     int Apply2Matrix(NodeBase*& out, NodeMatrix* x, const QStringList& yNames, bool flag,
                      const KVB_OrvaneDLL_Control_Data& control);
     // The model node of the last successful run; the caller owns it.
-    NodeModel* takeModel();
+    NodeModelX* takeModel();
 
     // The declared fields, then the segment vector and the weights inside
     // <ModelParameters>.
@@ -126,7 +127,17 @@ protected:
     // orders the samples for the sorted y order. False with why in error.
     bool segments(arma::uword n, const arma::vec& y, arma::Col<unsigned int>& index, QString& error) const;
 
-    NodeModel* m_pending = nullptr;
+    // What the fits other than fitLatentModel share: the checks of the
+    // parameters and data, and the one y column with its title (withY).
+    bool prepare(NodeMatrix* x, const QStringList& yNames, bool withY, arma::vec& y, QString& title, QString& error) const;
+    // The latent model parameters of the command's fields, segments of n
+    // samples ordered by y.
+    bool latentParameters(arma::uword n, const arma::vec& y, const KVB_OrvaneDLL_Control_Data& control,
+                          LatentModelParameters& params, QString& error) const;
+    // Leaves a built model node for takeModel.
+    int keepModel(NodeModelX* model);
+
+    NodeModelX* m_pending = nullptr;
 
 private:
     ModelParms m_common;

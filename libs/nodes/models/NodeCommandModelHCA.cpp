@@ -1,5 +1,11 @@
 #include "nodes/models/NodeCommandModelHCA.h"
 
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/classify/Clustering.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelClustering.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -20,6 +26,8 @@ NodeCommandModelHCA::NodeCommandModelHCA(NodeBase* parent)
 bool NodeCommandModelHCA::setParm(const arma::rowvec& xWeights, int distance, int distanceParameter, int linkage,
                                   CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
+    if (linkage > HCA::WardLinkage)
+        return false;
     Parms p = parms();
     p.xWeights = xWeights;
     p.distance = distance;
@@ -33,6 +41,41 @@ bool NodeCommandModelHCA::setParm(const arma::rowvec& xWeights, int distance, in
 NodeCommandModelHCA* NodeCommandModelHCA::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelHCA(parent);
+}
+
+int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
+{
+    if (!hasValidParameters())
+        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+    if (!x || x->isMatEmpty())
+        return fail(ResultError, QStringLiteral("There are no data to model."));
+    // Files keep the codes 5 and 6 readable; no linkage answers to them.
+    if (parms().linkage > HCA::WardLinkage)
+        return fail(ResultError, QStringLiteral("Linkage %1 is not known; the linkages are 0 single, 1 complete, "
+                                                "2 average, 3 median and 4 Ward.").arg(parms().linkage));
+    HCA::HcaParameters p;
+    p.linkage = HCA::HCALinkageMethods(parms().linkage);
+    p.distance = Gfun::Distance_Type(parms().distance);
+    p.P = parms().distanceParameter;
+    p.center = CDataPretreat::CenterMethod(getCenterMethod());
+    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
+    p.xWeights = getXWeights();
+    p.threads = KVB::allowedThreadCount();
+    p.control = &control;
+    HCA::HcaResult result;
+    const Result status = HCA::fitHca(*x->getMat(), p, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    auto* model = new NodeModelHCA();
+    try {
+        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+        model->setHcaModel(result, *x, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    } catch (...) {
+        delete model;
+        throw;
+    }
+    m_pending = model;
+    return ResultOk;
 }
 
 } // namespace Interfaces

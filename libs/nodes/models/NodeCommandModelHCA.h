@@ -6,14 +6,15 @@
 namespace KVB {
 namespace Interfaces {
 
-// Its own parameters: the distance and the linkage code (0 single ... 6).
+// Its own parameters: the distance and the linkage code (0 single, 1
+// complete, 2 average, 3 median, 4 Ward; files may hold 5 and 6, which the
+// typed setter refuses and a run reports as unknown).
 struct HcaParms : DistanceParms
 {
     int linkage = 0;
 };
 
 // Hierarchical cluster analysis: Distance code (0 Euclidean ... 15), Linkage code (0 single ... 6).
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelHCA : public NodeCommandModelPlanned<HcaParms>
 {
     Q_OBJECT
@@ -30,12 +31,15 @@ public:
     using NodeCommandModelPlanned::setParm;
     // Takes the values when the table accepts them all, else keeps the old
     // ones and returns false. distance: Distance code (0 Euclidean ... 15);
-    // linkage: 0 single, 1 complete, 2 average, 3 median, 4 Ward ... 6.
+    // linkage: 0 single, 1 complete, 2 average, 3 median, 4 Ward.
     bool setParm(const arma::rowvec& xWeights, int distance, int distanceParameter, int linkage,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
     int getDistanceType() const { return parms().distance; }
     int getDistanceTypeParm() const { return parms().distanceParameter; }
     int getLinkage() const { return parms().linkage; }
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

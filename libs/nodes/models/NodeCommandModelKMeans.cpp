@@ -1,5 +1,11 @@
 #include "nodes/models/NodeCommandModelKMeans.h"
 
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/classify/Clustering.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelClustering.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -59,6 +65,45 @@ bool NodeCommandModelKMeans::setParm(const arma::rowvec& xWeights, int kClass, i
 NodeCommandModelKMeans* NodeCommandModelKMeans::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelKMeans(parent);
+}
+
+int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
+{
+    if (!hasValidParameters())
+        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+    if (!x || x->isMatEmpty())
+        return fail(ResultError, QStringLiteral("There are no data to model."));
+    KMeans::KMeansParameters p;
+    p.clusters = parms().classes;
+    p.maxIterations = parms().maxIterations;
+    p.overClustering = parms().overClustering;
+    p.useInitialCentroids = parms().initialCentroidGuess;
+    p.initialCentroids = m_initialCentroids;
+    p.allowEmptyClusters = parms().allowEmptyClusters;
+    p.refinedStart = parms().refinedStart;
+    p.runningTimes = parms().runningTimes;
+    p.percentage = parms().percentage;
+    p.distance = Gfun::Distance_Type(parms().distance);
+    p.P = parms().distanceParameter;
+    p.center = CDataPretreat::CenterMethod(getCenterMethod());
+    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
+    p.xWeights = getXWeights();
+    p.threads = KVB::allowedThreadCount();
+    p.control = &control;
+    KMeans::KMeansResult result;
+    const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    auto* model = new NodeModelKMeans();
+    try {
+        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+        model->setKMeansModel(result, *x, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    } catch (...) {
+        delete model;
+        throw;
+    }
+    m_pending = model;
+    return ResultOk;
 }
 
 } // namespace Interfaces

@@ -22,7 +22,6 @@ struct KMeansParms : DistanceParms
 };
 
 // K-means clustering into Classes clusters.
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelKMeans : public NodeCommandModelPlanned<KMeansParms>
 {
     Q_OBJECT
@@ -64,6 +63,9 @@ public:
 private:
     arma::mat m_initialCentroids;
     arma::Col<unsigned int> m_initialAssignments;
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

@@ -1,5 +1,11 @@
 #include "nodes/models/NodeCommandModelKNN.h"
 
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/classify/Clustering.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelClustering.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -45,6 +51,46 @@ bool NodeCommandModelKNN::setParm(const arma::rowvec& xWeights, int maxK, int di
 NodeCommandModelKNN* NodeCommandModelKNN::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelKNN(parent);
+}
+
+int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    if (!hasValidParameters())
+        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+    if (!x || x->isMatEmpty())
+        return fail(ResultError, QStringLiteral("There are no data to model."));
+    arma::mat Y;
+    QStringList titles;
+    QString error;
+    if (!selectY(*x, yNames, Y, titles, error))
+        return fail(ResultError, error);
+    KNN::KnnParameters p;
+    p.maxK = parms().k;
+    p.distanceWeight = KNN::KNN_DistanceWeight(parms().distanceWeight);
+    p.sampleWeight = KNN::KNN_SampleWeight(parms().sampleWeight);
+    p.distance = Gfun::Distance_Type(parms().distance);
+    p.P = parms().distanceParameter;
+    p.center = CDataPretreat::CenterMethod(getCenterMethod());
+    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
+    p.xWeights = getXWeights();
+    if (!segments(x->getMat()->n_rows, arma::vec(Y.col(0)), p.cvIndex, error))
+        return fail(ResultError, error);
+    p.threads = KVB::allowedThreadCount();
+    p.control = &control;
+    KNN::KnnResult result;
+    const Result status = KNN::fitKnn(*x->getMat(), arma::vec(Y.col(0)), p, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    auto* model = new NodeModelKNN();
+    try {
+        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+        model->setKnnModel(result, *x, titles.first(), qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    } catch (...) {
+        delete model;
+        throw;
+    }
+    m_pending = model;
+    return ResultOk;
 }
 
 } // namespace Interfaces

@@ -17,7 +17,6 @@ struct KnnParms : DistanceParms
 };
 
 // K nearest neighbours classification with K neighbours.
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelKNN : public NodeCommandModelPlanned<KnnParms>
 {
     Q_OBJECT
@@ -41,6 +40,9 @@ public:
     int getSampleWeight() const { return parms().sampleWeight; }
     int getDistanceType() const { return parms().distance; }
     int getDistanceTypeParm() const { return parms().distanceParameter; }
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

@@ -1,5 +1,11 @@
 #include "nodes/models/NodeCommandModelOPLS.h"
 
+#include <memory>
+
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelOPLS.h"
+
 #include "nodes/models/CommandModel_OPLS.h"
 #include "nodes/settings/NodeDefultValue.h"
 
@@ -33,6 +39,23 @@ bool NodeCommandModelOPLS::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType
                                    CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
     return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, yWeights, center, scale);
+}
+
+int NodeCommandModelOPLS::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    arma::vec y;
+    QString title, error;
+    LatentModelParameters params;
+    if (!prepare(x, yNames, true, y, title, error) || !latentParameters(x->getMat()->n_rows, y, control, params, error))
+        return fail(ResultError, error);
+    OPLS::OplsResult result;
+    const Result status = OPLS::fitOpls(*x->getMat(), arma::mat(y), params, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    std::unique_ptr<NodeModelOPLS> model(new NodeModelOPLS());
+    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+    model->setOplsModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    return keepModel(model.release());
 }
 
 } // namespace Interfaces

@@ -15,7 +15,6 @@ struct OplsParms
 
 // Orthogonal PLS regression with OrthogonalPC orthogonal components.
 // Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelOPLS : public NodeCommandModelPlanned<OplsParms>
 {
     Q_OBJECT
@@ -35,6 +34,9 @@ public:
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

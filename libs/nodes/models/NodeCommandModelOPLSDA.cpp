@@ -1,5 +1,11 @@
 #include "nodes/models/NodeCommandModelOPLSDA.h"
 
+#include <memory>
+
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelOPLS.h"
+
 #include "nodes/models/CommandModel_OPLSDA.h"
 #include "nodes/settings/NodeDefultValue.h"
 
@@ -34,6 +40,23 @@ bool NodeCommandModelOPLSDA::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvTy
 {
     return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, getYWeights(), center,
                          scale);
+}
+
+int NodeCommandModelOPLSDA::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    arma::vec y;
+    QString title, error;
+    LatentModelParameters params;
+    if (!prepare(x, yNames, true, y, title, error) || !latentParameters(x->getMat()->n_rows, y, control, params, error))
+        return fail(ResultError, error);
+    OPLS::OplsDaResult result;
+    const Result status = OPLS::fitOplsDa(*x->getMat(), y, params, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    std::unique_ptr<NodeModelOPLSDA> model(new NodeModelOPLSDA());
+    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+    model->setOplsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    return keepModel(model.release());
 }
 
 } // namespace Interfaces

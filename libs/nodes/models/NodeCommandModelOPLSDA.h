@@ -9,7 +9,6 @@ namespace Interfaces {
 
 // Orthogonal PLS discriminant analysis with OrthogonalPC orthogonal
 // components. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelOPLSDA : public NodeCommandModelPlanned<OplsParms>
 {
     Q_OBJECT
@@ -29,6 +28,9 @@ public:
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

@@ -1,5 +1,11 @@
 #include "nodes/models/NodeCommandModelPLSDA.h"
 
+#include <memory>
+
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelDiscriminant.h"
+
 #include "nodes/models/CommandModel_PLSDA.h"
 #include "nodes/settings/NodeDefultValue.h"
 
@@ -31,6 +37,23 @@ bool NodeCommandModelPLSDA::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvTyp
 {
     return setModelParms(algorithm, cvType, yOrder, fold, maxPC, start, cvIndex, xWeights, getYWeights(), center,
                          scale);
+}
+
+int NodeCommandModelPLSDA::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    arma::vec y;
+    QString title, error;
+    LatentModelParameters params;
+    if (!prepare(x, yNames, true, y, title, error) || !latentParameters(x->getMat()->n_rows, y, control, params, error))
+        return fail(ResultError, error);
+    PLSDA::PlsDaResult result;
+    const Result status = PLSDA::fitPlsDa(*x->getMat(), y, params, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    std::unique_ptr<NodeModelPLSDA> model(new NodeModelPLSDA());
+    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+    model->setPlsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    return keepModel(model.release());
 }
 
 } // namespace Interfaces

@@ -8,7 +8,6 @@ namespace KVB {
 namespace Interfaces {
 
 // PLS discriminant analysis. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelPLSDA : public NodeCommandModelPlanned<NoOwnParms>
 {
     Q_OBJECT
@@ -28,6 +27,9 @@ public:
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

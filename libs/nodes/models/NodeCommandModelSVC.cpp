@@ -1,5 +1,12 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 
+#include <memory>
+
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelSVM.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -34,6 +41,31 @@ bool NodeCommandModelSVC::setParm(const svm_parameter& param, CV_Type cvType, CV
 NodeCommandModelSVC* NodeCommandModelSVC::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelSVC(parent);
+}
+
+int NodeCommandModelSVC::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    arma::vec y;
+    QString title, error;
+    if (!prepare(x, yNames, true, y, title, error))
+        return fail(ResultError, error);
+    SVM::SvmParameters p;
+    p.svm = getSvmParameter();
+    p.center = CDataPretreat::CenterMethod(getCenterMethod());
+    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
+    p.xWeights = getXWeights();
+    if (!segments(x->getMat()->n_rows, y, p.cvIndex, error))
+        return fail(ResultError, error);
+    p.threads = KVB::allowedThreadCount();
+    p.control = &control;
+    SVM::SvmResult result;
+    const Result status = SVM::fitSvc(*x->getMat(), y, p, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    std::unique_ptr<NodeModelSVC> model(new NodeModelSVC());
+    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+    model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    return keepModel(model.release());
 }
 
 } // namespace Interfaces

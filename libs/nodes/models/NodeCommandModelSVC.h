@@ -8,7 +8,6 @@ namespace KVB {
 namespace Interfaces {
 
 // Support vector classification (SvmType 0 C-SVC, 1 nu-SVC).
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelSVC : public NodeCommandModelPlanned<SvmParms>
 {
     Q_OBJECT
@@ -31,6 +30,9 @@ public:
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
     // The command's settings as a libsvm record (svmParameterOf, p 0.1).
     svm_parameter getSvmParameter() const { return svmParameterOf(parms(), 0.1); }
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

@@ -1,5 +1,12 @@
 #include "nodes/models/NodeCommandModelSVR.h"
 
+#include <memory>
+
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelSVM.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -40,6 +47,31 @@ bool NodeCommandModelSVR::setParm(const svm_parameter& param, CV_Type cvType, CV
 NodeCommandModelSVR* NodeCommandModelSVR::createDefaultNode(NodeBase* parent)
 {
     return new NodeCommandModelSVR(parent);
+}
+
+int NodeCommandModelSVR::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    arma::vec y;
+    QString title, error;
+    if (!prepare(x, yNames, true, y, title, error))
+        return fail(ResultError, error);
+    SVM::SvmParameters p;
+    p.svm = getSvmParameter();
+    p.center = CDataPretreat::CenterMethod(getCenterMethod());
+    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
+    p.xWeights = getXWeights();
+    if (!segments(x->getMat()->n_rows, y, p.cvIndex, error))
+        return fail(ResultError, error);
+    p.threads = KVB::allowedThreadCount();
+    p.control = &control;
+    SVM::SvmResult result;
+    const Result status = SVM::fitSvr(*x->getMat(), y, p, result);
+    if (status != ResultOk)
+        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    std::unique_ptr<NodeModelSVR> model(new NodeModelSVR());
+    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+    model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
+    return keepModel(model.release());
 }
 
 } // namespace Interfaces

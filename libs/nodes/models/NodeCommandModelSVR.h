@@ -14,7 +14,6 @@ struct SvrParms : SvmParms
 };
 
 // Support vector regression (SvmType 3 epsilon-SVR, 4 nu-SVR) with P, the epsilon of the loss.
-// Its computation comes later (NodeCommandModelPlanned).
 class NodeCommandModelSVR : public NodeCommandModelPlanned<SvrParms>
 {
     Q_OBJECT
@@ -37,6 +36,9 @@ public:
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
     // The command's settings as a libsvm record (svmParameterOf).
     svm_parameter getSvmParameter() const { return svmParameterOf(parms(), parms().p); }
+
+protected:
+    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
 };
 
 } // namespace Interfaces

@@ -15,7 +15,7 @@ namespace KVB {
 namespace Interfaces {
 
 NodeModel::NodeModel(const QString& name, NodeBase* parent)
-    : NodeBase(name, parent)
+    : NodeModelXY(name, parent)
 {
 }
 
@@ -44,42 +44,6 @@ void NodeModel::setModel(LatentModelKind kind, const LatentModelResult& r, const
     adoptSources(train, batch);
     ModelResultNodes::build(this, kind, r, train, yTitles);
     ModelResultPlots::build(this, kind);
-}
-
-void NodeModel::adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch)
-{
-    RemoveAllChildren();
-    NodeBase* data = new NodeFolder(NodeType::FolderData, NodeFolder::defaultName(NodeType::FolderData));
-    PushBackChildNode(data);
-    NodeBase* copy = train.Clone();
-    copy->SetName(train.GetName());
-    data->PushBackChildNode(copy);
-    if (batch)
-        PushBackChildNode(batch->Clone());
-}
-
-NodeMatrix* NodeModel::getTrainMatrix() const
-{
-    NodeBase* data = const_cast<NodeModel*>(this)->GetSubNode(NodeType::FolderData, false);
-    if (!data)
-        return nullptr;
-    for (NodeBase* child : data->GetChildren())
-        if (auto* m = qobject_cast<NodeMatrix*>(child))
-            return m;
-    return nullptr;
-}
-
-NodeBatchTreatment* NodeModel::getBatch() const
-{
-    return qobject_cast<NodeBatchTreatment*>(const_cast<NodeModel*>(this)->GetSubNode(NodeType::BatchTreatment, false));
-}
-
-NodeMatrix* NodeModel::findResult(int folderType, const QString& tag) const
-{
-    const NodeBase* f = folderType == NodeType::FolderOverview
-                            ? GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false)
-                            : const_cast<NodeModel*>(this)->GetSubNode(folderType, false);
-    return f ? qobject_cast<NodeMatrix*>(f->GetSubNodeByTag(NodeType::MatrixDataRef, tag, false)) : nullptr;
 }
 
 LatentModelResult NodeModel::latentModel() const
@@ -155,6 +119,7 @@ void NodeModel::Save2XML_Content(QDomDocument& doc, QDomElement& content)
     XMLIO::saveMatrix(doc, e, QStringLiteral("TT"), arma::mat(m_tt));
     XMLIO::saveMatrix(doc, e, QStringLiteral("Eigenvalues"), arma::mat(m_eigenvalues));
     content.appendChild(e);
+    NodeModelX::Save2XML_Content(doc, content);
 }
 
 namespace {
@@ -195,6 +160,7 @@ arma::vec readColumn(const QDomElement& e, const QString& tag, arma::uword len)
 
 void NodeModel::ReadFromXML_Content(QDomElement& content)
 {
+    NodeModelX::ReadFromXML_Content(content);
     const QDomElement e = content.firstChildElement(QStringLiteral("LatentModel"));
     if (e.isNull())
         return;

@@ -7,7 +7,7 @@
 #include "algorithms/models/LatentModelParameters.h"
 #include "algorithms/models/LatentModelResult.h"
 #include "algorithms/models/LatentPrediction.h"
-#include "nodes/core/NodeBase.h"
+#include "nodes/models/NodeModelX.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -27,7 +27,7 @@ class NodeMatrix;
 // preprocessing of X and Y, the weights R, the loadings P and Q, t't per
 // component, the score variances, the number of calibration samples and the
 // suggested number of components (1-based, -1 for none).
-class NodeModel : public NodeBase
+class NodeModel : public NodeModelXY
 {
     Q_OBJECT
 public:
@@ -44,12 +44,7 @@ public:
     int getSuggestedPC() const { return m_suggested; }
     int getYNum() const { return int(m_Q.n_rows); }
     int getXNum() const { return int(m_R.n_rows); }
-    QStringList getYNames() const { return m_yNames; }
-    NodeMatrix* getTrainMatrix() const;
-    NodeBatchTreatment* getBatch() const;
-    // The result matrix of that tag in the folder of that type (0x100 for
-    // the overview folder), or null.
-    NodeMatrix* findResult(int folderType, const QString& tag) const;
+    QStringList getYNames() const override { return m_yNames; }
 
     // The stored model in the form predictLatentModel takes.
     LatentModelResult latentModel() const;
@@ -63,11 +58,6 @@ public:
 
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
-
-protected:
-    // Replaces the children by the data folder with a copy of train and a
-    // copy of batch (may be null).
-    void adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch);
 
 private:
     LatentModelKind m_kind = LatentModelKind::PLS;

@@ -31,6 +31,8 @@ public:
                        const NodeBatchTreatment* batch);
 
     QString getClassTitle() const { return m_classTitle; }
+    // Its one y: the class column.
+    QStringList getYNames() const override { return m_classTitle.isEmpty() ? QStringList() : QStringList{m_classTitle}; }
     const arma::vec& getClasses() const { return m_classes; }
 
     // Classes of new samples, one column per number of components; 0 or the

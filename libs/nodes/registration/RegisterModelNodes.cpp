@@ -66,12 +66,39 @@
 #include "nodes/models/NodeCommandModelKNN.h"
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/models/NodeModelClustering.h"
+#include "nodes/models/NodeCommandModelSIMCA.h"
+#include "nodes/models/NodeModelSIMCA.h"
+#include "nodes/models/NodeModelSVM.h"
+#include "nodes/models/results/NodeSVCPredictedReference.h"
+#include "nodes/models/results/NodeSVRPredictedReference.h"
+#include "nodes/models/NodeModelOPLS.h"
+#include "nodes/models/NodeModelDiscriminant.h"
 
 namespace KVB {
 namespace Interfaces {
 
 void registerModelNodes()
 {
+    NodeFactrory::registerType(NodeType::ModelSIMCA, [] { return static_cast<NodeBase*>(new NodeModelSIMCA()); });
+    NodeFactrory::registerType(NodeType::CommandModelSIMCA, [] { return static_cast<NodeBase*>(new NodeCommandModelSIMCA()); });
+    NodeFactrory::registerType(NodeType::CommandModelMCR, [] { return static_cast<NodeBase*>(new NodeCommandModelMCR()); });
+    NodeFactrory::registerType(NodeType::CommandModelKMedians, [] { return static_cast<NodeBase*>(new NodeCommandModelKMedians()); });
+    NodeFactrory::registerType(NodeType::CommandModelANN, [] { return static_cast<NodeBase*>(new NodeCommandModelANN()); });
+    NodeFactrory::registerType(NodeType::CommandModelLPLS, [] { return static_cast<NodeBase*>(new NodeCommandModelLPLS()); });
+    NodeFactrory::registerType(NodeType::CommandModelLDA, [] { return static_cast<NodeBase*>(new NodeCommandModelLDA()); });
+    NodeFactrory::registerType(NodeType::ModelSVC, [] { return static_cast<NodeBase*>(new NodeModelSVC()); });
+    NodeFactrory::registerType(NodeType::ModelSVR, [] { return static_cast<NodeBase*>(new NodeModelSVR()); });
+    NodeFactrory::registerType(NodeSVCPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeSVCPredictedReference()); });
+    NodeFactrory::registerType(NodeSVRPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeSVRPredictedReference()); });
+    NodeFactrory::registerType(NodeType::ModelOPLS, [] { return static_cast<NodeBase*>(new NodeModelOPLS()); });
+    NodeFactrory::registerType(NodeType::ModelOPLSDA, [] { return static_cast<NodeBase*>(new NodeModelOPLSDA()); });
+    NodeFactrory::registerType(NodeType::ModelPLSDA, [] { return static_cast<NodeBase*>(new NodeModelPLSDA()); });
+    NodeFactrory::registerType(NodeType::ModelPLS2DA, [] { return static_cast<NodeBase*>(new NodeModelPLS2DA()); });
+    NodeFactrory::registerType(NodeType::ModelKNN, [] { return static_cast<NodeBase*>(new NodeModelKNN()); });
+    NodeFactrory::registerType(NodeType::ModelKMeans, [] { return static_cast<NodeBase*>(new NodeModelKMeans()); });
+    NodeFactrory::registerType(NodeType::ModelHCA, [] { return static_cast<NodeBase*>(new NodeModelHCA()); });
+    NodeFactrory::registerType(NodeType::HCATreePlot, [] { return static_cast<NodeBase*>(new NodeHCATreePlot()); });
     NodeFactrory::registerType(NodeType::CommandModelPCA, [] { return static_cast<NodeBase*>(new NodeCommandModelPCA()); });
     NodeFactrory::registerType(NodeType::CommandModelPLS, [] { return static_cast<NodeBase*>(new NodeCommandModelPLS()); });
     NodeFactrory::registerType(NodeType::CommandModelRecordPCA, [] { return static_cast<NodeBase*>(new CommandModel_PCA()); });

@@ -5,6 +5,7 @@
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelX.h"
 
 #include "nodes/models/results/NodeMLRBetaCoefficients.h"
 #include "nodes/models/results/NodeMLRPredictedReference.h"
@@ -348,6 +349,41 @@ void ModelResultPlots::buildMLR(NodeModel* model, const QStringList& yNames)
     NodeBase* f = plotsFolder(model);
     coefficients<NodeMLRBetaCoefficients>(f, s);
     predicted<NodeMLRPredictedReference>(f, s);
+}
+
+void ModelResultPlots::buildPredicted(NodeModelX* model, NodeModelPredictedReferenceBase* n, const QStringList& yNames,
+                                      const arma::vec& reference)
+{
+    NodeBase* f = model->GetSubNode(NodeType::FolderPlots, false);
+    if (!f) {
+        f = new NodeFolder(NodeType::FolderPlots, NodeFolder::defaultName(NodeType::FolderPlots));
+        model->PushBackChildNode(f);
+    }
+    const QString tag = QStringLiteral("Predicted vs. Reference");
+    n->SetName(tag);
+    n->SetTag(tag);
+    n->setYNames(yNames);
+    n->setViewState(QStringLiteral("component"), 0);
+    f->PushBackChildNode(n);
+    NodeBase* val = model->GetSubNode(NodeType::FolderValidation, false);
+    n->setPredictedCal(Sources::find(val, "Y Predicted Calibration"));
+    n->setPredictedVal(Sources::find(val, "Y Predicted Validation"));
+    NodeMatrix* fit = n->getPredictedCal();
+    if (!fit || fit->getMat()->n_rows != reference.n_elem)
+        return;
+    const QString refTag = QStringLiteral("Reference Y");
+    auto* ref = new NodeMatrixDataRef(refTag, arma::mat(reference), true, true);
+    ref->SetTag(refTag);
+    const QVector<QStringList>& rows = fit->getRowNames();
+    if (!rows.isEmpty() && rows.first().size() == int(reference.n_elem))
+        for (int i = 0; i < rows.first().size(); ++i)
+            ref->setRowName(i, 0, rows.first().at(i));
+    if (!yNames.isEmpty())
+        ref->setColName(0, 0, yNames.first());
+    n->PushBackChildNode(ref);
+    n->setReferenceY(ref);
+    n->setCurrentPlotNodeMatrix(fit, true);
+    n->setGuid1Guid2Proprty(int(fit->getMat()->n_rows));
 }
 
 } // namespace Interfaces

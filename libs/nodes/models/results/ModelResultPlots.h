@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <armadillo>
+
 #include "algorithms/models/LatentModelParameters.h"
 
 namespace KVB {
@@ -9,6 +11,8 @@ namespace Interfaces {
 
 class NodeBase;
 class NodeModel;
+class NodeModelX;
+class NodeModelPredictedReferenceBase;
 
 // Builds the plots folder (0x109) of a fitted model: one result plot node
 // per result a window shows, each referring to the model's result matrices
@@ -22,6 +26,11 @@ class ModelResultPlots
 public:
     static void build(NodeModel* model, LatentModelKind kind);
     static void buildMLR(NodeModel* model, const QStringList& yNames);
+    // The plots folder of a model of one y column with only its predicted
+    // values: node (taken) shows "Y Predicted Calibration" and "Y Predicted
+    // Validation" of the validation folder against reference.
+    static void buildPredicted(NodeModelX* model, NodeModelPredictedReferenceBase* node, const QStringList& yNames,
+                               const arma::vec& reference);
 };
 
 } // namespace Interfaces

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include "algorithms/classify/ClassStatistics.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodeBase;
+
+// The tagged class tables of a discriminant model under folder: "Class
+// Predicted", "Errors", "Sensitivity", "Specificity" and "AUC" (when the
+// model has scores), each tag followed by suffix (" Validation" for the
+// cross-validated ones). steps names the rows of the per-model tables
+// (component counts, K, ...); an empty summary adds nothing.
+void addClassSummary(NodeBase* folder, const QString& suffix, const ClassStats::ClassificationSummary& s,
+                     const QStringList& samples, const QStringList& steps, const arma::vec& classes);
+
+QStringList classTitles(const arma::vec& classes);
+QStringList numberedTitles(const QString& pattern, int count, int first = 1);
+
+} // namespace Interfaces
+} // namespace KVB

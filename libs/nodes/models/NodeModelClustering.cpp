@@ -1,0 +1,273 @@
+#include "nodes/models/NodeModelClustering.h"
+
+#include "nodes/core/NodeFolder.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/ModelClassResults.h"
+#include "nodes/models/ModelResultNodes.h"
+
+namespace KVB {
+namespace Interfaces {
+
+namespace {
+
+NodeBase* clusteringFolder(NodeBase* model, int type)
+{
+    NodeBase* f = model->GetSubNode(type, false);
+    return f ? f : ModelResultNodes::addFolder(model, type);
+}
+
+bool keptIsCode(double v, int lo, int hi)
+{
+    return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- KNN
+
+NodeModelKNN::NodeModelKNN(const QString& name, NodeBase* parent)
+    : NodeModelKept(name, parent)
+{
+}
+
+void NodeModelKNN::setKnnModel(const KNN::KnnResult& r, const NodeMatrix& train, const QString& classTitle,
+                               const NodeBatchTreatment* batch)
+{
+    adoptSources(train, batch);
+    m_yNames = QStringList{classTitle};
+    keepScaler(QStringLiteral("X"), r.xScaler);
+    keep(QStringLiteral("TrainingData"), r.trainingData);
+    keep(QStringLiteral("TrainingClasses"), arma::mat(r.trainingClasses));
+    keep(QStringLiteral("Classes"), arma::mat(r.classes));
+    const KNN::KnnParameters& p = r.parameters;
+    keep(QStringLiteral("Parameters"), arma::mat{double(p.maxK), double(p.distanceWeight), double(p.sampleWeight),
+                                                 double(p.distance), double(p.P), double(r.bestK)});
+
+    const int n = int(r.trainingData.n_rows);
+    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const QStringList ks = numberedTitles(QStringLiteral("K = %1"), p.maxK);
+    addClassSummary(clusteringFolder(this, NodeType::FolderResults), QString(), r.calibration, samples, ks, r.classes);
+    NodeBase* val = clusteringFolder(this, NodeType::FolderValidation);
+    addClassSummary(val, QStringLiteral(" Validation"), r.validation, samples, ks, r.classes);
+    const arma::mat& chosen = r.validation.predicted.is_empty() ? r.calibration.predicted : r.validation.predicted;
+    if (r.bestK >= 1 && arma::uword(r.bestK) <= chosen.n_cols)
+        ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted"), arma::mat(chosen.col(arma::uword(r.bestK - 1))),
+                                    samples, {QStringLiteral("K = %1").arg(r.bestK)});
+}
+
+int NodeModelKNN::getBestK() const
+{
+    const arma::mat p = kept(QStringLiteral("Parameters"));
+    return p.n_elem == 6 ? int(p[5]) : -1;
+}
+
+bool NodeModelKNN::knnModel(KNN::KnnResult& r) const
+{
+    const arma::mat p = kept(QStringLiteral("Parameters"));
+    const arma::mat data = kept(QStringLiteral("TrainingData"));
+    const arma::mat cls = kept(QStringLiteral("TrainingClasses"));
+    const arma::mat classes = kept(QStringLiteral("Classes"));
+    if (p.n_elem != 6 || !p.is_finite() || !keptIsCode(p[0], 1, 1 << 30) || !keptIsCode(p[1], -1, 0)
+        || !keptIsCode(p[2], -1, 0) || !keptIsCode(p[3], 0, 15) || !keptIsCode(p[5], 1, int(p[0])))
+        return false;
+    if (data.is_empty() || !data.is_finite() || cls.n_elem != data.n_rows || !cls.is_finite() || classes.n_elem < 2
+        || !classes.is_finite())
+        return false;
+    if (!keptScaler(QStringLiteral("X"), r.xScaler) || r.xScaler.center().n_elem != data.n_cols)
+        return false;
+    r.parameters.maxK = int(p[0]);
+    r.parameters.distanceWeight = KNN::KNN_DistanceWeight(int(p[1]));
+    r.parameters.sampleWeight = KNN::KNN_SampleWeight(int(p[2]));
+    r.parameters.distance = Gfun::Distance_Type(int(p[3]));
+    r.parameters.P = int(p[4]);
+    r.bestK = int(p[5]);
+    r.trainingData = data;
+    r.trainingClasses = arma::vectorise(cls);
+    r.classes = arma::vectorise(classes);
+    r.status = ResultOk;
+    return true;
+}
+
+QString NodeModelKNN::stateError() const
+{
+    KNN::KnnResult r;
+    return knnModel(r) ? QString() : QStringLiteral("the KNN model is incomplete");
+}
+
+int NodeModelKNN::predictClasses(const arma::mat& Xnew, int K, arma::vec& classes, QString& message) const
+{
+    KNN::KnnResult r;
+    if (!knnModel(r)) {
+        message = QStringLiteral("The model holds no classifier.");
+        return ResultError;
+    }
+    return KNN::predictKnn(r, Xnew, K > 0 ? K : r.bestK, classes, message);
+}
+
+// ---------------------------------------------------------------- K-means
+
+NodeModelKMeans::NodeModelKMeans(const QString& name, NodeBase* parent)
+    : NodeModelKept(name, parent)
+{
+}
+
+void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMatrix& train,
+                                     const NodeBatchTreatment* batch)
+{
+    adoptSources(train, batch);
+    keepScaler(QStringLiteral("X"), r.xScaler);
+    keep(QStringLiteral("Centroids"), r.centroids);
+    keep(QStringLiteral("CentroidsPreprocessed"), r.centroidsPreprocessed);
+    keep(QStringLiteral("Parameters"), arma::mat{double(r.parameters.distance), double(r.parameters.P)});
+
+    const int n = int(r.labels.n_elem), k = int(r.centroids.n_rows);
+    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const QStringList clusters = numberedTitles(QStringLiteral("Cluster %1"), k);
+    NodeBase* res = clusteringFolder(this, NodeType::FolderResults);
+    ModelResultNodes::addMatrix(res, QStringLiteral("Cluster"), arma::conv_to<arma::mat>::from(r.labels) + 1.0, samples,
+                                {QStringLiteral("Cluster")});
+    ModelResultNodes::addMatrix(res, QStringLiteral("Centroids"), r.centroids, clusters,
+                                ModelResultNodes::variableNames(train, int(r.centroids.n_cols)));
+    ModelResultNodes::addMatrix(res, QStringLiteral("Distances"), r.distances, samples, clusters);
+    ModelResultNodes::addMatrix(res, QStringLiteral("Cluster Sizes"), arma::conv_to<arma::mat>::from(r.clusterSizes),
+                                clusters, {QStringLiteral("Samples")});
+    ModelResultNodes::addMatrix(res, QStringLiteral("Within Sum"), arma::mat(r.withinSum), clusters,
+                                {QStringLiteral("Within Sum")});
+}
+
+bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r) const
+{
+    const arma::mat c = kept(QStringLiteral("Centroids"));
+    const arma::mat cp = kept(QStringLiteral("CentroidsPreprocessed"));
+    const arma::mat p = kept(QStringLiteral("Parameters"));
+    if (c.is_empty() || !c.is_finite() || cp.n_rows != c.n_rows || cp.n_cols != c.n_cols || !cp.is_finite()
+        || p.n_elem != 2 || !keptIsCode(p[0], 0, 15) || !keptIsCode(p[1], -1000, 1000))
+        return false;
+    if (!keptScaler(QStringLiteral("X"), r.xScaler) || r.xScaler.center().n_elem != c.n_cols)
+        return false;
+    r.centroids = c;
+    r.centroidsPreprocessed = cp;
+    r.parameters.clusters = int(c.n_rows);
+    r.parameters.distance = Gfun::Distance_Type(int(p[0]));
+    r.parameters.P = int(p[1]);
+    r.status = ResultOk;
+    return true;
+}
+
+QString NodeModelKMeans::stateError() const
+{
+    KMeans::KMeansResult r;
+    return kmeansModel(r) ? QString() : QStringLiteral("the K-means model is incomplete");
+}
+
+int NodeModelKMeans::predictClusters(const arma::mat& Xnew, arma::uvec& labels, arma::mat& distances,
+                                     QString& message) const
+{
+    KMeans::KMeansResult r;
+    if (!kmeansModel(r)) {
+        message = QStringLiteral("The model holds no centroids.");
+        return ResultError;
+    }
+    return KMeans::predictKMeans(r, Xnew, labels, distances, message);
+}
+
+// ---------------------------------------------------------------- HCA
+
+NodeModelHCA::NodeModelHCA(const QString& name, NodeBase* parent)
+    : NodeModelKept(name, parent)
+{
+}
+
+void NodeModelHCA::setHcaModel(const HCA::HcaResult& r, const NodeMatrix& train, const NodeBatchTreatment* batch)
+{
+    adoptSources(train, batch);
+    keep(QStringLiteral("Linkage"), r.linkage);
+    NodeBase* res = clusteringFolder(this, NodeType::FolderResults);
+    ModelResultNodes::addMatrix(res, QStringLiteral("Linkage"), r.linkage,
+                                numberedTitles(QStringLiteral("Merge %1"), int(r.linkage.n_rows)),
+                                {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Height"),
+                                 QStringLiteral("Samples")});
+    auto* plots = new NodeFolder(NodeType::FolderPlots, NodeFolder::defaultName(NodeType::FolderPlots));
+    PushBackChildNode(plots);
+    auto* tree = new NodeHCATreePlot();
+    tree->setLinkage(r.linkage);
+    plots->PushBackChildNode(tree);
+}
+
+QString NodeModelHCA::stateError() const
+{
+    std::vector<HCA::HcaTreeNode> nodes;
+    return NodeHCATreePlot::treeOf(getLinkage(), nodes) ? QString() : QStringLiteral("the HCA tree is incomplete");
+}
+
+// ---------------------------------------------------------------- HCA tree
+
+NodeHCATreePlot::NodeHCATreePlot(const QString& name, NodeBase* parent)
+    : NodeBase(name, parent)
+{
+}
+
+bool NodeHCATreePlot::treeOf(const arma::mat& L, std::vector<HCA::HcaTreeNode>& nodes)
+{
+    nodes.clear();
+    if (L.n_cols != 4 || L.n_rows == 0 || !L.is_finite())
+        return false;
+    const arma::uword n = L.n_rows + 1;
+    std::vector<HCA::HcaTreeNode> t(2 * n - 1);
+    for (arma::uword i = 0; i < n; ++i)
+        t[i].samples = {i};
+    for (arma::uword k = 0; k < L.n_rows; ++k) {
+        const double a = L(k, 0), b = L(k, 1);
+        // Each merge joins two earlier nodes that have no parent yet.
+        if (a != std::floor(a) || b != std::floor(b) || a < 0 || b < 0 || a >= double(n + k) || b >= double(n + k)
+            || a == b || L(k, 2) < 0)
+            return false;
+        const int ia = int(a), ib = int(b), self = int(n + k);
+        if (t[ia].parent >= 0 || t[ib].parent >= 0)
+            return false;
+        HCA::HcaTreeNode& m = t[n + k];
+        m.firstChild = std::min(ia, ib);
+        m.secondChild = std::max(ia, ib);
+        m.height = L(k, 2);
+        m.samples = t[m.firstChild].samples;
+        m.samples.insert(m.samples.end(), t[m.secondChild].samples.begin(), t[m.secondChild].samples.end());
+        if (double(m.samples.size()) != L(k, 3))
+            return false;
+        t[ia].parent = self;
+        t[ib].parent = self;
+    }
+    nodes = std::move(t);
+    return true;
+}
+
+bool NodeHCATreePlot::setLinkage(const arma::mat& linkage)
+{
+    std::vector<HCA::HcaTreeNode> nodes;
+    if (!treeOf(linkage, nodes))
+        return false;
+    m_linkage = linkage;
+    m_nodes = std::move(nodes);
+    return true;
+}
+
+void NodeHCATreePlot::Save2XML_Content(QDomDocument& doc, QDomElement& content)
+{
+    XMLIO::saveMatrix(doc, content, QStringLiteral("Linkage"), m_linkage);
+}
+
+void NodeHCATreePlot::ReadFromXML_Content(QDomElement& content)
+{
+    const arma::mat L = XMLIO::readMatrix(content, QStringLiteral("Linkage"));
+    if (L.is_empty()) {
+        m_linkage.reset();
+        m_nodes.clear();
+        return;
+    }
+    if (!setLinkage(L))
+        throw FileFormatError(QStringLiteral("HCA tree: the linkage is not a tree."));
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,148 @@
+#include "nodes/models/NodeModelSVM.h"
+
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/ModelClassResults.h"
+#include "nodes/models/ModelResultNodes.h"
+#include "nodes/models/results/ModelResultPlots.h"
+#include "nodes/models/results/NodeSVCPredictedReference.h"
+#include "nodes/models/results/NodeSVRPredictedReference.h"
+
+namespace KVB {
+namespace Interfaces {
+
+namespace {
+
+NodeBase* svmFolder(NodeBase* model, int type, const QString& tag = QString())
+{
+    NodeBase* f = tag.isEmpty() ? model->GetSubNode(type, false) : model->GetSubNodeByTag(type, tag, false);
+    return f ? f : ModelResultNodes::addFolder(model, type, tag);
+}
+
+} // namespace
+
+void NodeModelSVM::setSvmModel(const SVM::SvmResult& r, const arma::mat& X, const arma::vec& y,
+                               const SVM::SvmParameters& p, const NodeMatrix& train, const QString& yTitle,
+                               const NodeBatchTreatment* batch)
+{
+    adoptSources(train, batch);
+    m_yNames = QStringList{yTitle};
+    const svm_parameter& s = p.svm;
+    keep(QStringLiteral("TrainingX"), X);
+    keep(QStringLiteral("TrainingY"), arma::mat(y));
+    keep(QStringLiteral("Svm"), arma::mat{double(s.svm_type), double(s.kernel_type), double(s.degree), s.gamma, s.coef0,
+                                          s.C, s.nu, s.p, s.eps, s.cache_size, double(s.shrinking),
+                                          double(s.probability)});
+    keep(QStringLiteral("Preprocessing"), arma::mat{double(p.center), double(p.scale)});
+    keep(QStringLiteral("XWeights"), arma::mat(p.xWeights));
+    {
+        QMutexLocker hold(&m_lock);
+        m_trained = std::make_shared<SVM::SvmResult>(r);
+    }
+
+    const int n = int(X.n_rows);
+    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const QStringList one{yTitle};
+    NodeBase* overview = svmFolder(this, NodeType::FolderOverview, QStringLiteral("Overview"));
+    ModelResultNodes::addMatrix(overview, QStringLiteral("Support Vectors"),
+                                arma::conv_to<arma::mat>::from(r.supportVectorIndices) + 1.0, {},
+                                {QStringLiteral("Sample")});
+    NodeBase* val = svmFolder(this, NodeType::FolderValidation);
+    ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted Calibration"), arma::mat(r.yFit), samples, one);
+    ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted Error Calibration"), arma::mat(y - r.yFit), samples, one);
+    if (!r.yCV.is_empty()) {
+        ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted Validation"), arma::mat(r.yCV), samples, one);
+        ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted Error Validation"), arma::mat(y - r.yCV), samples,
+                                    one);
+    }
+    if (m_classification) {
+        ModelResultNodes::addMatrix(overview, QStringLiteral("Accuracy"), arma::mat{r.accuracy, r.accuracyCV}, {},
+                                    {QStringLiteral("Calibration"), QStringLiteral("Validation")});
+        const QStringList model{QStringLiteral("Model")};
+        addClassSummary(svmFolder(this, NodeType::FolderResults), QString(), r.calibration, samples, model, r.classes);
+        addClassSummary(val, QStringLiteral(" Validation"), r.validation, samples, model, r.classes);
+        ModelResultPlots::buildPredicted(this, new NodeSVCPredictedReference(), m_yNames, y);
+    } else {
+        ModelResultNodes::addMatrix(overview, QStringLiteral("Prediction Diagnostics"), r.diagnostics,
+                                    {QStringLiteral("Model")}, ModelResultNodes::diagnosticNames());
+        ModelResultPlots::buildPredicted(this, new NodeSVRPredictedReference(), m_yNames, y);
+    }
+}
+
+bool NodeModelSVM::svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec& y) const
+{
+    X = kept(QStringLiteral("TrainingX"));
+    const arma::mat ym = kept(QStringLiteral("TrainingY"));
+    const arma::mat s = kept(QStringLiteral("Svm"));
+    const arma::mat pre = kept(QStringLiteral("Preprocessing"));
+    const arma::mat w = kept(QStringLiteral("XWeights"));
+    if (X.is_empty() || !X.is_finite() || ym.n_elem != X.n_rows || !ym.is_finite() || s.n_elem != 12
+        || !s.is_finite() || pre.n_elem != 2 || !pre.is_finite() || (!w.is_empty() && w.n_elem != X.n_cols))
+        return false;
+    const int type = int(s[0]);
+    if (s[0] != type || (m_classification ? (type != 0 && type != 1) : (type != 3 && type != 4)))
+        return false;
+    p.svm = SVM::defaultParameter();
+    p.svm.svm_type = type;
+    p.svm.kernel_type = int(s[1]);
+    p.svm.degree = int(s[2]);
+    p.svm.gamma = s[3];
+    p.svm.coef0 = s[4];
+    p.svm.C = s[5];
+    p.svm.nu = s[6];
+    p.svm.p = s[7];
+    p.svm.eps = s[8];
+    p.svm.cache_size = s[9];
+    p.svm.shrinking = int(s[10]);
+    p.svm.probability = int(s[11]);
+    p.center = CDataPretreat::CenterMethod(int(pre[0]));
+    p.scale = CDataPretreat::ScaleMethod(int(pre[1]));
+    p.xWeights = w.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(w).t());
+    y = arma::vectorise(ym);
+    return true;
+}
+
+QString NodeModelSVM::stateError() const
+{
+    SVM::SvmParameters p;
+    arma::mat X;
+    arma::vec y;
+    return svmParameters(p, X, y) ? QString() : QStringLiteral("the support vector model is incomplete");
+}
+
+void NodeModelSVM::ReadFromXML_Content(QDomElement& content)
+{
+    NodeModelKept::ReadFromXML_Content(content);
+    QMutexLocker hold(&m_lock);
+    m_trained.reset();
+}
+
+int NodeModelSVM::predictY(const arma::mat& Xnew, arma::vec& yPredicted, QString& message) const
+{
+    std::shared_ptr<SVM::SvmResult> trained;
+    {
+        QMutexLocker hold(&m_lock);
+        trained = m_trained;
+    }
+    if (!trained) {
+        SVM::SvmParameters p;
+        arma::mat X;
+        arma::vec y;
+        if (!svmParameters(p, X, y)) {
+            message = QStringLiteral("The model holds no support vector machine.");
+            return ResultError;
+        }
+        auto r = std::make_shared<SVM::SvmResult>();
+        const Result code = m_classification ? SVM::fitSvc(X, y, p, *r) : SVM::fitSvr(X, y, p, *r);
+        if (code != ResultOk) {
+            message = r->message;
+            return code;
+        }
+        QMutexLocker hold(&m_lock);
+        m_trained = r;
+        trained = r;
+    }
+    return SVM::predictSvm(*trained, Xnew, yPredicted, message);
+}
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QStringList>
+
+#include <armadillo>
+
+#include "nodes/core/NodeBase.h"
+
+namespace KVB {
+namespace Interfaces {
+
+class NodeBatchTreatment;
+class NodeMatrix;
+
+// Base of every model node: what a model knows of the data it was built
+// on, whatever its kind. The number of X variables, and the samples and
+// variables by GUID in six lists: all of them, the marked ones and the
+// unmarked ones (the model-modify dialog starts from these). At a fit every
+// training sample and variable is in "all" and "unmarked".
+//
+// Models without y (PCA, K-means, HCA, SIMCA) are used through this class;
+// models with y through NodeModelXY.
+class NodeModelX : public NodeBase
+{
+    Q_OBJECT
+public:
+    explicit NodeModelX(const QString& name = QString(), NodeBase* parent = nullptr);
+
+    int getXVariableCount() const { return m_variables; }
+
+    const QStringList& getAllSampleGUIDs() const { return m_samplesAll; }
+    const QStringList& getMarkedSampleGUIDs() const { return m_samplesMarked; }
+    const QStringList& getUnmarkedSampleGUIDs() const { return m_samplesUnmarked; }
+    const QStringList& getAllVariableGUIDs() const { return m_variablesAll; }
+    const QStringList& getMarkedVariableGUIDs() const { return m_variablesMarked; }
+    const QStringList& getUnmarkedVariableGUIDs() const { return m_variablesUnmarked; }
+    // Marks the given samples and variables (GUIDs not in "all" are left
+    // out); the unmarked lists are the rest, in the order of "all".
+    void setMarked(const QStringList& samples, const QStringList& variables);
+
+    // The training matrix of the data folder and the batch that made the
+    // model, or null.
+    NodeMatrix* getTrainMatrix() const;
+    NodeBatchTreatment* getBatch() const;
+    // The result matrix of that tag in the folder of that type (0x100 for
+    // the overview folder), or null.
+    NodeMatrix* findResult(int folderType, const QString& tag) const;
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
+
+protected:
+    // Replaces the children by the data folder with a copy of train and a
+    // copy of batch (may be null), and takes the lists from train.
+    void adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch);
+
+private:
+    int m_variables = 0;
+    QStringList m_samplesAll, m_samplesMarked, m_samplesUnmarked;
+    QStringList m_variablesAll, m_variablesMarked, m_variablesUnmarked;
+};
+
+// A model with dependent variables: their titles besides the X side.
+class NodeModelXY : public NodeModelX
+{
+    Q_OBJECT
+public:
+    explicit NodeModelXY(const QString& name = QString(), NodeBase* parent = nullptr)
+        : NodeModelX(name, parent)
+    {
+    }
+    virtual QStringList getYNames() const = 0;
+};
+
+} // namespace Interfaces
+} // namespace KVB

@@ -1,0 +1,463 @@
+// The model kinds of the classifiers, clusterings and discriminant and
+// orthogonal models: each command builds its model node with its tagged
+// results from the algorithm's own figures, the model survives a project
+// file and a clone and predicts new samples as it did before; bad input
+// builds nothing. (The algorithms themselves are checked against their
+// references in tests/algorithms.)
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "algorithms/classify/Clustering.h"
+#include "algorithms/models/Gfun.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/ReportMsg.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModelHCA.h"
+#include "nodes/models/NodeCommandModelKMeans.h"
+#include "nodes/models/NodeCommandModelKNN.h"
+#include "nodes/models/NodeModelClustering.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeCommandModelSIMCA.h"
+#include "nodes/models/NodeModelPCA.h"
+#include "nodes/models/NodeModelPLS.h"
+#include "nodes/models/NodeModelSIMCA.h"
+#include "nodes/models/results/NodeModelPredictedReferenceBase.h"
+#include "nodes/core/NodeFactrory.h"
+#include "TestFixtures.h"
+#include "kinds_extra.h"
+#include "algorithms/classify/Simca.h"
+#include "algorithms/models/LatentModel.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+namespace {
+
+// One model kind: its command, set up; what its model predicts for X (a
+// matrix whatever the kind: classes, clusters, y); and a result tag it
+// must have with the algorithm's own figures for it.
+struct Kind
+{
+    std::function<NodeCommandModel*()> command;
+    int modelType = 0;
+    std::function<int(const NodeBase*, const arma::mat&, arma::mat&, QString&)> predict;
+    int folder = 0;
+    QString tag;
+    std::function<arma::mat(const arma::mat& X, const arma::vec& y)> expected;
+    bool withY = true;
+    int yNamed = -1;   // whether the model names a y (-1: as withY)
+};
+
+int predictKnn(const NodeBase* n, const arma::mat& X, arma::mat& out, QString& msg)
+{
+    auto* m = qobject_cast<const NodeModelKNN*>(n);
+    arma::vec c;
+    const int code = m ? m->predictClasses(X, 0, c, msg) : -1;
+    out = c;
+    return code;
+}
+
+int predictKMeans(const NodeBase* n, const arma::mat& X, arma::mat& out, QString& msg)
+{
+    auto* m = qobject_cast<const NodeModelKMeans*>(n);
+    arma::uvec l;
+    arma::mat d;
+    const int code = m ? m->predictClusters(X, l, d, msg) : -1;
+    out = arma::join_rows(arma::conv_to<arma::mat>::from(l), d);
+    return code;
+}
+
+int predictHca(const NodeBase* n, const arma::mat&, arma::mat& out, QString&)
+{
+    // A tree places no new sample: its "prediction" is the stored tree.
+    auto* m = qobject_cast<const NodeModelHCA*>(n);
+    out = m ? m->getLinkage() : arma::mat();
+    return m ? 0 : -1;
+}
+
+QMap<QString, Kind> kinds()
+{
+    QMap<QString, Kind> k;
+    k[QStringLiteral("KNN")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelKNN();
+            c->setParm({}, 5, 0, -1, 0, 2, {}, CV_Blocks, CV_Y_Original, 5, 1, CDataPretreat::CenterMean,
+                       CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelKNN, predictKnn, NodeType::FolderValidation, QStringLiteral("Class Predicted Validation"),
+        [](const arma::mat& X, const arma::vec& y) {
+            KNN::KnnParameters p;
+            p.maxK = 5;
+            p.distanceWeight = KNN::DistanceWeightReciprocal;
+            p.center = CDataPretreat::CenterMean;
+            Gfun::makeCVindex(CV_Blocks, 5, 1, int(X.n_rows), p.cvIndex);
+            KNN::KnnResult r;
+            KNN::fitKnn(X, y, p, r);
+            return r.validation.predicted;
+        }};
+    k[QStringLiteral("K-means")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelKMeans();
+            c->setParm({}, 3, 100, 1, false, {}, false, false, 1, 100, {}, 0, 2, CDataPretreat::CenterMean,
+                       CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelKMeans, predictKMeans, NodeType::FolderResults, QStringLiteral("Centroids"),
+        [](const arma::mat& X, const arma::vec&) {
+            KMeans::KMeansParameters p;
+            p.clusters = 3;
+            p.runningTimes = 1;
+            p.percentage = 1;
+            p.center = CDataPretreat::CenterMean;
+            KMeans::KMeansResult r;
+            KMeans::fitKMeans(X, p, r);
+            return r.centroids;
+        },
+        false};
+    k[QStringLiteral("HCA")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelHCA();
+            c->setParm({}, 0, 2, 2, CDataPretreat::CenterNone, CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelHCA, predictHca, NodeType::FolderResults, QStringLiteral("Linkage"),
+        [](const arma::mat& X, const arma::vec&) {
+            HCA::HcaParameters p;
+            p.linkage = HCA::AverageLinkage;
+            HCA::HcaResult r;
+            HCA::fitHca(X, p, r);
+            return r.linkage;
+        },
+        false};
+    k[QStringLiteral("SIMCA")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelSIMCA();
+            c->setParm(PCA::PCA_NIPALS, 3, {}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelSIMCA,
+        [](const NodeBase* n, const arma::mat& X, arma::mat& out, QString& msg) {
+            auto* m = qobject_cast<const NodeModelSIMCA*>(n);
+            arma::vec c;
+            arma::mat d;
+            const int code = m ? m->predictClasses(X, c, d, msg) : -1;
+            out = arma::join_rows(c, d);
+            return code;
+        },
+        NodeType::FolderResults, QStringLiteral("Class Predicted"),
+        [](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p;
+            p.kind = LatentModelKind::PCA;
+            p.algorithm = PCA::PCA_NIPALS;
+            p.maxComponents = 3;
+            p.center = CDataPretreat::CenterMean;
+            SIMCA::SimcaResult r;
+            SIMCA::fitSimca(X, y, p, r);
+            return r.calibration.predicted;
+        },
+        true, 0};
+    // A model kind of the earlier issues, for the lists of the hierarchy.
+    k[QStringLiteral("PLS")] = Kind{
+        [] {
+            auto* c = new NodeCommandModelPLS();
+            c->setParm(PLS1::PLS_Algorithm(1), CV_Blocks, CV_Y_Original, 5, 4, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                       CDataPretreat::ScaleNone);
+            return static_cast<NodeCommandModel*>(c);
+        },
+        NodeType::ModelPLS,
+        [](const NodeBase* n, const arma::mat& X, arma::mat& out, QString&) {
+            auto* m = qobject_cast<const NodeModel*>(n);
+            LatentPrediction p;
+            const int code = m ? m->predict(X, arma::mat(), p) : -1;
+            out = p.yPredicted;
+            return code;
+        },
+        NodeType::FolderValidation, QStringLiteral("Y Predicted Validation"),
+        [](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p = kindsLatentParameters(int(X.n_rows), 4);
+            p.computeXResiduals = true;
+            LatentModelResult r;
+            Models::fitLatentModel(X, arma::mat(y), p, r);
+            return r.yCV;
+        }};
+    addExtraKinds(k);
+    return k;
+}
+
+} // namespace
+
+class TestModelKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ReportMsg::registerMetaTypes();
+        m_data.reset(TestFixtures::loadGasoline());
+        QVERIFY(m_data);
+        // Two classes: octane above (2) and at most (1) its median; the
+        // continuous octane stays for the regressions.
+        m_octane = *m_data->getY();
+        const arma::vec y = m_octane.col(0);
+        const double med = arma::median(y);
+        m_classes.set_size(y.n_elem);
+        for (arma::uword i = 0; i < y.n_elem; ++i)
+            m_classes[i] = y[i] > med ? 2.0 : 1.0;
+        m_classData.reset(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        for (arma::uword i = 0; i < y.n_elem; ++i)
+            QVERIFY(m_classData->setY(int(i), 0, m_classes[i]));
+    }
+
+    void computesStoresPredicts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& k : kinds().keys())
+            QTest::newRow(qPrintable(k)) << k;
+    }
+
+    void computesStoresPredicts()
+    {
+        QFETCH(QString, kind);
+        const Kind k = kinds().value(kind);
+        NodeMatrix* data = isRegression(kind) ? m_data.get() : m_classData.get();
+        const arma::mat& X = *data->getMat();
+
+        NodeProject project;
+        std::unique_ptr<NodeCommandModel> cmd(k.command());
+        NodeBase* out = nullptr;
+        QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
+        const int code = cmd->Apply2Matrix(out, data, {}, false, KVB_OrvaneDLL_Control_Data());
+        QVERIFY2(code == 0, messages.isEmpty() ? "" : qPrintable(messages.first().first().toString()));
+        auto* model = qobject_cast<NodeModelX*>(out);
+        QVERIFY(model);
+        project.PushBackChildNode(model);
+        QCOMPARE(model->GetNodeType(), k.modelType);
+
+        // The hierarchy: variables and the six lists; y names for models with y.
+        QCOMPARE(model->getXVariableCount(), int(X.n_cols));
+        QCOMPARE(model->getAllSampleGUIDs(), data->getRowGUIDs());
+        QCOMPARE(model->getUnmarkedVariableGUIDs(), data->getColGUIDs());
+        QVERIFY(model->getMarkedSampleGUIDs().isEmpty());
+        auto* xy = qobject_cast<NodeModelXY*>(model);
+        QVERIFY(xy);
+        QCOMPARE(xy->getYNames().isEmpty(), !(k.yNamed < 0 ? k.withY : k.yNamed == 1));
+        model->setMarked({data->getRowGUIDs().at(3)}, {});
+
+        // The tagged result holds the algorithm's figures.
+        const NodeMatrix* res = model->findResult(k.folder, k.tag);
+        QVERIFY2(res, qPrintable(k.tag));
+        const arma::mat want = k.expected(X, isRegression(kind) ? arma::vec(m_octane.col(0)) : m_classes);
+        QVERIFY(arma::approx_equal(*res->getMat(), want, "absdiff", 1e-9));
+        // Nothing else of the command is left pending.
+        QVERIFY(!cmd->takeModel());
+
+        arma::mat before;
+        QString message;
+        QCOMPARE(k.predict(model, X, before, message), 0);
+        QVERIFY(!before.is_empty());
+
+        // A clone predicts the same.
+        std::unique_ptr<NodeBase> clone(model->Clone());
+        arma::mat cloned;
+        QCOMPARE(k.predict(clone.get(), X, cloned, message), 0);
+        QVERIFY(arma::approx_equal(cloned, before, "absdiff", 1e-12));
+        QCOMPARE(qobject_cast<NodeModelX*>(clone.get())->getMarkedSampleGUIDs(), model->getMarkedSampleGUIDs());
+
+        // A project file round trip keeps the model whole.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kind.lmx"));
+        QVERIFY(ProjectFile::save(&project, path).ok());
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> back = ProjectFile::read(path, &r);
+        QVERIFY2(back, qPrintable(r.message));
+        auto* again = qobject_cast<NodeModelX*>(back->GetSubNode(k.modelType));
+        QVERIFY(again);
+        arma::mat after;
+        QCOMPARE(k.predict(again, X, after, message), 0);
+        QVERIFY(arma::approx_equal(after, before, "absdiff", 1e-12));
+        QCOMPARE(again->getMarkedSampleGUIDs(), QStringList{data->getRowGUIDs().at(3)});
+        QCOMPARE(again->getUnmarkedSampleGUIDs().size(), int(X.n_rows) - 1);
+        QVERIFY(again->findResult(k.folder, k.tag));
+    }
+
+    void refusesBadInput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fault");
+        for (const QString& k : kinds().keys()) {
+            QTest::newRow(qPrintable(k + QStringLiteral(": NaN in X"))) << k << QStringLiteral("nanX");
+            if (!kinds().value(k).withY)
+                continue;
+            QTest::newRow(qPrintable(k + QStringLiteral(": NaN in y"))) << k << QStringLiteral("nanY");
+            if (isRegression(k))
+                continue;
+            QTest::newRow(qPrintable(k + QStringLiteral(": one class"))) << k << QStringLiteral("oneClass");
+            QTest::newRow(qPrintable(k + QStringLiteral(": class of one sample"))) << k << QStringLiteral("single");
+        }
+    }
+
+    void refusesBadInput()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fault);
+        std::unique_ptr<NodeMatrix> x(
+            qobject_cast<NodeMatrix*>((isRegression(kind) ? m_data.get() : m_classData.get())->Clone()));
+        const int n = int(x->getMat()->n_rows);
+        if (fault == QLatin1String("nanX"))
+            x->setMat(4, 7, std::nan(""));
+        else if (fault == QLatin1String("nanY"))
+            x->setY(4, 0, std::nan(""));
+        else if (fault == QLatin1String("oneClass"))
+            for (int i = 0; i < n; ++i)
+                x->setY(i, 0, 1.0);
+        else
+            x->setY(0, 0, 3.0);   // a third class of one sample
+        std::unique_ptr<NodeCommandModel> cmd(kinds().value(kind).command());
+        QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
+        NodeBase* out = nullptr;
+        QVERIFY(cmd->Apply2Matrix(out, x.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+        QVERIFY(!out);
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void simcaClassModels()
+    {
+        NodeCommandModelSIMCA cmd;
+        QVERIFY(cmd.setParm(PCA::PCA_NIPALS, 3, {}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd.Apply2Matrix(out, m_classData.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> owner(out);
+        auto* model = qobject_cast<NodeModelSIMCA*>(out);
+        QVERIFY(model);
+        // Each class model is the PCA of that class's samples alone, and a
+        // distance is the residual deviation relative to the class's own.
+        const arma::mat& X = *m_classData->getMat();
+        const NodeMatrix* dist = model->findResult(NodeType::FolderResults, QStringLiteral("Class Distances"));
+        QVERIFY(dist);
+        for (double c : {1.0, 2.0}) {
+            const NodeModelPCA* pca = model->classModel(c);
+            QVERIFY(pca);
+            QCOMPARE(pca->getComponents(), 3);
+            const arma::uvec rows = arma::find(m_classes == c);
+            QCOMPARE(pca->getTrainMatrix()->getMat()->n_rows, rows.n_elem);
+            LatentPrediction own, all;
+            QCOMPARE(pca->predict(X.rows(rows), arma::mat(), own), 0);
+            QCOMPARE(pca->predict(X, arma::mat(), all), 0);
+            const arma::vec want = arma::sqrt(all.xSampleQ.col(3) / arma::mean(own.xSampleQ.col(3)));
+            QVERIFY(arma::approx_equal(dist->getMat()->col(arma::uword(c - 1)), want, "reldiff", 1e-9));
+        }
+        // Every sample goes to its nearest class.
+        arma::vec cls;
+        arma::mat d;
+        QString message;
+        QCOMPARE(model->predictClasses(X, cls, d, message), 0);
+        for (arma::uword i = 0; i < cls.n_elem; ++i)
+            QCOMPARE(cls[i], d.row(i).index_min() + 1.0);
+        // Two samples in a class are too few for a class model.
+        std::unique_ptr<NodeMatrix> x(qobject_cast<NodeMatrix*>(m_classData->Clone()));
+        x->setY(0, 0, 3.0);
+        x->setY(1, 0, 3.0);
+        QSignalSpy messages(&cmd, &NodeBase::reportMsg);
+        QVERIFY(cmd.Apply2Matrix(out, x.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+        QVERIFY(!out);
+        QCOMPARE(messages.count(), 1);
+    }
+
+    void unavailableModelsSaySo()
+    {
+        std::vector<std::unique_ptr<NodeCommandModel>> commands;
+        commands.emplace_back(new NodeCommandModelMCR());
+        commands.emplace_back(new NodeCommandModelKMedians());
+        commands.emplace_back(new NodeCommandModelANN());
+        commands.emplace_back(new NodeCommandModelLPLS());
+        commands.emplace_back(new NodeCommandModelLDA());
+        for (auto& cmd : commands) {
+            QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
+            NodeBase* out = nullptr;
+            QVERIFY(cmd->Apply2Matrix(out, m_classData.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+            QVERIFY(!out);
+            QCOMPARE(messages.count(), 1);
+            // The factory knows the class by its code.
+            std::unique_ptr<NodeBase> made(NodeFactrory::CreateNode(cmd->GetNodeType()));
+            QVERIFY(made && QString::fromLatin1(made->metaObject()->className()) == cmd->metaObject()->className());
+        }
+    }
+
+    void svmPlotNodes()
+    {
+        const Kind k = kinds().value(QStringLiteral("SVR"));
+        std::unique_ptr<NodeCommandModel> cmd(k.command());
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        NodeBase* plots = model->GetSubNode(NodeType::FolderPlots, false);
+        QVERIFY(plots);
+        auto* plot = qobject_cast<NodeModelPredictedReferenceBase*>(plots->GetSubNode(0x214010, false));
+        QVERIFY(plot && plot->getPredictedCal());
+        QVERIFY(plot->getPredictedCal() == qobject_cast<NodeModelX*>(out)->findResult(NodeType::FolderValidation,
+                                                                                        QStringLiteral("Y Predicted Calibration")));
+    }
+
+    void knnRefusesTooLargeK()
+    {
+        NodeCommandModelKNN cmd;
+        // 5 segments of 12: 48 samples outside any segment.
+        QVERIFY(cmd.setParm({}, 49, -1, -1, 0, 2, {}, CV_Blocks, CV_Y_Original, 5, 1, CDataPretreat::CenterMean,
+                            CDataPretreat::ScaleNone));
+        NodeBase* out = nullptr;
+        QVERIFY(cmd.Apply2Matrix(out, m_classData.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+        QVERIFY(!out);
+    }
+
+    void hcaTreeNode()
+    {
+        NodeCommandModelHCA cmd;
+        cmd.setParm({}, 0, 2, 4, CDataPretreat::CenterNone, CDataPretreat::ScaleNone);
+        QVERIFY(!cmd.setParm({}, 0, 2, 5, CDataPretreat::CenterNone, CDataPretreat::ScaleNone));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        NodeBase* plots = model->GetSubNode(NodeType::FolderPlots, false);
+        QVERIFY(plots);
+        auto* tree = qobject_cast<NodeHCATreePlot*>(plots->GetSubNode(0x208001, false));
+        QVERIFY(tree);
+        const int n = int(m_data->getMat()->n_rows);
+        QCOMPARE(int(tree->getNodes().size()), 2 * n - 1);
+        const HCA::HcaTreeNode& root = tree->getNodes().at(size_t(tree->getRoot()));
+        QCOMPARE(int(root.samples.size()), n);
+        QCOMPARE(root.parent, -1);
+        // Heights rise towards the root (Ward on squared distances).
+        QVERIFY(root.height >= tree->getNodes().at(size_t(root.firstChild)).height);
+        // A linkage that is no tree is refused.
+        arma::mat bad = tree->getLinkage();
+        bad(1, 0) = bad(0, 0);
+        QVERIFY(!tree->setLinkage(bad));
+        QCOMPARE(int(tree->getNodes().size()), 2 * n - 1);
+
+        // Codes 5 and 6 still read from files, but no run takes them.
+        QVERIFY(cmd.setParm(QStringLiteral("Linkage"), 6));
+        QVERIFY(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
+        QVERIFY(!out);
+    }
+
+private:
+    static bool isRegression(const QString& kind)
+    {
+        return kind == QLatin1String("O-PLS") || kind == QLatin1String("SVR") || kind == QLatin1String("PLS");
+    }
+
+    std::unique_ptr<NodeMatrix> m_data, m_classData;
+    arma::mat m_octane;
+    arma::vec m_classes;
+};
+
+QTEST_GUILESS_MAIN(TestModelKinds)
+#include "test_model_kinds.moc"
