@@ -38,7 +38,7 @@
 #include "nodes/core/ReportMsg.h"
 #include "project/SaveModelToFileDlg.h"
 #include "project/SearchNodeDlg.h"
-#include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelX.h"
 #include "nodes/settings/nodePreferenceValue.h"
 
 using namespace KVB::Interfaces;
@@ -339,7 +339,7 @@ QMenu* ProjectTreeView::createContextMenu(NodeBase* node)
     add(tr("Search Node"), &ProjectTreeView::on_action_SearchNode);
 
     const bool ownRoot = node->GetCurrentRootNode() == node;
-    if (qobject_cast<NodeModel*>(node)) {
+    if (qobject_cast<NodeModelX*>(node)) {
         if (ownRoot)
             add(tr("Save"), &ProjectTreeView::on_action_SaveThisNode);
         add(tr("Modify Model"), &ProjectTreeView::on_action_modifyModel,
@@ -477,7 +477,7 @@ void ProjectTreeView::on_action_SaveThisNode()
     // question comes before anything is written, so a cancel leaves an
     // existing file as it was.
     std::function<bool(const NodeBase*)> keep;
-    if (qobject_cast<NodeModel*>(node)) {
+    if (qobject_cast<NodeModelX*>(node)) {
         bool candidates = false;
         for (NodeBase* c : node->GetChildren())
             candidates = candidates || NodeKinds::isValidation(c) || NodeKinds::isPrediction(c);
@@ -580,7 +580,7 @@ void ProjectTreeView::slot_addToFavorites()
     }
     NodeBase* ancestor = nullptr;
     for (NodeBase* p = node; p; p = p->GetParent())
-        if (qobject_cast<NodeMatrix*>(p) || qobject_cast<NodeModel*>(p) || NodeKinds::isValidation(p)
+        if (qobject_cast<NodeMatrix*>(p) || qobject_cast<NodeModelX*>(p) || NodeKinds::isValidation(p)
             || NodeKinds::isPrediction(p))
             ancestor = p;
     changeTree([&] {

@@ -6,7 +6,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "project/model/NodeKinds.h"
-#include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelX.h"
 
 using KVB::Interfaces::NodeBase;
 
@@ -143,6 +143,6 @@ void ProjectTreeModel::afterRename(NodeBase* node)
     }
     // Models, validations and predictions show their name in their
     // information; SetName has told the node's own listeners (nameChanged).
-    if (qobject_cast<NodeModel*>(node) || NodeKinds::isValidation(node) || NodeKinds::isPrediction(node))
+    if (qobject_cast<NodeModelX*>(node) || NodeKinds::isValidation(node) || NodeKinds::isPrediction(node))
         emit updateNodeInfoDisplayRightNow(node);
 }

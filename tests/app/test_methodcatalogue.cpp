@@ -253,6 +253,8 @@ void TestMethodCatalogue::modelsNotYetComputedSayWhy()
         if (n->GetNodeType() == 0x20300 || n->GetNodeType() == 0x20400 || n->GetNodeType() == 0x20b00
             || n->GetNodeType() == 0x20c00 || n->GetNodeType() == 0x21800 || n->GetNodeType() == 0x21300)
             continue;   // computed models
+        if (n->GetNodeType() == 0x20a00 || n->GetNodeType() == 0x20600)
+            continue;   // HCA and K-means need no y: they compute on these data
         QSignalSpy messages(command, &NodeBase::reportMsg);
         QVERIFY(command->Apply2Matrix(&data, {}, false, KVB_OrvaneDLL_Control_Data(false, false)) != 0);
         QCOMPARE(messages.count(), 1);
