@@ -22,6 +22,8 @@
 #include <new>
 
 #include "batch/BatchTreatmentDlg.h"
+#include "batch/defaultParaDlg.h"
+#include "batch/pProcess.h"
 #include "import/ImportFormatRegistry.h"
 #include "import/ImportLauncher.h"
 #include "project/ProjectController.h"
@@ -390,6 +392,7 @@ void MainWindowNew::createHomePage()
         about->setToolTip(tr("Basic Information about the System."));
         connect(about, &QAction::triggered, this, &MainWindowNew::about);
     }
+    createBatchAndDefaultsGroup(home);
 }
 
 void MainWindowNew::createHelpPage()
@@ -546,8 +549,51 @@ void MainWindowNew::openHelpDocument()
 
 void MainWindowNew::parameterSetDlg()
 {
-    // The default-parameter editor comes with the method parameter panels.
+    auto* dlg = new defaultParaDlg(nullptr);
+    setWindowIconFromAction(sender(), dlg, false);
+    dlg->exec();
+    delete dlg;
 }
+
+// ---- Batches and default parameters -------------------------------------
+
+void MainWindowNew::createBatchAndDefaultsGroup(Qtitan::RibbonPage* home)
+{
+    Qtitan::RibbonGroup* group = home ? home->addGroup(resIcon("smallNew.png"), tr("Batch and Parameters")) : nullptr;
+    if (!group)
+        return;
+    group->setOptionButtonVisible(false);
+    QAction* create = group->addAction(resIcon("add_Btn.png"), tr("Create Batch"), Qt::ToolButtonTextUnderIcon,
+                                       nullptr, QToolButton::MenuButtonPopup);
+    create->setObjectName(QStringLiteral("createBatchAct"));
+    create->setToolTip(tr("Create a Batch of Methods in the Current Project."));
+    connect(create, &QAction::triggered, this, &MainWindowNew::slot_newBatchNodeDlg);
+    QAction* defaults = group->addAction(resIcon("apply_Btn.png"), tr("Default Parameters"),
+                                         Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+    defaults->setObjectName(QStringLiteral("defaultParametersAct"));
+    defaults->setToolTip(tr("Default Parameters Setting."));
+    connect(defaults, &QAction::triggered, this, &MainWindowNew::parameterSetDlg);
+}
+
+void MainWindowNew::slot_newBatchNodeDlg()
+{
+    // A batch goes into the batch folder of an open project.
+    if (!projectInfo())
+        return;
+    auto* dlg = new pProcess(m_project, nullptr);
+    setWindowIconFromAction(sender(), dlg, false);
+    connect(dlg, &pProcess::singal_updataProject, this, &MainWindowNew::updata_newProject);
+    connect(dlg, &pProcess::singal_sendMSGAboutSort, this, &MainWindowNew::slot_batchSortMessage);
+    dlg->exec();
+    delete dlg;
+}
+
+void MainWindowNew::slot_batchSortMessage(Msg msg)
+{
+    statusBar()->showMessage(msg.text(), kStatusTimeout);
+}
+
+// ---- end of batches and default parameters ------------------------------
 
 void MainWindowNew::slot_preferenceSet()
 {
