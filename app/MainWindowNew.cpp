@@ -23,6 +23,7 @@
 
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/defaultParaDlg.h"
+#include "batch/modifyBatchNodeDlg.h"
 #include "batch/pProcess.h"
 #include "import/ImportFormatRegistry.h"
 #include "import/ImportLauncher.h"
@@ -205,6 +206,7 @@ void MainWindowNew::createProjectPane()
     // A double-click or Enter on a node shows its window.
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_openNode, this,
             [this](NodeBase* node, bool& opened) { opened = showNodeWindow(node) != nullptr; });
+    connectTreeBatchEntries();
     // The tree's plot entries of the 2-D kinds plot the node whole.
     m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar});
     connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::addLineWithNoMid);
@@ -568,6 +570,11 @@ void MainWindowNew::createBatchAndDefaultsGroup(Qtitan::RibbonPage* home)
     create->setObjectName(QStringLiteral("createBatchAct"));
     create->setToolTip(tr("Create a Batch of Methods in the Current Project."));
     connect(create, &QAction::triggered, this, &MainWindowNew::slot_newBatchNodeDlg);
+    QAction* modify = group->addAction(resIcon("moveUp_Btn.png"), tr("Modify Batch"), Qt::ToolButtonTextUnderIcon,
+                                       nullptr, QToolButton::MenuButtonPopup);
+    modify->setObjectName(QStringLiteral("modifyBatchAct"));
+    modify->setToolTip(tr("Modify a Batch of the Current Project."));
+    connect(modify, &QAction::triggered, this, &MainWindowNew::slot_modifyBatchNodeDlg);
     QAction* defaults = group->addAction(resIcon("apply_Btn.png"), tr("Default Parameters"),
                                          Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
     defaults->setObjectName(QStringLiteral("defaultParametersAct"));
@@ -586,6 +593,30 @@ void MainWindowNew::slot_newBatchNodeDlg()
     connect(dlg, &pProcess::singal_sendMSGAboutSort, this, &MainWindowNew::slot_batchSortMessage);
     dlg->exec();
     delete dlg;
+}
+
+void MainWindowNew::slot_modifyBatchNodeDlg()
+{
+    slot_modifyBatch(nullptr);
+}
+
+void MainWindowNew::slot_modifyBatch(NodeBatchTreatment* currentBatchNode)
+{
+    if (!projectInfo())
+        return;
+    auto* dlg = new modifyBatchNodeDlg(m_project, nullptr);
+    setWindowIconFromAction(sender(), dlg, false);
+    if (currentBatchNode)
+        dlg->setCurrentBatchNode(currentBatchNode);
+    connect(dlg, &modifyBatchNodeDlg::singal_updataProject, this, &MainWindowNew::updata_newProject);
+    connect(dlg, &modifyBatchNodeDlg::singal_sendMSGAboutSort, this, &MainWindowNew::slot_batchSortMessage);
+    dlg->exec();
+    delete dlg;
+}
+
+void MainWindowNew::connectTreeBatchEntries()
+{
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_modifyBatch, this, &MainWindowNew::slot_modifyBatch);
 }
 
 void MainWindowNew::slot_batchSortMessage(Msg msg)

@@ -2,6 +2,8 @@
 // order, what a list needs), the forced-variable check, the Create Batch
 // dialog and batch files.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 
 #include "batch/BatchFile.h"
 #include "batch/CommonOPAboutBatch.h"
+#include "batch/modifyBatchNodeDlg.h"
 #include "batch/pProcess.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatAlimentManual.h"
@@ -110,6 +113,7 @@ private slots:
     void removeAndPanelFollowList();
     void batchFileRoundTrip();
     void batchFileFailuresLeaveListUnchanged();
+    void modifyBatchReplacesOrAddsBatch();
 };
 
 // Each row: the list's commands, then the candidate, and the code.
@@ -494,6 +498,65 @@ void TestBatchEditor::batchFileFailuresLeaveListUnchanged()
     QFile k(kept);
     QVERIFY(k.open(QIODevice::ReadOnly));
     QCOMPARE(k.readAll(), QByteArray("old"));
+}
+
+void TestBatchEditor::modifyBatchReplacesOrAddsBatch()
+{
+    NodeProject project;
+    NodeBase* folder = project.GetSubNode(NodeType::FolderBatches, true);
+    QVERIFY(folder);
+    auto* a = new NodeBatchTreatment(QStringLiteral("A"));
+    fill(a, "SNV,PLS");
+    auto* b = new NodeBatchTreatment(QStringLiteral("B"));
+    fill(b, "SG,PCA");
+    folder->PushBackChildNode(a);
+    folder->PushBackChildNode(b);
+    const QString bGuid = b->GetGUID();
+
+    modifyBatchNodeDlg dlg(&project);
+    QCOMPARE(dlg.batchCombo()->count(), 2);
+    dlg.setCurrentBatchNode(b);
+    QCOMPARE(dlg.batchCombo()->currentText(), QStringLiteral("B"));
+    QCOMPARE(classNames(dlg.listNode()).join(','), QStringLiteral("NodeCommandPretreatSmoothingSG,NodeCommandModelPCA"));
+    QCOMPARE(dlg.listView()->currentIndex().row(), 0);
+
+    // The model moved above the pretreatment is stored in running order,
+    // with the message; the batch keeps its node and GUID.
+    QSignalSpy sorted(&dlg, &modifyBatchNodeDlg::singal_sendMSGAboutSort);
+    dlg.listView()->setCurrentIndex(dlg.listView()->model()->index(1, 0));
+    dlg.slot_moveUpBtn();
+    QCOMPARE(classNames(dlg.listNode()).join(','), QStringLiteral("NodeCommandModelPCA,NodeCommandPretreatSmoothingSG"));
+    auto* sg = qobject_cast<NodeCommandPretreatSmoothingSG*>(dlg.listNode()->GetChildren().at(1));
+    QVERIFY(sg->setParm(9, 9, 3));
+    dlg.slot_applyBtn();
+    QCOMPARE(sorted.count(), 1);
+    QCOMPARE(folder->GetChildren().size(), 2);
+    QCOMPARE(folder->GetChildren().at(1), static_cast<NodeBase*>(b));
+    QCOMPARE(b->GetGUID(), bGuid);
+    QCOMPARE(classNames(b).join(','), QStringLiteral("NodeCommandPretreatSmoothingSG,NodeCommandModelPCA"));
+    QCOMPARE(qobject_cast<NodeCommandPretreatSmoothingSG*>(b->GetChildren().at(0))->getLeftWnd(), 9);
+    // The list shows copies of the new commands.
+    QCOMPARE(classNames(dlg.listNode()).join(','), classNames(b).join(','));
+    QVERIFY(dlg.listNode()->GetChildren().at(0) != b->GetChildren().at(0));
+
+    // Added as a new batch: the chosen one stays as it was.
+    dlg.slot_RemoveItem();
+    dlg.addAsNewCheck()->setChecked(true);
+    dlg.slot_applyBtn();
+    QCOMPARE(folder->GetChildren().size(), 3);
+    QCOMPARE(folder->GetChildren().at(2)->GetChildren().size(), 1);
+    QCOMPARE(b->GetChildren().size(), 2);
+
+    // An emptied list changes nothing.
+    BoxAnswerer boxes;
+    while (dlg.slot_RemoveItem()) {
+    }
+    QVERIFY(!dlg.shownPanel());
+    QVERIFY(!dlg.okButton()->isEnabled());
+    dlg.slot_okBtn();
+    QCOMPARE(boxes.texts, QStringList{"Method List is Empty."});
+    QCOMPARE(b->GetChildren().size(), 2);
+    QCOMPARE(folder->GetChildren().size(), 3);
 }
 
 QTEST_MAIN(TestBatchEditor)
