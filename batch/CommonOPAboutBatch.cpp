@@ -325,6 +325,46 @@ NodeCommand* CommonOPAboutBatch::findCVVarSelCommand(NodeBase* list)
     return nullptr;
 }
 
+void CommonOPAboutBatch::applyCVToModels(NodeMatrix* data, QObject* command, int cvType, int fold, int start,
+                                         arma::Col<unsigned int> cvIndex)
+{
+    Q_UNUSED(data);
+    const bool handled = is<NodeCommandModelPCA>(command) || is<NodeCommandModelKNN>(command)
+                         || is<NodeCommandModelPCAMD>(command) || is<NodeCommandModelPLS2DA>(command)
+                         || is<NodeCommandModelOPLSDA>(command) || is<NodeCommandModelPCR>(command)
+                         || is<NodeCommandModelMLR>(command) || is<NodeCommandModelPLS2>(command)
+                         || is<NodeCommandModelOPLS>(command) || is<NodeCommandModelPLS>(command)
+                         || is<NodeCommandModelPLSDA>(command) || is<NodeCommandModelSVC>(command)
+                         || is<NodeCommandModelSVR>(command);
+    auto* model = qobject_cast<NodeCommandModel*>(command);
+    if (!handled || !model)
+        return;
+    ModelParms p = model->parms();
+    p.cvType = cvType;
+    p.fold = fold;
+    p.start = start;
+    p.cvIndex = std::move(cvIndex);
+    p.xWeights.reset();
+    p.yWeights.reset();
+    model->setParms(p);
+}
+
+void CommonOPAboutBatch::applyCVToVarSels(QObject* command, int cvType, int fold, int start,
+                                          arma::Col<unsigned int> cvIndex)
+{
+    // The variable selections keep no segment vector: their own division
+    // follows from kind, number of segments and first sample.
+    Q_UNUSED(cvIndex);
+    auto* vs = qobject_cast<NodeCommandVarSel*>(command);
+    if (!vs || !isCVVarSel(command))
+        return;
+    VarSelParms p = vs->parms();
+    p.cvType = cvType;
+    p.fold = fold;
+    p.startIndex = start;
+    vs->setParms(p);
+}
+
 unsigned CommonOPAboutBatch::largestClassSize(arma::Col<unsigned int> v)
 {
     std::map<unsigned, unsigned> counts;

@@ -13,6 +13,7 @@ namespace KVB {
 namespace Interfaces {
 class NodeBase;
 class NodeCommand;
+class NodeMatrix;
 }
 }
 
@@ -62,6 +63,19 @@ public:
     static void findModelsInBatch(bool& validatable, bool& predictable, KVB::Interfaces::NodeBase* list);
     // The first cross-validated variable selection of the list, or null.
     static KVB::Interfaces::NodeCommand* findCVVarSelCommand(KVB::Interfaces::NodeBase* list);
+
+    // Hands the chosen cross-validation (kind, number of segments, first
+    // sample, segment of every sample) to a model command of the list; the
+    // command keeps its algorithm, components, y order, centring and
+    // scaling, and its variable weights are reset (every variable weighs
+    // 1), as the data it meets in a batch may have other variables.
+    // Commands of other kinds are left alone.
+    static void applyCVToModels(KVB::Interfaces::NodeMatrix* data, QObject* command, int cvType, int fold,
+                                int start, arma::Col<unsigned int> cvIndex);
+    // The same for a cross-validated variable selection; everything else it
+    // holds stays.
+    static void applyCVToVarSels(QObject* command, int cvType, int fold, int start,
+                                 arma::Col<unsigned int> cvIndex);
 
     // The largest number of equal values in v (0 for an empty vector).
     static unsigned largestClassSize(arma::Col<unsigned int> v);

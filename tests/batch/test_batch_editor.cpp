@@ -107,6 +107,7 @@ private slots:
     void runningOrder_data();
     void runningOrder();
     void listQueries();
+    void crossValidationReachesCommands();
     void forcedVariables();
     void createBatchReordersAndAddsToProject();
     void createBatchWalksToNextAddable();
@@ -276,6 +277,47 @@ void TestBatchEditor::listQueries()
     fill(&interp, "INTERP");
     QVERIFY(!C::checkInterpolationMethods(&interp));
     QCOMPARE(boxes.texts, QStringList{"Methods for Interpolation is Empty, Please Re-input."});
+}
+
+void TestBatchEditor::crossValidationReachesCommands()
+{
+    // A PCA command keeps its own algorithm, centring and scaling; a PLS
+    // command its components, centring and scaling.
+    NodeCommandModelPCA pca;
+    ModelParms p = pca.parms();
+    p.algorithm = pca.maxAlgorithm();
+    p.center = 1;
+    p.scale = 1;
+    p.maxPC = 4;
+    QVERIFY(pca.setParms(p));
+    const arma::Col<unsigned int> seg = col({0, 1, 2, 0, 1, 2});
+    C::applyCVToModels(nullptr, &pca, 2, 3, 1, seg);
+    QCOMPARE(pca.getCVType(), 2);
+    QCOMPARE(pca.getFold(), 3);
+    QVERIFY(arma::all(pca.getCVIndex() == seg));
+    QCOMPARE(pca.getAlgorithm(), p.algorithm);
+    QCOMPARE(pca.getCenterMethod(), 1);
+    QCOMPARE(pca.getScaleMethod(), 1);
+    QCOMPARE(pca.getMaxPC(), 4);
+
+    NodeCommandModelPLS pls;
+    const int maxPC = pls.getMaxPC(), center = pls.getCenterMethod(), scale = pls.getScaleMethod();
+    C::applyCVToModels(nullptr, &pls, 3, 2, 1, col({0, 1, 0, 1}));
+    QCOMPARE(pls.getCVType(), 3);
+    QCOMPARE(pls.getFold(), 2);
+    QCOMPARE(pls.getMaxPC(), maxPC);
+    QCOMPARE(pls.getCenterMethod(), center);
+    QCOMPARE(pls.getScaleMethod(), scale);
+
+    // A variable selection outside the cross-validated list is left alone.
+    NodeCommandVarSelFisherCoeff fisher;
+    const VarSelParms before = fisher.parms();
+    C::applyCVToVarSels(&fisher, 2, 7, 1, col({}));
+    QCOMPARE(fisher.parms().fold, before.fold);
+    NodeCommandVarSelPLSUVE uve;
+    C::applyCVToVarSels(&uve, 2, 7, 1, col({}));
+    QCOMPARE(uve.parms().fold, 7);
+    QCOMPARE(uve.parms().cvType, 2);
 }
 
 void TestBatchEditor::forcedVariables()
