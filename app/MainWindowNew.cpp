@@ -565,17 +565,17 @@ void MainWindowNew::createBatchAndDefaultsGroup(Qtitan::RibbonPage* home)
     if (!group)
         return;
     group->setOptionButtonVisible(false);
-    QAction* create = group->addAction(resIcon("add_Btn.png"), tr("Create Batch"), Qt::ToolButtonTextUnderIcon,
+    QAction* create = group->addAction(resIcon("batch.png"), tr("Create Batch"), Qt::ToolButtonTextUnderIcon,
                                        nullptr, QToolButton::MenuButtonPopup);
     create->setObjectName(QStringLiteral("createBatchAct"));
     create->setToolTip(tr("Create a Batch of Methods in the Current Project."));
     connect(create, &QAction::triggered, this, &MainWindowNew::slot_newBatchNodeDlg);
-    QAction* modify = group->addAction(resIcon("moveUp_Btn.png"), tr("Modify Batch"), Qt::ToolButtonTextUnderIcon,
+    QAction* modify = group->addAction(resIcon("batch.png"), tr("Modify Batch"), Qt::ToolButtonTextUnderIcon,
                                        nullptr, QToolButton::MenuButtonPopup);
     modify->setObjectName(QStringLiteral("modifyBatchAct"));
     modify->setToolTip(tr("Modify a Batch of the Current Project."));
     connect(modify, &QAction::triggered, this, &MainWindowNew::slot_modifyBatchNodeDlg);
-    QAction* defaults = group->addAction(resIcon("apply_Btn.png"), tr("Default Parameters"),
+    QAction* defaults = group->addAction(resIcon("PlotProperty.png"), tr("Default Parameters"),
                                          Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
     defaults->setObjectName(QStringLiteral("defaultParametersAct"));
     defaults->setToolTip(tr("Default Parameters Setting."));
