@@ -22,6 +22,9 @@
 #include <new>
 
 #include "batch/BatchTreatmentDlg.h"
+#include "batch/defaultParaDlg.h"
+#include "batch/modifyBatchNodeDlg.h"
+#include "batch/pProcess.h"
 #include "import/ImportFormatRegistry.h"
 #include "import/ImportLauncher.h"
 #include "project/ProjectController.h"
@@ -203,6 +206,7 @@ void MainWindowNew::createProjectPane()
     // A double-click or Enter on a node shows its window.
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_openNode, this,
             [this](NodeBase* node, bool& opened) { opened = showNodeWindow(node) != nullptr; });
+    connectTreeBatchEntries();
     // The tree's plot entries of the 2-D kinds plot the node whole.
     m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar});
     connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::addLineWithNoMid);
@@ -390,6 +394,7 @@ void MainWindowNew::createHomePage()
         about->setToolTip(tr("Basic Information about the System."));
         connect(about, &QAction::triggered, this, &MainWindowNew::about);
     }
+    createBatchAndDefaultsGroup(home);
 }
 
 void MainWindowNew::createHelpPage()
@@ -546,8 +551,80 @@ void MainWindowNew::openHelpDocument()
 
 void MainWindowNew::parameterSetDlg()
 {
-    // The default-parameter editor comes with the method parameter panels.
+    auto* dlg = new defaultParaDlg(nullptr);
+    setWindowIconFromAction(sender(), dlg, false);
+    dlg->exec();
+    delete dlg;
 }
+
+// ---- Batches and default parameters -------------------------------------
+
+void MainWindowNew::createBatchAndDefaultsGroup(Qtitan::RibbonPage* home)
+{
+    Qtitan::RibbonGroup* group = home ? home->addGroup(resIcon("smallNew.png"), tr("Batch and Parameters")) : nullptr;
+    if (!group)
+        return;
+    group->setOptionButtonVisible(false);
+    QAction* create = group->addAction(resIcon("batch.png"), tr("Create Batch"), Qt::ToolButtonTextUnderIcon,
+                                       nullptr, QToolButton::MenuButtonPopup);
+    create->setObjectName(QStringLiteral("createBatchAct"));
+    create->setToolTip(tr("Create a Batch of Methods in the Current Project."));
+    connect(create, &QAction::triggered, this, &MainWindowNew::slot_newBatchNodeDlg);
+    QAction* modify = group->addAction(resIcon("batch.png"), tr("Modify Batch"), Qt::ToolButtonTextUnderIcon,
+                                       nullptr, QToolButton::MenuButtonPopup);
+    modify->setObjectName(QStringLiteral("modifyBatchAct"));
+    modify->setToolTip(tr("Modify a Batch of the Current Project."));
+    connect(modify, &QAction::triggered, this, &MainWindowNew::slot_modifyBatchNodeDlg);
+    QAction* defaults = group->addAction(resIcon("PlotProperty.png"), tr("Default Parameters"),
+                                         Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+    defaults->setObjectName(QStringLiteral("defaultParametersAct"));
+    defaults->setToolTip(tr("Default Parameters Setting."));
+    connect(defaults, &QAction::triggered, this, &MainWindowNew::parameterSetDlg);
+}
+
+void MainWindowNew::slot_newBatchNodeDlg()
+{
+    // A batch goes into the batch folder of an open project.
+    if (!projectInfo())
+        return;
+    auto* dlg = new pProcess(m_project, nullptr);
+    setWindowIconFromAction(sender(), dlg, false);
+    connect(dlg, &pProcess::singal_updataProject, this, &MainWindowNew::updata_newProject);
+    connect(dlg, &pProcess::singal_sendMSGAboutSort, this, &MainWindowNew::slot_batchSortMessage);
+    dlg->exec();
+    delete dlg;
+}
+
+void MainWindowNew::slot_modifyBatchNodeDlg()
+{
+    slot_modifyBatch(nullptr);
+}
+
+void MainWindowNew::slot_modifyBatch(NodeBatchTreatment* currentBatchNode)
+{
+    if (!projectInfo())
+        return;
+    auto* dlg = new modifyBatchNodeDlg(m_project, nullptr);
+    setWindowIconFromAction(sender(), dlg, false);
+    if (currentBatchNode)
+        dlg->setCurrentBatchNode(currentBatchNode);
+    connect(dlg, &modifyBatchNodeDlg::singal_updataProject, this, &MainWindowNew::updata_newProject);
+    connect(dlg, &modifyBatchNodeDlg::singal_sendMSGAboutSort, this, &MainWindowNew::slot_batchSortMessage);
+    dlg->exec();
+    delete dlg;
+}
+
+void MainWindowNew::connectTreeBatchEntries()
+{
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_modifyBatch, this, &MainWindowNew::slot_modifyBatch);
+}
+
+void MainWindowNew::slot_batchSortMessage(Msg msg)
+{
+    statusBar()->showMessage(msg.text(), kStatusTimeout);
+}
+
+// ---- end of batches and default parameters ------------------------------
 
 void MainWindowNew::slot_preferenceSet()
 {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "nodes/core/Msg.h"
 #include "nodes/plot/PlotInterface.h"
 #include "app/RibbonWindow.h"
 
@@ -34,6 +35,7 @@ class Pattern_NodeProjectInfo;
 class NodeMatrix;
 class NodeCommandPretreat;
 class NodeMatrixSubSetPlot;
+class NodeBatchTreatment;
 } // namespace Interfaces
 } // namespace KVB
 
@@ -145,6 +147,12 @@ public slots:
     void dataReportDlg();
     void openHelpDocument();
     void parameterSetDlg();
+    // Batches: the Create Batch dialog, and the note that it put the
+    // listed methods into running order.
+    void slot_newBatchNodeDlg();
+    void slot_modifyBatchNodeDlg();
+    void slot_modifyBatch(KVB::Interfaces::NodeBatchTreatment* currentBatchNode);
+    void slot_batchSortMessage(KVB::Interfaces::Msg msg);
     void slot_preferenceSet();
     // Asks for a project file and imports chosen top-level nodes of it into
     // the project.
@@ -192,6 +200,10 @@ private:
     void createQuickAccessBar();
     void createHomePage();
     void createHelpPage();
+    // The Home page's group of batch and default-parameter commands.
+    void createBatchAndDefaultsGroup(Qtitan::RibbonPage* home);
+    // The project tree's batch entries, to the batch dialogs.
+    void connectTreeBatchEntries();
     void createCentralArea();
     // The shared part of the new-project slots of the first table.
     void newProjectOfKind(const ProjectKind& kind);

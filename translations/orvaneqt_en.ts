@@ -55,6 +55,57 @@
     </message>
 </context>
 <context>
+    <name>CommonOPAboutBatch</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Methods with Manual Operation cannot be Included in Batch Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Method was Added already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Node is not a Valid Method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Method included in the same Group was Added already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At Least one Method with Dependent Variable y were Added in the List.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Errors Happen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods for Interpolation is Empty, Please Re-input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are some number in forceInclude are larger than %1, do you want to delete them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are some number in forceExclude are larger than %1, do you want to delete them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CreateRangeWidget</name>
     <message>
         <source>Create New Subsets using Marked Samples</source>
@@ -1236,6 +1287,34 @@
     </message>
     <message>
         <source>Please Select Data to be Plotted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch and Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a Batch of Methods in the Current Project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify a Batch of the Current Project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters Setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3166,6 +3245,81 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>defaultParaDlg</name>
+    <message>
+        <source>Default Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Load from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Parameters Included in this Method!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a File Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameter File (*.ZKD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid File Format!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dialogfind</name>
     <message>
         <source>Find</source>
@@ -3859,6 +4013,164 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Import cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>modifyBatchNodeDlg</name>
+    <message>
+        <source>Modify Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added as a New Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method List is Empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pProcess</name>
+    <message>
+        <source>Selected Node:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creat Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method List is Empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file (*.ZK.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid File Format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Loaded Success.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -55,6 +55,57 @@
     </message>
 </context>
 <context>
+    <name>CommonOPAboutBatch</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>The Methods with Manual Operation cannot be Included in Batch Processing.</source>
+        <translation>需手动操作的方法不能加入批处理。</translation>
+    </message>
+    <message>
+        <source>This Method was Added already.</source>
+        <translation>此方法已经添加。</translation>
+    </message>
+    <message>
+        <source>This Node is not a Valid Method.</source>
+        <translation>此节点不是有效的方法。</translation>
+    </message>
+    <message>
+        <source>A Method included in the same Group was Added already.</source>
+        <translation>同组的方法已经添加。</translation>
+    </message>
+    <message>
+        <source>At Least one Method with Dependent Variable y were Added in the List.</source>
+        <translation>列表中已添加至少一个含因变量 y 的方法。</translation>
+    </message>
+    <message>
+        <source>Unknown Errors Happen.</source>
+        <translation>发生未知错误。</translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation>已按运行的逻辑顺序自动重排所添加方法的次序！</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Methods for Interpolation is Empty, Please Re-input.</source>
+        <translation>插值方法的标签名为空，请重新输入。</translation>
+    </message>
+    <message>
+        <source>There are some number in forceInclude are larger than %1, do you want to delete them?</source>
+        <translation>强制包含列表中有大于 %1 的编号，是否删除？</translation>
+    </message>
+    <message>
+        <source>There are some number in forceExclude are larger than %1, do you want to delete them?</source>
+        <translation>强制排除列表中有大于 %1 的编号，是否删除？</translation>
+    </message>
+</context>
+<context>
     <name>CreateRangeWidget</name>
     <message>
         <source>Create New Subsets using Marked Samples</source>
@@ -1237,6 +1288,34 @@
     <message>
         <source>Please Select Data to be Plotted.</source>
         <translation>请选择要绘图的数据。</translation>
+    </message>
+    <message>
+        <source>Batch and Parameters</source>
+        <translation>批处理与参数</translation>
+    </message>
+    <message>
+        <source>Create Batch</source>
+        <translation>创建批处理</translation>
+    </message>
+    <message>
+        <source>Create a Batch of Methods in the Current Project.</source>
+        <translation>在当前项目中创建方法批处理。</translation>
+    </message>
+    <message>
+        <source>Modify Batch</source>
+        <translation>修改批处理</translation>
+    </message>
+    <message>
+        <source>Modify a Batch of the Current Project.</source>
+        <translation>修改当前项目的批处理。</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>Default Parameters Setting.</source>
+        <translation>默认参数设置</translation>
     </message>
 </context>
 <context>
@@ -3169,6 +3248,81 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>defaultParaDlg</name>
+    <message>
+        <source>Default Parameter</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Data Load from File</source>
+        <translation>从文件加载</translation>
+    </message>
+    <message>
+        <source>Default Parameters Setting.</source>
+        <translation>默认参数设置</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>No Parameters Included in this Method!</source>
+        <translation>此方法不含参数！</translation>
+    </message>
+    <message>
+        <source>This is a File Fold</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>Default Parameter File (*.ZKD)</source>
+        <translation>默认参数文件 (*.ZKD)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>File Saved Success!</source>
+        <translation>文件保存成功！</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Invalid File Format!</source>
+        <translation>无效的文件格式！</translation>
+    </message>
+</context>
+<context>
     <name>dialogfind</name>
     <message>
         <source>Find</source>
@@ -3863,6 +4017,164 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Import cancelled.</source>
         <translation>导入已取消。</translation>
+    </message>
+</context>
+<context>
+    <name>modifyBatchNodeDlg</name>
+    <message>
+        <source>Modify Batch</source>
+        <translation>修改批处理</translation>
+    </message>
+    <message>
+        <source>Selected Methods</source>
+        <translation>已选方法</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Batch Selection</source>
+        <translation>批处理选择</translation>
+    </message>
+    <message>
+        <source>Running Information</source>
+        <translation>运行信息</translation>
+    </message>
+    <message>
+        <source>Added as a New Batch</source>
+        <translation>添加为新批处理</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Method List is Empty.</source>
+        <translation>方法列表为空。</translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation>已按运行的逻辑顺序自动重排所添加方法的次序！</translation>
+    </message>
+</context>
+<context>
+    <name>pProcess</name>
+    <message>
+        <source>Selected Node:</source>
+        <translation>已选节点：</translation>
+    </message>
+    <message>
+        <source>Create Batch</source>
+        <translation>创建批处理</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Creat Batch</source>
+        <translation>创建批处理</translation>
+    </message>
+    <message>
+        <source>Running Information</source>
+        <translation>运行信息</translation>
+    </message>
+    <message>
+        <source>Load Batch</source>
+        <translation>加载批处理</translation>
+    </message>
+    <message>
+        <source>Save Batch</source>
+        <translation>保存批处理</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Method List is Empty.</source>
+        <translation>方法列表为空。</translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation>已按运行的逻辑顺序自动重排所添加方法的次序！</translation>
+    </message>
+    <message>
+        <source>Batch</source>
+        <translation>批处理</translation>
+    </message>
+    <message>
+        <source>file (*.ZK.xml)</source>
+        <translation>批处理文件 (*.ZK.xml)</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure.</source>
+        <translation>文件打开失败。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+    <message>
+        <source>Invalid File Format.</source>
+        <translation>文件格式无效。</translation>
+    </message>
+    <message>
+        <source>File Loaded Success.</source>
+        <translation>文件加载成功。</translation>
     </message>
 </context>
 <context>
