@@ -1,8 +1,5 @@
 #include "params/ModelOPLSDAPropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelOPLSDA.h"
 #include "nodes/models/CommandModel_OPLSDA.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -30,50 +27,20 @@ ModelOPLSDAPropertyDlg::ModelOPLSDAPropertyDlg(QObject* node, QWidget* parent)
 
 bool ModelOPLSDAPropertyDlg::setParaDefaultValue()
 {
-    const CommandModel_OPLSDA* r = OPLSDARecord();
-    if (!r)
-        return false;
-    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
-                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
-    return true;
+    return show(OPLSDARecord());
 }
 
 bool ModelOPLSDAPropertyDlg::saveParaDefaultValue()
 {
-    CommandModel_OPLSDA* r = OPLSDARecord();
-    if (!r)
-        return false;
-    r->setDefaultParm(PLS1::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                      CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                      foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(),
-                      CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                      CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    return true;
+    return store<PLS1::PLS_Algorithm>(OPLSDARecord());
 }
 
 bool ModelOPLSDAPropertyDlg::readParaFromNode()
 {
-    const auto* command = qobject_cast<const NodeCommandModelOPLSDA*>(node());
-    if (!command)
-        return false;
-    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
-                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
-                   command->getScaleMethod());
-    return true;
+    return show(qobject_cast<const NodeCommandModelOPLSDA*>(node()));
 }
 
 bool ModelOPLSDAPropertyDlg::setValueToNode()
 {
-    auto* command = qobject_cast<NodeCommandModelOPLSDA*>(node());
-    if (!command)
-        return false;
-    // The lists the panel does not show stay the command's own.
-    const bool taken =
-        command->setParm(PLS1::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                         CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                         foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(),
-                         command->getXWeights(), CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                         CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    readParaFromNode();
-    return taken;
+    return write<PLS1::PLS_Algorithm, false>(qobject_cast<NodeCommandModelOPLSDA*>(node()));
 }

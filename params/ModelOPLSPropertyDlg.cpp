@@ -1,8 +1,5 @@
 #include "params/ModelOPLSPropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelOPLS.h"
 #include "nodes/models/CommandModel_OPLS.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -30,51 +27,20 @@ ModelOPLSPropertyDlg::ModelOPLSPropertyDlg(QObject* node, QWidget* parent)
 
 bool ModelOPLSPropertyDlg::setParaDefaultValue()
 {
-    const CommandModel_OPLS* r = OPLSRecord();
-    if (!r)
-        return false;
-    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
-                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
-    return true;
+    return show(OPLSRecord());
 }
 
 bool ModelOPLSPropertyDlg::saveParaDefaultValue()
 {
-    CommandModel_OPLS* r = OPLSRecord();
-    if (!r)
-        return false;
-    r->setDefaultParm(PLS1::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                      CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                      foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(),
-                      CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                      CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    return true;
+    return store<PLS1::PLS_Algorithm>(OPLSRecord());
 }
 
 bool ModelOPLSPropertyDlg::readParaFromNode()
 {
-    const auto* command = qobject_cast<const NodeCommandModelOPLS*>(node());
-    if (!command)
-        return false;
-    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
-                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
-                   command->getScaleMethod());
-    return true;
+    return show(qobject_cast<const NodeCommandModelOPLS*>(node()));
 }
 
 bool ModelOPLSPropertyDlg::setValueToNode()
 {
-    auto* command = qobject_cast<NodeCommandModelOPLS*>(node());
-    if (!command)
-        return false;
-    // The lists the panel does not show stay the command's own.
-    const bool taken =
-        command->setParm(PLS1::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                         CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                         foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(),
-                         command->getXWeights(),
-                                  command->getYWeights(), CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                         CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    readParaFromNode();
-    return taken;
+    return write<PLS1::PLS_Algorithm, true>(qobject_cast<NodeCommandModelOPLS*>(node()));
 }

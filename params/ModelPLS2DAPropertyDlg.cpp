@@ -1,8 +1,5 @@
 #include "params/ModelPLS2DAPropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelPLS2DA.h"
 #include "nodes/models/CommandModel_PLSDA.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -30,50 +27,20 @@ ModelPLS2DAPropertyDlg::ModelPLS2DAPropertyDlg(QObject* node, QWidget* parent)
 
 bool ModelPLS2DAPropertyDlg::setParaDefaultValue()
 {
-    const CommandModel_PLSDA* r = PLS2DARecord();
-    if (!r)
-        return false;
-    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
-                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
-    return true;
+    return show(PLS2DARecord());
 }
 
 bool ModelPLS2DAPropertyDlg::saveParaDefaultValue()
 {
-    CommandModel_PLSDA* r = PLS2DARecord();
-    if (!r)
-        return false;
-    r->setDefaultParm(PLS2::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                      CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                      foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(),
-                      CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                      CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    return true;
+    return store<PLS2::PLS_Algorithm>(PLS2DARecord());
 }
 
 bool ModelPLS2DAPropertyDlg::readParaFromNode()
 {
-    const auto* command = qobject_cast<const NodeCommandModelPLS2DA*>(node());
-    if (!command)
-        return false;
-    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
-                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
-                   command->getScaleMethod());
-    return true;
+    return show(qobject_cast<const NodeCommandModelPLS2DA*>(node()));
 }
 
 bool ModelPLS2DAPropertyDlg::setValueToNode()
 {
-    auto* command = qobject_cast<NodeCommandModelPLS2DA*>(node());
-    if (!command)
-        return false;
-    // The lists the panel does not show stay the command's own.
-    const bool taken =
-        command->setParm(PLS2::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                         CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                         foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(),
-                         command->getXWeights(), CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                         CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    readParaFromNode();
-    return taken;
+    return write<PLS2::PLS_Algorithm, false>(qobject_cast<NodeCommandModelPLS2DA*>(node()));
 }

@@ -1,8 +1,5 @@
 #include "params/ModelPLS2PropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelPLS2.h"
 #include "nodes/models/CommandModel_PLS.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -30,51 +27,20 @@ ModelPLS2PropertyDlg::ModelPLS2PropertyDlg(QObject* node, QWidget* parent)
 
 bool ModelPLS2PropertyDlg::setParaDefaultValue()
 {
-    const CommandModel_PLS* r = PLS2Record();
-    if (!r)
-        return false;
-    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
-                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
-    return true;
+    return show(PLS2Record());
 }
 
 bool ModelPLS2PropertyDlg::saveParaDefaultValue()
 {
-    CommandModel_PLS* r = PLS2Record();
-    if (!r)
-        return false;
-    r->setDefaultParm(PLS2::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                      CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                      foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(),
-                      CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                      CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    return true;
+    return store<PLS2::PLS_Algorithm>(PLS2Record());
 }
 
 bool ModelPLS2PropertyDlg::readParaFromNode()
 {
-    const auto* command = qobject_cast<const NodeCommandModelPLS2*>(node());
-    if (!command)
-        return false;
-    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
-                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
-                   command->getScaleMethod());
-    return true;
+    return show(qobject_cast<const NodeCommandModelPLS2*>(node()));
 }
 
 bool ModelPLS2PropertyDlg::setValueToNode()
 {
-    auto* command = qobject_cast<NodeCommandModelPLS2*>(node());
-    if (!command)
-        return false;
-    // The lists the panel does not show stay the command's own.
-    const bool taken =
-        command->setParm(PLS2::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                         CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                         foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(),
-                         command->getXWeights(),
-                                  command->getYWeights(), CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                         CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    readParaFromNode();
-    return taken;
+    return write<PLS2::PLS_Algorithm, true>(qobject_cast<NodeCommandModelPLS2*>(node()));
 }

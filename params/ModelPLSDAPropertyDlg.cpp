@@ -1,8 +1,5 @@
 #include "params/ModelPLSDAPropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelPLSDA.h"
 #include "nodes/models/CommandModel_PLSDA.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -30,50 +27,20 @@ ModelPLSDAPropertyDlg::ModelPLSDAPropertyDlg(QObject* node, QWidget* parent)
 
 bool ModelPLSDAPropertyDlg::setParaDefaultValue()
 {
-    const CommandModel_PLSDA* r = PLSDARecord();
-    if (!r)
-        return false;
-    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
-                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
-    return true;
+    return show(PLSDARecord());
 }
 
 bool ModelPLSDAPropertyDlg::saveParaDefaultValue()
 {
-    CommandModel_PLSDA* r = PLSDARecord();
-    if (!r)
-        return false;
-    r->setDefaultParm(PLS1::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                      CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                      foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(),
-                      CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                      CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    return true;
+    return store<PLS1::PLS_Algorithm>(PLSDARecord());
 }
 
 bool ModelPLSDAPropertyDlg::readParaFromNode()
 {
-    const auto* command = qobject_cast<const NodeCommandModelPLSDA*>(node());
-    if (!command)
-        return false;
-    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
-                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
-                   command->getScaleMethod());
-    return true;
+    return show(qobject_cast<const NodeCommandModelPLSDA*>(node()));
 }
 
 bool ModelPLSDAPropertyDlg::setValueToNode()
 {
-    auto* command = qobject_cast<NodeCommandModelPLSDA*>(node());
-    if (!command)
-        return false;
-    // The lists the panel does not show stay the command's own.
-    const bool taken =
-        command->setParm(PLS1::PLS_Algorithm(ModelParaChoices::code(algorithmCombo)),
-                         CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)),
-                         foldSpinBox->value(), maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(),
-                         command->getXWeights(), CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
-                         CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    readParaFromNode();
-    return taken;
+    return write<PLS1::PLS_Algorithm, false>(qobject_cast<NodeCommandModelPLSDA*>(node()));
 }
