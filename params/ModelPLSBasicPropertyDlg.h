@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-
 #include "algorithms/CenterScaleCodes.h"
 #include "algorithms/models/ModelCodes.h"
 #include "params/ModelLatentPanelBase.h"

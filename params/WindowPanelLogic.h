@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "nodes/commands/NodeCommandPretreatSmoothingWindow.h"
+#include "params/PretreatPanelSupport.h"
+
+// What the moving-average and median-filter panels share: their left and
+// right window fields, coupled while "Window Size Synchronization" is
+// checked. The two panels differ only in their Qt base (a widget and a
+// dialog, as their hosts expect) and their command class; both keep the same
+// public members, which these functions fill and read.
+template <class Panel, class Command>
+struct WindowPanelLogic
+{
+    using S = PretreatPanelSupport;
+
+    // The texts come translated in the panel's own context.
+    struct Texts
+    {
+        QString title, sync, left, right;
+    };
+
+    static void build(Panel* p, const Texts& texts)
+    {
+        p->mGroupBox = S::makeGroupBox(p, texts.title);
+        QGridLayout* grid = S::fourColumnGrid(p->mGroupBox);
+        p->mCheckSync = new QCheckBox(texts.sync, p->mGroupBox);
+        p->mCheckSync->setChecked(true);
+        auto* syncRow = new QHBoxLayout;
+        syncRow->addWidget(p->mCheckSync);
+        grid->addLayout(syncRow, 0, 0, 1, 4);
+        p->mLabelLeftWnd = new QLabel(texts.left, p->mGroupBox);
+        p->mSpinLeftWnd = new QSpinBox(p->mGroupBox);
+        p->mLabelRightWnd = new QLabel(texts.right, p->mGroupBox);
+        p->mSpinRightWnd = new QSpinBox(p->mGroupBox);
+        grid->addWidget(p->mLabelLeftWnd, 1, 0);
+        grid->addWidget(p->mSpinLeftWnd, 1, 1);
+        grid->addWidget(p->mLabelRightWnd, 1, 2);
+        grid->addWidget(p->mSpinRightWnd, 1, 3);
+        const auto& table = Command::table();
+        S::setDeclaredRange(p->mSpinLeftWnd, table, "LeftWnd");
+        S::setDeclaredRange(p->mSpinRightWnd, table, "RightWnd");
+        show(p);
+    }
+
+    // Command to widgets.
+    static void show(Panel* p)
+    {
+        auto* cmd = qobject_cast<Command*>(p->mCommandNode);
+        if (!cmd)
+            return;
+        S::setQuietly(p->mSpinLeftWnd, cmd->getLeftWnd());
+        S::setQuietly(p->mSpinRightWnd, cmd->getRightWnd());
+    }
+
+    // Widgets to command, once; the widgets then show what the command holds.
+    static bool write(Panel* p)
+    {
+        auto* cmd = qobject_cast<Command*>(p->mCommandNode);
+        if (!cmd)
+            return false;
+        const bool taken = cmd->setParm(p->mSpinLeftWnd->value(), p->mSpinRightWnd->value());
+        show(p);
+        return taken;
+    }
+
+    // The box that changed gives its size to the other while synchronised.
+    static void follow(Panel* p, QObject* changed)
+    {
+        if (!p->mCheckSync->isChecked())
+            return;
+        if (changed == p->mSpinLeftWnd)
+            S::setQuietly(p->mSpinRightWnd, p->mSpinLeftWnd->value());
+        else if (changed == p->mSpinRightWnd)
+            S::setQuietly(p->mSpinLeftWnd, p->mSpinRightWnd->value());
+    }
+
+    // Checking the synchronisation gives the left size to the right window;
+    // true when that changed something to announce.
+    static bool syncOnCheck(Panel* p)
+    {
+        if (!p->mCheckSync->isChecked() || p->mSpinRightWnd->value() == p->mSpinLeftWnd->value())
+            return false;
+        S::setQuietly(p->mSpinRightWnd, p->mSpinLeftWnd->value());
+        return write(p) || !p->mCommandNode;
+    }
+
+    // An edit of a window box: true when it is to be announced.
+    static bool edited(Panel* p, QObject* changed)
+    {
+        follow(p, changed);
+        return write(p) || !p->mCommandNode;
+    }
+
+    // The stored defaults into the widgets and the command; false without a record.
+    static bool defaults(Panel* p)
+    {
+        auto* rec = Command::defaultRecord();
+        if (!rec)
+            return false;
+        // Synchronised windows cannot differ: the stored right size wins, as the
+        // left one is set first and the right one follows.
+        const int right = rec->getRightWnd();
+        S::setQuietly(p->mSpinLeftWnd, p->mCheckSync->isChecked() ? right : rec->getLeftWnd());
+        S::setQuietly(p->mSpinRightWnd, right);
+        write(p);
+        return true;
+    }
+};
