@@ -9,6 +9,8 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "nodes/commands/NodeCommandPretreatBaseLineRemoveAirPLS.h"
 #include "nodes/commands/NodeCommandPretreatCalculate.h"
 #include "nodes/commands/NodeCommandPretreatCenterScale.h"
+#include "nodes/commands/NodeCommandPretreatDerivativeDiff.h"
 #include "nodes/commands/NodeCommandPretreatDeTrending.h"
 #include "nodes/commands/NodeCommandPretreatDerivative.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeGap.h"
@@ -38,9 +41,11 @@
 #include "nodes/commands/NodeCommandPretreatSmoothingMoveAverage.h"
 #include "nodes/commands/NodeCommandPretreatSmoothingPLS.h"
 #include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
+#include "algorithms/models/Gfun.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/CommandModelRecord.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelKMeans.h"
@@ -58,9 +63,18 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/settings/NodeDefultValue.h"
 #include "nodes/varsel/NodeCommandVarSelCarsPLS.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLS.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSDAMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOplsDASPlot.h"
+#include "nodes/varsel/NodeCommandVarSelOplsSPlot.h"
+#include "nodes/varsel/NodeCommandVarSelPCRMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSDAMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSMCUVE.h"
 #include "nodes/varsel/NodeCommandVarSelOPLSDAUVE.h"
 #include "nodes/varsel/NodeCommandVarSelOPLSUVE.h"
 #include "nodes/varsel/NodeCommandVarSelPCRUVE.h"
@@ -68,6 +82,16 @@
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "nodes/varsel/NodeCommandVarSelRandomfrogPLS.h"
 #include "nodes/varsel/NodeCommandVarSelRandomfrogPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelSROPLS.h"
+#include "nodes/varsel/NodeCommandVarSelSROPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelSRPCR.h"
+#include "nodes/varsel/NodeCommandVarSelSRPLS.h"
+#include "nodes/varsel/NodeCommandVarSelSRPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelVIPOPLS.h"
+#include "nodes/varsel/NodeCommandVarSelVIPOPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPCR.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLSDA.h"
 #include "params/ModelHCAPropertyDlg.h"
 #include "params/ModelKMeansPropertyDlg.h"
 #include "params/ModelKNNPropertyDlg.h"
@@ -145,10 +169,23 @@ bool askYesNo(const QString& text)
 }
 
 CommonOPAboutBatch::Question g_question = nullptr;
+CommonOPAboutBatch::BoxHook g_box = nullptr;
 
 bool ask(const QString& text)
 {
+    if (g_box)
+        return g_box(CommonOPAboutBatch::YesNoQuestion, text);
     return g_question ? g_question(text) : askYesNo(text);
+}
+
+// A notice with the OK button only.
+void notify(const QString& text)
+{
+    if (g_box) {
+        g_box(CommonOPAboutBatch::OkNotice, text);
+        return;
+    }
+    QMessageBox::information(nullptr, CommonOPAboutBatch::tr("Information"), text, QMessageBox::Ok);
 }
 
 // Distinct values in ascending order.
@@ -446,6 +483,11 @@ void CommonOPAboutBatch::setQuestionHook(Question hook)
     g_question = hook;
 }
 
+void CommonOPAboutBatch::setBoxHook(BoxHook hook)
+{
+    g_box = hook;
+}
+
 bool CommonOPAboutBatch::checkForceIncludeExclude(const int& nVars, NodeBase* batch)
 {
     if (!batch)
@@ -601,4 +643,449 @@ QWidget* CommonOPAboutBatch::createParaWidget(QObject* command)
     if (is<NodeCommandModelKMeans>(node))
         return new ModelKMeansPropertyDlg(node);
     return nullptr;
+}
+
+namespace {
+
+constexpr double kNoDefault = std::numeric_limits<double>::quiet_NaN();
+
+// The values of one command that the range check resets. A value is
+// written as soon as the user accepts it; one the command refuses while
+// another of its values still stands (a window too small for the
+// polynomial order it holds, an interpolation start beyond the end it
+// holds) waits here until a later reset lets it in, and meanwhile counts
+// as the command's value for the bounds that follow.
+class CommandEdit
+{
+public:
+    explicit CommandEdit(NodeCommand* command) : m_command(command) {}
+
+    double value(const QString& key) const
+    {
+        return m_waiting.contains(key) ? m_waiting.value(key) : m_command->parmValue(key);
+    }
+    void set(const QString& key, double v)
+    {
+        m_waiting.insert(key, v);
+        flush();
+    }
+    // Writes what waits, over several rounds as one write may open the way
+    // for another; empty when all went in, else why the rest did not.
+    QString flush()
+    {
+        QString why;
+        for (bool progress = true; progress && !m_waiting.isEmpty();) {
+            progress = false;
+            for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+                const QString refused = m_command->setParmValue(it.key(), it.value());
+                if (refused.isEmpty()) {
+                    it = m_waiting.erase(it);
+                    progress = true;
+                } else {
+                    why = refused;
+                    ++it;
+                }
+            }
+        }
+        return m_waiting.isEmpty() ? QString() : why;
+    }
+
+private:
+    NodeCommand* m_command;
+    QMap<QString, double> m_waiting;
+};
+
+// The stored default of field of the method whose default record is kept
+// under key; NaN when there is none.
+double storedDefault(const QString& key, const char* field)
+{
+    auto* record = qobject_cast<NodeCommand*>(NodeDefultValue::Instance()->getDefaultNode(key));
+    return record ? record->parmValue(QString::fromLatin1(field)) : kNoDefault;
+}
+
+double storedModelMaxPC(const QString& key)
+{
+    auto* record = qobject_cast<CommandModelRecord*>(NodeDefultValue::Instance()->getDefaultNode(key));
+    return record ? record->getMaxPC() : kNoDefault;
+}
+
+// Variable selections have no stored defaults: their declared default stands in.
+double declaredDefault(const NodeCommand* command, const char* field)
+{
+    const ParmField* f = command->parmTable() ? command->parmTable()->field(QString::fromLatin1(field)) : nullptr;
+    return f ? f->def : kNoDefault;
+}
+
+// The most samples one cross-validation segment takes from n, for the
+// division the run will make: none without cross-validation, the stored
+// vector for a custom division of these samples, else the division the
+// kind, number of segments and first sample give.
+int largestSegment(int cvType, int fold, int start, const arma::Col<unsigned int>& stored, int n)
+{
+    if (fold <= 0 && cvType != KVB::CV_LeaveOneOut)
+        return 0;
+    if (cvType == KVB::CV_Custom && stored.n_elem == arma::uword(n))
+        return int(CommonOPAboutBatch::largestClassSize(stored));
+    arma::Col<unsigned int> index;
+    KVB::Gfun::makeCVindex(KVB::CV_Type(cvType), fold, start, n, index);
+    return int(CommonOPAboutBatch::largestClassSize(index));
+}
+
+QString realText(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+class RangeCheck
+{
+public:
+    explicit RangeCheck(NodeMatrix* data)
+        : m_data(data), m_n(data->getRowGUIDs().size()), m_p(data->getColGUIDs().size()), m_m(std::min(m_n, m_p))
+    {
+    }
+
+    // The checks of one command of the batch; false ends the whole check.
+    bool command(NodeBase* node);
+
+private:
+    enum class RangeWords { Default, Reduce };
+
+    // An integer parameter shown as stored + shift (1 for 0-based indices)
+    // and held against lo..hi; def (shown) is offered when it fits, else
+    // fallback.
+    bool intParm(CommandEdit& e, const char* key, const QString& prefix, int lo, int hi, int fallback,
+                 double def, int shift = 0, RangeWords words = RangeWords::Default);
+    bool tooSmall(const QString& prefix, const QString& lo, const QString& hi);
+    bool finish(CommandEdit& e);
+
+    bool interpolation(NodeCommandPretreatInterpolate* c);
+    bool varSel(NodeCommandVarSel* c);
+    bool movingWindow(NodeCommandVarSelMWPLS* c, CommandEdit& e);
+
+    NodeMatrix* m_data;
+    QString m_name;
+    int m_n, m_p, m_m;
+};
+
+bool RangeCheck::tooSmall(const QString& prefix, const QString& lo, const QString& hi)
+{
+    notify(prefix + m_name
+           + CommonOPAboutBatch::tr(") has no valid value on these data: its Range( [%1  %2] ) is empty, the data are too small for it.")
+                 .arg(lo, hi));
+    return false;
+}
+
+bool RangeCheck::intParm(CommandEdit& e, const char* key, const QString& prefix, int lo, int hi, int fallback,
+                         double def, int shift, RangeWords words)
+{
+    const QString k = QString::fromLatin1(key);
+    const double held = e.value(k);
+    if (!std::isfinite(held))
+        return true; // not a parameter of this method
+    const int shown = int(held) + shift;
+    if (lo <= shown && shown <= hi)
+        return true;
+    if (hi < lo)
+        return tooSmall(prefix, QString::number(lo), QString::number(hi));
+    const int offered = std::isfinite(def) && def >= lo && def <= hi ? int(def) : fallback;
+    const QString range = words == RangeWords::Reduce
+                              ? CommonOPAboutBatch::tr(") is out of the Range( [%1  %2] ), Do You Want to Reset it to %3")
+                              : CommonOPAboutBatch::tr(") is out of Range( [%1  %2] ), Do you Want to Re-set it to %3");
+    if (!ask(prefix + m_name + range.arg(QString::number(lo), QString::number(hi), QString::number(offered))))
+        return false;
+    e.set(k, offered - shift);
+    return true;
+}
+
+bool RangeCheck::finish(CommandEdit& e)
+{
+    const QString why = e.flush();
+    if (why.isEmpty())
+        return true;
+    notify(CommonOPAboutBatch::tr("%1: the values accepted could not be written into the method: %2").arg(m_name, why));
+    return false;
+}
+
+bool RangeCheck::interpolation(NodeCommandPretreatInterpolate* c)
+{
+    // The axis the command interpolates from: the X row of its label name,
+    // the first X row when it names none.
+    const QVector<QString>& titles = m_data->getX_Title();
+    const QString axis = c->getxOldName();
+    const int row = axis.isEmpty() ? (titles.isEmpty() ? -1 : 0) : titles.indexOf(axis);
+    double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin;
+    if (row >= 0 && row < int(m_data->getX()->n_rows)) {
+        for (double x : arma::rowvec(m_data->getX()->row(arma::uword(row)))) {
+            if (std::isfinite(x)) {
+                xmin = std::min(xmin, x);
+                xmax = std::max(xmax, x);
+            }
+        }
+    }
+    if (!(xmin <= xmax)) {
+        notify(axis.isEmpty() ? CommonOPAboutBatch::tr("Pretreat(%1): the data have no X axis to interpolate from.").arg(m_name)
+                              : CommonOPAboutBatch::tr("Pretreat(%1): the data have no X axis \"%2\" to interpolate from.")
+                                    .arg(m_name, axis));
+        return false;
+    }
+    CommandEdit e(c);
+    const QString startKey = QStringLiteral("xNewStart"), endKey = QStringLiteral("xNewEnd");
+    const QString startPrefix = CommonOPAboutBatch::tr("Parameter(x New Start) (");
+    const QString endPrefix = CommonOPAboutBatch::tr("Parameter(x New End) (");
+    const double start = e.value(startKey);
+    if (!(xmin <= start && start < xmax)) {
+        if (!(xmin < xmax))
+            return tooSmall(startPrefix, realText(xmin), realText(xmax));
+        const double def = storedDefault(NodeCommandPretreatInterpolate::defaultKey(), "xNewStart");
+        // One below the end of the axis, or its start on an axis shorter than that.
+        const double offered = xmin <= def && def < xmax ? def : std::max(xmax - 1.0, xmin);
+        if (!ask(startPrefix + m_name
+                 + CommonOPAboutBatch::tr(") is out of the Range( [%1  %2) ), Do you Want to Reset it to %3")
+                       .arg(realText(xmin), realText(xmax), realText(offered))))
+            return false;
+        e.set(startKey, offered);
+    }
+    const double end = e.value(endKey);
+    if (!(xmin < end && end <= xmax)) {
+        if (!(xmin < xmax))
+            return tooSmall(endPrefix, realText(xmin), realText(xmax));
+        const double def = storedDefault(NodeCommandPretreatInterpolate::defaultKey(), "xNewEnd");
+        const double offered = xmin < def && def <= xmax ? def : xmax;
+        if (!ask(endPrefix + m_name
+                 + CommonOPAboutBatch::tr(") is out of Range( (%1  %2] ), Do you Want to Reset it to %3")
+                       .arg(realText(xmin), realText(xmax), realText(offered))))
+            return false;
+        e.set(endKey, offered);
+    }
+    if (!(e.value(startKey) < e.value(endKey))) {
+        notify(CommonOPAboutBatch::tr("Pretreat(%1): Parameter xNewEnd is Less than (or Equal to) xNewStart, Please Re-set it.")
+                   .arg(m_name));
+        return false;
+    }
+    return finish(e);
+}
+
+bool RangeCheck::varSel(NodeCommandVarSel* c)
+{
+    // The most variables to keep; 0 keeps every variable the method
+    // chooses, which fits any data.
+    const int most = c->getMaxVarNum();
+    if (most != 0 && !(1 <= most && most <= m_p)) {
+        const QString prefix = CommonOPAboutBatch::tr("Parameter Maximum Number of Variable(");
+        if (m_p < 1)
+            return tooSmall(prefix, QString::number(1), QString::number(m_p));
+        if (!ask(prefix + m_name
+                 + CommonOPAboutBatch::tr(") is out of Range( [%1  %2] ), Do you Want to Re-set it to %3")
+                       .arg(QString::number(1), QString::number(m_p), QString::number(m_p))))
+            return false;
+        const arma::Col<unsigned int> in = c->getForcedIn(), out = c->getForcedOut();
+        if (!c->setParm0(c->getThredShold(), m_p, in, out)) {
+            notify(CommonOPAboutBatch::tr("%1: the values accepted could not be written into the method: %2")
+                       .arg(m_name, CommonOPAboutBatch::tr("the number of variables is too large")));
+            return false;
+        }
+    }
+
+    CommandEdit e(c);
+    const QString pcPrefix = CommonOPAboutBatch::tr("Parameter Maximum Number of PCs(");
+    const double pcDefault = declaredDefault(c, "MaxPC");
+    const VarSelParms& v = c->parms();
+    if (is<NodeCommandVarSelPLSUVE>(c) || is<NodeCommandVarSelPLSDAUVE>(c) || is<NodeCommandVarSelOPLSUVE>(c)
+        || is<NodeCommandVarSelOPLSDAUVE>(c) || is<NodeCommandVarSelPCRUVE>(c) || is<NodeCommandVarSelCarsPLS>(c)
+        || is<NodeCommandVarSelRandomfrogPLS>(c) || is<NodeCommandVarSelRandomfrogPLSDA>(c)) {
+        const int hi = m_n - largestSegment(v.cvType, v.fold, v.startIndex, arma::Col<unsigned int>(), m_n) - 1;
+        if (!intParm(e, "MaxPC", pcPrefix, 1, hi, hi, pcDefault))
+            return false;
+    } else if (is<NodeCommandVarSelPLSMCUVE>(c) || is<NodeCommandVarSelPLSDAMCUVE>(c)
+               || is<NodeCommandVarSelOPLSMCUVE>(c) || is<NodeCommandVarSelOPLSDAMCUVE>(c)
+               || is<NodeCommandVarSelPCRMCUVE>(c) || is<NodeCommandVarSelVIPPLS>(c)
+               || is<NodeCommandVarSelVIPPLSDA>(c) || is<NodeCommandVarSelVIPOPLS>(c)
+               || is<NodeCommandVarSelVIPOPLSDA>(c) || is<NodeCommandVarSelVIPPCR>(c)
+               || is<NodeCommandVarSelSRPLS>(c) || is<NodeCommandVarSelSRPLSDA>(c) || is<NodeCommandVarSelSROPLS>(c)
+               || is<NodeCommandVarSelSROPLSDA>(c) || is<NodeCommandVarSelSRPCR>(c)
+               || is<NodeCommandVarSelOplsSPlot>(c) || is<NodeCommandVarSelOplsDASPlot>(c)) {
+        if (!intParm(e, "MaxPC", pcPrefix, 1, m_m - 1, m_m - 1, pcDefault))
+            return false;
+    } else if (auto* mw = qobject_cast<NodeCommandVarSelMWPLS*>(c)) {
+        if (!movingWindow(mw, e))
+            return false;
+    }
+    return finish(e);
+}
+
+bool RangeCheck::movingWindow(NodeCommandVarSelMWPLS* c, CommandEdit& e)
+{
+    const QString key = QStringLiteral("WindowWidth");
+    const QString prefix = CommonOPAboutBatch::tr("Parameter Window Size(");
+    const int lo = 7, hi = m_p / 2;
+    const int window = int(e.value(key));
+    if (lo <= window && window <= hi) {
+        if (window % 2 == 0) {
+            if (!ask(CommonOPAboutBatch::tr("Parameter Window Size of Variable Selection should be Odd, Do you Want to Re-set it to %1")
+                         .arg(window - 1)))
+                return false;
+            e.set(key, window - 1);
+        }
+    } else if (hi < lo) {
+        return tooSmall(prefix, QString::number(lo), QString::number(hi));
+    } else {
+        const double def = declaredDefault(c, "WindowWidth");
+        int offered = lo;
+        if (std::isfinite(def) && def >= lo && def <= hi)
+            offered = int(def) % 2 == 0 ? int(def) - 1 : int(def);
+        if (!ask(prefix + m_name
+                 + CommonOPAboutBatch::tr(") is out of Range( [%1  %2] ), Do you Want to Re-set it to %3")
+                       .arg(QString::number(lo), QString::number(hi), QString::number(offered))))
+            return false;
+        e.set(key, offered);
+    }
+    const int w = int(e.value(key));
+    return intParm(e, "MaxPC", CommonOPAboutBatch::tr("Parameter Maximum Number of PCs("), 1, w - 1, w - 1,
+                   declaredDefault(c, "MaxPC"));
+}
+
+bool RangeCheck::command(NodeBase* node)
+{
+    auto* c = qobject_cast<NodeCommand*>(node);
+    if (!c)
+        return true;
+    m_name = c->GetName();
+    const int p = m_p, n = m_n;
+    CommandEdit e(c);
+
+    if (is<NodeCommandPretreatReduceAverage>(c)) {
+        const QString k = NodeCommandPretreatReduceAverage::defaultKey();
+        return intParm(e, "Factor", CommonOPAboutBatch::tr("Parameter Reduce Factor ("), 2, p / 2, p / 2,
+                       storedDefault(k, "Factor"), 0, RangeWords::Reduce)
+               && finish(e);
+    }
+    if (auto* interp = qobject_cast<NodeCommandPretreatInterpolate*>(c))
+        return interpolation(interp);
+    if (is<NodeCommandPretreatNormalizePeakNorm>(c)) {
+        // Kept 0-based, shown and checked 1-based as the panel shows it.
+        const double def = storedDefault(NodeCommandPretreatNormalizePeakNorm::defaultKey(), "PeakIndex") + 1;
+        return intParm(e, "PeakIndex", CommonOPAboutBatch::tr("Parameter PeakIndex ("), 1, p, p, def, 1) && finish(e);
+    }
+    const QString left = CommonOPAboutBatch::tr("Parameter Left Window Size(");
+    const QString right = CommonOPAboutBatch::tr("Parameter Right Window Size(");
+    if (is<NodeCommandPretreatSmoothingMoveAverage>(c) || is<NodeCommandPretreatSmoothingGaussiaFilter>(c)
+        || is<NodeCommandPretreatSmoothingMedianFilter>(c)) {
+        const QString k = is<NodeCommandPretreatSmoothingMoveAverage>(c)
+                              ? NodeCommandPretreatSmoothingMoveAverage::defaultKey()
+                          : is<NodeCommandPretreatSmoothingGaussiaFilter>(c)
+                              ? NodeCommandPretreatSmoothingGaussiaFilter::defaultKey()
+                              : NodeCommandPretreatSmoothingMedianFilter::defaultKey();
+        return intParm(e, "LeftWnd", left, 0, p, p, storedDefault(k, "LeftWnd"))
+               && intParm(e, "RightWnd", right, 0, p, p, storedDefault(k, "RightWnd")) && finish(e);
+    }
+    if (is<NodeCommandPretreatSmoothingSG>(c)) {
+        const QString k = NodeCommandPretreatSmoothingSG::defaultKey();
+        if (!intParm(e, "LeftWnd", CommonOPAboutBatch::tr("Parameter Left Window Size ("), 0, p, p, storedDefault(k, "LeftWnd"))
+            || !intParm(e, "RightWnd", right, 0, p, p, storedDefault(k, "RightWnd")))
+            return false;
+        const int most = int(e.value(QStringLiteral("LeftWnd")) + e.value(QStringLiteral("RightWnd"))) - 1;
+        return intParm(e, "PolyOrder", CommonOPAboutBatch::tr("Parameter Degree("), 1, most, most, storedDefault(k, "PolyOrder"))
+               && finish(e);
+    }
+    if (is<NodeCommandPretreatSmoothingPLS>(c)) {
+        const QString k = NodeCommandPretreatSmoothingPLS::defaultKey();
+        return intParm(e, "OrderDiff", CommonOPAboutBatch::tr("Parameter DiffOrder("), 1, p - 1, p - 1, storedDefault(k, "OrderDiff"))
+               && finish(e);
+    }
+    const QString gap = CommonOPAboutBatch::tr("Parameter Gap(");
+    const QString segment = CommonOPAboutBatch::tr("Parameter Segment(");
+    if (is<NodeCommandPretreatDerivativeGap>(c)) {
+        const QString k = NodeCommandPretreatDerivativeGap::defaultKey();
+        return intParm(e, "Gap", gap, 1, p - 1, p - 1, storedDefault(k, "Gap")) && finish(e);
+    }
+    if (is<NodeCommandPretreatDerivativeGapSeg>(c)) {
+        const QString k = NodeCommandPretreatDerivativeGapSeg::defaultKey();
+        return intParm(e, "Segment", segment, 1, p - 1, p - 1, storedDefault(k, "Segment"))
+               && intParm(e, "Gap", gap, 1, p - 1, p - 1, storedDefault(k, "Gap")) && finish(e);
+    }
+    if (is<NodeCommandPretreatDerivativeSG>(c)) {
+        const QString k = NodeCommandPretreatDerivativeSG::defaultKey();
+        if (!intParm(e, "LeftWnd", left, 1, p, p, storedDefault(k, "LeftWnd"))
+            || !intParm(e, "RightWnd", right, 1, p, p, storedDefault(k, "RightWnd")))
+            return false;
+        const int most = int(e.value(QStringLiteral("LeftWnd")) + e.value(QStringLiteral("RightWnd"))) - 1;
+        if (!intParm(e, "PolyOrder", CommonOPAboutBatch::tr("Parameter Degree("), 1, most, most, storedDefault(k, "PolyOrder")))
+            return false;
+        const int order = int(e.value(QStringLiteral("PolyOrder")));
+        return intParm(e, "DerivOrder", CommonOPAboutBatch::tr("Parameter Derivative("), 1, order, order,
+                       storedDefault(k, "DerivOrder"))
+               && finish(e);
+    }
+    if (is<NodeCommandPretreatDerivativeDiff>(c)) {
+        const QString k = NodeCommandPretreatDerivativeDiff::defaultKey();
+        return intParm(e, "Order", CommonOPAboutBatch::tr("Parameter Order("), 1, p - 1, p - 1, storedDefault(k, "Order"))
+               && finish(e);
+    }
+    if (is<NodeCommandPretreatAlimentCOW>(c)) {
+        const QString k = NodeCommandPretreatAlimentCOW::defaultKey();
+        // The reference sample is kept 0-based and checked 1-based.
+        return intParm(e, "Seg", segment, 5, p - 1, p - 1, storedDefault(k, "Seg"))
+               && intParm(e, "StandardIndex", CommonOPAboutBatch::tr("Parameter StandardIndex("), 1, n, n,
+                          storedDefault(k, "StandardIndex") + 1, 1)
+               && finish(e);
+    }
+    if (is<NodeCommandPretreatOSC>(c)) {
+        const double def = std::trunc(storedDefault(NodeCommandPretreatOSC::defaultKey(), "Comp"));
+        return intParm(e, "Comp", CommonOPAboutBatch::tr("Parameter Maximum Number of PCs("), 1, p - 1, p - 1, def) && finish(e);
+    }
+    if (auto* vs = qobject_cast<NodeCommandVarSel*>(c))
+        return varSel(vs);
+    if (is<NodeCommandModelKMeans>(c)) {
+        return intParm(e, "Classes", CommonOPAboutBatch::tr("Parameter K-class of Model("), 2, n, n,
+                       storedDefault(QStringLiteral("NodeCommandModelKMeans"), "Classes"))
+               && finish(e);
+    }
+    if (is<NodeCommandModelKNN>(c)) {
+        return intParm(e, "K", CommonOPAboutBatch::tr("Parameter Maximum Number K-class("), 1, n, n,
+                       storedDefault(QStringLiteral("NodeCommandModelKNN"), "K"))
+               && finish(e);
+    }
+    QString recordKey;
+    if (is<NodeCommandModelPCA>(c))
+        recordKey = NodeCommandModelPCA::defaultKey();
+    else if (is<NodeCommandModelPCAMD>(c))
+        recordKey = NodeCommandModelPCAMD::defaultKey();
+    else if (is<NodeCommandModelPLSDA>(c))
+        recordKey = NodeCommandModelPLSDA::defaultKey();
+    else if (is<NodeCommandModelPLS2DA>(c))
+        recordKey = NodeCommandModelPLS2DA::defaultKey();
+    else if (is<NodeCommandModelOPLSDA>(c))
+        recordKey = NodeCommandModelOPLSDA::defaultKey();
+    else if (is<NodeCommandModelPLS>(c))
+        recordKey = NodeCommandModelPLS::defaultKey();
+    else if (is<NodeCommandModelPLS2>(c))
+        recordKey = NodeCommandModelPLS2::defaultKey();
+    else if (is<NodeCommandModelOPLS>(c))
+        recordKey = NodeCommandModelOPLS::defaultKey();
+    else if (is<NodeCommandModelPCR>(c))
+        recordKey = NodeCommandModelPCR::defaultKey();
+    auto* model = qobject_cast<NodeCommandModel*>(c);
+    if (recordKey.isEmpty() || !model)
+        return true;
+    const ModelParms& mp = model->parms();
+    const int most = n - largestSegment(mp.cvType, mp.fold, mp.start, mp.cvIndex, n) - 1;
+    return intParm(e, "maxPC", CommonOPAboutBatch::tr("Parameter Maximum Number of PCs("), 1, most, most,
+                   storedModelMaxPC(recordKey))
+           && finish(e);
+}
+
+} // namespace
+
+bool CommonOPAboutBatch::checkParameterRanges(NodeMatrix* data, NodeBase* batch)
+{
+    if (!batch || batch->GetChildren().isEmpty())
+        return true;
+    if (!data)
+        return false;
+    RangeCheck check(data);
+    // The list is read afresh at every step.
+    for (int i = 0; i < batch->GetChildren().size(); ++i)
+        if (!check.command(batch->GetChildren().at(i)))
+            return false;
+    return true;
 }

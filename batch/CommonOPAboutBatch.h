@@ -103,6 +103,25 @@ public:
     using Question = bool (*)(const QString& text);
     static void setQuestionHook(Question hook);
 
+    // The boxes the checks before a run show: a question with Yes and No,
+    // or a notice with OK only. Tests replace them all with one hook (kind
+    // and text in, true for Yes; the result of a notice is ignored); it
+    // takes precedence over the question hook. Null restores the boxes.
+    enum BoxKind { YesNoQuestion, OkNotice };
+    using BoxHook = bool (*)(BoxKind kind, const QString& text);
+    static void setBoxHook(BoxHook hook);
+
+    // Holds every size-dependent parameter of the commands of batch against
+    // data, the matrix it is about to run on, command by command in list
+    // order. A value out of range is offered a replacement (the method's
+    // stored default when that fits, else a bound); Yes writes it into the
+    // command at once, anything else ends the check with false. False also
+    // when a parameter has no valid value on these data, when an
+    // interpolation cannot be checked or ends with its end not above its
+    // start, or when a command refuses the value; writes accepted before
+    // stay. True when every command passed.
+    static bool checkParameterRanges(KVB::Interfaces::NodeMatrix* data, KVB::Interfaces::NodeBase* batch);
+
     // The parameter panel of command, built on it so that every edit goes
     // into the command; the widget to embed, or null for a command without
     // a panel. Dialog panels are kept until this object goes; the embedded

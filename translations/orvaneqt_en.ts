@@ -104,6 +104,126 @@
         <source>There are some number in forceExclude are larger than %1, do you want to delete them?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>) has no valid value on these data: its Range( [%1  %2] ) is empty, the data are too small for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>) is out of the Range( [%1  %2] ), Do You Want to Reset it to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>) is out of Range( [%1  %2] ), Do you Want to Re-set it to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the values accepted could not be written into the method: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat(%1): the data have no X axis to interpolate from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat(%1): the data have no X axis &quot;%2&quot; to interpolate from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter(x New Start) (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter(x New End) (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>) is out of the Range( [%1  %2) ), Do you Want to Reset it to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>) is out of Range( (%1  %2] ), Do you Want to Reset it to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat(%1): Parameter xNewEnd is Less than (or Equal to) xNewStart, Please Re-set it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Maximum Number of Variable(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of variables is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Maximum Number of PCs(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Window Size(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Window Size of Variable Selection should be Odd, Do you Want to Re-set it to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Reduce Factor (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter PeakIndex (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Left Window Size(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Right Window Size(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Left Window Size (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Degree(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter DiffOrder(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Gap(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Segment(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Derivative(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Order(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter StandardIndex(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter K-class of Model(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter Maximum Number K-class(</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CreateRangeWidget</name>

@@ -104,6 +104,126 @@
         <source>There are some number in forceExclude are larger than %1, do you want to delete them?</source>
         <translation>强制排除列表中有大于 %1 的编号，是否删除？</translation>
     </message>
+    <message>
+        <source>) has no valid value on these data: its Range( [%1  %2] ) is empty, the data are too small for it.</source>
+        <translation>）在这些数据上没有有效值：其范围 [%1  %2] 为空，数据太小。</translation>
+    </message>
+    <message>
+        <source>) is out of the Range( [%1  %2] ), Do You Want to Reset it to %3</source>
+        <translation>）超出范围 [%1  %2]，是否重置为 %3</translation>
+    </message>
+    <message>
+        <source>) is out of Range( [%1  %2] ), Do you Want to Re-set it to %3</source>
+        <translation>）超出范围 [%1  %2]，是否重置为 %3</translation>
+    </message>
+    <message>
+        <source>%1: the values accepted could not be written into the method: %2</source>
+        <translation>%1：已接受的值无法写入该方法：%2</translation>
+    </message>
+    <message>
+        <source>Pretreat(%1): the data have no X axis to interpolate from.</source>
+        <translation>预处理（%1）：数据没有可用于插值的 X 轴。</translation>
+    </message>
+    <message>
+        <source>Pretreat(%1): the data have no X axis &quot;%2&quot; to interpolate from.</source>
+        <translation>预处理（%1）：数据没有可用于插值的 X 轴“%2”。</translation>
+    </message>
+    <message>
+        <source>Parameter(x New Start) (</source>
+        <translation>参数（新 x 起点）（</translation>
+    </message>
+    <message>
+        <source>Parameter(x New End) (</source>
+        <translation>参数（新 x 终点）（</translation>
+    </message>
+    <message>
+        <source>) is out of the Range( [%1  %2) ), Do you Want to Reset it to %3</source>
+        <translation>）超出范围 [%1  %2)，是否重置为 %3</translation>
+    </message>
+    <message>
+        <source>) is out of Range( (%1  %2] ), Do you Want to Reset it to %3</source>
+        <translation>）超出范围 (%1  %2]，是否重置为 %3</translation>
+    </message>
+    <message>
+        <source>Pretreat(%1): Parameter xNewEnd is Less than (or Equal to) xNewStart, Please Re-set it.</source>
+        <translation>预处理（%1）：参数新 x 终点小于（或等于）新 x 起点，请重新设置。</translation>
+    </message>
+    <message>
+        <source>Parameter Maximum Number of Variable(</source>
+        <translation>参数 最大变量数（</translation>
+    </message>
+    <message>
+        <source>the number of variables is too large</source>
+        <translation>变量数过大</translation>
+    </message>
+    <message>
+        <source>Parameter Maximum Number of PCs(</source>
+        <translation>参数 最大主成分数（</translation>
+    </message>
+    <message>
+        <source>Parameter Window Size(</source>
+        <translation>参数 窗口宽度（</translation>
+    </message>
+    <message>
+        <source>Parameter Window Size of Variable Selection should be Odd, Do you Want to Re-set it to %1</source>
+        <translation>波段选择的窗口宽度应为奇数，是否重置为 %1</translation>
+    </message>
+    <message>
+        <source>Parameter Reduce Factor (</source>
+        <translation>参数 缩减因子（</translation>
+    </message>
+    <message>
+        <source>Parameter PeakIndex (</source>
+        <translation>参数 峰位置（</translation>
+    </message>
+    <message>
+        <source>Parameter Left Window Size(</source>
+        <translation>参数 左窗口宽度（</translation>
+    </message>
+    <message>
+        <source>Parameter Right Window Size(</source>
+        <translation>参数 右窗口宽度（</translation>
+    </message>
+    <message>
+        <source>Parameter Left Window Size (</source>
+        <translation>参数 左窗口宽度（</translation>
+    </message>
+    <message>
+        <source>Parameter Degree(</source>
+        <translation>参数 多项式阶数（</translation>
+    </message>
+    <message>
+        <source>Parameter DiffOrder(</source>
+        <translation>参数 差分阶数（</translation>
+    </message>
+    <message>
+        <source>Parameter Gap(</source>
+        <translation>参数 间隔（</translation>
+    </message>
+    <message>
+        <source>Parameter Segment(</source>
+        <translation>参数 分段（</translation>
+    </message>
+    <message>
+        <source>Parameter Derivative(</source>
+        <translation>参数 导数阶数（</translation>
+    </message>
+    <message>
+        <source>Parameter Order(</source>
+        <translation>参数 阶数（</translation>
+    </message>
+    <message>
+        <source>Parameter StandardIndex(</source>
+        <translation>参数 参考样本（</translation>
+    </message>
+    <message>
+        <source>Parameter K-class of Model(</source>
+        <translation>参数 模型类别数 K（</translation>
+    </message>
+    <message>
+        <source>Parameter Maximum Number K-class(</source>
+        <translation>参数 最大近邻数 K（</translation>
+    </message>
 </context>
 <context>
     <name>CreateRangeWidget</name>

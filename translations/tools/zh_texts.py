@@ -561,3 +561,41 @@ ZH.update({
     "Unknown Errors Happen.": "发生未知错误。",
     "file (*.ZK.xml)": "批处理文件 (*.ZK.xml)",
 })
+
+# The range check of a batch: each question is a parameter's prefix, the
+# method's name and one of the range texts.
+ZH.update({
+    "Parameter Reduce Factor (": "参数 缩减因子（",
+    "Parameter(x New Start) (": "参数（新 x 起点）（",
+    "Parameter(x New End) (": "参数（新 x 终点）（",
+    "Parameter PeakIndex (": "参数 峰位置（",
+    "Parameter Left Window Size(": "参数 左窗口宽度（",
+    "Parameter Left Window Size (": "参数 左窗口宽度（",
+    "Parameter Right Window Size(": "参数 右窗口宽度（",
+    "Parameter Degree(": "参数 多项式阶数（",
+    "Parameter DiffOrder(": "参数 差分阶数（",
+    "Parameter Gap(": "参数 间隔（",
+    "Parameter Segment(": "参数 分段（",
+    "Parameter Derivative(": "参数 导数阶数（",
+    "Parameter Order(": "参数 阶数（",
+    "Parameter StandardIndex(": "参数 参考样本（",
+    "Parameter Maximum Number of PCs(": "参数 最大主成分数（",
+    "Parameter Maximum Number of Variable(": "参数 最大变量数（",
+    "Parameter Window Size(": "参数 窗口宽度（",
+    "Parameter K-class of Model(": "参数 模型类别数 K（",
+    "Parameter Maximum Number K-class(": "参数 最大近邻数 K（",
+    ") is out of Range( [%1  %2] ), Do you Want to Re-set it to %3": "）超出范围 [%1  %2]，是否重置为 %3",
+    ") is out of the Range( [%1  %2] ), Do You Want to Reset it to %3": "）超出范围 [%1  %2]，是否重置为 %3",
+    ") is out of the Range( [%1  %2) ), Do you Want to Reset it to %3": "）超出范围 [%1  %2)，是否重置为 %3",
+    ") is out of Range( (%1  %2] ), Do you Want to Reset it to %3": "）超出范围 (%1  %2]，是否重置为 %3",
+    ") has no valid value on these data: its Range( [%1  %2] ) is empty, the data are too small for it.":
+        "）在这些数据上没有有效值：其范围 [%1  %2] 为空，数据太小。",
+    "Parameter Window Size of Variable Selection should be Odd, Do you Want to Re-set it to %1":
+        "波段选择的窗口宽度应为奇数，是否重置为 %1",
+    "Pretreat(%1): Parameter xNewEnd is Less than (or Equal to) xNewStart, Please Re-set it.":
+        "预处理（%1）：参数新 x 终点小于（或等于）新 x 起点，请重新设置。",
+    "Pretreat(%1): the data have no X axis to interpolate from.": "预处理（%1）：数据没有可用于插值的 X 轴。",
+    "Pretreat(%1): the data have no X axis \"%2\" to interpolate from.": "预处理（%1）：数据没有可用于插值的 X 轴“%2”。",
+    "%1: the values accepted could not be written into the method: %2": "%1：已接受的值无法写入该方法：%2",
+    "the number of variables is too large": "变量数过大",
+})
