@@ -561,3 +561,17 @@ ZH.update({
     "Unknown Errors Happen.": "发生未知错误。",
     "file (*.ZK.xml)": "批处理文件 (*.ZK.xml)",
 })
+
+# The cross-validation set-up page.
+ZH.update({
+    "Leave-One-Out (LOO)": "留一法(LOO)",
+    "Systematic Selection (Mode 112233)": "系统选择(模式 112233)",
+    "Systematic Selection (Mode 123123)": "系统选择(模式 123123)",
+    "Number of Segments": "分组数",
+    "Number of Samples in each Segment": "每组样本数",
+    "Number of Segment": "分组编号",
+    "Number of Samples": "样本数",
+    "Sample No.": "样本编号",
+    "Samples in \n Current Segment:": "当前分组\n中的样本：",
+    "Samples not Found \n in any Segment:": "未分入任何\n分组的样本：",
+})
