@@ -3300,6 +3300,67 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>ValidationTabPage</name>
+    <message>
+        <source>Leave-One-Out (LOO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection (Mode 112233)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection (Mode 123123)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples in 
+ Current Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+ in any Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>XlsWorkbookReader</name>
     <message>
         <source>Please Close the Current File.</source>

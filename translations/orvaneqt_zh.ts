@@ -3303,6 +3303,69 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>ValidationTabPage</name>
+    <message>
+        <source>Leave-One-Out (LOO)</source>
+        <translation>留一法(LOO)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Systematic Selection (Mode 112233)</source>
+        <translation>系统选择(模式 112233)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection (Mode 123123)</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Number of Segments</source>
+        <translation>分组数</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation>分组编号</translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Sample No.</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Samples in 
+ Current Segment:</source>
+        <translation>当前分组
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+ in any Segment:</source>
+        <translation>未分入任何
+分组的样本：</translation>
+    </message>
+</context>
+<context>
     <name>XlsWorkbookReader</name>
     <message>
         <source>Please Close the Current File.</source>

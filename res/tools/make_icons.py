@@ -525,6 +525,10 @@ def dialog_buttons():
     for i in range(3):
         c.line([(4, 8.3 + 1.8 * i), (12, 8.3 + 1.8 * i)], WHITE, 1.0)
     c.save("loadBatch_Btn.png")
+    c = Canvas(16)  # a table with a marked row being picked (samples of a segment)
+    grid(c, k, hl=("row", 1), x=-1, y=-1)
+    badge(c, k, "check", cx=12, cy=12, r=3.4)
+    c.save("selecteSampleForCurrentSeg_Btn.png")
 
 
 def node_icons():

@@ -599,3 +599,17 @@ ZH.update({
     "%1: the values accepted could not be written into the method: %2": "%1：已接受的值无法写入该方法：%2",
     "the number of variables is too large": "变量数过大",
 })
+
+# The cross-validation set-up page.
+ZH.update({
+    "Leave-One-Out (LOO))": "留一法(LOO)",
+    "Systematic Selection (Mode 112233)": "系统选择(模式 112233)",
+    "Systematic Selection (Mode 123123)": "系统选择(模式 123123)",
+    "Number of Segments": "分组数",
+    "Number of Samples in each Segment": "每组样本数",
+    "Number of Segment": "分组编号",
+    "Number of Samples": "样本数",
+    "Sample No.": "样本编号",
+    "Samples in \n Current Segment:": "当前分组\n中的样本：",
+    "Samples not Found \n in any Segment:": "未分入任何\n分组的样本：",
+})

@@ -40,6 +40,10 @@ public:
     // Takes parms when every declared field is in range; false and nothing
     // changed otherwise.
     bool setParms(const VarSelParms& parms) { return takeParms(m_parms, parms); }
+    // The cross-validation kind (CV_Type) and number of segments of the
+    // model the method builds (0 for a method without a model).
+    int getCVType() const { return m_parms.cvType; }
+    int getFold() const { return m_parms.fold; }
 
     // One declared parameter by key: whether the method has it, its value
     // (NaN when it has not), and setting it (false and nothing changed when
