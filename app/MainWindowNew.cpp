@@ -22,6 +22,7 @@
 #include <new>
 
 #include "batch/BatchTreatmentDlg.h"
+#include "batch/batchDlg.h"
 #include "batch/defaultParaDlg.h"
 #include "batch/modifyBatchNodeDlg.h"
 #include "batch/pProcess.h"
@@ -575,6 +576,11 @@ void MainWindowNew::createBatchAndDefaultsGroup(Qtitan::RibbonPage* home)
     modify->setObjectName(QStringLiteral("modifyBatchAct"));
     modify->setToolTip(tr("Modify a Batch of the Current Project."));
     connect(modify, &QAction::triggered, this, &MainWindowNew::slot_modifyBatchNodeDlg);
+    QAction* apply = group->addAction(resIcon("batch.png"), tr("Apply Batch"), Qt::ToolButtonTextUnderIcon,
+                                      nullptr, QToolButton::MenuButtonPopup);
+    apply->setObjectName(QStringLiteral("applyBatchAct"));
+    apply->setToolTip(tr("Apply a Batch of the Current Project to its Data."));
+    connect(apply, &QAction::triggered, this, &MainWindowNew::slot_applyBatchNodeDlg);
     QAction* defaults = group->addAction(resIcon("PlotProperty.png"), tr("Default Parameters"),
                                          Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
     defaults->setObjectName(QStringLiteral("defaultParametersAct"));
@@ -614,8 +620,27 @@ void MainWindowNew::slot_modifyBatch(NodeBatchTreatment* currentBatchNode)
     delete dlg;
 }
 
+void MainWindowNew::slot_applyBatchNodeDlg()
+{
+    slot_applyBatch(nullptr);
+}
+
+void MainWindowNew::slot_applyBatch(NodeBatchTreatment* currentBatchNode)
+{
+    if (!projectInfo())
+        return;
+    auto* dlg = new batchDlg(m_treeModel, m_project);
+    setWindowIconFromAction(sender(), dlg, false);
+    if (currentBatchNode)
+        dlg->setCurrentBatchNode(currentBatchNode);
+    connect(dlg, &batchDlg::signal_selectedNewNode, this, &MainWindowNew::updata_newProject);
+    dlg->exec();
+    delete dlg;
+}
+
 void MainWindowNew::connectTreeBatchEntries()
 {
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_applyBatch, this, &MainWindowNew::slot_applyBatch);
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_modifyBatch, this, &MainWindowNew::slot_modifyBatch);
 }
 

@@ -152,6 +152,8 @@ public slots:
     void slot_newBatchNodeDlg();
     void slot_modifyBatchNodeDlg();
     void slot_modifyBatch(KVB::Interfaces::NodeBatchTreatment* currentBatchNode);
+    void slot_applyBatchNodeDlg();
+    void slot_applyBatch(KVB::Interfaces::NodeBatchTreatment* currentBatchNode);
     void slot_batchSortMessage(KVB::Interfaces::Msg msg);
     void slot_preferenceSet();
     // Asks for a project file and imports chosen top-level nodes of it into

@@ -621,17 +621,7 @@ void ProjectTreeView::slot_duplicateMatrix()
     if (auto* subset = qobject_cast<NodeMatrixSubSet*>(node)) {
         copy = subset->Convert2Matrix();
     } else if (auto* ref = qobject_cast<NodeMatrixDataRef*>(node)) {
-        auto* matrix = new NodeMatrix(QStringLiteral("pMatrix"), nullptr);
-        const bool ok = matrix->resetData(
-            ref->GetName(), ref->getMat() ? *ref->getMat() : arma::mat(), ref->getRowNames(), ref->getColNames(),
-            ref->getRowNamesTitles(), ref->getColNamesTitles(), ref->getRowNamesGUIDs(), ref->getColNamesGUIDs(),
-            ref->getRowGUIDs(), ref->getColGUIDs(), ref->getSampleClassTables(), *ref->getY(), ref->getY_Title(),
-            ref->getYcolGUIDs(), *ref->getX(), ref->getX_Title(), ref->getXrowGUIDs(), nullptr, true);
-        if (!ok) {
-            delete matrix;
-            return;
-        }
-        copy = matrix;
+        copy = ref->Convert2Matrix();
     } else {
         copy = node->Clone();
     }

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BatchMethodListDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method List is Empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchRunnerBase</name>
     <message>
         <source>Batch Running Information</source>
@@ -1435,6 +1482,14 @@
     </message>
     <message>
         <source>Default Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply a Batch of the Current Project to its Data.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3302,10 +3357,6 @@ Shows the basic information and the version of the system.</source>
 <context>
     <name>ValidationTabPage</name>
     <message>
-        <source>Leave-One-Out (LOO)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Random</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3357,6 +3408,10 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Samples not Found 
  in any Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave-One-Out (LOO))</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3422,6 +3477,117 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>the part %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>batchDlg</name>
+    <message>
+        <source>Datasets and Batch Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size not Matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Complete the Table for Cross-validation First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check Data Length of Dependent Variable y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Training Set cannot be Empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Validation not Matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Prediction not Matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Samples should be Larger than the Number of Variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation in Failure.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4208,90 +4374,22 @@ Shows the basic information and the version of the system.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Batch Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Added as a New Batch</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Method List is Empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>pProcess</name>
-    <message>
-        <source>Selected Node:</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Create Batch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Creat Batch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Running Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4307,23 +4405,7 @@ Shows the basic information and the version of the system.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Method List is Empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BatchMethodListDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Running Information</source>
+        <translation>运行信息</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Method List is Empty.</source>
+        <translation>方法列表为空。</translation>
+    </message>
+    <message>
+        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
+        <translation>已按运行的逻辑顺序自动重排所添加方法的次序！</translation>
+    </message>
+</context>
+<context>
     <name>BatchRunnerBase</name>
     <message>
         <source>Batch Running Information</source>
@@ -1436,6 +1483,14 @@
     <message>
         <source>Default Parameters Setting.</source>
         <translation>默认参数设置</translation>
+    </message>
+    <message>
+        <source>Apply Batch</source>
+        <translation>应用批处理</translation>
+    </message>
+    <message>
+        <source>Apply a Batch of the Current Project to its Data.</source>
+        <translation>将当前项目的批处理应用于其数据。</translation>
     </message>
 </context>
 <context>
@@ -3305,10 +3360,6 @@ Shows the basic information and the version of the system.</source>
 <context>
     <name>ValidationTabPage</name>
     <message>
-        <source>Leave-One-Out (LOO)</source>
-        <translation>留一法(LOO)</translation>
-    </message>
-    <message>
         <source>Random</source>
         <translation>随机</translation>
     </message>
@@ -3363,6 +3414,10 @@ Shows the basic information and the version of the system.</source>
  in any Segment:</source>
         <translation>未分入任何
 分组的样本：</translation>
+    </message>
+    <message>
+        <source>Leave-One-Out (LOO))</source>
+        <translation>留一法(LOO)</translation>
     </message>
 </context>
 <context>
@@ -3428,6 +3483,117 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>the part %1 is damaged</source>
         <translation>部件 %1 已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>batchDlg</name>
+    <message>
+        <source>Datasets and Batch Selection</source>
+        <translation>数据集与批处理选择</translation>
+    </message>
+    <message>
+        <source>Batch Selection</source>
+        <translation>批处理选择</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+    <message>
+        <source>(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)</source>
+        <translation>（如涉及波段选择或 OSC 预处理等，将使用第一个 y (y1)。）</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Training Set Selection</source>
+        <translation>训练集选择</translation>
+    </message>
+    <message>
+        <source>Validation Set Selection</source>
+        <translation>验证集选择</translation>
+    </message>
+    <message>
+        <source>Prediction Set Selection</source>
+        <translation>预测集选择</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Apply Batch</source>
+        <translation>应用批处理</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Data Size not Matched!</source>
+        <translation>数据尺寸不匹配！</translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 2.</source>
+        <translation>数据的行数和列数都必须大于 2。</translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 1.</source>
+        <translation>数据的行数和列数都必须大于 1。</translation>
+    </message>
+    <message>
+        <source>Please Complete the Table for Cross-validation First.</source>
+        <translation>请先完成交叉验证表。</translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
+    </message>
+    <message>
+        <source>Please Check Data Length of Dependent Variable y.</source>
+        <translation>请检查因变量 y 的个数。</translation>
+    </message>
+    <message>
+        <source>The Training Set cannot be Empty.</source>
+        <translation>训练集不能为空。</translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Validation not Matched!</source>
+        <translation>训练集与验证集的数据尺寸不匹配！</translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Prediction not Matched!</source>
+        <translation>训练集与预测集的数据尺寸不匹配！</translation>
+    </message>
+    <message>
+        <source>The Number of Samples should be Larger than the Number of Variables.</source>
+        <translation>样本数应大于变量数。</translation>
+    </message>
+    <message>
+        <source>Calculation in Failure.</source>
+        <translation>计算失败。</translation>
     </message>
 </context>
 <context>
@@ -4213,91 +4379,23 @@ Shows the basic information and the version of the system.</source>
         <translation>已选方法</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
         <source>Batch Selection</source>
         <translation>批处理选择</translation>
-    </message>
-    <message>
-        <source>Running Information</source>
-        <translation>运行信息</translation>
     </message>
     <message>
         <source>Added as a New Batch</source>
         <translation>添加为新批处理</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>警告！</translation>
-    </message>
-    <message>
-        <source>Method List is Empty.</source>
-        <translation>方法列表为空。</translation>
-    </message>
-    <message>
-        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
-        <translation>已按运行的逻辑顺序自动重排所添加方法的次序！</translation>
-    </message>
 </context>
 <context>
     <name>pProcess</name>
-    <message>
-        <source>Selected Node:</source>
-        <translation>已选节点：</translation>
-    </message>
     <message>
         <source>Create Batch</source>
         <translation>创建批处理</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
         <source>Creat Batch</source>
         <translation>创建批处理</translation>
-    </message>
-    <message>
-        <source>Running Information</source>
-        <translation>运行信息</translation>
     </message>
     <message>
         <source>Load Batch</source>
@@ -4312,24 +4410,8 @@ Shows the basic information and the version of the system.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
         <source>Warning!</source>
         <translation>警告！</translation>
-    </message>
-    <message>
-        <source>Method List is Empty.</source>
-        <translation>方法列表为空。</translation>
-    </message>
-    <message>
-        <source>Sequence of the Added Methods were automatically Re-arranged according to the Logistic Running Order!</source>
-        <translation>已按运行的逻辑顺序自动重排所添加方法的次序！</translation>
     </message>
     <message>
         <source>Batch</source>

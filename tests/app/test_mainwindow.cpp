@@ -36,7 +36,13 @@
 #include "nodes/workflow/Pattern_Validation4New.h"
 
 #include <QActionGroup>
+#include <QComboBox>
 #include <QPushButton>
+
+#include "batch/batchDlg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeTypes.h"
+#include "project/ProjectTreeView.h"
 
 using namespace KVB::Interfaces;
 
@@ -126,6 +132,7 @@ private slots:
     void newProjectKinds();
     void startFileRestoresStepPages();
     void applyPretreatmentAddsACopy();
+    void applyBatchFromRibbonAndTree();
 
 private:
     QTemporaryDir m_settings;
@@ -434,6 +441,43 @@ void TestMainWindow::applyPretreatmentAddsACopy()
     QVERIFY(!w.applayPretreat(source, &sg));
     QCOMPARE(w.project()->GetChildren().size(), children + 1);
     QVERIFY(!w.applayPretreat(nullptr, &snv));
+}
+
+void TestMainWindow::applyBatchFromRibbonAndTree()
+{
+    MainWindowNew w;
+    cancelNextFileTypeChooser();
+    QVERIFY(QMetaObject::invokeMethod(&w, "newProject_PCA"));
+    NodeBase* folder = w.project()->GetSubNode(NodeType::FolderBatches, true);
+    auto* first = new NodeBatchTreatment(QStringLiteral("Batch"), folder);
+    first->PushBackChildNode(new NodeCommandPretreatSNV(QStringLiteral("SNV")));
+    auto* second = new NodeBatchTreatment(QStringLiteral("Batch1"), folder);
+    second->PushBackChildNode(new NodeCommandPretreatSNV(QStringLiteral("SNV")));
+
+    // The Home page's entry opens the dialog on the first batch; the tree's
+    // entry on the batch it was asked on.
+    QStringList shown;
+    const auto closeDialog = [&shown] {
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, [poll, &shown] {
+            if (auto* dlg = qobject_cast<batchDlg*>(QApplication::activeModalWidget())) {
+                shown << dlg->windowTitle() + QLatin1Char(':') + dlg->batchCombo()->currentText();
+                dlg->reject();
+                poll->deleteLater();
+            }
+        });
+        poll->start();
+    };
+    auto* act = w.findChild<QAction*>(QStringLiteral("applyBatchAct"));
+    QVERIFY(act);
+    closeDialog();
+    act->trigger();
+    auto* tree = w.findChild<ProjectTreeView*>();
+    QVERIFY(tree);
+    closeDialog();
+    emit tree->signal_applyBatch(second);
+    QCOMPARE(shown, (QStringList{"Apply Batch:Batch", "Apply Batch:Batch1"}));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -613,3 +613,27 @@ ZH.update({
     "Samples in \n Current Segment:": "当前分组\n中的样本：",
     "Samples not Found \n in any Segment:": "未分入任何\n分组的样本：",
 })
+
+# Apply Batch.
+ZH.update({
+    "Apply a Batch of the Current Project to its Data.": "将当前项目的批处理应用于其数据。",
+    "Datasets and Batch Selection": "数据集与批处理选择",
+    "Dependent Variable y": "因变量 y",
+    "(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)":
+        "（如涉及波段选择或 OSC 预处理等，将使用第一个 y (y1)。）",
+    "Training Set Selection": "训练集选择",
+    "Validation Set Selection": "验证集选择",
+    "Prediction Set Selection": "预测集选择",
+    "Method": "方法",
+    "Data Size not Matched!": "数据尺寸不匹配！",
+    "Data Length of Row and Column must be both Larger than 2.": "数据的行数和列数都必须大于 2。",
+    "Data Length of Row and Column must be both Larger than 1.": "数据的行数和列数都必须大于 1。",
+    "Please Complete the Table for Cross-validation First.": "请先完成交叉验证表。",
+    "Please Select Dependent Variable y First.": "请先选择因变量 y。",
+    "Please Check Data Length of Dependent Variable y.": "请检查因变量 y 的个数。",
+    "The Training Set cannot be Empty.": "训练集不能为空。",
+    "Data Size for Training and Validation not Matched!": "训练集与验证集的数据尺寸不匹配！",
+    "Data Size for Training and Prediction not Matched!": "训练集与预测集的数据尺寸不匹配！",
+    "The Number of Samples should be Larger than the Number of Variables.": "样本数应大于变量数。",
+    "Calculation in Failure.": "计算失败。",
+})

@@ -18,6 +18,10 @@ public:
 
     int GetNodeType() const override { return NodeType::MatrixDataRef; }
     QString GetIconPath() const override;
+
+    // A new plain matrix (type 0x200) with this one's name and whole content,
+    // every GUID kept. Owned by the caller; null when the copy fails.
+    NodeMatrix* Convert2Matrix() const;
 };
 
 } // namespace Interfaces
