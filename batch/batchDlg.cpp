@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/Msg.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
@@ -144,6 +146,7 @@ void batchDlg::setupUi()
 
     m_batchLabel = new QLabel(tr("Batch Selection"));
     m_batchCombo = new QComboBox;
+    m_batchCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_yLabel = new QLabel(tr("Dependent Variable y"));
     m_yCombo = new QComboBox;
     m_yButton = new ButtonWithNotDisappearMenu(tr("Dependent Variable y Selection"));
@@ -182,6 +185,7 @@ void batchDlg::setupUi()
     m_trainGroup = group(tr("Training Set Selection"), m_trainAdd, m_trainRemove, m_trainList);
     m_validationGroup = group(tr("Validation Set Selection"), m_validationAdd, m_validationRemove, m_validationList);
     m_predictionGroup = group(tr("Prediction Set Selection"), m_predictionAdd, m_predictionRemove, m_predictionList);
+    panelLayout->addStretch();
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_projectView);
@@ -710,12 +714,34 @@ bool batchDlg::apply()
     // 10.-12. The run.
     const QString name = train->GetName() + QLatin1Char('_') + m_batchCombo->currentText();
     NodeBase* out = nullptr;
-    BatchTreatmentDlg runner(batch, &out, train.get(), true, nullptr, nullptr, validation.get(), prediction.get(),
-                             yNames, false, true, true, this);
-    runner.exec();
+    // The runner's own list closes with it: the last message of the methods
+    // (the reason of a failure) is kept for the failure box. The methods
+    // report from the worker thread.
+    QMutex lastMutex;
+    QString last;
+    const QMetaObject::Connection listening = connect(
+        batch, &NodeBase::reportMsg, batch,
+        [&](QSharedPointer<Msg> msg) {
+            if (!msg)
+                return;
+            QMutexLocker lock(&lastMutex);
+            last = msg->text();
+        },
+        Qt::DirectConnection);
+    int code = -1;
+    {
+        BatchTreatmentDlg runner(batch, &out, train.get(), true, nullptr, nullptr, validation.get(), prediction.get(),
+                                 yNames, false, true, true, this);
+        runner.exec();
+        code = runner.result;
+    }
+    disconnect(listening);
     std::unique_ptr<NodeBase> made(out);
-    if (runner.result != 0) {
-        warn(false, tr("Calculation in Failure."));
+    if (code != 0) {
+        QMessageBox box(QMessageBox::Warning, tr("Warning!"), tr("Calculation in Failure."), QMessageBox::Ok);
+        QMutexLocker lock(&lastMutex);
+        box.setInformativeText(last);
+        box.exec();
         return false;
     }
     if (made)

@@ -48,12 +48,14 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
+                details << box->informativeText();
                 box->done(QMessageBox::Ok);
             }
         });
         m_timer.start(10);
     }
     QStringList texts;
+    QStringList details;
 
 private:
     QTimer m_timer;
@@ -113,6 +115,7 @@ private slots:
     void applyRefusals_data();
     void applyRefusals();
     void snvBatchAddsStandardisedMatrix();
+    void failedRunSaysWhyAndAddsNothing();
     void severalModelsLandDirectlyUnderProject();
     void multipleRegressionNeedsMoreSamplesThanVariables();
 };
@@ -314,6 +317,27 @@ void TestApplyBatch::snvBatchAddsStandardisedMatrix()
     QVERIFY(arma::abs(arma::stddev(x, 0, 1) - 1.0).max() < 1e-12);
     // The source matrix is untouched.
     QVERIFY(arma::abs(arma::mean(*d->getMat(), 1)).min() > 0.5);
+}
+
+void TestApplyBatch::failedRunSaysWhyAndAddsNothing()
+{
+    NodeProject project;
+    NodeMatrix* d = matrix(&project, QStringLiteral("D"), 5, 8);
+    arma::mat values = *d->getMat();
+    values(0, 0) = arma::datum::nan;
+    d->setMat(values);
+    batchOf(project, {new NodeCommandPretreatSNV});
+    ProjectTreeModel model(&project);
+    batchDlg dlg(&model, &project);
+    pick(dlg, model, d);
+    dlg.slotTrainListAddItem();
+    const int children = project.GetChildren().size();
+    BoxAnswerer boxes;
+    QVERIFY(!dlg.apply());
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Calculation in Failure.")});
+    QVERIFY2(boxes.details.value(0).contains(QStringLiteral("NaN")), qPrintable(boxes.details.value(0)));
+    QCOMPARE(project.GetChildren().size(), children);
+    QCOMPARE(dlg.trainList()->count(), 1);
 }
 
 void TestApplyBatch::severalModelsLandDirectlyUnderProject()
