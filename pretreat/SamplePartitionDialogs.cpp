@@ -149,11 +149,11 @@ bool SamplePartition_PCAScores_Dialog::on_okBtn_clicked()
     arma::mat x;
     if (!readInput(x, nullptr) || x.n_rows == 0)
         return false;
-    KVB::PCA_Model_NoCV model;
+    KVB::PCA::PCA_Model_NoCV model;
     const arma::rowvec weights(x.n_cols, arma::fill::ones);
     const auto center = KVB::CDataPretreat::CenterMethod(m_center->currentData().toInt());
     const auto scale = KVB::CDataPretreat::ScaleMethod(m_scale->currentData().toInt());
-    if (KVB::PCA::pca(x, weights, KVB::PCA_NIPALS, m_pcNum->value(), model, center, scale, true) != 0)
+    if (KVB::PCA::pca(x, weights, KVB::PCA::PCA_NIPALS, m_pcNum->value(), model, center, scale, true) != 0)
         return false;
     return kennardStoneOn(model.scores);
 }
