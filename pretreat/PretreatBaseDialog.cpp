@@ -22,6 +22,7 @@
 #include <qwt_scale_widget.h>
 
 #include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/Msg.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"

@@ -14,7 +14,7 @@ int KVB::Partition::yUniformOrder(arma::Col<unsigned int>& order, const arma::ve
         const int pos = int(std::floor(1.0 + (k + 0.5) * double(n - 2) / double(validationCount)));
         isValidation[size_t(pos)] = 1;
     }
-    arma::Col<unsigned int> out(arma::uword(n));
+    arma::Col<unsigned int> out(static_cast<arma::uword>(n));
     arma::uword at = 0;
     for (int r = 0; r < n; ++r)
         if (!isValidation[size_t(r)])
