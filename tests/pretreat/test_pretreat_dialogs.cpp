@@ -110,14 +110,17 @@ void TestPretreatDialogs::failedPreviewIsNeverAppended()
     chooseFirst(dialog);
     dialog.previewCheck()->setChecked(true);
     QVERIFY(dialog.heldResult());
-    // Swap the good matrix for the bad one with the preview on.
+    // Swap the good matrix for the bad one (emptying the list turns the
+    // preview off) and preview again.
     dialog.chosenList()->setCurrentRow(0);
     dialog.removeButton()->click();
+    QVERIFY(!dialog.previewCheck()->isChecked());
     ModalDriver driver;
     QString title, text;
     driver.thenMessage(&title, &text);
     dialog.setTreeViewCurrentIndex(f.model.index(1, 0));
     dialog.addMatrix(true);
+    dialog.previewCheck()->setChecked(true);
     QCOMPARE(text, QStringLiteral("Calculation Failed"));
     QVERIFY(!dialog.heldResult());
     driver.thenMessage(&title, &text);
