@@ -214,6 +214,9 @@ void MainWindowNew::createProjectPane()
     // Messages of the node library that come from no single node (a node
     // saved from the tree, for one) show in the status bar.
     connect(ReportMsg::Instance(), &ReportMsg::reportMsg, this, &MainWindowNew::onReportMsg);
+    // The tree's method sub-menus: the launchers, with the node that was
+    // right-clicked chosen in the dialog.
+    createMethodLaunchers();
 }
 
 void MainWindowNew::createFileMenu()

@@ -9,6 +9,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/plot/PlotInterface.h"
 #include "app/RibbonWindow.h"
+#include "project/MethodActionSource.h"
 
 class QDockWidget;
 class QSplitter;
@@ -50,7 +51,7 @@ class NodeBatchTreatment;
 // Results of the project operations are QMessageBox standard-button codes:
 // Ok done, Cancel the user cancelled, Abort a file that cannot be created,
 // opened or parsed; reading adds -4 (out of memory) and -1 (other failure).
-class MainWindowNew : public RibbonWindow
+class MainWindowNew : public RibbonWindow, public MethodActionSource
 {
     Q_OBJECT
 public:
@@ -95,6 +96,13 @@ public:
     MdiChild* nodeWindow(const KVB::Interfaces::NodeBase* node) const;
 
     static void showCalculationFailed();
+
+    // ---- method launchers (MainWindowLaunchers.cpp)
+    // The launchers of the sample-partition and pretreatment dialogs as
+    // actions, offered to the project tree's context menu.
+    QList<QAction*> samplePartitionActions() const override;
+    QList<QAction*> pretreatActions() const override;
+    // ---- end of method launchers
     // Whether the project is the untouched new one (no children, the name
     // "New Project").
     bool isUntouchedNewProject() const;
@@ -165,6 +173,41 @@ public slots:
     bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat,
                         QStringList yNames);
     bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat);
+
+    // ---- method launchers (MainWindowLaunchers.cpp): each opens its
+    // dialog modally on the project, with the tree's current node chosen
+    // while the project pane was clicked.
+    void slot_projectPanClicked();
+    void pop_Aliment_COWDialg();
+    void pop_BaseLineRemove_airPLSDialog();
+    void pop_CenterScaleDialog();
+    void pop_DeTrendingDialog();
+    void pop_Derivative_DiffDialog();
+    void pop_Derivative_GapDialog();
+    void pop_Derivative_GapSegDialog();
+    void pop_Derivative_SGDialog();
+    void pop_GaussiaFilterDialog();
+    void pop_InterpolateDialog();
+    void pop_MSCDialog();
+    void pop_MedianFilterDialog();
+    void pop_MoveAverageDialog();
+    void pop_NoiseDialog();
+    void pop_Normalize_PeakNormDialog();
+    void pop_OSCDialog();
+    void pop_PLSDialog();
+    void pop_QuantileNormDialog();
+    void pop_ReduceAverageDialog();
+    void pop_SGDialog();
+    void pop_SNVDialog();
+    void pop_TransposeDialog();
+    void pop_BaseLineRemove_OffsetDialog();
+    void pop_SamplePartition_KS_Dialog();
+    void pop_SamplePartition_SPXY_Dialog();
+    void pop_SamplePartition_PCAScores_Dialog();
+    void pop_SamplePartition_Random_Dialog();
+    void pop_SamplePartition_Y_Dialog();
+    void pop_SamplePartition_Manual_Dialog();
+    // ---- end of method launchers
 
     // Opens the file-type chooser and the chosen import; 1 when a matrix
     // was added.
@@ -237,6 +280,16 @@ private:
     void resetTreeModel();
     void removeStartPage();
     QString programFolder() const;
+
+    // ---- method launchers (MainWindowLaunchers.cpp)
+    void createMethodLaunchers();
+    template <class Dialog>
+    void runPretreatDialog(bool preselect);
+    template <class Dialog>
+    void runPartitionDialog();
+    QList<QAction*> m_partitionActions;
+    QList<QAction*> m_pretreatActions;
+    // ---- end of method launchers
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;

@@ -1,4 +1,5 @@
 #include "project/ProjectTreeView.h"
+#include "project/MethodActionSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -368,6 +369,7 @@ QMenu* ProjectTreeView::createContextMenu(NodeBase* node)
         if (ownRoot)
             add(tr("Save"), &ProjectTreeView::on_action_SaveThisNode);
         add(tr("Add to Favorites"), &ProjectTreeView::slot_addToFavorites);
+        addMethodMenus(menu);
         addPlotMenu(menu);
         if (matrix)
             add(tr("Add Data"), &ProjectTreeView::slot_addData,
@@ -949,4 +951,16 @@ void ProjectTreeView::slot_RangeDefine()
     changeTree([&] { added = addSet(m, folder, set); });
     if (added)
         expand_item(guid);
+}
+
+// ---------------------------------------------------------------- method sub-menus
+
+void ProjectTreeView::addMethodMenus(QMenu* menu)
+{
+    if (!m_mainWindowLink)
+        return;
+    QMenu* partition = menu->addMenu(tr("Sample Partition"));
+    partition->addActions(m_mainWindowLink->samplePartitionActions());
+    QMenu* pretreat = menu->addMenu(tr("Data Pre-processing"));
+    pretreat->addActions(m_mainWindowLink->pretreatActions());
 }

@@ -7,6 +7,7 @@
 #include "nodes/plot/PlotInterface.h"
 
 class QMenu;
+class MethodActionSource;
 class ProjectTreeModel;
 
 namespace KVB {
@@ -64,6 +65,12 @@ public:
     // whose entries the receiver draws (all of them unless it says which).
     void setPlotEntriesEnabled(bool on) { m_plotEnabled = on; }
     void setPlotCurveTypes(const QVector<int>& types) { m_plotTypes = types; }
+
+    // ---- method sub-menus (main-window link)
+    // The main window's method launchers; while set, the menu of a matrix or
+    // a set offers them as "Sample Partition" and "Data Pre-processing".
+    void setMainWindowLink(MethodActionSource* link) { m_mainWindowLink = link; }
+    MethodActionSource* mainWindowLink() const { return m_mainWindowLink; }
 
     // Writes a matrix or a subset as delimited text: sChar is
     // the separator. False, with the reason in error, when the file cannot
@@ -148,6 +155,8 @@ private:
     bool hasReceiver(const char* signal) const;
     bool openNode(KVB::Interfaces::NodeBase* node);
     void addPlotMenu(QMenu* menu);
+    // The method sub-menus of the main-window link (nothing without one).
+    void addMethodMenus(QMenu* menu);
     void exportCurrent(const QString& filter, const QString& extension, const QString& separator);
     // Begins and ends a reset of the tree model around change, then
     // re-applies the expansion flags.
@@ -164,6 +173,7 @@ private:
     QVector<RangeRecord> m_colRanges;
     QVector<RangeRecord> m_subRanges;
     bool m_plotEnabled = false;
+    MethodActionSource* m_mainWindowLink = nullptr;
     QVector<int> m_plotTypes{KVB::Interfaces::PlotLine,      KVB::Interfaces::PlotScatter,
                              KVB::Interfaces::PlotArea,      KVB::Interfaces::PlotStick,
                              KVB::Interfaces::PlotBar,       KVB::Interfaces::Plot3DScatter,

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Aliment_COWDialg</name>
+    <message>
+        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_Offset</name>
+    <message>
+        <source>Linear Offset Method for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_airPLSDialog</name>
+    <message>
+        <source>airPLS Method for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchMethodListDlg</name>
     <message>
         <source>Add</source>
@@ -98,6 +135,13 @@
     <name>ButtonWithNotDisappearMenu</name>
     <message>
         <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CenterScaleDialog</name>
+    <message>
+        <source>Variable Scaling.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -312,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>DeTrendingDialog</name>
+    <message>
+        <source>De-trending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefineLineRangeDlg</name>
     <message>
         <source>Row Range</source>
@@ -386,6 +437,20 @@
     </message>
     <message>
         <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeriDiffDlg</name>
+    <message>
+        <source>Direct Difference Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeriSGDlg</name>
+    <message>
+        <source>Savitzky-Golay Method for Derivative</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -742,6 +807,27 @@
     </message>
 </context>
 <context>
+    <name>GapDlg</name>
+    <message>
+        <source>Gap Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GapSegDlg</name>
+    <message>
+        <source>Gap-Seg Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GaussiaFilterDlg</name>
+    <message>
+        <source>Gaussian Filter for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>General</name>
     <message>
         <source>Unknown or unrecognised JCAMP-DX format</source>
@@ -864,6 +950,21 @@
     <name>InitAppDlg</name>
     <message>
         <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InterpolateDialog</name>
+    <message>
+        <source>Interpolation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No X-axis is Included in the Selected Data and cannot be Processed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1160,6 +1261,13 @@
     </message>
     <message>
         <source>Nothing could be imported from the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MSCDialog</name>
+    <message>
+        <source>MSC</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1492,6 +1600,122 @@
         <source>Apply a Batch of the Current Project to its Data.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kennard-Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-Score Kennard-Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Uniform Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Scaling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNV Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Average for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaussian Filter for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median Filter Method for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savitzky Golay Method for Smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penalized Least Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap-Seg Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Difference Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>airPLS Method for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear Offset Method for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De-trending.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkedTableAssembler</name>
@@ -1696,6 +1920,13 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family: sans-serif; margin: 2em;&quot;&gt;&lt;h2&gt;Welcome to Lumetrix&lt;/h2&gt;&lt;p&gt;Create a new project or open an existing one from the File menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MedianFilterDlg</name>
+    <message>
+        <source>Median Filter Method for Smoothing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2238,6 +2469,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MoveAverageDlg</name>
+    <message>
+        <source>Moving Average for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodePickDlg</name>
     <message>
         <source>Add</source>
@@ -2245,6 +2483,35 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoiseDialog</name>
+    <message>
+        <source>Add Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NormalizeDlg</name>
+    <message>
+        <source>Sample Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OSCDialog</name>
+    <message>
+        <source>OSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2486,6 +2753,57 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Polynomial Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PretreatBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results after Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting &amp; Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2808,6 +3126,14 @@ Please mark some columns as X variable first.</source>
         <source>Column</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Pre-processing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Property</name>
@@ -2983,6 +3309,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>QuantileNormDialog</name>
+    <message>
+        <source>Quantile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QwtPickerPopMenu</name>
     <message>
         <source>Export Chart ...</source>
@@ -3068,6 +3401,13 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>%1 Range: %2 lies outside 1 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReduceAverageDialog</name>
+    <message>
+        <source>Reduce Average</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3196,6 +3536,234 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>SGDlg</name>
+    <message>
+        <source>Savitzky Golay Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SNVDlg</name>
+    <message>
+        <source>SNV Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartitionBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Partition Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Set Sample Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set Sample Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Set Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select the Sample Table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+exception in %1():  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select the Right Matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartitionDistanceDialog</name>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_KS_Dialog</name>
+    <message>
+        <source>Kennard-Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_Manual_Dialog</name>
+    <message>
+        <source>Calibration Set No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row No. is too Large!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Row No. is repeated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Set No. is Empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Set No. contains illegal character!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_PCAScores_Dialog</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median Absolute Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-Score Kennard-Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_SPXY_Dialog</name>
+    <message>
+        <source>Y Titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_YUniform_Dialog</name>
+    <message>
+        <source>Y Titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Uniform Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_rand_Dialog</name>
+    <message>
+        <source>Random Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveModelToFileDlg</name>
     <message>
         <source>Select Sub-node to be Saved</source>
@@ -3237,6 +3805,13 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>Node Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmoothPLSDlg</name>
+    <message>
+        <source>Penalized Least Squares</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3351,6 +3926,13 @@ Shows the basic information and the version of the system.</source>
     </message>
     <message>
         <source>The file holds no readable table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransposeDlg</name>
+    <message>
+        <source>Data Transpose</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

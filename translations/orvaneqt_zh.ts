@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Aliment_COWDialg</name>
+    <message>
+        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
+        <translation>COW（相关优化翘曲）对齐方法</translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation>手动操作的 COW</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_Offset</name>
+    <message>
+        <source>Linear Offset Method for Baseline Correction</source>
+        <translation>线性偏移基线校正方法</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_airPLSDialog</name>
+    <message>
+        <source>airPLS Method for Baseline Correction</source>
+        <translation>airPLS 基线校正方法</translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation>手动操作的 airPLS 基线校正</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>BatchMethodListDlg</name>
     <message>
         <source>Add</source>
@@ -99,6 +136,13 @@
     <message>
         <source>Dependent Variable y Selection</source>
         <translation>因变量 y 选择</translation>
+    </message>
+</context>
+<context>
+    <name>CenterScaleDialog</name>
+    <message>
+        <source>Variable Scaling.</source>
+        <translation>变量缩放。</translation>
     </message>
 </context>
 <context>
@@ -312,6 +356,13 @@
     </message>
 </context>
 <context>
+    <name>DeTrendingDialog</name>
+    <message>
+        <source>De-trending.</source>
+        <translation>去趋势。</translation>
+    </message>
+</context>
+<context>
     <name>DefineLineRangeDlg</name>
     <message>
         <source>Row Range</source>
@@ -387,6 +438,20 @@
     <message>
         <source>Warning!</source>
         <translation>警告！</translation>
+    </message>
+</context>
+<context>
+    <name>DeriDiffDlg</name>
+    <message>
+        <source>Direct Difference Method for Derivative</source>
+        <translation>直接差分求导方法</translation>
+    </message>
+</context>
+<context>
+    <name>DeriSGDlg</name>
+    <message>
+        <source>Savitzky-Golay Method for Derivative</source>
+        <translation>Savitzky-Golay 求导方法</translation>
     </message>
 </context>
 <context>
@@ -743,6 +808,27 @@
     </message>
 </context>
 <context>
+    <name>GapDlg</name>
+    <message>
+        <source>Gap Method for Derivative</source>
+        <translation>Gap 求导方法</translation>
+    </message>
+</context>
+<context>
+    <name>GapSegDlg</name>
+    <message>
+        <source>Gap-Seg Method for Derivative</source>
+        <translation>Gap-Seg 求导方法</translation>
+    </message>
+</context>
+<context>
+    <name>GaussiaFilterDlg</name>
+    <message>
+        <source>Gaussian Filter for Smoothing.</source>
+        <translation>高斯滤波平滑。</translation>
+    </message>
+</context>
+<context>
     <name>General</name>
     <message>
         <source>Unknown or unrecognised JCAMP-DX format</source>
@@ -866,6 +952,21 @@
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>InterpolateDialog</name>
+    <message>
+        <source>Interpolation</source>
+        <translation>插值</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>No X-axis is Included in the Selected Data and cannot be Processed.</source>
+        <translation>所选数据不含 X 轴，无法处理。</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1262,13 @@
     <message>
         <source>Nothing could be imported from the table.</source>
         <translation>表格中没有可导入的数据。</translation>
+    </message>
+</context>
+<context>
+    <name>MSCDialog</name>
+    <message>
+        <source>MSC</source>
+        <translation>MSC</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1600,122 @@
         <source>Apply a Batch of the Current Project to its Data.</source>
         <translation>将当前项目的批处理应用于其数据。</translation>
     </message>
+    <message>
+        <source>Kennard-Stone</source>
+        <translation>Kennard-Stone</translation>
+    </message>
+    <message>
+        <source>SPXY Partition</source>
+        <translation>SPXY 划分</translation>
+    </message>
+    <message>
+        <source>PCA-Score Kennard-Stone</source>
+        <translation>PCA 得分 Kennard-Stone</translation>
+    </message>
+    <message>
+        <source>Random Partition</source>
+        <translation>随机划分</translation>
+    </message>
+    <message>
+        <source>Y Uniform Sample Partition</source>
+        <translation>Y 均匀样本划分</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Reduce Average</source>
+        <translation>降维平均</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>插值</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>Add Noise</source>
+        <translation>添加噪声</translation>
+    </message>
+    <message>
+        <source>Sample Normalization</source>
+        <translation>样本归一化</translation>
+    </message>
+    <message>
+        <source>Variable Scaling.</source>
+        <translation>变量缩放。</translation>
+    </message>
+    <message>
+        <source>SNV Transformation</source>
+        <translation>SNV 变换</translation>
+    </message>
+    <message>
+        <source>Quantile</source>
+        <translation>分位数</translation>
+    </message>
+    <message>
+        <source>Moving Average for Smoothing.</source>
+        <translation>移动平均平滑。</translation>
+    </message>
+    <message>
+        <source>Gaussian Filter for Smoothing.</source>
+        <translation>高斯滤波平滑。</translation>
+    </message>
+    <message>
+        <source>Median Filter Method for Smoothing.</source>
+        <translation>中值滤波平滑方法。</translation>
+    </message>
+    <message>
+        <source>Savitzky Golay Method for Smoothing</source>
+        <translation>Savitzky Golay 平滑方法</translation>
+    </message>
+    <message>
+        <source>Penalized Least Squares</source>
+        <translation>惩罚最小二乘</translation>
+    </message>
+    <message>
+        <source>Gap Method for Derivative</source>
+        <translation>Gap 求导方法</translation>
+    </message>
+    <message>
+        <source>Gap-Seg Method for Derivative</source>
+        <translation>Gap-Seg 求导方法</translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay Method for Derivative</source>
+        <translation>Savitzky-Golay 求导方法</translation>
+    </message>
+    <message>
+        <source>Direct Difference Method for Derivative</source>
+        <translation>直接差分求导方法</translation>
+    </message>
+    <message>
+        <source>airPLS Method for Baseline Correction</source>
+        <translation>airPLS 基线校正方法</translation>
+    </message>
+    <message>
+        <source>Linear Offset Method for Baseline Correction</source>
+        <translation>线性偏移基线校正方法</translation>
+    </message>
+    <message>
+        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
+        <translation>COW（相关优化翘曲）对齐方法</translation>
+    </message>
+    <message>
+        <source>MSC</source>
+        <translation>MSC</translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>De-trending.</source>
+        <translation>去趋势。</translation>
+    </message>
 </context>
 <context>
     <name>MarkedTableAssembler</name>
@@ -1699,6 +1923,13 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>&lt;html&gt;&lt;body style=&quot;font-family: sans-serif; margin: 2em;&quot;&gt;&lt;h2&gt;Welcome to Lumetrix&lt;/h2&gt;&lt;p&gt;Create a new project or open an existing one from the File menu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;body style=&quot;font-family: sans-serif; margin: 2em;&quot;&gt;&lt;h2&gt;欢迎使用 Lumetrix&lt;/h2&gt;&lt;p&gt;请从“文件”菜单新建项目或打开已有项目。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MedianFilterDlg</name>
+    <message>
+        <source>Median Filter Method for Smoothing.</source>
+        <translation>中值滤波平滑方法。</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2471,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MoveAverageDlg</name>
+    <message>
+        <source>Moving Average for Smoothing.</source>
+        <translation>移动平均平滑。</translation>
+    </message>
+</context>
+<context>
     <name>NodePickDlg</name>
     <message>
         <source>Add</source>
@@ -2248,6 +2486,35 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>NoiseDialog</name>
+    <message>
+        <source>Add Noise</source>
+        <translation>添加噪声</translation>
+    </message>
+</context>
+<context>
+    <name>NormalizeDlg</name>
+    <message>
+        <source>Sample Normalization</source>
+        <translation>样本归一化</translation>
+    </message>
+</context>
+<context>
+    <name>OSCDialog</name>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
     </message>
 </context>
 <context>
@@ -2489,6 +2756,57 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Polynomial Order</source>
         <translation>多项式阶数</translation>
+    </message>
+</context>
+<context>
+    <name>PretreatBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Original Data</source>
+        <translation>原始数据</translation>
+    </message>
+    <message>
+        <source>Results after Processing.</source>
+        <translation>处理后的结果。</translation>
+    </message>
+    <message>
+        <source>Parameters Setting &amp; Data Preview</source>
+        <translation>参数设置与数据预览</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +3128,14 @@ Please mark some columns as X variable first.</source>
         <source>Column</source>
         <translation>列</translation>
     </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation>样本划分</translation>
+    </message>
+    <message>
+        <source>Data Pre-processing</source>
+        <translation>数据预处理</translation>
+    </message>
 </context>
 <context>
     <name>Property</name>
@@ -2985,6 +3311,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>QuantileNormDialog</name>
+    <message>
+        <source>Quantile</source>
+        <translation>分位数</translation>
+    </message>
+</context>
+<context>
     <name>QwtPickerPopMenu</name>
     <message>
         <source>Export Chart ...</source>
@@ -3071,6 +3404,13 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>%1 Range: %2 lies outside 1 to %3.</source>
         <translation>%1范围：%2 不在 1 到 %3 之间。</translation>
+    </message>
+</context>
+<context>
+    <name>ReduceAverageDialog</name>
+    <message>
+        <source>Reduce Average</source>
+        <translation>降维平均</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3539,236 @@ Shows the basic information and the version of the system.</source>
     </message>
 </context>
 <context>
+    <name>SGDlg</name>
+    <message>
+        <source>Savitzky Golay Method for Derivative</source>
+        <translation>Savitzky Golay 求导方法</translation>
+    </message>
+</context>
+<context>
+    <name>SNVDlg</name>
+    <message>
+        <source>SNV Transformation</source>
+        <translation>SNV 变换</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartitionBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Sample Partition Parameters</source>
+        <translation>样本划分参数</translation>
+    </message>
+    <message>
+        <source>Calibration Set Sample Num</source>
+        <translation>校正集样本数</translation>
+    </message>
+    <message>
+        <source>Validation Set Sample Num</source>
+        <translation>验证集样本数</translation>
+    </message>
+    <message>
+        <source>Calibration Set Name</source>
+        <translation>校正集名称</translation>
+    </message>
+    <message>
+        <source>Validation Set Name</source>
+        <translation>验证集名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Select the Sample Table.</source>
+        <translation>请选择样本表。</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation>计算失败！</translation>
+    </message>
+    <message>
+        <source>
+
+exception in %1():  %2</source>
+        <translation>
+
+%1() 中发生异常：%2</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>错误！</translation>
+    </message>
+    <message>
+        <source>Please Select the Right Matrix.</source>
+        <translation>请选择正确的矩阵。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartitionDistanceDialog</name>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_KS_Dialog</name>
+    <message>
+        <source>Kennard-Stone</source>
+        <translation>Kennard-Stone</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_Manual_Dialog</name>
+    <message>
+        <source>Calibration Set No.</source>
+        <translation>校正集编号</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Row No. is too Large!</source>
+        <translation>行号过大！</translation>
+    </message>
+    <message>
+        <source>Some Row No. is repeated!</source>
+        <translation>有行号重复！</translation>
+    </message>
+    <message>
+        <source>Calibration Set No. is Empty!</source>
+        <translation>校正集编号为空！</translation>
+    </message>
+    <message>
+        <source>Calibration Set No. contains illegal character!</source>
+        <translation>校正集编号含有非法字符！</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_PCAScores_Dialog</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>均值</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation>标准差平方根</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation>四分位距(IQR)</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>极差</translation>
+    </message>
+    <message>
+        <source>Median Absolute Deviation</source>
+        <translation>中位数绝对偏差</translation>
+    </message>
+    <message>
+        <source>Center Method</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scale Method</source>
+        <translation>缩放方法</translation>
+    </message>
+    <message>
+        <source>PC Num</source>
+        <translation>主成分数</translation>
+    </message>
+    <message>
+        <source>PCA-Score Kennard-Stone</source>
+        <translation>PCA 得分 Kennard-Stone</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_SPXY_Dialog</name>
+    <message>
+        <source>Y Titles</source>
+        <translation>Y 标题</translation>
+    </message>
+    <message>
+        <source>SPXY Partition</source>
+        <translation>SPXY 划分</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_YUniform_Dialog</name>
+    <message>
+        <source>Y Titles</source>
+        <translation>Y 标题</translation>
+    </message>
+    <message>
+        <source>Y Uniform Sample Partition</source>
+        <translation>Y 均匀样本划分</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePartition_rand_Dialog</name>
+    <message>
+        <source>Random Partition</source>
+        <translation>随机划分</translation>
+    </message>
+</context>
+<context>
     <name>SaveModelToFileDlg</name>
     <message>
         <source>Select Sub-node to be Saved</source>
@@ -3241,6 +3811,13 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>Node Path</source>
         <translation>节点路径</translation>
+    </message>
+</context>
+<context>
+    <name>SmoothPLSDlg</name>
+    <message>
+        <source>Penalized Least Squares</source>
+        <translation>惩罚最小二乘</translation>
     </message>
 </context>
 <context>
@@ -3355,6 +3932,13 @@ Shows the basic information and the version of the system.</source>
     <message>
         <source>The file holds no readable table.</source>
         <translation>该文件中没有可读取的表格。</translation>
+    </message>
+</context>
+<context>
+    <name>TransposeDlg</name>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
     </message>
 </context>
 <context>

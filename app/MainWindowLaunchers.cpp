@@ -1,0 +1,136 @@
+// The main window's launchers of the pretreatment and sample-partition
+// dialogs, and the action lists the project tree's context menu offers.
+#include "app/MainWindowNew.h"
+
+#include <QAction>
+
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeProject.h"
+#include "pretreat/PretreatMethodDialogs.h"
+#include "pretreat/SamplePartitionDialogs.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "project/model/ProjectTreeModel.h"
+
+void MainWindowNew::createMethodLaunchers()
+{
+    auto make = [this](QList<QAction*>& list, const QString& text, void (MainWindowNew::*slot)()) {
+        auto* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        list << action;
+    };
+    make(m_partitionActions, tr("Kennard-Stone"), &MainWindowNew::pop_SamplePartition_KS_Dialog);
+    make(m_partitionActions, tr("SPXY Partition"), &MainWindowNew::pop_SamplePartition_SPXY_Dialog);
+    make(m_partitionActions, tr("PCA-Score Kennard-Stone"), &MainWindowNew::pop_SamplePartition_PCAScores_Dialog);
+    make(m_partitionActions, tr("Random Partition"), &MainWindowNew::pop_SamplePartition_Random_Dialog);
+    make(m_partitionActions, tr("Y Uniform Sample Partition"), &MainWindowNew::pop_SamplePartition_Y_Dialog);
+    make(m_partitionActions, tr("Manual"), &MainWindowNew::pop_SamplePartition_Manual_Dialog);
+
+    make(m_pretreatActions, tr("Reduce Average"), &MainWindowNew::pop_ReduceAverageDialog);
+    make(m_pretreatActions, tr("Interpolation"), &MainWindowNew::pop_InterpolateDialog);
+    make(m_pretreatActions, tr("Data Transpose"), &MainWindowNew::pop_TransposeDialog);
+    make(m_pretreatActions, tr("Add Noise"), &MainWindowNew::pop_NoiseDialog);
+    make(m_pretreatActions, tr("Sample Normalization"), &MainWindowNew::pop_Normalize_PeakNormDialog);
+    make(m_pretreatActions, tr("Variable Scaling."), &MainWindowNew::pop_CenterScaleDialog);
+    make(m_pretreatActions, tr("SNV Transformation"), &MainWindowNew::pop_SNVDialog);
+    make(m_pretreatActions, tr("Quantile"), &MainWindowNew::pop_QuantileNormDialog);
+    make(m_pretreatActions, tr("Moving Average for Smoothing."), &MainWindowNew::pop_MoveAverageDialog);
+    make(m_pretreatActions, tr("Gaussian Filter for Smoothing."), &MainWindowNew::pop_GaussiaFilterDialog);
+    make(m_pretreatActions, tr("Median Filter Method for Smoothing."), &MainWindowNew::pop_MedianFilterDialog);
+    make(m_pretreatActions, tr("Savitzky Golay Method for Smoothing"), &MainWindowNew::pop_SGDialog);
+    make(m_pretreatActions, tr("Penalized Least Squares"), &MainWindowNew::pop_PLSDialog);
+    make(m_pretreatActions, tr("Gap Method for Derivative"), &MainWindowNew::pop_Derivative_GapDialog);
+    make(m_pretreatActions, tr("Gap-Seg Method for Derivative"), &MainWindowNew::pop_Derivative_GapSegDialog);
+    make(m_pretreatActions, tr("Savitzky-Golay Method for Derivative"), &MainWindowNew::pop_Derivative_SGDialog);
+    make(m_pretreatActions, tr("Direct Difference Method for Derivative"), &MainWindowNew::pop_Derivative_DiffDialog);
+    make(m_pretreatActions, tr("airPLS Method for Baseline Correction"),
+         &MainWindowNew::pop_BaseLineRemove_airPLSDialog);
+    make(m_pretreatActions, tr("Linear Offset Method for Baseline Correction"),
+         &MainWindowNew::pop_BaseLineRemove_OffsetDialog);
+    make(m_pretreatActions, tr("COW (Correlation Optimized Warping) Method for Alignment"),
+         &MainWindowNew::pop_Aliment_COWDialg);
+    make(m_pretreatActions, tr("MSC"), &MainWindowNew::pop_MSCDialog);
+    make(m_pretreatActions, tr("OSC"), &MainWindowNew::pop_OSCDialog);
+    make(m_pretreatActions, tr("De-trending."), &MainWindowNew::pop_DeTrendingDialog);
+
+    ProjectTreeView* view = m_projectPane->treeView();
+    view->setMainWindowLink(this);
+    // A right click in the tree counts as a click on the project pane, so the
+    // dialog opened from the menu starts with that node chosen.
+    connect(view, &ProjectTreeView::signal_leftMouseClicked, this, &MainWindowNew::slot_projectPanClicked);
+}
+
+QList<QAction*> MainWindowNew::samplePartitionActions() const
+{
+    return m_partitionActions;
+}
+
+QList<QAction*> MainWindowNew::pretreatActions() const
+{
+    return m_pretreatActions;
+}
+
+void MainWindowNew::slot_projectPanClicked()
+{
+    m_projectPaneClicked = true;
+}
+
+template <class Dialog>
+void MainWindowNew::runPretreatDialog(bool preselect)
+{
+    Dialog dialog(m_treeModel, m_project, nullptr);
+    connect(&dialog, &Dialog::reportMsg, this, &MainWindowNew::onReportMsg);
+    if (preselect && m_projectPaneClicked) {
+        dialog.setTreeViewCurrentIndex(m_projectPane->treeView()->currentIndex());
+        dialog.addMatrix(true);
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        m_projectPane->treeView()->collapse_expand_item();
+}
+
+template <class Dialog>
+void MainWindowNew::runPartitionDialog()
+{
+    Dialog dialog(m_treeModel, m_project, nullptr);
+    connect(&dialog, &Dialog::reportMsg, this, &MainWindowNew::onReportMsg);
+    if (m_projectPaneClicked) {
+        dialog.setTreeViewCurrentIndex(m_projectPane->treeView()->currentIndex());
+        dialog.addMatrix(true);
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        m_projectPane->treeView()->collapse_expand_item();
+}
+
+void MainWindowNew::pop_Aliment_COWDialg() { runPretreatDialog<Aliment_COWDialg>(true); }
+void MainWindowNew::pop_BaseLineRemove_airPLSDialog() { runPretreatDialog<BaseLineRemove_airPLSDialog>(true); }
+void MainWindowNew::pop_CenterScaleDialog() { runPretreatDialog<CenterScaleDialog>(true); }
+void MainWindowNew::pop_DeTrendingDialog() { runPretreatDialog<DeTrendingDialog>(true); }
+void MainWindowNew::pop_Derivative_DiffDialog() { runPretreatDialog<DeriDiffDlg>(true); }
+void MainWindowNew::pop_Derivative_GapDialog() { runPretreatDialog<GapDlg>(true); }
+void MainWindowNew::pop_Derivative_GapSegDialog() { runPretreatDialog<GapSegDlg>(true); }
+void MainWindowNew::pop_Derivative_SGDialog() { runPretreatDialog<DeriSGDlg>(true); }
+void MainWindowNew::pop_GaussiaFilterDialog() { runPretreatDialog<GaussiaFilterDlg>(true); }
+void MainWindowNew::pop_InterpolateDialog() { runPretreatDialog<InterpolateDialog>(true); }
+void MainWindowNew::pop_MSCDialog() { runPretreatDialog<MSCDialog>(true); }
+void MainWindowNew::pop_MedianFilterDialog() { runPretreatDialog<MedianFilterDlg>(true); }
+void MainWindowNew::pop_MoveAverageDialog() { runPretreatDialog<MoveAverageDlg>(true); }
+void MainWindowNew::pop_NoiseDialog() { runPretreatDialog<NoiseDialog>(true); }
+void MainWindowNew::pop_Normalize_PeakNormDialog() { runPretreatDialog<NormalizeDlg>(true); }
+void MainWindowNew::pop_OSCDialog() { runPretreatDialog<OSCDialog>(true); }
+void MainWindowNew::pop_PLSDialog() { runPretreatDialog<SmoothPLSDlg>(true); }
+void MainWindowNew::pop_QuantileNormDialog() { runPretreatDialog<QuantileNormDialog>(true); }
+void MainWindowNew::pop_ReduceAverageDialog() { runPretreatDialog<ReduceAverageDialog>(true); }
+// The Savitzky-Golay smoothing dialog always opens with an empty list.
+void MainWindowNew::pop_SGDialog() { runPretreatDialog<SGDlg>(false); }
+void MainWindowNew::pop_SNVDialog() { runPretreatDialog<SNVDlg>(true); }
+void MainWindowNew::pop_TransposeDialog() { runPretreatDialog<TransposeDlg>(true); }
+void MainWindowNew::pop_BaseLineRemove_OffsetDialog() { runPretreatDialog<BaseLineRemove_Offset>(true); }
+void MainWindowNew::pop_SamplePartition_KS_Dialog() { runPartitionDialog<SamplePartition_KS_Dialog>(); }
+void MainWindowNew::pop_SamplePartition_SPXY_Dialog() { runPartitionDialog<SamplePartition_SPXY_Dialog>(); }
+void MainWindowNew::pop_SamplePartition_PCAScores_Dialog()
+{
+    runPartitionDialog<SamplePartition_PCAScores_Dialog>();
+}
+void MainWindowNew::pop_SamplePartition_Random_Dialog() { runPartitionDialog<SamplePartition_rand_Dialog>(); }
+void MainWindowNew::pop_SamplePartition_Y_Dialog() { runPartitionDialog<SamplePartition_YUniform_Dialog>(); }
+void MainWindowNew::pop_SamplePartition_Manual_Dialog() { runPartitionDialog<SamplePartition_Manual_Dialog>(); }

@@ -1,0 +1,486 @@
+#include "pretreat/PretreatBaseDialog.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_magnifier.h>
+#include <qwt_plot_panner.h>
+#include <qwt_scale_widget.h>
+
+#include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "pretreat/ComputeGuard.h"
+#include "pretreat/DataChoice.h"
+#include "project/model/ProjectTreeModel.h"
+#include "qwtext/QwtPlotZoomerEx.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+
+#include <memory>
+
+using namespace KVB::Interfaces;
+
+PretreatBaseDialog::PretreatBaseDialog(QAbstractItemModel* treeModel, NodeBase* projectNode, QWidget* parent)
+    : QDialog(parent), m_treeModel(treeModel), m_project(projectNode)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    m_colors = {QColor(Qt::blue),     QColor(Qt::red),         QColor(Qt::green),   QColor(Qt::darkGreen),
+                QColor(Qt::black),    QColor(Qt::darkMagenta), QColor(Qt::darkGray), QColor(Qt::cyan),
+                QColor(Qt::magenta),  QColor(Qt::darkRed),     QColor(Qt::darkCyan), QColor(Qt::darkBlue)};
+}
+
+PretreatBaseDialog::~PretreatBaseDialog()
+{
+    if (m_inputOwned)
+        delete m_input;
+    if (m_resultOwned)
+        delete m_result;
+}
+
+QSize PretreatBaseDialog::sizeHint() const
+{
+    return QSize(800, 650);
+}
+
+QwtPlot* PretreatBaseDialog::makePlot(QGroupBox* box, int minHeight, QwtPlotZoomerEx*& zoomer)
+{
+    auto* layout = new QHBoxLayout(box);
+    auto* plot = new QwtPlot(box);
+    auto* canvas = new QwtPlotCanvas(plot);
+    canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
+    canvas->setLineWidth(1);
+    QPalette pal = canvas->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    canvas->setPalette(pal);
+    canvas->setAutoFillBackground(true);
+    plot->setCanvas(canvas);
+    zoomer = new QwtPlotZoomerEx(canvas, true);
+    auto* panner = new QwtPlotPanner(canvas);
+    panner->setMouseButton(Qt::LeftButton, Qt::ControlModifier);
+    auto* magnifier = new QwtPlotMagnifier(canvas);
+    magnifier->setMouseButton(Qt::NoButton);
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        if (QwtScaleWidget* w = plot->axisWidget(axis)) {
+            w->setMargin(0);
+            if (w->scaleDraw())
+                w->scaleDraw()->enableComponent(QwtAbstractScaleDraw::Backbone, false);
+        }
+    }
+    plot->setMinimumWidth(160);
+    plot->setMinimumHeight(minHeight);
+    plot->hide();
+    layout->addWidget(plot);
+    return plot;
+}
+
+void PretreatBaseDialog::buildLayout(QWidget* parameterWidget)
+{
+    m_paramWidget = parameterWidget;
+    auto* splitter = new QSplitter(this);
+    splitter->setChildrenCollapsible(false);
+    m_treeView = new QTreeView(splitter);
+    m_treeView->setExpandsOnDoubleClick(true);
+    m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_treeView->setHeaderHidden(true);
+    m_treeView->setModel(m_treeModel);
+    auto* frame = new QFrame(splitter);
+    auto* frameGrid = new QGridLayout(frame);
+    frameGrid->setContentsMargins(6, 0, 6, 0);
+    splitter->setSizes({180, 400});
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    auto* dataBox = new QGroupBox(tr("Data Selection"), frame);
+    auto* dataGrid = new QGridLayout(dataBox);
+    m_addBtn = new QPushButton(QIcon(QStringLiteral(":/res/add_Btn.png")), tr("Add"), dataBox);
+    m_removeBtn = new QPushButton(QIcon(QStringLiteral(":/res/delete_Btn.png")), tr("Remove"), dataBox);
+    m_list = new QListWidget(dataBox);
+    m_list->setMinimumHeight(50);
+    dataGrid->addWidget(m_addBtn, 0, 0);
+    dataGrid->addWidget(m_removeBtn, 1, 0);
+    dataGrid->addWidget(m_list, 0, 1, 2, 1);
+    dataGrid->setColumnStretch(0, 0);
+    dataGrid->setColumnStretch(1, 1);
+    frameGrid->addWidget(dataBox, 0, 0);
+
+    m_tabs = new QTabWidget(frame);
+    auto* page = new QWidget(m_tabs);
+    m_pageGrid = new QGridLayout(page);
+    int row = 0;
+    if (parameterWidget)
+        m_pageGrid->addWidget(parameterWidget, row++, 0);
+    m_previewCheck = new QCheckBox(tr("Data Preview"), page);
+    m_pageGrid->addWidget(m_previewCheck, row++, 0);
+    m_groupOrigin = new QGroupBox(tr("Original Data"), page);
+    m_plotOrigin = makePlot(m_groupOrigin, 80, m_zoomOrigin);
+    m_pageGrid->addWidget(m_groupOrigin, row, 0);
+    m_pageGrid->setRowStretch(row++, 1);
+    m_groupTransform = new QGroupBox(tr("Results after Processing."), page);
+    m_plotTransform = makePlot(m_groupTransform, 60, m_zoomTransform);
+    m_pageGrid->addWidget(m_groupTransform, row, 0);
+    m_pageGrid->setRowStretch(row++, 1);
+    m_tabs->addTab(page, tr("Parameters Setting & Data Preview"));
+    frameGrid->addWidget(m_tabs, 1, 0);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_defaultBtn = new QPushButton(QIcon(QStringLiteral(":/res/defPara_Btn.png")), tr("Default Parameters"), this);
+    buttons->addWidget(m_defaultBtn);
+    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    m_buttonBox->button(QDialogButtonBox::Ok)->setIcon(QIcon(QStringLiteral(":/res/OK_Btn.png")));
+    m_buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    m_buttonBox->button(QDialogButtonBox::Cancel)->setIcon(QIcon(QStringLiteral(":/res/Cancel_Btn.png")));
+    buttons->addWidget(m_buttonBox);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(splitter, 0, 0);
+    grid->addLayout(buttons, 1, 0);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 0);
+    setSizeGripEnabled(true);
+
+    m_previewCheck->setEnabled(false);
+    m_addBtn->setEnabled(false);
+    m_removeBtn->setEnabled(false);
+    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+
+    connect(m_previewCheck, &QCheckBox::stateChanged, this, &PretreatBaseDialog::preViewYesOrNo);
+    // OK computes first and closes only when there is a result to add.
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &PretreatBaseDialog::doThisAfterPressOK);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_addBtn, &QPushButton::clicked, this, &PretreatBaseDialog::addMatrix);
+    connect(m_removeBtn, &QPushButton::clicked, this, &PretreatBaseDialog::deleteMatrix);
+    connect(this, &PretreatBaseDialog::matChanged, this, &PretreatBaseDialog::doWhenParaOrMatChanged);
+    connect(this, &PretreatBaseDialog::matChanged, this, &PretreatBaseDialog::hideThePlot);
+    connect(this, &PretreatBaseDialog::matChanged, this, &PretreatBaseDialog::selfDoWhenMatChanged);
+    connect(m_zoomOrigin, &QwtPlotZoomer::zoomed, this, &PretreatBaseDialog::updateTransformZoom);
+    connect(m_zoomTransform, &QwtPlotZoomer::zoomed, this, &PretreatBaseDialog::updateOriginZoom);
+    if (m_treeView->selectionModel())
+        connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &PretreatBaseDialog::enableOrDisableAddBtn);
+    connect(m_defaultBtn, &QPushButton::clicked, this, &PretreatBaseDialog::setParaDefaultValue);
+
+    if (m_treeModel && m_treeView->selectionModel()) {
+        const QModelIndex first = m_treeModel->index(0, 0);
+        if (first.isValid())
+            m_treeView->selectionModel()->setCurrentIndex(first, QItemSelectionModel::SelectCurrent);
+    }
+}
+
+void PretreatBaseDialog::setTreeViewCurrentIndex(const QModelIndex& index)
+{
+    if (index.row() >= 0 && index.column() >= 0 && index.model() && m_treeView->selectionModel())
+        m_treeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+}
+
+void PretreatBaseDialog::enableOrDisableAddBtn()
+{
+    auto* node = static_cast<NodeBase*>(m_treeView->currentIndex().internalPointer());
+    if (!node)
+        return;
+    m_addBtn->setEnabled(DataChoice::mayAdd(m_project, m_chosen, node));
+}
+
+void PretreatBaseDialog::addMatrix(bool)
+{
+    auto* node = static_cast<NodeBase*>(m_treeView->currentIndex().internalPointer());
+    if (!node)
+        return;
+    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName(), m_list);
+    item->setData(Qt::UserRole, node->GetGUID());
+    m_list->setCurrentItem(item);
+    m_chosen.append(node->GetGUID());
+    m_removeBtn->setEnabled(true);
+    m_previewCheck->setEnabled(true);
+    enableOrDisableAddBtn();
+    emit matChanged();
+}
+
+void PretreatBaseDialog::deleteMatrix(bool)
+{
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item)
+        return;
+    m_chosen.removeOne(item->data(Qt::UserRole).toString());
+    delete item;
+    if (m_list->count() == 0) {
+        m_removeBtn->setEnabled(false);
+        m_previewCheck->setEnabled(false);
+    }
+    enableOrDisableAddBtn();
+    emit matChanged();
+}
+
+bool PretreatBaseDialog::prepareInputMatrix()
+{
+    NodeMatrix* input = nullptr;
+    bool owned = false;
+    if (!DataChoice::prepareInput(m_project, m_chosen, input, owned))
+        return false;
+    if (input != m_input) {
+        if (m_inputOwned)
+            delete m_input;
+        m_input = input;
+    }
+    m_inputOwned = owned;
+    return true;
+}
+
+bool PretreatBaseDialog::countVariables(int& n)
+{
+    const bool ok = DataChoice::countVariables(m_project, m_chosen, n);
+    m_variableCount = n;
+    return ok;
+}
+
+bool PretreatBaseDialog::countSamplesAndYTitles(int& n, QVector<QString>& yTitles)
+{
+    const bool ok = DataChoice::countSamplesAndYTitles(m_project, m_chosen, n, yTitles);
+    m_sampleCount = n;
+    m_yTitles = yTitles;
+    return ok;
+}
+
+void PretreatBaseDialog::dropResult()
+{
+    if (m_resultOwned)
+        delete m_result;
+    m_result = nullptr;
+    m_resultOwned = true;
+}
+
+bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* command, const QStringList& yNames)
+{
+    if (!input || !command)
+        return false;
+    std::unique_ptr<NodeMatrix> copy;
+    const int type = input->GetNodeType();
+    if (type == NodeType::Matrix) {
+        std::unique_ptr<NodeBase> c(input->Clone());
+        auto* m = qobject_cast<NodeMatrix*>(c.get());
+        if (!m)
+            return false;
+        c.release();
+        copy.reset(m);
+    } else if (type == NodeType::MatrixDataRef) {
+        copy.reset(static_cast<const NodeMatrixDataRef*>(input)->Convert2Matrix());
+        if (!copy)
+            return false;
+    } else {
+        return false;
+    }
+    copy->setAdditionalInfo(input->getAdditionalInfo());
+    const QMetaObject::Connection forward =
+        connect(command, &NodeBase::reportMsg, this, &PretreatBaseDialog::reportMsg);
+    const KVB_OrvaneDLL_Control_Data control(false, false);
+    const int rc = ComputeGuard::run(
+        "PretreatBaseDialog::runCommand",
+        [&] { return command->Apply2Matrix(copy.get(), yNames, false, control); }, -1);
+    disconnect(forward);
+    if (rc != 0) {
+        m_lastRunFailed = true;
+        // A result of other data or parameters is never kept past a failure.
+        dropResult();
+        popFailedMessage();
+        return false;
+    }
+    m_lastRunFailed = false;
+    dropResult();
+    m_result = copy.release();
+    return true;
+}
+
+bool PretreatBaseDialog::readyToCalculate()
+{
+    return m_needsCalculation && prepareInputMatrix();
+}
+
+void PretreatBaseDialog::finishCalculation(bool ok)
+{
+    if (ok) {
+        m_originStale = true;
+        m_transformStale = true;
+        m_needsCalculation = false;
+    } else {
+        if (m_plotOrigin)
+            m_plotOrigin->hide();
+        if (m_plotTransform)
+            m_plotTransform->hide();
+    }
+}
+
+void PretreatBaseDialog::popFailedMessage()
+{
+    QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+}
+
+void PretreatBaseDialog::doWhenParaOrMatChanged()
+{
+    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(m_list->count() > 0);
+    m_resultCurrent = false;
+    m_needsCalculation = true;
+    if (m_previewCheck->isChecked()) {
+        calculate();
+        if (m_lastRunFailed)
+            m_needsCalculation = false;
+        else if (m_input && m_result)
+            showPreviews(2);
+    }
+}
+
+void PretreatBaseDialog::hideThePlot()
+{
+    if (m_list->count() == 0) {
+        m_previewCheck->setChecked(false);
+        m_plotOrigin->hide();
+        m_plotTransform->hide();
+    }
+}
+
+void PretreatBaseDialog::preViewYesOrNo(int state)
+{
+    m_resultCurrent = false;
+    calculate();
+    m_resultCurrent = true;
+    if (m_lastRunFailed)
+        m_needsCalculation = false;
+    else
+        showPreviews(state);
+}
+
+void PretreatBaseDialog::showPreviews(int state)
+{
+    if (state == 0) {
+        m_plotOrigin->hide();
+        m_plotTransform->hide();
+        return;
+    }
+    if (state != 2 || !m_input || !m_result)
+        return;
+    if (!m_originStale)
+        m_plotOrigin->show();
+    if (!m_transformStale)
+        m_plotTransform->show();
+    if (m_originStale) {
+        drawPreviewCurves(m_input, m_plotOrigin, m_zoomOrigin);
+        m_originStale = false;
+    }
+    if (m_transformStale) {
+        drawPreviewCurves(m_result, m_plotTransform, m_zoomTransform);
+        m_transformStale = false;
+    }
+}
+
+void PretreatBaseDialog::drawPreviewCurves(const NodeMatrix* matrix, QwtPlot* plot, QwtPlotZoomerEx* zoomer)
+{
+    plot->setAutoReplot(false);
+    plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
+    const arma::mat* values = matrix->getMat();
+    if (values && values->n_cols > 0) {
+        const int n = int(values->n_cols);
+        QVector<double> x(n);
+        for (int j = 0; j < n; ++j)
+            x[j] = j + 1;
+        QVector<double> y(n);
+        int color = 0;
+        for (arma::uword r = 0; r < values->n_rows; ++r) {
+            for (int j = 0; j < n; ++j)
+                y[j] = (*values)(r, arma::uword(j));
+            auto* curve = new QwtPlotCurve(QString());
+            curve->setPen(m_colors.at(color), 0, Qt::SolidLine);
+            color = (color + 1) % m_colors.size();
+            curve->setSamples(x, y);
+            curve->attach(plot);
+        }
+    }
+    plot->setAxisAutoScale(QwtPlot::xBottom);
+    plot->setAxisAutoScale(QwtPlot::yLeft);
+    plot->updateAxes();
+    zoomer->setZoomBase(true);
+    plot->replot();
+    plot->show();
+}
+
+namespace {
+bool pretreatSameRect(const QRectF& a, const QRectF& b)
+{
+    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) && qFuzzyCompare(a.width(), b.width()) &&
+           qFuzzyCompare(a.height(), b.height());
+}
+} // namespace
+
+void PretreatBaseDialog::updateTransformZoom(const QRectF& rect)
+{
+    if (!pretreatSameRect(rect, m_zoomOrigin->zoomBase()))
+        m_zoomTransform->zoom(rect);
+}
+
+void PretreatBaseDialog::updateOriginZoom(const QRectF& rect)
+{
+    if (!pretreatSameRect(rect, m_zoomTransform->zoomBase()))
+        m_zoomOrigin->zoom(rect);
+}
+
+void PretreatBaseDialog::doThisAfterPressOK()
+{
+    if (m_list->count() == 0)
+        return;
+    if (!m_resultCurrent || m_needsCalculation || m_lastRunFailed) {
+        m_needsCalculation = true;
+        calculate();
+        m_resultCurrent = !m_lastRunFailed;
+    }
+    // Nothing computed from the current data and parameters: the failure was
+    // shown, and the dialog stays open for another choice.
+    if (!m_result || m_lastRunFailed)
+        return;
+    appendResultToProject();
+    accept();
+}
+
+bool PretreatBaseDialog::appendResultToProject()
+{
+    if (!m_result || !m_project)
+        return false;
+    auto* model = qobject_cast<ProjectTreeModel*>(m_treeModel);
+    if (model)
+        model->beginResetModel();
+    m_resultOwned = false;
+    m_result->SetName(m_project->AssignNewChildName(m_result->GetName(), false));
+    m_project->PushBackChildNode(m_result);
+    if (model)
+        model->endResetModel();
+    return true;
+}
+
+NodeMatrix* PretreatBaseDialog::getResultMatrix()
+{
+    if (!m_resultCurrent) {
+        m_needsCalculation = true;
+        calculate();
+        m_resultCurrent = !m_lastRunFailed;
+    }
+    if (!m_result || m_lastRunFailed)
+        return nullptr;
+    if (m_input)
+        m_result->SetName(m_input->GetName());
+    return m_result;
+}

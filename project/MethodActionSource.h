@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+
+// What the project tree's context menu offers of the main window's method
+// launchers: the sample-partition and pretreatment actions, shown as the
+// "Sample Partition" and "Data Pre-processing" sub-menus of a matrix or a
+// set. Triggering one opens that method's dialog with the tree's current
+// node already chosen.
+class MethodActionSource
+{
+public:
+    virtual ~MethodActionSource() = default;
+    virtual QList<QAction*> samplePartitionActions() const = 0;
+    virtual QList<QAction*> pretreatActions() const = 0;
+};
