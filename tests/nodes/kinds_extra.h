@@ -136,7 +136,7 @@ void addExtraKinds(Map& k)
         }};
     k[QStringLiteral("O-PLS-DA")] = {
         [] { return kindsLatentCommand<NodeCommandModelOPLSDA, PLS1::PLS_Algorithm>(); }, NodeType::ModelOPLSDA,
-        kindsPredictOplsDa, NodeType::FolderValidation, QStringLiteral("Errors Validation"),
+        kindsPredictOplsDa, NodeType::FolderResults, QStringLiteral("Errors Validation"),
         [](const arma::mat& X, const arma::vec& y) {
             OPLS::OplsDaResult r;
             OPLS::fitOplsDa(X, y, kindsLatentParameters(int(X.n_rows), 4), r);

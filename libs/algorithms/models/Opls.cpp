@@ -205,6 +205,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
 
     // Residuals and variance per model.
     const double ss0 = arma::accu(arma::square(Xp));
+    r.xSumSquares = ss0;
     const arma::vec rowSS0 = arma::sum(arma::square(Xp), 1);
     r.xSampleQ.set_size(n, A);
     r.xVariableResidualVar.set_size(A, p);
@@ -277,6 +278,21 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
             yCV.rows(out) = yh / sy.factor()[0] + sy.center()[0];
         }
         r.crossValidated = true;
+        // T² and leverage of the held-out scores, against the calibration
+        // score spread of each model.
+        r.t2CV.set_size(n, A);
+        r.leverageCV.set_size(n, A);
+        for (int j = 0; j < A; ++j) {
+            arma::mat T = f.tP.col(j), Tcv = r.tPredictiveCV.col(j);
+            if (j > 0) {
+                T = arma::join_rows(T, f.tO.cols(0, j - 1));
+                Tcv = arma::join_rows(Tcv, r.tOrthogonalCV.cols(0, j - 1));
+            }
+            const arma::vec tNorm = ModelStats::columnNorms(T);
+            const arma::vec sd = tNorm / std::sqrt(double(std::max<arma::uword>(n - 1, 1)));
+            r.t2CV.col(j) = ModelStats::hotellingT2(Tcv, sd).col(j);
+            r.leverageCV.col(j) = ModelStats::leverage(Tcv, tNorm, n, xs.isCentred()).col(j);
+        }
         r.yCV = yCV;
         r.yCVResiduals = yCV;
         r.yCVResiduals.each_col([&](arma::vec& col) { col = y - col; });

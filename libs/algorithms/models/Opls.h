@@ -69,6 +69,7 @@ struct OplsResult
     arma::vec r2xPredictive;          // A: |t_j p_j'|^2 / |X'|^2
     arma::vec r2xOrthogonal;          // A: sum_{k<=j} |t_ok p_ok'|^2 / |X'|^2 (0 for j = 0)
     arma::vec r2x;                    // A: 1 - |E|^2 / |X'|^2
+    double xSumSquares = 0;           // |X'|^2
 
     // S-plot of model j: covariance and correlation of t_j with each
     // preprocessed X column (n - 1 denominators; NaN where a column is constant).
@@ -84,6 +85,8 @@ struct OplsResult
     arma::vec q2y;                    // A: 1 - PRESS / |y' - CV mean|^2 (preprocessed)
     arma::mat tPredictiveCV;          // n x A
     arma::mat tOrthogonalCV;          // n x
+    arma::mat t2CV;                   // n x A: T² of the held-out scores (calibration spread)
+    arma::mat leverageCV;             // n x A: their leverage
 
     // First local minimum of the cross-validated (else calibration) RMSE,
     // as a component count 1..A; -1 for none.

@@ -35,5 +35,37 @@ void addClassSummary(NodeBase* folder, const QString& suffix, const ClassStats::
     ModelResultNodes::addMatrix(folder, QStringLiteral("AUC") + suffix, s.auc, steps, cls);
 }
 
+namespace {
+
+void addFigures(NodeBase* folder, const QString& suffix, const ClassStats::ClassificationSummary& s,
+                const QStringList& steps, const QStringList& cls)
+{
+    ModelResultNodes::addMatrix(folder, QStringLiteral("Specificity") + suffix, s.specificity, steps, cls);
+    ModelResultNodes::addMatrix(folder, QStringLiteral("AUC") + suffix, s.auc, steps, cls);
+    ModelResultNodes::addMatrix(folder, QStringLiteral("Errors") + suffix, arma::mat(s.errors), steps,
+                                {QStringLiteral("Errors")});
+    ModelResultNodes::addMatrix(folder, QStringLiteral("Sensitivity") + suffix, s.sensitivity, steps, cls);
+}
+
+} // namespace
+
+void addDiscriminantSummary(NodeBase* results, NodeBase* validation, const ClassStats::ClassificationSummary& cal,
+                            const ClassStats::ClassificationSummary& cv, const QStringList& samples,
+                            const QStringList& steps, const arma::vec& classes)
+{
+    const QStringList cls = classTitles(classes);
+    const QString V = QStringLiteral(" Validation");
+    if (!cal.predicted.is_empty())
+        addFigures(results, QString(), cal, steps, cls);
+    if (!cv.predicted.is_empty())
+        addFigures(results, V, cv, steps, cls);
+    if (!cal.predicted.is_empty())
+        ModelResultNodes::addMatrix(validation, QStringLiteral("Class Predicted Calibration"), cal.predicted, samples,
+                                    steps);
+    if (!cv.predicted.is_empty())
+        ModelResultNodes::addMatrix(validation, QStringLiteral("Class Predicted Validation"), cv.predicted, samples,
+                                    steps);
+}
+
 } // namespace Interfaces
 } // namespace KVB

@@ -17,6 +17,15 @@ class NodeBase;
 void addClassSummary(NodeBase* folder, const QString& suffix, const ClassStats::ClassificationSummary& s,
                      const QStringList& samples, const QStringList& steps, const arma::vec& classes);
 
+// The class tables of a PLS-DA, PLS2-DA or O-PLS-DA model: "Errors",
+// "Sensitivity", "Specificity" and "AUC" of the calibration and (suffix
+// " Validation") of the cross-validation in the results folder, the classes
+// given to the samples as "Class Predicted Calibration" and "Class Predicted
+// Validation" in the validation folder.
+void addDiscriminantSummary(NodeBase* results, NodeBase* validation, const ClassStats::ClassificationSummary& cal,
+                            const ClassStats::ClassificationSummary& cv, const QStringList& samples,
+                            const QStringList& steps, const arma::vec& classes);
+
 QStringList classTitles(const arma::vec& classes);
 QStringList numberedTitles(const QString& pattern, int count, int first = 1);
 

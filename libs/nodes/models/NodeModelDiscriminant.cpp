@@ -23,11 +23,10 @@ void NodeModelPlsDaBase::setPlsDaModel(const PLSDA::PlsDaResult& r, const NodeMa
     NodeBase* res = GetSubNode(NodeType::FolderResults, false);
     if (!res)
         res = ModelResultNodes::addFolder(this, NodeType::FolderResults);
-    addClassSummary(res, QString(), r.calibration, samples, pcs, r.classes);
     NodeBase* val = GetSubNode(NodeType::FolderValidation, false);
     if (!val)
         val = ModelResultNodes::addFolder(this, NodeType::FolderValidation);
-    addClassSummary(val, QStringLiteral(" Validation"), r.validation, samples, pcs, r.classes);
+    addDiscriminantSummary(res, val, r.calibration, r.validation, samples, pcs, r.classes);
 }
 
 int NodeModelPlsDaBase::predictClasses(const arma::mat& Xnew, arma::mat& classes, arma::mat& yPredicted,

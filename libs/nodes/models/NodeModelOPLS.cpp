@@ -5,6 +5,9 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelClassResults.h"
 #include "nodes/models/ModelResultNodes.h"
+#include "nodes/models/results/ModelResultPlots.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "nodes/core/NodeTypes.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -41,56 +44,136 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
     const QStringList samples = ModelResultNodes::sampleNames(train, n);
     const QStringList vars = ModelResultNodes::variableNames(train, p);
     // Model j: the predictive component and j orthogonal ones.
-    QStringList models;
-    for (int j = 0; j < A; ++j)
-        models << (j == 0 ? QStringLiteral("PC1") : QStringLiteral("PC1 + %1").arg(j));
+    const QStringList models = modelTitles(A);
+    QStringList models0{QStringLiteral("PC 0")};
+    models0 << models;
     const QStringList orth = numberedTitles(QStringLiteral("Orthogonal %1"), A - 1);
     QStringList varsIntercept = vars;
     varsIntercept << QStringLiteral("Intercept");
+    const QStringList one{QStringLiteral("Value")}, ys{yTitle};
+    QStringList levels;
+    for (double a : ModelStats::kSignificance)
+        levels << QStringLiteral("%1%").arg(100.0 * a);
+    auto add = [](NodeBase* f, const char* tag, const arma::mat& m, const QStringList& rows, const QStringList& cols) {
+        ModelResultNodes::addMatrix(f, QString::fromLatin1(tag), m, rows, cols);
+    };
+    // A column with a leading zero-component row.
+    auto withZero = [](double first, const arma::vec& v) {
+        arma::vec out(v.n_elem + 1);
+        out[0] = first;
+        out.tail(v.n_elem) = v;
+        return arma::mat(out);
+    };
 
     NodeBase* overview = GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"));
     if (!overview)
         overview = ModelResultNodes::addFolder(this, NodeType::FolderOverview, QStringLiteral("Overview"));
-    ModelResultNodes::addMatrix(overview, QStringLiteral("Prediction Diagnostics"), r.diagnostics, models,
-                                ModelResultNodes::diagnosticNames());
-    ModelResultNodes::addMatrix(overview, QStringLiteral("R2X"),
-                                arma::join_rows(r.r2xPredictive, r.r2xOrthogonal, r.r2x), models,
-                                {QStringLiteral("Predictive"), QStringLiteral("Orthogonal"), QStringLiteral("Total")});
-    ModelResultNodes::addMatrix(overview, QStringLiteral("R2Y"), arma::mat(r.r2y), models, {QStringLiteral("R2Y")});
-    if (r.crossValidated)
-        ModelResultNodes::addMatrix(overview, QStringLiteral("Q2Y"), arma::mat(r.q2y), models, {QStringLiteral("Q2Y")});
+    add(overview, "Prediction Diagnostics", r.diagnostics, models, ModelResultNodes::diagnosticNames());
+
+    // The orthogonal components on their own: what each adds to the fit.
+    if (A > 1) {
+        NodeBase* o = ModelResultNodes::addFolder(this, NodeType::FolderOverview, QStringLiteral("Orthogonal"));
+        o->SetName(QStringLiteral("Orthogonal"));
+        add(o, "R2X", arma::diff(r.r2xOrthogonal), orth, {QStringLiteral("R2X")});
+        add(o, "R2Y", arma::diff(r.r2y), orth, {QStringLiteral("R2Y")});
+        add(o, "X Loadings", r.pOrthogonal, vars, orth);
+        // Orthogonal scores are uncorrelated with y (y'X w_o = 0 for every
+        // w_o orthogonal to w = X'y / |X'y|), so their y loadings vanish.
+        add(o, "Y Loadings", arma::zeros(A - 1, 1), orth, ys);
+        add(o, "X Scores", r.tOrthogonal, samples, orth);
+        if (r.crossValidated)
+            add(o, "X Scores Validation", r.tOrthogonalCV, samples, orth);
+        add(o, "Orthogonal Weights", r.wOrthogonal, vars, orth);
+    }
 
     NodeBase* res = oplsFolder(this, NodeType::FolderResults);
-    ModelResultNodes::addMatrix(res, QStringLiteral("Beta Coefficients"), r.coefficients, models, varsIntercept);
-    ModelResultNodes::addMatrix(res, QStringLiteral("X Scores"), r.tPredictive, samples, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("X Loadings"), r.pPredictive, vars, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("Y Loadings"), arma::mat(r.qPredictive), models, {yTitle});
-    ModelResultNodes::addMatrix(res, QStringLiteral("Loading Weights"), arma::mat(r.wPredictive), vars,
-                                {QStringLiteral("PC1")});
-    ModelResultNodes::addMatrix(res, QStringLiteral("Hotelling T2"), r.t2, samples, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("Hotelling T2 Limits"), r.t2Limits, {}, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("Sample Leverage"), r.leverage, samples, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("X Sample Q Residuals"), r.xSampleQ, samples, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("X Sample Residuals"), r.xSampleResidualVar, samples, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("Explained X Sample Variance"), r.xSampleExplained, samples, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("X Variable Residuals"), r.xVariableResidualVar, models, vars);
-    ModelResultNodes::addMatrix(res, QStringLiteral("S-Plot Covariance"), r.sPlotCovariance, vars, models);
-    ModelResultNodes::addMatrix(res, QStringLiteral("S-Plot Correlation"), r.sPlotCorrelation, vars, models);
-    if (A > 1) {
-        NodeBase* o = ModelResultNodes::addFolder(res, NodeType::FolderResultGroup, QStringLiteral("Orthogonal"));
-        o->SetName(QStringLiteral("Orthogonal"));
-        ModelResultNodes::addMatrix(o, QStringLiteral("Orthogonal Scores"), r.tOrthogonal, samples, orth);
-        ModelResultNodes::addMatrix(o, QStringLiteral("Orthogonal Loadings"), r.pOrthogonal, vars, orth);
-        ModelResultNodes::addMatrix(o, QStringLiteral("Orthogonal Weights"), r.wOrthogonal, vars, orth);
-    }
+    add(res, "Beta Coefficients", r.coefficients, models, varsIntercept);
+    add(res, "CovTX", r.sPlotCovariance, vars, models);
+    add(res, "CorrTX", r.sPlotCorrelation, vars, models);
+    add(res, "Hotelling T2", r.t2, samples, models);
+    if (r.crossValidated)
+        add(res, "Hotelling T2 Validation", r.t2CV, samples, models);
+    add(res, "Hotelling T2 Limits", r.t2Limits, levels, models);
+    add(res, "Loading Weights", arma::mat(r.wPredictive), vars, {QStringLiteral("PC1")});
+    if (r.crossValidated)
+        add(res, "Q2Y", arma::mat(r.q2y), models, {QStringLiteral("Q2Y")});
+    add(res, "R2X", arma::join_rows(r.r2xPredictive, r.r2xOrthogonal, r.r2x), models,
+        {QStringLiteral("Predictive"), QStringLiteral("Orthogonal"), QStringLiteral("Total")});
+    add(res, "R2Y", arma::mat(r.r2y), models, {QStringLiteral("R2Y")});
+    add(res, "Sample Leverage", r.leverage, samples, models);
+    add(res, "X Means", arma::mat(r.xScaler.center().t()), one, vars);
+    add(res, "X Weights", arma::mat(r.xScaler.factor().t()), one, vars);
+    add(res, "Y Means", arma::mat(r.yScaler.center().t()), one, ys);
+    add(res, "X Loadings", r.pPredictive, vars, models);
+    add(res, "Y Loadings", arma::mat(r.qPredictive), models, ys);
+    add(res, "X Scores", r.tPredictive, samples, models);
 
+    // Validation: variance, held-out scores, residuals and predictions.
     NodeBase* val = oplsFolder(this, NodeType::FolderValidation);
-    ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted Calibration"), r.yFit, samples, models);
-    ModelResultNodes::addMatrix(val, QStringLiteral("Y Residuals"), r.yResiduals, samples, models);
+    const double nd = double(std::max(n, 1)), np = nd * double(std::max(p, 1));
+    const arma::vec y = r.yFit.col(0) + r.yResiduals.col(0);
+    const arma::vec yp = arma::vectorise(r.yScaler.apply(arma::mat(y)));
+    const double fy = r.yScaler.factor().is_empty() ? 1.0 : r.yScaler.factor()[0];
+    const arma::vec yRow2 = arma::square(yp);
+    const arma::mat ySampleRes = arma::square(r.yResiduals * fy);
+    auto yExplained = [&](const arma::mat& res2) {
+        arma::mat e = res2;
+        for (arma::uword i = 0; i < e.n_rows; ++i)
+            e.row(i) = yRow2[i] > 0 ? arma::rowvec(100.0 * (1.0 - res2.row(i) / yRow2[i]))
+                                    : arma::rowvec(res2.n_cols, arma::fill::value(arma::datum::nan));
+        return e;
+    };
+    const double yy = arma::dot(yp, yp);
+    const arma::vec yTotalRes = arma::sum(ySampleRes, 0).t() / nd;
+    add(val, "Explained X Total Variance", withZero(0.0, 100.0 * r.r2x), models0, one);
+    add(val, "Explained X Sample Variance", r.xSampleExplained, samples, models);
+    add(val, "Explained Y Total Variance", withZero(0.0, 100.0 * r.r2y), models0, one);
+    add(val, "Explained Y Variable Variance", withZero(0.0, 100.0 * r.r2y), models0, ys);
+    add(val, "Explained Y Sample Variance", yExplained(ySampleRes), samples, models);
+    arma::mat ySampleResCV;
     if (r.crossValidated) {
-        ModelResultNodes::addMatrix(val, QStringLiteral("Y Predicted Validation"), r.yCV, samples, models);
-        ModelResultNodes::addMatrix(val, QStringLiteral("Y Validation Residuals"), r.yCVResiduals, samples, models);
+        ySampleResCV = arma::square(r.yCVResiduals * fy);
+        add(val, "Explained Y Total Validation Variance", withZero(0.0, 100.0 * r.q2y), models0, one);
+        add(val, "Explained Y Variable Validation Variance", withZero(0.0, 100.0 * r.q2y), models0, ys);
+        add(val, "Explained Y Sample Validation Variance", yExplained(ySampleResCV), samples, models);
+        add(val, "Test Sample Scores", r.tPredictiveCV, samples, models);
+        add(val, "Test Sample Leverage", r.leverageCV, samples, models);
     }
+    add(val, "X Total Residuals", withZero(r.xSumSquares / np, arma::vec(arma::sum(r.xSampleQ, 0).t() / np)), models0, one);
+    add(val, "X Variable Residuals", r.xVariableResidualVar, models, vars);
+    add(val, "X Sample Residuals", r.xSampleResidualVar, samples, models);
+    add(val, "X Sample Q Residuals", r.xSampleQ, samples, models);
+    add(val, "Y Residuals", r.yResiduals, samples, models);
+    if (r.crossValidated)
+        add(val, "Y Validation Residuals", r.yCVResiduals, samples, models);
+    add(val, "Y Total Residuals", withZero(yy / nd, yTotalRes), models0, one);
+    add(val, "Y Variable Residuals", withZero(yy / nd, yTotalRes), models0, ys);
+    add(val, "Y Sample Residuals", ySampleRes, samples, models);
+    if (r.crossValidated) {
+        const arma::vec cvTotal = arma::sum(ySampleResCV, 0).t() / nd;
+        add(val, "Y Total Validation Residuals", withZero(yy / nd, cvTotal), models0, one);
+        add(val, "Y Variable Validation Residuals", withZero(yy / nd, cvTotal), models0, ys);
+        add(val, "Y Sample Validation Residuals", ySampleResCV, samples, models);
+    }
+    add(val, "Y Predicted Calibration", r.yFit, samples, models);
+    if (r.crossValidated)
+        add(val, "Y Predicted Validation", r.yCV, samples, models);
+    add(val, "Y Predicted Error Calibration", arma::abs(r.yResiduals), samples, models);
+    if (r.crossValidated)
+        add(val, "Y Predicted Error Validation", arma::abs(r.yCVResiduals), samples, models);
+
+    // The plots of a plain O-PLS model; O-PLS-DA builds its own after its
+    // class results.
+    if (GetNodeType() == NodeType::ModelOPLS)
+        ModelResultPlots::buildOpls(this, false);
+}
+
+QStringList NodeModelOPLS::modelTitles(int A)
+{
+    QStringList models;
+    for (int j = 0; j < A; ++j)
+        models << (j == 0 ? QStringLiteral("PC1") : QStringLiteral("PC1 + %1").arg(j));
+    return models;
 }
 
 int NodeModelOPLS::getComponents() const
@@ -166,12 +249,10 @@ void NodeModelOPLSDA::setOplsDaModel(const OPLS::OplsDaResult& r, const NodeMatr
     m[2] = r.suggestedComponents;
     keep(QStringLiteral("Model"), m);
     const QStringList samples = ModelResultNodes::sampleNames(train, int(r.opls.tPredictive.n_rows));
-    QStringList models;
-    for (int j = 0; j < r.opls.components; ++j)
-        models << (j == 0 ? QStringLiteral("PC1") : QStringLiteral("PC1 + %1").arg(j));
-    addClassSummary(oplsFolder(this, NodeType::FolderResults), QString(), r.calibration, samples, models, r.classes);
-    addClassSummary(oplsFolder(this, NodeType::FolderValidation), QStringLiteral(" Validation"), r.validation, samples,
-                    models, r.classes);
+    const QStringList models = modelTitles(r.opls.components);
+    addDiscriminantSummary(oplsFolder(this, NodeType::FolderResults), oplsFolder(this, NodeType::FolderValidation),
+                           r.calibration, r.validation, samples, models, r.classes);
+    ModelResultPlots::buildOpls(this, true);
 }
 
 arma::vec NodeModelOPLSDA::getClasses() const

@@ -12,15 +12,20 @@ namespace Interfaces {
 // orthogonal ones. Kept for prediction: the preprocessing of X and y, the
 // predictive weight and y loadings, the orthogonal weights and loadings.
 //
-// Results (tags): overview "Prediction Diagnostics", "R2X", "R2Y", "Q2Y";
-// results folder "Beta Coefficients", "X Scores" (predictive), "X
-// Loadings", "Y Loadings", "Loading Weights", "Hotelling T2", "Hotelling T2
-// Limits", "Sample Leverage", "X Sample Q Residuals", "X Sample Residuals",
-// "Explained X Sample Variance", "X Variable Residuals", "S-Plot
-// Covariance", "S-Plot Correlation", and the "Orthogonal" folder (tag
-// "Orthogonal") with "Orthogonal Scores", "Orthogonal Loadings" and
-// "Orthogonal Weights"; validation folder "Y Predicted Calibration", "Y
-// Predicted Validation", "Y Residuals", "Y Validation Residuals".
+// Results (tags): overview "Prediction Diagnostics"; the "Orthogonal"
+// folder (type 0x100, tag "Orthogonal") with what each orthogonal component
+// adds: "R2X", "R2Y", "X Loadings", "Y Loadings", "X Scores", "X Scores
+// Validation", "Orthogonal Weights"; results folder "Beta Coefficients",
+// "CovTX" and "CorrTX" (the S-plot), "Hotelling T2" (and "Validation", of the
+// held-out scores), "Hotelling T2 Limits", "Loading Weights", "Q2Y", "R2X",
+// "R2Y", "Sample Leverage", "X Means", "X Weights", "Y Means", "X
+// Loadings", "Y Loadings", "X Scores"; validation folder the explained and
+// residual variances of X and y, "Test Sample Scores" and "Test Sample
+// Leverage", the X sample residuals, and y residuals, predictions and
+// prediction errors of calibration and cross-validation. Matrices per model
+// hold one column (or row) per model j; those that start with no component
+// have a row "PC 0" first. The plots folder holds the result plot nodes
+// (ModelResultPlots::buildOpls).
 class NodeModelOPLS : public NodeModelKept
 {
     Q_OBJECT
@@ -33,6 +38,8 @@ public:
     int getComponents() const;
     int getSuggestedPC() const;
     int predictOpls(const arma::mat& Xnew, OPLS::OplsPrediction& out, QString& message) const;
+    // "PC1", "PC1 + 1", ..., "PC1 + (A - 1)": the names of the models.
+    static QStringList modelTitles(int A);
 
 protected:
     QString stateError() const override;

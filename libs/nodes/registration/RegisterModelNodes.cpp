@@ -19,6 +19,8 @@
 #include "nodes/models/NodeCommandModelPCAMD.h"
 #include "nodes/models/NodeModelPCAMD.h"
 #include "nodes/models/results/NodeMLRBetaCoefficients.h"
+#include "nodes/models/results/NodeOPLSResultPlots.h"
+#include "nodes/models/results/NodePLSDAResultPlots.h"
 #include "nodes/models/results/NodeMLRPredictedReference.h"
 #include "nodes/models/results/NodePCABiPlot.h"
 #include "nodes/models/results/NodePCACalValERSamples.h"
@@ -167,6 +169,51 @@ void registerModelNodes()
     NodeFactrory::registerType(NodeMLRBetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodeMLRBetaCoefficients()); });
     NodeFactrory::registerType(NodeMLRPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeMLRPredictedReference()); });
     NodeFactrory::registerType(NodePCAInfluence::Type, [] { return static_cast<NodeBase*>(new NodePCAInfluence()); });
+    NodeFactrory::registerType(NodeOPLSScores::Type, [] { return static_cast<NodeBase*>(new NodeOPLSScores()); });
+    NodeFactrory::registerType(NodeOPLSDAScores::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAScores()); });
+    NodeFactrory::registerType(NodeOPLSLoading::Type, [] { return static_cast<NodeBase*>(new NodeOPLSLoading()); });
+    NodeFactrory::registerType(NodeOPLSDALoading::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDALoading()); });
+    NodeFactrory::registerType(NodeOPLSLoadingWeights::Type, [] { return static_cast<NodeBase*>(new NodeOPLSLoadingWeights()); });
+    NodeFactrory::registerType(NodeOPLSDALoadingWeights::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDALoadingWeights()); });
+    NodeFactrory::registerType(NodeOPLSLeverageHotellingT2::Type, [] { return static_cast<NodeBase*>(new NodeOPLSLeverageHotellingT2()); });
+    NodeFactrory::registerType(NodeOPLSDALeverageHotellingT2::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDALeverageHotellingT2()); });
+    NodeFactrory::registerType(NodeOPLSResiduals::Type, [] { return static_cast<NodeBase*>(new NodeOPLSResiduals()); });
+    NodeFactrory::registerType(NodeOPLSDAResiduals::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAResiduals()); });
+    NodeFactrory::registerType(NodeOPLSXYERCalVal::Type, [] { return static_cast<NodeBase*>(new NodeOPLSXYERCalVal()); });
+    NodeFactrory::registerType(NodeOPLSDAXYERCalVal::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAXYERCalVal()); });
+    NodeFactrory::registerType(NodeOPLSXOrY_ERCalVal::Type, [] { return static_cast<NodeBase*>(new NodeOPLSXOrY_ERCalVal()); });
+    NodeFactrory::registerType(NodeOPLSDAXOrY_ERCalVal::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAXOrY_ERCalVal()); });
+    NodeFactrory::registerType(NodeOPLSExteriorXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodeOPLSExteriorXYLoadings()); });
+    NodeFactrory::registerType(NodeOPLSDAExteriorXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAExteriorXYLoadings()); });
+    NodeFactrory::registerType(NodeOPLSXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodeOPLSXYLoadings()); });
+    NodeFactrory::registerType(NodeOPLSDAXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAXYLoadings()); });
+    NodeFactrory::registerType(NodeOPLSBetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodeOPLSBetaCoefficients()); });
+    NodeFactrory::registerType(NodeOPLSDABetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDABetaCoefficients()); });
+    NodeFactrory::registerType(NodeOPLSInfluence2::Type, [] { return static_cast<NodeBase*>(new NodeOPLSInfluence2()); });
+    NodeFactrory::registerType(NodeOPLSDAInfluence2::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAInfluence2()); });
+    NodeFactrory::registerType(NodeOPLSPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeOPLSPredictedReference()); });
+    NodeFactrory::registerType(NodeOPLSDAPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAPredictedReference()); });
+    NodeFactrory::registerType(NodeOPLSOScore::Type, [] { return static_cast<NodeBase*>(new NodeOPLSOScore()); });
+    NodeFactrory::registerType(NodeOPLSDAOScore::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAOScore()); });
+    NodeFactrory::registerType(NodeOPLSOLoading::Type, [] { return static_cast<NodeBase*>(new NodeOPLSOLoading()); });
+    NodeFactrory::registerType(NodeOPLSDAOLoading::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDAOLoading()); });
+    NodeFactrory::registerType(NodeOPLSSplot::Type, [] { return static_cast<NodeBase*>(new NodeOPLSSplot()); });
+    NodeFactrory::registerType(NodeOPLSDASplot::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDASplot()); });
+    NodeFactrory::registerType(NodeOPLSBiPlot::Type, [] { return static_cast<NodeBase*>(new NodeOPLSBiPlot()); });
+    NodeFactrory::registerType(NodeOPLSDABiPlot::Type, [] { return static_cast<NodeBase*>(new NodeOPLSDABiPlot()); });
+    NodeFactrory::registerType(NodePLSDAScores::Type, [] { return static_cast<NodeBase*>(new NodePLSDAScores()); });
+    NodeFactrory::registerType(NodePLSDALoading::Type, [] { return static_cast<NodeBase*>(new NodePLSDALoading()); });
+    NodeFactrory::registerType(NodePLSDALoadingWeights::Type, [] { return static_cast<NodeBase*>(new NodePLSDALoadingWeights()); });
+    NodeFactrory::registerType(NodePLSDALeverageHotellingT2::Type, [] { return static_cast<NodeBase*>(new NodePLSDALeverageHotellingT2()); });
+    NodeFactrory::registerType(NodePLSDAResiduals::Type, [] { return static_cast<NodeBase*>(new NodePLSDAResiduals()); });
+    NodeFactrory::registerType(NodePLSDAXYERCalVal::Type, [] { return static_cast<NodeBase*>(new NodePLSDAXYERCalVal()); });
+    NodeFactrory::registerType(NodePLSDAXOrY_ERCalVal::Type, [] { return static_cast<NodeBase*>(new NodePLSDAXOrY_ERCalVal()); });
+    NodeFactrory::registerType(NodePLSDAExteriorXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodePLSDAExteriorXYLoadings()); });
+    NodeFactrory::registerType(NodePLSDAXYLoadings::Type, [] { return static_cast<NodeBase*>(new NodePLSDAXYLoadings()); });
+    NodeFactrory::registerType(NodePLSDABetaCoefficients::Type, [] { return static_cast<NodeBase*>(new NodePLSDABetaCoefficients()); });
+    NodeFactrory::registerType(NodePLSDAInfluence2::Type, [] { return static_cast<NodeBase*>(new NodePLSDAInfluence2()); });
+    NodeFactrory::registerType(NodePLSDAPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodePLSDAPredictedReference()); });
+    NodeFactrory::registerType(NodePLSDABiPlot::Type, [] { return static_cast<NodeBase*>(new NodePLSDABiPlot()); });
 
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCA"), NodeType::CommandModelRecordPCA);
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCR"), NodeType::CommandModelRecordPCR);

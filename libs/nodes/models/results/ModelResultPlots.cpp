@@ -43,6 +43,10 @@
 #include "nodes/models/results/NodePLSXOrY_ERCalVal.h"
 #include "nodes/models/results/NodePLSXYERCalVal.h"
 #include "nodes/models/results/NodePLSXYLoadings.h"
+#include "nodes/models/results/NodePLSDAResultPlots.h"
+#include "nodes/models/results/NodeOPLSResultPlots.h"
+#include "nodes/models/NodeModelOPLS.h"
+#include "nodes/models/ModelResultNodes.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -51,7 +55,7 @@ namespace {
 
 struct Sources
 {
-    NodeModel* model;
+    int suggested;   // 1-based, -1 for none
     NodeBase* results;
     NodeBase* validation;
     QStringList yNames;
@@ -112,15 +116,14 @@ NodeMatrix* referenceChild(NodeBase* plot, NodeMatrix* fit, NodeMatrix* residual
 }
 
 template <class T>
-T* addPlot(NodeBase* folder, const NodeModel* model, const QString& tag, const QStringList& yNames)
+T* addPlot(NodeBase* folder, int suggested, const QString& tag, const QStringList& yNames)
 {
     auto* node = new T(tag);
     node->SetTag(tag);
-    node->setSuggestedPC(model->getSuggestedPC());
+    node->setSuggestedPC(suggested);
     node->setYNames(yNames);
-    const int start = model->getSuggestedPC() > 0 ? model->getSuggestedPC() - 1 : 0;
-    node->setViewState(QStringLiteral("component"), start);
-    node->setAtSuggested(model->getSuggestedPC() > 0);
+    node->setViewState(QStringLiteral("component"), suggested > 0 ? suggested - 1 : 0);
+    node->setAtSuggested(suggested > 0);
     folder->PushBackChildNode(node);
     return node;
 }
@@ -128,7 +131,7 @@ T* addPlot(NodeBase* folder, const NodeModel* model, const QString& tag, const Q
 template <class Scores>
 void scores(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<Scores>(f, s.model, QStringLiteral("Scores"), s.yNames);
+    auto* n = addPlot<Scores>(f, s.suggested, QStringLiteral("Scores"), s.yNames);
     n->setCalScores(s.res("X Scores"));
     n->setValScores(s.val("Test Sample Scores"));
     n->setEllipse(s.res("Hotelling T2 Ellipse"));
@@ -140,7 +143,7 @@ void scores(NodeBase* f, const Sources& s)
 template <class T>
 void leverage(NodeBase* f, const Sources& s, const QString& tag)
 {
-    auto* n = addPlot<T>(f, s.model, tag, s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, tag, s.yNames);
     n->setT2(s.res("Hotelling T2"));
     n->setLeverage(s.res("Sample Leverage"));
     n->setLimits(s.res("Hotelling T2 Limits"));
@@ -151,7 +154,7 @@ void leverage(NodeBase* f, const Sources& s, const QString& tag)
 template <class T>
 void residuals(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.model, QStringLiteral("Residuals"), s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Residuals"), s.yNames);
     n->setResiduals(s.val("X Sample Q Residuals"));
     n->setCurrentPlotNodeMatrix(n->getResiduals(), true);
     n->lineProperty(QStringLiteral("main"));
@@ -160,7 +163,7 @@ void residuals(NodeBase* f, const Sources& s)
 template <class T>
 void explained(NodeBase* f, const Sources& s, const QString& tag, bool withY)
 {
-    auto* n = addPlot<T>(f, s.model, tag, s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, tag, s.yNames);
     n->setExplainedXCal(s.val("Explained X Total Variance"));
     n->setExplainedXVal(s.val("Explained X Total Validation Variance"));
     n->setResidualXCal(s.val("X Total Residuals"));
@@ -178,7 +181,7 @@ void explained(NodeBase* f, const Sources& s, const QString& tag, bool withY)
 template <class T>
 void sampleVariance(NodeBase* f, const Sources& s, bool y)
 {
-    auto* n = addPlot<T>(f, s.model, y ? QStringLiteral("Y Sample Explained Variance & Residuals")
+    auto* n = addPlot<T>(f, s.suggested, y ? QStringLiteral("Y Sample Explained Variance & Residuals")
                                        : QStringLiteral("X Sample Explained Variance & Residuals"), s.yNames);
     if (y) {
         n->setResidualCal(s.val("Y Sample Residuals"));
@@ -199,7 +202,7 @@ void sampleVariance(NodeBase* f, const Sources& s, bool y)
 template <class T>
 void influence2(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.model, QStringLiteral("Influence2"), s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Influence2"), s.yNames);
     n->setT2Cal(s.res("Hotelling T2"));
     n->setT2Val(s.res("Hotelling T2 Validation"));
     n->setLeverageCal(s.res("Sample Leverage"));
@@ -213,7 +216,7 @@ void influence2(NodeBase* f, const Sources& s)
 template <class T>
 void loadings(NodeBase* f, const Sources& s, bool withY)
 {
-    auto* n = addPlot<T>(f, s.model, QStringLiteral("Loadings"), s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Loadings"), s.yNames);
     n->setXLoadings(transposedChild(n, s.res("X Loadings"), QStringLiteral("X Loadings")));
     if (withY)
         n->setYLoadings(transposedChild(n, s.res("Y Loadings"), QStringLiteral("Y Loadings")));
@@ -225,7 +228,7 @@ void loadings(NodeBase* f, const Sources& s, bool withY)
 template <class T>
 void xyLoadings(NodeBase* f, const Sources& s, const QString& tag, bool xLine)
 {
-    auto* n = addPlot<T>(f, s.model, tag, s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, tag, s.yNames);
     n->setXLoadings(transposedChild(n, s.res("X Loadings"), QStringLiteral("X Loadings")));
     n->setYLoadings(transposedChild(n, s.res("Y Loadings"), QStringLiteral("Y Loadings")));
     n->setCurrentPlotNodeMatrix(n->getXLoadings(), false);
@@ -239,7 +242,7 @@ void xyLoadings(NodeBase* f, const Sources& s, const QString& tag, bool xLine)
 template <class T>
 void biplot(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.model, QStringLiteral("BiPlot"), s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("BiPlot"), s.yNames);
     n->setScores(s.res("X Scores"));
     n->setLoadings(transposedChild(n, s.res("X Loadings"), QStringLiteral("X Loadings")));
     n->setCurrentPlotNodeMatrix(n->getScores(), true);
@@ -250,7 +253,7 @@ void biplot(NodeBase* f, const Sources& s)
 template <class T>
 void coefficients(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.model, QStringLiteral("Beta Coefficients"), s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Beta Coefficients"), s.yNames);
     n->setCoefficients(s.res("Beta Coefficients"));
     n->setCurrentPlotNodeMatrix(n->getCoefficients(), false);
     n->lineProperty(QStringLiteral("main"));
@@ -259,7 +262,7 @@ void coefficients(NodeBase* f, const Sources& s)
 template <class T>
 void predicted(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.model, QStringLiteral("Predicted vs. Reference"), s.yNames);
+    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Predicted vs. Reference"), s.yNames);
     n->setPredictedCal(s.val("Y Predicted Calibration"));
     n->setPredictedVal(s.val("Y Predicted Validation"));
     n->setReferenceY(referenceChild(n, n->getPredictedCal(), s.val("Y Residuals"), s.yNames));
@@ -268,7 +271,262 @@ void predicted(NodeBase* f, const Sources& s)
         n->setGuid1Guid2Proprty(int(n->getPredictedCal()->getMat()->n_rows));
 }
 
-NodeBase* plotsFolder(NodeModel* model)
+// The classes of the PLS plots of one model family.
+struct PlsPlots
+{
+    using Scores = NodePLSScores;
+    using Predicted = NodePLSPredictedReference;
+    using Coefficients = NodePLSBetaCoefficients;
+    using BiPlot = NodePLSBiPlot;
+    using Leverage = NodePLSLeverageHotellingT2;
+    using Influence = NodePLSInfluence2;
+    using Loading = NodePLSLoading;
+    using LoadingWeights = NodePLSLoadingWeights;
+    using Residuals = NodePLSResiduals;
+    using SampleVariance = NodePLSXOrY_ERCalVal;
+    using XYLoadings = NodePLSXYLoadings;
+    using ExteriorXYLoadings = NodePLSExteriorXYLoadings;
+    using Explained = NodePLSXYERCalVal;
+};
+
+struct PlsDaPlots
+{
+    using Scores = NodePLSDAScores;
+    using Predicted = NodePLSDAPredictedReference;
+    using Coefficients = NodePLSDABetaCoefficients;
+    using BiPlot = NodePLSDABiPlot;
+    using Leverage = NodePLSDALeverageHotellingT2;
+    using Influence = NodePLSDAInfluence2;
+    using Loading = NodePLSDALoading;
+    using LoadingWeights = NodePLSDALoadingWeights;
+    using Residuals = NodePLSDAResiduals;
+    using SampleVariance = NodePLSDAXOrY_ERCalVal;
+    using XYLoadings = NodePLSDAXYLoadings;
+    using ExteriorXYLoadings = NodePLSDAExteriorXYLoadings;
+    using Explained = NodePLSDAXYERCalVal;
+};
+
+template <class F>
+void plsPlots(NodeBase* f, const Sources& s)
+{
+    scores<typename F::Scores>(f, s);
+    predicted<typename F::Predicted>(f, s);
+    coefficients<typename F::Coefficients>(f, s);
+    biplot<typename F::BiPlot>(f, s);
+    leverage<typename F::Leverage>(f, s, QStringLiteral("Hotelling's T2 / Leverage"));
+    influence2<typename F::Influence>(f, s);
+    loadings<typename F::Loading>(f, s, true);
+    auto* lw = addPlot<typename F::LoadingWeights>(f, s.suggested, QStringLiteral("Loading Weights"), s.yNames);
+    lw->setXLoadingWeights(transposedChild(lw, s.res("Loading Weights"), QStringLiteral("Loading Weights")));
+    lw->setYLoadings(transposedChild(lw, s.res("Y Loadings"), QStringLiteral("Y Loadings")));
+    lw->setCurrentPlotNodeMatrix(lw->getXLoadingWeights(), false);
+    residuals<typename F::Residuals>(f, s);
+    sampleVariance<typename F::SampleVariance>(f, s, false);
+    sampleVariance<typename F::SampleVariance>(f, s, true);
+    xyLoadings<typename F::XYLoadings>(f, s, QStringLiteral("XY Loadings Scatter"), false);
+    xyLoadings<typename F::ExteriorXYLoadings>(f, s, QStringLiteral("XY Loadings Line"), true);
+    explained<typename F::Explained>(f, s, QStringLiteral("XY Explained Variance & Residuals"), true);
+}
+
+// The classes of the O-PLS plots of one model kind.
+struct OplsPlots
+{
+    using Coefficients = NodeOPLSBetaCoefficients;
+    using BiPlot = NodeOPLSBiPlot;
+    using Leverage = NodeOPLSLeverageHotellingT2;
+    using Influence = NodeOPLSInfluence2;
+    using Loading = NodeOPLSLoading;
+    using LoadingWeights = NodeOPLSLoadingWeights;
+    using Residuals = NodeOPLSResiduals;
+    using Splot = NodeOPLSSplot;
+    using Scores = NodeOPLSScores;
+    using OLoading = NodeOPLSOLoading;
+    using OScore = NodeOPLSOScore;
+    using Predicted = NodeOPLSPredictedReference;
+    using SampleVariance = NodeOPLSXOrY_ERCalVal;
+    using Explained = NodeOPLSXYERCalVal;
+    using XYLoadings = NodeOPLSXYLoadings;
+    using ExteriorXYLoadings = NodeOPLSExteriorXYLoadings;
+};
+
+struct OplsDaPlots
+{
+    using Coefficients = NodeOPLSDABetaCoefficients;
+    using BiPlot = NodeOPLSDABiPlot;
+    using Leverage = NodeOPLSDALeverageHotellingT2;
+    using Influence = NodeOPLSDAInfluence2;
+    using Loading = NodeOPLSDALoading;
+    using LoadingWeights = NodeOPLSDALoadingWeights;
+    using Residuals = NodeOPLSDAResiduals;
+    using Splot = NodeOPLSDASplot;
+    using Scores = NodeOPLSDAScores;
+    using OLoading = NodeOPLSDAOLoading;
+    using OScore = NodeOPLSDAOScore;
+    using Predicted = NodeOPLSDAPredictedReference;
+    using SampleVariance = NodeOPLSDAXOrY_ERCalVal;
+    using Explained = NodeOPLSDAXYERCalVal;
+    using XYLoadings = NodeOPLSDAXYLoadings;
+    using ExteriorXYLoadings = NodeOPLSDAExteriorXYLoadings;
+};
+
+QStringList firstNames(const QVector<QStringList>& names, arma::uword count)
+{
+    return !names.isEmpty() && names.first().size() == int(count) ? names.first() : QStringList();
+}
+
+// A matrix of the plot's own, named like the model's results.
+NodeMatrix* ownChild(NodeBase* plot, const QString& tag, const arma::mat& values, const QStringList& rows,
+                     const QStringList& cols)
+{
+    if (values.is_empty())
+        return nullptr;
+    ModelResultNodes::addMatrix(plot, tag, values, rows, cols);
+    return qobject_cast<NodeMatrix*>(plot->GetSubNodeByTag(NodeType::MatrixDataRef, tag, false));
+}
+
+// What the O-PLS plots lay out differently from the model's folders: with
+// A models (the predictive component and j = 0..A-1 orthogonal ones),
+//  - predictive loadings and S-plot covariances with one row per model;
+//  - "orthogonal" scores and loadings whose column (row) j >= 1 is
+//    orthogonal component j, column (row) 0 the predictive component of the
+//    whole model;
+//  - weights [w, W_o]' and the matching y loadings (the orthogonal ones are
+//    zero: y is orthogonal to every orthogonal score);
+//  - T² limits and S-plot correlations from model 1 on, so that column (row)
+//    c belongs to model c + 1, the model a window's item c names.
+struct OplsLayout
+{
+    arma::uword n = 0, p = 0, A = 0;
+    QStringList samples, variables, models, yNames;
+    const NodeMatrix *scores = nullptr, *loadings = nullptr, *orthScores = nullptr, *orthLoadings = nullptr,
+                     *scoresCV = nullptr, *orthScoresCV = nullptr, *weights = nullptr, *orthWeightsNode = nullptr, *yLoadings = nullptr,
+                     *limits = nullptr, *cov = nullptr, *corr = nullptr;
+
+    bool complete() const
+    {
+        return scores && loadings && orthScores && orthLoadings && weights && orthWeightsNode && yLoadings && limits && cov && corr
+            && A >= 2 && scores->getMat()->n_cols == A && loadings->getMat()->n_cols == A
+            && orthScores->getMat()->n_cols == A - 1 && orthLoadings->getMat()->n_cols == A - 1
+            && weights->getMat()->n_elem == p && orthWeightsNode->getMat()->n_cols == A - 1 && yLoadings->getMat()->n_elem == A && limits->getMat()->n_cols == A
+            && cov->getMat()->n_cols == A && corr->getMat()->n_cols == A;
+    }
+    QStringList from1() const { return models.mid(1); }
+
+    NodeMatrix* predictiveLoadings(NodeBase* plot) const
+    {
+        return ownChild(plot, QStringLiteral("X Loadings"), loadings->getMat()->t(), models, variables);
+    }
+    arma::mat withPredictive(const arma::mat& predictive, const arma::mat& orthogonal) const
+    {
+        return arma::join_rows(predictive.col(A - 1), orthogonal);
+    }
+    NodeMatrix* orthogonalScores(NodeBase* plot) const
+    {
+        return ownChild(plot, QStringLiteral("Orthogonal Scores"),
+                        withPredictive(*scores->getMat(), *orthScores->getMat()), samples, models);
+    }
+    NodeMatrix* orthogonalScoresCV(NodeBase* plot) const
+    {
+        if (!scoresCV || !orthScoresCV)
+            return nullptr;
+        return ownChild(plot, QStringLiteral("Orthogonal Scores Validation"),
+                        withPredictive(*scoresCV->getMat(), *orthScoresCV->getMat()), samples, models);
+    }
+    NodeMatrix* orthogonalLoadings(NodeBase* plot) const
+    {
+        return ownChild(plot, QStringLiteral("Orthogonal Loadings"),
+                        withPredictive(*loadings->getMat(), *orthLoadings->getMat()).t(), models, variables);
+    }
+};
+
+template <class F>
+void oplsPlots(NodeBase* f, const Sources& s, const OplsLayout& L)
+{
+    coefficients<typename F::Coefficients>(f, s);
+
+    auto* bi = addPlot<typename F::BiPlot>(f, s.suggested, QStringLiteral("BiPlot"), s.yNames);
+    bi->setScores(L.orthogonalScores(bi));
+    bi->setScores2(s.res("X Scores"));
+    bi->setLoadings(L.orthogonalLoadings(bi));
+    bi->setLoadings2(L.predictiveLoadings(bi));
+    bi->setCurrentPlotNodeMatrix(bi->getScores(), true);
+    bi->setGuid1Guid2Proprty(int(L.n));
+
+    leverage<typename F::Leverage>(f, s, QStringLiteral("Hotelling's T2 / Leverage"));
+    auto* t2 = qobject_cast<typename F::Leverage*>(f->GetChildren().last());
+    t2->setLimits(ownChild(t2, QStringLiteral("Hotelling T2 Limits"), L.limits->getMat()->cols(1, L.A - 1),
+                           firstNames(L.limits->getRowNames(), L.limits->getMat()->n_rows), L.from1()));
+
+    influence2<typename F::Influence>(f, s);
+
+    auto* ld = addPlot<typename F::Loading>(f, s.suggested, QStringLiteral("Loadings"), s.yNames);
+    ld->setXLoadings(L.predictiveLoadings(ld));
+    ld->setYLoadings(s.res("Y Loadings"));
+    ld->setCurrentPlotNodeMatrix(ld->getXLoadings(), false);
+    ld->lineProperty(QStringLiteral("x"));
+    ld->dotProperty(QStringLiteral("y"));
+
+    auto* lw = addPlot<typename F::LoadingWeights>(f, s.suggested, QStringLiteral("Loading Weights"), s.yNames);
+    arma::mat yw(L.A, 1, arma::fill::zeros);
+    yw(0, 0) = (*L.yLoadings->getMat())(0);
+    lw->setXLoadingWeights(ownChild(lw, QStringLiteral("Loading Weights"),
+                                    arma::join_rows(arma::vectorise(*L.weights->getMat()), *L.orthWeightsNode->getMat()).t(),
+                                    L.models, L.variables));
+    lw->setYLoadings(ownChild(lw, QStringLiteral("Y Loadings"), yw, L.models, L.yNames));
+    lw->setCurrentPlotNodeMatrix(lw->getXLoadingWeights(), false);
+    lw->dotProperty(QStringLiteral("x"));
+    lw->dotProperty(QStringLiteral("y"));
+
+    residuals<typename F::Residuals>(f, s);
+
+    auto* sp = addPlot<typename F::Splot>(f, s.suggested, QStringLiteral("Splot"), s.yNames);
+    sp->setCovariance(ownChild(sp, QStringLiteral("CovTX"), L.cov->getMat()->t(), L.models, L.variables));
+    sp->setCorrelation(ownChild(sp, QStringLiteral("CorrTX"), L.corr->getMat()->cols(1, L.A - 1).t(), L.from1(),
+                                L.variables));
+    sp->setCurrentPlotNodeMatrix(sp->getCovariance(), false);
+    sp->dotProperty(QStringLiteral("main"));
+
+    auto* sc = addPlot<typename F::Scores>(f, s.suggested, QStringLiteral("Scores"), s.yNames);
+    sc->setCalScores(s.res("X Scores"));
+    sc->setValScores(s.val("Test Sample Scores"));
+    sc->setCurrentPlotNodeMatrix(sc->getCalScores(), true);
+    sc->setGuid1Guid2Proprty(int(L.n));
+
+    auto* ol = addPlot<typename F::OLoading>(f, s.suggested, QStringLiteral("Orthogonal Loading."), s.yNames);
+    ol->setPredictiveLoadings(L.predictiveLoadings(ol));
+    ol->setOrthogonalLoadings(L.orthogonalLoadings(ol));
+    ol->setCurrentPlotNodeMatrix(ol->getPredictiveLoadings(), false);
+    ol->dotProperty(QStringLiteral("main"));
+
+    auto* os = addPlot<typename F::OScore>(f, s.suggested, QStringLiteral("Orthogonal Scores"), s.yNames);
+    os->setPredictiveCal(s.res("X Scores"));
+    os->setOrthogonalCal(L.orthogonalScores(os));
+    os->setPredictiveVal(s.val("Test Sample Scores"));
+    os->setOrthogonalVal(L.orthogonalScoresCV(os));
+    os->setCurrentPlotNodeMatrix(os->getOrthogonalCal(), true);
+    os->setGuid1Guid2Proprty(int(L.n));
+
+    predicted<typename F::Predicted>(f, s);
+    sampleVariance<typename F::SampleVariance>(f, s, false);
+    sampleVariance<typename F::SampleVariance>(f, s, true);
+    explained<typename F::Explained>(f, s, QStringLiteral("XY Explained Variance & Residuals"), true);
+
+    auto* xy = addPlot<typename F::XYLoadings>(f, s.suggested, QStringLiteral("XY Loadings Scatter"), s.yNames);
+    xy->setXLoadings(L.predictiveLoadings(xy));
+    xy->setYLoadings(s.res("Y Loadings"));
+    xy->setCurrentPlotNodeMatrix(xy->getXLoadings(), false);
+    xy->dotProperty(QStringLiteral("x"));
+    xy->dotProperty(QStringLiteral("y"));
+
+    auto* ex = addPlot<typename F::ExteriorXYLoadings>(f, s.suggested, QStringLiteral("XY Loadings Line"), s.yNames);
+    ex->setXLoadings(L.predictiveLoadings(ex));
+    ex->setYLoadings(s.res("Y Loadings"));
+    ex->setCurrentPlotNodeMatrix(ex->getXLoadings(), false);
+    ex->lineProperty(QStringLiteral("x"));
+    ex->dotProperty(QStringLiteral("y"));
+}
+
+NodeBase* plotsFolder(NodeBase* model)
 {
     auto* f = new NodeFolder(NodeType::FolderPlots, NodeFolder::defaultName(NodeType::FolderPlots));
     model->PushBackChildNode(f);
@@ -279,7 +537,7 @@ NodeBase* plotsFolder(NodeModel* model)
 
 void ModelResultPlots::build(NodeModel* model, LatentModelKind kind)
 {
-    const Sources s{model, model->GetSubNode(NodeType::FolderResults, false),
+    const Sources s{model->getSuggestedPC(), model->GetSubNode(NodeType::FolderResults, false),
                     model->GetSubNode(NodeType::FolderValidation, false), model->getYNames()};
     NodeBase* f = plotsFolder(model);
     switch (kind) {
@@ -287,7 +545,7 @@ void ModelResultPlots::build(NodeModel* model, LatentModelKind kind)
         biplot<NodePCABiPlot>(f, s);
         explained<NodePCAExplained>(f, s, QStringLiteral("Explained"), false);
         leverage<NodePCALeverageHotellingT2>(f, s, QStringLiteral("Hotelling's T2"));
-        auto* inf = addPlot<NodePCAInfluence>(f, model, QStringLiteral("Influence"), s.yNames);
+        auto* inf = addPlot<NodePCAInfluence>(f, s.suggested, QStringLiteral("Influence"), s.yNames);
         inf->setLeverageCal(s.res("Sample Leverage"));
         inf->setLeverageVal(s.val("Test Sample Leverage"));
         inf->setResidualCal(s.val("X Sample Residuals"));
@@ -319,32 +577,18 @@ void ModelResultPlots::build(NodeModel* model, LatentModelKind kind)
         xyLoadings<NodePCRExteriorXYLoadings>(f, s, QStringLiteral("XY Loadings Line"), true);
         explained<NodePCRXYERCalVal>(f, s, QStringLiteral("XY Explained Variance & Residuals"), true);
         break;
-    case LatentModelKind::PLS: {
-        scores<NodePLSScores>(f, s);
-        predicted<NodePLSPredictedReference>(f, s);
-        coefficients<NodePLSBetaCoefficients>(f, s);
-        biplot<NodePLSBiPlot>(f, s);
-        leverage<NodePLSLeverageHotellingT2>(f, s, QStringLiteral("Hotelling's T2 / Leverage"));
-        influence2<NodePLSInfluence2>(f, s);
-        loadings<NodePLSLoading>(f, s, true);
-        auto* lw = addPlot<NodePLSLoadingWeights>(f, model, QStringLiteral("Loading Weights"), s.yNames);
-        lw->setXLoadingWeights(transposedChild(lw, s.res("Loading Weights"), QStringLiteral("Loading Weights")));
-        lw->setYLoadings(transposedChild(lw, s.res("Y Loadings"), QStringLiteral("Y Loadings")));
-        lw->setCurrentPlotNodeMatrix(lw->getXLoadingWeights(), false);
-        residuals<NodePLSResiduals>(f, s);
-        sampleVariance<NodePLSXOrY_ERCalVal>(f, s, false);
-        sampleVariance<NodePLSXOrY_ERCalVal>(f, s, true);
-        xyLoadings<NodePLSXYLoadings>(f, s, QStringLiteral("XY Loadings Scatter"), false);
-        xyLoadings<NodePLSExteriorXYLoadings>(f, s, QStringLiteral("XY Loadings Line"), true);
-        explained<NodePLSXYERCalVal>(f, s, QStringLiteral("XY Explained Variance & Residuals"), true);
+    case LatentModelKind::PLS:
+        if (model->GetNodeType() == NodeType::ModelPLSDA || model->GetNodeType() == NodeType::ModelPLS2DA)
+            plsPlots<PlsDaPlots>(f, s);
+        else
+            plsPlots<PlsPlots>(f, s);
         break;
-    }
     }
 }
 
 void ModelResultPlots::buildMLR(NodeModel* model, const QStringList& yNames)
 {
-    const Sources s{model, model->GetSubNode(NodeType::FolderResults, false),
+    const Sources s{model->getSuggestedPC(), model->GetSubNode(NodeType::FolderResults, false),
                     model->GetSubNode(NodeType::FolderValidation, false), yNames};
     NodeBase* f = plotsFolder(model);
     coefficients<NodeMLRBetaCoefficients>(f, s);
@@ -384,6 +628,47 @@ void ModelResultPlots::buildPredicted(NodeModelX* model, NodeModelPredictedRefer
     n->setReferenceY(ref);
     n->setCurrentPlotNodeMatrix(fit, true);
     n->setGuid1Guid2Proprty(int(fit->getMat()->n_rows));
+}
+
+void ModelResultPlots::buildOpls(NodeModelOPLS* model, bool discriminant)
+{
+    // Sources: the suggested model is named by its orthogonal components.
+    const int suggested = model->getSuggestedPC();
+    const Sources s{suggested > 1 ? suggested - 1 : -1, model->GetSubNode(NodeType::FolderResults, false),
+                    model->GetSubNode(NodeType::FolderValidation, false), model->getYNames()};
+    NodeBase* orth = model->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Orthogonal"));
+    NodeBase* f = plotsFolder(model);
+
+    OplsLayout L;
+    L.scores = s.res("X Scores");
+    L.loadings = s.res("X Loadings");
+    L.weights = s.res("Loading Weights");
+    L.yLoadings = s.res("Y Loadings");
+    L.limits = s.res("Hotelling T2 Limits");
+    L.cov = s.res("CovTX");
+    L.corr = s.res("CorrTX");
+    L.scoresCV = s.val("Test Sample Scores");
+    L.orthScores = Sources::find(orth, "X Scores");
+    L.orthLoadings = Sources::find(orth, "X Loadings");
+    L.orthScoresCV = Sources::find(orth, "X Scores Validation");
+    L.orthWeightsNode = Sources::find(orth, "Orthogonal Weights");
+    if (L.scores && L.loadings) {
+        L.n = L.scores->getMat()->n_rows;
+        L.p = L.loadings->getMat()->n_rows;
+        L.A = L.scores->getMat()->n_cols;
+        L.samples = firstNames(L.scores->getRowNames(), L.n);
+        L.variables = firstNames(L.loadings->getRowNames(), L.p);
+    }
+    L.models = NodeModelOPLS::modelTitles(int(L.A));
+    L.yNames = s.yNames;
+    // Every window offers the models with orthogonal components only: a
+    // model of one component has no plots.
+    if (!L.complete())
+        return;
+    if (discriminant)
+        oplsPlots<OplsDaPlots>(f, s, L);
+    else
+        oplsPlots<OplsPlots>(f, s, L);
 }
 
 } // namespace Interfaces

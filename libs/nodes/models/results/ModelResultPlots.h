@@ -12,13 +12,15 @@ namespace Interfaces {
 class NodeBase;
 class NodeModel;
 class NodeModelX;
+class NodeModelOPLS;
 class NodeModelPredictedReferenceBase;
 
 // Builds the plots folder (0x109) of a fitted model: one result plot node
 // per result a window shows, each referring to the model's result matrices
 // by tag. Runs after the result and validation folders exist.
 //
-// PLS and PLS2 models get the PLS plot nodes, PCR models the PCR ones, PCA
+// PLS and PLS2 models get the PLS plot nodes, PLS-DA and PLS2-DA models the
+// PLS-DA ones, PCR models the PCR ones, PCA
 // (and PCA-MD) models the PCA ones; MLR models their coefficient and
 // predicted-versus-reference plots.
 class ModelResultPlots
@@ -26,6 +28,10 @@ class ModelResultPlots
 public:
     static void build(NodeModel* model, LatentModelKind kind);
     static void buildMLR(NodeModel* model, const QStringList& yNames);
+    // The plots of an O-PLS (or, discriminant, O-PLS-DA) model, after its
+    // result, validation and "Orthogonal" folders: the plots of the models
+    // with orthogonal components (none for a one-component model).
+    static void buildOpls(NodeModelOPLS* model, bool discriminant);
     // The plots folder of a model of one y column with only its predicted
     // values: node (taken) shows "Y Predicted Calibration" and "Y Predicted
     // Validation" of the validation folder against reference.

@@ -20,6 +20,13 @@ public:
     void setScores(NodeMatrix* m) { setResultMatrix(QStringLiteral("scores"), m); }
     NodeMatrix* getLoadings() const { return resultMatrix(QStringLiteral("loadings")); }
     void setLoadings(NodeMatrix* m) { setResultMatrix(QStringLiteral("loadings"), m); }
+    // O-PLS biplots: the x axis comes from these (predictive scores, one
+    // column per model; predictive loadings, one row per model), the y axis
+    // from the two above (orthogonal, column or row j for component j).
+    NodeMatrix* getScores2() const { return resultMatrix(QStringLiteral("scores2")); }
+    void setScores2(NodeMatrix* m) { setResultMatrix(QStringLiteral("scores2"), m); }
+    NodeMatrix* getLoadings2() const { return resultMatrix(QStringLiteral("loadings2")); }
+    void setLoadings2(NodeMatrix* m) { setResultMatrix(QStringLiteral("loadings2"), m); }
 
     // The marked samples (row GUIDs of the scores).
     QStringList& getMarkedGUIDs2() { return m_marked2; }
