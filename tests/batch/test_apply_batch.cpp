@@ -35,31 +35,11 @@
 #include "project/model/ProjectTreeModel.h"
 #include "workflow/cv/ValidationTabPage.h"
 
+#include "BoxAnswerer.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
-
-// Answers every message box that opens while it lives, keeping the texts.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                details << box->informativeText();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-    QStringList details;
-
-private:
-    QTimer m_timer;
-};
 
 NodeMatrix* matrix(NodeBase* parent, const QString& name, int rows, int cols, int yCols = 1, unsigned seed = 1)
 {

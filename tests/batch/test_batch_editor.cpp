@@ -40,30 +40,12 @@
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "project/model/ProjectTreeModel.h"
 
+#include "BoxAnswerer.h"
+
 using namespace KVB::Interfaces;
 using C = CommonOPAboutBatch;
 
 namespace {
-
-// Answers every message box that opens while it lives, keeping the texts.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 QStringList classNames(NodeBase* list)
 {

@@ -21,28 +21,11 @@
 #include "params/PreSmoothingSGPropertyDlg.h"
 #include "project/model/ProjectTreeModel.h"
 
+#include "BoxAnswerer.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
-
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 NodeCommandPretreatSmoothingSG* storedSG()
 {
