@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPushButton>
 
 #include "pretreat/PretreatBaseDialog.h"
 
