@@ -4,10 +4,43 @@
 
 #include <QAction>
 
+#include <functional>
+#include <type_traits>
+
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
-#include "pretreat/PretreatMethodDialogs.h"
-#include "pretreat/SamplePartitionDialogs.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "pretreat/Aliment_COWDialg.h"
+#include "pretreat/Aliment_Manual.h"
+#include "pretreat/BaseLineRemove_Manual.h"
+#include "pretreat/BaseLineRemove_Offset.h"
+#include "pretreat/BaseLineRemove_airPLSDialog.h"
+#include "pretreat/CenterScaleDialog.h"
+#include "pretreat/DeTrendingDialog.h"
+#include "pretreat/DeriDiffDlg.h"
+#include "pretreat/DeriSGDlg.h"
+#include "pretreat/GapDlg.h"
+#include "pretreat/GapSegDlg.h"
+#include "pretreat/GaussiaFilterDlg.h"
+#include "pretreat/InterpolateDialog.h"
+#include "pretreat/MSCDialog.h"
+#include "pretreat/MedianFilterDlg.h"
+#include "pretreat/MoveAverageDlg.h"
+#include "pretreat/NoiseDialog.h"
+#include "pretreat/NormalizeDlg.h"
+#include "pretreat/OSCDialog.h"
+#include "pretreat/QuantileNormDialog.h"
+#include "pretreat/ReduceAverageDialog.h"
+#include "pretreat/SGDlg.h"
+#include "pretreat/SNVDlg.h"
+#include "pretreat/SamplePartition_KS_Dialog.h"
+#include "pretreat/SamplePartition_Manual_Dialog.h"
+#include "pretreat/SamplePartition_PCAScores_Dialog.h"
+#include "pretreat/SamplePartition_SPXY_Dialog.h"
+#include "pretreat/SamplePartition_YUniform_Dialog.h"
+#include "pretreat/SamplePartition_rand_Dialog.h"
+#include "pretreat/SmoothPLSDlg.h"
+#include "pretreat/TransposeDlg.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
@@ -49,6 +82,56 @@ void MainWindowNew::createMethodLaunchers()
          &MainWindowNew::pop_BaseLineRemove_OffsetDialog);
     make(m_pretreatActions, tr("COW (Correlation Optimized Warping) Method for Alignment"),
          &MainWindowNew::pop_Aliment_COWDialg);
+    // The hand-correction tools, alone or after the automatic method run in
+    // its manual-operation mode. The tool's result joins the project as its
+    // last child; the automatic result stays with its dialog and goes with it.
+    auto takeManualResult = [this](auto& tool) {
+        if (tool.exec() != QDialog::Accepted)
+            return;
+        KVB::Interfaces::NodeMatrix* result = tool.createResultMatrix();
+        if (!result)
+            return;
+        m_treeModel->beginResetModel();
+        m_project->PushBackChildNode(result);
+        m_treeModel->endResetModel();
+        updata_newProject(result->GetGUID());
+    };
+    auto manualAlone = [this, takeManualResult](auto* tag) {
+        using Tool = std::remove_pointer_t<decltype(tag)>;
+        Tool tool(0, m_treeModel, m_project);
+        takeManualResult(tool);
+    };
+    auto manualChain = [this, takeManualResult](auto* automaticTag, auto* toolTag) {
+        using Automatic = std::remove_pointer_t<decltype(automaticTag)>;
+        using Tool = std::remove_pointer_t<decltype(toolTag)>;
+        Automatic automatic(m_treeModel, m_project, nullptr);
+        automatic.setManualOperationMode();
+        connect(&automatic, &Automatic::reportMsg, this, &MainWindowNew::onReportMsg);
+        if (m_projectPaneClicked) {
+            automatic.setTreeViewCurrentIndex(m_projectPane->treeView()->currentIndex());
+            automatic.addMatrix(true);
+        }
+        if (automatic.exec() != QDialog::Accepted)
+            return;
+        KVB::Interfaces::NodeMatrix* input = automatic.getResultMatrix();
+        Tool tool(0, m_treeModel, m_project);
+        tool.setInputMatrix(input);
+        takeManualResult(tool);
+    };
+    auto manual = [this](const QString& text, std::function<void()> run) {
+        auto* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, std::move(run));
+        m_pretreatActions << action;
+    };
+    manual(tr("Manual Operation for Alignment"), [manualAlone] { manualAlone(static_cast<Aliment_Manual*>(nullptr)); });
+    manual(tr("COW with Manual Operation"), [manualChain] {
+        manualChain(static_cast<Aliment_COWDialg*>(nullptr), static_cast<Aliment_Manual*>(nullptr));
+    });
+    manual(tr("Manual Operation for Baseline Correction"),
+           [manualAlone] { manualAlone(static_cast<BaseLineRemove_Manual*>(nullptr)); });
+    manual(tr("airPLS with Manual Operation for Baseline Correction"), [manualChain] {
+        manualChain(static_cast<BaseLineRemove_airPLSDialog*>(nullptr), static_cast<BaseLineRemove_Manual*>(nullptr));
+    });
     make(m_pretreatActions, tr("MSC"), &MainWindowNew::pop_MSCDialog);
     make(m_pretreatActions, tr("OSC"), &MainWindowNew::pop_OSCDialog);
     make(m_pretreatActions, tr("De-trending."), &MainWindowNew::pop_DeTrendingDialog);

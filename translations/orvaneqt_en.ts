@@ -17,6 +17,162 @@
     </message>
 </context>
 <context>
+    <name>Aliment_Manual</name>
+    <message>
+        <source>Manual Operation for Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance among Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied Samples using Selected Data Points of Current Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Sample Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Aliment_Manual_Plot</name>
+    <message>
+        <source>Sample Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_Manual</name>
+    <message>
+        <source>Manual Operation for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance among Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied Samples using Selected Data Points of Current Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline Fitting Order and Applied Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Selected Samples(using Ctrl Key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displayed Lists Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results after Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitting Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_Manual_Plot</name>
+    <message>
+        <source>More Data Points need to be Selected for Fitting to the Following Samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseLineRemove_Offset</name>
     <message>
         <source>Linear Offset Method for Baseline Correction</source>
@@ -1714,6 +1870,22 @@
     </message>
     <message>
         <source>De-trending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Operation for Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Operation for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,162 @@
     </message>
 </context>
 <context>
+    <name>Aliment_Manual</name>
+    <message>
+        <source>Manual Operation for Alignment</source>
+        <translation>手动对齐操作</translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Group</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Distance among Samples</source>
+        <translation>样本间距</translation>
+    </message>
+    <message>
+        <source>Applied Samples using Selected Data Points of Current Sample</source>
+        <translation>使用当前样本所选数据点的样本</translation>
+    </message>
+    <message>
+        <source>Next Group</source>
+        <translation>下一组</translation>
+    </message>
+    <message>
+        <source>Previous Group</source>
+        <translation>上一组</translation>
+    </message>
+    <message>
+        <source>Current Group</source>
+        <translation>当前组</translation>
+    </message>
+    <message>
+        <source>Reference Sample Selection</source>
+        <translation>参考样本选择</translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation>手动操作的 COW</translation>
+    </message>
+</context>
+<context>
+    <name>Aliment_Manual_Plot</name>
+    <message>
+        <source>Sample Mean</source>
+        <translation>样本均值</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_Manual</name>
+    <message>
+        <source>Manual Operation for Baseline Correction</source>
+        <translation>手动基线校正操作</translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Group</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Distance among Samples</source>
+        <translation>样本间距</translation>
+    </message>
+    <message>
+        <source>Applied Samples using Selected Data Points of Current Sample</source>
+        <translation>使用当前样本所选数据点的样本</translation>
+    </message>
+    <message>
+        <source>Next Group</source>
+        <translation>下一组</translation>
+    </message>
+    <message>
+        <source>Previous Group</source>
+        <translation>上一组</translation>
+    </message>
+    <message>
+        <source>Current Group</source>
+        <translation>当前组</translation>
+    </message>
+    <message>
+        <source>Baseline Fitting Order and Applied Samples</source>
+        <translation>基线拟合阶数与应用样本</translation>
+    </message>
+    <message>
+        <source>Current Selected Samples(using Ctrl Key)</source>
+        <translation>当前选中样本（使用 Ctrl 键）</translation>
+    </message>
+    <message>
+        <source>Current Samples</source>
+        <translation>当前样本</translation>
+    </message>
+    <message>
+        <source>Displayed Lists Selection</source>
+        <translation>显示内容选择</translation>
+    </message>
+    <message>
+        <source>Original Data</source>
+        <translation>原始数据</translation>
+    </message>
+    <message>
+        <source>Selected Baseline</source>
+        <translation>所选基线</translation>
+    </message>
+    <message>
+        <source>Results after Processing.</source>
+        <translation>处理后的结果。</translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation>手动操作的 airPLS 基线校正</translation>
+    </message>
+    <message>
+        <source>Fitting Order</source>
+        <translation>拟合阶数</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLineRemove_Manual_Plot</name>
+    <message>
+        <source>More Data Points need to be Selected for Fitting to the Following Samples:</source>
+        <translation>以下样本需要选择更多数据点才能拟合：</translation>
+    </message>
+</context>
+<context>
     <name>BaseLineRemove_Offset</name>
     <message>
         <source>Linear Offset Method for Baseline Correction</source>
@@ -1715,6 +1871,22 @@
     <message>
         <source>De-trending.</source>
         <translation>去趋势。</translation>
+    </message>
+    <message>
+        <source>Manual Operation for Alignment</source>
+        <translation>手动对齐操作</translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation>手动操作的 COW</translation>
+    </message>
+    <message>
+        <source>Manual Operation for Baseline Correction</source>
+        <translation>手动基线校正操作</translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation>手动操作的 airPLS 基线校正</translation>
     </message>
 </context>
 <context>

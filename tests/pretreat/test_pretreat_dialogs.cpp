@@ -16,8 +16,11 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "pretreat/DataChoice.h"
-#include "pretreat/PretreatMethodDialogs.h"
-#include "pretreat/SamplePartitionDialogs.h"
+#include "pretreat/DeriSGDlg.h"
+#include "pretreat/SNVDlg.h"
+#include "pretreat/SamplePartition_KS_Dialog.h"
+#include "pretreat/SamplePartition_Manual_Dialog.h"
+#include "pretreat/SamplePartition_rand_Dialog.h"
 #include "project/model/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;

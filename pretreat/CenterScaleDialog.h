@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatCenterScale.h"
+#include "params/pretreatCenterScalePropertyDlg.h"
+
+class CenterScaleDialog
+    : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatCenterScale, pretreatCenterScalePropertyDlg>
+{
+public:
+    explicit CenterScaleDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                               QWidget* parent = nullptr);
+};

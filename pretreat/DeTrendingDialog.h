@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatDeTrending.h"
+#include "params/pretreatDeTrendingPropertyDlg.h"
+
+class DeTrendingDialog
+    : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDeTrending, pretreatDeTrendingPropertyDlg>
+{
+public:
+    explicit DeTrendingDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                              QWidget* parent = nullptr);
+};

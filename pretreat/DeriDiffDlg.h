@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatDerivativeDiff.h"
+#include "params/preDerivativeDiffPropertyDlg.h"
+
+class DeriDiffDlg
+    : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDerivativeDiff, preDerivativeDiffPropertyDlg>
+{
+public:
+    explicit DeriDiffDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                         QWidget* parent = nullptr);
+
+protected:
+    void selfDoWhenMatChanged() override;
+};

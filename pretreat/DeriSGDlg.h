@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "params/pretreatDerivativeSGPropertyDlg.h"
+
+class DeriSGDlg
+    : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDerivativeSG, pretreatDerivativeSGPropertyDlg>
+{
+public:
+    explicit DeriSGDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                       QWidget* parent = nullptr);
+
+protected:
+    void selfDoWhenMatChanged() override;
+};

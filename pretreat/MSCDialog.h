@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatMSC.h"
+#include "params/pretreatMSCPropertyDlg.h"
+
+class MSCDialog : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatMSC, pretreatMSCPropertyDlg>
+{
+public:
+    explicit MSCDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                       QWidget* parent = nullptr);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatSmoothingMedianFilter.h"
+#include "params/preSmoothingMedianFilterPropertyDlg.h"
+
+class MedianFilterDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingMedianFilter,
+                                                   preSmoothingMedianFilterPropertyDlg>
+{
+public:
+    explicit MedianFilterDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                             QWidget* parent = nullptr);
+
+protected:
+    void selfDoWhenMatChanged() override;
+};

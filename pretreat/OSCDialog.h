@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatOSC.h"
+#include "params/pretreatOSCPropertyDlg.h"
+
+class OSCDialog : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatOSC, pretreatOSCPropertyDlg>
+{
+public:
+    explicit OSCDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                       QWidget* parent = nullptr);
+
+protected:
+    void calculate() override;
+    void selfDoWhenMatChanged() override;
+    void doThisAfterPressOK() override;
+
+private:
+    bool checkY();
+};

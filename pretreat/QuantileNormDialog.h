@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatQuantileNorm.h"
+#include "params/pretreatQuantileNormPropertyDlg.h"
+
+class QuantileNormDialog
+    : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatQuantileNorm, pretreatQuantileNormPropertyDlg>
+{
+public:
+    explicit QuantileNormDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                                QWidget* parent = nullptr);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
+#include "params/PreSmoothingSGPropertyDlg.h"
+
+class SGDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingSG, PreSmoothingSGPropertyDlg>
+{
+public:
+    explicit SGDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+
+protected:
+    void selfDoWhenMatChanged() override;
+};

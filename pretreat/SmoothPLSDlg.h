@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pretreat/PanelPretreatDialog.h"
+
+#include "nodes/commands/NodeCommandPretreatSmoothingPLS.h"
+#include "params/preSmoothingPLSPropertyDlg.h"
+
+class SmoothPLSDlg
+    : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingPLS, preSmoothingPLSPropertyDlg>
+{
+public:
+    explicit SmoothPLSDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                          QWidget* parent = nullptr);
+
+protected:
+    void selfDoWhenMatChanged() override;
+};
