@@ -141,6 +141,7 @@ Aliment_Manual::Aliment_Manual(int mode, QAbstractItemModel* treeModel, NodeBase
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     enableOrDisableAddBtn();
+    ManualToolData::keepTextsWhole(this);
     resize(1100, 750);
 }
 

@@ -171,6 +171,7 @@ BaseLineRemove_Manual::BaseLineRemove_Manual(int mode, QAbstractItemModel* treeM
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     enableOrDisableAddBtn();
+    ManualToolData::keepTextsWhole(this);
     resize(1100, 750);
 }
 

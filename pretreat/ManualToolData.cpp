@@ -2,6 +2,9 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QWidget>
+
+#include <algorithm>
 
 #include <qwt_legend.h>
 #include <qwt_plot.h>
@@ -155,6 +158,33 @@ NodeMatrix* makeResult(QObject* object, const arma::mat& values, const NodeBase*
     result->SetDeleteEditAble(true, true);
     result->SetName(project->AssignNewChildName(node->GetName() + suffix, false));
     return result.release();
+}
+
+void keepTextsWhole(QWidget* root)
+{
+    if (!root)
+        return;
+    // Deepest first: a parent's size hint takes its children's hints only as
+    // far as their caps allow.
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.append(root);
+    const auto depth = [root](const QWidget* w) {
+        int d = 0;
+        for (; w && w != root; w = w->parentWidget())
+            ++d;
+        return d;
+    };
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [&](const QWidget* a, const QWidget* b) { return depth(a) > depth(b); });
+    for (QWidget* w : widgets) {
+        const QSize cap = w->maximumSize();
+        if (cap.width() >= QWIDGETSIZE_MAX && cap.height() >= QWIDGETSIZE_MAX)
+            continue;
+        const QSize need = w->sizeHint();
+        if (!need.isValid())
+            continue;
+        w->setMaximumSize(std::max(cap.width(), need.width()), std::max(cap.height(), need.height()));
+    }
 }
 
 } // namespace ManualToolData

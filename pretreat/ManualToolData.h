@@ -6,6 +6,7 @@
 #include <armadillo>
 
 class QObject;
+class QWidget;
 class QwtPlot;
 class QwtPlotCurve;
 class QwtPlotZoomerEx2;
@@ -52,5 +53,10 @@ QwtPlotCurve* makeMarkCurve();
 // copy fails or when values do not have the data's shape.
 KVB::Interfaces::NodeMatrix* makeResult(QObject* matrix, const arma::mat& values,
                                         const KVB::Interfaces::NodeBase* project, const QString& suffix);
+
+// Raises every size cap under root (root included) that is below what its
+// widget needs to show its texts whole; caps that leave room stay as set.
+// Call once the layouts are complete.
+void keepTextsWhole(QWidget* root);
 
 } // namespace ManualToolData
