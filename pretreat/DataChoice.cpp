@@ -1,5 +1,8 @@
 #include "pretreat/DataChoice.h"
 
+#include <QAbstractItemView>
+#include <QListWidget>
+
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -189,4 +192,31 @@ QStringList DataChoice::rowGUIDs(const NodeBase* project, const QStringList& cho
             *twoWithoutRowSet = true;
     }
     return {};
+}
+
+NodeBase* DataChoice::currentNode(const QAbstractItemView* view)
+{
+    return view ? static_cast<NodeBase*>(view->currentIndex().internalPointer()) : nullptr;
+}
+
+bool DataChoice::addCurrent(const QAbstractItemView* view, QListWidget* list, QStringList& chosen)
+{
+    NodeBase* node = currentNode(view);
+    if (!node || !list)
+        return false;
+    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName(), list);
+    item->setData(Qt::UserRole, node->GetGUID());
+    list->setCurrentItem(item);
+    chosen.append(node->GetGUID());
+    return true;
+}
+
+bool DataChoice::removeCurrent(QListWidget* list, QStringList& chosen)
+{
+    QListWidgetItem* item = list ? list->currentItem() : nullptr;
+    if (!item)
+        return false;
+    chosen.removeOne(item->data(Qt::UserRole).toString());
+    delete item;
+    return true;
 }

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+class QAbstractItemView;
+class QListWidget;
+
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
@@ -38,5 +41,14 @@ bool countSamplesAndYTitles(const KVB::Interfaces::NodeBase* project, const QStr
 // the row set of two entries. twoWithoutRowSet is set when two entries hold
 // no row set.
 QStringList rowGUIDs(const KVB::Interfaces::NodeBase* project, const QStringList& chosen, bool* twoWithoutRowSet);
+
+// The chosen list as the dialogs show it: view shows the project tree, list
+// the chosen entries (text, icon, GUID as Qt::UserRole), chosen their GUIDs.
+// The view's current node, or null.
+KVB::Interfaces::NodeBase* currentNode(const QAbstractItemView* view);
+// Appends the view's current node; false without one.
+bool addCurrent(const QAbstractItemView* view, QListWidget* list, QStringList& chosen);
+// Takes out the list's current entry; false without one.
+bool removeCurrent(QListWidget* list, QStringList& chosen);
 
 } // namespace DataChoice

@@ -193,21 +193,14 @@ void PretreatBaseDialog::setTreeViewCurrentIndex(const QModelIndex& index)
 
 void PretreatBaseDialog::enableOrDisableAddBtn()
 {
-    auto* node = static_cast<NodeBase*>(m_treeView->currentIndex().internalPointer());
-    if (!node)
-        return;
-    m_addBtn->setEnabled(DataChoice::mayAdd(m_project, m_chosen, node));
+    if (NodeBase* node = DataChoice::currentNode(m_treeView))
+        m_addBtn->setEnabled(DataChoice::mayAdd(m_project, m_chosen, node));
 }
 
 void PretreatBaseDialog::addMatrix(bool)
 {
-    auto* node = static_cast<NodeBase*>(m_treeView->currentIndex().internalPointer());
-    if (!node)
+    if (!DataChoice::addCurrent(m_treeView, m_list, m_chosen))
         return;
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName(), m_list);
-    item->setData(Qt::UserRole, node->GetGUID());
-    m_list->setCurrentItem(item);
-    m_chosen.append(node->GetGUID());
     m_removeBtn->setEnabled(true);
     m_previewCheck->setEnabled(true);
     enableOrDisableAddBtn();
@@ -216,11 +209,8 @@ void PretreatBaseDialog::addMatrix(bool)
 
 void PretreatBaseDialog::deleteMatrix(bool)
 {
-    QListWidgetItem* item = m_list->currentItem();
-    if (!item)
+    if (!DataChoice::removeCurrent(m_list, m_chosen))
         return;
-    m_chosen.removeOne(item->data(Qt::UserRole).toString());
-    delete item;
     if (m_list->count() == 0) {
         m_removeBtn->setEnabled(false);
         m_previewCheck->setEnabled(false);

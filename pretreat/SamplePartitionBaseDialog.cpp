@@ -144,21 +144,14 @@ NodeBase* SamplePartitionBaseDialog::currentProjectNode() const
 
 void SamplePartitionBaseDialog::enableOrDisableAddBtn()
 {
-    auto* node = static_cast<NodeBase*>(m_treeView->currentIndex().internalPointer());
-    if (!node)
-        return;
-    m_addBtn->setEnabled(DataChoice::mayAdd(m_project, m_chosen, node));
+    if (NodeBase* node = DataChoice::currentNode(m_treeView))
+        m_addBtn->setEnabled(DataChoice::mayAdd(m_project, m_chosen, node));
 }
 
 void SamplePartitionBaseDialog::addMatrix(bool)
 {
-    auto* node = static_cast<NodeBase*>(m_treeView->currentIndex().internalPointer());
-    if (!node)
+    if (!DataChoice::addCurrent(m_treeView, m_list, m_chosen))
         return;
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName(), m_list);
-    item->setData(Qt::UserRole, node->GetGUID());
-    m_list->setCurrentItem(item);
-    m_chosen.append(node->GetGUID());
     m_removeBtn->setEnabled(true);
     enableOrDisableAddBtn();
     emit matChanged();
@@ -166,11 +159,8 @@ void SamplePartitionBaseDialog::addMatrix(bool)
 
 void SamplePartitionBaseDialog::deleteMatrix(bool)
 {
-    QListWidgetItem* item = m_list->currentItem();
-    if (!item)
+    if (!DataChoice::removeCurrent(m_list, m_chosen))
         return;
-    m_chosen.removeOne(item->data(Qt::UserRole).toString());
-    delete item;
     if (m_list->count() == 0)
         m_removeBtn->setEnabled(false);
     enableOrDisableAddBtn();
