@@ -6,6 +6,7 @@
 
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
+#include "pretreat/PretreatDialog_Calculate.h"
 #include "pretreat/PretreatMethodDialogs.h"
 #include "pretreat/SamplePartitionDialogs.h"
 #include "project/ProjectTreePan.h"
@@ -52,6 +53,7 @@ void MainWindowNew::createMethodLaunchers()
     make(m_pretreatActions, tr("MSC"), &MainWindowNew::pop_MSCDialog);
     make(m_pretreatActions, tr("OSC"), &MainWindowNew::pop_OSCDialog);
     make(m_pretreatActions, tr("De-trending."), &MainWindowNew::pop_DeTrendingDialog);
+    make(m_pretreatActions, tr("Calculation (Sample/Variable)"), &MainWindowNew::pop_CalculateDialog);
 
     ProjectTreeView* view = m_projectPane->treeView();
     view->setMainWindowLink(this);
@@ -103,6 +105,7 @@ void MainWindowNew::runPartitionDialog()
 
 void MainWindowNew::pop_Aliment_COWDialg() { runPretreatDialog<Aliment_COWDialg>(true); }
 void MainWindowNew::pop_BaseLineRemove_airPLSDialog() { runPretreatDialog<BaseLineRemove_airPLSDialog>(true); }
+void MainWindowNew::pop_CalculateDialog() { runPretreatDialog<PretreatDialog_Calculate>(true); }
 void MainWindowNew::pop_CenterScaleDialog() { runPretreatDialog<CenterScaleDialog>(true); }
 void MainWindowNew::pop_DeTrendingDialog() { runPretreatDialog<DeTrendingDialog>(true); }
 void MainWindowNew::pop_Derivative_DiffDialog() { runPretreatDialog<DeriDiffDlg>(true); }
