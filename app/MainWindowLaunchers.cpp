@@ -29,6 +29,7 @@
 #include "pretreat/NoiseDialog.h"
 #include "pretreat/NormalizeDlg.h"
 #include "pretreat/OSCDialog.h"
+#include "pretreat/PretreatDialog_Calculate.h"
 #include "pretreat/QuantileNormDialog.h"
 #include "pretreat/ReduceAverageDialog.h"
 #include "pretreat/SGDlg.h"
@@ -135,6 +136,7 @@ void MainWindowNew::createMethodLaunchers()
     make(m_pretreatActions, tr("MSC"), &MainWindowNew::pop_MSCDialog);
     make(m_pretreatActions, tr("OSC"), &MainWindowNew::pop_OSCDialog);
     make(m_pretreatActions, tr("De-trending."), &MainWindowNew::pop_DeTrendingDialog);
+    make(m_pretreatActions, tr("Calculation (Sample/Variable)"), &MainWindowNew::pop_CalculateDialog);
 
     ProjectTreeView* view = m_projectPane->treeView();
     view->setMainWindowLink(this);
@@ -186,6 +188,7 @@ void MainWindowNew::runPartitionDialog()
 
 void MainWindowNew::pop_Aliment_COWDialg() { runPretreatDialog<Aliment_COWDialg>(true); }
 void MainWindowNew::pop_BaseLineRemove_airPLSDialog() { runPretreatDialog<BaseLineRemove_airPLSDialog>(true); }
+void MainWindowNew::pop_CalculateDialog() { runPretreatDialog<PretreatDialog_Calculate>(true); }
 void MainWindowNew::pop_CenterScaleDialog() { runPretreatDialog<CenterScaleDialog>(true); }
 void MainWindowNew::pop_DeTrendingDialog() { runPretreatDialog<DeTrendingDialog>(true); }
 void MainWindowNew::pop_Derivative_DiffDialog() { runPretreatDialog<DeriDiffDlg>(true); }

@@ -180,6 +180,7 @@ public slots:
     void slot_projectPanClicked();
     void pop_Aliment_COWDialg();
     void pop_BaseLineRemove_airPLSDialog();
+    void pop_CalculateDialog();
     void pop_CenterScaleDialog();
     void pop_DeTrendingDialog();
     void pop_Derivative_DiffDialog();

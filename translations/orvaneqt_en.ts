@@ -519,6 +519,49 @@
     </message>
 </context>
 <context>
+    <name>DefineExpression</name>
+    <message>
+        <source>Define Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable/Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exponential and Rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigonometric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefineLineRangeDlg</name>
     <message>
         <source>Row Range</source>
@@ -1873,6 +1916,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Calculation (Sample/Variable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Manual Operation for Alignment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2976,6 +3023,41 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDialog_Calculate</name>
+    <message>
+        <source>Parameters Setting and Data Calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation (Sample/Variable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Generate Suitable Expression First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aborting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is a %1 x %2 matrix; only a single row of %3 values can be placed in the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is a %1 x %2 matrix; only a single column of %3 values can be placed in the data.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -519,6 +519,49 @@
     </message>
 </context>
 <context>
+    <name>DefineExpression</name>
+    <message>
+        <source>Define Expression</source>
+        <translation>定义表达式</translation>
+    </message>
+    <message>
+        <source>Variable/Sample</source>
+        <translation>变量/样本</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>Exponential and Rounding</source>
+        <translation>指数与取整</translation>
+    </message>
+    <message>
+        <source>Trigonometric</source>
+        <translation>三角函数</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DefineLineRangeDlg</name>
     <message>
         <source>Row Range</source>
@@ -1873,6 +1916,10 @@
         <translation>去趋势。</translation>
     </message>
     <message>
+        <source>Calculation (Sample/Variable)</source>
+        <translation>计算(样本/变量)</translation>
+    </message>
+    <message>
         <source>Manual Operation for Alignment</source>
         <translation>手动对齐操作</translation>
     </message>
@@ -2979,6 +3026,41 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Calculation Failed</source>
         <translation>计算失败</translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDialog_Calculate</name>
+    <message>
+        <source>Parameters Setting and Data Calculation</source>
+        <translation>参数设置与数据计算</translation>
+    </message>
+    <message>
+        <source>Calculation (Sample/Variable)</source>
+        <translation>计算(样本/变量)</translation>
+    </message>
+    <message>
+        <source>New Column</source>
+        <translation>新列</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>新行</translation>
+    </message>
+    <message>
+        <source>Please Generate Suitable Expression First.</source>
+        <translation>请先生成合适的表达式。</translation>
+    </message>
+    <message>
+        <source>aborting...</source>
+        <translation>计算中止……</translation>
+    </message>
+    <message>
+        <source>The result is a %1 x %2 matrix; only a single row of %3 values can be placed in the data.</source>
+        <translation>结果是 %1 x %2 的矩阵;只有含 %3 个值的单独一行才能放入数据。</translation>
+    </message>
+    <message>
+        <source>The result is a %1 x %2 matrix; only a single column of %3 values can be placed in the data.</source>
+        <translation>结果是 %1 x %2 的矩阵;只有含 %3 个值的单独一列才能放入数据。</translation>
     </message>
 </context>
 <context>

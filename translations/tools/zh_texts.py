@@ -710,3 +710,25 @@ ZH.update({
     "Fitting Order": "拟合阶数",
     "More Data Points need to be Selected for Fitting to the Following Samples:": "以下样本需要选择更多数据点才能拟合：",
 })
+
+# The expression calculator and its keypad.
+ZH.update({
+    "Define Expression": "定义表达式",
+    "Variable/Sample": "变量/样本",
+    "Operators": "运算符",
+    "Exponential and Rounding": "指数与取整",
+    "Trigonometric": "三角函数",
+    "Digits": "数字",
+    "Undo": "撤销",
+    "Clear": "清除",
+    "Calculation (Sample/Variable)": "计算(样本/变量)",
+    "Parameters Setting and Data Calculation": "参数设置与数据计算",
+    "New Column": "新列",
+    "New Row": "新行",
+    "Please Generate Suitable Expression First.": "请先生成合适的表达式。",
+    "aborting...": "计算中止……",
+    "The result is a %1 x %2 matrix; only a single row of %3 values can be placed in the data.":
+        "结果是 %1 x %2 的矩阵;只有含 %3 个值的单独一行才能放入数据。",
+    "The result is a %1 x %2 matrix; only a single column of %3 values can be placed in the data.":
+        "结果是 %1 x %2 的矩阵;只有含 %3 个值的单独一列才能放入数据。",
+})

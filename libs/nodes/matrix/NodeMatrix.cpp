@@ -18,6 +18,33 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Inserts count NaN rows (columns) at a. A block without columns (rows), such
+// as the Y of a matrix without Y, only changes its size: Armadillo's insert
+// would bind a reference to its missing storage.
+void growRows(arma::mat& m, arma::uword a, arma::uword count)
+{
+    if (count == 0)
+        return;
+    if (m.n_cols == 0) {
+        m.set_size(m.n_rows + count, 0);
+        return;
+    }
+    m.insert_rows(a, count);
+    m.rows(a, a + count - 1).fill(kNaN);
+}
+
+void growCols(arma::mat& m, arma::uword a, arma::uword count)
+{
+    if (count == 0)
+        return;
+    if (m.n_rows == 0) {
+        m.set_size(0, m.n_cols + count);
+        return;
+    }
+    m.insert_cols(a, count);
+    m.cols(a, a + count - 1).fill(kNaN);
+}
+
 // Revisions are unique across all matrices, so a reader that caches
 // positions by (matrix, revision) never mistakes one matrix for another.
 std::atomic<quint64> gRevision{1};
@@ -773,10 +800,8 @@ int NodeMatrix::getColNamesNum() const { return m_c.colNames.size(); }
 void NodeMatrix::insertRows(int at, int count)
 {
     const arma::uword a = arma::uword(at), c = arma::uword(count);
-    m_c.data.insert_rows(a, c);
-    m_c.data.rows(a, a + c - 1).fill(kNaN);
-    m_c.y.insert_rows(a, c);
-    m_c.y.rows(a, a + c - 1).fill(kNaN);
+    growRows(m_c.data, a, c);
+    growRows(m_c.y, a, c);
     for (QStringList& l : m_c.rowNames)
         insertEntries(l, at, emptyNames(count));
     insertEntries(m_c.rowGUIDs, at, freshGUIDs(count));
@@ -785,10 +810,8 @@ void NodeMatrix::insertRows(int at, int count)
 void NodeMatrix::insertCols(int at, int count)
 {
     const arma::uword a = arma::uword(at), c = arma::uword(count);
-    m_c.data.insert_cols(a, c);
-    m_c.data.cols(a, a + c - 1).fill(kNaN);
-    m_c.x.insert_cols(a, c);
-    m_c.x.cols(a, a + c - 1).fill(kNaN);
+    growCols(m_c.data, a, c);
+    growCols(m_c.x, a, c);
     for (QStringList& l : m_c.colNames)
         insertEntries(l, at, emptyNames(count));
     insertEntries(m_c.colGUIDs, at, freshGUIDs(count));
