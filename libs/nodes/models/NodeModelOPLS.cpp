@@ -108,12 +108,12 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
     add(res, "Variable Leverage", r.variableLeverage, models, vars);
     add(res, "VIP", r.vip, models, vars);
     add(res, "Wstar", r.wStar, vars, models);
-    add(res, "X Means", arma::mat(r.xScaler.center().t()), one, vars);
-    add(res, "X Weights", arma::mat(r.xScaler.factor().t()), one, vars);
-    add(res, "Y Means", arma::mat(r.yScaler.center().t()), one, ys);
+    add(res, "X Means", arma::mat(r.xScaler.center()), one, vars);
+    add(res, "X Weights", arma::mat(r.xScaler.factor()), one, vars);
+    add(res, "Y Means", arma::mat(r.yScaler.center()), one, ys);
     // The O-PLS list names the y scaling; the O-PLS-DA list does not.
     if (GetNodeType() == NodeType::ModelOPLS)
-        add(res, "Y Weights", arma::mat(r.yScaler.factor().t()), one, ys);
+        add(res, "Y Weights", arma::mat(r.yScaler.factor()), one, ys);
     add(res, "X Loadings", r.pPredictive, vars, models);
     add(res, "Y Loadings", arma::mat(r.qPredictive), models, ys);
     add(res, "X Scores", r.tPredictive, samples, models);
