@@ -643,6 +643,30 @@ private slots:
         QVERIFY(arma::approx_equal(table(val, "X DModX Validation"), dmxCV, "reldiff", 1e-8));
         QVERIFY(arma::approx_equal(table(val, "Y Studentized Validation Residuals"), cvStud, "absdiff", 1e-8));
         QVERIFY(arma::approx_equal(table(val, "RMS Error of Validation"), ref.rmsecv, "absdiff", 0.0));
+
+        // One component: no orthogonal part, one row or column per table.
+        LatentModelParameters oneParams = params;
+        oneParams.maxComponents = 1;
+        OPLS::OplsResult one;
+        QCOMPARE(OPLS::fitOpls(X, *m_data->getY(), oneParams, one), ResultOk);
+        QCOMPARE(one.yScoresOrthogonal.n_cols, arma::uword(0));
+        for (const arma::mat* m : {&one.vip, &one.selectivityRatio, &one.variableLeverage})
+            QVERIFY(m->n_rows == 1 && m->n_cols == p && m->is_finite());
+        for (const arma::mat* m : {&one.xDModX, &one.xCVDModX, &one.yStudentized, &one.yCVStudentized, &one.yScores})
+            QVERIFY(m->n_rows == n && m->n_cols == 1 && m->is_finite());
+
+        // Without the switch the held-out X residuals are neither computed
+        // nor stored.
+        gCalculate_x_residual = false;
+        NodeBase* plain = nullptr;
+        std::unique_ptr<NodeCommandModel> cmd2(oplsCommand());
+        QCOMPARE(cmd2->Apply2Matrix(plain, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        gCalculate_x_residual = true;
+        std::unique_ptr<NodeBase> plainOwner(plain);
+        NodeBase* plainVal = plain->GetSubNode(NodeType::FolderValidation, false);
+        for (const char* tag : {"X Total Validation Residuals", "X DModX Validation", "Explained X Sample Validation Variance"})
+            QVERIFY2(!find(plainVal, QString::fromLatin1(tag)), tag);
+        QVERIFY(find(plainVal, QStringLiteral("Y Studentized Validation Residuals")));
     }
 
     void cleanupTestCase() { gCalculate_x_residual = m_xResidualSwitch; }
