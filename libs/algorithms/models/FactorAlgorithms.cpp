@@ -99,7 +99,8 @@ arma::vec nipalsDirection(const arma::mat& S)
     return w;
 }
 
-// Y scores u_a = Y_a q_a / q_a'q_a with Y deflated by the scores.
+} // namespace
+
 arma::mat yScores(const arma::mat& Yp, const arma::mat& T, const arma::mat& Q)
 {
     arma::mat U(Yp.n_rows, T.n_cols);
@@ -111,6 +112,8 @@ arma::mat yScores(const arma::mat& Yp, const arma::mat& T, const arma::mat& Q)
     }
     return U;
 }
+
+namespace {
 
 Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
 {

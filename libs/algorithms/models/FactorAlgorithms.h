@@ -76,5 +76,11 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
 Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,
               LatentFactors& out, QString& message);
 
+// Y scores u_a = Y_a q_a / q_a'q_a of the scores T (n x A) and Y loadings
+// Q (m x A), Y_a being Yp deflated by the components before a; a component
+// whose y loading is zero gets zero y scores (the least-squares solution of
+// Y_a = u q' of least norm).
+arma::mat yScores(const arma::mat& Yp, const arma::mat& T, const arma::mat& Q);
+
 } // namespace Factors
 } // namespace KVB

@@ -67,48 +67,9 @@ arma::mat responseColumns(const arma::mat& M, arma::uword j, arma::uword m)
     return M.cols(cols);
 }
 
-// sqrt(Q / (p - a)) per component count a = 0..A, times sqrt(n / (n - a - c))
-// for calibration samples (correction = true).
-arma::mat dmodx(const arma::mat& Q, arma::uword p, arma::uword n, int c, bool correction)
-{
-    arma::mat D(Q.n_rows, Q.n_cols);
-    for (arma::uword a = 0; a < Q.n_cols; ++a) {
-        const double dof = double(p) - double(a);
-        double factor = dof > 0 ? 1.0 / dof : kNaN;
-        if (correction) {
-            const double dn = double(n) - double(a) - c;
-            factor = dn > 0 ? factor * double(n) / dn : kNaN;
-        }
-        D.col(a) = arma::sqrt(Q.col(a) * factor);
-    }
-    return D;
-}
-
-// Studentized residuals e / (s sqrt(1 -/+ h)); s per column from sse and dof.
-arma::mat studentize(const arma::mat& E, const arma::rowvec& s, const arma::mat& h, arma::uword m, double sign)
-{
-    arma::mat out(E.n_rows, E.n_cols);
-    for (arma::uword col = 0; col < E.n_cols; ++col) {
-        const arma::vec d = arma::sqrt(arma::clamp(1.0 + sign * h.col(col / m), 0.0, arma::datum::inf));
-        out.col(col) = E.col(col) / (s[col] * d);
-    }
-    out.elem(arma::find_nonfinite(out)).fill(kNaN);
-    return out;
-}
-
-// Residual standard deviation of calibration fits, per column of (n x A m)
-// residuals: sqrt(sum e^2 / (n - a - c)).
-arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
-{
-    const double n = double(E.n_rows);
-    const double scale = ModelStats::powerOfTwoScale(E);
-    arma::rowvec s = arma::sum(arma::square(E / scale), 0);
-    for (arma::uword col = 0; col < E.n_cols; ++col) {
-        const double dof = n - double(col / m + 1) - c;
-        s[col] = dof > 0 ? scale * std::sqrt(s[col] / dof) : kNaN;
-    }
-    return s;
-}
+using ModelStats::dmodx;
+using ModelStats::residualSd;
+using ModelStats::studentize;
 
 // Powers of two near the sizes of the preprocessed X and Y of the model (1
 // when those are within [2^-400, 2^400]):
@@ -418,9 +379,7 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     r.r2x = r.xTotalExplained.subvec(1, A) / 100.0;
 
     // Variable leverage: sum_{k<=a} w_jk^2 / w_k'w_k.
-    arma::mat W2 = arma::square(f.W);
-    W2.each_row() /= arma::sum(W2, 0);
-    r.variableLeverage = arma::cumsum(W2, 1).t();
+    r.variableLeverage = ModelStats::variableLeverage(f.W);
 
     if (!isRegression(params.kind))
         return;
@@ -481,27 +440,9 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
         r.vip = arma::sqrt(double(p) * num).t();
     }
 
-    // Selectivity ratio (Rajalahti et al. 2009): target projection on each
-    // coefficient vector b, t = X'b/|b|, p = X''t/t't; explained variance
-    // of variable j: t't p_j^2, residual ||x_j||^2 - t't p_j^2.
-    const arma::mat Ball = r.weightedCoefficients.t();   // p x (A m)
-    arma::rowvec bNorm = arma::sqrt(arma::sum(arma::square(Ball), 0));
-    bNorm.elem(arma::find(bNorm == 0.0)).ones();
-    arma::mat Ttp = Xp * Ball;
-    Ttp.each_row() /= bNorm * sc.x;   // in units of sc.x, like varSS below
-    arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
-    ttp.elem(arma::find(ttp == 0.0)).ones();
-    arma::mat Ptp = Xp.t() * Ttp;
-    Ptp.each_row() /= ttp * sc.x;
-    arma::mat expl = arma::square(Ptp);
-    expl.each_row() %= ttp;
-    const arma::vec xss = varSS.row(0).t();
-    arma::mat res = -expl;
-    res.each_col() += xss;
-    res = arma::max(res, arma::repmat(1e-14 * xss, 1, res.n_cols));
-    arma::mat sr = expl / res;
-    sr.elem(arma::find_nonfinite(sr)).zeros();
-    r.selectivityRatio = sr.t();
+    // Selectivity ratio (Rajalahti et al. 2009) of each coefficient vector;
+    // |x_j|^2 in units of sc.x^2, as varSS.
+    r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x);
 }
 
 struct FoldAccumulators

@@ -223,5 +223,72 @@ arma::mat explainedPercent(const arma::mat& ss, const arma::mat& ss0)
     return out;
 }
 
+arma::mat dmodx(const arma::mat& Q, arma::uword p, arma::uword n, int c, bool correction, arma::uword firstComponents)
+{
+    arma::mat D(Q.n_rows, Q.n_cols);
+    for (arma::uword k = 0; k < Q.n_cols; ++k) {
+        const double a = double(firstComponents + k);
+        const double dof = double(p) - a;
+        double factor = dof > 0 ? 1.0 / dof : kNaN;
+        if (correction) {
+            const double dn = double(n) - a - c;
+            factor = dn > 0 ? factor * double(n) / dn : kNaN;
+        }
+        D.col(k) = arma::sqrt(Q.col(k) * factor);
+    }
+    return D;
+}
+
+arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c)
+{
+    const double n = double(E.n_rows);
+    const double scale = powerOfTwoScale(E);
+    arma::rowvec s = arma::sum(arma::square(E / scale), 0);
+    for (arma::uword col = 0; col < E.n_cols; ++col) {
+        const double dof = n - double(col / m + 1) - c;
+        s[col] = dof > 0 ? scale * std::sqrt(s[col] / dof) : kNaN;
+    }
+    return s;
+}
+
+arma::mat studentize(const arma::mat& E, const arma::rowvec& s, const arma::mat& h, arma::uword m, double sign)
+{
+    arma::mat out(E.n_rows, E.n_cols);
+    for (arma::uword col = 0; col < E.n_cols; ++col) {
+        const arma::vec d = arma::sqrt(arma::clamp(1.0 + sign * h.col(col / m), 0.0, arma::datum::inf));
+        out.col(col) = E.col(col) / (s[col] * d);
+    }
+    out.elem(arma::find_nonfinite(out)).fill(kNaN);
+    return out;
+}
+
+arma::mat variableLeverage(const arma::mat& W)
+{
+    arma::mat W2 = arma::square(W);
+    W2.each_row() /= arma::sum(W2, 0);
+    return arma::cumsum(W2, 1).t();
+}
+
+arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale)
+{
+    arma::rowvec bNorm = arma::sqrt(arma::sum(arma::square(B), 0));
+    bNorm.elem(arma::find(bNorm == 0.0)).ones();
+    arma::mat Ttp = Xp * B;
+    Ttp.each_row() /= bNorm * scale;   // in units of scale, like xss
+    arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
+    ttp.elem(arma::find(ttp == 0.0)).ones();
+    arma::mat Ptp = Xp.t() * Ttp;
+    Ptp.each_row() /= ttp * scale;
+    arma::mat expl = arma::square(Ptp);
+    expl.each_row() %= ttp;
+    const arma::vec x = xss.t();
+    arma::mat res = -expl;
+    res.each_col() += x;
+    res = arma::max(res, arma::repmat(1e-14 * x, 1, res.n_cols));
+    arma::mat sr = expl / res;
+    sr.elem(arma::find_nonfinite(sr)).zeros();
+    return sr.t();
+}
+
 } // namespace ModelStats
 } // namespace KVB

@@ -115,5 +115,39 @@ int firstLocalMinimum(const arma::vec& crit);
 // 100 * (1 - ss / ss0) with 0 where ss0 is 0; element-wise.
 arma::mat explainedPercent(const arma::mat& ss, const arma::mat& ss0);
 
+// Distance to the model in X (DModX; Eriksson et al., see above) from the
+// residual sums of squares Q (n x K), column k belonging to a model of
+// a = firstComponents + k components:
+//   DModX(i, k) = sqrt(Q(i, k) / (p - a))                     (new samples)
+//   DModX(i, k) = sqrt(Q(i, k) / (p - a)) * sqrt(n / (n - a - c))
+// with correction set, for the n calibration samples themselves (c = 1 for a
+// centred model, else 0). NaN where a degree of freedom is not positive.
+arma::mat dmodx(const arma::mat& Q, arma::uword p, arma::uword n, int c, bool correction,
+                arma::uword firstComponents = 0);
+
+// Residual standard deviation of calibration fits, per column of the
+// residuals E (n x (A m), column m (a - 1) + j for response j with a
+// components): sqrt(sum e^2 / (n - a - c)); NaN without a degree of freedom.
+arma::rowvec residualSd(const arma::mat& E, arma::uword m, int c);
+
+// Studentized residuals E / (s sqrt(1 + sign h)): s one entry per column of
+// E, h (n x A) the leverage with a components in column a - 1, read for
+// column col of E at col / m. sign -1 for the calibration samples (their
+// own fit), +1 for samples left out of the fit. NaN where undefined.
+arma::mat studentize(const arma::mat& E, const arma::rowvec& s, const arma::mat& h, arma::uword m, double sign);
+
+// Variable leverage of the loading weights W (p x A) of a model's
+// components, in order: row a - 1 holds sum_{k<=a} w_jk^2 / w_k'w_k.
+arma::mat variableLeverage(const arma::mat& W);
+
+// Selectivity ratio (Rajalahti, Arneberg, Berven, Myhr, Ulvik & Kvalheim
+// (2009), Chemom. Intell. Lab. Syst. 95, 35): the target projection of the
+// preprocessed Xp (n x p) on each regression vector b (column of B, p x K),
+// t = Xp b / |b|, p_tp = Xp't / t't; for variable j the explained variance
+// t't p_tp,j^2 over the residual |x_j|^2 - t't p_tp,j^2. xss holds |x_j|^2
+// in units of scale^2 (the sums of Xp / scale, see xResidualSS). K x p; 0
+// where a figure is not finite, the residual kept above 1e-14 |x_j|^2.
+arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale = 1.0);
+
 } // namespace ModelStats
 } // namespace KVB

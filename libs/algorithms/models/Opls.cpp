@@ -5,6 +5,7 @@
 #include <new>
 #include <thread>
 
+#include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/PlsDa.h"
@@ -162,13 +163,18 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
     r.wOrthogonal = f.wO;
 
     // Coefficients: x filtered by the j orthogonal deflations, then t = x w.
+    // The filtered weight v_j = (I - w_o1 p_o1')...(I - w_oj p_oj') w gives
+    // the predictive score straight from X' (t_j = X' v_j): it is W* of model
+    // j, as R = W (P'W)^-1 is for PLS.
     const double fy = ys.factor()[0], cy = ys.center()[0];
     r.weightedCoefficients.set_size(A, p);
     r.coefficients.set_size(A, p + 1);
+    r.wStar.set_size(p, A);
     for (int j = 0; j < A; ++j) {
         arma::vec v = f.w;
         for (int k = j - 1; k >= 0; --k)
             v -= f.wO.col(k) * arma::dot(f.pO.col(k), v);
+        r.wStar.col(j) = v;
         const arma::vec B = v * f.q[j];
         r.weightedCoefficients.row(j) = B.t();
         const arma::rowvec b = (B.t() % xs.factor()) / fy;
@@ -189,6 +195,21 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         r.r2y[j] = 1.0 - arma::dot(e, e) / yy;
     }
 
+    // Y scores u_j = y' q_j / q_j^2 of each model's predictive component, as
+    // PLS takes them (Factors::yScores). The orthogonal components are
+    // orthogonal to y by construction: y'E_j = y'X stays along w through
+    // every deflation (y't_o = 0 for each earlier t_o), and w_o is
+    // orthogonal to w, so y't_o = y'E_j w_o = 0. Their y loadings
+    // c_o = y't_o / t_o't_o are therefore zero (Trygg & Wold 2002: y holds
+    // no orthogonal variation), and by the same rule of Factors::yScores, a
+    // component with a zero y loading has zero y scores (the least-norm
+    // solution of y = u c_o'). The exact zero is passed: the computed c_o is
+    // rounding noise, and dividing by it would make u meaningless.
+    r.yScores.set_size(n, A);
+    for (int j = 0; j < A; ++j)
+        r.yScores.col(j) = Factors::yScores(arma::mat(yp), arma::mat(f.tP.col(j)), arma::mat(1, 1, arma::fill::value(f.q[j])));
+    r.yScoresOrthogonal = Factors::yScores(arma::mat(yp), f.tO, arma::mat(1, A - 1, arma::fill::zeros));
+
     // Sample statistics with the j + 1 components of model j.
     r.t2.set_size(n, A);
     r.leverage.set_size(n, A);
@@ -202,13 +223,19 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         r.leverage.col(j) = ModelStats::leverage(T, tNorm, n, xs.isCentred()).col(j);
     }
     r.t2Limits = ModelStats::t2Limits(A, int(n), params.t2LimitF);
+    // Model j predicts as PLS with j + 1 components: its residuals are
+    // studentized with the same degrees of freedom and its own leverage.
+    r.yStudentized = ModelStats::studentize(r.yResiduals, ModelStats::residualSd(r.yResiduals, 1, c), r.leverage, 1, -1.0);
+    r.yDModY = arma::abs(r.yResiduals * fy);
 
     // Residuals and variance per model.
     const double ss0 = arma::accu(arma::square(Xp));
     r.xSumSquares = ss0;
     const arma::vec rowSS0 = arma::sum(arma::square(Xp), 1);
+    const arma::rowvec colSS0 = arma::sum(arma::square(Xp), 0);
     r.xSampleQ.set_size(n, A);
     r.xVariableResidualVar.set_size(A, p);
+    r.xVariableExplained.set_size(A, p);
     r.r2xPredictive.set_size(A);
     r.r2xOrthogonal.set_size(A);
     r.r2x.set_size(A);
@@ -221,7 +248,9 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         }
         const arma::mat E = Eo - f.tP.col(j) * f.pP.col(j).t();
         r.xSampleQ.col(j) = arma::sum(arma::square(E), 1);
-        r.xVariableResidualVar.row(j) = arma::sum(arma::square(E), 0) / double(n);
+        const arma::rowvec colSS = arma::sum(arma::square(E), 0);
+        r.xVariableResidualVar.row(j) = colSS / double(n);
+        r.xVariableExplained.row(j) = ModelStats::explainedPercent(colSS, colSS0);
         const double predSS = arma::dot(f.tP.col(j), f.tP.col(j)) * arma::dot(f.pP.col(j), f.pP.col(j));
         r.r2xPredictive[j] = ss0 > 0 ? predSS / ss0 : 0.0;
         r.r2xOrthogonal[j] = ss0 > 0 ? orthoSS / ss0 : 0.0;
@@ -232,6 +261,31 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
     for (arma::uword i = 0; i < n; ++i)
         for (int j = 0; j < A; ++j)
             r.xSampleExplained(i, j) = rowSS0[i] > 0 ? 100.0 * (1.0 - r.xSampleQ(i, j) / rowSS0[i]) : 0.0;
+    // Model j has a = j + 1 components.
+    r.xDModX = ModelStats::dmodx(r.xSampleQ, p, n, c, true, 1);
+
+    // Variable statistics.
+    // VIP of O-PLS after Galindo-Prieto, Eriksson & Trygg (2014), J.
+    // Chemometrics 28, 623 (their VIP4, predictive part): normalised
+    // loadings p/|p| rather than weights (w = X'y/|X'y| is the same for every
+    // model), weighted by the X and y variation of the predictive components,
+    //   VIP_k^2 = p sum_a (p_ka/|p_a|)^2 (SSX_a/SSX + SSY_a/SSY)
+    //             / sum_a (SSX_a/SSX + SSY_a/SSY).
+    // Model j has one predictive component, so the weights cancel:
+    // VIP_k = sqrt(p) |p_kj| / |p_j|, with sum_k VIP_k^2 = p.
+    r.vip.set_size(A, p);
+    for (int j = 0; j < A; ++j) {
+        const double pn = arma::norm(f.pP.col(j));
+        r.vip.row(j) = pn > 0 ? arma::rowvec(std::sqrt(double(p)) * arma::abs(f.pP.col(j)).t() / pn)
+                              : arma::rowvec(p, arma::fill::zeros);
+    }
+    // Selectivity ratio of the coefficients of each model, as for PLS.
+    const double srScale = ModelStats::rangeScale(Xp);
+    r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(),
+                                                      arma::sum(arma::square(Xp / srScale), 0), srScale);
+    // Variable leverage over the weights of the model's components in order:
+    // the predictive w, then w_o1..w_oj.
+    r.variableLeverage = ModelStats::variableLeverage(arma::join_rows(f.w, f.wO));
 
     // S-plot.
     const arma::mat Xc = Xp.each_row() - arma::mean(Xp, 0);
@@ -253,7 +307,17 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         yCV.set_size(n, A);
         r.tPredictiveCV.set_size(n, A);
         r.tOrthogonalCV.set_size(n, A - 1);
-        arma::mat ypCV(n, A);
+        r.yCVStudentized.set_size(n, A);
+        const bool needX = params.computeXResiduals;
+        arma::mat cvQ, cvVarSS;
+        arma::vec cvRowSS0;
+        arma::rowvec cvColSS0;
+        if (needX) {
+            cvQ.set_size(n, A);
+            cvVarSS.zeros(A, p);
+            cvRowSS0.set_size(n);
+            cvColSS0.zeros(p);
+        }
         for (const arma::uvec& out : Gfun::cvSegments(params.cvIndex)) {
             if (params.control) {
                 while (params.control->isPaused() && !params.control->isCancelled())
@@ -272,12 +336,65 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
             if (oplsCore(sx.apply(X.rows(in)), sy.apply(Y.rows(in)), A, part, msg) != ResultOk)
                 return failWith(result, QStringLiteral("Cross-validation: %1").arg(msg));
             arma::mat tP, tO, yh;
-            oplsApply(part, sx.apply(X.rows(out)), tP, tO, yh);
+            const arma::mat Xv = sx.apply(X.rows(out));
+            oplsApply(part, Xv, tP, tO, yh);
             r.tPredictiveCV.rows(out) = tP;
             r.tOrthogonalCV.rows(out) = tO;
-            yCV.rows(out) = yh / sy.factor()[0] + sy.center()[0];
+            const arma::mat yOut = yh / sy.factor()[0] + sy.center()[0];
+            yCV.rows(out) = yOut;
+
+            // Studentized: s of the segment model's own fit, h of the
+            // held-out scores in the segment model (as for PLS).
+            const arma::uword nc = in.n_elem;
+            const arma::vec yIn = Y.rows(in);
+            arma::mat eIn(nc, A), h(out.n_elem, A);
+            for (int j = 0; j < A; ++j) {
+                eIn.col(j) = yIn - (part.tP.col(j) * (part.q[j] / sy.factor()[0]) + sy.center()[0]);
+                arma::mat T = part.tP.col(j), Tv = tP.col(j);
+                if (j > 0) {
+                    T = arma::join_rows(T, part.tO.cols(0, j - 1));
+                    Tv = arma::join_rows(Tv, tO.cols(0, j - 1));
+                }
+                h.col(j) = ModelStats::leverage(Tv, ModelStats::columnNorms(T), nc, sx.isCentred()).col(j);
+            }
+            arma::mat e = -yOut;
+            e.each_col() += arma::vec(Y.rows(out));
+            r.yCVStudentized.rows(out) = ModelStats::studentize(e, ModelStats::residualSd(eIn, 1, c), h, 1, 1.0);
+
+            // X residuals of the held-out rows in the segment model.
+            if (needX) {
+                cvRowSS0.rows(out) = arma::sum(arma::square(Xv), 1);
+                cvColSS0 += arma::sum(arma::square(Xv), 0);
+                arma::mat Eo = Xv;
+                for (int j = 0; j < A; ++j) {
+                    if (j > 0)
+                        Eo -= tO.col(j - 1) * part.pO.col(j - 1).t();
+                    const arma::mat E = Eo - tP.col(j) * part.pP.col(j).t();
+                    cvQ(out, arma::uvec{arma::uword(j)}) = arma::sum(arma::square(E), 1);
+                    cvVarSS.row(j) += arma::sum(arma::square(E), 0);
+                }
+            }
         }
         r.crossValidated = true;
+        if (needX) {
+            r.xCrossValidated = true;
+            r.xCVSampleQ = cvQ;
+            r.xCVSampleResidualVar = cvQ / double(p);
+            r.xCVSampleExplained = ModelStats::explainedPercent(cvQ, arma::repmat(cvRowSS0, 1, A));
+            r.xCVVariableResidualVar = cvVarSS / double(n);
+            r.xCVVariableExplained = ModelStats::explainedPercent(cvVarSS, arma::repmat(cvColSS0, A, 1));
+            const double ss0 = arma::accu(cvColSS0);
+            r.xCVTotalResidualVar.set_size(A + 1);
+            r.xCVTotalExplained.set_size(A + 1);
+            r.xCVTotalResidualVar[0] = ss0 / (double(n) * double(p));
+            r.xCVTotalExplained[0] = 0.0;
+            for (int j = 0; j < A; ++j) {
+                const double ss = arma::accu(cvVarSS.row(j));
+                r.xCVTotalResidualVar[j + 1] = ss / (double(n) * double(p));
+                r.xCVTotalExplained[j + 1] = ss0 > 0 ? 100.0 * (1.0 - ss / ss0) : 0.0;
+            }
+            r.xCVDModX = ModelStats::dmodx(cvQ, p, n, c, false, 1);
+        }
         // T² and leverage of the held-out scores, against the calibration
         // score spread of each model.
         r.t2CV.set_size(n, A);
@@ -296,6 +413,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         r.yCV = yCV;
         r.yCVResiduals = yCV;
         r.yCVResiduals.each_col([&](arma::vec& col) { col = y - col; });
+        r.yCVDModY = arma::abs(r.yCVResiduals * fy);
         r.rmsecv = arma::sqrt(arma::mean(arma::square(r.yCVResiduals), 0)).t();
         // PRESS in the space of the whole set's preprocessing.
         const arma::vec ym = yp - arma::mean(yp);

@@ -50,6 +50,8 @@ struct OplsResult
     arma::mat weightedCoefficients;   // A x p: in the preprocessed space
     arma::mat yFit;                   // n x A: fitted y, original units
     arma::mat yResiduals;             // n x A: y - yFit
+    arma::mat yStudentized;           // n x A: e / (s sqrt(1 - h)), s^2 = sum e^2 / (n - (j + 1) - c), h = leverage
+    arma::mat yDModY;                 // n x A: |y' - y'_fit| (preprocessed), DModY of one y
     arma::mat diagnostics;            // A x ModelStats::kDiagnosticCount ("Prediction Diagnostics")
     arma::vec rmsec;                  // A
     arma::vec r2y;                    // A: 1 - |y' - y'_fit|^2 / |y'|^2 (preprocessed)
@@ -64,12 +66,25 @@ struct OplsResult
     arma::mat xSampleResidualVar;     // n x A: Q_i / p
     arma::mat xSampleExplained;       // n x A: 100 (1 - Q_i / |x'_i|^2)
     arma::mat xVariableResidualVar;   // A x p: sum_i e_ij^2 / n
+    arma::mat xVariableExplained;     // A x p: 100 (1 - sum_i e_ij^2 / sum_i x'_ij^2)
+    arma::mat xDModX;                 // n x A: sqrt(Q_i / (p - a)) sqrt(n / (n - a - c)), a = j + 1 (ModelStats::dmodx)
 
     // Variance of the components, per model j (fractions 0..1 of |X'|^2).
     arma::vec r2xPredictive;          // A: |t_j p_j'|^2 / |X'|^2
     arma::vec r2xOrthogonal;          // A: sum_{k<=j} |t_ok p_ok'|^2 / |X'|^2 (0 for j = 0)
     arma::vec r2x;                    // A: 1 - |E|^2 / |X'|^2
     double xSumSquares = 0;           // |X'|^2
+
+    // Variable statistics of model j (row j).
+    arma::mat wStar;                  // p x A: W*, t_j = X' w*_j straight from the preprocessed X
+    arma::mat vip;                    // A x p: predictive VIP (Galindo-Prieto et al. 2014)
+    arma::mat selectivityRatio;       // A x p: SR of the coefficients of model j (Rajalahti et al. 2009)
+    arma::mat variableLeverage;       // A x p: over the weights [w, w_o1..w_oj] (ModelStats::variableLeverage)
+
+    // Y scores: u_j = y' q_j / q_j^2 of the predictive component of model j;
+    // those of the orthogonal components are zero (see fitOpls).
+    arma::mat yScores;                // n x A
+    arma::mat yScoresOrthogonal;      // n x
 
     // S-plot of model j: covariance and correlation of t_j with each
     // preprocessed X column (n - 1 denominators; NaN where a column is constant).
@@ -87,6 +102,20 @@ struct OplsResult
     arma::mat tOrthogonalCV;          // n x
     arma::mat t2CV;                   // n x A: T² of the held-out scores (calibration spread)
     arma::mat leverageCV;             // n x A: their leverage
+    arma::mat yCVStudentized;         // n x A: e / (s sqrt(1 + h)), s and h of the segment's model
+    arma::mat yCVDModY;               // n x A: |y' - y'_cv| (the whole set's y preprocessing)
+    // X residuals of the held-out samples, E = x' - t_j p_j' - t_o P_o,j'
+    // with the segment's preprocessing and loadings; only when
+    // params.computeXResiduals is set (gCalculate_x_residual).
+    bool xCrossValidated = false;
+    arma::mat xCVSampleQ;             // n x A: sum of squares per sample
+    arma::mat xCVSampleResidualVar;   // n x A: Q_i / p
+    arma::mat xCVSampleExplained;     // n x A: 100 (1 - Q_i / |x'_i|^2)
+    arma::mat xCVVariableResidualVar; // A x p: sum_i e_ij^2 / n
+    arma::mat xCVVariableExplained;   // A x p: 100 (1 - sum_i e_ij^2 / sum_i x'_ij^2)
+    arma::vec xCVTotalResidualVar;    // A + 1: |E|^2 / (n p), entry 0 with no component (|X'|^2 / (n p))
+    arma::vec xCVTotalExplained;      // A + 1: 100 (1 - |E|^2 / |X'|^2), entry 0 = 0
+    arma::mat xCVDModX;               // n x A: sqrt(Q_i / (p - a)), a = j + 1
 
     // First local minimum of the cross-validated (else calibration) RMSE,
     // as a component count 1..A; -1 for none.

@@ -83,6 +83,9 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
         add(o, "X Scores", r.tOrthogonal, samples, orth);
         if (r.crossValidated)
             add(o, "X Scores Validation", r.tOrthogonalCV, samples, orth);
+        // Zero for the same reason (see OPLS::fitOpls): no y variation lies
+        // along an orthogonal component.
+        add(o, "Y Scores", r.yScoresOrthogonal, samples, orth);
         add(o, "Orthogonal Weights", r.wOrthogonal, vars, orth);
     }
 
@@ -100,13 +103,21 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
     add(res, "R2X", arma::join_rows(r.r2xPredictive, r.r2xOrthogonal, r.r2x), models,
         {QStringLiteral("Predictive"), QStringLiteral("Orthogonal"), QStringLiteral("Total")});
     add(res, "R2Y", arma::mat(r.r2y), models, {QStringLiteral("R2Y")});
+    add(res, "SR", r.selectivityRatio, models, vars);
     add(res, "Sample Leverage", r.leverage, samples, models);
-    add(res, "X Means", arma::mat(r.xScaler.center().t()), one, vars);
-    add(res, "X Weights", arma::mat(r.xScaler.factor().t()), one, vars);
-    add(res, "Y Means", arma::mat(r.yScaler.center().t()), one, ys);
+    add(res, "Variable Leverage", r.variableLeverage, models, vars);
+    add(res, "VIP", r.vip, models, vars);
+    add(res, "Wstar", r.wStar, vars, models);
+    add(res, "X Means", arma::mat(r.xScaler.center()), one, vars);
+    add(res, "X Weights", arma::mat(r.xScaler.factor()), one, vars);
+    add(res, "Y Means", arma::mat(r.yScaler.center()), one, ys);
+    // The O-PLS list names the y scaling; the O-PLS-DA list does not.
+    if (GetNodeType() == NodeType::ModelOPLS)
+        add(res, "Y Weights", arma::mat(r.yScaler.factor()), one, ys);
     add(res, "X Loadings", r.pPredictive, vars, models);
     add(res, "Y Loadings", arma::mat(r.qPredictive), models, ys);
     add(res, "X Scores", r.tPredictive, samples, models);
+    add(res, "Y Scores", r.yScores, samples, models);
 
     // Validation: variance, held-out scores, residuals and predictions.
     NodeBase* val = oplsFolder(this, NodeType::FolderValidation);
@@ -125,8 +136,18 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
     };
     const double yy = arma::dot(yp, yp);
     const arma::vec yTotalRes = arma::sum(ySampleRes, 0).t() / nd;
+    // Per-variable explained X with a first row of no component, like the
+    // other explained tables.
+    auto zeroRowFirst = [](const arma::mat& m) { return arma::mat(arma::join_cols(arma::zeros(1, m.n_cols), m)); };
     add(val, "Explained X Total Variance", withZero(0.0, 100.0 * r.r2x), models0, one);
+    if (r.xCrossValidated)
+        add(val, "Explained X Total Validation Variance", arma::mat(r.xCVTotalExplained), models0, one);
+    add(val, "Explained X Variable Variance", zeroRowFirst(r.xVariableExplained), models0, vars);
+    if (r.xCrossValidated)
+        add(val, "Explained X Variable Validation Variance", zeroRowFirst(r.xCVVariableExplained), models0, vars);
     add(val, "Explained X Sample Variance", r.xSampleExplained, samples, models);
+    if (r.xCrossValidated)
+        add(val, "Explained X Sample Validation Variance", r.xCVSampleExplained, samples, models);
     add(val, "Explained Y Total Variance", withZero(0.0, 100.0 * r.r2y), models0, one);
     add(val, "Explained Y Variable Variance", withZero(0.0, 100.0 * r.r2y), models0, ys);
     add(val, "Explained Y Sample Variance", yExplained(ySampleRes), samples, models);
@@ -136,16 +157,38 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
         add(val, "Explained Y Total Validation Variance", withZero(0.0, 100.0 * r.q2y), models0, one);
         add(val, "Explained Y Variable Validation Variance", withZero(0.0, 100.0 * r.q2y), models0, ys);
         add(val, "Explained Y Sample Validation Variance", yExplained(ySampleResCV), samples, models);
+    }
+    // The RMS errors are in the O-PLS list only.
+    if (GetNodeType() == NodeType::ModelOPLS) {
+        add(val, "RMS Error of Calibration", arma::mat(r.rmsec), models, ys);
+        if (r.crossValidated)
+            add(val, "RMS Error of Validation", arma::mat(r.rmsecv), models, ys);
+    }
+    if (r.crossValidated) {
         add(val, "Test Sample Scores", r.tPredictiveCV, samples, models);
         add(val, "Test Sample Leverage", r.leverageCV, samples, models);
     }
     add(val, "X Total Residuals", withZero(r.xSumSquares / np, arma::vec(arma::sum(r.xSampleQ, 0).t() / np)), models0, one);
     add(val, "X Variable Residuals", r.xVariableResidualVar, models, vars);
     add(val, "X Sample Residuals", r.xSampleResidualVar, samples, models);
+    add(val, "X DModX", r.xDModX, samples, models);
     add(val, "X Sample Q Residuals", r.xSampleQ, samples, models);
+    if (r.xCrossValidated) {
+        add(val, "X Total Validation Residuals", arma::mat(r.xCVTotalResidualVar), models0, one);
+        add(val, "X Variable Validation Residuals", r.xCVVariableResidualVar, models, vars);
+        add(val, "X Sample Validation Residuals", r.xCVSampleResidualVar, samples, models);
+        add(val, "X DModX Validation", r.xCVDModX, samples, models);
+        add(val, "X Sample Validation Q Residuals", r.xCVSampleQ, samples, models);
+    }
     add(val, "Y Residuals", r.yResiduals, samples, models);
     if (r.crossValidated)
         add(val, "Y Validation Residuals", r.yCVResiduals, samples, models);
+    add(val, "Y Studentized Residuals", r.yStudentized, samples, models);
+    if (r.crossValidated)
+        add(val, "Y Studentized Validation Residuals", r.yCVStudentized, samples, models);
+    add(val, "Y DModY", r.yDModY, samples, models);
+    if (r.crossValidated)
+        add(val, "Y DModY Validation", r.yCVDModY, samples, models);
     add(val, "Y Total Residuals", withZero(yy / nd, yTotalRes), models0, one);
     add(val, "Y Variable Residuals", withZero(yy / nd, yTotalRes), models0, ys);
     add(val, "Y Sample Residuals", ySampleRes, samples, models);

@@ -15,17 +15,22 @@ namespace Interfaces {
 // Results (tags): overview "Prediction Diagnostics"; the "Orthogonal"
 // folder (type 0x100, tag "Orthogonal") with what each orthogonal component
 // adds: "R2X", "R2Y", "X Loadings", "Y Loadings", "X Scores", "X Scores
-// Validation", "Orthogonal Weights"; results folder "Beta Coefficients",
-// "CovTX" and "CorrTX" (the S-plot), "Hotelling T2" (and "Validation", of the
-// held-out scores), "Hotelling T2 Limits", "Loading Weights", "Q2Y", "R2X",
-// "R2Y", "Sample Leverage", "X Means", "X Weights", "Y Means", "X
-// Loadings", "Y Loadings", "X Scores"; validation folder the explained and
-// residual variances of X and y, "Test Sample Scores" and "Test Sample
-// Leverage", the X sample residuals, and y residuals, predictions and
+// Validation", "Y Scores" (zero: y holds no orthogonal variation),
+// "Orthogonal Weights"; results folder "Beta Coefficients", "CovTX" and
+// "CorrTX" (the S-plot), "Hotelling T2" (and "Validation", of the held-out
+// scores), "Hotelling T2 Limits", "Loading Weights", "Q2Y", "R2X", "R2Y",
+// "SR", "Sample Leverage", "Variable Leverage", "VIP", "Wstar", "X Means",
+// "X Weights", "Y Means", "Y Weights" (O-PLS only), "X Loadings", "Y
+// Loadings", "X Scores", "Y Scores"; validation folder the explained and
+// residual variances of X and y (total, per variable, per sample; those of
+// the cross-validated X residuals only with gCalculate_x_residual), "RMS
+// Error of Calibration" and "of Validation" (O-PLS only), "Test Sample
+// Scores" and "Test Sample Leverage", the X sample residuals, Q residuals
+// and DModX, and y residuals, studentized residuals, DModY, predictions and
 // prediction errors of calibration and cross-validation. Matrices per model
-// hold one column (or row) per model j; those that start with no component
-// have a row "PC 0" first. The plots folder holds the result plot nodes
-// (ModelResultPlots::buildOpls).
+// hold one column (or row) per model j; the total and explained-per-variable
+// tables have a row "PC 0" first (no component). The plots folder holds the
+// result plot nodes (ModelResultPlots::buildOpls).
 class NodeModelOPLS : public NodeModelKept
 {
     Q_OBJECT
