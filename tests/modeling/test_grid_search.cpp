@@ -36,7 +36,7 @@ struct SvcFixture
         p.svm_type = C_SVC;
         p.kernel_type = RBF;
         command.setParm(p, KVB::CV_Interleaved, KVB::CV_Y_Original, 5, 1, {}, arma::rowvec(),
-                        KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleUV);
+                        KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleStandardDeviation);
         dialog = std::make_unique<ModelParameterDlg_SVC>(&command, matrix.get());
     }
 };
@@ -210,11 +210,13 @@ void TestGridSearch::failureIsReported()
     arma::mat y(12, 1, arma::fill::ones);
     SvcFixture f(modelingMatrix(X, y));
     GridSearchDialog_SVC grid(f.dialog->gridSetup(), f.dialog.get());
-    BoxReply ok(QMessageBox::Ok);
-    grid.startButton()->click();
-    QCOMPARE(ok.texts.size(), 1);
-    QVERIFY(ok.texts.first().startsWith(QStringLiteral("The grid search failed: ")));
-    QVERIFY(ok.texts.first().size() > QStringLiteral("The grid search failed: ").size());
+    {
+        BoxReply ok(QMessageBox::Ok);
+        grid.startButton()->click();
+        QCOMPARE(ok.texts.size(), 1);
+        QVERIFY2(ok.texts.first().startsWith(QStringLiteral("The grid search failed: ")), qPrintable(ok.texts.first()));
+        QVERIFY(ok.texts.first().size() > QStringLiteral("The grid search failed: ").size());
+    }
     QVERIFY(!grid.bestButton()->isEnabled());
     QVERIFY(grid.startButton()->isEnabled());
 

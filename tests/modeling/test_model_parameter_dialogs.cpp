@@ -46,7 +46,7 @@ std::unique_ptr<NodeMatrix> samples(int n, int p = 4)
 void setPls(NodeCommandModelPLS& pls, KVB::CV_Type type, int fold, const arma::Col<unsigned int>& index = {})
 {
     QVERIFY(pls.setParm(KVB::PLS1::PLS_NIPALS, type, KVB::CV_Y_Original, fold, 6, 1, index, arma::rowvec(),
-                        arma::rowvec(), KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleUV));
+                        arma::rowvec(), KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleStandardDeviation));
 }
 
 } // namespace
@@ -129,7 +129,7 @@ void TestModelParameterDialogs::pcaOpensAtTheSettledCountAndWritesIt()
     auto m = samples(20);
     NodeCommandModelPCA pca;
     QVERIFY(pca.setParm(arma::rowvec(), {}, 5, KVB::CV_Blocks, 7, 1, KVB::PCA::PCA_SVD,
-                        KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleUV));
+                        KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleStandardDeviation));
     ModelParameterDlg_PCA dlg(&pca, m.get());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("PCA Method for Exploratory Analysis"));
     QCOMPARE(dlg.methodCombo()->currentText(), QStringLiteral("Systematic Selection(Mode 112233)"));
@@ -147,7 +147,7 @@ void TestModelParameterDialogs::pcaOpensAtTheSettledCountAndWritesIt()
     QCOMPARE(pca.getMaxPC(), 5);
     QCOMPARE(pca.getStartIndex(), 1);
     QCOMPARE(pca.getAlgorithm(), int(KVB::PCA::PCA_SVD));
-    QCOMPARE(pca.getScaleMethod(), int(KVB::CDataPretreat::ScaleUV));
+    QCOMPARE(pca.getScaleMethod(), int(KVB::CDataPretreat::ScaleStandardDeviation));
     QCOMPARE(pca.getCVIndex().n_elem, arma::uword(20));
 }
 
@@ -235,7 +235,7 @@ void TestModelParameterDialogs::okAsksBeforeDiscardingLaterSteps()
     }
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(pls.getFold(), 6);
-    QCOMPARE(pls.getScaleMethod(), int(KVB::CDataPretreat::ScaleUV));
+    QCOMPARE(pls.getScaleMethod(), int(KVB::CDataPretreat::ScaleStandardDeviation));
 }
 
 void TestModelParameterDialogs::pls2AsksLikeTheOthers()
