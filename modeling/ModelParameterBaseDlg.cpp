@@ -243,7 +243,7 @@ void ModelParameterBaseDlg::buildUi()
     frame->setFrameShadow(QFrame::Raised);
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addStretch(1);
-    m_defaultBtn = new QPushButton(QIcon(QStringLiteral(":/res/defPara_Btn.png")), tr("Default Parameters"));
+    m_defaultBtn = new QPushButton(tr("Default Parameters"));
     m_defaultBtn->hide();
     frameLayout->addWidget(m_defaultBtn);
     frameLayout->addStretch(0);

@@ -15,7 +15,6 @@ ModelParameterDlg_PCA::ModelParameterDlg_PCA(NodeBase* node, NodeMatrix* matrix,
 {
     m_commandNode = m_command;
     setWindowTitle(tr("PCA Method for Exploratory Analysis"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PCA.png")));
     readParametersFromNode();
 }
 

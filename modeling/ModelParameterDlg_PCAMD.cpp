@@ -15,7 +15,6 @@ ModelParameterDlg_PCAMD::ModelParameterDlg_PCAMD(NodeBase* node, NodeMatrix* mat
 {
     m_commandNode = m_command;
     setWindowTitle(tr("PCA-MD Method for Classification"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PCAMD.png")));
     readParametersFromNode();
 }
 

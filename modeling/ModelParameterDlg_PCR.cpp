@@ -15,7 +15,6 @@ ModelParameterDlg_PCR::ModelParameterDlg_PCR(NodeBase* node, NodeMatrix* matrix,
 {
     m_commandNode = m_command;
     setWindowTitle(tr("PCR Method for Regression"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PCR.png")));
     setMinimumWidth(630);
     readParametersFromNode();
 }

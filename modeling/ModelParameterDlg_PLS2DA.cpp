@@ -15,7 +15,6 @@ ModelParameterDlg_PLS2DA::ModelParameterDlg_PLS2DA(NodeBase* node, NodeMatrix* m
 {
     m_commandNode = m_command;
     setWindowTitle(tr("PLS2DA Method for Classification"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PLS2DA.png")));
     setMinimumWidth(630);
     readParametersFromNode();
 }
