@@ -9,7 +9,9 @@
 //   cancel     from a click on the runner's Cancel, a third into a search,
 //              to the dialog taking clicks again (goal: under 0.5 s)
 //
-// Each figure is the better of two runs, the two ways taking turns.
+// Each figure is the best of five runs, the two ways taking turns (the
+// search is short, and a busy machine shifts single runs by more than the
+// goal).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -125,7 +127,7 @@ int main(int argc, char** argv)
 
     double direct = 1e300, dialog = 1e300;
     bool filled = true;
-    for (int rep = 0; rep < 2; ++rep) {
+    for (int rep = 0; rep < 5; ++rep) {
         direct = std::min(direct, library());
         const DialogRun run = throughDialog(setup, -1);
         filled = filled && run.filled;

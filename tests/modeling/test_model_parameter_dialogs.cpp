@@ -348,6 +348,11 @@ void TestModelParameterDialogs::svmPanelFollowsTheRecord()
     QVERIFY(panel->gammaSpin()->isVisible());
     // A matrix without a dependent variable has nothing to search against.
     QVERIFY(!panel->gridButton()->isEnabled());
+    // Under nu-SVC the search's first axis is nu: "Use Setting" fills nu.
+    const double c = panel->cSpin()->value();
+    dlg.setValueOfC_Slot(0.25);
+    QCOMPARE(panel->nuSpin()->value(), 0.25);
+    QCOMPARE(panel->cSpin()->value(), c);
 
     NodeCommandModelSVR svr;
     svm_parameter r = svr.getSvmParameter();
