@@ -1034,6 +1034,87 @@
     </message>
 </context>
 <context>
+    <name>GridSearchBaseDialog</name>
+    <message>
+        <source>Grid Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log10(Gamma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log10(C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start and end of both axes must be numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search did not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMSE(Val)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridSearchDialog_SVC</name>
+    <message>
+        <source>Log10(C)/Nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GridSearchRunner</name>
+    <message>
+        <source>Grid Search Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportFormatRegistry</name>
     <message>
         <source>Open Excel File</source>
@@ -2547,6 +2628,198 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterBaseDlg</name>
+    <message>
+        <source>PLS Method for Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCCV(Monte Carlo Cross-validation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+ in any Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples in 
+ Current Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check the Sample Table for Cross-validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will be cleared, and the results of subsequent steps will be cleared also.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the parameters? if so the results of subsequent steps will be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PCA</name>
+    <message>
+        <source>PCA Method for Exploratory Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PCAMD</name>
+    <message>
+        <source>PCA-MD Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PCR</name>
+    <message>
+        <source>PCR Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLS</name>
+    <message>
+        <source>PLS Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLS2</name>
+    <message>
+        <source>PLS2 Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLS2DA</name>
+    <message>
+        <source>PLS2DA Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLSDA</name>
+    <message>
+        <source>PLS-DA Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_SVC</name>
+    <message>
+        <source>SVC for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_SVR</name>
+    <message>
+        <source>SVR Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVR Parameters Setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4161,6 +4434,88 @@ exception in %1():  %2</source>
     <message>
         <source>Prediction</source>
         <comment>new samples</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SvmGridJob</name>
+    <message>
+        <source>There is no training matrix to search on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The training matrix has no dependent variable &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SvmParameterPanel</name>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

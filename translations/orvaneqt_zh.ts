@@ -1035,6 +1035,87 @@
     </message>
 </context>
 <context>
+    <name>GridSearchBaseDialog</name>
+    <message>
+        <source>Grid Search</source>
+        <translation>网格搜索</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Find Best</source>
+        <translation>查找最优</translation>
+    </message>
+    <message>
+        <source>Use Setting</source>
+        <translation>使用此设置</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>层数</translation>
+    </message>
+    <message>
+        <source>Log10(Gamma)</source>
+        <translation>Log10(Gamma)</translation>
+    </message>
+    <message>
+        <source>Log10(C)</source>
+        <translation>Log10(C)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The start and end of both axes must be numbers.</source>
+        <translation>两个坐标轴的起点和终点都必须是数字。</translation>
+    </message>
+    <message>
+        <source>The search did not finish.</source>
+        <translation>搜索未完成。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: %1</source>
+        <translation>网格搜索失败：%1</translation>
+    </message>
+    <message>
+        <source>RMSE(Val)</source>
+        <translation>RMSE(验证)</translation>
+    </message>
+    <message>
+        <source>Accuracy %</source>
+        <translation>准确率 %</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+</context>
+<context>
+    <name>GridSearchDialog_SVC</name>
+    <message>
+        <source>Log10(C)/Nu</source>
+        <translation>Log10(C)/Nu</translation>
+    </message>
+</context>
+<context>
+    <name>GridSearchRunner</name>
+    <message>
+        <source>Grid Search Running</source>
+        <translation>网格搜索运行中</translation>
+    </message>
+</context>
+<context>
     <name>ImportFormatRegistry</name>
     <message>
         <source>Open Excel File</source>
@@ -2550,6 +2631,200 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>False</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterBaseDlg</name>
+    <message>
+        <source>PLS Method for Modeling</source>
+        <translation>PLS 建模方法</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Cross-validation</source>
+        <translation>交叉验证</translation>
+    </message>
+    <message>
+        <source>MCCV(Monte Carlo Cross-validation)</source>
+        <translation>MCCV(蒙特卡罗交叉验证)</translation>
+    </message>
+    <message>
+        <source>Test Set</source>
+        <translation>测试集</translation>
+    </message>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation>留一法(LOO)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation>系统选择(模式 112233)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation>分组编号</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+ in any Segment:</source>
+        <translation>未分入任何
+分组的样本：</translation>
+    </message>
+    <message>
+        <source>Samples in 
+ Current Segment:</source>
+        <translation>当前分组
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Maximum Number of LVs</source>
+        <translation>最大潜变量数</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Check the Sample Table for Cross-validation.</source>
+        <translation>请检查交叉验证的样本表。</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will be cleared, and the results of subsequent steps will be cleared also.</source>
+        <translation>确定要修改参数吗？如果修改，推荐的预处理方法和参数将被清除，后续步骤的结果也将被清除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the parameters? if so the results of subsequent steps will be cleared.</source>
+        <translation>确定要修改参数吗？如果修改，后续步骤的结果将被清除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will be cleared.</source>
+        <translation>确定要修改参数吗？如果修改，推荐的预处理方法和参数将被清除。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PCA</name>
+    <message>
+        <source>PCA Method for Exploratory Analysis</source>
+        <translation>PCA 探索性分析方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PCAMD</name>
+    <message>
+        <source>PCA-MD Method for Classification</source>
+        <translation>PCA-MD 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PCR</name>
+    <message>
+        <source>PCR Method for Regression</source>
+        <translation>PCR 回归方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLS</name>
+    <message>
+        <source>PLS Method for Regression</source>
+        <translation>PLS 回归方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLS2</name>
+    <message>
+        <source>PLS2 Method for Regression</source>
+        <translation>PLS2 回归方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLS2DA</name>
+    <message>
+        <source>PLS2DA Method for Classification</source>
+        <translation>PLS2DA 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_PLSDA</name>
+    <message>
+        <source>PLS-DA Method for Classification</source>
+        <translation>PLS-DA 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_SVC</name>
+    <message>
+        <source>SVC for Classification</source>
+        <translation>SVC 分类</translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
+        <translation>SVC 参数设置</translation>
+    </message>
+</context>
+<context>
+    <name>ModelParameterDlg_SVR</name>
+    <message>
+        <source>SVR Method for Regression</source>
+        <translation>SVR 回归方法</translation>
+    </message>
+    <message>
+        <source>SVR Parameters Setting.</source>
+        <translation>SVR 参数设置</translation>
     </message>
 </context>
 <context>
@@ -4167,6 +4442,88 @@ exception in %1():  %2</source>
         <source>Prediction</source>
         <comment>new samples</comment>
         <translation>预测</translation>
+    </message>
+</context>
+<context>
+    <name>SvmGridJob</name>
+    <message>
+        <source>There is no training matrix to search on.</source>
+        <translation>没有可供搜索的训练矩阵。</translation>
+    </message>
+    <message>
+        <source>The training matrix has no dependent variable &quot;%1&quot;.</source>
+        <translation>训练矩阵中没有因变量“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>SvmParameterPanel</name>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation>Epsilon-SVR</translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation>nu-SVR</translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation>C-SVC</translation>
+    </message>
+    <message>
+        <source>nu-SVC</source>
+        <translation>nu-SVC</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation>多项式</translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation>径向基函数</translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation>Sigmoid</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation>C 值</translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>nu-SVM</source>
+        <translation>nu-SVM</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation>核函数</translation>
     </message>
 </context>
 <context>

@@ -732,3 +732,54 @@ ZH.update({
     "The result is a %1 x %2 matrix; only a single column of %3 values can be placed in the data.":
         "结果是 %1 x %2 的矩阵;只有含 %3 个值的单独一列才能放入数据。",
 })
+
+# The model parameter dialogs and the SVM grid search.
+ZH.update({
+    "Grid Search": "网格搜索",
+    "Find Best": "查找最优",
+    "Use Setting": "使用此设置",
+    "End": "终点",
+    "Levels": "层数",
+    "Log10(Gamma)": "Log10(Gamma)",
+    "Log10(C)": "Log10(C)",
+    "Log10(C)/Nu": "Log10(C)/Nu",
+    "The start and end of both axes must be numbers.": "两个坐标轴的起点和终点都必须是数字。",
+    "The search did not finish.": "搜索未完成。",
+    "The grid search failed: %1": "网格搜索失败：%1",
+    "RMSE(Val)": "RMSE(验证)",
+    "Accuracy %": "准确率 %",
+    "C": "C",
+    "Gamma": "Gamma",
+    "Grid Search Running": "网格搜索运行中",
+    "PLS Method for Modeling": "PLS 建模方法",
+    "Cross-validation": "交叉验证",
+    "MCCV(Monte Carlo Cross-validation)": "MCCV(蒙特卡罗交叉验证)",
+    "Test Set": "测试集",
+    "Leave-one-out(LOO)": "留一法(LOO)",
+    "Maximum Number of LVs": "最大潜变量数",
+    "Please Check the Sample Table for Cross-validation.": "请检查交叉验证的样本表。",
+    "Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will "
+    "be cleared, and the results of subsequent steps will be cleared also.":
+        "确定要修改参数吗？如果修改，推荐的预处理方法和参数将被清除，后续步骤的结果也将被清除。",
+    "Are you sure you want to change the parameters? if so the results of subsequent steps will be cleared.":
+        "确定要修改参数吗？如果修改，后续步骤的结果将被清除。",
+    "Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will "
+    "be cleared.": "确定要修改参数吗？如果修改，推荐的预处理方法和参数将被清除。",
+    "PCA Method for Exploratory Analysis": "PCA 探索性分析方法",
+    "PCA-MD Method for Classification": "PCA-MD 分类方法",
+    "PCR Method for Regression": "PCR 回归方法",
+    "PLS Method for Regression": "PLS 回归方法",
+    "PLS2 Method for Regression": "PLS2 回归方法",
+    "PLS2DA Method for Classification": "PLS2DA 分类方法",
+    "PLS-DA Method for Classification": "PLS-DA 分类方法",
+    "SVC for Classification": "SVC 分类",
+    "SVC Parameters Setting.": "SVC 参数设置",
+    "SVR Method for Regression": "SVR 回归方法",
+    "SVR Parameters Setting.": "SVR 参数设置",
+    "There is no training matrix to search on.": "没有可供搜索的训练矩阵。",
+    "The training matrix has no dependent variable \"%1\".": "训练矩阵中没有因变量“%1”。",
+    "nu-SVC": "nu-SVC",
+    "Degree": "阶数",
+    "nu": "nu",
+    "Grid": "网格",
+})

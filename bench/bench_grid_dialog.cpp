@@ -1,0 +1,147 @@
+// The SVC grid search (10 x 10 grid of log10 C from -2 to 2 and log10 gamma
+// from -5 to -1, 5 contiguous folds, on the 500 x 1,000 two-class problem of
+// bench_svm_grid) started from the grid-search dialog, which runs it through
+// the background runner (offscreen), beside the library's own call of the
+// same search on the same data, in the same run:
+//
+//   overhead   the dialog's Start-to-filled-table time over the library
+//              call's (goal: under 5 % more)
+//   cancel     from a click on the runner's Cancel, a third into a search,
+//              to the dialog taking clicks again (goal: under 0.5 s)
+//
+// Each figure is the best of five runs, the two ways taking turns (the
+// search is short, and a busy machine shifts single runs by more than the
+// goal).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/svm/Svm.h"
+#include "modeling/GridSearchDialog_SVC.h"
+#include "modeling/GridSearchRunner.h"
+#include "nodes/matrix/NodeMatrix.h"
+
+#include "BenchSummary.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+namespace {
+
+struct DialogRun
+{
+    double seconds = -1;
+    double cancelMs = -1;
+    bool filled = false;
+};
+
+// cancelAfterMs < 0: run to the end.
+DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs)
+{
+    GridSearchDialog_SVC dialog(setup);
+    dialog.cStartEdit()->setText(QStringLiteral("-2"));
+    dialog.cEndEdit()->setText(QStringLiteral("2"));
+    dialog.cLevelsSpin()->setValue(10);
+    dialog.gammaStartEdit()->setText(QStringLiteral("-5"));
+    dialog.gammaEndEdit()->setText(QStringLiteral("-1"));
+    dialog.gammaLevelsSpin()->setValue(10);
+    dialog.show();
+
+    DialogRun r;
+    QElapsedTimer clock;
+    qint64 cancelledAt = -1;
+    QTimer poll;
+    if (cancelAfterMs >= 0) {
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+            auto* runner = qobject_cast<GridSearchRunner*>(QApplication::activeModalWidget());
+            if (!runner || cancelledAt >= 0 || clock.elapsed() < cancelAfterMs)
+                return;
+            cancelledAt = clock.nsecsElapsed();
+            runner->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"))->click();
+        });
+        poll.start(5);
+    }
+    clock.start();
+    // Returns once the search has returned and the table is filled (or the
+    // run was cancelled): the dialog takes clicks again.
+    dialog.startButton()->click();
+    const qint64 done = clock.nsecsElapsed();
+    r.seconds = double(done) / 1e9;
+    r.filled = dialog.resultModel()->rowCount() == 12 && dialog.bestButton()->isEnabled();
+    if (cancelledAt >= 0)
+        r.cancelMs = double(done - cancelledAt) / 1e6;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const arma::uword n = 500, p = 1000;
+    std::mt19937 rng(7);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    arma::mat X(n, p);
+    arma::mat y(n, 1);
+    for (arma::uword i = 0; i < n; ++i) {
+        y(i, 0) = double(i % 2);
+        for (arma::uword j = 0; j < p; ++j)
+            X(i, j) = noise(rng) + (j < 20 ? 0.6 * y(i, 0) : 0.0);
+    }
+    auto matrix = std::make_unique<NodeMatrix>(QStringLiteral("svm"), X, true, true, nullptr);
+    matrix->resetData(QString(), X, {}, {}, {}, {}, {}, y, {QStringLiteral("y")}, arma::mat(), {}, nullptr, false);
+
+    SvmGridSetup setup;
+    setup.training = matrix.get();
+    setup.yName = QStringLiteral("y");
+    setup.parameter = SVM::defaultParameter();
+    setup.cvType = CV_Blocks;
+    setup.segments = 5;
+    Gfun::makeCVindex(CV_Blocks, 5, 1, int(n), setup.cvIndex);
+    setup.center = CDataPretreat::CenterMean;
+    setup.scale = CDataPretreat::ScaleNone;
+
+    const double step = 4.0 / 9;
+    auto library = [&] {
+        SVM::SVC_GridSearch r;
+        const arma::rowvec w(p, arma::fill::ones);
+        QElapsedTimer t;
+        t.start();
+        const Result code = SVM::svcGridSearch(X, y, w, setup.parameter, r, 10, -2, 2, -5, -1, step, step, CV_Blocks,
+                                               CV_Y_Original, 5, 1, setup.cvIndex, setup.center, setup.scale,
+                                               KVB_OrvaneDLL_Control_Data(), nullptr, nullptr);
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        return code == ResultOk && r.scores.n_rows == 10 && r.scores.n_cols == 10 ? s : arma::datum::nan;
+    };
+
+    double direct = 1e300, dialog = 1e300;
+    bool filled = true;
+    for (int rep = 0; rep < 5; ++rep) {
+        direct = std::min(direct, library());
+        const DialogRun run = throughDialog(setup, -1);
+        filled = filled && run.filled;
+        dialog = std::min(dialog, run.seconds);
+    }
+    const DialogRun cancelled = throughDialog(setup, int(direct * 1000 / 3));
+
+    std::printf("  threads: %d\n", allowedThreadCount());
+    std::printf("  library call:         %8.3f s\n", direct);
+    std::printf("  from the dialog:      %8.3f s (%+.1f %%; goal under 5 %%)%s\n", dialog,
+                (dialog / direct - 1) * 100, filled ? "" : " TABLE NOT FILLED");
+    std::printf("  Cancel to responsive: %8.1f ms (goal under 500 ms)\n", cancelled.cancelMs);
+    bench::summary("grid dialog 10x10 SVC via runner vs library call", dialog, direct, "s", bench::Bound::Below, 1.05);
+    bench::summary("grid dialog: Cancel to responsive (peer: 500 ms goal)", cancelled.cancelMs, 500.0, "ms",
+                   bench::Bound::Below, 1.0);
+    return filled ? 0 : 1;
+}

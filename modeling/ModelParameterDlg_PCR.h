@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modeling/ModelParameterBaseDlg.h"
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+class NodeCommandModelPCR;
+}
+}
+
+// The parameters of a PCR command in a workflow project: its
+// cross-validation division and maximum number of latent variables.
+class ModelParameterDlg_PCR : public ModelParameterBaseDlg
+{
+    Q_OBJECT
+public:
+    // node must be a NodeCommandModelPCR.
+    ModelParameterDlg_PCR(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
+
+public slots:
+    // Shows the method's stored default parameters.
+    void setParaDefaultValue();
+
+protected:
+    void writeParametersToNode() override;
+    void readParametersFromNode() override;
+
+private:
+    KVB::Interfaces::NodeCommandModelPCR* m_command = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modeling/ModelParameterBaseDlg.h"
+
+namespace KVB {
+namespace Interfaces {
+class NodeBase;
+class NodeCommandModelPLS2DA;
+}
+}
+
+// The parameters of a PLS2DA command in a workflow project: its
+// cross-validation division and maximum number of latent variables.
+class ModelParameterDlg_PLS2DA : public ModelParameterBaseDlg
+{
+    Q_OBJECT
+public:
+    // node must be a NodeCommandModelPLS2DA.
+    ModelParameterDlg_PLS2DA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
+
+public slots:
+    // Shows the method's stored default parameters.
+    void setParaDefaultValue();
+
+protected:
+    void writeParametersToNode() override;
+    void readParametersFromNode() override;
+
+private:
+    KVB::Interfaces::NodeCommandModelPLS2DA* m_command = nullptr;
+};
