@@ -1,6 +1,8 @@
 // The Savitzky-Golay first derivative dialog (window 15, order 2) on a
 // 2,000 x 2,000 matrix, previews on: the time from a parameter change (the
-// right window 7 -> 8 with the windows tied) to both previews painted,
+// right window 7 -> 8 with the windows tied) to both previews painted (the
+// change and the paints it queued; the original preview is not drawn again
+// for new parameters on the same data),
 // beside the command's own run on a copy of the same matrix, so the dialog's
 // share is visible. Best of the runs each; offscreen.
 //
@@ -37,15 +39,6 @@ double seconds(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void paintNow(QwtPlot* plot)
-{
-    if (!plot)
-        return;
-    plot->replot();
-    if (QWidget* canvas = plot->canvas())
-        canvas->repaint();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,14 +73,19 @@ int main(int argc, char** argv)
     // A change, then both previews painted; alternate between two windows so
     // every run is a real change.
     double dialogBest = INFINITY;
+    double changeBest = INFINITY, paintBest = INFINITY;
     for (int r = 0; r < runs; ++r) {
         const int right = r % 2 == 0 ? 8 : 7;
         const auto t0 = std::chrono::steady_clock::now();
         panel->mSpinRightWnd->setValue(right);
+        const double changed = seconds(t0);
+        // The paints the change asked for.
         app.processEvents();
-        paintNow(dialog.originalPlot());
-        paintNow(dialog.processedPlot());
-        dialogBest = std::min(dialogBest, seconds(t0));
+        app.processEvents();
+        const double all = seconds(t0);
+        dialogBest = std::min(dialogBest, all);
+        changeBest = std::min(changeBest, changed);
+        paintBest = std::min(paintBest, all - changed);
     }
     if (!dialog.heldResult()) {
         std::printf("the dialog computed no preview\n");
@@ -116,6 +114,8 @@ int main(int argc, char** argv)
                 (unsigned long long)p, runs);
     std::printf("  change to both previews painted: %8.1f ms (goal under 150 ms: %s)\n", dialogBest * 1e3,
                 dialogBest < 0.150 ? "met" : "not met");
+    std::printf("    of which the change itself (run, curves, replot): %6.1f ms, the paints it queued: %6.1f ms\n",
+                changeBest * 1e3, paintBest * 1e3);
     std::printf("  the command alone:               %8.1f ms (the dialog's share %.1f ms)\n", commandBest * 1e3,
                 (dialogBest - commandBest) * 1e3);
     bench::summary("pretreatment preview: SG derivative 2,000 x 2,000 (peer: the command alone)", dialogBest * 1e3,

@@ -306,7 +306,7 @@ bool PretreatBaseDialog::readyToCalculate()
 void PretreatBaseDialog::finishCalculation(bool ok)
 {
     if (ok) {
-        m_originStale = true;
+        m_originStale = m_originStale || m_originDrawnFor != m_chosen;
         m_transformStale = true;
         m_needsCalculation = false;
     } else {
@@ -372,6 +372,7 @@ void PretreatBaseDialog::showPreviews(int state)
     if (m_originStale) {
         drawPreviewCurves(m_input, m_plotOrigin, m_zoomOrigin);
         m_originStale = false;
+        m_originDrawnFor = m_chosen;
     }
     if (m_transformStale) {
         drawPreviewCurves(m_result, m_plotTransform, m_zoomTransform);
@@ -396,6 +397,9 @@ void PretreatBaseDialog::drawPreviewCurves(const NodeMatrix* matrix, QwtPlot* pl
                 y[j] = (*values)(r, arma::uword(j));
             auto* curve = new QwtPlotCurve(QString());
             curve->setPen(m_colors.at(color), 0, Qt::SolidLine);
+            // Thousands of long spectra: points that fall on the same pixel
+            // are drawn once.
+            curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
             color = (color + 1) % m_colors.size();
             curve->setSamples(x, y);
             curve->attach(plot);

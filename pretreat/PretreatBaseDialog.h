@@ -113,6 +113,9 @@ protected:
     bool m_resultCurrent = false;
     bool m_needsCalculation = false;
     bool m_originStale = false;
+    // The chosen entries whose data the original preview shows: a new
+    // run of the same data leaves that preview as it is.
+    QStringList m_originDrawnFor;
     bool m_transformStale = false;
     bool m_lastRunFailed = true;
     QVector<QColor> m_colors;

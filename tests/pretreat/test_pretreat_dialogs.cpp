@@ -7,6 +7,9 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+
 #include <armadillo>
 
 #include "ModalDriver.h"
@@ -63,6 +66,7 @@ private slots:
     void failedPreviewIsNeverAppended();
     void addRuleForSets();
     void deriSgRanges();
+    void newParametersRedrawOnlyTheProcessedPreview();
     void partitionCounts_data();
     void partitionCounts();
     void kennardStoneAddsTwoRowSets();
@@ -166,6 +170,28 @@ void TestPretreatDialogs::deriSgRanges()
     dialog.removeButton()->click();
     chooseFirst(dialog);
     QCOMPARE(p->mSpinDerivOrder->maximum(), std::min(3, p->mSpinPolyOrder->value()));
+}
+
+void TestPretreatDialogs::newParametersRedrawOnlyTheProcessedPreview()
+{
+    Fixture f(arma::mat(4, 40, arma::fill::randu));
+    DeriSGDlg dialog(&f.model, &f.project);
+    chooseFirst(dialog);
+    dialog.previewCheck()->setChecked(true);
+    const QwtPlotItemList original = dialog.originalPlot()->itemList(QwtPlotItem::Rtti_PlotCurve);
+    const QwtPlotItemList processed = dialog.processedPlot()->itemList(QwtPlotItem::Rtti_PlotCurve);
+    QCOMPARE(original.size(), 4);
+    QCOMPARE(processed.size(), 4);
+    const arma::mat before = *dialog.heldResult()->getMat();
+    dialog.panel()->mSpinPolyOrder->setValue(dialog.panel()->mSpinPolyOrder->value() + 1);
+    // Same data: the original curves stay; the processed ones are new and
+    // show the new result.
+    QCOMPARE(dialog.originalPlot()->itemList(QwtPlotItem::Rtti_PlotCurve), original);
+    const QwtPlotItemList now = dialog.processedPlot()->itemList(QwtPlotItem::Rtti_PlotCurve);
+    QCOMPARE(now.size(), 4);
+    QVERIFY(!arma::approx_equal(*dialog.heldResult()->getMat(), before, "absdiff", 1e-12));
+    const auto* first = static_cast<const QwtPlotCurve*>(now.first());
+    QCOMPARE(first->sample(3).y(), (*dialog.heldResult()->getMat())(0, 3));
 }
 
 void TestPretreatDialogs::partitionCounts_data()
