@@ -24,8 +24,8 @@ int main(int argc, char** argv)
     // Three groups of samples; the linkage of a Ward clustering of them.
     arma::arma_rng::set_seed(5);
     arma::mat X = arma::randn<arma::mat>(14, 3);
-    X.rows(0, 4) += 4.0;
-    X.rows(10, 13) -= 4.0;
+    X.rows(0, 4) += 2.0;
+    X.rows(10, 13) -= 2.0;
     KVB::HCA::HcaParameters p;
     p.linkage = KVB::HCA::WardLinkage;
     KVB::HCA::HcaResult r;
