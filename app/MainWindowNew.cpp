@@ -59,6 +59,7 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeProject.h"
+#include "modeling/ModelModifyDialog.h"
 #include "import/loadDataFromASCIIDlg.h"
 #include "import/loadDataFromExcelDlg.h"
 #include "nodes/io/ProjectFile.h"
@@ -208,6 +209,7 @@ void MainWindowNew::createProjectPane()
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_openNode, this,
             [this](NodeBase* node, bool& opened) { opened = showNodeWindow(node) != nullptr; });
     connectTreeBatchEntries();
+    connectTreeModelModify();
     // The tree's plot entries of the 2-D kinds plot the node whole.
     m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar});
     connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::addLineWithNoMid);
@@ -653,6 +655,30 @@ void MainWindowNew::slot_batchSortMessage(Msg msg)
 }
 
 // ---- end of batches and default parameters ------------------------------
+
+// ---- model modify ---------------------------------------------------------
+
+void MainWindowNew::connectTreeModelModify()
+{
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_modifyModel, this, &MainWindowNew::slot_modifyModel);
+}
+
+void MainWindowNew::slot_modifyModel(NodeBase* model)
+{
+    if (!model || !m_project)
+        return;
+    {
+        // The dialog resets the tree model around its own changes (the new
+        // model, and the subsets it adds and removes); the new model is then
+        // shown in the tree.
+        ModelModifyDialog dlg(m_treeModel, m_project, model, this);
+        connect(&dlg, &ModelModifyDialog::signal_selectedNewNode, this, &MainWindowNew::updata_newProject);
+        dlg.exec();
+    }
+    resetTreeModel();
+}
+
+// ---- end of model modify --------------------------------------------------
 
 void MainWindowNew::slot_preferenceSet()
 {

@@ -163,6 +163,8 @@ public slots:
     void slot_applyBatchNodeDlg();
     void slot_applyBatch(KVB::Interfaces::NodeBatchTreatment* currentBatchNode);
     void slot_batchSortMessage(KVB::Interfaces::Msg msg);
+    // The tree's "Modify Model": the model-modify dialog on that node.
+    void slot_modifyModel(KVB::Interfaces::NodeBase* model);
     void slot_preferenceSet();
     // Asks for a project file and imports chosen top-level nodes of it into
     // the project.
@@ -250,6 +252,8 @@ private:
     void createBatchAndDefaultsGroup(Qtitan::RibbonPage* home);
     // The project tree's batch entries, to the batch dialogs.
     void connectTreeBatchEntries();
+    // The project tree's "Modify Model" entry, to the model-modify dialog.
+    void connectTreeModelModify();
     void createCentralArea();
     // The shared part of the new-project slots of the first table.
     void newProjectOfKind(const ProjectKind& kind);

@@ -4,6 +4,8 @@
 #include "app/base/MdiChild.h"
 #include "app/base/WindowFactory.h"
 #include "import/ImportFormatRegistry.h"
+#include "modeling/mdichildHCAPlot.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotWindows.h"
 #include "tables/TableWindows.h"
@@ -23,6 +25,10 @@ void registerProgramParts()
     windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
     registerTableWindows(windows);
     registerPlotWindows(windows);
+
+    // The HCA dendrogram of a clustering model's tree node.
+    windows.add(NodeType::HCATreePlot, [](NodeBase* node) -> MdiChild* { return new mdichildHCAPlot(node); });
+
     registerStepNodes(StepNodeFactory::instance());
     registerStepPages(StepPageFactory::instance());
     registerImportFormats(ImportFormatRegistry::instance());

@@ -1115,6 +1115,36 @@
     </message>
 </context>
 <context>
+    <name>HCAClassifyDlg</name>
+    <message>
+        <source>Classify Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HCAClassifyModel</name>
+    <message>
+        <source>Class No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportFormatRegistry</name>
     <message>
         <source>Open Excel File</source>
@@ -2441,6 +2471,165 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelModifyDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Model using New Samples and/or Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling Methods Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the Original Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using Marked or UnMarked Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>using New Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked or Unmarked Sample/Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction Set Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Length not Matched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds custom cross-validation segments, which cannot be rebuilt for %2 samples; choose another kind of cross-validation for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check Data Length of Dependent Variable y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Traning Set cannot be Empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Validation not Matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Prediction not Matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Samples must be Larger than the Number of Variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run ended without a new model; nothing was added to the project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3854,6 +4043,13 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QwtPickerPopMenuHCA</name>
+    <message>
+        <source>Classify</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1116,6 +1116,36 @@
     </message>
 </context>
 <context>
+    <name>HCAClassifyDlg</name>
+    <message>
+        <source>Classify Number</source>
+        <translation>分类数</translation>
+    </message>
+    <message>
+        <source>Classify</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>HCAClassifyModel</name>
+    <message>
+        <source>Class No.</source>
+        <translation>类别号</translation>
+    </message>
+    <message>
+        <source>Sample Size</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Samples Index</source>
+        <translation>样本序号</translation>
+    </message>
+</context>
+<context>
     <name>ImportFormatRegistry</name>
     <message>
         <source>Open Excel File</source>
@@ -2444,6 +2474,165 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>K-fold</source>
         <translation>K 折</translation>
+    </message>
+</context>
+<context>
+    <name>ModelModifyDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Modify Model using New Samples and/or Variables</source>
+        <translation>使用新样本和/或变量修改模型</translation>
+    </message>
+    <message>
+        <source>Data Change</source>
+        <translation>数据更改</translation>
+    </message>
+    <message>
+        <source>Modeling Methods Change</source>
+        <translation>建模方法更改</translation>
+    </message>
+    <message>
+        <source>Replace the Original Model</source>
+        <translation>替换原模型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+    <message>
+        <source>(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)</source>
+        <translation>（如涉及波段选择或 OSC 预处理等，将使用第一个 y (y1)。）</translation>
+    </message>
+    <message>
+        <source>using Marked or UnMarked Data</source>
+        <translation>使用标记或未标记数据</translation>
+    </message>
+    <message>
+        <source>using New Data</source>
+        <translation>使用新数据</translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Marked or Unmarked Sample/Variable Selection</source>
+        <translation>标记或未标记样本/变量选择</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>已标记</translation>
+    </message>
+    <message>
+        <source>Unmarked</source>
+        <translation>未标记</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Training Set Selection</source>
+        <translation>训练集选择</translation>
+    </message>
+    <message>
+        <source>Validation Set Selection</source>
+        <translation>验证集选择</translation>
+    </message>
+    <message>
+        <source>Prediction Set Selection</source>
+        <translation>预测集选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 2.</source>
+        <translation>数据的行数和列数都必须大于 2。</translation>
+    </message>
+    <message>
+        <source>Data Length of Row and Column must be both Larger than 1.</source>
+        <translation>数据的行数和列数都必须大于 1。</translation>
+    </message>
+    <message>
+        <source>Column Length not Matched.</source>
+        <translation>列数不匹配。</translation>
+    </message>
+    <message>
+        <source>%1 holds custom cross-validation segments, which cannot be rebuilt for %2 samples; choose another kind of cross-validation for it.</source>
+        <translation>%1 使用自定义交叉验证分组，无法为 %2 个样本重建；请为其选择其他交叉验证方式。</translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
+    </message>
+    <message>
+        <source>Please Check Data Length of Dependent Variable y.</source>
+        <translation>请检查因变量 y 的个数。</translation>
+    </message>
+    <message>
+        <source>The Traning Set cannot be Empty.</source>
+        <translation>训练集不能为空。</translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Validation not Matched!</source>
+        <translation>训练集与验证集的数据尺寸不匹配！</translation>
+    </message>
+    <message>
+        <source>Data Size for Training and Prediction not Matched!</source>
+        <translation>训练集与预测集的数据尺寸不匹配！</translation>
+    </message>
+    <message>
+        <source>The Number of Samples must be Larger than the Number of Variables.</source>
+        <translation>样本数必须大于变量数。</translation>
+    </message>
+    <message>
+        <source>Modeling in Failure.</source>
+        <translation>建模失败。</translation>
+    </message>
+    <message>
+        <source>The run ended without a new model; nothing was added to the project.</source>
+        <translation>运行结束但未生成新模型；项目中未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -3859,6 +4048,13 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>无法写入文件“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>QwtPickerPopMenuHCA</name>
+    <message>
+        <source>Classify</source>
+        <translation>分类</translation>
     </message>
 </context>
 <context>

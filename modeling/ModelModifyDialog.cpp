@@ -1,0 +1,995 @@
+#include "modeling/ModelModifyDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelCodes.h"
+#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "batch/BatchTreatmentDlg.h"
+#include "batch/CommonOPAboutBatch.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/models/NodeCommandModelMLR.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
+#include "project/MethodsNodeProject.h"
+#include "project/model/ProjectTreeModel.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+constexpr int GuidRole = Qt::UserRole;
+constexpr int TypeRole = Qt::UserRole + 3;
+
+QIcon resIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
+}
+
+void warn(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, ModelModifyDialog::tr("Warning!"), text, QMessageBox::Ok);
+}
+
+const char* const kCandidateNames[] = {"MarkVarMarkSample",     "MarkVarUnmarkSample", "UnmarkVarMarkSample",
+                                       "UnmarkVarUnmarkSample", "AllVarMarkSample",    "AllVarUnmarkSample",
+                                       "AllVarAllSample",       "MarkVarAllSample",    "UnmarkVarAllSample"};
+
+} // namespace
+
+ModelModifyDialog::ModelModifyDialog(ProjectTreeModel* treeModel, NodeProject* root, NodeBase* model,
+                                     QWidget* parent)
+    : QDialog(parent), m_treeModel(treeModel), m_root(root), m_model(model),
+      m_batch(std::make_unique<NodeBatchTreatment>(QString(), nullptr))
+{
+    setWindowTitle(tr("Modify Model using New Samples and/or Variables"));
+    setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    resize(800, 650);
+
+    if (m_model)
+        if (auto* batch = qobject_cast<NodeBatchTreatment*>(m_model->GetSubNode(NodeType::BatchTreatment, false))) {
+            m_batch.reset(static_cast<NodeBatchTreatment*>(batch->Clone()));
+            m_hasBatch = true;
+        }
+    createCandidateSubsets();
+    setupUi();
+    hideCandidateRows();
+
+    connect(m_useData, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ModelModifyDialog::doWhenUseDataChanged);
+    for (QRadioButton* b : {m_varRadio[0], m_varRadio[1], m_sampleRadio[0], m_sampleRadio[1]})
+        connect(b, &QRadioButton::toggled, this, &ModelModifyDialog::doWhenRadioBtnCheckStateChanged);
+    for (int i = 0; i < 3; ++i) {
+        connect(m_dataAdd[i], &QPushButton::clicked, this, [this, i] { addDataItem(i); });
+        connect(m_dataRemove[i], &QPushButton::clicked, this, [this, i] { removeDataItem(i); });
+    }
+    connect(m_dataTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ModelModifyDialog::slot_isAbleAddBtn);
+    connect(this, &ModelModifyDialog::matChanged, this, &ModelModifyDialog::handleBtnWithManyYVar);
+    connect(this, &ModelModifyDialog::methodInBathChangedSignal, this, &ModelModifyDialog::doWhenMethodInBathChanged);
+    connect(m_add, &QPushButton::clicked, this, &ModelModifyDialog::slot_addItem);
+    connect(m_remove, &QPushButton::clicked, this, &ModelModifyDialog::slot_RemoveItem);
+    connect(m_up, &QPushButton::clicked, this, &ModelModifyDialog::slot_moveUpBtn);
+    connect(m_down, &QPushButton::clicked, this, &ModelModifyDialog::slot_moveDnBtn);
+    connect(m_methodView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ModelModifyDialog::changedWidget);
+    connect(m_catalogueView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ModelModifyDialog::slot_isDisableAddBtn);
+    connect(m_ok, &QPushButton::clicked, this, &ModelModifyDialog::slotOkBtn);
+    connect(m_apply, &QPushButton::clicked, this, &ModelModifyDialog::slotOkBtn);
+    connect(m_cancel, &QPushButton::clicked, this, &ModelModifyDialog::close);
+}
+
+ModelModifyDialog::~ModelModifyDialog()
+{
+    clearPanel();
+    removeCandidateSubsets();
+    m_methodView->setModel(nullptr);
+    m_catalogueView->setModel(nullptr);
+    delete m_methodModel;
+    delete m_catalogueModel;
+}
+
+NodeBase* ModelModifyDialog::methodList() const
+{
+    return m_methods.get();
+}
+
+// ---------------------------------------------------------------- building
+
+void ModelModifyDialog::setupUi()
+{
+    auto* tabs = new QTabWidget(this);
+    m_common = new CommonOPAboutBatch(this);
+    tabs->addTab(buildDataTab(), tr("Data Change"));
+    tabs->addTab(buildMethodsTab(), tr("Modeling Methods Change"));
+
+    m_replace = new QCheckBox(tr("Replace the Original Model"), this);
+    m_ok = new QPushButton(resIcon("OK_Btn.png"), tr("OK"), this);
+    m_cancel = new QPushButton(resIcon("Cancel_Btn.png"), tr("Cancel"), this);
+    m_apply = new QPushButton(resIcon("apply_Btn.png"), tr("Apply"), this);
+    m_ok->setAutoDefault(false);
+    m_apply->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(tabs, 0, 0);
+    grid->setRowStretch(0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_replace);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_apply);
+    grid->addLayout(buttons, 1, 0);
+
+    refillMethodList();
+    enableOrDisableRadioBtn();
+    doWhenMethodInBathChanged();
+    doWhenUseDataChanged();
+}
+
+QWidget* ModelModifyDialog::buildDataTab()
+{
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setChildrenCollapsible(false);
+    m_dataTree = new QTreeView(splitter);
+    m_dataTree->setModel(m_treeModel);
+    m_dataTree->setHeaderHidden(true);
+    m_dataTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* frame = new QWidget(splitter);
+    auto* column = new QVBoxLayout(frame);
+
+    auto* yGrid = new QGridLayout;
+    m_yLabel = new QLabel(tr("Dependent Variable y Selection"), frame);
+    m_yBox = new QComboBox(frame);
+    m_multiY = new ButtonWithNotDisappearMenu(tr("Dependent Variable y Selection"), frame);
+    m_multiY->setEnabled(false);
+    m_yNote = new QLabel(
+        tr("(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)"), frame);
+    yGrid->addWidget(m_yLabel, 0, 0);
+    yGrid->addWidget(m_yBox, 0, 1);
+    yGrid->addWidget(m_multiY, 0, 1);
+    yGrid->addWidget(m_yNote, 1, 0, 1, 2);
+    yGrid->setColumnStretch(1, 1);
+    column->addLayout(yGrid);
+
+    auto* useGrid = new QGridLayout;
+    m_useData = new QComboBox(frame);
+    m_useData->addItems({tr("using Marked or UnMarked Data"), tr("using New Data")});
+    useGrid->addWidget(new QLabel(tr("Data Selection"), frame), 0, 0);
+    useGrid->addWidget(m_useData, 0, 1);
+    useGrid->setColumnStretch(1, 1);
+    column->addLayout(useGrid);
+
+    m_radioGroup = new QGroupBox(tr("Marked or Unmarked Sample/Variable Selection"), frame);
+    auto* radioRows = new QVBoxLayout(m_radioGroup);
+    const QString rowTitles[2] = {tr("Variable"), tr("Sample")};
+    for (int r = 0; r < 2; ++r) {
+        // Each row sits in a borderless box of its own, so that each row is
+        // exclusive by itself.
+        auto* box = new QGroupBox(m_radioGroup);
+        box->setStyleSheet(QStringLiteral("border:0px"));
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(rowTitles[r], box));
+        QRadioButton** buttons = r == 0 ? m_varRadio : m_sampleRadio;
+        const QString texts[3] = {tr("Marked"), tr("Unmarked"), tr("all")};
+        for (int i = 0; i < 3; ++i) {
+            row->addStretch(1);
+            buttons[i] = new QRadioButton(texts[i], box);
+            row->addWidget(buttons[i]);
+        }
+        row->addStretch(4);
+        radioRows->addWidget(box);
+    }
+    column->addWidget(m_radioGroup);
+
+    const QString groupTitles[3] = {tr("Training Set Selection"), tr("Validation Set Selection"),
+                                    tr("Prediction Set Selection")};
+    for (int i = 0; i < 3; ++i) {
+        m_groups[i] = new QGroupBox(groupTitles[i], frame);
+        auto* g = new QGridLayout(m_groups[i]);
+        m_dataAdd[i] = new QPushButton(resIcon("add_Btn.png"), tr("Add"), m_groups[i]);
+        m_dataRemove[i] = new QPushButton(resIcon("delete_Btn.png"), tr("Remove"), m_groups[i]);
+        m_dataAdd[i]->setEnabled(false);
+        m_dataRemove[i]->setEnabled(false);
+        m_lists[i] = new QListWidget(m_groups[i]);
+        g->addWidget(m_dataAdd[i], 0, 0);
+        g->addWidget(m_dataRemove[i], 1, 0);
+        g->addWidget(m_lists[i], 0, 1, 2, 1);
+        column->addWidget(m_groups[i]);
+    }
+    column->addStretch();
+
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({180, 400});
+    return splitter;
+}
+
+QWidget* ModelModifyDialog::buildMethodsTab()
+{
+    {
+        MethodsNodeProject catalogue(false);
+        m_catalogue.reset(catalogue.project());
+    }
+    m_methods = std::make_unique<NodeProject>(QStringLiteral("Selected Methods"));
+    m_catalogueModel = new ProjectTreeModel(m_catalogue.get());
+    m_methodModel = new ProjectTreeModel(m_methods.get());
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setChildrenCollapsible(false);
+    m_catalogueView = new QTreeView(splitter);
+    m_catalogueView->setHeaderHidden(true);
+    m_catalogueView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_catalogueView->setModel(m_catalogueModel);
+    m_catalogueView->expand(m_catalogueModel->index(0, 0, QModelIndex()));
+
+    auto* right = new QWidget(splitter);
+    auto* column = new QVBoxLayout(right);
+    auto* listGroup = new QGroupBox(tr("Marked or Unmarked Sample/Variable Selection"), right);
+    auto* listRow = new QHBoxLayout(listGroup);
+    auto* buttonColumn = new QVBoxLayout;
+    m_add = new QPushButton(resIcon("add_Btn.png"), tr("Add"), listGroup);
+    m_remove = new QPushButton(resIcon("delete_Btn.png"), tr("Remove"), listGroup);
+    m_up = new QPushButton(resIcon("moveUp_Btn.png"), tr("Move up"), listGroup);
+    m_down = new QPushButton(resIcon("moveDown_Btn.png"), tr("Move down"), listGroup);
+    for (QPushButton* b : {m_add, m_remove, m_up, m_down}) {
+        b->setEnabled(false);
+        buttonColumn->addWidget(b);
+    }
+    buttonColumn->addStretch();
+    m_methodView = new QListView(listGroup);
+    m_methodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_methodView->setModel(m_methodModel);
+    listRow->addLayout(buttonColumn);
+    listRow->addWidget(m_methodView, 1);
+    column->addWidget(listGroup);
+
+    m_panelHost = new QWidget(right);
+    auto* hostLayout = new QHBoxLayout(m_panelHost);
+    hostLayout->setSpacing(0);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_panelHost);
+
+    auto* infoGroup = new QGroupBox(tr("Information"), right);
+    infoGroup->setFixedHeight(45);
+    auto* infoLayout = new QHBoxLayout(infoGroup);
+    m_info = new QLabel(infoGroup);
+    m_info->setAlignment(Qt::AlignCenter);
+    infoLayout->addWidget(m_info);
+    column->addWidget(infoGroup);
+
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({180, 400});
+    return splitter;
+}
+
+// ---------------------------------------------------------------- candidate subsets
+
+void ModelModifyDialog::createCandidateSubsets()
+{
+    auto* model = qobject_cast<NodeModelX*>(m_model.data());
+    if (!model)
+        return;
+    NodeBase* folder = model->GetSubNode(NodeType::FolderData, false);
+    auto* matrix = folder ? qobject_cast<NodeMatrix*>(folder->GetSubNode(NodeType::Matrix, false)) : nullptr;
+    if (!matrix)
+        return;
+    const QStringList allS = model->getAllSampleGUIDs(), allV = model->getAllVariableGUIDs();
+    const QStringList markS = model->getMarkedSampleGUIDs(), markV = model->getMarkedVariableGUIDs();
+    const QStringList unS = markS.isEmpty() ? allS : model->getUnmarkedSampleGUIDs();
+    const QStringList unV = markV.isEmpty() ? allV : model->getUnmarkedVariableGUIDs();
+    const QStringList* rows[9] = {&markS, &unS, &markS, &unS, &markS, &unS, &allS, &allS, &allS};
+    const QStringList* cols[9] = {&markV, &markV, &unV, &unV, &allV, &allV, &allV, &markV, &unV};
+    const bool hadFolder = matrix->GetSubNode(NodeType::FolderSubSets, false) != nullptr;
+    if (m_treeModel)
+        m_treeModel->beginResetModel();
+    for (int i = 0; i < 9; ++i) {
+        // A choice without samples or without variables cannot be trained
+        // on; it never enters the project.
+        if (rows[i]->isEmpty() || cols[i]->isEmpty())
+            continue;
+        auto* subset = new NodeMatrixSubSet(QLatin1String(kCandidateNames[i]), matrix, *rows[i], *cols[i], nullptr);
+        NodeBase* subsets = matrix->GetSubNode(NodeType::FolderSubSets, true);
+        if (!hadFolder)
+            m_addedFolder = subsets;
+        subsets->PushBackChildNode(subset);
+        m_candidates.push_back({QLatin1String(kCandidateNames[i]), subset});
+    }
+    if (m_treeModel)
+        m_treeModel->endResetModel();
+}
+
+void ModelModifyDialog::removeCandidateSubsets()
+{
+    // A replacing run deleted the model with its training matrix; the
+    // pointers are then gone and nothing is left to remove.
+    if (m_candidates.isEmpty())
+        return;
+    if (m_treeModel)
+        m_treeModel->beginResetModel();
+    for (auto& c : m_candidates)
+        if (c.second && c.second->GetParent())
+            c.second->GetParent()->RemoveChildNode(c.second);
+    m_candidates.clear();
+    if (m_addedFolder && m_addedFolder->GetChildren().isEmpty() && m_addedFolder->GetParent())
+        m_addedFolder->GetParent()->RemoveChildNode(m_addedFolder);
+    if (m_treeModel)
+        m_treeModel->endResetModel();
+}
+
+void ModelModifyDialog::enableOrDisableRadioBtn()
+{
+    auto* model = qobject_cast<NodeModelX*>(m_model.data());
+    if (!model)
+        return;
+    m_varRadio[2]->setChecked(true);
+    m_sampleRadio[2]->setChecked(true);
+    const bool anyV = !model->getAllVariableGUIDs().isEmpty(), anyS = !model->getAllSampleGUIDs().isEmpty();
+    const bool markV = !model->getMarkedVariableGUIDs().isEmpty(), markS = !model->getMarkedSampleGUIDs().isEmpty();
+    m_varRadio[0]->setEnabled(markV);
+    m_varRadio[1]->setEnabled(markV ? !model->getUnmarkedVariableGUIDs().isEmpty() : anyV);
+    m_sampleRadio[0]->setEnabled(markS);
+    m_sampleRadio[1]->setEnabled(markS ? !model->getUnmarkedSampleGUIDs().isEmpty() : anyS);
+}
+
+void ModelModifyDialog::doWhenRadioBtnCheckStateChanged()
+{
+    m_lists[Train]->clear();
+    addMarkedOrUnmarkedDataToTrainList();
+}
+
+void ModelModifyDialog::addMarkedOrUnmarkedDataToTrainList()
+{
+    // Variable choice, sample choice, candidate, in the order they are tried.
+    static const int pairs[9][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}};
+    for (int i = 0; i < 9; ++i) {
+        if (!m_varRadio[pairs[i][0]]->isChecked() || !m_sampleRadio[pairs[i][1]]->isChecked())
+            continue;
+        NodeMatrixSubSet* subset = nullptr;
+        for (const auto& c : m_candidates)
+            if (c.first == QLatin1String(kCandidateNames[i]))
+                subset = c.second;
+        if (!subset)
+            continue;
+        m_lists[Train]->clear();
+        auto* item = new QListWidgetItem(subset->GetName());
+        item->setData(GuidRole, subset->GetGUID());
+        item->setData(TypeRole, subset->GetNodeType());
+        m_lists[Train]->addItem(item);
+        fillYChoices(subset->GetGUID());
+        m_lists[Train]->setCurrentItem(item);
+        emit matChanged();
+        return;
+    }
+}
+
+QModelIndex ModelModifyDialog::indexOf(NodeBase* node) const
+{
+    return node && m_treeModel ? m_treeModel->indexOfNode(node) : QModelIndex();
+}
+
+void ModelModifyDialog::hideCandidateRows()
+{
+    auto* model = qobject_cast<NodeModelX*>(m_model.data());
+    NodeBase* folder = model ? model->GetSubNode(NodeType::FolderData, false) : nullptr;
+    NodeBase* matrix = folder ? folder->GetSubNode(NodeType::Matrix, false) : nullptr;
+    NodeBase* subsets = matrix ? matrix->GetSubNode(NodeType::FolderSubSets, false) : nullptr;
+    const QModelIndex folderIndex = indexOf(subsets);
+    if (!folderIndex.isValid())
+        return;
+    if (subsets == m_addedFolder) {
+        m_dataTree->setRowHidden(folderIndex.row(), folderIndex.parent(), true);
+        return;
+    }
+    for (const auto& c : m_candidates)
+        if (c.second)
+            m_dataTree->setRowHidden(subsets->indexOfChild(c.second), folderIndex, true);
+}
+
+// ---------------------------------------------------------------- data lists
+
+void ModelModifyDialog::doWhenUseDataChanged()
+{
+    if (m_useData->currentIndex() == 0) {
+        m_savedTrain.clear();
+        for (int r = 0; r < m_lists[Train]->count(); ++r) {
+            QListWidgetItem* it = m_lists[Train]->item(r);
+            m_savedTrain.push_back({it->text(), it->data(GuidRole).toString(), it->data(TypeRole).toInt()});
+        }
+        m_savedTrainRow = m_lists[Train]->currentRow();
+        m_radioGroup->show();
+        m_groups[Train]->hide();
+        m_lists[Train]->clear();
+        addMarkedOrUnmarkedDataToTrainList();
+    } else {
+        m_lists[Train]->clear();
+        for (const SavedItem& s : m_savedTrain) {
+            auto* item = new QListWidgetItem(s.text);
+            if (NodeBase* node = m_root->FindNodeInWholeTree(s.guid))
+                item->setIcon(node->GetIcon());
+            item->setData(GuidRole, s.guid);
+            item->setData(TypeRole, s.type);
+            m_lists[Train]->addItem(item);
+        }
+        if (!m_savedTrain.isEmpty())
+            m_lists[Train]->setCurrentRow(m_savedTrainRow);
+        m_savedTrain.clear();
+        m_savedTrainRow = -1;
+        m_radioGroup->hide();
+        m_groups[Train]->show();
+        clearYChoices();
+        if (m_lists[Train]->count() > 0)
+            fillYChoices(m_lists[Train]->item(0)->data(GuidRole).toString());
+        m_dataRemove[Train]->setEnabled(m_lists[Train]->count() > 0);
+    }
+    enableOrDisableOKAndApplyBtn();
+    slot_isAbleAddBtn(m_dataTree->currentIndex());
+    emit matChanged();
+}
+
+void ModelModifyDialog::slot_isAbleAddBtn(const QModelIndex& index)
+{
+    auto* node = index.isValid() ? static_cast<NodeBase*>(index.internalPointer()) : nullptr;
+    if (qobject_cast<NodeMatrix*>(node) || qobject_cast<NodeMatrixSubSet*>(node)) {
+        for (int i : {Train, Prediction, Validation})
+            updateDataAddButton(node, i);
+    } else {
+        for (QPushButton* b : m_dataAdd)
+            b->setEnabled(false);
+    }
+}
+
+void ModelModifyDialog::updateDataAddButton(NodeBase* node, int list)
+{
+    QListWidget* l = m_lists[list];
+    for (int r = 0; r < l->count(); ++r)
+        if (l->item(r)->data(GuidRole).toString() == node->GetGUID())
+            return;
+    if (l->count() == 0) {
+        m_dataAdd[list]->setEnabled(true);
+        return;
+    }
+    if (l->count() >= 2) {
+        m_dataAdd[list]->setEnabled(false);
+        return;
+    }
+    const int type = l->item(0)->data(TypeRole).toInt();
+    bool enable = false;
+    if ((type == NodeType::RowSet && node->GetNodeType() == NodeType::ColSet)
+        || (type == NodeType::ColSet && node->GetNodeType() == NodeType::RowSet)) {
+        auto* listed = qobject_cast<NodeMatrixSubSet*>(m_root->FindNodeInWholeTree(l->item(0)->data(GuidRole).toString()));
+        auto* set = qobject_cast<NodeMatrixSubSet*>(node);
+        enable = listed && set && listed->getParentMatrix() == set->getParentMatrix();
+    }
+    m_dataAdd[list]->setEnabled(enable);
+}
+
+bool ModelModifyDialog::checkCandidateSize(NodeBase* node)
+{
+    if (m_batch->GetChildren().isEmpty())
+        return true;
+    int rows = -1, cols = -1;
+    CommonOPAboutBatch::getMatrixSize(rows, cols, node);
+    if (rows == -1 || cols == -1)
+        return true;
+    const int type = m_batch->getBatchTreatmentType();
+    const int least = type == 1 || type == 2 ? 2 : 1;
+    if (rows >= least && cols >= least)
+        return true;
+    warn(this, least == 2 ? tr("Data Length of Row and Column must be both Larger than 2.")
+                          : tr("Data Length of Row and Column must be both Larger than 1."));
+    return false;
+}
+
+bool ModelModifyDialog::checkTrainingSize()
+{
+    if (m_batch->GetChildren().isEmpty())
+        return true;
+    std::unique_ptr<NodeMatrix> m(matrixFromList(m_lists[Train]));
+    return !m || checkCandidateSize(m.get());
+}
+
+void ModelModifyDialog::addDataItem(int list)
+{
+    const QModelIndex index = m_dataTree->currentIndex();
+    auto* node = index.isValid() ? static_cast<NodeBase*>(index.internalPointer()) : nullptr;
+    if (!node)
+        return;
+    QListWidget* l = m_lists[list];
+    if (list == Train && !checkCandidateSize(node))
+        return;
+    for (int r = 0; r < l->count(); ++r)
+        if (l->item(r)->data(GuidRole).toString() == node->GetGUID())
+            return;
+    const int type = node->GetNodeType();
+    if (list != Train) {
+        const int n = listColumnCount(m_lists[Train]);
+        int cols = -1;
+        if (auto* m = qobject_cast<NodeMatrix*>(node))
+            cols = m->getColGUIDs().size();
+        else if (type != NodeType::RowSet)
+            if (auto* s = qobject_cast<NodeMatrixSubSet*>(node))
+                cols = s->getColGUIDs().size();
+        if (n > 0 && cols >= 0 && cols != n) {
+            warn(nullptr, tr("Column Length not Matched."));
+            return;
+        }
+    }
+    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName());
+    item->setData(GuidRole, node->GetGUID());
+    item->setData(TypeRole, type);
+    l->addItem(item);
+    l->setCurrentItem(item);
+    m_dataRemove[list]->setEnabled(true);
+    m_dataAdd[list]->setEnabled(false);
+    if (list == Train) {
+        fillYChoices(node->GetGUID());
+        enableOrDisableOKAndApplyBtn();
+        emit matChanged();
+    }
+}
+
+void ModelModifyDialog::removeDataItem(int list)
+{
+    QListWidget* l = m_lists[list];
+    const int row = l->currentRow();
+    if (row < 0)
+        return;
+    delete l->takeItem(row);
+    if (list == Train && l->count() <= 1) {
+        clearYChoices();
+        if (l->count() == 1)
+            fillYChoices(l->item(0)->data(GuidRole).toString());
+    }
+    m_dataRemove[list]->setEnabled(l->count() > 0);
+    if (list == Train && l->count() == 0)
+        enableOrDisableOKAndApplyBtn();
+    slot_isAbleAddBtn(m_dataTree->currentIndex());
+    if (list == Train)
+        emit matChanged();
+}
+
+void ModelModifyDialog::clearYChoices()
+{
+    m_yBox->clear();
+    if (QMenu* menu = m_multiY->menu())
+        menu->clear();
+    m_multiY->clearCheckedOrder();
+}
+
+void ModelModifyDialog::fillYChoices(const QString& guid)
+{
+    clearYChoices();
+    NodeBase* node = m_root->FindNodeInWholeTree(guid);
+    NodeMatrix* matrix = qobject_cast<NodeMatrix*>(node);
+    if (auto* set = qobject_cast<NodeMatrixSubSet*>(node))
+        matrix = set->getParentMatrix();
+    const QVector<QString> titles = matrix ? matrix->getY_Title() : QVector<QString>();
+    for (const QString& t : titles) {
+        m_yBox->addItem(t);
+        auto* action = new QAction(t, m_multiY->menu());
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, m_multiY, &ButtonWithNotDisappearMenu::on_action_triggered_ordered);
+        m_multiY->menu()->addAction(action);
+    }
+    m_multiY->setEnabled(!titles.isEmpty());
+}
+
+void ModelModifyDialog::handleBtnWithManyYVar()
+{
+    m_multiY->setText(tr("Dependent Variable y Selection"));
+    m_multiY->clearCheckedOrder();
+    std::unique_ptr<NodeMatrix> m(matrixFromList(m_lists[Train]));
+    m_multiY->setEnabled(m && !m->getY_Title().isEmpty());
+}
+
+NodeMatrix* ModelModifyDialog::matrixFromList(QListWidget* list) const
+{
+    if (list->count() == 0)
+        return nullptr;
+    auto find = [this, list](int row) { return m_root->FindNodeInWholeTree(list->item(row)->data(GuidRole).toString()); };
+    NodeBase* first = find(0);
+    if (!first)
+        return nullptr;
+    const int type = list->item(0)->data(TypeRole).toInt();
+    auto convert = [](const NodeMatrixSubSet* set) -> NodeMatrix* {
+        std::unique_ptr<NodeBase> copy(set->Clone());
+        auto* s = qobject_cast<NodeMatrixSubSet*>(copy.get());
+        return s ? s->Convert2Matrix() : nullptr;
+    };
+    switch (type) {
+    case NodeType::Matrix:
+    case NodeType::MatrixDataRef:
+        return qobject_cast<NodeMatrix*>(first) ? static_cast<NodeMatrix*>(first->Clone()) : nullptr;
+    case NodeType::SubSet:
+        return qobject_cast<NodeMatrixSubSet*>(first) ? convert(static_cast<NodeMatrixSubSet*>(first)) : nullptr;
+    case NodeType::RowSet:
+    case NodeType::ColSet: {
+        auto* a = qobject_cast<NodeMatrixSubSet*>(first);
+        if (!a)
+            return nullptr;
+        if (list->count() == 1)
+            return convert(a);
+        auto* b = qobject_cast<NodeMatrixSubSet*>(find(1));
+        if (!b || list->count() > 2)
+            return nullptr;
+        const NodeMatrixSubSet* rows = type == NodeType::RowSet ? a : b;
+        const NodeMatrixSubSet* cols = type == NodeType::RowSet ? b : a;
+        NodeMatrixSubSet joined(QStringLiteral("newSubSet"), a->getParentMatrix(), rows->getRowGUIDs(),
+                                cols->getColGUIDs(), nullptr);
+        return joined.Convert2Matrix();
+    }
+    default:
+        return nullptr;
+    }
+}
+
+int ModelModifyDialog::listColumnCount(QListWidget* list) const
+{
+    std::unique_ptr<NodeMatrix> m(matrixFromList(list));
+    return m ? m->getColGUIDs().size() : 0;
+}
+
+// ---------------------------------------------------------------- methods
+
+void ModelModifyDialog::clearPanel()
+{
+    delete m_panel;
+    m_panel = nullptr;
+}
+
+void ModelModifyDialog::refillMethodList()
+{
+    clearPanel();
+    m_methodModel->beginResetModel();
+    m_methods->RemoveAllChildren();
+    for (NodeBase* c : m_batch->GetChildren())
+        m_methods->PushBackChildNode(c->Clone());
+    m_methodModel->endResetModel();
+    const bool any = !m_methods->GetChildren().isEmpty();
+    m_remove->setEnabled(any);
+    selectMethodRow(any ? 0 : -1);
+}
+
+void ModelModifyDialog::selectMethodRow(int row)
+{
+    const QModelIndex index = row >= 0 ? m_methodModel->index(row, 0, QModelIndex()) : QModelIndex();
+    m_methodView->setCurrentIndex(index);
+    changedWidget(index);
+    updateMoveButtons();
+}
+
+void ModelModifyDialog::updateMoveButtons()
+{
+    CommonOPAboutBatch::updateMoveUpDownButtons(m_methodView->currentIndex(), m_up, m_down, m_methods.get());
+}
+
+void ModelModifyDialog::changedWidget(const QModelIndex& current)
+{
+    clearPanel();
+    auto* node = current.isValid() ? static_cast<NodeBase*>(current.internalPointer()) : nullptr;
+    if (!node)
+        return;
+    m_info->clear();
+    m_panel = m_common->createParaWidget(node);
+    if (m_panel)
+        m_panelHost->layout()->addWidget(m_panel);
+    updateMoveButtons();
+}
+
+void ModelModifyDialog::slot_isDisableAddBtn(const QModelIndex& index)
+{
+    m_add->setEnabled(false);
+    if (!m_hasBatch || !index.isValid())
+        return;
+    CommonOPAboutBatch::updateAddButton(index, m_add, m_info, m_methods.get());
+}
+
+void ModelModifyDialog::slot_addItem()
+{
+    const QModelIndex index = m_catalogueView->currentIndex();
+    auto* node = index.isValid() ? static_cast<NodeBase*>(index.internalPointer()) : nullptr;
+    if (!node || !m_hasBatch)
+        return;
+    clearPanel();
+    m_methodModel->beginResetModel();
+    m_methods->PushBackChildNode(node->Clone());
+    m_methodModel->endResetModel();
+    m_remove->setEnabled(true);
+    enableOrDisableOKAndApplyBtn();
+    emit methodInBathChangedSignal();
+    selectMethodRow(m_methods->GetChildren().size() - 1);
+    selectNextAddableMethod();
+    slot_isDisableAddBtn(m_catalogueView->currentIndex());
+}
+
+void ModelModifyDialog::selectNextAddableMethod()
+{
+    QModelIndex index = m_catalogueView->currentIndex();
+    if (!index.isValid()) {
+        m_add->setEnabled(false);
+        return;
+    }
+    for (index = m_catalogueView->indexBelow(index); index.isValid(); index = m_catalogueView->indexBelow(index)) {
+        m_catalogueView->expand(index);
+        auto* node = static_cast<NodeBase*>(index.internalPointer());
+        if (!node)
+            return;
+        if (CommonOPAboutBatch::checkMethodToAdd(node, m_methods.get()) == 0) {
+            m_catalogueView->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+void ModelModifyDialog::slot_RemoveItem()
+{
+    const int row = m_methodView->currentIndex().row();
+    const QList<NodeBase*> children = m_methods->GetChildren();
+    if (row < 0 || row >= children.size())
+        return;
+    clearPanel();
+    m_methodModel->beginResetModel();
+    // A panel may still refer to the command; it lives until the dialog goes.
+    m_removed.emplace_back(m_methods->takeChildNode(children[row]));
+    m_methodModel->endResetModel();
+    const int left = children.size() - 1;
+    m_remove->setEnabled(left > 0);
+    enableOrDisableOKAndApplyBtn();
+    emit methodInBathChangedSignal();
+    selectMethodRow(left == 0 ? -1 : std::min(row, left - 1));
+    slot_isDisableAddBtn(m_catalogueView->currentIndex());
+}
+
+void ModelModifyDialog::slot_moveUpBtn()
+{
+    const int r = m_methodView->currentIndex().row();
+    const QList<NodeBase*> children = m_methods->GetChildren();
+    if (r <= 0 || r >= children.size())
+        return;
+    clearPanel();
+    m_methodModel->beginResetModel();
+    m_methods->InsertChildBeforeNote(children[r], children[r - 1]);
+    m_methodModel->endResetModel();
+    selectMethodRow(r - 1);
+}
+
+void ModelModifyDialog::slot_moveDnBtn()
+{
+    const int r = m_methodView->currentIndex().row();
+    const QList<NodeBase*> children = m_methods->GetChildren();
+    if (r < 0 || r + 1 >= children.size())
+        return;
+    clearPanel();
+    m_methodModel->beginResetModel();
+    m_methods->InsertChildAfterNote(children[r], children[r + 1]);
+    m_methodModel->endResetModel();
+    selectMethodRow(r + 1);
+}
+
+void ModelModifyDialog::arrangeMethods()
+{
+    // The list is put in running order (pretreatments, the first variable
+    // selection, the models) and the working batch takes copies of it.
+    clearPanel();
+    m_methodModel->beginResetModel();
+    CommonOPAboutBatch::arrangeRunningOrder(m_methods.get());
+    m_methodModel->endResetModel();
+    m_batch->RemoveAllChildren();
+    for (NodeBase* c : m_methods->GetChildren())
+        m_batch->PushBackChildNode(c->Clone());
+    selectMethodRow(m_methods->GetChildren().isEmpty() ? -1 : 0);
+}
+
+void ModelModifyDialog::doWhenMethodInBathChanged()
+{
+    arrangeMethods();
+    if (m_batch->GetChildren().isEmpty())
+        return;
+    updateYWidgets();
+    CommonOPAboutBatch::findModelsInBatch(m_useValidation, m_usePrediction, m_batch.get());
+    m_groups[Validation]->setVisible(m_useValidation);
+    m_groups[Prediction]->setVisible(m_usePrediction);
+}
+
+void ModelModifyDialog::updateYWidgets()
+{
+    m_yKind = CommonOPAboutBatch::dependentYTypeOfBatch(m_batch.get());
+    m_yLabel->setVisible(m_yKind != 0);
+    m_yBox->setVisible(m_yKind == 1);
+    m_multiY->setVisible(m_yKind == 2 || m_yKind == 3);
+    m_yNote->setVisible(m_yKind == 2 || m_yKind == 3);
+}
+
+void ModelModifyDialog::enableOrDisableOKAndApplyBtn()
+{
+    const bool ok = m_lists[Train]->count() > 0 && m_methodModel->rowCount(QModelIndex()) > 0;
+    m_ok->setEnabled(ok);
+    m_apply->setEnabled(ok);
+}
+
+// ---------------------------------------------------------------- the run
+
+bool ModelModifyDialog::fitCrossValidation(int n)
+{
+    for (NodeBase* c : m_batch->GetChildren()) {
+        auto* model = qobject_cast<NodeCommandModel*>(c);
+        auto* varsel = qobject_cast<NodeCommandVarSel*>(c);
+        if (!model && !varsel)
+            continue;
+        const int kind = model ? model->getCVType() : varsel->getCVType();
+        if (kind == KVB::CV_Custom) {
+            // Typed segments belong to the samples they were typed for.
+            if (model && model->getCVIndex().n_elem == arma::uword(n))
+                continue;
+            warn(this, tr("%1 holds custom cross-validation segments, which cannot be rebuilt for %2 samples; "
+                          "choose another kind of cross-validation for it.")
+                           .arg(c->GetName())
+                           .arg(n));
+            return false;
+        }
+        if (!model)
+            continue;   // a variable selection divides its samples when it runs
+        ModelParms p = model->parms();
+        arma::Col<unsigned int> index;
+        KVB::Gfun::makeCVindex(KVB::CV_Type(kind), p.fold, p.start, n, index);
+        p.cvIndex = index;
+        if (p.start < 1 || p.start > n)
+            p.start = 1;
+        model->setParms(p);
+    }
+    return true;
+}
+
+void ModelModifyDialog::slotOkBtn()
+{
+    const bool viaApply = sender() == m_apply;
+    if (!CommonOPAboutBatch::checkInterpolationMethods(m_methods.get()))
+        return;
+    arrangeMethods();
+    if (m_batch->GetChildren().isEmpty())
+        return;
+
+    QStringList yNames;
+    if (m_yKind == 1) {
+        if (m_yBox->currentText().isEmpty()) {
+            warn(nullptr, tr("Please Select Dependent Variable y First."));
+            return;
+        }
+        yNames << m_yBox->currentText();
+    } else if (m_yKind == 2 || m_yKind == 3) {
+        yNames = m_multiY->checkedTextsInOrder();
+        if (m_yKind == 3 && yNames.size() < 2) {
+            warn(this, tr("Please Check Data Length of Dependent Variable y."));
+            return;
+        }
+        if (yNames.isEmpty()) {
+            warn(this, tr("Please Select Dependent Variable y First."));
+            return;
+        }
+    } else {
+        yNames << QString();
+    }
+
+    std::unique_ptr<NodeMatrix> train(matrixFromList(m_lists[Train]));
+    if (!train) {
+        warn(nullptr, tr("The Traning Set cannot be Empty."));
+        return;
+    }
+    const bool forced = CommonOPAboutBatch::checkForceIncludeExclude(train->getColGUIDs().size(), m_batch.get());
+    refillMethodList();
+    if (!forced || !checkTrainingSize())
+        return;
+
+    std::unique_ptr<NodeMatrix> validation, prediction;
+    if (m_useValidation) {
+        validation.reset(matrixFromList(m_lists[Validation]));
+        if (validation && int(validation->getColGUIDs().size()) != int(train->getColGUIDs().size())) {
+            warn(nullptr, tr("Data Size for Training and Validation not Matched!"));
+            return;
+        }
+    }
+    if (m_usePrediction) {
+        prediction.reset(matrixFromList(m_lists[Prediction]));
+        if (prediction && int(prediction->getColGUIDs().size()) != int(train->getColGUIDs().size())) {
+            warn(nullptr, tr("Data Size for Training and Prediction not Matched!"));
+            return;
+        }
+    }
+    const bool inRange = CommonOPAboutBatch::checkParameterRanges(train.get(), m_batch.get());
+    refillMethodList();
+    if (!inRange)
+        return;
+    // The stored divisions were made for the model's own samples.
+    const int rows = train->getRowGUIDs().size(), cols = train->getColGUIDs().size();
+    if (!fitCrossValidation(rows))
+        return;
+    refillMethodList();
+    for (NodeBase* c : m_batch->GetChildren())
+        if (auto* mlr = qobject_cast<NodeCommandModelMLR*>(c)) {
+            const int s = int(CommonOPAboutBatch::largestClassSize(mlr->getCVIndex()));
+            if (cols >= rows - s - 1) {
+                warn(this, tr("The Number of Samples must be Larger than the Number of Variables."));
+                return;
+            }
+        }
+
+    NodeBase* result = nullptr;
+    int code = -1;
+    {
+        BatchTreatmentDlg runner(m_batch.get(), &result, train.get(), true, nullptr, nullptr, validation.get(),
+                                 prediction.get(), yNames, false, true, true, this);
+        runner.exec();
+        code = runner.result;
+    }
+    if (code != 0) {
+        delete result;
+        warn(nullptr, tr("Modeling in Failure."));
+        return;
+    }
+    if (!result) {
+        warn(this, tr("The run ended without a new model; nothing was added to the project."));
+        return;
+    }
+    placeResult(result);
+
+    if (m_replace->isChecked() || !viaApply) {
+        close();
+        return;
+    }
+    hideCandidateRows();
+    slot_isAbleAddBtn(m_dataTree->currentIndex());
+    if (!m_methods->GetChildren().isEmpty())
+        selectMethodRow(m_methods->GetChildren().size() - 1);
+    updateMoveButtons();
+}
+
+void ModelModifyDialog::placeResult(NodeBase* result)
+{
+    result->SetName(m_root->AssignNewChildName(result->GetName(), false));
+    if (m_treeModel)
+        m_treeModel->beginResetModel();
+    if (m_replace->isChecked() && m_model && m_model->GetParent() == m_root)
+        m_root->RemoveChildNode(m_model);
+    if (result->GetNodeType() == NodeType::FolderResultGroup) {
+        m_root->PushBackChildNode(result);
+        while (!result->GetChildren().isEmpty()) {
+            NodeBase* child = result->GetChildren().first();
+            child->SetParent(m_root);
+            child->SetName(m_root->AssignNewChildName(child->GetName(), false));
+        }
+        m_root->RemoveChildNode(result);
+        if (m_treeModel)
+            m_treeModel->endResetModel();
+        return;
+    }
+    m_root->PushBackChildNode(result);
+    if (m_treeModel)
+        m_treeModel->endResetModel();
+    emit signal_selectedNewNode(result->GetGUID());
+}
