@@ -5,9 +5,28 @@
 #include <QAction>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
+#include "batch/BatchTreatmentDlg.h"
+#include "modeling/ModelDlg_HCA.h"
+#include "modeling/ModelDlg_KMeans.h"
+#include "modeling/ModelDlg_KNN.h"
+#include "modeling/ModelDlg_MLR.h"
+#include "modeling/ModelDlg_OPLS.h"
+#include "modeling/ModelDlg_OPLSDA.h"
+#include "modeling/ModelDlg_PCA.h"
+#include "modeling/ModelDlg_PCAMD.h"
+#include "modeling/ModelDlg_PCR.h"
+#include "modeling/ModelDlg_PLS.h"
+#include "modeling/ModelDlg_PLS2.h"
+#include "modeling/ModelDlg_PLS2DA.h"
+#include "modeling/ModelDlg_PLSDA.h"
+#include "modeling/ModelDlg_SVC.h"
+#include "modeling/ModelDlg_SVR.h"
+#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/Msg.h"
+#include "nodes/models/NodeCommandModel.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "pretreat/Aliment_COWDialg.h"
@@ -138,6 +157,8 @@ void MainWindowNew::createMethodLaunchers()
     make(m_pretreatActions, tr("De-trending."), &MainWindowNew::pop_DeTrendingDialog);
     make(m_pretreatActions, tr("Calculation (Sample/Variable)"), &MainWindowNew::pop_CalculateDialog);
 
+    createModelingLaunchers();
+
     ProjectTreeView* view = m_projectPane->treeView();
     view->setMainWindowLink(this);
     // A right click in the tree counts as a click on the project pane, so the
@@ -220,3 +241,76 @@ void MainWindowNew::pop_SamplePartition_PCAScores_Dialog()
 void MainWindowNew::pop_SamplePartition_Random_Dialog() { runPartitionDialog<SamplePartition_rand_Dialog>(); }
 void MainWindowNew::pop_SamplePartition_Y_Dialog() { runPartitionDialog<SamplePartition_YUniform_Dialog>(); }
 void MainWindowNew::pop_SamplePartition_Manual_Dialog() { runPartitionDialog<SamplePartition_Manual_Dialog>(); }
+
+// ---------------------------------------------------------------- model set-up
+
+void MainWindowNew::createModelingLaunchers()
+{
+    auto model = [this](const QString& text, auto* tag) {
+        using Dialog = std::remove_pointer_t<decltype(tag)>;
+        auto* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, [this] {
+            Dialog dialog(m_treeModel, m_project, nullptr);
+            if (m_projectPaneClicked) {
+                dialog.setTreeViewCurrentIndex(m_projectPane->treeView()->currentIndex());
+                dialog.clickAddDataSet();
+            }
+            if (dialog.exec() == QDialog::Accepted)
+                buildModelFromDialog(dialog);
+        });
+        m_modelingActions << action;
+    };
+    model(tr("PCA"), static_cast<ModelDlg_PCA*>(nullptr));
+    model(tr("PCA-MD"), static_cast<ModelDlg_PCAMD*>(nullptr));
+    model(tr("PCR"), static_cast<ModelDlg_PCR*>(nullptr));
+    model(tr("PLS"), static_cast<ModelDlg_PLS*>(nullptr));
+    model(tr("PLS-DA"), static_cast<ModelDlg_PLSDA*>(nullptr));
+    model(tr("PLS2-DA"), static_cast<ModelDlg_PLS2DA*>(nullptr));
+    model(tr("O-PLS"), static_cast<ModelDlg_OPLS*>(nullptr));
+    model(tr("O-PLS-DA"), static_cast<ModelDlg_OPLSDA*>(nullptr));
+    model(tr("PLS2"), static_cast<ModelDlg_PLS2*>(nullptr));
+    model(tr("MLR"), static_cast<ModelDlg_MLR*>(nullptr));
+    model(tr("KNN"), static_cast<ModelDlg_KNN*>(nullptr));
+    model(tr("SVC"), static_cast<ModelDlg_SVC*>(nullptr));
+    model(tr("SVR"), static_cast<ModelDlg_SVR*>(nullptr));
+    model(tr("K-means"), static_cast<ModelDlg_KMeans*>(nullptr));
+    model(tr("HCA"), static_cast<ModelDlg_HCA*>(nullptr));
+}
+
+QList<QAction*> MainWindowNew::modelingActions() const
+{
+    return m_modelingActions;
+}
+
+void MainWindowNew::buildModelFromDialog(ModelBaseDialog& dialog)
+{
+    std::unique_ptr<KVB::Interfaces::NodeCommandModel> command(dialog.createCommand());
+    KVB::Interfaces::NodeMatrix* training = dialog.getTrainingMatrix();
+    if (!command || !training) {
+        showCalculationFailed();
+        return;
+    }
+    // The matrices stay with the dialog (its own conversions included) until
+    // the run has returned; the model keeps copies of what it needs.
+    KVB::Interfaces::NodeMatrix* validation = dialog.getValidationMatrix();
+    KVB::Interfaces::NodeMatrix* prediction = dialog.getPredictionMatrix();
+    KVB::Interfaces::NodeBatchTreatment batch(command->GetName());
+    if (!batch.PushBackChildNode(command.get()))
+        return;
+    command.release();
+    const QMetaObject::Connection c =
+        connect(&batch, &KVB::Interfaces::NodeBase::reportMsg, this, &MainWindowNew::onReportMsg);
+    KVB::Interfaces::NodeBase* out = nullptr;
+    BatchTreatmentDlg runner(&batch, &out, training, false, nullptr, nullptr, validation, prediction,
+                             dialog.yNamesForRun(), false, true, true, this);
+    runner.exec();
+    disconnect(c);
+    std::unique_ptr<KVB::Interfaces::NodeBase> made(out);
+    if (runner.result != 0 || !made)
+        return;
+    const QString guid = made->GetGUID();
+    m_treeModel->beginResetModel();
+    m_project->PushBackChildNode(made.release());
+    m_treeModel->endResetModel();
+    updata_newProject(guid);
+}

@@ -17,6 +17,7 @@ class QTabWidget;
 class MainWindowChild;
 class ImportLauncher;
 class MdiChild;
+class ModelBaseDialog;
 class ProjectController;
 struct ProjectKind;
 class ProjectTreeModel;
@@ -103,6 +104,13 @@ public:
     QList<QAction*> samplePartitionActions() const override;
     QList<QAction*> pretreatActions() const override;
     // ---- end of method launchers
+
+    // ---- model set-up launchers (MainWindowLaunchers.cpp)
+    // The set-up dialog of every model kind as an action, offered to the
+    // project tree's "Modeling" sub-menu; the model is built through the
+    // background runner and added to the project.
+    QList<QAction*> modelingActions() const override;
+    // ---- end of model set-up launchers
     // Whether the project is the untouched new one (no children, the name
     // "New Project").
     bool isUntouchedNewProject() const;
@@ -295,6 +303,13 @@ private:
     QList<QAction*> m_partitionActions;
     QList<QAction*> m_pretreatActions;
     // ---- end of method launchers
+
+    // ---- model set-up launchers (MainWindowLaunchers.cpp)
+    void createModelingLaunchers();
+    // Builds the model the accepted dialog describes and adds it to the project.
+    void buildModelFromDialog(ModelBaseDialog& dialog);
+    QList<QAction*> m_modelingActions;
+    // ---- end of model set-up launchers
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;

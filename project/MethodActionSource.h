@@ -7,7 +7,7 @@ class QAction;
 // What the project tree's context menu offers of the main window's method
 // launchers: the sample-partition and pretreatment actions, shown as the
 // "Sample Partition" and "Data Pre-processing" sub-menus of a matrix or a
-// set. Triggering one opens that method's dialog with the tree's current
+// set, and the model set-up dialogs, shown as its "Modeling" sub-menu. Triggering one opens that method's dialog with the tree's current
 // node already chosen.
 class MethodActionSource
 {
@@ -15,4 +15,5 @@ public:
     virtual ~MethodActionSource() = default;
     virtual QList<QAction*> samplePartitionActions() const = 0;
     virtual QList<QAction*> pretreatActions() const = 0;
+    virtual QList<QAction*> modelingActions() const { return {}; }
 };

@@ -654,6 +654,73 @@
     </message>
 </context>
 <context>
+    <name>DistanceMeasureCombo</name>
+    <message>
+        <source>Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squared Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardized Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosine(c)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaccard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderSpectrumImportDlg</name>
     <message>
         <source>Enter File Folder Directory</source>
@@ -2046,6 +2113,66 @@
         <source>airPLS with Manual Operation for Baseline Correction</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-means</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkedTableAssembler</name>
@@ -2280,6 +2407,488 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>MC-UVE Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS Method for Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection and Pre-processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCCV(Monte Carlo Cross-validation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples in 
+Current Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+in any Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size is not Larger enough for Modeling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Data First for Modeling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check the Sample Table for Cross-validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_HCA</name>
+    <message>
+        <source>Single Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ward Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clustering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCA Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCA Method for Exploratory Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_KMeans</name>
+    <message>
+        <source>K-means Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Number of Clustering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over Clustering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Empty Clusters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Values Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Clustering Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-means Method for Exploratory Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage * Samples must be greater than 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over Clustering * Class Number of Clustering must be less than Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check the Table of Initial Clustering Samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_KNN</name>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reciprocal of Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reciprocal of Sample Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of K Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNN Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNN Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_MLR</name>
+    <message>
+        <source>with Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MLR Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Variables must be less than the Number of Samples in each Cross-validation Running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_OPLS</name>
+    <message>
+        <source>O-PLS Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_OPLSDA</name>
+    <message>
+        <source>O-PLS-DA Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PCA</name>
+    <message>
+        <source>PCA Method for Exploratory Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PCAMD</name>
+    <message>
+        <source>PCA-MD Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PCR</name>
+    <message>
+        <source>PCR Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLS</name>
+    <message>
+        <source>PLS Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLS2</name>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2 Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check Data Length of Dependent Variable y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLS2DA</name>
+    <message>
+        <source>PLS2DA Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLSDA</name>
+    <message>
+        <source>PLS-DA Method for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_SVC</name>
+    <message>
+        <source>SVC for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_SVR</name>
+    <message>
+        <source>SVR Method for Regression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVR Parameters Setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3848,6 +4457,10 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Data Pre-processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

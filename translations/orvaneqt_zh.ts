@@ -654,6 +654,73 @@
     </message>
 </context>
 <context>
+    <name>DistanceMeasureCombo</name>
+    <message>
+        <source>Euclidean</source>
+        <translation>欧氏距离</translation>
+    </message>
+    <message>
+        <source>Squared Euclidean</source>
+        <translation>欧氏距离平方</translation>
+    </message>
+    <message>
+        <source>Standardized Euclidean</source>
+        <translation>标准化欧氏距离</translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation>马氏距离</translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation>城市街区距离</translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation>Kowalski 距离</translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation>切比雪夫距离</translation>
+    </message>
+    <message>
+        <source>Cosine(c)</source>
+        <translation>余弦(c)</translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation>绝对余弦(1-|c|)</translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation>相关系数(r)</translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation>绝对相关系数(1-|r|)</translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation>汉明距离</translation>
+    </message>
+    <message>
+        <source>Jaccard</source>
+        <translation>Jaccard 距离</translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation>Spearman 秩相关</translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation>Kendall tau 相关</translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation>Bray-Curtis 距离</translation>
+    </message>
+</context>
+<context>
     <name>FolderSpectrumImportDlg</name>
     <message>
         <source>Enter File Folder Directory</source>
@@ -2046,6 +2113,66 @@
         <source>airPLS with Manual Operation for Baseline Correction</source>
         <translation>手动操作的 airPLS 基线校正</translation>
     </message>
+    <message>
+        <source>PCA</source>
+        <translation>PCA</translation>
+    </message>
+    <message>
+        <source>PCA-MD</source>
+        <translation>PCA-MD</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PLS</source>
+        <translation>PLS</translation>
+    </message>
+    <message>
+        <source>PLS-DA</source>
+        <translation>PLS-DA</translation>
+    </message>
+    <message>
+        <source>PLS2-DA</source>
+        <translation>PLS2-DA</translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation>O-PLS</translation>
+    </message>
+    <message>
+        <source>O-PLS-DA</source>
+        <translation>O-PLS-DA</translation>
+    </message>
+    <message>
+        <source>PLS2</source>
+        <translation>PLS2</translation>
+    </message>
+    <message>
+        <source>MLR</source>
+        <translation>MLR</translation>
+    </message>
+    <message>
+        <source>KNN</source>
+        <translation>KNN</translation>
+    </message>
+    <message>
+        <source>SVC</source>
+        <translation>SVC</translation>
+    </message>
+    <message>
+        <source>SVR</source>
+        <translation>SVR</translation>
+    </message>
+    <message>
+        <source>K-means</source>
+        <translation>K-means</translation>
+    </message>
+    <message>
+        <source>HCA</source>
+        <translation>HCA</translation>
+    </message>
 </context>
 <context>
     <name>MarkedTableAssembler</name>
@@ -2283,6 +2410,490 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>MC-UVE Methods</source>
         <translation>MC-UVE 方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+    <message>
+        <source>PLS Method for Modeling</source>
+        <translation>PLS 建模方法</translation>
+    </message>
+    <message>
+        <source>Maximum Number of LVs</source>
+        <translation>最大潜变量数</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>均值</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>缩放方法</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation>标准差平方根</translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation>四分位距(IQR)</translation>
+    </message>
+    <message>
+        <source>Data Selection and Pre-processing</source>
+        <translation>数据选择与预处理</translation>
+    </message>
+    <message>
+        <source>Cross-validation</source>
+        <translation>交叉验证</translation>
+    </message>
+    <message>
+        <source>MCCV(Monte Carlo Cross-validation)</source>
+        <translation>MCCV(蒙特卡罗交叉验证)</translation>
+    </message>
+    <message>
+        <source>Test Set</source>
+        <translation>测试集</translation>
+    </message>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation>留一法(LOO)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation>系统选择(模式 112233)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation>分组编号</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Number of Samples  </source>
+        <translation>样本数  </translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Samples in 
+Current Segment:</source>
+        <translation>当前分段
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+in any Segment:</source>
+        <translation>未在任何分段
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation>预测集</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Data Size is not Larger enough for Modeling.</source>
+        <translation>数据量不足以建模。</translation>
+    </message>
+    <message>
+        <source>Please Select Data First for Modeling.</source>
+        <translation>请先选择建模数据。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Validation.</source>
+        <translation>训练集与验证集的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Prediction.</source>
+        <translation>训练集与预测集的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
+    </message>
+    <message>
+        <source>Please Check the Sample Table for Cross-validation.</source>
+        <translation>请检查交叉验证的样本表。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_HCA</name>
+    <message>
+        <source>Single Linkage</source>
+        <translation>最短距离法</translation>
+    </message>
+    <message>
+        <source>Complete Linkage</source>
+        <translation>最长距离法</translation>
+    </message>
+    <message>
+        <source>Average Linkage</source>
+        <translation>平均连接法</translation>
+    </message>
+    <message>
+        <source>Median Linkage</source>
+        <translation>中间距离法</translation>
+    </message>
+    <message>
+        <source>Ward Linkage</source>
+        <translation>Ward 离差平方和法</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Clustering Methods</source>
+        <translation>聚类方法</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>HCA Parameters Setting.</source>
+        <translation>HCA 参数设置</translation>
+    </message>
+    <message>
+        <source>HCA Method for Exploratory Analysis</source>
+        <translation>HCA 探索性分析方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_KMeans</name>
+    <message>
+        <source>K-means Parameters Setting.</source>
+        <translation>K-means 参数设置</translation>
+    </message>
+    <message>
+        <source>Class Number of Clustering.</source>
+        <translation>聚类类别数</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Over Clustering.</source>
+        <translation>过度聚类系数</translation>
+    </message>
+    <message>
+        <source>Allow Empty Clusters</source>
+        <translation>允许空类</translation>
+    </message>
+    <message>
+        <source>Initial Values Optimization</source>
+        <translation>初始值优化</translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Percentage(%)</source>
+        <translation>百分比(%)</translation>
+    </message>
+    <message>
+        <source>Initial Clustering Samples</source>
+        <translation>初始聚类样本</translation>
+    </message>
+    <message>
+        <source>Class No.</source>
+        <translation>类别号</translation>
+    </message>
+    <message>
+        <source>Initial Samples</source>
+        <translation>初始样本</translation>
+    </message>
+    <message>
+        <source>Selected Samples</source>
+        <translation>选择样本</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation>最大迭代次数</translation>
+    </message>
+    <message>
+        <source>K-means Method for Exploratory Analysis</source>
+        <translation>K-means 探索性分析方法</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Percentage * Samples must be greater than 2</source>
+        <translation>百分比 × 样本数必须大于 2</translation>
+    </message>
+    <message>
+        <source>Over Clustering * Class Number of Clustering must be less than Samples</source>
+        <translation>过聚类系数 × 聚类类别数必须小于样本数</translation>
+    </message>
+    <message>
+        <source>Please Check the Table of Initial Clustering Samples.</source>
+        <translation>请检查初始聚类样本表。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_KNN</name>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Reciprocal of Distance</source>
+        <translation>距离的倒数</translation>
+    </message>
+    <message>
+        <source>Reciprocal of Sample Number</source>
+        <translation>样本数的倒数</translation>
+    </message>
+    <message>
+        <source>Maximum Number of K Value</source>
+        <translation>K 值的最大数</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>Distance Weights</source>
+        <translation>距离权重</translation>
+    </message>
+    <message>
+        <source>Sample Weights</source>
+        <translation>样本权重</translation>
+    </message>
+    <message>
+        <source>KNN Parameters Setting.</source>
+        <translation>KNN 参数设置</translation>
+    </message>
+    <message>
+        <source>KNN Method for Classification</source>
+        <translation>KNN 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_MLR</name>
+    <message>
+        <source>with Intercept</source>
+        <translation>含截距</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+    <message>
+        <source>MLR Method for Regression</source>
+        <translation>MLR 回归方法</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
+    </message>
+    <message>
+        <source>The Number of Variables must be less than the Number of Samples in each Cross-validation Running.</source>
+        <translation>每次交叉验证运行中，变量数必须小于样本数。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_OPLS</name>
+    <message>
+        <source>O-PLS Method for Regression</source>
+        <translation>O-PLS 回归方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_OPLSDA</name>
+    <message>
+        <source>O-PLS-DA Method for Classification</source>
+        <translation>O-PLS-DA 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PCA</name>
+    <message>
+        <source>PCA Method for Exploratory Analysis</source>
+        <translation>PCA 探索性分析方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PCAMD</name>
+    <message>
+        <source>PCA-MD Method for Classification</source>
+        <translation>PCA-MD 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PCR</name>
+    <message>
+        <source>PCR Method for Regression</source>
+        <translation>PCR 回归方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLS</name>
+    <message>
+        <source>PLS Method for Regression</source>
+        <translation>PLS 回归方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLS2</name>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+    <message>
+        <source>PLS2 Method for Regression</source>
+        <translation>PLS2 回归方法</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Check Data Length of Dependent Variable y.</source>
+        <translation>请检查因变量 y 的个数。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLS2DA</name>
+    <message>
+        <source>PLS2DA Method for Classification</source>
+        <translation>PLS2DA 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_PLSDA</name>
+    <message>
+        <source>PLS-DA Method for Classification</source>
+        <translation>PLS-DA 分类方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_SVC</name>
+    <message>
+        <source>SVC for Classification</source>
+        <translation>SVC 分类</translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
+        <translation>SVC 参数设置</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDlg_SVR</name>
+    <message>
+        <source>SVR Method for Regression</source>
+        <translation>SVR 回归方法</translation>
+    </message>
+    <message>
+        <source>SVR Parameters Setting.</source>
+        <translation>SVR 参数设置</translation>
     </message>
 </context>
 <context>
@@ -3853,6 +4464,10 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Data Pre-processing</source>
         <translation>数据预处理</translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation>建模</translation>
     </message>
 </context>
 <context>

@@ -803,3 +803,37 @@ ZH.update({
     "Modeling in Failure.": "建模失败。",
     "The run ended without a new model; nothing was added to the project.": "运行结束但未生成新模型；项目中未添加任何内容。",
 })
+
+# The model set-up dialogs and the tree's "Modeling" sub-menu.
+ZH.update({
+    "Euclidean": "欧氏距离", "Cosine(c)": "余弦(c)", "Hamming": "汉明距离", "Jaccard": "Jaccard 距离",
+    "PCA": "PCA", "PCA-MD": "PCA-MD", "PCR": "PCR", "PLS": "PLS", "PLS-DA": "PLS-DA", "PLS2": "PLS2",
+    "PLS2-DA": "PLS2-DA", "O-PLS-DA": "O-PLS-DA", "MLR": "MLR", "KNN": "KNN", "SVC": "SVC", "SVR": "SVR",
+    "K-means": "K-means", "HCA": "HCA",
+    "Data Selection and Pre-processing": "数据选择与预处理",
+    "Data Size is not Larger enough for Modeling.": "数据量不足以建模。",
+    "No Matching of Datasets for Training and Prediction.": "训练集与预测集的数据不匹配。",
+    "No Matching of Datasets for Training and Validation.": "训练集与验证集的数据不匹配。",
+    "Number of Samples  ": "样本数  ",
+    "Please Select Data First for Modeling.": "请先选择建模数据。",
+    "Prediction Set": "预测集", "Validation Set": "验证集",
+    "Samples in \nCurrent Segment:": "当前分段\n中的样本：",
+    "Samples not Found \nin any Segment:": "未在任何分段\n中的样本：",
+    "Clustering Methods": "聚类方法",
+    "HCA Method for Exploratory Analysis": "HCA 探索性分析方法",
+    "HCA Parameters Setting.": "HCA 参数设置",
+    "Class No.": "类别号", "Class Number of Clustering.": "聚类类别数",
+    "Initial Clustering Samples": "初始聚类样本", "Initial Samples": "初始样本", "Selected Samples": "选择样本",
+    "K-means Method for Exploratory Analysis": "K-means 探索性分析方法",
+    "K-means Parameters Setting.": "K-means 参数设置",
+    "Over Clustering * Class Number of Clustering must be less than Samples": "过聚类系数 × 聚类类别数必须小于样本数",
+    "Percentage * Samples must be greater than 2": "百分比 × 样本数必须大于 2",
+    "Percentage(%)": "百分比(%)",
+    "Please Check the Table of Initial Clustering Samples.": "请检查初始聚类样本表。",
+    "KNN Method for Classification": "KNN 分类方法", "KNN Parameters Setting.": "KNN 参数设置",
+    "MLR Method for Regression": "MLR 回归方法",
+    "The Number of Variables must be less than the Number of Samples in each Cross-validation Running.":
+        "每次交叉验证运行中，变量数必须小于样本数。",
+    "O-PLS Method for Regression": "O-PLS 回归方法",
+    "O-PLS-DA Method for Classification": "O-PLS-DA 分类方法",
+})

@@ -1,0 +1,96 @@
+#include "modeling/ModelDlg_PLS2.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "nodes/models/CommandModelRecord.h"
+#include "nodes/models/NodeCommandModelPLS2.h"
+#include "nodes/settings/NodeDefultValue.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+ModelDlg_PLS2::ModelDlg_PLS2(QAbstractItemModel* treeModel, NodeBase* rootNode, QWidget* parent)
+    : ModelBaseDialog(treeModel, rootNode, parent)
+{
+    yCombo()->hide();
+    m_yButton = new ButtonWithNotDisappearMenu(tr("Dependent Variable y Selection"), parameterGroup());
+    m_yButton->setEnabled(false);
+    parameterGrid()->addWidget(m_yButton, 0, 1);
+    connect(this, &ModelBaseDialog::matChanged, this, &ModelDlg_PLS2::selfDoWhenMatChanged);
+    setMinimumWidth(630);
+    setWindowTitle(tr("PLS2 Method for Regression"));
+    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PLS2.png")));
+    setParaDefaultValue();
+}
+
+void ModelDlg_PLS2::setParaDefaultValue()
+{
+    applyLatentRecord(
+        NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLS2::defaultKey()));
+}
+
+void ModelDlg_PLS2::selfDoWhenMatChanged()
+{
+    if (m_currentPanel != TrainingPanel)
+        return;
+    m_yButton->setText(tr("Dependent Variable y Selection"));
+    changeYVariableTabPage3Text();
+    if (!refreshTraining()) {
+        m_yButton->setEnabled(false);
+        return;
+    }
+    m_yButton->menu()->clear();
+    m_yButton->setEnabled(!m_trainYTitles.isEmpty());
+    for (const QString& title : m_trainYTitles) {
+        auto* action = new QAction(title, m_yButton->menu());
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, m_yButton, &ButtonWithNotDisappearMenu::on_action_triggered);
+        connect(action, &QAction::triggered, this, &ModelDlg_PLS2::changeYVariableTabPage3Text);
+        m_yButton->menu()->addAction(action);
+    }
+}
+
+void ModelDlg_PLS2::changeYVariableTabPage3Text()
+{
+    const QString text = m_yButton->text();
+    validationYCombo()->setCurrentText(text == tr("Dependent Variable y Selection") ? QString() : text);
+}
+
+QStringList ModelDlg_PLS2::getSelectedYNames() const
+{
+    return m_yButton->checkedTexts();
+}
+
+void ModelDlg_PLS2::on_pushButton_OK_clicked()
+{
+    // The same checks and confirmation path as every other kind.
+    if (!checkInputAndPromptTheUser(true))
+        return;
+    if (getSelectedYNames().size() >= 2) {
+        accept();
+        return;
+    }
+    QMessageBox::warning(this, tr("Warning!"), tr("Please Check Data Length of Dependent Variable y."),
+                         QMessageBox::Ok);
+}
+
+NodeCommandModel* ModelDlg_PLS2::createCommand()
+{
+    const auto* record =
+        NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLS2::defaultKey());
+    auto* c = new NodeCommandModelPLS2();
+    if (!c->setParm(PLS1::PLS_Algorithm(record ? record->getAlgorithm() : 0), getCVType(), CV_Y_Original,
+                    getSegmentCount(), getMaxLV(), getStartingSample(), getCVIndex(), arma::rowvec(),
+                    arma::rowvec(), getCenterMethod(), getScaleMethod())) {
+        delete c;
+        return nullptr;
+    }
+    return c;
+}

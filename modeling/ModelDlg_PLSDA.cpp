@@ -1,0 +1,36 @@
+#include "modeling/ModelDlg_PLSDA.h"
+
+#include <QIcon>
+
+#include "nodes/models/CommandModelRecord.h"
+#include "nodes/models/NodeCommandModelPLSDA.h"
+#include "nodes/settings/NodeDefultValue.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+ModelDlg_PLSDA::ModelDlg_PLSDA(QAbstractItemModel* treeModel, NodeBase* rootNode, QWidget* parent)
+    : ModelBaseDialog(treeModel, rootNode, parent)
+{
+    setMinimumWidth(630);
+    setWindowTitle(tr("PLS-DA Method for Classification"));
+    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PLSDA.png")));
+    setParaDefaultValue();
+}
+
+void ModelDlg_PLSDA::setParaDefaultValue()
+{
+    applyLatentRecord(NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLSDA::defaultKey()));
+}
+
+NodeCommandModel* ModelDlg_PLSDA::createCommand()
+{
+    const auto* record = NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLSDA::defaultKey());
+    const int algorithm = record ? record->getAlgorithm() : 0;
+    auto* c = new NodeCommandModelPLSDA();
+    if (!c->setParm(PLS1::PLS_Algorithm(algorithm), getCVType(), CV_Y_Original, getSegmentCount(), getMaxLV(), getStartingSample(), getCVIndex(), arma::rowvec(), getCenterMethod(), getScaleMethod())) {
+        delete c;
+        return nullptr;
+    }
+    return c;
+}

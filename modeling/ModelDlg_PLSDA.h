@@ -1,0 +1,17 @@
+#pragma once
+
+#include "modeling/ModelBaseDialog.h"
+
+// Sets up a PLSDA model: the base's data, y, centring, scaling, latent
+// variables and cross-validation, with the PLSDA defaults.
+class ModelDlg_PLSDA : public ModelBaseDialog
+{
+    Q_OBJECT
+public:
+    ModelDlg_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* rootNode, QWidget* parent = nullptr);
+
+    KVB::Interfaces::NodeCommandModel* createCommand() override;
+
+private slots:
+    void setParaDefaultValue() override;
+};

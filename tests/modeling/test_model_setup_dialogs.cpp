@@ -1,0 +1,447 @@
+// The model set-up dialogs driven as a user drives them: data chosen from
+// the project tree, settings typed, OK; and a PLS model built from the
+// tree's "Modeling" menu through the background runner.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "ModelingFixtures.h"
+#include "app/MainWindowNew.h"
+#include "modeling/DistanceMeasureCombo.h"
+#include "modeling/ModelDlg_HCA.h"
+#include "modeling/ModelDlg_OPLS.h"
+#include "modeling/ModelDlg_OPLSDA.h"
+#include "modeling/ModelDlg_PCA.h"
+#include "modeling/ModelDlg_PCAMD.h"
+#include "modeling/ModelDlg_PCR.h"
+#include "modeling/ModelDlg_PLS.h"
+#include "modeling/ModelDlg_PLS2DA.h"
+#include "modeling/ModelDlg_PLSDA.h"
+#include "TestFixtures.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/models/CommandModelRecord.h"
+#include "nodes/models/ModelParms.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/models/NodeCommandModelHCA.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "project/model/ProjectTreeModel.h"
+#include "ribbon/RibbonStyle.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+using DialogFactory = std::function<ModelBaseDialog*(ProjectTreeModel*, NodeProject*)>;
+
+template <class D>
+DialogFactory factoryOf()
+{
+    return [](ProjectTreeModel* m, NodeProject* p) -> ModelBaseDialog* { return new D(m, p, nullptr); };
+}
+
+// The index of node in the tree model, searched depth first.
+QModelIndex indexOf(QAbstractItemModel* model, NodeBase* node, const QModelIndex& parent = QModelIndex())
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        if (i.internalPointer() == node)
+            return i;
+        const QModelIndex inner = indexOf(model, node, i);
+        if (inner.isValid())
+            return inner;
+    }
+    return QModelIndex();
+}
+
+// A project holding one matrix, with its tree model.
+struct SetupProject
+{
+    explicit SetupProject(NodeMatrix* matrix) : project(new NodeProject(QStringLiteral("P")))
+    {
+        if (matrix)
+            project->PushBackChildNode(matrix);
+        model.reset(new ProjectTreeModel(project.get(), nullptr));
+    }
+    std::unique_ptr<NodeProject> project;
+    std::unique_ptr<ProjectTreeModel> model;
+};
+
+// Chooses node in the training tree view and presses Add.
+void addTraining(ModelBaseDialog& d, QAbstractItemModel* model, NodeBase* node)
+{
+    d.treeView(ModelBaseDialog::TrainingPanel)->setCurrentIndex(indexOf(model, node));
+    d.addButton(ModelBaseDialog::TrainingPanel)->click();
+}
+
+arma::vec referenceRmsecv()
+{
+    // R's pls package on the same data: 10 contiguous segments.
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/ref/pls1_gasoline_rpls.txt"));
+    arma::vec out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QList<double> values;
+    bool inBlock = false;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine().trimmed();
+        if (line.startsWith('@')) {
+            if (inBlock)
+                break;
+            inBlock = line.startsWith("@rmsecv_kernelpls");
+            continue;
+        }
+        if (inBlock && !line.isEmpty())
+            values << line.toDouble();
+    }
+    out.set_size(arma::uword(values.size()));
+    for (int i = 0; i < values.size(); ++i)
+        out(arma::uword(i)) = values.at(i);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DialogFactory)
+
+class TestModelSetupDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void plsOnGasolineFromTheTreeMenu();
+    void latentKindsShowTheirDefaults_data();
+    void latentKindsShowTheirDefaults();
+    void trainingDataRules();
+    void segmentTableFollowsTheData();
+    void hcaWardForcesSquaredEuclidean();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestModelSetupDialogs::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QApplication::setStyle(new Qtitan::RibbonStyle);
+}
+
+// The acceptance path: the tree's "Modeling" > "PLS" on gasoline, 10 LVs,
+// 10 consecutive segments; the model added to the project has R's RMSECV.
+void TestModelSetupDialogs::plsOnGasolineFromTheTreeMenu()
+{
+    const arma::vec reference = referenceRmsecv();
+    QCOMPARE(int(reference.n_elem), 10);
+
+    MainWindowNew w;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline();
+    QVERIFY(gasoline);
+    w.treeModel()->beginResetModel();
+    w.project()->PushBackChildNode(gasoline);
+    w.treeModel()->endResetModel();
+    ProjectTreeView* view = w.projectPane()->treeView();
+    view->setCurrentIndex(indexOf(w.treeModel(), gasoline));
+    emit view->signal_leftMouseClicked();
+
+    // The matrix's context menu offers every model kind under "Modeling".
+    std::unique_ptr<QMenu> menu(view->createContextMenu(gasoline));
+    QMenu* modeling = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == QStringLiteral("Modeling"))
+            modeling = a->menu();
+    QVERIFY(modeling);
+    QStringList kinds;
+    QAction* pls = nullptr;
+    for (QAction* a : modeling->actions()) {
+        kinds << a->text();
+        if (a->text() == QStringLiteral("PLS"))
+            pls = a;
+    }
+    QCOMPARE(kinds.size(), 15);
+    for (const char* k : {"PCA", "PLS2", "MLR", "KNN", "SVC", "SVR", "K-means", "HCA"})
+        QVERIFY2(kinds.contains(QLatin1String(k)), k);
+    QVERIFY(pls);
+
+    QStringList seen;
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<ModelDlg_PLS*>(QApplication::activeModalWidget());
+        if (!d || driven)
+            return;
+        driven = true;
+        seen << d->windowTitle() << d->listWidget(ModelBaseDialog::TrainingPanel)->item(0)->text()
+             << d->yCombo()->currentText() << d->methodCombo()->currentText();
+        d->maxLVSpin()->setValue(10);
+        d->methodCombo()->setCurrentIndex(KVB::CV_Blocks);
+        d->segmentSpin()->setValue(10);
+        seen << QString::number(d->segmentTable()->rowCount())
+             << d->segmentTable()->item(0, 2)->text() << d->segmentTable()->item(9, 2)->text();
+        d->okButton()->click();
+    });
+    poll.start();
+    const int before = w.project()->GetChildren().size();
+    pls->trigger();
+    poll.stop();
+
+    QCOMPARE(seen, (QStringList{QStringLiteral("PLS Method for Regression"), QStringLiteral("gasoline"),
+                                QStringLiteral("octane"), QStringLiteral("Systematic Selection(Mode 123123)"),
+                                QStringLiteral("10"), QStringLiteral("1,2,3,4,5,6"),
+                                QStringLiteral("55,56,57,58,59,60")}));
+    QCOMPARE(w.project()->GetChildren().size(), before + 1);
+    auto* model = qobject_cast<NodeModelX*>(w.project()->GetChildren().last());
+    QVERIFY(model);
+    QCOMPARE(model->thread(), w.thread());
+    NodeMatrix* rmsecv = model->findResult(0x106, QStringLiteral("RMS Error of Validation"));
+    QVERIFY(rmsecv);
+    QCOMPARE(int(rmsecv->getMat()->n_elem), 10);
+    const arma::vec ours = arma::vectorise(*rmsecv->getMat());
+    QVERIFY2(arma::abs(ours - reference).max() < 1e-8, qPrintable(QString::number(arma::abs(ours - reference).max())));
+    QCOMPARE(QString::number(ours(0), 'f', 5), QStringLiteral("1.38037"));
+    QCOMPARE(QString::number(ours(9), 'f', 5), QStringLiteral("0.25709"));
+}
+
+void TestModelSetupDialogs::latentKindsShowTheirDefaults_data()
+{
+    QTest::addColumn<DialogFactory>("factory");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("recordKey");
+    QTest::addColumn<bool>("needsY");
+    QTest::newRow("PCA") << factoryOf<ModelDlg_PCA>() << "PCA Method for Exploratory Analysis"
+                         << "CommandModel_PCA" << false;
+    QTest::newRow("PCA-MD") << factoryOf<ModelDlg_PCAMD>() << "PCA-MD Method for Classification"
+                            << "CommandModel_PCAMD" << true;
+    QTest::newRow("PCR") << factoryOf<ModelDlg_PCR>() << "PCR Method for Regression" << "CommandModel_PCR" << true;
+    QTest::newRow("PLS") << factoryOf<ModelDlg_PLS>() << "PLS Method for Regression" << "CommandModel_PLS" << true;
+    QTest::newRow("PLS-DA") << factoryOf<ModelDlg_PLSDA>() << "PLS-DA Method for Classification"
+                            << "CommandModel_PLSDA" << true;
+    QTest::newRow("PLS2-DA") << factoryOf<ModelDlg_PLS2DA>() << "PLS2DA Method for Classification"
+                             << "CommandModel_PLS2DA" << true;
+    QTest::newRow("O-PLS") << factoryOf<ModelDlg_OPLS>() << "O-PLS Method for Regression" << "CommandModel_OPLS"
+                           << true;
+    QTest::newRow("O-PLS-DA") << factoryOf<ModelDlg_OPLSDA>() << "O-PLS-DA Method for Classification"
+                              << "CommandModel_OPLSDA" << true;
+}
+
+// Each kind opens on its own default record, "Default Parameters" brings
+// it back after edits, and OK asks for y only where the method has one.
+void TestModelSetupDialogs::latentKindsShowTheirDefaults()
+{
+    QFETCH(DialogFactory, factory);
+    QFETCH(QString, title);
+    QFETCH(QString, recordKey);
+    QFETCH(bool, needsY);
+
+    auto* record = NodeDefultValue::Instance()->getDefault<CommandModelRecord>(recordKey);
+    QVERIFY(record);
+    // A stored record that differs from every other kind's shows through.
+    ModelScalars stored = record->parms();
+    const ModelScalars saved = stored;
+    stored.maxPC = 7;
+    stored.fold = 4;
+    stored.cvType = KVB::CV_Random;
+    QVERIFY(record->setParms(stored));
+
+    arma::arma_rng::set_seed(3);
+    SetupProject p(modelingMatrix(arma::randu<arma::mat>(12, 5)));
+    std::unique_ptr<ModelBaseDialog> d(factory(p.model.get(), p.project.get()));
+    QCOMPARE(d->windowTitle(), title);
+    QCOMPARE(d->maxLVSpin()->value(), 7);
+    QCOMPARE(d->methodCombo()->currentIndex(), int(KVB::CV_Random));
+    QVERIFY(!d->okButton()->isEnabled());
+
+    d->maxLVSpin()->setValue(2);
+    d->methodCombo()->setCurrentIndex(KVB::CV_LeaveOneOut);
+    d->defaultButton()->click();
+    QCOMPARE(d->maxLVSpin()->value(), 7);
+    QCOMPARE(d->methodCombo()->currentIndex(), int(KVB::CV_Random));
+    QVERIFY(record->setParms(saved));
+
+    // A matrix without a y column.
+    addTraining(*d, p.model.get(), p.project->GetChildren().first());
+    QVERIFY(d->okButton()->isEnabled());
+    QCOMPARE(!d->yCombo()->isHidden(), needsY);
+    BoxReply reply(QMessageBox::Ok);
+    d->show();
+    d->okButton()->click();
+    if (needsY) {
+        QCOMPARE(reply.texts, QStringList{QStringLiteral("Please Select Dependent Variable y First.")});
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+    } else {
+        QVERIFY(reply.texts.isEmpty());
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        std::unique_ptr<NodeCommandModel> command(d->createCommand());
+        QVERIFY(command);
+        QCOMPARE(command->getMaxPC(), d->maxLVSpin()->value());
+        QCOMPARE(command->getCVType(), int(KVB::CV_Interleaved));
+    }
+}
+
+// What may be listed as training data, and what a listed row set and
+// column set give.
+void TestModelSetupDialogs::trainingDataRules()
+{
+    arma::arma_rng::set_seed(5);
+    auto* matrix = modelingMatrix(arma::randu<arma::mat>(10, 6), arma::randu<arma::mat>(10, 1));
+    auto* single = modelingMatrix(arma::randu<arma::mat>(1, 6));
+    SetupProject p(matrix);
+    p.project->PushBackChildNode(single);
+    auto* rows = new NodeMatrixRowSet(QStringLiteral("rows"), matrix, QVector<int>{0, 1, 2, 3, 4, 5, 6},
+                                      matrix->GetSubNode(NodeType::FolderRowSets, true));
+    auto* cols = new NodeMatrixColSet(QStringLiteral("cols"), matrix, QVector<int>{1, 2, 3},
+                                      matrix->GetSubNode(NodeType::FolderColSets, true));
+    auto* narrow = modelingMatrix(arma::randu<arma::mat>(4, 5));
+    p.project->PushBackChildNode(narrow);
+    p.model.reset(new ProjectTreeModel(p.project.get(), nullptr));
+
+    ModelDlg_PLS d(p.model.get(), p.project.get());
+    QListWidget* list = d.listWidget(ModelBaseDialog::TrainingPanel);
+    {
+        BoxReply reply(QMessageBox::Ok);
+        addTraining(d, p.model.get(), single);
+        QCOMPARE(reply.texts, QStringList{QStringLiteral("Data Size is not Larger enough for Modeling.")});
+        QCOMPARE(list->count(), 0);
+    }
+    // A row set, then a column set of the same matrix; then nothing more.
+    addTraining(d, p.model.get(), rows);
+    d.treeView(ModelBaseDialog::TrainingPanel)->setCurrentIndex(indexOf(p.model.get(), matrix));
+    QVERIFY(!d.addButton(ModelBaseDialog::TrainingPanel)->isEnabled());
+    addTraining(d, p.model.get(), cols);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!d.addButton(ModelBaseDialog::TrainingPanel)->isEnabled());
+    QCOMPARE(d.yCombo()->currentText(), QStringLiteral("y1"));
+
+    NodeMatrix* first = d.getTrainingMatrix();
+    QVERIFY(first && first != matrix);
+    QCOMPARE(int(first->getMat()->n_rows), 7);
+    QCOMPARE(int(first->getMat()->n_cols), 3);
+    QVERIFY(arma::approx_equal(*first->getMat(), matrix->getMat()->submat(0, 1, 6, 3), "absdiff", 0.0));
+    // An earlier caller's matrix stays valid after the next call.
+    NodeMatrix* second = d.getTrainingMatrix();
+    QVERIFY(second && second != first);
+    QCOMPARE(int(first->getMat()->n_rows), 7);
+
+    // Validation data must have the training data's columns.
+    {
+        BoxReply reply(QMessageBox::Ok);
+        d.treeView(ModelBaseDialog::ValidationPanel)->setCurrentIndex(indexOf(p.model.get(), narrow));
+        d.addButton(ModelBaseDialog::ValidationPanel)->click();
+        QCOMPARE(reply.texts, QStringList{QStringLiteral("No Matching of Datasets for Training and Validation.")});
+        QCOMPARE(d.listWidget(ModelBaseDialog::ValidationPanel)->count(), 0);
+    }
+    // Removing the training data disables OK again.
+    list->setCurrentRow(0);
+    d.removeButton(ModelBaseDialog::TrainingPanel)->click();
+    list->setCurrentRow(0);
+    d.removeButton(ModelBaseDialog::TrainingPanel)->click();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!d.okButton()->isEnabled());
+    QVERIFY(!d.removeButton(ModelBaseDialog::TrainingPanel)->isEnabled());
+}
+
+// Listing training data sets the segment ranges; leave-one-out locks the
+// boxes; custom segments edited by hand reach the command.
+void TestModelSetupDialogs::segmentTableFollowsTheData()
+{
+    arma::arma_rng::set_seed(7);
+    SetupProject p(modelingMatrix(arma::randu<arma::mat>(10, 4), arma::randu<arma::mat>(10, 1)));
+    ModelDlg_PCR d(p.model.get(), p.project.get());
+    QCOMPARE(d.segmentTable()->rowCount(), 0);
+    addTraining(d, p.model.get(), p.project->GetChildren().first());
+    QCOMPARE(d.segmentSpin()->minimum(), 2);
+    QCOMPARE(d.segmentSpin()->maximum(), 10);
+    QCOMPARE(d.samplesPerSegmentSpin()->maximum(), 5);
+    QCOMPARE(d.startSpin()->value(), 1);
+    QCOMPARE(d.methodCombo()->currentIndex(), int(KVB::CV_Interleaved));
+
+    d.methodCombo()->setCurrentIndex(KVB::CV_LeaveOneOut);
+    QCOMPARE(d.segmentTable()->rowCount(), 10);
+    QVERIFY(!d.segmentSpin()->isEnabled());
+    QVERIFY(!d.samplesPerSegmentSpin()->isEnabled());
+    QVERIFY(!d.startSpin()->isEnabled());
+
+    d.methodCombo()->setCurrentIndex(KVB::CV_Blocks);
+    d.segmentSpin()->setValue(5);
+    QCOMPARE(d.segmentTable()->rowCount(), 5);
+    QCOMPARE(d.segmentTable()->item(0, 2)->text(), QStringLiteral("1,2"));
+    // The largest segment bounds the latent variables: 10 - 2 - 1.
+    QCOMPARE(d.maxLVSpin()->maximum(), 7);
+
+    // Custom: a sixth, empty segment; OK waits until it holds samples.
+    d.methodCombo()->setCurrentIndex(ModelBaseDialog::CustomMethod);
+    d.segmentSpin()->setValue(6);
+    QCOMPARE(d.segmentTable()->rowCount(), 6);
+    d.segmentTable()->setCurrentCell(5, 0);
+    d.sampleEdit()->setText(QStringLiteral("5,3,3,999"));
+    emit d.sampleEdit()->editingFinished();
+    QCOMPARE(d.segmentTable()->item(5, 2)->text(), QStringLiteral("3,5"));
+    QCOMPARE(d.segmentTable()->item(1, 2)->text(), QStringLiteral("4"));
+    QCOMPARE(d.segmentTable()->item(2, 2)->text(), QStringLiteral("6"));
+    QVERIFY(d.okButton()->isEnabled());
+    d.show();
+    d.okButton()->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    std::unique_ptr<NodeCommandModel> command(d.createCommand());
+    QVERIFY(command);
+    QCOMPARE(command->getCVType(), int(KVB::CV_Custom));
+    const arma::Col<unsigned int> expected = {0, 0, 5, 1, 5, 2, 3, 3, 4, 4};
+    QVERIFY(arma::all(command->getCVIndex() == expected));
+}
+
+void TestModelSetupDialogs::hcaWardForcesSquaredEuclidean()
+{
+    arma::arma_rng::set_seed(9);
+    SetupProject p(modelingMatrix(arma::randu<arma::mat>(8, 3)));
+    ModelDlg_HCA d(p.model.get(), p.project.get());
+    QCOMPARE(d.tabWidget()->count(), 2);
+    QCOMPARE(d.tabWidget()->tabText(1), QStringLiteral("HCA Parameters Setting."));
+
+    d.linkageCombo()->setCurrentIndex(0);
+    d.distanceCombo()->selectCode(DistanceMeasureCombo::Kowalski);
+    QVERIFY(!d.pValueSpin()->isHidden());
+    d.linkageCombo()->setCurrentIndex(ModelDlg_HCA::WardLinkage);
+    QCOMPARE(d.getDistanceType(), int(DistanceMeasureCombo::SquaredEuclidean));
+    QCOMPARE(d.distanceCombo()->currentText(), QStringLiteral("Squared Euclidean"));
+    QVERIFY(!d.distanceCombo()->isEnabled());
+    QVERIFY(d.pValueSpin()->isHidden());
+    d.linkageCombo()->setCurrentIndex(1);
+    QVERIFY(d.distanceCombo()->isEnabled());
+    QCOMPARE(d.getDistanceType(), int(DistanceMeasureCombo::SquaredEuclidean));
+
+    // A matrix without y is accepted, and the command carries the choice.
+    d.linkageCombo()->setCurrentIndex(ModelDlg_HCA::WardLinkage);
+    addTraining(d, p.model.get(), p.project->GetChildren().first());
+    d.show();
+    d.okButton()->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    std::unique_ptr<NodeCommandModel> command(d.createCommand());
+    auto* hca = qobject_cast<NodeCommandModelHCA*>(command.get());
+    QVERIFY(hca);
+    QCOMPARE(hca->getLinkage(), 4);
+    QCOMPARE(hca->getDistanceType(), 1);
+}
+
+QTEST_MAIN(TestModelSetupDialogs)
+#include "test_model_setup_dialogs.moc"
