@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <QMessageBox>
 
 #include <functional>
 #include <memory>
@@ -136,6 +137,8 @@ private slots:
     void trainingDataRules();
     void segmentTableFollowsTheData();
     void hcaWardForcesSquaredEuclidean();
+    void kindsBuildTheirModelsFromTheTreeMenu_data();
+    void kindsBuildTheirModelsFromTheTreeMenu();
 
 private:
     QTemporaryDir m_settings;
@@ -221,6 +224,65 @@ void TestModelSetupDialogs::plsOnGasolineFromTheTreeMenu()
     QVERIFY2(arma::abs(ours - reference).max() < 1e-8, qPrintable(QString::number(arma::abs(ours - reference).max())));
     QCOMPARE(QString::number(ours(0), 'f', 5), QStringLiteral("1.38037"));
     QCOMPARE(QString::number(ours(9), 'f', 5), QStringLiteral("0.25709"));
+}
+
+// Each row: a "Modeling" entry whose model gasoline (one continuous y) can
+// carry; OK with the dialog's own defaults builds it in the runner and adds
+// it to the project.
+void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* k : {"PCA", "PCR", "O-PLS", "SVR", "K-means", "HCA"})
+        QTest::newRow(k) << QString::fromLatin1(k);
+}
+
+void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu()
+{
+    QFETCH(QString, kind);
+    MainWindowNew w;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline();
+    QVERIFY(gasoline);
+    w.treeModel()->beginResetModel();
+    w.project()->PushBackChildNode(gasoline);
+    w.treeModel()->endResetModel();
+    ProjectTreeView* view = w.projectPane()->treeView();
+    view->setCurrentIndex(indexOf(w.treeModel(), gasoline));
+    emit view->signal_leftMouseClicked();
+    std::unique_ptr<QMenu> menu(view->createContextMenu(gasoline));
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == QStringLiteral("Modeling"))
+            for (QAction* k : a->menu()->actions())
+                if (k->text() == kind)
+                    entry = k;
+    QVERIFY(entry);
+
+    QStringList boxes;
+    bool pressed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text() + QLatin1Char(' ') + box->informativeText();
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        auto* d = qobject_cast<ModelBaseDialog*>(modal);
+        if (!d || pressed)
+            return;
+        pressed = true;
+        if (d->maxLVSpin() && d->maxLVSpin()->isVisibleTo(d))
+            d->maxLVSpin()->setValue(5);
+        d->okButton()->click();
+    });
+    poll.start();
+    const int before = w.project()->GetChildren().size();
+    entry->trigger();
+    poll.stop();
+    QVERIFY2(pressed, qPrintable(kind));
+    QVERIFY2(w.project()->GetChildren().size() == before + 1, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY(qobject_cast<NodeModelX*>(w.project()->GetChildren().last()));
 }
 
 void TestModelSetupDialogs::latentKindsShowTheirDefaults_data()
