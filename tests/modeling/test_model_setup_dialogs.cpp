@@ -232,15 +232,34 @@ void TestModelSetupDialogs::plsOnGasolineFromTheTreeMenu()
 void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("classes");
     for (const char* k : {"PCA", "PCR", "O-PLS", "SVR", "K-means", "HCA"})
-        QTest::newRow(k) << QString::fromLatin1(k);
+        QTest::newRow(k) << QString::fromLatin1(k) << false;
+    // The discriminant kinds on two well separated classes (y 1 and 2).
+    for (const char* k : {"PLS-DA", "O-PLS-DA", "KNN", "SVC"})
+        QTest::newRow(k) << QString::fromLatin1(k) << true;
 }
 
 void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, classes);
     MainWindowNew w;
-    NodeMatrix* gasoline = TestFixtures::loadGasoline();
+    NodeMatrix* gasoline = nullptr;
+    if (classes) {
+        arma::arma_rng::set_seed(11);
+        arma::mat X(40, 20, arma::fill::randn);
+        arma::mat Y(40, 1);
+        for (arma::uword i = 0; i < 40; ++i) {
+            Y(i, 0) = i < 20 ? 1 : 2;
+            X.row(i) += i < 20 ? 0.0 : 3.0;
+        }
+        gasoline = new NodeMatrix(QStringLiteral("classes"), nullptr);
+        QVERIFY(gasoline->resetData(QStringLiteral("classes"), X, {}, {}, {}, {}, {}, Y, {QStringLiteral("class")},
+                                    arma::mat(), {}, nullptr, false));
+    } else {
+        gasoline = TestFixtures::loadGasoline();
+    }
     QVERIFY(gasoline);
     w.treeModel()->beginResetModel();
     w.project()->PushBackChildNode(gasoline);
