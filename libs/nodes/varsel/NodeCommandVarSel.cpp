@@ -189,6 +189,12 @@ arma::rowvec NodeCommandVarSel::getResultRow() const
 
 arma::rowvec NodeCommandVarSel::criterion() const
 {
+    // S-plot: the loadings of the full model.
+    if (!m_loadings.is_empty() && m_varCount > 0 && m_loadings.n_cols == arma::uword(m_varCount))
+        return arma::rowvec(m_loadings.row(m_loadings.n_rows - 1));
+    // Moving window: one row per variable, the last column.
+    if (!m_values.is_empty() && m_values.n_rows == arma::uword(m_varCount) && m_values.n_cols != arma::uword(m_varCount))
+        return arma::rowvec(m_values.col(m_values.n_cols - 1).t());
     // The last row holds the values of the full model; columns beyond the
     // variables are noise.
     if (m_values.is_empty() || m_varCount <= 0 || m_values.n_cols < arma::uword(m_varCount))

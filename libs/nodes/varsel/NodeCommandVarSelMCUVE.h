@@ -17,6 +17,10 @@ public:
     }
     explicit NodeCommandVarSelMCUVE(NodeBase* parent) : NodeCommandVarSelMCUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelMCUVE; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
 };
 
 } // namespace Interfaces

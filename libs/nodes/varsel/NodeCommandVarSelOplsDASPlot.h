@@ -16,6 +16,10 @@ public:
     }
     explicit NodeCommandVarSelOplsDASPlot(NodeBase* parent) : NodeCommandVarSelOplsDASPlot(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOplsDASPlot; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
 };
 
 } // namespace Interfaces

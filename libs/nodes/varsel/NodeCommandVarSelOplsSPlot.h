@@ -16,6 +16,10 @@ public:
     }
     explicit NodeCommandVarSelOplsSPlot(NodeBase* parent) : NodeCommandVarSelOplsSPlot(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOplsSPlot; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
 };
 
 } // namespace Interfaces

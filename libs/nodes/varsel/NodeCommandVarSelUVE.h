@@ -17,6 +17,12 @@ public:
     }
     explicit NodeCommandVarSelUVE(NodeBase* parent) : NodeCommandVarSelUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelUVE; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
+    bool usesCrossValidation() const override { return true; }
+    int maxResponses() const override;
 };
 
 } // namespace Interfaces

@@ -16,6 +16,11 @@ public:
     }
     explicit NodeCommandVarSelUnweightedW(NodeBase* parent) : NodeCommandVarSelUnweightedW(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelUnweightedW; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
+    int maxResponses() const override { return 1000; }
 };
 
 } // namespace Interfaces

@@ -16,6 +16,10 @@ public:
     }
     explicit NodeCommandVarSelVIP(NodeBase* parent) : NodeCommandVarSelVIP(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIP; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
 };
 
 } // namespace Interfaces

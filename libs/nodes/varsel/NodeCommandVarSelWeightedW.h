@@ -16,6 +16,11 @@ public:
     }
     explicit NodeCommandVarSelWeightedW(NodeBase* parent) : NodeCommandVarSelWeightedW(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelWeightedW; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
+    int maxResponses() const override { return 1000; }
 };
 
 } // namespace Interfaces

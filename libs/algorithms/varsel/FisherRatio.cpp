@@ -1,0 +1,32 @@
+#include "algorithms/varsel/FisherRatio.h"
+
+namespace KVB {
+namespace VarSel {
+
+Result fisherRatio(const arma::mat& X, const arma::vec& y, arma::rowvec& out, QString& message)
+{
+    const arma::vec classes = arma::unique(y);
+    const arma::uword n = X.n_rows, K = classes.n_elem;
+    if (K < 2 || n <= K || y.n_elem != n) {
+        message = QStringLiteral("The Fisher ratio needs at least two classes and more samples than classes.");
+        return ResultError;
+    }
+    const arma::rowvec mean = arma::mean(X, 0);
+    arma::rowvec between(X.n_cols, arma::fill::zeros), within(X.n_cols, arma::fill::zeros);
+    for (double c : classes) {
+        const arma::uvec rows = arma::find(y == c);
+        const arma::mat Xk = X.rows(rows);
+        const arma::rowvec mk = arma::mean(Xk, 0);
+        between += double(rows.n_elem) * arma::square(mk - mean);
+        within += arma::sum(arma::square(Xk.each_row() - mk), 0);
+    }
+    between /= double(K - 1);
+    within /= double(n - K);
+    out.set_size(X.n_cols);
+    for (arma::uword j = 0; j < X.n_cols; ++j)
+        out(j) = within(j) > 0 ? between(j) / within(j) : (between(j) > 0 ? HUGE_VAL : 0.0);
+    return ResultOk;
+}
+
+} // namespace VarSel
+} // namespace KVB

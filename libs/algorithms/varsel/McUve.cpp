@@ -1,0 +1,74 @@
+#include "algorithms/varsel/McUve.h"
+
+#include <atomic>
+#include <numeric>
+#include <random>
+
+#include "algorithms/pretreat/ParallelFor.h"
+
+namespace KVB {
+namespace VarSel {
+
+Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma::mat& values,
+             arma::uword& noiseCount, QString& message)
+{
+    const arma::uword n = X.n_rows;
+    const arma::uword size = arma::uword(std::lround(spec.ratio * double(n)));
+    if (spec.times < 2 || size < arma::uword(spec.uve.model.components) + 2 || size > n) {
+        message = QStringLiteral("Each run takes %1 of the %2 samples, too few for %3 components.")
+                      .arg(size)
+                      .arg(n)
+                      .arg(spec.uve.model.components);
+        return ResultError;
+    }
+    noiseCount = spec.uve.noiseCount > 0 ? spec.uve.noiseCount : X.n_cols;
+    const arma::mat Xn = withNoise(X, noiseCount, spec.uve.noiseScale, spec.uve.seed);
+    const arma::uword m = Y.n_cols, q = Xn.n_cols;
+    arma::cube b(arma::uword(spec.times), q, m);
+    std::vector<Result> status(size_t(spec.times), ResultOk);
+    std::vector<QString> messages(static_cast<size_t>(spec.times), QString());
+    std::atomic<bool> cancelled{false};
+    ModelSpec model = spec.uve.model;
+    // The runs are the parallel work; each fit stays on its thread.
+    model.threads = 1;
+    parallelFor(spec.times, spec.uve.model.threads, 1, [&](int begin, int end) {
+        std::vector<arma::uword> order(n);
+        for (int r = begin; r < end; ++r) {
+            if (spec.uve.model.cancelled()) {
+                cancelled = true;
+                return;
+            }
+            std::iota(order.begin(), order.end(), arma::uword(0));
+            std::mt19937_64 gen(spec.uve.seed + 1 + unsigned(r));
+            // Partial Fisher-Yates: the first `size` entries are the subset.
+            for (arma::uword i = 0; i < size; ++i) {
+                std::uniform_int_distribution<arma::uword> pick(i, n - 1);
+                std::swap(order[i], order[pick(gen)]);
+            }
+            arma::uvec rows(std::vector<arma::uword>(order.begin(), order.begin() + long(size)));
+            rows = arma::sort(rows);
+            ModelFit fit;
+            status[size_t(r)] = fitModel(Xn.rows(rows), Y.rows(rows), model, fit, messages[size_t(r)]);
+            if (status[size_t(r)] != ResultOk)
+                continue;
+            const arma::mat B = coefficients(fit.f, model.components);
+            for (arma::uword j = 0; j < m; ++j)
+                b.slice(j).row(arma::uword(r)) = B.col(j).t();
+        }
+    });
+    if (cancelled)
+        return ResultCancelled;
+    for (int r = 0; r < spec.times; ++r)
+        if (status[size_t(r)] != ResultOk) {
+            message = messages[size_t(r)];
+            return status[size_t(r)];
+        }
+    arma::mat c(m, q);
+    for (arma::uword j = 0; j < m; ++j)
+        c.row(j) = reliability(b.slice(j));
+    values = uveSlices(c);
+    return ResultOk;
+}
+
+} // namespace VarSel
+} // namespace KVB

@@ -1,0 +1,59 @@
+#include "algorithms/varsel/VarSelModel.h"
+
+#include <random>
+
+#include "algorithms/models/CenterScaler.h"
+#include "algorithms/models/FactorAlgorithms.h"
+
+namespace KVB {
+namespace VarSel {
+
+Result fitModel(const arma::mat& X, const arma::mat& Y, const ModelSpec& spec, ModelFit& out, QString& message)
+{
+    if (X.n_rows < 2 || X.n_cols < 1 || Y.n_rows != X.n_rows || Y.n_cols < 1) {
+        message = QStringLiteral("The data do not have the sizes a model needs.");
+        return ResultError;
+    }
+    CDataPretreat::CenterScaler xs, ys;
+    if (xs.fit(X, spec.center, spec.scale, arma::rowvec(), message) != ResultOk
+        || ys.fit(Y, spec.center, spec.scale, arma::rowvec(), message) != ResultOk)
+        return ResultError;
+    out.Xp = xs.apply(X);
+    out.Yp = ys.apply(Y);
+    if (spec.kind == ModelKind::PLS)
+        return Factors::fitPls(out.Xp, out.Yp, spec.components, PLS1::PLS_Algorithm(spec.algorithm), out.f, message);
+    return Factors::fitPcr(out.Xp, out.Yp, spec.components, PCR1::PCR_Algorithm(spec.algorithm), out.f, message);
+}
+
+arma::mat coefficients(const LatentFactors& f, int a)
+{
+    const arma::uword k = arma::uword(std::max(1, std::min<int>(a, int(f.R.n_cols))));
+    return f.R.cols(0, k - 1) * f.Q.cols(0, k - 1).t();
+}
+
+arma::mat withNoise(const arma::mat& X, arma::uword k, double scale, unsigned long long seed)
+{
+    arma::mat out(X.n_rows, X.n_cols + k);
+    out.cols(0, X.n_cols - 1) = X;
+    std::mt19937_64 gen(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (arma::uword j = X.n_cols; j < out.n_cols; ++j)
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            out(i, j) = u(gen) * scale;
+    return out;
+}
+
+arma::rowvec reliability(const arma::mat& samples)
+{
+    arma::rowvec c(samples.n_cols, arma::fill::zeros);
+    if (samples.n_rows < 2)
+        return c;
+    const arma::rowvec m = arma::mean(samples, 0);
+    const arma::rowvec s = arma::stddev(samples, 0, 0);
+    for (arma::uword j = 0; j < c.n_elem; ++j)
+        c(j) = s(j) > 0 ? m(j) / s(j) : (m(j) == 0 ? 0.0 : std::copysign(HUGE_VAL, m(j)));
+    return c;
+}
+
+} // namespace VarSel
+} // namespace KVB
