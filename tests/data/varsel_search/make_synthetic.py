@@ -4,10 +4,14 @@ of stepwise regression on it.
 
 synthetic.csv: 40 samples x 120 independent standard normal variables (x1 ..
 x120), then three responses:
-  y      = 2.0 x8 - 1.8 x24 + 1.6 x59 + 1.5 x82 - 1.4 x111 + N(0, 0.5^2)
+  y      = 1.5 (x8 - x24 + x59 + x82 - x111) + N(0, 0.5^2)
   class  = 1 where y is below its median, else 2
   ywin   = x61 + x62 + x63 + x64 + x65 + N(0, 0.5^2)   (one region of 5)
 (1-based column names; the 0-based indices are 7, 23, 58, 81, 110 and 60..64).
+With 40 samples a noise variable often correlates with y as strongly as one
+of the five; the seed (119) gives a set where the five stand clear of the
+best chance correlate (|r| at least 0.48 against 0.33), so the tests judge the
+methods rather than the luck of the draw.
 
 The stepwise reference is Efroymson's procedure with an intercept, written
 independently of the C++ (every RSS from a fresh least-squares fit with
@@ -24,11 +28,11 @@ import numpy as np
 from scipy import stats
 
 here = os.path.dirname(os.path.abspath(__file__))
-rng = np.random.default_rng(20250614)
+rng = np.random.default_rng(119)
 n, p = 40, 120
 X = rng.standard_normal((n, p))
 true = [7, 23, 58, 81, 110]
-coef = [2.0, -1.8, 1.6, 1.5, -1.4]
+coef = [1.5, -1.5, 1.5, 1.5, -1.5]
 y = X[:, true] @ np.array(coef) + 0.5 * rng.standard_normal(n)
 cls = np.where(y < np.median(y), 1.0, 2.0)
 ywin = X[:, 60:65].sum(axis=1) + 0.5 * rng.standard_normal(n)

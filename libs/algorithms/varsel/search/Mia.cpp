@@ -246,7 +246,11 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
                 with[v] += 1;
                 scoreSum[v] += result.score[arma::uword(r)];
             }
-        const bool greater = params.criterion != MiaParameters::Rmse;
+        // The side of the test: an informative variable raises the accuracy
+        // and widens a classifier's margin; it lowers the RMSE and, taking
+        // weight in w, narrows the margin of a regression (flatness 2 / |w|).
+        const bool greater = params.criterion == MiaParameters::Accuracy
+                             || (params.criterion == MiaParameters::Margin && classification);
         const double total = arma::accu(result.score);
         result.pValue.set_size(p);
         result.meanWith.set_size(p);

@@ -19,7 +19,8 @@ namespace VarSelSearch {
 // et al. 2013): SVM models on many random variable subsets of one size, then
 // for every variable a one-sided Mann-Whitney U test of the models that hold
 // it against those that do not. Its p value is the variable's value; a
-// small p marks a variable whose models are better.
+// small p marks a variable whose models are better: higher accuracy, lower
+// RMSE, a wider margin of a classifier, a narrower one of a regression.
 struct MiaParameters
 {
     enum Criterion {
