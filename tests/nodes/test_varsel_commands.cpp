@@ -34,9 +34,14 @@ QString fixture(const QString& name)
     return QStringLiteral(LUMETRIX_TEST_DATA "/projects/") + name;
 }
 
+// The classes the fixture was written with; the PLS2 UVE and the
+// moving-window kin came later and are not in it.
 bool isVarSel(int type)
 {
-    return (type & 0xff0000) == NodeType::CommandVarSel;
+    static const QList<int> later{NodeType::CommandVarSelPLS2UVE, NodeType::CommandVarSelPLS2DAUVE,
+                                  NodeType::CommandVarSelMWPLS2, NodeType::CommandVarSelMWPLSDA,
+                                  NodeType::CommandVarSelMWPLS2DA};
+    return (type & 0xff0000) == NodeType::CommandVarSel && !later.contains(type);
 }
 
 // Values off every default, tried on every command in this order: a command

@@ -38,6 +38,13 @@
 #include "nodes/varsel/NodeCommandVarSelRandomfrogPLSDA.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
+#include "nodes/varsel/NodeCommandVarSelPLS2UVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLS2DAUVE.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLS2.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLS2DA.h"
+#include "nodes/varsel/NodeVarSelPlots.h"
+#include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -82,6 +89,46 @@ void registerVarSelNodes()
     NodeFactrory::registerType(NodeType::CommandVarSelRandomfrogPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelRandomfrogPLSDA()); });
     NodeFactrory::registerType(NodeType::CommandVarSelMIA4SVC, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMIA4SVC()); });
     NodeFactrory::registerType(NodeType::CommandVarSelMIA4SVR, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMIA4SVR()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPLS2UVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPLS2UVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelPLS2DAUVE, [] { return static_cast<NodeBase*>(new NodeCommandVarSelPLS2DAUVE()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMWPLS2, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMWPLS2()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMWPLSDA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMWPLSDA()); });
+    NodeFactrory::registerType(NodeType::CommandVarSelMWPLS2DA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMWPLS2DA()); });
+    // The default record of UVE with PLS2-DA models (its panes read it).
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PLS2DA_UVE"), NodeType::CommandVarSelPLS2DAUVE);
+    // The result nodes of the runs.
+    NodeFactrory::registerType(NodeVarSelPlot_UVE_OPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_OPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_UVE_OPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_OPLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_UVE_PCR::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_PCR()); });
+    NodeFactrory::registerType(NodeVarSelPlot_UVE_PLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_PLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_UVE_PLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_PLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_VIP_OPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_VIP_OPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_VIP_OPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_VIP_OPLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_VIP_PCR::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_VIP_PCR()); });
+    NodeFactrory::registerType(NodeVarSelPlot_VIP_PLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_VIP_PLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_VIP_PLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_VIP_PLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_SR_OPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_SR_OPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_SR_OPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_SR_OPLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_SR_PCR::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_SR_PCR()); });
+    NodeFactrory::registerType(NodeVarSelPlot_SR_PLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_SR_PLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_SR_PLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_SR_PLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MCUVE_OPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MCUVE_OPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MCUVE_OPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MCUVE_OPLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MCUVE_PCR::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MCUVE_PCR()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MCUVE_PLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MCUVE_PLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MCUVE_PLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MCUVE_PLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_FisherCoefficient::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_FisherCoefficient()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MIA_SVC::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MIA_SVC()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MIA_SVR::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MIA_SVR()); });
+    NodeFactrory::registerType(NodeVarSelPlot_MWPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_MWPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_RandomFrogPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_RandomFrogPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_RandomFrogPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_RandomFrogPLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_Splot_OPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_Splot_OPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_Splot_OPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_Splot_OPLSDA()); });
+    NodeFactrory::registerType(NodeVarSelPlot_UnweightedW::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UnweightedW()); });
+    NodeFactrory::registerType(NodeVarSelPlot_WeightedW::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_WeightedW()); });
+    NodeFactrory::registerType(NodeVarSelPlot_CarsPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_CarsPLS()); });
+    NodeFactrory::registerType(NodeVarSelPlot_StepMLR::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_StepMLR()); });
 }
 
 } // namespace Interfaces

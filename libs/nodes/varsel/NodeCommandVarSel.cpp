@@ -1,8 +1,18 @@
 #include "nodes/varsel/NodeCommandVarSel.h"
 
+#include <algorithm>
+#include <new>
+#include <set>
+
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelCodes.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/varsel/NodeVarSelPlotBase.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -33,6 +43,28 @@ arma::Col<unsigned int> splitIndices(const QString& text, const QString& what)
     }
     return v;
 }
+
+// The entries of v below count, in their order; the others are named in
+// dropped (1-based, as the user typed them).
+arma::Col<unsigned int> keepBelow(const arma::Col<unsigned int>& v, arma::uword count, QStringList& dropped)
+{
+    std::vector<unsigned int> kept;
+    kept.reserve(v.n_elem);
+    for (unsigned int i : v) {
+        if (i < count)
+            kept.push_back(i);
+        else
+            dropped << QString::number(qulonglong(i) + 1);
+    }
+    return arma::Col<unsigned int>(kept);
+}
+
+bool isFolderType(int type)
+{
+    return type == NodeType::CommandVarSel || type == NodeType::CommandVarSelXY || type == NodeType::CommandVarSelVIP
+        || type == NodeType::CommandVarSelSR || type == NodeType::CommandVarSelUVE
+        || type == NodeType::CommandVarSelMCUVE;
+}
 } // namespace
 
 NodeCommandVarSel::NodeCommandVarSel(const QString& name, NodeBase* parent)
@@ -46,10 +78,92 @@ NodeCommandVarSel::NodeCommandVarSel(const QString& name, NodeBase* parent, cons
     declareParms(table, &m_parms);
 }
 
+NodeCommandVarSel::~NodeCommandVarSel() = default;
+
+VarSelRule NodeCommandVarSel::rule() const
+{
+    switch (GetNodeType()) {
+    case NodeType::CommandVarSelPLSUVE:
+    case NodeType::CommandVarSelPLSDAUVE:
+    case NodeType::CommandVarSelOPLSUVE:
+    case NodeType::CommandVarSelOPLSDAUVE:
+    case NodeType::CommandVarSelPCRUVE:
+    case NodeType::CommandVarSelPLS2UVE:
+    case NodeType::CommandVarSelPLS2DAUVE:
+    case NodeType::CommandVarSelPLSMCUVE:
+    case NodeType::CommandVarSelPLSDAMCUVE:
+    case NodeType::CommandVarSelOPLSMCUVE:
+    case NodeType::CommandVarSelOPLSDAMCUVE:
+    case NodeType::CommandVarSelPCRMCUVE:
+    case NodeType::CommandVarSelOplsSPlot:
+    case NodeType::CommandVarSelOplsDASPlot:
+        return VarSelRule::AbsAtLeast;
+    case NodeType::CommandVarSelMIA4SVC:
+    case NodeType::CommandVarSelMIA4SVR:
+    case NodeType::CommandVarSelMWPLS:
+    case NodeType::CommandVarSelMWPLS2:
+    case NodeType::CommandVarSelMWPLSDA:
+    case NodeType::CommandVarSelMWPLS2DA:
+        return VarSelRule::AtMost;
+    case NodeType::CommandVarSelCarsPLS:
+    case NodeType::CommandVarSelStepMLR:
+        return VarSelRule::Direct;
+    default:
+        return VarSelRule::AtLeast;
+    }
+}
+
+int NodeCommandVarSel::resultNodeType() const
+{
+    // The result windows' codes; PLS2 and PLS2-DA UVE show in the PLS and
+    // PLS-DA windows, the moving-window kin in the moving-window one.
+    switch (GetNodeType()) {
+    case NodeType::CommandVarSelOPLSUVE: return 0x401000;
+    case NodeType::CommandVarSelOPLSDAUVE: return 0x401001;
+    case NodeType::CommandVarSelPCRUVE: return 0x401002;
+    case NodeType::CommandVarSelPLSUVE: return 0x401003;
+    case NodeType::CommandVarSelPLS2UVE: return 0x401003;
+    case NodeType::CommandVarSelPLSDAUVE: return 0x401004;
+    case NodeType::CommandVarSelPLS2DAUVE: return 0x401004;
+    case NodeType::CommandVarSelVIPOPLS: return 0x401005;
+    case NodeType::CommandVarSelVIPOPLSDA: return 0x401006;
+    case NodeType::CommandVarSelVIPPCR: return 0x401007;
+    case NodeType::CommandVarSelVIPPLS: return 0x401008;
+    case NodeType::CommandVarSelVIPPLSDA: return 0x401009;
+    case NodeType::CommandVarSelSROPLS: return 0x40100a;
+    case NodeType::CommandVarSelSROPLSDA: return 0x40100b;
+    case NodeType::CommandVarSelSRPCR: return 0x40100c;
+    case NodeType::CommandVarSelSRPLS: return 0x40100d;
+    case NodeType::CommandVarSelSRPLSDA: return 0x40100e;
+    case NodeType::CommandVarSelOPLSMCUVE: return 0x40100f;
+    case NodeType::CommandVarSelOPLSDAMCUVE: return 0x401010;
+    case NodeType::CommandVarSelPCRMCUVE: return 0x401011;
+    case NodeType::CommandVarSelPLSMCUVE: return 0x401012;
+    case NodeType::CommandVarSelPLSDAMCUVE: return 0x401013;
+    case NodeType::CommandVarSelFisherCoeff: return 0x401014;
+    case NodeType::CommandVarSelMIA4SVC: return 0x401015;
+    case NodeType::CommandVarSelMIA4SVR: return 0x401016;
+    case NodeType::CommandVarSelMWPLS:
+    case NodeType::CommandVarSelMWPLS2:
+    case NodeType::CommandVarSelMWPLSDA:
+    case NodeType::CommandVarSelMWPLS2DA: return 0x401017;
+    case NodeType::CommandVarSelRandomfrogPLS: return 0x401018;
+    case NodeType::CommandVarSelRandomfrogPLSDA: return 0x401019;
+    case NodeType::CommandVarSelOplsSPlot: return 0x40101a;
+    case NodeType::CommandVarSelOplsDASPlot: return 0x40101b;
+    case NodeType::CommandVarSelUnweightedW: return 0x40101c;
+    case NodeType::CommandVarSelWeightedW: return 0x40101d;
+    case NodeType::CommandVarSelCarsPLS: return 0x40101e;
+    case NodeType::CommandVarSelStepMLR: return 0x40101f;
+    default: return 0;
+    }
+}
+
 bool NodeCommandVarSel::setParm0(double threshold, int maxVarNum, const arma::Col<unsigned int>& forcedIn,
                                  const arma::Col<unsigned int>& forcedOut)
 {
-    if (!std::isfinite(threshold) || maxVarNum < 0 || maxVarNum > kMaxCount)
+    if (!std::isfinite(threshold) || maxVarNum < 0 || maxVarNum > kMaxCount || forcedIn.n_elem > arma::uword(kMaxCount)
+        || forcedOut.n_elem > arma::uword(kMaxCount))
         return false;
     m_threshold = threshold;
     m_maxVarNum = maxVarNum;
@@ -58,24 +172,345 @@ bool NodeCommandVarSel::setParm0(double threshold, int maxVarNum, const arma::Co
     return true;
 }
 
-bool NodeCommandVarSel::reSelectVar()
+void NodeCommandVarSel::setModelVectors(const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
+                                        const arma::rowvec& yWeights)
 {
-    return false;
+    m_cvIndex = cvIndex;
+    m_xWeights = xWeights;
+    m_yWeights = yWeights;
 }
 
-int NodeCommandVarSel::Apply2Matrix(NodeMatrix*, QStringList, bool, const KVB_OrvaneDLL_Control_Data&)
+arma::rowvec NodeCommandVarSel::getResultRow() const
 {
-    if (GetNodeType() == NodeType::CommandVarSel || GetNodeType() == NodeType::CommandVarSelXY
-        || GetNodeType() == NodeType::CommandVarSelVIP || GetNodeType() == NodeType::CommandVarSelSR
-        || GetNodeType() == NodeType::CommandVarSelUVE || GetNodeType() == NodeType::CommandVarSelMCUVE)
-        return failRun(tr("%1: this entry is a group of methods, not a method.").arg(GetName()));
-    return failRun(tr("%1: this variable selection method is not available in this version; the data were not "
-                      "changed.")
-                       .arg(GetName()));
+    if (m_values.is_empty())
+        return arma::rowvec();
+    return m_values.row(m_values.n_rows - 1);
+}
+
+arma::rowvec NodeCommandVarSel::criterion() const
+{
+    // The last row holds the values of the full model; columns beyond the
+    // variables are noise.
+    if (m_values.is_empty() || m_varCount <= 0 || m_values.n_cols < arma::uword(m_varCount))
+        return arma::rowvec();
+    return m_values.submat(m_values.n_rows - 1, 0, m_values.n_rows - 1, arma::uword(m_varCount) - 1);
+}
+
+arma::Col<unsigned int> NodeCommandVarSel::selectVariables(arma::uword count, const arma::rowvec& values,
+                                                           VarSelRule rule, double threshold, int maxCount,
+                                                           const arma::Col<unsigned int>& forcedIn,
+                                                           const arma::Col<unsigned int>& forcedOut,
+                                                           const arma::Col<unsigned int>& direct)
+{
+    std::vector<char> out(count, 0), taken(count, 0);
+    for (unsigned int i : forcedOut)
+        if (i < count)
+            out[i] = 1;
+    std::vector<unsigned int> selection;
+    for (unsigned int i : forcedIn) {
+        if (i < count && !out[i] && !taken[i]) {
+            taken[i] = 1;
+            selection.push_back(i);
+        }
+    }
+    std::vector<unsigned int> candidates;
+    if (rule == VarSelRule::Direct) {
+        for (unsigned int i : direct)
+            if (i < count && !out[i] && !taken[i]) {
+                taken[i] = 1;
+                candidates.push_back(i);
+            }
+    } else if (values.n_elem >= count) {
+        for (arma::uword i = 0; i < count; ++i) {
+            const double v = values(i);
+            if (out[i] || taken[i] || !std::isfinite(v))
+                continue;
+            const bool pass = rule == VarSelRule::AbsAtLeast ? std::abs(v) >= threshold
+                              : rule == VarSelRule::AtLeast  ? v >= threshold
+                                                             : v <= threshold;
+            if (pass)
+                candidates.push_back(unsigned(i));
+        }
+        // Best first; ties keep the variable order.
+        auto key = [&](unsigned int i) {
+            const double v = values(i);
+            return rule == VarSelRule::AbsAtLeast ? -std::abs(v) : rule == VarSelRule::AtLeast ? -v : v;
+        };
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [&](unsigned int a, unsigned int b) { return key(a) < key(b); });
+    }
+    for (unsigned int i : candidates) {
+        if (maxCount > 0 && selection.size() >= size_t(maxCount))
+            break;
+        selection.push_back(i);
+    }
+    return arma::Col<unsigned int>(selection);
+}
+
+QString NodeCommandVarSel::dropForcedBeyond(arma::uword count)
+{
+    QStringList droppedIn, droppedOut;
+    m_forcedIn = keepBelow(m_forcedIn, count, droppedIn);
+    m_forcedOut = keepBelow(m_forcedOut, count, droppedOut);
+    QStringList parts;
+    if (!droppedIn.isEmpty())
+        parts << tr("forced-in variables %1").arg(droppedIn.join(QStringLiteral(", ")));
+    if (!droppedOut.isEmpty())
+        parts << tr("forced-out variables %1").arg(droppedOut.join(QStringLiteral(", ")));
+    if (parts.isEmpty())
+        return QString();
+    return tr("%1: the data have %2 variables; %3 were dropped.")
+        .arg(GetName())
+        .arg(count)
+        .arg(parts.join(tr(" and ")));
+}
+
+void NodeCommandVarSel::selectNow()
+{
+    m_selected = selectVariables(arma::uword(m_varCount), criterion(), rule(), m_threshold, m_maxVarNum, m_forcedIn,
+                                 m_forcedOut, m_direct);
+}
+
+bool NodeCommandVarSel::reSelectVar()
+{
+    if (!hasResult())
+        return false;
+    const QString dropped = dropForcedBeyond(arma::uword(m_varCount));
+    if (!dropped.isEmpty())
+        sendMsg(dropped, 0, 0);
+    selectNow();
+    return true;
+}
+
+Result NodeCommandVarSel::computeValues(const VarSelInput&, VarSelOutcome& out)
+{
+    out.error = tr("this variable selection method has no computation.");
+    return ResultError;
+}
+
+QString NodeCommandVarSel::checkSizes(arma::uword n, arma::uword p, arma::uword) const
+{
+    if (n < 2)
+        return tr("at least two samples are needed, the data have %1.").arg(n);
+    if (p < 1)
+        return tr("the data have no variables.");
+    return QString();
+}
+
+Result NodeCommandVarSel::runMethod(NodeMatrix* matrix, const QStringList& yNames,
+                                    const KVB_OrvaneDLL_Control_Data& control, QString& error)
+{
+    const arma::mat& X = *matrix->getMat();
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    if (!X.is_finite()) {
+        error = tr("the data hold values that are not finite.");
+        return ResultError;
+    }
+
+    arma::mat Y;
+    QStringList yTitles;
+    if (needsY()) {
+        const arma::mat& allY = *matrix->getY();
+        const QVector<QString>& titles = matrix->getY_Title();
+        std::vector<arma::uword> cols;
+        if (yNames.isEmpty()) {
+            for (arma::uword j = 0; j < allY.n_cols; ++j)
+                cols.push_back(j);
+        } else {
+            for (const QString& name : yNames) {
+                const int j = titles.indexOf(name);
+                if (j < 0 || arma::uword(j) >= allY.n_cols || allY.n_rows != n) {
+                    error = tr("the data have no dependent variable y \"%1\".").arg(name);
+                    return ResultError;
+                }
+                cols.push_back(arma::uword(j));
+            }
+        }
+        if (cols.empty()) {
+            error = tr("the method needs a dependent variable y.");
+            return ResultError;
+        }
+        if (cols.size() > size_t(maxResponses())) {
+            error = tr("the method takes %1 dependent variable y, %2 were given.").arg(maxResponses()).arg(cols.size());
+            return ResultError;
+        }
+        Y.set_size(n, cols.size());
+        for (size_t k = 0; k < cols.size(); ++k) {
+            Y.col(k) = allY.col(cols[k]);
+            yTitles << (int(cols[k]) < titles.size() ? titles.at(int(cols[k])) : QString());
+        }
+        if (!Y.is_finite()) {
+            error = tr("the dependent variable holds values that are not finite.");
+            return ResultError;
+        }
+    }
+
+    error = checkSizes(n, p, Y.n_cols);
+    if (!error.isEmpty())
+        return ResultError;
+
+    VarSelInput in;
+    in.X = &X;
+    in.Y = &Y;
+    in.yTitles = yTitles;
+    in.threads = KVB::allowedThreadCount();
+    in.control = &control;
+    if (usesCrossValidation()) {
+        if (m_parms.cvType == CV_Custom) {
+            // A custom division is the user's own vector; without one for these
+            // samples there is nothing to cross-validate with.
+            if (m_cvIndex.n_elem != n) {
+                error = m_cvIndex.is_empty()
+                            ? tr("the custom cross-validation has no segment vector.")
+                            : tr("the custom segment vector has %1 entries for %2 samples.").arg(m_cvIndex.n_elem).arg(n);
+                return ResultError;
+            }
+            in.cvIndex = m_cvIndex;
+        } else if (Gfun::makeCVindex(CV_Type(m_parms.cvType), m_parms.fold, m_parms.startIndex, int(n), in.cvIndex)
+                   != ResultOk) {
+            error = tr("the cross-validation division does not fit the %1 samples.").arg(n);
+            return ResultError;
+        }
+        if (m_parms.cvYOrder == CV_Y_Sorted && Y.n_cols >= 1) {
+            arma::Col<unsigned int> sorted;
+            Gfun::applyYOrder(in.cvIndex, arma::vec(Y.col(0)), CV_Y_Sorted, sorted);
+            in.cvIndex = sorted;
+        }
+        const std::vector<arma::uvec> segs = Gfun::cvSegments(in.cvIndex);
+        if (segs.size() < 2) {
+            error = tr("the cross-validation needs at least two segments.");
+            return ResultError;
+        }
+    }
+
+    VarSelOutcome outcome;
+    const Result r = computeValues(in, outcome);
+    if (r != ResultOk) {
+        error = outcome.error.isEmpty() ? (r == ResultCancelled ? tr("cancelled.") : tr("the calculation failed."))
+                                        : outcome.error;
+        return r;
+    }
+
+    // The run succeeded: its result replaces the stored one.
+    m_varCount = int(p);
+    m_varList.clear();
+    const QVector<QStringList>& colNames = matrix->getColNames();
+    for (arma::uword j = 0; j < p; ++j) {
+        QString name;
+        if (!colNames.isEmpty() && int(j) < colNames.first().size())
+            name = colNames.first().at(int(j));
+        m_varList << (name.isEmpty() ? QString::number(j + 1) : name);
+    }
+    m_values = std::move(outcome.values);
+    m_noiseStored = int(outcome.noiseCount);
+    m_loadings = std::move(outcome.loadings);
+    m_correlations = std::move(outcome.correlations);
+    m_direct = std::move(outcome.direct);
+    return ResultOk;
+}
+
+int NodeCommandVarSel::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool,
+                                    const KVB_OrvaneDLL_Control_Data& control)
+{
+    try {
+        if (isFolderType(GetNodeType()))
+            return failRun(tr("%1: this entry is a group of methods, not a method.").arg(GetName()));
+        if (!matrix || !matrix->getMat() || matrix->isMatEmpty())
+            return failRun(tr("%1: there are no data to select variables from.").arg(GetName()));
+        QString error;
+        // Applying a stored selection: no y names are given.
+        if (!yNames.isEmpty() || !hasResult()) {
+            const QString dropped = dropForcedBeyond(matrix->getMat()->n_cols);
+            if (!dropped.isEmpty())
+                sendMsg(dropped, 0, 0);
+            const Result r = runMethod(matrix, yNames, control, error);
+            if (r != ResultOk)
+                return failRun(tr("%1: %2").arg(GetName(), error), r);
+            selectNow();
+            makeResultNode();
+        }
+        if (!cutToSelection(matrix, error))
+            return failRun(tr("%1: %2").arg(GetName(), error));
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return failRun(tr("%1: not enough memory for the computation.").arg(GetName()), ResultOutOfMemory);
+    } catch (const std::exception& e) {
+        return failRun(tr("%1: calculation failed: %2").arg(GetName(), QString::fromUtf8(e.what())));
+    } catch (...) {
+        return failRun(tr("%1: calculation failed.").arg(GetName()));
+    }
+}
+
+bool NodeCommandVarSel::cutToSelection(NodeMatrix* matrix, QString& error) const
+{
+    const arma::mat* X = matrix ? matrix->getMat() : nullptr;
+    if (!X || X->n_cols != arma::uword(m_varCount)) {
+        error = tr("the data have %1 variables, the selection was made on %2.").arg(X ? X->n_cols : 0).arg(m_varCount);
+        return false;
+    }
+    if (m_selected.is_empty()) {
+        error = tr("no variable is selected.");
+        return false;
+    }
+    for (unsigned int i : m_selected)
+        if (i >= X->n_cols) {
+            error = tr("the selection names variable %1 of %2.").arg(qulonglong(i) + 1).arg(X->n_cols);
+            return false;
+        }
+    const arma::uvec cols = arma::conv_to<arma::uvec>::from(m_selected);
+    QVector<QStringList> colNames = matrix->getColNames();
+    for (QStringList& line : colNames) {
+        QStringList kept;
+        for (unsigned int i : m_selected)
+            kept << (int(i) < line.size() ? line.at(int(i)) : QString());
+        line = kept;
+    }
+    QStringList colGUIDs;
+    for (unsigned int i : m_selected)
+        colGUIDs << matrix->getColGUIDs().value(int(i));
+    const arma::mat& xRows = *matrix->getX();
+    const arma::mat newX = xRows.n_rows > 0 ? arma::mat(xRows.cols(cols)) : arma::mat(0, cols.n_elem);
+    const bool ok = matrix->resetData(QString(), arma::mat(X->cols(cols)), matrix->getRowNames(), colNames,
+                                      matrix->getRowNamesTitles(), matrix->getColNamesTitles(),
+                                      matrix->getRowNamesGUIDs(), matrix->getColNamesGUIDs(), matrix->getRowGUIDs(),
+                                      colGUIDs, matrix->getSampleClassTables(), *matrix->getY(),
+                                      matrix->getY_Title(), matrix->getYcolGUIDs(), newX, matrix->getX_Title(),
+                                      matrix->getXrowGUIDs(), matrix->GetParent(), true);
+    if (!ok)
+        error = tr("the selected columns could not be kept.");
+    return ok;
+}
+
+NodeVarSelPlotBase* NodeCommandVarSel::resultNode() const
+{
+    const int type = resultNodeType();
+    if (type == 0)
+        return nullptr;
+    for (NodeBase* child : GetChildren())
+        if (child->GetNodeType() == type)
+            return qobject_cast<NodeVarSelPlotBase*>(child);
+    return nullptr;
+}
+
+void NodeCommandVarSel::makeResultNode()
+{
+    // One result node per command; a new run keeps the one there (its curve
+    // styles) and it reads the new result through the command.
+    NodeVarSelPlotBase* node = resultNode();
+    if (!node) {
+        const int type = resultNodeType();
+        if (type == 0)
+            return;
+        node = qobject_cast<NodeVarSelPlotBase*>(NodeFactrory::CreateNode(type));
+        if (!node)
+            return;
+        PushBackChildNode(node);
+    }
+    node->setCommand(this);
 }
 
 // The common values go into <VarSel>, before the declared parameters'
-// <Parameters>.
+// <Parameters>; the stored result into <VarSelResult> after them.
 void NodeCommandVarSel::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     NodeBase::Save2XML_Content(doc, content);
@@ -87,6 +522,24 @@ void NodeCommandVarSel::Save2XML_Content(QDomDocument& doc, QDomElement& content
     e.setAttribute(QStringLiteral("selected"), joinIndices(m_selected));
     content.appendChild(e);
     saveDeclaredParms(doc, content);
+    if (!m_cvIndex.is_empty() || !m_xWeights.is_empty() || !m_yWeights.is_empty()) {
+        QDomElement m = doc.createElement(QStringLiteral("VarSelModel"));
+        m.setAttribute(QStringLiteral("cvIndex"), joinIndices(m_cvIndex));
+        XMLIO::saveMatrix(doc, m, QStringLiteral("XWeights"), arma::mat(m_xWeights));
+        XMLIO::saveMatrix(doc, m, QStringLiteral("YWeights"), arma::mat(m_yWeights));
+        content.appendChild(m);
+    }
+    if (hasResult()) {
+        QDomElement r = doc.createElement(QStringLiteral("VarSelResult"));
+        r.setAttribute(QStringLiteral("varCount"), m_varCount);
+        r.setAttribute(QStringLiteral("noiseCount"), m_noiseStored);
+        r.setAttribute(QStringLiteral("direct"), joinIndices(m_direct));
+        XMLIO::saveStringList(doc, r, QStringLiteral("VarList"), m_varList, false);
+        XMLIO::saveMatrix(doc, r, QStringLiteral("Values"), m_values);
+        XMLIO::saveMatrix(doc, r, QStringLiteral("Loadings"), m_loadings);
+        XMLIO::saveMatrix(doc, r, QStringLiteral("Correlations"), m_correlations);
+        content.appendChild(r);
+    }
 }
 
 void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
@@ -104,12 +557,69 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
         out = splitIndices(e.attribute(QStringLiteral("forcedOut")), QStringLiteral("forced-out index"));
         selected = splitIndices(e.attribute(QStringLiteral("selected")), QStringLiteral("selected index"));
     }
+    arma::Col<unsigned int> cvIndex;
+    arma::rowvec xw, yw;
+    const QDomElement m = content.firstChildElement(QStringLiteral("VarSelModel"));
+    if (!m.isNull()) {
+        cvIndex = splitIndices(m.attribute(QStringLiteral("cvIndex")), QStringLiteral("segment"));
+        const arma::mat a = XMLIO::readMatrix(m, QStringLiteral("XWeights"));
+        const arma::mat b = XMLIO::readMatrix(m, QStringLiteral("YWeights"));
+        if ((!a.is_empty() && a.n_rows != 1) || (!b.is_empty() && b.n_rows != 1) || !a.is_finite() || !b.is_finite())
+            throw FileFormatError(QStringLiteral("NodeCommandVarSel: bad weights"));
+        if (!a.is_empty())
+            xw = a;
+        if (!b.is_empty())
+            yw = b;
+    }
+    int varCount = 0, noise = 0;
+    QStringList varList;
+    arma::mat values, loadings, correlations;
+    arma::Col<unsigned int> direct;
+    const QDomElement r = content.firstChildElement(QStringLiteral("VarSelResult"));
+    if (!r.isNull()) {
+        varCount = NodeContentIO::readInt(r, QStringLiteral("varCount"), 0, 0, kMaxCount);
+        noise = NodeContentIO::readInt(r, QStringLiteral("noiseCount"), 0, 0, kMaxCount);
+        direct = splitIndices(r.attribute(QStringLiteral("direct")), QStringLiteral("selected index"));
+        varList = XMLIO::readStringList(r, QStringLiteral("VarList"), false);
+        values = XMLIO::readMatrix(r, QStringLiteral("Values"));
+        loadings = XMLIO::readMatrix(r, QStringLiteral("Loadings"));
+        correlations = XMLIO::readMatrix(r, QStringLiteral("Correlations"));
+        // The windows index the values with the selection and the forced
+        // lists: a result that does not hold them is refused.
+        if (varList.size() != varCount)
+            throw FileFormatError(QStringLiteral("NodeCommandVarSel: variable list does not match the count"));
+        if (!values.is_empty() && values.n_cols != arma::uword(varCount + noise)
+            && values.n_rows != arma::uword(varCount))
+            throw FileFormatError(QStringLiteral("NodeCommandVarSel: result values do not match the count"));
+        if ((!loadings.is_empty() && loadings.n_cols != arma::uword(varCount))
+            || (!correlations.is_empty() && correlations.n_cols != arma::uword(varCount)))
+            throw FileFormatError(QStringLiteral("NodeCommandVarSel: S-plot values do not match the count"));
+        for (unsigned int i : direct)
+            if (i >= unsigned(varCount))
+                throw FileFormatError(QStringLiteral("NodeCommandVarSel: selection beyond the variables"));
+    }
+    if (!r.isNull())
+        for (unsigned int i : selected)
+            if (i >= unsigned(varCount))
+                throw FileFormatError(QStringLiteral("NodeCommandVarSel: selection beyond the variables"));
     readDeclaredParms(content);
     m_threshold = threshold;
     m_maxVarNum = maxVarNum;
     m_forcedIn = in;
     m_forcedOut = out;
     m_selected = selected;
+    m_cvIndex = cvIndex;
+    m_xWeights = xw;
+    m_yWeights = yw;
+    m_varCount = varCount;
+    m_noiseStored = noise;
+    m_varList = varList;
+    m_values = values;
+    m_loadings = loadings;
+    m_correlations = correlations;
+    m_direct = direct;
+    // Forced indices beyond the stored variables (typed before a run) are
+    // kept as typed; the next selection drops them with a message.
 }
 
 NodeCommandVarSelXY::NodeCommandVarSelXY(const QString& name, NodeBase* parent)

@@ -53,6 +53,12 @@ constexpr int CommandVarSelOPLSMCUVE = 0x51c00;
 constexpr int CommandVarSelOPLSDAMCUVE = 0x51f00;
 constexpr int CommandVarSelPCRMCUVE = 0x52000;
 
+constexpr int CommandVarSelPLS2UVE = 0x51d00;
+constexpr int CommandVarSelPLS2DAUVE = 0x51e00;
+constexpr int CommandVarSelMWPLS2 = 0x52100;
+constexpr int CommandVarSelMWPLSDA = 0x52400;
+constexpr int CommandVarSelMWPLS2DA = 0x52500;
+
 } // namespace NodeType
 } // namespace Interfaces
 } // namespace KVB
