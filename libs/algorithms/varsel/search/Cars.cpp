@@ -1,0 +1,162 @@
+#include "algorithms/varsel/search/Cars.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "algorithms/models/BlasThreads.h"
+#include "algorithms/pretreat/ParallelFor.h"
+
+namespace KVB {
+namespace VarSelSearch {
+
+namespace {
+
+Result fail(CarsResult& result, Result code, const QString& message)
+{
+    result = CarsResult();
+    result.message = message;
+    return result.status = code;
+}
+
+} // namespace
+
+Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params,
+            const KVB_OrvaneDLL_Control_Data& control, CarsResult& result)
+{
+    result = CarsResult();
+    QString msg;
+    if (checkXy(X, y, msg) != ResultOk)
+        return fail(result, ResultError, msg);
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    const int N = params.runs;
+    if (N < 2)
+        return fail(result, ResultError, QStringLiteral("CARS needs at least 2 sampling runs."));
+    if (p < 2)
+        return fail(result, ResultError, QStringLiteral("CARS needs at least 2 variables."));
+    if (params.pls.maxComponents < 1)
+        return fail(result, ResultError, QStringLiteral("The number of components must be at least 1."));
+    std::vector<arma::uvec> segments;
+    arma::uword smallestCalibration = 0;
+    if (segmentsOf(params.cvIndex, n, segments, smallestCalibration, msg) != ResultOk)
+        return fail(result, ResultError, msg);
+    if (usableComponents(1, 1, smallestCalibration, params.pls.center) < 1)
+        return fail(result, ResultError, QStringLiteral("A cross-validation segment leaves too few samples for a model."));
+    arma::uword m = n;
+    if (params.monteCarlo) {
+        if (!(params.ratio > 0 && params.ratio <= 1))
+            return fail(result, ResultError, QStringLiteral("The sampling ratio must lie above 0 and at most 1."));
+        m = arma::uword(std::floor(params.ratio * double(n) + 1e-9));
+        if (m < arma::uword(params.pls.maxComponents) + 1)
+            return fail(result, ResultError,
+                        QStringLiteral("The sampling ratio leaves %1 of %2 samples in each run, fewer than the %3 "
+                                       "components + 1 the models need.")
+                            .arg(m)
+                            .arg(n)
+                            .arg(params.pls.maxComponents));
+    }
+    try {
+        const PlsSubsetFitter fitter(X, y, params.pls);
+        Rng rng(params.run.seed);
+        ProgressReporter progress(params.run, 2 * N);
+        std::vector<arma::uvec> subsets(static_cast<size_t>(N));
+        result.coefficients.zeros(p, arma::uword(N));
+        // Exponentially decreasing function: run i (1-based) keeps the share
+        // r_i = a exp(-k i) of the variables, a = (p/2)^(1/(N-1)),
+        // k = ln(p/2)/(N-1), so r_1 = 1 (all) and r_N = 2/p (two variables).
+        const double k = std::log(double(p) / 2.0) / double(N - 1);
+        const double a = std::exp(k);
+        const int threads = std::max(1, params.run.threads);
+        arma::uvec current = arma::regspace<arma::uvec>(0, p - 1);
+        BlasThreads sequentialBlas(threads);   // the runs of the sampling follow one another
+        for (int i = 0; i < N; ++i) {
+            if (cancelled(control))
+                return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
+            subsets[size_t(i)] = current;
+            const arma::uvec rows = params.monteCarlo ? arma::sort(rng.distinct(n, m)) : arma::uvec();
+            const int A = usableComponents(params.pls.maxComponents, current.n_elem, m, params.pls.center);
+            arma::vec b;
+            if (fitter.coefficients(current, rows, A, b, msg) != ResultOk)
+                return fail(result, ResultError, QStringLiteral("Sampling run %1: %2").arg(i + 1).arg(msg));
+            result.coefficients.submat(current, arma::uvec{arma::uword(i)}) = b;
+            progress.step(QStringLiteral("Sampling run %1 of %2").arg(i + 1).arg(N));
+            if (i + 1 == N)
+                break;
+            // The next run's subset: the K variables of the largest |b|
+            // (forced reduction), then adaptive reweighted sampling among them
+            // by the weights |b| / sum |b|: p draws with replacement, as in the
+            // authors' code, whose distinct draws are the new subset.
+            const arma::uword K = std::max<arma::uword>(
+                1, arma::uword(std::lround(double(p) * a * std::exp(-k * double(i + 2)))));
+            arma::vec w = arma::abs(b);
+            const arma::uvec order = arma::stable_sort_index(w, "descend");
+            const arma::uword keep = std::min<arma::uword>(K, current.n_elem);
+            const arma::uvec kept = order.head(keep);
+            arma::vec wk = w.elem(kept);
+            const double total = arma::accu(wk);
+            if (!(total > 0))
+                wk.ones();
+            const arma::vec cum = arma::cumsum(wk) / arma::accu(wk);
+            std::vector<char> drawn(keep, 0);
+            for (arma::uword d = 0; d < p; ++d) {
+                const double u = rng.uniform();
+                const arma::uword at = std::min<arma::uword>(
+                    keep - 1, arma::uword(std::upper_bound(cum.begin(), cum.end(), u) - cum.begin()));
+                drawn[at] = 1;
+            }
+            std::vector<arma::uword> next;
+            for (arma::uword q = 0; q < keep; ++q)
+                if (drawn[q])
+                    next.push_back(current[kept[q]]);
+            current = arma::sort(arma::uvec(next));
+        }
+
+        // RMSECV of every run's subset on all samples; the subsets are
+        // independent, so they run in parallel.
+        result.rmsecv.set_size(arma::uword(N));
+        result.components.set_size(arma::uword(N));
+        result.subsetSize.set_size(arma::uword(N));
+        std::atomic<bool> stop{false};
+        std::mutex lock;
+        QString failure;
+        BlasThreads parallelBlas(1);
+        parallelFor(N, threads, 1, [&](int b, int e) {
+            for (int i = b; i < e && !stop; ++i) {
+                if (cancelled(control)) {
+                    stop = true;
+                    return;
+                }
+                const arma::uvec& s = subsets[size_t(i)];
+                const int A = usableComponents(params.pls.maxComponents, s.n_elem, smallestCalibration,
+                                               params.pls.center);
+                arma::vec r;
+                QString m2;
+                if (fitter.rmse(s, segments, A, r, m2) != ResultOk) {
+                    std::lock_guard<std::mutex> g(lock);
+                    failure = QStringLiteral("Run %1: %2").arg(i + 1).arg(m2);
+                    stop = true;
+                    return;
+                }
+                result.components[arma::uword(i)] = r.index_min() + 1;
+                result.rmsecv[arma::uword(i)] = r.min();
+                result.subsetSize[arma::uword(i)] = s.n_elem;
+                progress.step(QStringLiteral("Cross-validation of run %1 of %2").arg(i + 1).arg(N));
+            }
+        });
+        if (!failure.isEmpty())
+            return fail(result, ResultError, failure);
+        if (stop)
+            return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
+        // The first run of the lowest RMSECV.
+        result.bestRun = result.rmsecv.index_min();
+        result.selected = subsets[size_t(result.bestRun)];
+    } catch (const std::bad_alloc&) {
+        return fail(result, ResultOutOfMemory, QStringLiteral("Not enough memory for the computation."));
+    } catch (const std::exception& e) {
+        return fail(result, ResultError, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return result.status = ResultOk;
+}
+
+} // namespace VarSelSearch
+} // namespace KVB
