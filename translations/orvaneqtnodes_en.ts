@@ -4,10 +4,6 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
-        <source>Model transfer is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Parameter optimisation is not available yet.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15,11 +11,59 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
     <message>
-        <source>Applying a model to new samples is not available yet.</source>
+        <source>No transferred model to apply.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model transfer is not available yet.</source>
+        <source>The transferred model holds no model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying the model failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying the model failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No model to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no samples to apply the model to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying a model of this kind (type 0x%1) to new samples is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The slave spectra do not have the transfer&apos;s variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be applied to new samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variables of &quot;%1&quot; cannot be selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a method that can run here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples hold values that are NaN or infinite.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -34,6 +78,121 @@
     <name>KVB::Interfaces::NodeCommandModel</name>
     <message>
         <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransferBase</name>
+    <message>
+        <source>No Matching of Datasets for Training and Validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set has not Y :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Model First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Slave and Model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs as a model transfer with master and slave spectra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer_CCA</name>
+    <message>
+        <source>CCA Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCA Transferred Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer_PDS</name>
+    <message>
+        <source>PDS Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDS Transferred Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer_SB</name>
+    <message>
+        <source>SB Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SB Transferred Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelUpdate_TR</name>
+    <message>
+        <source>TR Model Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only models fitted with their own method and data can be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A model without y cannot be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Slave and Model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The updated calibration set cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s method cannot be copied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,6 +965,13 @@
     <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
     <message>
         <source>Weighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>A model transfer runs one transfer or update method.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,10 +4,6 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
-        <source>Model transfer is not available yet.</source>
-        <translation>模型传递尚不可用。</translation>
-    </message>
-    <message>
         <source>Parameter optimisation is not available yet.</source>
         <translation>参数优化尚不可用。</translation>
     </message>
@@ -15,12 +11,60 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
     <message>
-        <source>Applying a model to new samples is not available yet.</source>
-        <translation>将模型应用于新样本尚不可用。</translation>
+        <source>No transferred model to apply.</source>
+        <translation>没有可应用的传递模型。</translation>
     </message>
     <message>
-        <source>Model transfer is not available yet.</source>
-        <translation>模型传递尚不可用。</translation>
+        <source>The transferred model holds no model.</source>
+        <translation>传递模型中没有模型。</translation>
+    </message>
+    <message>
+        <source>Applying the model failed: %1</source>
+        <translation>应用模型失败：%1</translation>
+    </message>
+    <message>
+        <source>Applying the model failed.</source>
+        <translation>应用模型失败。</translation>
+    </message>
+    <message>
+        <source>No model to apply.</source>
+        <translation>没有可应用的模型。</translation>
+    </message>
+    <message>
+        <source>There are no samples to apply the model to.</source>
+        <translation>没有可应用模型的样本。</translation>
+    </message>
+    <message>
+        <source>Applying a model of this kind (type 0x%1) to new samples is not available.</source>
+        <translation>此类模型（类型 0x%1）尚不能应用于新样本。</translation>
+    </message>
+    <message>
+        <source>The samples cannot be copied.</source>
+        <translation>无法复制样本。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The slave spectra do not have the transfer&apos;s variables.</source>
+        <translation>数据与模型不匹配！从机光谱的变量与传递不一致。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be applied to new samples.</source>
+        <translation>“%1”不能应用于新样本。</translation>
+    </message>
+    <message>
+        <source>The variables of &quot;%1&quot; cannot be selected.</source>
+        <translation>无法选择“%1”的变量。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a method that can run here.</source>
+        <translation>“%1”不是可在此运行的方法。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation>数据与模型不匹配！样本有 %1 个变量，模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The samples hold values that are NaN or infinite.</source>
+        <translation>样本中含有 NaN 或无穷大的值。</translation>
     </message>
 </context>
 <context>
@@ -35,6 +79,121 @@
     <message>
         <source>Modeling</source>
         <translation>建模</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransferBase</name>
+    <message>
+        <source>No Matching of Datasets for Training and Validation.</source>
+        <translation>训练集与验证集的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>Validation Set has not Y :</source>
+        <translation>验证集中没有 Y：</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Prediction.</source>
+        <translation>训练集与预测集的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>Please Select Model First.</source>
+        <translation>请先选择模型。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Slave and Model.</source>
+        <translation>从机数据与模型不匹配。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation>主机与从机的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>%1 runs as a model transfer with master and slave spectra.</source>
+        <translation>%1 作为模型传递运行，需要主机和从机光谱。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer_CCA</name>
+    <message>
+        <source>CCA Model Transfer</source>
+        <translation>CCA 模型传递</translation>
+    </message>
+    <message>
+        <source>CCA Transferred Model</source>
+        <translation>CCA 传递模型</translation>
+    </message>
+    <message>
+        <source>The model cannot be copied.</source>
+        <translation>无法复制模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer_PDS</name>
+    <message>
+        <source>PDS Model Transfer</source>
+        <translation>PDS 模型传递</translation>
+    </message>
+    <message>
+        <source>PDS Transferred Model</source>
+        <translation>PDS 传递模型</translation>
+    </message>
+    <message>
+        <source>The model cannot be copied.</source>
+        <translation>无法复制模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer_SB</name>
+    <message>
+        <source>SB Model Transfer</source>
+        <translation>SB 模型传递</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation>主机与从机的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>SB Transferred Model</source>
+        <translation>SB 传递模型</translation>
+    </message>
+    <message>
+        <source>The model cannot be copied.</source>
+        <translation>无法复制模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelUpdate_TR</name>
+    <message>
+        <source>TR Model Update</source>
+        <translation>TR 模型更新</translation>
+    </message>
+    <message>
+        <source>Only models fitted with their own method and data can be updated.</source>
+        <translation>只有带有自身方法和数据的模型才能更新。</translation>
+    </message>
+    <message>
+        <source>A model without y cannot be updated.</source>
+        <translation>没有 y 的模型不能更新。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation>主机与从机的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Slave and Model.</source>
+        <translation>从机数据与模型不匹配。</translation>
+    </message>
+    <message>
+        <source>Updated Calibration Set</source>
+        <translation>更新的校正集</translation>
+    </message>
+    <message>
+        <source>The updated calibration set cannot be made.</source>
+        <translation>无法生成更新的校正集。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s method cannot be copied.</source>
+        <translation>无法复制模型的方法。</translation>
     </message>
 </context>
 <context>
@@ -807,6 +966,13 @@
     <message>
         <source>Weighted Loadings</source>
         <translation>加权载荷</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>A model transfer runs one transfer or update method.</source>
+        <translation>模型传递只运行一个传递或更新方法。</translation>
     </message>
 </context>
 </TS>

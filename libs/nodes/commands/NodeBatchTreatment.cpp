@@ -7,6 +7,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/models/NodeCommandModel.h"
+#include "nodes/predict/NodeCommandModelTransfer.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -99,17 +100,23 @@ int NodeBatchTreatment::ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, 
                                       NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                                       const KVB_OrvaneDLL_Control_Data& control)
 {
-    Q_UNUSED(x)
     Q_UNUSED(flag)
-    Q_UNUSED(m2)
     Q_UNUSED(m3)
-    Q_UNUSED(validation)
-    Q_UNUSED(prediction)
-    Q_UNUSED(yNames)
-    Q_UNUSED(control)
     out = nullptr;
-    emit reportMsg(QSharedPointer<Msg>::create(tr("Model transfer is not available yet."), 0, 0));
-    return -1;
+    int code = -1;
+    try {
+        code = TransferRun::run(this, out, x, m2, validation, prediction, yNames, control);
+    } catch (const std::bad_alloc&) {
+        code = -4;
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
+    } catch (...) {
+        code = -1;
+    }
+    if (code != 0) {
+        delete out;
+        out = nullptr;
+    }
+    return code;
 }
 
 int NodeBatchTreatment::doPSO(const KVB_OrvaneDLL_Control_Data& control)

@@ -61,9 +61,14 @@ public:
                              NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                              const KVB_OrvaneDLL_Control_Data& control);
 
-    // Runs the batch's only method, a model-transfer command, with the same
-    // arguments as Apply2Matrix (m2: the second instrument's spectra). No
-    // transfer method exists yet: returns -1 with a message, out stays null.
+    // Runs the batch's only method, a model-transfer or model-update command
+    // (its first model child the model to carry over), with the same
+    // arguments as Apply2Matrix: x the slave spectra, m2 the master spectra
+    // of the same transfer samples, validation and prediction optional sets
+    // of slave spectra. The shapes and the sets are checked against the
+    // model before any computation (-2 with the reason). On success out is
+    // the transferred model (NodeModelTransfer) or the updated model, with
+    // the validation and prediction nodes of the sets under it.
     virtual int ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
                               NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                               const KVB_OrvaneDLL_Control_Data& control);

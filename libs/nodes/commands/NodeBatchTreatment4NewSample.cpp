@@ -1,9 +1,60 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 
+#include <QThread>
+
+#include <memory>
+
+#include "algorithms/models/ModelStatistics.h"
+#include "nodes/commands/NodeCommand.h"
 #include "nodes/core/Msg.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/ModelResultNodes.h"
+#include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelDiscriminant.h"
+#include "nodes/models/NodeModelOPLS.h"
+#include "nodes/models/NodeModelPCAMD.h"
+#include "nodes/models/NodeModelSVM.h"
+#include "nodes/models/NodeModelTransfer.h"
+#include "nodes/predict/NewSampleResults.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
 
 namespace KVB {
 namespace Interfaces {
+
+namespace NewSampleRunSteps {
+
+// A plain copy of m: values, names, GUIDs; no children.
+std::unique_ptr<NodeMatrix> plainCopy(const NodeMatrix& m)
+{
+    std::unique_ptr<NodeBase> copy(m.Clone());
+    auto* matrix = qobject_cast<NodeMatrix*>(copy.get());
+    if (!matrix)
+        return nullptr;
+    copy.release();
+    matrix->RemoveAllChildren();
+    matrix->SetName(m.GetName());
+    return std::unique_ptr<NodeMatrix>(matrix);
+}
+
+// The columns of data at cols (0-based, in that order), names and GUIDs kept.
+std::unique_ptr<NodeMatrix> keepColumns(NodeMatrix& data, const QVector<int>& cols)
+{
+    QVector<int> rows;
+    const int n = data.getMat() ? int(data.getMat()->n_rows) : 0;
+    for (int i = 0; i < n; ++i)
+        rows << i;
+    NodeMatrixSubSet subset(QString(), &data, rows, cols);
+    std::unique_ptr<NodeMatrix> out(subset.Convert2Matrix());
+    if (out)
+        out->SetName(data.GetName());
+    return out;
+}
+
+} // namespace NewSampleRunSteps
 
 NodeBatchTreatment4NewSample::NodeBatchTreatment4NewSample(const QString& name, NodeBase* parent)
     : NodeBatchTreatment(name, nullptr)
@@ -12,34 +63,183 @@ NodeBatchTreatment4NewSample::NodeBatchTreatment4NewSample(const QString& name, 
         parent->PushBackChildNode(this);
 }
 
-int NodeBatchTreatment4NewSample::Apply2Matrix(const NodeModel* model, const NodeBatchTreatment* batch,
+int NodeBatchTreatment4NewSample::fail(const QString& text, int code)
+{
+    emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+    return code;
+}
+
+int NodeBatchTreatment4NewSample::Apply2Matrix(const NodeModelX* model, const NodeBatchTreatment* batch,
                                                NodeBase*& out, NodeMatrix* newSamples, bool flag,
                                                const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    Q_UNUSED(model)
-    Q_UNUSED(batch)
-    Q_UNUSED(newSamples)
-    Q_UNUSED(flag)
-    Q_UNUSED(yNames)
-    Q_UNUSED(control)
-    out = nullptr;
-    emit reportMsg(QSharedPointer<Msg>::create(tr("Applying a model to new samples is not available yet."), 0, 0));
-    return -1;
+    return guarded(model, nullptr, batch, out, newSamples, flag, yNames, control);
 }
 
 int NodeBatchTreatment4NewSample::ModelTransfer(const NodeModelTransfer* model, const NodeBatchTreatment* batch,
                                                 NodeBase*& out, NodeMatrix* newSamples, bool flag,
                                                 const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    Q_UNUSED(model)
-    Q_UNUSED(batch)
-    Q_UNUSED(newSamples)
-    Q_UNUSED(flag)
-    Q_UNUSED(yNames)
-    Q_UNUSED(control)
     out = nullptr;
-    emit reportMsg(QSharedPointer<Msg>::create(tr("Model transfer is not available yet."), 0, 0));
-    return -1;
+    if (!model)
+        return fail(tr("No transferred model to apply."), -1);
+    const NodeModelX* inner = model->innerModel();
+    if (!inner)
+        return fail(tr("The transferred model holds no model."), -1);
+    return guarded(inner, model, batch, out, newSamples, flag, yNames, control);
+}
+
+int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeModelTransfer* transfer,
+                                          const NodeBatchTreatment* batch, NodeBase*& out, NodeMatrix* newSamples,
+                                          bool flag, const QStringList& yNames,
+                                          const KVB_OrvaneDLL_Control_Data& control)
+{
+    out = nullptr;
+    int code = -1;
+    try {
+        code = run(model, transfer, batch, out, newSamples, flag, yNames, control);
+    } catch (const std::bad_alloc&) {
+        code = fail(QStringLiteral("Out of Memory!"), -4);
+    } catch (const std::exception& e) {
+        code = fail(tr("Applying the model failed: %1").arg(QString::fromLocal8Bit(e.what())), -1);
+    } catch (...) {
+        code = fail(tr("Applying the model failed."), -1);
+    }
+    if (code != 0) {
+        delete out;
+        out = nullptr;
+    }
+    return code;
+}
+
+int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTransfer* transfer,
+                                      const NodeBatchTreatment* batch, NodeBase*& out, NodeMatrix* newSamples,
+                                      bool flag, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    using namespace NewSampleRunSteps;
+    if (!model)
+        return fail(tr("No model to apply."), -1);
+    if (!newSamples || newSamples->isMatEmpty())
+        return fail(tr("There are no samples to apply the model to."), -1);
+    const NewSampleResults::Kind kind = NewSampleResults::kindOf(model);
+    if (kind == NewSampleResults::Kind::Unsupported)
+        return fail(tr("Applying a model of this kind (type 0x%1) to new samples is not available.")
+                        .arg(model->GetNodeType(), 0, 16), -1);
+    if (!batch)
+        batch = model->getBatch();
+
+    std::unique_ptr<NodeMatrix> data = plainCopy(*newSamples);
+    if (!data)
+        return fail(tr("The samples cannot be copied."), -1);
+    if (transfer) {
+        // Slave spectra onto the master instrument, before the methods the
+        // model was made with.
+        arma::mat mapped;
+        if (!transfer->mapSpectra(*data->getMat(), mapped))
+            return fail(tr("Data not Matched with the Model! The slave spectra do not have the transfer's "
+                           "variables."), -2);
+        data->setMat(mapped);
+    }
+    std::vector<std::unique_ptr<NodeMatrix>> steps;
+    std::unique_ptr<NodeBase> batchCopy;
+    if (batch) {
+        batchCopy.reset(new NodeBatchTreatment(batch->GetName()));
+        const QList<NodeBase*> commands = batch->GetChildren();
+        for (NodeBase* child : commands) {
+            while (control.pause.load() && !control.cancel.load())
+                QThread::msleep(20);
+            if (control.cancel.load())
+                return fail(QStringLiteral("Cancelled."), -3);
+            // The commands of the batch are the caller's: each runs as a copy.
+            std::unique_ptr<NodeBase> command(child->Clone());
+            if (!command)
+                return fail(tr("\"%1\" cannot be applied to new samples.").arg(child->GetName()), -1);
+            if (isModelCommandType(child->GetNodeType())) {
+                // The stored model stands for its command.
+            } else if (auto* varsel = qobject_cast<NodeCommandVarSel*>(command.get())) {
+                const arma::Col<unsigned int>& kept = varsel->getSelectedIndex();
+                const int cols = int(data->getMat()->n_cols);
+                if (!kept.is_empty() && int(kept.max()) < cols) {
+                    QVector<int> keep;
+                    for (unsigned int c : kept)
+                        keep << int(c);
+                    std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
+                    if (!selected)
+                        return fail(tr("The variables of \"%1\" cannot be selected.").arg(child->GetName()), -1);
+                    data = std::move(selected);
+                }
+            } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
+                connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+                const int code = cmd->Apply2Matrix(data.get(), yNames, flag, control);
+                disconnect(cmd, nullptr, this, nullptr);
+                if (code != 0)
+                    return code;
+            } else {
+                return fail(tr("\"%1\" is not a method that can run here.").arg(child->GetName()), -1);
+            }
+            std::unique_ptr<NodeMatrix> step = plainCopy(*data);
+            if (!step)
+                return -1;
+            step->SetName(child->GetName());
+            steps.push_back(std::move(step));
+            batchCopy->PushBackChildNode(command.release());
+        }
+    }
+
+    // The model's variables: by GUID when the samples carry them all (a set
+    // of the training matrix), else by count.
+    const QStringList& modelVars = model->getAllVariableGUIDs();
+    const QStringList& cols = data->getColGUIDs();
+    const int p = model->getXVariableCount();
+    if (!modelVars.isEmpty() && modelVars.size() != data->getMatCol()) {
+        QVector<int> keep;
+        for (const QString& g : modelVars) {
+            const int c = cols.indexOf(g);
+            if (c < 0)
+                break;
+            keep << c;
+        }
+        if (keep.size() == modelVars.size()) {
+            std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
+            if (selected)
+                data = std::move(selected);
+        }
+    }
+    if (p > 0 && data->getMatCol() != p)
+        return fail(tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
+                        .arg(data->getMatCol()).arg(p), -2);
+    if (!data->getMat()->is_finite())
+        return fail(tr("The samples hold values that are NaN or infinite."), -1);
+    if (control.cancel.load())
+        return fail(QStringLiteral("Cancelled."), -3);
+
+    NewSampleResults::Input in;
+    in.model = model;
+    in.transfer = transfer;
+    in.kind = kind;
+    in.samples = data.get();
+    in.original = newSamples;
+    in.yNames = yNames;
+    QString message;
+    std::unique_ptr<NodeNewSampleResult> result;
+    const int code = NewSampleResults::build(in, result, message);
+    if (code != 0)
+        return fail(message, code);
+
+    // The layout: raw data, the batch applied, the intermediate results,
+    // then the folders the results were built in.
+    auto* raw = new NodeFolder(NewSampleResults::FolderRawData, QStringLiteral("Raw Data"));
+    raw->PushBackChildNode(plainCopy(*newSamples).release());
+    auto* inter = new NodeFolder(NewSampleResults::FolderIntermediate, QStringLiteral("Intermediate Results"));
+    for (auto& s : steps)
+        inter->PushBackChildNode(s.release());
+    int at = 0;
+    result->InsertChildAt(at++, raw);
+    if (batchCopy)
+        result->InsertChildAt(at++, batchCopy.release());
+    result->InsertChildAt(at, inter);
+    out = result.release();
+    return 0;
 }
 
 } // namespace Interfaces

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <armadillo>
+
 #include "nodes/commands/NodeBatchTreatment.h"
 
 namespace KVB {
 namespace Interfaces {
 
-class NodeModel;
+class NodeModelX;
 class NodeModelTransfer;
+class NodeNewSampleResult;
 
 // The run of a stored model on new samples: the new-sample runner hands it
 // the model (or model transfer), the batch of pre-processing methods that
@@ -26,16 +29,39 @@ public:
     using NodeBatchTreatment::ModelTransfer;
 
     // Applies batch and model to newSamples and stores the new validation or
-    // prediction node, not yet in any tree, in out. 0 on success. Validation
-    // and prediction of new samples are not available yet: returns -1 with a
-    // message and leaves out null.
-    virtual int Apply2Matrix(const NodeModel* model, const NodeBatchTreatment* batch, NodeBase*& out,
+    // prediction node, not yet in any tree, in out. The batch's commands run
+    // in order on a copy of the samples as they were fitted: pretreatments
+    // are applied, a variable selection keeps the variables it selected, a
+    // model command is passed over (the stored model stands for it); then
+    // the columns are matched to the model's variables (by GUID, else by
+    // count) and the model is applied. Without a batch the model's own is
+    // used. The result is a validation node when yNames is not empty and the
+    // samples hold reference values titled like every model response, else
+    // a prediction node (see NodeNewSampleResult for its layout).
+    //
+    // Nothing handed in is taken over or changed: the result keeps copies,
+    // and the caller releases the samples it made for the run.
+    // Codes: 0; -1 bad input, a model kind that cannot be applied, a failed
+    // command; -2 samples that do not fit the model; -3 cancelled; -4 out of
+    // memory. A failure sends one message, out stays null. Never throws.
+    virtual int Apply2Matrix(const NodeModelX* model, const NodeBatchTreatment* batch, NodeBase*& out,
                              NodeMatrix* newSamples, bool flag, const QStringList& yNames,
                              const KVB_OrvaneDLL_Control_Data& control);
-    // The same for a model transfer. Not available yet: -1 with a message.
+    // The same for a transferred model: the samples are slave spectra; after
+    // the batch they are mapped onto the master instrument and the inner
+    // model is applied, its predictions corrected as the transfer says.
     virtual int ModelTransfer(const NodeModelTransfer* model, const NodeBatchTreatment* batch, NodeBase*& out,
                               NodeMatrix* newSamples, bool flag, const QStringList& yNames,
                               const KVB_OrvaneDLL_Control_Data& control);
+
+private:
+    int guarded(const NodeModelX* model, const NodeModelTransfer* transfer, const NodeBatchTreatment* batch,
+                NodeBase*& out, NodeMatrix* newSamples, bool flag, const QStringList& yNames,
+                const KVB_OrvaneDLL_Control_Data& control);
+    int run(const NodeModelX* model, const NodeModelTransfer* transfer, const NodeBatchTreatment* batch,
+            NodeBase*& out, NodeMatrix* newSamples, bool flag, const QStringList& yNames,
+            const KVB_OrvaneDLL_Control_Data& control);
+    int fail(const QString& text, int code);
 };
 
 } // namespace Interfaces

@@ -35,6 +35,14 @@ bool toBool(const QString& s, bool fallback)
         return fallback;
     return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
+
+// A class sharing its type code with another is named beside the code.
+void writeVariantClass(QDomElement& child, const NodeBase* node)
+{
+    const QString cls = NodeFactrory::variantClassOf(node);
+    if (!cls.isEmpty())
+        child.setAttribute(QStringLiteral("Class"), cls);
+}
 } // namespace
 
 NodeBase::NodeBase(const QString& name, NodeBase* parent)
@@ -339,7 +347,7 @@ QString NodeBase::GetModifiedName() const
 
 NodeBase* NodeBase::Clone() const
 {
-    NodeBase* copy = NodeFactrory::CreateNode(GetNodeType());
+    NodeBase* copy = NodeFactrory::CreateNode(GetNodeType(), QByteArray(metaObject()->className()));
     if (!copy)
         return nullptr;
     if (!copy->CloneFrom(this)) {
@@ -376,7 +384,8 @@ bool NodeBase::CloneFrom(const NodeBase* other)
     while (!work.isEmpty()) {
         const Pending p = work.takeFirst();
         for (const NodeBase* srcChild : p.src->m_children) {
-            NodeBase* dstChild = NodeFactrory::CreateNode(srcChild->GetNodeType());
+            NodeBase* dstChild = NodeFactrory::CreateNode(srcChild->GetNodeType(),
+                                                          QByteArray(srcChild->metaObject()->className()));
             if (!dstChild)
                 continue; // a kind this build cannot create: left out of the copy
             oldToNew.insert(srcChild->m_guid, dstChild->m_guid);
@@ -437,6 +446,7 @@ void NodeBase::Save2XMLFiltered(QDomDocument& doc, QDomElement& elem,
             continue;
         QDomElement child = doc.createElement(QStringLiteral("Child"));
         child.setAttribute(QStringLiteral("NodeType"), c->GetNodeType());
+        writeVariantClass(child, c);
         child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(c->GetName()));
         c->Save2XML(doc, child);
         children.appendChild(child);
@@ -505,6 +515,7 @@ void NodeBase::Save2XML_Children(QDomDocument& doc, QDomElement& elem)
     for (NodeBase* c : m_children) {
         QDomElement child = doc.createElement(QStringLiteral("Child"));
         child.setAttribute(QStringLiteral("NodeType"), c->GetNodeType());
+        writeVariantClass(child, c);
         child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(c->GetName()));
         c->Save2XML(doc, child);
         children.appendChild(child);
@@ -519,7 +530,7 @@ void NodeBase::ReadFromXML_Children(QDomElement& elem)
          child = child.nextSiblingElement(QStringLiteral("Child"))) {
         bool ok = false;
         const int type = child.attribute(QStringLiteral("NodeType")).toInt(&ok);
-        NodeBase* n = ok ? NodeFactrory::CreateNode(type) : nullptr;
+        NodeBase* n = ok ? NodeFactrory::CreateNode(type, child.attribute(QStringLiteral("Class")).toLatin1()) : nullptr;
         if (!n) {
             XMLIO::noteSkippedNode(type);
             continue;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "nodes/core/NodeBase.h"
 #include "nodes/registration/NodeRegistration.h"
 
 namespace KVB {
@@ -15,6 +16,7 @@ struct Registry
 {
     QReadWriteLock lock;
     QHash<int, NodeFactrory::Creator> creators;
+    QHash<int, QHash<QByteArray, NodeFactrory::Creator>> variants;
 };
 
 Registry& registry()
@@ -35,6 +37,7 @@ void ensureBuiltins()
         registerCommandNodes();
         registerModelNodes();
         registerVarSelNodes();
+        registerPredictNodes();
         return true;
     }();
     Q_UNUSED(done);
@@ -76,6 +79,44 @@ NodeBase* NodeFactrory::CreateNode(int type)
         c = r.creators.value(type, nullptr);
     }
     return c ? c() : nullptr;
+}
+
+void NodeFactrory::registerVariant(int type, const char* className, Creator creator)
+{
+    Registry& r = registry();
+    QWriteLocker lock(&r.lock);
+    r.variants[type].insert(QByteArray(className), creator);
+}
+
+bool NodeFactrory::isVariant(int type, const QByteArray& className)
+{
+    ensureBuiltins();
+    Registry& r = registry();
+    QReadLocker lock(&r.lock);
+    const auto it = r.variants.constFind(type);
+    return it != r.variants.constEnd() && it->contains(className);
+}
+
+QString NodeFactrory::variantClassOf(const NodeBase* node)
+{
+    if (!node)
+        return QString();
+    const QByteArray name(node->metaObject()->className());
+    return isVariant(node->GetNodeType(), name) ? QString::fromLatin1(name) : QString();
+}
+
+NodeBase* NodeFactrory::CreateNode(int type, const QByteArray& className)
+{
+    ensureBuiltins();
+    Creator c = nullptr;
+    {
+        Registry& r = registry();
+        QReadLocker lock(&r.lock);
+        const auto it = r.variants.constFind(type);
+        if (it != r.variants.constEnd())
+            c = it->value(className, nullptr);
+    }
+    return c ? c() : CreateNode(type);
 }
 
 } // namespace Interfaces

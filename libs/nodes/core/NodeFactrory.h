@@ -22,6 +22,18 @@ public:
     static QList<int> knownTypes();
     // Adds or replaces the creator of a type code.
     static void registerType(int type, Creator creator);
+
+    // Classes that share a type code with the class registered for it (the
+    // PCA-MD validation and prediction nodes carry the PCA-MD model's code):
+    // registered by class name, written with that name into files and made
+    // again by it. CreateNode(type, className) makes the variant of that
+    // class name, or the type's own class for any other name.
+    static void registerVariant(int type, const char* className, Creator creator);
+    static NodeBase* CreateNode(int type, const QByteArray& className);
+    static bool isVariant(int type, const QByteArray& className);
+    // The class name a file records beside the type code of node: its own
+    // for a variant, empty for the type's own class.
+    static QString variantClassOf(const NodeBase* node);
 };
 
 } // namespace Interfaces

@@ -1,5 +1,7 @@
 #include "nodes/io/ProjectFile.h"
 
+#include "nodes/core/NodeFactrory.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
@@ -211,6 +213,9 @@ ProjectFile::Result ProjectFile::saveNode(NodeBase* project, NodeBase* node, con
                 children.setAttribute(QStringLiteral("Count"), 1);
                 QDomElement child = doc.createElement(QStringLiteral("Child"));
                 child.setAttribute(QStringLiteral("NodeType"), node->GetNodeType());
+                const QString variant = NodeFactrory::variantClassOf(node);
+                if (!variant.isEmpty())
+                    child.setAttribute(QStringLiteral("Class"), variant);
                 child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(node->GetName()));
                 if (keepChild)
                     node->Save2XMLFiltered(doc, child, keepChild);

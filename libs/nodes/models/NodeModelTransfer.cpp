@@ -1,5 +1,10 @@
 #include "nodes/models/NodeModelTransfer.h"
 
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/NodeContentIO.h"
+#include "nodes/io/XMLIO.h"
+#include "nodes/models/NodeModelX.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -8,6 +13,100 @@ NodeModelTransfer::NodeModelTransfer(const QString& name, NodeBase* parent)
 {
     if (parent)
         parent->PushBackChildNode(this);
+}
+
+NodeModelX* NodeModelTransfer::innerModel() const
+{
+    for (NodeBase* c : GetChildren())
+        if (auto* m = qobject_cast<NodeModelX*>(c))
+            return m;
+    return nullptr;
+}
+
+void NodeModelTransfer::setSpectralMap(int code, const arma::mat& F, const arma::rowvec& b)
+{
+    m_code = code;
+    m_method = Method::Spectral;
+    m_F = F;
+    m_b = b;
+    m_slope.reset();
+    m_offset.reset();
+}
+
+void NodeModelTransfer::setSlopeBias(int code, const arma::rowvec& slope, const arma::rowvec& offset)
+{
+    m_code = code;
+    m_method = Method::SlopeBias;
+    m_slope = slope;
+    m_offset = offset;
+    m_F.reset();
+    m_b.reset();
+}
+
+bool NodeModelTransfer::mapSpectra(const arma::mat& slave, arma::mat& out) const
+{
+    if (m_method != Method::Spectral) {
+        out = slave;
+        return true;
+    }
+    if (slave.n_cols != m_F.n_rows)
+        return false;
+    out = slave * m_F;
+    out.each_row() += m_b;
+    return true;
+}
+
+arma::mat NodeModelTransfer::correctPredictions(const arma::mat& predicted, int responses) const
+{
+    if (m_method != Method::SlopeBias || responses <= 0 || m_slope.n_elem != arma::uword(responses))
+        return predicted;
+    arma::mat out = predicted;
+    for (arma::uword c = 0; c < out.n_cols; ++c) {
+        const arma::uword j = c % arma::uword(responses);
+        out.col(c) = (out.col(c) - m_offset(j)) / m_slope(j);
+    }
+    return out;
+}
+
+void NodeModelTransfer::Save2XML_Content(QDomDocument& doc, QDomElement& content)
+{
+    QDomElement e = doc.createElement(QStringLiteral("Transfer"));
+    e.setAttribute(QStringLiteral("code"), m_code);
+    e.setAttribute(QStringLiteral("method"), int(m_method));
+    XMLIO::saveMatrix(doc, e, QStringLiteral("F"), m_F);
+    XMLIO::saveMatrix(doc, e, QStringLiteral("B"), arma::mat(m_b));
+    XMLIO::saveMatrix(doc, e, QStringLiteral("Slope"), arma::mat(m_slope));
+    XMLIO::saveMatrix(doc, e, QStringLiteral("Offset"), arma::mat(m_offset));
+    content.appendChild(e);
+}
+
+void NodeModelTransfer::ReadFromXML_Content(QDomElement& content)
+{
+    const QDomElement e = content.firstChildElement(QStringLiteral("Transfer"));
+    if (e.isNull())
+        return;
+    const int code = NodeContentIO::readInt(e, QStringLiteral("code"), 0, 0, 0x7fffffff);
+    const int method = NodeContentIO::readInt(e, QStringLiteral("method"), 0, 0, 2);
+    const arma::mat F = XMLIO::readMatrix(e, QStringLiteral("F"));
+    const arma::mat b = XMLIO::readMatrix(e, QStringLiteral("B"));
+    const arma::mat slope = XMLIO::readMatrix(e, QStringLiteral("Slope"));
+    const arma::mat offset = XMLIO::readMatrix(e, QStringLiteral("Offset"));
+    auto bad = [](const char* what) {
+        throw FileFormatError(QStringLiteral("Model transfer: %1.").arg(QLatin1String(what)));
+    };
+    if (!F.is_finite() || !b.is_finite() || !slope.is_finite() || !offset.is_finite())
+        bad("values are not finite");
+    if (Method(method) == Method::Spectral && (F.n_rows != F.n_cols || b.n_elem != F.n_cols || F.is_empty()))
+        bad("the spectral map has the wrong size");
+    if (Method(method) == Method::SlopeBias
+        && (slope.n_elem != offset.n_elem || slope.is_empty() || arma::any(arma::vectorise(slope) == 0.0)))
+        bad("the slope/bias correction has the wrong size");
+    m_code = code;
+    m_method = Method(method);
+    m_F = F;
+    m_b = b.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(b).t());
+    m_slope = slope.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(slope).t());
+    m_offset = offset.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(offset).t());
 }
 
 } // namespace Interfaces

@@ -12,6 +12,7 @@ void registerBatchNodes();     // batch nodes
 void registerCommandNodes();   // method commands (pretreatments) and their default parameters
 void registerModelNodes();     // model commands, their default records, model nodes
 void registerVarSelNodes();    // variable-selection commands
+void registerPredictNodes();   // validation and prediction nodes, their plots, model transfer
 
 } // namespace Interfaces
 } // namespace KVB

@@ -1,0 +1,463 @@
+#include "nodes/predict/NodeCommandModelTransfer.h"
+
+#include <memory>
+
+#include "algorithms/models/ModelCodes.h"
+#include "algorithms/models/Opls.h"
+#include "algorithms/transfer/Transfer.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/core/Msg.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelOPLS.h"
+#include "nodes/models/NodeModelSVM.h"
+#include "nodes/models/NodeModelTransfer.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+
+namespace KVB {
+namespace Interfaces {
+
+namespace TransferSteps {
+
+int cols(const NodeMatrix* m)
+{
+    return m && m->getMat() ? int(m->getMat()->n_cols) : -1;
+}
+
+int rows(const NodeMatrix* m)
+{
+    return m && m->getMat() ? int(m->getMat()->n_rows) : -1;
+}
+
+// The model's y names, empty for a model without y.
+QStringList responsesOf(const NodeModelX& model)
+{
+    const auto* xy = qobject_cast<const NodeModelXY*>(&model);
+    return xy ? xy->getYNames() : QStringList();
+}
+
+// The slave's own reference values titled like names, or empty.
+arma::mat ownReference(const NodeMatrix& m, const QStringList& names)
+{
+    if (names.isEmpty())
+        return arma::mat();
+    const QVector<QString>& titles = m.getY_Title();
+    const arma::mat& Y = *m.getY();
+    arma::mat out(Y.n_rows, arma::uword(names.size()));
+    for (int j = 0; j < names.size(); ++j) {
+        const int c = titles.indexOf(names.at(j));
+        if (c < 0 || arma::uword(c) >= Y.n_cols)
+            return arma::mat();
+        out.col(arma::uword(j)) = Y.col(arma::uword(c));
+    }
+    return out.is_finite() ? out : arma::mat();
+}
+
+// Predictions of a model at its suggested number of components (else its
+// largest): one column per response.
+int predictAtSuggested(const NodeModelX& model, const arma::mat& X, arma::mat& y, QString& message)
+{
+    if (const auto* m = qobject_cast<const NodeModel*>(&model)) {
+        LatentPrediction lp;
+        const int code = m->predict(X, arma::mat(), lp);
+        if (code != 0) {
+            message = lp.message;
+            return code;
+        }
+        const arma::uword r = arma::uword(m->getYNum());
+        const int A = m->getComponents();
+        const int s = m->getSuggestedPC() > 0 ? m->getSuggestedPC() : A;
+        if (r == 0 || lp.yPredicted.n_cols < r * arma::uword(s)) {
+            message = QStringLiteral("The model predicts no y.");
+            return -1;
+        }
+        y = lp.yPredicted.cols(r * arma::uword(s - 1), r * arma::uword(s) - 1);
+        return 0;
+    }
+    if (const auto* m = qobject_cast<const NodeModelOPLS*>(&model)) {
+        OPLS::OplsPrediction p;
+        const int code = m->predictOpls(X, p, message);
+        if (code != 0)
+            return code;
+        const int s = m->getSuggestedPC() > 0 ? m->getSuggestedPC() : int(p.yPredicted.n_cols);
+        y = p.yPredicted.col(arma::uword(s - 1));
+        return 0;
+    }
+    if (const auto* m = qobject_cast<const NodeModelSVM*>(&model)) {
+        arma::vec v;
+        const int code = m->predictY(X, v, message);
+        y = v;
+        return code;
+    }
+    message = QStringLiteral("This model kind cannot be transferred.");
+    return -1;
+}
+
+} // namespace TransferSteps
+
+// ---------------------------------------------------------------- base
+
+NodeModelX* NodeCommandModelTransferBase::model() const
+{
+    for (NodeBase* c : GetChildren())
+        if (auto* m = qobject_cast<NodeModelX*>(c))
+            return m;
+    return nullptr;
+}
+
+bool NodeCommandModelTransferBase::needsMaster(const NodeMatrix*, const QStringList&) const
+{
+    return true;
+}
+
+QString NodeCommandModelTransferBase::checkValidationSet(const NodeModelX* model, const NodeMatrix* validation)
+{
+    if (!model || !validation)
+        return QString();
+    if (TransferSteps::cols(validation) != model->getXVariableCount())
+        return tr("No Matching of Datasets for Training and Validation.");
+    const QVector<QString>& titles = validation->getY_Title();
+    for (const QString& y : TransferSteps::responsesOf(*model))
+        if (!titles.contains(y))
+            return tr("Validation Set has not Y :") + y;
+    return QString();
+}
+
+QString NodeCommandModelTransferBase::checkPredictionSet(const NodeModelX* model, const NodeMatrix* prediction)
+{
+    if (!model || !prediction)
+        return QString();
+    if (TransferSteps::cols(prediction) != model->getXVariableCount())
+        return tr("No Matching of Datasets for Training and Prediction.");
+    return QString();
+}
+
+QString NodeCommandModelTransferBase::checkInputs(const NodeMatrix* slave, const NodeMatrix* master,
+                                                  const NodeMatrix* validation, const NodeMatrix* prediction) const
+{
+    const NodeModelX* m = model();
+    if (!m)
+        return tr("Please Select Model First.");
+    if (!slave || slave->isMatEmpty() || TransferSteps::cols(slave) != m->getXVariableCount())
+        return tr("No Matching of Datasets for Slave and Model.");
+    if (needsMaster(slave, TransferSteps::responsesOf(*m))
+        && (!master || TransferSteps::rows(master) != TransferSteps::rows(slave)
+            || TransferSteps::cols(master) != TransferSteps::cols(slave)))
+        return tr("No Matching of Datasets for Master and Slave.");
+    QString why = checkValidationSet(m, validation);
+    if (why.isEmpty())
+        why = checkPredictionSet(m, prediction);
+    return why;
+}
+
+int NodeCommandModelTransferBase::runTransfer(NodeBase*& out, NodeMatrix* slave, NodeMatrix* master,
+                                              const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    out = nullptr;
+    const NodeModelX* m = model();
+    if (!m)
+        return failRun(tr("Please Select Model First."));
+    try {
+        const int code = compute(out, *m, slave, master, yNames, control);
+        if (code != 0) {
+            delete out;
+            out = nullptr;
+        }
+        return code;
+    } catch (const std::bad_alloc&) {
+        delete out;
+        out = nullptr;
+        return failRun(QStringLiteral("Out of Memory!"), -4);
+    } catch (const std::exception& e) {
+        delete out;
+        out = nullptr;
+        return failRun(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+int NodeCommandModelTransferBase::Apply2Matrix(NodeMatrix*, QStringList, bool, const KVB_OrvaneDLL_Control_Data&)
+{
+    return failRun(tr("%1 runs as a model transfer with master and slave spectra.").arg(GetName()));
+}
+
+// Clone of the model as the inner model of a new transfer node.
+static NodeModelTransfer* newTransferNode(const NodeModelX& model, const QString& name)
+{
+    std::unique_ptr<NodeModelTransfer> t(new NodeModelTransfer(name));
+    std::unique_ptr<NodeBase> inner(model.Clone());
+    if (!inner)
+        return nullptr;
+    t->PushBackChildNode(inner.release());
+    return t.release();
+}
+
+// ---------------------------------------------------------------- PDS
+
+const ParmTable& NodeCommandModelTransfer_PDS::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandModelTransfer_PDS"),
+                             {F::field<&P::window>("WindowSize", 1, 500, 5), F::field<&P::lvs>("LVs", 1, 500, 7),
+                              F::field<&P::tolerance>("Tolerance", 0.0001, 0.9999, 0.0001),
+                              F::field<&P::backgroundCorrection>("BackgroundCorrection", 0, 1, true)});
+    return t;
+}
+
+NodeCommandModelTransfer_PDS::NodeCommandModelTransfer_PDS(NodeBase* parent)
+    : NodeCommandModelTransferBase(tr("PDS Model Transfer"), parent)
+{
+    declareParms(table(), &m_parms);
+}
+
+bool NodeCommandModelTransfer_PDS::setParm(int window, int lvs, double tolerance, bool backgroundCorrection)
+{
+    Parms p = m_parms;
+    p.window = window;
+    p.lvs = lvs;
+    p.tolerance = tolerance;
+    p.backgroundCorrection = backgroundCorrection;
+    return setParms(p);
+}
+
+int NodeCommandModelTransfer_PDS::clampComponents(int lvs, int masterRows)
+{
+    return std::max(1, std::min(lvs, masterRows - 1));
+}
+
+int NodeCommandModelTransfer_PDS::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
+                                          NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
+{
+    Transfer::PdsParameters p;
+    p.window = m_parms.window;
+    p.components = clampComponents(m_parms.lvs, int(master->getMat()->n_rows));
+    p.tolerance = m_parms.tolerance;
+    p.backgroundCorrection = m_parms.backgroundCorrection;
+    const Transfer::SpectralMap map = Transfer::pds(*master->getMat(), *slave->getMat(), p);
+    if (map.status != ResultOk)
+        return failRun(map.message, map.status);
+    NodeModelTransfer* t = newTransferNode(model, tr("PDS Transferred Model"));
+    if (!t)
+        return failRun(tr("The model cannot be copied."));
+    t->setSpectralMap(GetNodeType(), map.F, map.b);
+    out = t;
+    return 0;
+}
+
+// ---------------------------------------------------------------- CCA
+
+NodeCommandModelTransfer_CCA::NodeCommandModelTransfer_CCA(NodeBase* parent)
+    : NodeCommandModelTransferBase(tr("CCA Model Transfer"), parent)
+{
+}
+
+int NodeCommandModelTransfer_CCA::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
+                                          NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
+{
+    const Transfer::SpectralMap map = Transfer::cca(*master->getMat(), *slave->getMat());
+    if (map.status != ResultOk)
+        return failRun(map.message, map.status);
+    NodeModelTransfer* t = newTransferNode(model, tr("CCA Transferred Model"));
+    if (!t)
+        return failRun(tr("The model cannot be copied."));
+    t->setSpectralMap(GetNodeType(), map.F, map.b);
+    out = t;
+    return 0;
+}
+
+// ---------------------------------------------------------------- slope/bias
+
+NodeCommandModelTransfer_SB::NodeCommandModelTransfer_SB(NodeBase* parent)
+    : NodeCommandModelTransferBase(tr("SB Model Transfer"), parent)
+{
+}
+
+bool NodeCommandModelTransfer_SB::needsMaster(const NodeMatrix* slave, const QStringList& yNames) const
+{
+    return !slave || TransferSteps::ownReference(*slave, yNames).is_empty();
+}
+
+int NodeCommandModelTransfer_SB::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
+                                         NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
+{
+    QString message;
+    arma::mat reference = TransferSteps::ownReference(*slave, TransferSteps::responsesOf(model));
+    if (reference.is_empty()) {
+        if (!master)
+            return failRun(tr("No Matching of Datasets for Master and Slave."), -2);
+        const int code = TransferSteps::predictAtSuggested(model, *master->getMat(), reference, message);
+        if (code != 0)
+            return failRun(message, code);
+    }
+    arma::mat predicted;
+    const int code = TransferSteps::predictAtSuggested(model, *slave->getMat(), predicted, message);
+    if (code != 0)
+        return failRun(message, code);
+    const Transfer::SlopeBias sb = Transfer::slopeBias(predicted, reference);
+    if (sb.status != ResultOk)
+        return failRun(sb.message, sb.status);
+    NodeModelTransfer* t = newTransferNode(model, tr("SB Transferred Model"));
+    if (!t)
+        return failRun(tr("The model cannot be copied."));
+    t->setSlopeBias(GetNodeType(), sb.slope, sb.offset);
+    out = t;
+    return 0;
+}
+
+// ---------------------------------------------------------------- model update
+
+const ParmTable& NodeCommandModelUpdate_TR::table()
+{
+    using P = Parms;
+    using F = ParmsOf<P>;
+    static const ParmTable t(QStringLiteral("NodeCommandModelUpdate_TR"),
+                             {F::field<&P::lvs>("LVs", 1, 500, 5), F::field<&P::window>("WindowSize", 1, 500, 5),
+                              F::field<&P::tolerance>("Tolerance", 1, 500, 5),
+                              F::field<&P::weight>("Weight", 1, 500, 5)});
+    return t;
+}
+
+NodeCommandModelUpdate_TR::NodeCommandModelUpdate_TR(NodeBase* parent)
+    : NodeCommandModelTransferBase(tr("TR Model Update"), parent)
+{
+    declareParms(table(), &m_parms);
+}
+
+bool NodeCommandModelUpdate_TR::setParm(int lvs, int window, int tolerance, int weight)
+{
+    Parms p = m_parms;
+    p.lvs = lvs;
+    p.window = window;
+    p.tolerance = tolerance;
+    p.weight = weight;
+    return setParms(p);
+}
+
+bool NodeCommandModelUpdate_TR::needsMaster(const NodeMatrix* slave, const QStringList& yNames) const
+{
+    return !slave || TransferSteps::ownReference(*slave, yNames).is_empty();
+}
+
+int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
+                                       NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
+{
+    const auto* latent = qobject_cast<const NodeModel*>(&model);
+    NodeMatrix* train = model.getTrainMatrix();
+    NodeBatchTreatment* batch = model.getBatch();
+    NodeCommandModel* fitted = nullptr;
+    if (batch)
+        for (NodeBase* c : batch->GetChildren())
+            if (auto* cmd = qobject_cast<NodeCommandModel*>(c))
+                fitted = cmd;
+    if (!latent || !train || !fitted || train->isMatEmpty())
+        return failRun(tr("Only models fitted with their own method and data can be updated."));
+    const QStringList responses = latent->getYNames();
+    if (responses.isEmpty())
+        return failRun(tr("A model without y cannot be updated."));
+    QString message;
+    arma::mat reference = TransferSteps::ownReference(*slave, responses);
+    if (reference.is_empty()) {
+        if (!master)
+            return failRun(tr("No Matching of Datasets for Master and Slave."), -2);
+        arma::mat yMaster;
+        const int code = TransferSteps::predictAtSuggested(model, *master->getMat(), yMaster, message);
+        if (code != 0)
+            return failRun(message, code);
+        reference = yMaster;
+    }
+    const arma::mat trainY = TransferSteps::ownReference(*train, responses);
+    if (trainY.is_empty() || train->getMat()->n_cols != slave->getMat()->n_cols)
+        return failRun(tr("No Matching of Datasets for Slave and Model."), -2);
+
+    // The augmented calibration set: the training samples, then every
+    // transfer sample Weight times.
+    const arma::uword w = arma::uword(m_parms.weight);
+    arma::mat X = *train->getMat(), Y = trainY;
+    for (arma::uword r = 0; r < w; ++r) {
+        X = arma::join_cols(X, *slave->getMat());
+        Y = arma::join_cols(Y, reference);
+    }
+    QVector<QString> titles;
+    for (const QString& y : responses)
+        titles << y;
+    NodeMatrix augmented(tr("Updated Calibration Set"));
+    if (!augmented.resetData(augmented.GetName(), X, {}, {}, {}, {}, {}, Y, titles, arma::mat(), {}, nullptr, false))
+        return failRun(tr("The updated calibration set cannot be made."));
+
+    std::unique_ptr<NodeBase> copy(fitted->Clone());
+    auto* cmd = qobject_cast<NodeCommandModel*>(copy.get());
+    if (!cmd)
+        return failRun(tr("The model's method cannot be copied."));
+    const int n = int(X.n_rows);
+    cmd->setParmValue(QStringLiteral("maxPC"), std::min(m_parms.lvs, std::min(n - 1, int(X.n_cols))));
+    if (int(cmd->parmValue(QStringLiteral("cvType"))) == CV_Custom)
+        cmd->setParmValue(QStringLiteral("cvType"), CV_Interleaved);
+    cmd->setParmValue(QStringLiteral("fold"), std::min(m_parms.window, n));
+    connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+    NodeBase* updated = nullptr;
+    const int code = cmd->Apply2Matrix(updated, &augmented, responses, false, control);
+    if (code != 0) {
+        delete updated;
+        return code;
+    }
+    out = updated;
+    return 0;
+}
+
+// ---------------------------------------------------------------- the run
+
+int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMatrix* master, NodeMatrix* validation,
+                     NodeMatrix* prediction, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    out = nullptr;
+    const QList<NodeBase*> children = batch->GetChildren();
+    auto* cmd = children.size() == 1 ? qobject_cast<NodeCommandModelTransferBase*>(children.first()) : nullptr;
+    auto report = [batch](const QString& text) {
+        emit batch->reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+    };
+    if (!cmd) {
+        report(QObject::tr("A model transfer runs one transfer or update method."));
+        return -1;
+    }
+    // Every check runs before any computation.
+    const QString why = cmd->checkInputs(slave, master, validation, prediction);
+    if (!why.isEmpty()) {
+        report(why);
+        return -2;
+    }
+    QMetaObject::Connection relay =
+        QObject::connect(cmd, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
+    NodeBase* made = nullptr;
+    int code = cmd->runTransfer(made, slave, master, yNames, control);
+    QObject::disconnect(relay);
+    if (code != 0)
+        return code;
+    std::unique_ptr<NodeBase> result(made);
+
+    // The new sets applied to what the transfer made, their nodes under it.
+    NodeBatchTreatment4NewSample runner;
+    QObject::connect(&runner, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
+    for (NodeMatrix* set : {validation, prediction}) {
+        if (!set)
+            continue;
+        if (control.cancel.load())
+            return -3;
+        NodeBase* node = nullptr;
+        const QStringList names = set == validation ? yNames : QStringList();
+        if (auto* t = qobject_cast<NodeModelTransfer*>(result.get()))
+            code = runner.ModelTransfer(t, nullptr, node, set, false, names, control);
+        else
+            code = runner.Apply2Matrix(qobject_cast<NodeModelX*>(result.get()), nullptr, node, set, false, names,
+                                       control);
+        if (code != 0)
+            return code;
+        result->PushBackChildNode(node);
+    }
+    out = result.release();
+    return 0;
+}
+
+} // namespace Interfaces
+} // namespace KVB
