@@ -2,7 +2,7 @@
 
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelX.h"
 #include "nodes/models/NodeModelTransfer.h"
 
 using namespace KVB::Interfaces;
@@ -77,7 +77,7 @@ int Batchtreatmentworker4NewSample::compute()
     if (auto* transfer = qobject_cast<NodeModelTransfer*>(m_model))
         code = m_runner->ModelTransfer(transfer, m_batch, out, m_newSamples, m_flag, m_yNames, control);
     else
-        code = m_runner->Apply2Matrix(qobject_cast<NodeModel*>(m_model), m_batch, out, m_newSamples, m_flag,
+        code = m_runner->Apply2Matrix(qobject_cast<NodeModelX*>(m_model), m_batch, out, m_newSamples, m_flag,
                                       m_yNames, control);
     if (!m_out)
         delete scratch;
