@@ -1,7 +1,6 @@
 #include "modeling/ModelBaseDialog.h"
 
 #include <algorithm>
-#include <set>
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -16,12 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -29,18 +25,15 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "algorithms/models/Gfun.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/CommandModelRecord.h"
-#include "project/DefineRangeDlg.h"
+#include "modeling/CVSegmentTable.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-
-enum SetupSegColumn { SetupSegNumber = 0, SetupSegCount = 1, SetupSegList = 2 };
 
 constexpr int kTypeMatrix = 0x200;
 constexpr int kTypeRowSet = 0x201;
@@ -82,20 +75,10 @@ ModelBaseDialog::ModelBaseDialog(QAbstractItemModel* treeModel, NodeBase* rootNo
                     &ModelBaseDialog::on_treeView_index_clicked);
     }
     connect(this, &ModelBaseDialog::matChanged, this, &ModelBaseDialog::doWhenMatChanged);
-    connect(m_segSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelBaseDialog::setSamplesPerSegValue);
-    connect(m_segSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelBaseDialog::showTable);
-    connect(m_samplesPerSegSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelBaseDialog::setSegValue);
-    connect(m_samplesPerSegSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelBaseDialog::showTable);
-    connect(m_methodCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ModelBaseDialog::showTable);
-    connect(m_startSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelBaseDialog::showTable);
+    connect(m_segments, &CVSegmentTable::completeChanged, okButton(), &QPushButton::setEnabled);
+    connect(m_segments, &CVSegmentTable::segmentsChanged, this, &ModelBaseDialog::updateRangeOfMaxPC);
     connect(m_validationCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ModelBaseDialog::showTabPage2);
-    connect(m_selectBtn, &QPushButton::clicked, this, &ModelBaseDialog::showDefineRowRangeDlg);
-    connect(m_table, &QTableWidget::currentCellChanged, this, &ModelBaseDialog::readCol3ToLineEdit);
-    connect(m_sampleEdit, &QLineEdit::editingFinished, this, &ModelBaseDialog::writeLineEditToCol3);
-    connect(this, &ModelBaseDialog::updateNotFoundLineEditSignal, this, &ModelBaseDialog::updateNotFoundLineEdit);
-    connect(this, &ModelBaseDialog::writeCol3Succ, this, &ModelBaseDialog::updateWholeTableWiget);
-    connect(this, &ModelBaseDialog::updateRangeOfMaxPCSignal, this, &ModelBaseDialog::updateRangeOfMaxPC);
     connect(m_yCombo, &QComboBox::currentTextChanged, this, &ModelBaseDialog::changeYVariableTabPage3Text);
 
     if (m_treeModel) {
@@ -106,10 +89,8 @@ ModelBaseDialog::ModelBaseDialog(QAbstractItemModel* treeModel, NodeBase* rootNo
     }
     m_validationYCombo->setEditable(true);
     m_validationYCombo->setEnabled(false);
-    m_table->setRowCount(0);
-    m_table->setColumnCount(3);
-    m_sampleEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(^[1-9][0-9,]*)*")), m_sampleEdit));
+    m_segments->offerCustomMethod();
+    m_segments->setMatrixSource([this] { return getTrainingMatrix(); });
 }
 
 ModelBaseDialog::~ModelBaseDialog() = default;
@@ -290,68 +271,8 @@ void ModelBaseDialog::buildUi()
     m_cvGroup->setObjectName(QStringLiteral("m_groupBox_crossValidation"));
     auto* cvGrid = new QGridLayout(m_cvGroup);
     cvGrid->setSpacing(6);
-    auto* methodGrid = new QGridLayout;
-    m_methodCombo = new QComboBox;
-    m_methodCombo->setObjectName(QStringLiteral("comboBox_CrossValidationMethod"));
-    m_methodCombo->setMinimumWidth(80);
-    m_methodCombo->addItems({tr("Leave-one-out(LOO)"), tr("Random"), tr("Systematic Selection(Mode 112233)"),
-                             tr("Systematic Selection(Mode 123123)"), tr("Custom")});
-    m_startSpin = new QSpinBox;
-    m_segSpin = new QSpinBox;
-    m_segSpin->setObjectName(QStringLiteral("spinBox_NoSegmengt"));
-    m_segSpin->setMinimumWidth(80);
-    m_samplesPerSegSpin = new QSpinBox;
-    m_samplesPerSegSpin->setObjectName(QStringLiteral("spinBox_NoSampleInPerSeg"));
-    methodGrid->addWidget(new QLabel(tr("Cross-validation Methods")), 0, 0);
-    methodGrid->addWidget(m_methodCombo, 0, 1);
-    methodGrid->addWidget(new QLabel(tr("Starting Sample")), 0, 2);
-    methodGrid->addWidget(m_startSpin, 0, 3);
-    methodGrid->addWidget(new QLabel(tr("Number of Segment")), 1, 0);
-    methodGrid->addWidget(m_segSpin, 1, 1);
-    methodGrid->addWidget(new QLabel(tr("Number of Samples in each Segment")), 1, 2);
-    methodGrid->addWidget(m_samplesPerSegSpin, 1, 3);
-    methodGrid->setColumnStretch(1, 1);
-    methodGrid->setColumnStretch(3, 1);
-
-    m_table = new QTableWidget(0, 3);
-    m_table->setObjectName(QStringLiteral("tableWidget_CV"));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setDefaultSectionSize(130);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(25);
-    m_table->setHorizontalHeaderLabels({tr("Number of Segment"), tr("Number of Samples  "), tr("Samples")});
-
-    auto* editGrid = new QGridLayout;
-    m_sampleEdit = new QLineEdit;
-    m_sampleEdit->setObjectName(QStringLiteral("m_lineEdit_SamplesInCurrentSeg"));
-    m_sampleEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_sampleEdit->setMaximumHeight(50);
-    m_selectBtn = new QPushButton(QIcon(QStringLiteral(":/res/selecteSampleForCurrentSeg_Btn.png")), tr("Select"));
-    m_selectBtn->setObjectName(QStringLiteral("pushButton_SelecteSampleForCurrentSeg"));
-    m_selectBtn->setMaximumHeight(40);
-    m_selectBtn->setAutoDefault(false);
-    m_notFoundEdit = new QLineEdit;
-    m_notFoundEdit->setObjectName(QStringLiteral("m_lineEdit_SamplesNotFound"));
-    m_notFoundEdit->setReadOnly(true);
-    m_notFoundEdit->setMaximumHeight(50);
-    editGrid->addWidget(new QLabel(tr("Samples in \nCurrent Segment:")), 0, 0);
-    editGrid->addWidget(m_sampleEdit, 0, 1);
-    editGrid->addWidget(m_selectBtn, 0, 2);
-    editGrid->addWidget(new QLabel(tr("Samples not Found \nin any Segment:")), 1, 0);
-    editGrid->addWidget(m_notFoundEdit, 1, 1, 1, 2);
-    editGrid->setColumnStretch(0, 1);
-    editGrid->setColumnStretch(1, 15);
-    editGrid->setColumnStretch(2, 1);
-    cvGrid->addLayout(methodGrid, 0, 0);
-    cvGrid->addWidget(m_table, 1, 0);
-    cvGrid->addLayout(editGrid, 2, 0);
-    cvGrid->setRowStretch(0, 1);
-    cvGrid->setRowStretch(1, 20);
-    cvGrid->setRowStretch(2, 1);
+    m_segments = new CVSegmentTable;
+    cvGrid->addWidget(m_segments, 0, 0);
 
     m_mccvGroup = new QGroupBox;
     auto* mccvGrid = new QGridLayout(m_mccvGroup);
@@ -437,7 +358,7 @@ void ModelBaseDialog::hideYVariable()
 
 void ModelBaseDialog::setCrossValidationMethod(int type)
 {
-    m_methodCombo->setCurrentIndex(type >= KVB::CV_Random && type <= CustomMethod ? type : KVB::CV_LeaveOneOut);
+    m_segments->setMethod(type);
 }
 
 void ModelBaseDialog::setCenterMethod(int code)
@@ -473,17 +394,17 @@ KVB::CDataPretreat::ScaleMethod ModelBaseDialog::getScaleMethod() const
 
 KVB::CV_Type ModelBaseDialog::getCVType() const
 {
-    return static_cast<KVB::CV_Type>(m_methodCombo->currentIndex());
+    return static_cast<KVB::CV_Type>(m_segments->method());
 }
 
 int ModelBaseDialog::getSegmentCount() const
 {
-    return m_segSpin->value();
+    return m_segments->segmentCount();
 }
 
 int ModelBaseDialog::getStartingSample() const
 {
-    return m_startSpin->value();
+    return m_segments->startingSample();
 }
 
 int ModelBaseDialog::getMaxLV() const
@@ -511,7 +432,7 @@ void ModelBaseDialog::applyLatentRecord(const CommandModelRecord* record)
     setCenterMethod(record->getCenterMethod());
     setScaleMethod(record->getScaleMethod());
     setCrossValidationMethod(record->getCVType());
-    m_segSpin->setValue(record->getFold());
+    segmentSpin()->setValue(record->getFold());
 }
 
 // ---------------------------------------------------------------- data panels
@@ -852,15 +773,9 @@ void ModelBaseDialog::doWhenMatChanged()
             m_yCombo->clear();
             for (const QString& t : m_trainYTitles)
                 m_yCombo->addItem(t);
-            const int n = m_trainRows;
-            m_segSpin->setMinimum(2);
-            m_samplesPerSegSpin->setMinimum(1);
-            m_segSpin->setMaximum(n);
-            m_samplesPerSegSpin->setMaximum(n / 2);
-            m_startSpin->setRange(1, std::max(1, n));
-            m_startSpin->setValue(1);
-            m_methodCombo->setCurrentIndex(KVB::CV_Interleaved);
-            showTable(0);
+            m_segments->setSampleCount(m_trainRows);
+        } else {
+            m_segments->setSampleCount(0);
         }
     } else if (m_currentPanel == TestPanel) {
         int rows = 0;
@@ -900,11 +815,9 @@ bool ModelBaseDialog::checkInputAndPromptTheUser(bool withColumns)
         warn(tr("Please Select Dependent Variable y First."));
         return false;
     }
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (listText(row).isEmpty()) {
-            warn(tr("Please Check the Sample Table for Cross-validation."));
-            return false;
-        }
+    if (m_segments->hasEmptySegment()) {
+        warn(tr("Please Check the Sample Table for Cross-validation."));
+        return false;
     }
     return true;
 }
@@ -922,91 +835,6 @@ void ModelBaseDialog::on_pushButton_Cancel_clicked()
 
 // ---------------------------------------------------------------- segment table
 
-void ModelBaseDialog::setSamplesPerSegValue(int segments)
-{
-    if (segments == 0 || !refreshTraining())
-        return;
-    // Under "Custom" the number of segments only adds or removes rows: the
-    // coupled box follows without answering back.
-    const QSignalBlocker block(m_methodCombo->currentIndex() == CustomMethod ? m_samplesPerSegSpin : nullptr);
-    m_samplesPerSegSpin->setValue(m_trainRows / segments);
-}
-
-void ModelBaseDialog::setSegValue(int samplesPerSegment)
-{
-    if (samplesPerSegment != 0 && refreshTraining())
-        m_segSpin->setValue(m_trainRows / samplesPerSegment);
-}
-
-void ModelBaseDialog::showTable(int)
-{
-    if (!refreshTraining() || m_trainRows <= 0)
-        return;
-    const int method = m_methodCombo->currentIndex();
-    const bool custom = method == CustomMethod;
-    m_sampleEdit->setEnabled(custom);
-    m_selectBtn->setEnabled(custom);
-    m_sampleEdit->clear();
-    if (!custom) {
-        m_notFoundEdit->clear();
-        okButton()->setEnabled(true);
-    }
-    const bool loo = method == KVB::CV_LeaveOneOut;
-    if (loo) {
-        m_segSpin->setValue(m_trainRows);
-        m_samplesPerSegSpin->setValue(1);
-        m_startSpin->setValue(1);
-    }
-    m_segSpin->setEnabled(!loo);
-    m_samplesPerSegSpin->setEnabled(!loo);
-    m_startSpin->setEnabled(!loo);
-
-    if (custom) {
-        // Changing the number of segments only adds or removes rows; the
-        // user composes the segments.
-        const int wanted = std::max(0, m_segSpin->value());
-        if (m_table->rowCount() == 0) {
-            arma::Col<unsigned int> index;
-            KVB::Gfun::makeCVindex(KVB::CV_Interleaved, wanted, m_startSpin->value(), m_trainRows, index);
-            m_cvIndex = index;
-            fillTableFromVector(index);
-        }
-        while (m_table->rowCount() > wanted)
-            m_table->removeRow(m_table->rowCount() - 1);
-        while (m_table->rowCount() < wanted) {
-            const int row = m_table->rowCount();
-            m_table->insertRow(row);
-            setCell(row, SetupSegNumber, QString::number(row + 1));
-            setCell(row, SetupSegCount, QStringLiteral("0"));
-            setCell(row, SetupSegList, QString());
-        }
-        emit updateNotFoundLineEditSignal();
-        emit updateRangeOfMaxPCSignal();
-        return;
-    }
-    m_table->clearContents();
-    arma::Col<unsigned int> index;
-    KVB::Gfun::makeCVindex(static_cast<KVB::CV_Type>(method), m_segSpin->value(), m_startSpin->value(), m_trainRows,
-                           index);
-    m_cvIndex = index;
-    fillTableFromVector(index);
-}
-
-void ModelBaseDialog::fillTableFromVector(const arma::Col<unsigned int>& index)
-{
-    QMap<unsigned int, QStringList> segments;
-    for (arma::uword i = 0; i < index.n_elem; ++i)
-        segments[index(i)] << QString::number(i + 1);
-    m_table->setRowCount(segments.size());
-    int row = 0;
-    for (auto it = segments.cbegin(); it != segments.cend(); ++it, ++row) {
-        setCell(row, SetupSegNumber, QString::number(row + 1));
-        setCell(row, SetupSegCount, QString::number(it.value().size()));
-        setCell(row, SetupSegList, it.value().join(QLatin1Char(',')));
-    }
-    emit updateRangeOfMaxPCSignal();
-}
-
 void ModelBaseDialog::showTabPage2(int)
 {
     const int index = m_validationCombo->currentIndex();
@@ -1017,126 +845,14 @@ void ModelBaseDialog::showTabPage2(int)
         groups[i]->setVisible(i == index);
 }
 
-void ModelBaseDialog::showDefineRowRangeDlg(bool)
-{
-    NodeMatrix* training = getTrainingMatrix();
-    if (!training)
-        return;
-    DefineRowRangeDlg dlg(training, m_sampleEdit->text(), nullptr);
-    dlg.setModal(true);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_sampleEdit->setText(dlg.rangeText());
-    writeLineEditToCol3();
-}
-
-void ModelBaseDialog::readCol3ToLineEdit(int currentRow, int, int, int)
-{
-    if (currentRow < 0 || currentRow >= m_table->rowCount())
-        return;
-    m_currentSegmentRow = currentRow;
-    m_sampleEdit->setText(listText(currentRow));
-}
-
-void ModelBaseDialog::writeLineEditToCol3()
-{
-    if (m_currentSegmentRow < 0 || m_currentSegmentRow >= m_table->rowCount() || !refreshTraining())
-        return;
-    std::set<int> numbers;
-    for (const QString& part : m_sampleEdit->text().split(QLatin1Char(','))) {
-        bool ok = false;
-        const int v = part.trimmed().toInt(&ok, 10);
-        if (ok && v >= 1 && v <= m_trainRows)
-            numbers.insert(v);
-    }
-    QStringList parts;
-    for (int v : numbers)
-        parts << QString::number(v);
-    const QString text = parts.join(QLatin1Char(','));
-    setCell(m_currentSegmentRow, SetupSegList, text);
-    m_sampleEdit->setText(text);
-    emit writeCol3Succ();
-}
-
-void ModelBaseDialog::updateWholeTableWiget()
-{
-    if (m_currentSegmentRow < 0)
-        return;
-    const int rows = std::min(m_segSpin->value(), m_table->rowCount());
-    QStringList current;
-    for (const QString& p : listText(m_currentSegmentRow).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        current << p.trimmed();
-    for (int row = 0; row < rows; ++row) {
-        if (row == m_currentSegmentRow)
-            continue;
-        QStringList kept;
-        bool lost = false;
-        for (const QString& p : listText(row).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (current.contains(p.trimmed()))
-                lost = true;
-            else
-                kept << p.trimmed();
-        }
-        if (lost)
-            setCell(row, SetupSegList, kept.join(QLatin1Char(',')));
-    }
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QString text = listText(row);
-        setCell(row, SetupSegCount,
-                text.isEmpty() ? QStringLiteral("0") : QString::number(text.split(QLatin1Char(',')).size()));
-    }
-    emit updateNotFoundLineEditSignal();
-    emit updateRangeOfMaxPCSignal();
-}
-
-void ModelBaseDialog::updateNotFoundLineEdit()
-{
-    if (!refreshTraining())
-        return;
-    std::vector<bool> placed(size_t(std::max(0, m_trainRows)) + 1, false);
-    const int rows = std::min(m_segSpin->value(), m_table->rowCount());
-    for (int row = 0; row < rows; ++row) {
-        for (const QString& p : listText(row).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const int v = p.trimmed().toInt(&ok, 10);
-            if (ok && v >= 1 && v <= m_trainRows)
-                placed[size_t(v)] = true;
-        }
-    }
-    QStringList missing;
-    for (int v = 1; v <= m_trainRows; ++v)
-        if (!placed[size_t(v)])
-            missing << QString::number(v);
-    m_notFoundEdit->setText(missing.join(QLatin1Char(',')));
-    okButton()->setEnabled(missing.isEmpty());
-}
-
 int ModelBaseDialog::getMaxSamplesInSegment() const
 {
-    if (m_table->rowCount() == 0)
-        return -1;
-    int most = -1;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem* item = m_table->item(row, SetupSegCount);
-        if (item && !item->text().trimmed().isEmpty())
-            most = std::max(most, item->text().trimmed().toInt());
-    }
-    return most;
+    return m_segments->maxSamplesInSegment();
 }
 
 int ModelBaseDialog::getMinSamplesInSegment() const
 {
-    if (m_table->rowCount() == 0)
-        return -1;
-    int least = -1;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem* item = m_table->item(row, SetupSegCount);
-        if (!item || item->text().trimmed().isEmpty())
-            continue;
-        const int v = item->text().trimmed().toInt();
-        least = least < 0 ? v : std::min(least, v);
-    }
-    return least;
+    return m_segments->minSamplesInSegment();
 }
 
 void ModelBaseDialog::updateRangeOfMaxPC()
@@ -1148,37 +864,40 @@ void ModelBaseDialog::updateRangeOfMaxPC()
 
 arma::Col<unsigned int> ModelBaseDialog::getCVIndex()
 {
-    if (m_methodCombo->currentIndex() != CustomMethod)
-        return m_cvIndex;
-    if (!refreshTraining())
-        return arma::Col<unsigned int>();
-    m_cvIndex.zeros(arma::uword(std::max(0, m_trainRows)));
-    unsigned int segment = 0;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QString text = listText(row);
-        if (text.isEmpty())
-            continue;
-        for (const QString& p : text.split(QLatin1Char(','))) {
-            bool ok = false;
-            const int v = p.trimmed().toInt(&ok, 10);
-            if (ok && v >= 1 && v <= m_trainRows)
-                m_cvIndex(arma::uword(v - 1)) = segment;
-        }
-        ++segment;
-    }
-    return m_cvIndex;
+    return m_segments->cvIndex();
 }
 
-QString ModelBaseDialog::listText(int row) const
+QComboBox* ModelBaseDialog::methodCombo() const
 {
-    const QTableWidgetItem* item = m_table->item(row, SetupSegList);
-    return item ? item->text() : QString();
+    return m_segments->methodCombo();
 }
 
-void ModelBaseDialog::setCell(int row, int column, const QString& text)
+QSpinBox* ModelBaseDialog::segmentSpin() const
 {
-    if (QTableWidgetItem* item = m_table->item(row, column))
-        item->setText(text);
-    else
-        m_table->setItem(row, column, new QTableWidgetItem(text));
+    return m_segments->segmentSpin();
+}
+
+QSpinBox* ModelBaseDialog::samplesPerSegmentSpin() const
+{
+    return m_segments->samplesPerSegmentSpin();
+}
+
+QSpinBox* ModelBaseDialog::startSpin() const
+{
+    return m_segments->startSpin();
+}
+
+QTableWidget* ModelBaseDialog::segmentTable() const
+{
+    return m_segments->table();
+}
+
+QLineEdit* ModelBaseDialog::sampleEdit() const
+{
+    return m_segments->sampleEdit();
+}
+
+QLineEdit* ModelBaseDialog::notFoundEdit() const
+{
+    return m_segments->notFoundEdit();
 }

@@ -12,6 +12,7 @@
 #include "algorithms/CenterScaleCodes.h"
 #include "algorithms/models/ModelCodes.h"
 
+class CVSegmentTable;
 class QAbstractItemModel;
 class QComboBox;
 class QDialogButtonBox;
@@ -107,13 +108,14 @@ public:
     QComboBox* yCombo() const { return m_yCombo; }
     QComboBox* validationYCombo() const { return m_validationYCombo; }
     QSpinBox* maxLVSpin() const { return m_maxLVSpin; }
-    QComboBox* methodCombo() const { return m_methodCombo; }
-    QSpinBox* segmentSpin() const { return m_segSpin; }
-    QSpinBox* samplesPerSegmentSpin() const { return m_samplesPerSegSpin; }
-    QSpinBox* startSpin() const { return m_startSpin; }
-    QTableWidget* segmentTable() const { return m_table; }
-    QLineEdit* sampleEdit() const { return m_sampleEdit; }
-    QLineEdit* notFoundEdit() const { return m_notFoundEdit; }
+    CVSegmentTable* segments() const { return m_segments; }
+    QComboBox* methodCombo() const;
+    QSpinBox* segmentSpin() const;
+    QSpinBox* samplesPerSegmentSpin() const;
+    QSpinBox* startSpin() const;
+    QTableWidget* segmentTable() const;
+    QLineEdit* sampleEdit() const;
+    QLineEdit* notFoundEdit() const;
     QPushButton* okButton() const;
     QPushButton* defaultButton() const { return m_defaultBtn; }
 
@@ -121,9 +123,6 @@ public:
 
 signals:
     void matChanged();
-    void writeCol3Succ();
-    void updateNotFoundLineEditSignal();
-    void updateRangeOfMaxPCSignal();
 
 public slots:
     void addMatrix(bool checked = false);
@@ -135,15 +134,7 @@ protected slots:
     virtual void setParaDefaultValue() = 0;
     void on_treeView_index_clicked();
     void doWhenMatChanged();
-    void setSamplesPerSegValue(int segments);
-    void setSegValue(int samplesPerSegment);
-    void showTable(int);
     void showTabPage2(int);
-    void showDefineRowRangeDlg(bool);
-    void readCol3ToLineEdit(int currentRow, int currentColumn, int previousRow, int previousColumn);
-    void writeLineEditToCol3();
-    void updateNotFoundLineEdit();
-    void updateWholeTableWiget();
     void changeYVariableTabPage3Text(const QString& text);
     void updateRangeOfMaxPC();
 
@@ -184,10 +175,8 @@ protected:
 
     bool m_needYVariable = true;
     int m_currentPanel = 0;
-    int m_currentSegmentRow = -1;
     QAbstractItemModel* m_treeModel = nullptr;
     KVB::Interfaces::NodeBase* m_rootNode = nullptr;
-    arma::Col<unsigned int> m_cvIndex;
     QVector<QString> m_trainYTitles;
     int m_trainRows = 0;
     int m_trainCols = 0;
@@ -204,9 +193,6 @@ private:
     bool isColumnCountMismatch(Panel p);
     KVB::Interfaces::NodeBase* currentNode(const DataPanel& panel) const;
     KVB::Interfaces::NodeBase* findNode(const QString& guid) const;
-    void fillTableFromVector(const arma::Col<unsigned int>& index);
-    QString listText(int row) const;
-    void setCell(int row, int column, const QString& text);
     void warn(const QString& text);
 
     DataPanel m_panels[4];
@@ -232,14 +218,7 @@ private:
     QGroupBox* m_mccvGroup = nullptr;
     QGroupBox* m_noneGroup = nullptr;
     QGroupBox* m_testSetGroup = nullptr;
-    QComboBox* m_methodCombo = nullptr;
-    QSpinBox* m_startSpin = nullptr;
-    QSpinBox* m_segSpin = nullptr;
-    QSpinBox* m_samplesPerSegSpin = nullptr;
-    QTableWidget* m_table = nullptr;
-    QLineEdit* m_sampleEdit = nullptr;
-    QPushButton* m_selectBtn = nullptr;
-    QLineEdit* m_notFoundEdit = nullptr;
+    CVSegmentTable* m_segments = nullptr;
     QPushButton* m_defaultBtn = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
     // Matrices converted from sets, kept while the dialog lives.

@@ -1,5 +1,6 @@
 #include "modeling/ModelDlg_PCA.h"
 
+#include <QGroupBox>
 #include <QIcon>
 
 #include "nodes/models/CommandModelRecord.h"

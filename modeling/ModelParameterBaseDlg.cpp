@@ -1,7 +1,6 @@
 #include "modeling/ModelParameterBaseDlg.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 #include <QComboBox>
@@ -14,17 +13,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/CommandModelRecord.h"
@@ -34,13 +29,11 @@
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Pretreat.h"
 #include "nodes/commands/NodeBatchTreatment.h"
-#include "project/DefineRangeDlg.h"
+#include "modeling/CVSegmentTable.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-
-enum ParamSegColumn { ParamSegNumber = 0, ParamSegCount = 1, ParamSegList = 2 };
 
 // The pretreatment step, when the project has one.
 Pattern_Pretreat* paramDlgPretreatStep()
@@ -78,29 +71,11 @@ ModelParameterBaseDlg::ModelParameterBaseDlg(NodeMatrix* matrix, QWidget* parent
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &ModelParameterBaseDlg::on_pushButton_OK_clicked);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &ModelParameterBaseDlg::on_pushButton_Cancel_clicked);
-    connect(m_segSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelParameterBaseDlg::setSamplesPerSegValue);
-    connect(m_segSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelParameterBaseDlg::showTable);
-    connect(m_samplesPerSegSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &ModelParameterBaseDlg::setSegValue);
-    connect(m_samplesPerSegSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &ModelParameterBaseDlg::showTable);
-    connect(m_methodCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ModelParameterBaseDlg::showTable);
-    connect(m_startSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ModelParameterBaseDlg::showTable);
     connect(m_validationCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ModelParameterBaseDlg::showTabPage2);
-    connect(m_selectBtn, &QPushButton::clicked, this, &ModelParameterBaseDlg::showDefineRowRangeDlg);
-    connect(m_table, &QTableWidget::currentCellChanged, this, &ModelParameterBaseDlg::readCol3ToLineEdit);
-    connect(m_sampleEdit, &QLineEdit::editingFinished, this, &ModelParameterBaseDlg::writeLineEditToCol3);
-    connect(this, &ModelParameterBaseDlg::updateNotFoundLineEditSignal, this,
-            &ModelParameterBaseDlg::updateNotFoundLineEdit);
-    connect(this, &ModelParameterBaseDlg::writeCol3Succ, this, &ModelParameterBaseDlg::updateWholeTableWiget);
-
-    m_table->setRowCount(0);
-    m_table->setColumnCount(3);
-    m_sampleEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(^[1-9][0-9,]*)*")), m_sampleEdit));
-    m_table->verticalHeader()->hide();
+    connect(m_segments, &CVSegmentTable::completeChanged, okButton(), &QPushButton::setEnabled);
+    m_segments->setMatrixSource([this] { return m_trainMatrix; });
+    m_segments->setNotFoundShownOnlyWhenNeeded();
     doWhenMatChanged();
 }
 
@@ -143,73 +118,8 @@ void ModelParameterBaseDlg::buildUi()
     auto* cvGrid = new QGridLayout(m_cvGroup);
     cvGrid->setSpacing(6);
     cvGrid->setContentsMargins(11, 11, 11, 11);
-    auto* methodGrid = new QGridLayout;
-    m_methodCombo = new QComboBox;
-    m_methodCombo->setObjectName(QStringLiteral("comboBox_CrossValidationMethod"));
-    m_methodCombo->setMinimumWidth(80);
-    m_methodCombo->addItems({tr("Leave-one-out(LOO)"), tr("Random"), tr("Systematic Selection(Mode 112233)"),
-                             tr("Systematic Selection(Mode 123123)")});
-    m_startSpin = new QSpinBox;
-    m_segSpin = new QSpinBox;
-    m_segSpin->setObjectName(QStringLiteral("spinBox_NoSegmengt"));
-    m_segSpin->setMinimumWidth(80);
-    m_samplesPerSegSpin = new QSpinBox;
-    methodGrid->addWidget(new QLabel(tr("Cross-validation Methods")), 0, 0);
-    methodGrid->addWidget(m_methodCombo, 0, 1);
-    methodGrid->addWidget(new QLabel(tr("Starting Sample")), 0, 2);
-    methodGrid->addWidget(m_startSpin, 0, 3);
-    methodGrid->addWidget(new QLabel(tr("Number of Segment")), 1, 0);
-    methodGrid->addWidget(m_segSpin, 1, 1);
-    methodGrid->addWidget(new QLabel(tr("Number of Samples in each Segment")), 1, 2);
-    methodGrid->addWidget(m_samplesPerSegSpin, 1, 3);
-    methodGrid->setColumnStretch(1, 1);
-    methodGrid->setColumnStretch(3, 1);
-
-    m_table = new QTableWidget(0, 3);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setDefaultSectionSize(130);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->verticalHeader()->setDefaultSectionSize(25);
-    m_table->setHorizontalHeaderLabels({tr("Number of Segment"), tr("Number of Samples"), tr("Samples")});
-
-    auto* editGrid = new QGridLayout;
-    m_sampleEdit = new QLineEdit;
-    m_sampleEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_sampleEdit->setMaximumHeight(50);
-    m_selectBtn = new QPushButton(QIcon(QStringLiteral(":/res/selecteSampleForCurrentSeg_Btn.png")), tr("Select"));
-    m_selectBtn->setMaximumHeight(40);
-    m_selectBtn->setAutoDefault(false);
-    m_notFoundEdit = new QLineEdit;
-    m_notFoundEdit->setReadOnly(true);
-    m_notFoundEdit->setMaximumHeight(50);
-    auto* notFoundLabel = new QLabel(tr("Samples not Found \n in any Segment:"));
-    editGrid->addWidget(new QLabel(tr("Samples in \n Current Segment:")), 0, 0);
-    editGrid->addWidget(m_sampleEdit, 0, 1);
-    editGrid->addWidget(m_selectBtn, 0, 2);
-    editGrid->addWidget(notFoundLabel, 1, 0);
-    editGrid->addWidget(m_notFoundEdit, 1, 1, 1, 2);
-    editGrid->setColumnStretch(0, 1);
-    editGrid->setColumnStretch(1, 15);
-    editGrid->setColumnStretch(2, 1);
-    // Shown only while a custom division leaves samples out (the other
-    // kinds place every sample).
-    notFoundLabel->hide();
-    m_notFoundEdit->hide();
-    connect(m_notFoundEdit, &QLineEdit::textChanged, notFoundLabel, [this, notFoundLabel](const QString& text) {
-        const bool show = !text.isEmpty();
-        notFoundLabel->setVisible(show);
-        m_notFoundEdit->setVisible(show);
-    });
-
-    cvGrid->addLayout(methodGrid, 0, 0);
-    cvGrid->addWidget(m_table, 1, 0);
-    cvGrid->addLayout(editGrid, 2, 0);
-    cvGrid->setRowStretch(0, 1);
-    cvGrid->setRowStretch(1, 20);
-    cvGrid->setRowStretch(2, 1);
+    m_segments = new CVSegmentTable;
+    cvGrid->addWidget(m_segments, 0, 0);
 
     m_mccvGroup = new QGroupBox;
     auto* mccvGrid = new QGridLayout(m_mccvGroup);
@@ -269,6 +179,31 @@ void ModelParameterBaseDlg::insertFirstTab(QWidget* page, const QString& text)
     m_tabs->setCurrentIndex(1);
 }
 
+void ModelParameterBaseDlg::setUpKind(NodeCommandModel* command, const KindFacts& kind)
+{
+    m_commandNode = command;
+    m_defaultKey = kind.defaultKey;
+    m_defaultCenterScale = kind.defaultCenterScale;
+    setWindowTitle(kind.title);
+    if (!kind.icon.isEmpty())
+        setWindowIcon(QIcon(kind.icon));
+    if (kind.wide)
+        setMinimumWidth(630);
+    readParametersFromNode();
+}
+
+void ModelParameterBaseDlg::readParametersFromNode()
+{
+    readCommonParameters(m_commandNode, true);
+}
+
+void ModelParameterBaseDlg::setParaDefaultValue()
+{
+    if (!m_defaultKey.isEmpty())
+        readDefaultRecord(NodeDefultValue::Instance()->getDefault<CommandModelRecord>(m_defaultKey),
+                          m_defaultCenterScale);
+}
+
 void ModelParameterBaseDlg::hideMaxLV()
 {
     m_maxLVRow->hide();
@@ -286,14 +221,11 @@ int ModelParameterBaseDlg::getRowsColsMinValue()
 
 bool ModelParameterBaseDlg::checkParaAndPromptTheUser()
 {
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (listText(row).isEmpty()) {
-            QMessageBox::warning(this, tr("Warning!"), tr("Please Check the Sample Table for Cross-validation."),
-                                 QMessageBox::Ok);
-            return false;
-        }
-    }
-    return true;
+    if (!m_segments->hasEmptySegment())
+        return true;
+    QMessageBox::warning(this, tr("Warning!"), tr("Please Check the Sample Table for Cross-validation."),
+                         QMessageBox::Ok);
+    return false;
 }
 
 void ModelParameterBaseDlg::doWhenMatChanged()
@@ -306,109 +238,8 @@ void ModelParameterBaseDlg::doWhenMatChanged()
     } else {
         m_trainRows = m_trainCols = 0;
     }
-    const int n = m_trainRows;
-    m_methodCombo->setCurrentIndex(KVB::CV_Interleaved);
-    m_segSpin->setMinimum(2);
-    m_samplesPerSegSpin->setMinimum(1);
-    m_segSpin->setMaximum(n);
-    m_samplesPerSegSpin->setMaximum(n / 2);
-    m_startSpin->setMinimum(1);
-    m_startSpin->setMaximum(n);
-    m_startSpin->setValue(1);
+    m_segments->setSampleCount(m_trainRows);
     emit matChanged();
-}
-
-void ModelParameterBaseDlg::setSamplesPerSegValue(int segments)
-{
-    if (segments != 0)
-        m_samplesPerSegSpin->setValue(m_trainRows / segments);
-}
-
-void ModelParameterBaseDlg::setSegValue(int samplesPerSegment)
-{
-    if (samplesPerSegment != 0)
-        m_segSpin->setValue(m_trainRows / samplesPerSegment);
-}
-
-void ModelParameterBaseDlg::showTable(int)
-{
-    const int method = m_methodCombo->currentIndex();
-    const bool custom = method == CustomMethod;
-    m_sampleEdit->setEnabled(custom);
-    m_selectBtn->setEnabled(custom);
-    m_sampleEdit->clear();
-    if (!custom) {
-        m_notFoundEdit->clear();
-        okButton()->setEnabled(true);
-    }
-    if (method == KVB::CV_LeaveOneOut) {
-        m_segSpin->setValue(m_trainRows);
-        m_samplesPerSegSpin->setValue(1);
-        m_segSpin->setEnabled(false);
-        m_samplesPerSegSpin->setEnabled(false);
-        m_startSpin->setValue(1);
-        m_startSpin->setEnabled(false);
-    } else {
-        m_segSpin->setEnabled(true);
-        m_samplesPerSegSpin->setEnabled(true);
-        m_startSpin->setEnabled(true);
-    }
-
-    const QObject* from = sender();
-    const bool fromSpin = from && (from == m_segSpin || from == m_samplesPerSegSpin || from == m_startSpin);
-    if (custom && fromSpin) {
-        const int wanted = std::max(0, m_segSpin->value());
-        while (m_table->rowCount() > wanted) {
-            m_table->removeRow(m_table->rowCount() - 1);
-            emit updateNotFoundLineEditSignal();
-        }
-        while (m_table->rowCount() < wanted) {
-            const int row = m_table->rowCount();
-            m_table->insertRow(row);
-            setCell(row, ParamSegNumber, QString::number(row + 1));
-            setCell(row, ParamSegCount, QStringLiteral("0"));
-            setCell(row, ParamSegList, QString());
-        }
-        emit updateNotFoundLineEditSignal();
-        return;
-    }
-    m_table->clearContents();
-    if (custom) {
-        // Back to "Custom": the command's own division when it still fits,
-        // else the systematic one as a start for editing.
-        arma::Col<unsigned int> index = m_customIndex;
-        if (index.n_elem != arma::uword(m_trainRows))
-            KVB::Gfun::makeCVindex(KVB::CV_Interleaved, m_segSpin->value(), m_startSpin->value(), m_trainRows, index);
-        m_cvIndex = index;
-        fillTableFromVector(index);
-        emit updateNotFoundLineEditSignal();
-        return;
-    }
-    fillTableFromCVIndex();
-}
-
-void ModelParameterBaseDlg::fillTableFromCVIndex()
-{
-    arma::Col<unsigned int> index;
-    KVB::Gfun::makeCVindex(static_cast<KVB::CV_Type>(m_methodCombo->currentIndex()), m_segSpin->value(),
-                           m_startSpin->value(), m_trainRows, index);
-    m_cvIndex = index;
-    fillTableFromVector(index);
-}
-
-void ModelParameterBaseDlg::fillTableFromVector(const arma::Col<unsigned int>& index)
-{
-    QMap<unsigned int, QStringList> segments;
-    for (arma::uword i = 0; i < index.n_elem; ++i)
-        segments[index(i)] << QString::number(i + 1);
-    m_table->setRowCount(segments.size());
-    int row = 0;
-    for (auto it = segments.cbegin(); it != segments.cend(); ++it, ++row) {
-        setCell(row, ParamSegNumber, QString::number(row + 1));
-        setCell(row, ParamSegCount, QString::number(it.value().size()));
-        setCell(row, ParamSegList, it.value().join(QLatin1Char(',')));
-    }
-    emit updateRangeOfMaxPCSignal();
 }
 
 void ModelParameterBaseDlg::showTabPage2(int)
@@ -421,192 +252,54 @@ void ModelParameterBaseDlg::showTabPage2(int)
         g->setVisible(g == shown[index]);
 }
 
-void ModelParameterBaseDlg::showDefineRowRangeDlg(bool)
-{
-    if (!m_trainMatrix)
-        return;
-    DefineRowRangeDlg dlg(m_trainMatrix, m_sampleEdit->text(), nullptr);
-    dlg.setModal(true);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_sampleEdit->setText(dlg.rangeText());
-    writeLineEditToCol3();
-}
-
-void ModelParameterBaseDlg::readCol3ToLineEdit(int currentRow, int, int, int)
-{
-    if (currentRow < 0 || currentRow >= m_table->rowCount())
-        return;
-    m_currentSegmentRow = currentRow;
-    m_sampleEdit->setText(listText(currentRow));
-}
-
-void ModelParameterBaseDlg::writeLineEditToCol3()
-{
-    if (m_currentSegmentRow < 0 || m_currentSegmentRow >= m_table->rowCount())
-        return;
-    std::set<int> numbers;
-    for (const QString& part : m_sampleEdit->text().split(QLatin1Char(','))) {
-        bool ok = false;
-        const int v = part.trimmed().toInt(&ok, 10);
-        if (ok && v >= 1 && v <= m_trainRows)
-            numbers.insert(v);
-    }
-    QStringList parts;
-    for (int v : numbers)
-        parts << QString::number(v);
-    const QString text = parts.join(QLatin1Char(','));
-    setCell(m_currentSegmentRow, ParamSegList, text);
-    m_sampleEdit->setText(text);
-    emit writeCol3Succ();
-}
-
-void ModelParameterBaseDlg::updateWholeTableWiget()
-{
-    if (m_currentSegmentRow < 0)
-        return;
-    const int rows = std::min(m_segSpin->value(), m_table->rowCount());
-    QStringList current;
-    for (const QString& p : listText(m_currentSegmentRow).split(QLatin1Char(',')))
-        current << p.trimmed();
-    for (int row = 0; row < rows; ++row) {
-        if (row == m_currentSegmentRow)
-            continue;
-        const QString text = listText(row);
-        if (text.isEmpty())
-            continue;
-        QStringList kept;
-        bool lost = false;
-        for (const QString& p : text.split(QLatin1Char(','))) {
-            if (current.contains(p.trimmed()))
-                lost = true;
-            else
-                kept << p.trimmed();
-        }
-        if (lost)
-            setCell(row, ParamSegList, kept.join(QLatin1Char(',')));
-    }
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QString text = listText(row);
-        setCell(row, ParamSegCount, text.isEmpty() ? QStringLiteral("0")
-                                                   : QString::number(text.split(QLatin1Char(',')).size()));
-    }
-    emit updateNotFoundLineEditSignal();
-    emit updateRangeOfMaxPCSignal();
-}
-
-void ModelParameterBaseDlg::updateNotFoundLineEdit()
-{
-    std::vector<bool> placed(size_t(std::max(0, m_trainRows)) + 1, false);
-    const int rows = std::min(m_segSpin->value(), m_table->rowCount());
-    for (int row = 0; row < rows; ++row) {
-        for (const QString& p : listText(row).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const int v = p.trimmed().toInt(&ok, 10);
-            if (ok && v >= 1 && v <= m_trainRows)
-                placed[size_t(v)] = true;
-        }
-    }
-    QStringList missing;
-    for (int v = 1; v <= m_trainRows; ++v)
-        if (!placed[size_t(v)])
-            missing << QString::number(v);
-    m_notFoundEdit->setText(missing.join(QLatin1Char(',')));
-    okButton()->setEnabled(missing.isEmpty());
-}
-
-int ModelParameterBaseDlg::getMaxSamplesInSegment() const
-{
-    if (m_table->rowCount() == 0)
-        return -1;
-    int most = -1;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem* item = m_table->item(row, ParamSegCount);
-        if (!item || item->text().isEmpty())
-            continue;
-        most = std::max(most, item->text().toInt());
-    }
-    return most;
-}
-
-void ModelParameterBaseDlg::updateRangeOfMaxPC()
-{
-    const int m = getMaxSamplesInSegment();
-    if (m != -1)
-        m_maxLVSpin->setRange(1, std::min(20, m_trainRows - m - 1));
-}
-
 arma::Col<unsigned int> ModelParameterBaseDlg::getCVIndex()
 {
-    if (m_methodCombo->currentIndex() == CustomMethod && m_table->rowCount() > 0) {
-        m_cvIndex.zeros(arma::uword(std::max(0, m_trainRows)));
-        unsigned int segment = 0;
-        for (int row = 0; row < m_table->rowCount(); ++row) {
-            const QString text = listText(row);
-            if (text.isEmpty())
-                continue;
-            for (const QString& p : text.split(QLatin1Char(','))) {
-                bool ok = false;
-                const int v = p.trimmed().toInt(&ok, 10);
-                if (ok && v >= 1 && v <= m_trainRows)
-                    m_cvIndex(arma::uword(v - 1)) = segment;
-            }
-            ++segment;
-        }
-    }
-    return m_cvIndex;
-}
-
-void ModelParameterBaseDlg::offerCustomMethod()
-{
-    if (m_methodCombo->count() <= CustomMethod)
-        m_methodCombo->addItem(tr("Custom"));
+    return m_segments->cvIndex();
 }
 
 void ModelParameterBaseDlg::setCrossValidationMethod(int type)
 {
-    if (type == CustomMethod)
-        offerCustomMethod();
-    m_methodCombo->setCurrentIndex(type >= KVB::CV_Random && type <= CustomMethod ? type : KVB::CV_LeaveOneOut);
+    m_segments->setMethod(type);
 }
 
-void ModelParameterBaseDlg::showCustomDivision(const arma::Col<unsigned int>& index, int segments)
+QComboBox* ModelParameterBaseDlg::methodCombo() const
 {
-    m_customIndex = index;
-    offerCustomMethod();
-    const bool fits = index.n_elem == arma::uword(m_trainRows) && m_trainRows > 0;
-    int count = segments;
-    if (fits)
-        count = int(std::set<unsigned int>(index.begin(), index.end()).size());
-    {
-        // The counts follow the stored division; the coupling of the two
-        // boxes must not reshape it.
-        const QSignalBlocker a(m_methodCombo), b(m_segSpin), c(m_samplesPerSegSpin);
-        m_methodCombo->setCurrentIndex(CustomMethod);
-        m_segSpin->setValue(count);
-        if (m_segSpin->value() != 0)
-            m_samplesPerSegSpin->setValue(m_trainRows / m_segSpin->value());
-    }
-    m_segSpin->setEnabled(true);
-    m_samplesPerSegSpin->setEnabled(true);
-    m_startSpin->setEnabled(true);
-    m_sampleEdit->setEnabled(true);
-    m_selectBtn->setEnabled(true);
-    m_sampleEdit->clear();
-    m_table->clearContents();
-    if (fits) {
-        m_cvIndex = index;
-        fillTableFromVector(index);
-    } else {
-        m_cvIndex.reset();
-        m_table->setRowCount(m_segSpin->value());
-        for (int row = 0; row < m_table->rowCount(); ++row) {
-            setCell(row, ParamSegNumber, QString::number(row + 1));
-            setCell(row, ParamSegCount, QStringLiteral("0"));
-            setCell(row, ParamSegList, QString());
-        }
-    }
-    updateNotFoundLineEdit();
+    return m_segments->methodCombo();
+}
+
+QSpinBox* ModelParameterBaseDlg::segmentSpin() const
+{
+    return m_segments->segmentSpin();
+}
+
+QSpinBox* ModelParameterBaseDlg::samplesPerSegmentSpin() const
+{
+    return m_segments->samplesPerSegmentSpin();
+}
+
+QSpinBox* ModelParameterBaseDlg::startSpin() const
+{
+    return m_segments->startSpin();
+}
+
+QTableWidget* ModelParameterBaseDlg::segmentTable() const
+{
+    return m_segments->table();
+}
+
+QLineEdit* ModelParameterBaseDlg::sampleEdit() const
+{
+    return m_segments->sampleEdit();
+}
+
+QLineEdit* ModelParameterBaseDlg::notFoundEdit() const
+{
+    return m_segments->notFoundEdit();
+}
+
+QPushButton* ModelParameterBaseDlg::selectButton() const
+{
+    return m_segments->selectButton();
 }
 
 void ModelParameterBaseDlg::readCommonParameters(const NodeCommandModel* node, bool withMaxLV)
@@ -618,11 +311,11 @@ void ModelParameterBaseDlg::readCommonParameters(const NodeCommandModel* node, b
     m_centerMethod = static_cast<KVB::CDataPretreat::CenterMethod>(node->getCenterMethod());
     m_scaleMethod = static_cast<KVB::CDataPretreat::ScaleMethod>(node->getScaleMethod());
     if (node->getCVType() == CustomMethod) {
-        showCustomDivision(node->getCVIndex(), node->getFold());
+        m_segments->setCustomDivision(node->getCVIndex(), node->getFold());
         return;
     }
     setCrossValidationMethod(node->getCVType());
-    m_segSpin->setValue(node->getFold());
+    segmentSpin()->setValue(node->getFold());
 }
 
 void ModelParameterBaseDlg::readDefaultRecord(const CommandModelRecord* record, bool withCenterScale)
@@ -637,7 +330,7 @@ void ModelParameterBaseDlg::readDefaultRecord(const CommandModelRecord* record, 
     // A record holds no segments: a custom kind there falls back to the
     // systematic one.
     setCrossValidationMethod(record->getCVType() == CustomMethod ? int(KVB::CV_Interleaved) : record->getCVType());
-    m_segSpin->setValue(record->getFold());
+    segmentSpin()->setValue(record->getFold());
 }
 
 bool ModelParameterBaseDlg::confirmChange()
@@ -667,18 +360,4 @@ void ModelParameterBaseDlg::on_pushButton_OK_clicked()
         return;
     writeParametersToNode();
     accept();
-}
-
-QString ModelParameterBaseDlg::listText(int row) const
-{
-    const QTableWidgetItem* item = m_table->item(row, ParamSegList);
-    return item ? item->text() : QString();
-}
-
-void ModelParameterBaseDlg::setCell(int row, int column, const QString& text)
-{
-    if (QTableWidgetItem* item = m_table->item(row, column))
-        item->setText(text);
-    else
-        m_table->setItem(row, column, new QTableWidgetItem(text));
 }

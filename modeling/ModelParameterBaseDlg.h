@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <armadillo>
 
 #include "algorithms/CenterScaleCodes.h"
 
+class CVSegmentTable;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
@@ -57,14 +59,15 @@ public:
     void setCrossValidationMethod(int type);
 
     QTabWidget* tabWidget() const { return m_tabs; }
-    QComboBox* methodCombo() const { return m_methodCombo; }
-    QSpinBox* segmentSpin() const { return m_segSpin; }
-    QSpinBox* samplesPerSegmentSpin() const { return m_samplesPerSegSpin; }
-    QSpinBox* startSpin() const { return m_startSpin; }
-    QTableWidget* segmentTable() const { return m_table; }
-    QLineEdit* sampleEdit() const { return m_sampleEdit; }
-    QLineEdit* notFoundEdit() const { return m_notFoundEdit; }
-    QPushButton* selectButton() const { return m_selectBtn; }
+    CVSegmentTable* segments() const { return m_segments; }
+    QComboBox* methodCombo() const;
+    QSpinBox* segmentSpin() const;
+    QSpinBox* samplesPerSegmentSpin() const;
+    QSpinBox* startSpin() const;
+    QTableWidget* segmentTable() const;
+    QLineEdit* sampleEdit() const;
+    QLineEdit* notFoundEdit() const;
+    QPushButton* selectButton() const;
     QSpinBox* maxLVSpin() const { return m_maxLVSpin; }
     QDialogButtonBox* buttonBox() const { return m_buttons; }
     QPushButton* okButton() const;
@@ -74,13 +77,28 @@ public:
 
 signals:
     void matChanged();
-    void writeCol3Succ();
-    void updateNotFoundLineEditSignal();
-    void updateRangeOfMaxPCSignal();
+
+public slots:
+    // Shows the method's stored default parameters.
+    virtual void setParaDefaultValue();
 
 protected:
+    // What tells one kind of latent-variable command from another.
+    struct KindFacts
+    {
+        QString title;
+        QString icon;         // resource path, empty for none
+        bool wide;            // at least 630 pixels wide
+        QString defaultKey;   // the method's default record
+        bool defaultCenterScale; // the default's centring and scaling are shown too
+    };
+    // Takes the command (null when the node is of another kind), shows the
+    // kind's title, icon and width, and the command's parameters.
+    void setUpKind(KVB::Interfaces::NodeCommandModel* command, const KindFacts& kind);
+
     virtual void writeParametersToNode() = 0;
-    virtual void readParametersFromNode() = 0;
+    // The common parameters with the maximum number of latent variables.
+    virtual void readParametersFromNode();
 
     // What every model command shares: centring and scaling codes, the kind
     // of division, the number of segments (a custom division: its stored
@@ -98,8 +116,6 @@ protected:
     KVB::Interfaces::NodeMatrix* m_trainMatrix = nullptr;
     int m_trainRows = 0;
     int m_trainCols = 0;
-    arma::Col<unsigned int> m_cvIndex;
-    int m_currentSegmentRow = -1;
     KVB::Interfaces::NodeCommandModel* m_commandNode = nullptr;
     KVB::CDataPretreat::CenterMethod m_centerMethod = KVB::CDataPretreat::CenterMean;
     KVB::CDataPretreat::ScaleMethod m_scaleMethod = KVB::CDataPretreat::ScaleNone;
@@ -110,30 +126,10 @@ protected slots:
     int getRowsColsMinValue();
     bool checkParaAndPromptTheUser();
     void doWhenMatChanged();
-    void setSamplesPerSegValue(int segments);
-    void setSegValue(int samplesPerSegment);
-    void showTable(int);
     void showTabPage2(int);
-    void showDefineRowRangeDlg(bool);
-    void readCol3ToLineEdit(int currentRow, int currentColumn, int previousRow, int previousColumn);
-    void writeLineEditToCol3();
-    void updateNotFoundLineEdit();
-    void updateWholeTableWiget();
-    void updateRangeOfMaxPC();
 
 private:
     void buildUi();
-    void fillTableFromCVIndex();
-    // One row per distinct value of index, ascending.
-    void fillTableFromVector(const arma::Col<unsigned int>& index);
-    // Adds "Custom" to the method list when it is not there yet.
-    void offerCustomMethod();
-    // Shows a stored custom division: its segments when it has one entry
-    // per sample, else `segments` empty rows.
-    void showCustomDivision(const arma::Col<unsigned int>& index, int segments);
-    int getMaxSamplesInSegment() const;
-    QString listText(int row) const;
-    void setCell(int row, int column, const QString& text);
     // The confirmation of OK; true when the parameters may be written.
     bool confirmChange();
 
@@ -143,19 +139,11 @@ private:
     QGroupBox* m_mccvGroup = nullptr;
     QGroupBox* m_noneGroup = nullptr;
     QGroupBox* m_testSetGroup = nullptr;
-    QComboBox* m_methodCombo = nullptr;
-    QSpinBox* m_startSpin = nullptr;
-    QSpinBox* m_segSpin = nullptr;
-    QSpinBox* m_samplesPerSegSpin = nullptr;
-    QTableWidget* m_table = nullptr;
-    QLineEdit* m_sampleEdit = nullptr;
-    QPushButton* m_selectBtn = nullptr;
-    QLineEdit* m_notFoundEdit = nullptr;
+    CVSegmentTable* m_segments = nullptr;
     QWidget* m_maxLVRow = nullptr;
     QSpinBox* m_maxLVSpin = nullptr;
     QPushButton* m_defaultBtn = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
-    // The division a custom command held, offered again when the user
-    // returns to "Custom".
-    arma::Col<unsigned int> m_customIndex;
+    QString m_defaultKey;
+    bool m_defaultCenterScale = false;
 };

@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPCA;
 }
 }
 
@@ -16,16 +15,9 @@ class ModelParameterDlg_PCA : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPCA.
-    ModelParameterDlg_PCA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PCA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPCA* m_command = nullptr;
 };

@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPCAMD;
 }
 }
 
@@ -16,16 +15,9 @@ class ModelParameterDlg_PCAMD : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPCAMD.
-    ModelParameterDlg_PCAMD(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PCAMD(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPCAMD* m_command = nullptr;
 };

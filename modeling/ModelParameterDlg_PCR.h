@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPCR;
 }
 }
 
@@ -16,16 +15,9 @@ class ModelParameterDlg_PCR : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPCR.
-    ModelParameterDlg_PCR(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PCR(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPCR* m_command = nullptr;
 };

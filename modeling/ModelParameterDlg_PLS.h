@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPLS;
 }
 }
 
@@ -16,16 +15,9 @@ class ModelParameterDlg_PLS : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPLS.
-    ModelParameterDlg_PLS(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PLS(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPLS* m_command = nullptr;
 };

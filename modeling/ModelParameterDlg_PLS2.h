@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPLS2;
 }
 }
 
@@ -16,11 +15,8 @@ class ModelParameterDlg_PLS2 : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPLS2.
-    ModelParameterDlg_PLS2(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PLS2(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected slots:
     // Refuses a segment without samples, then asks and writes as the
@@ -29,8 +25,4 @@ protected slots:
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPLS2* m_command = nullptr;
 };

@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPLS2DA;
 }
 }
 
@@ -16,16 +15,9 @@ class ModelParameterDlg_PLS2DA : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPLS2DA.
-    ModelParameterDlg_PLS2DA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PLS2DA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPLS2DA* m_command = nullptr;
 };

@@ -5,7 +5,6 @@
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelPLSDA;
 }
 }
 
@@ -16,16 +15,9 @@ class ModelParameterDlg_PLSDA : public ModelParameterBaseDlg
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPLSDA.
-    ModelParameterDlg_PLSDA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix, QWidget* parent = nullptr);
-
-public slots:
-    // Shows the method's stored default parameters.
-    void setParaDefaultValue();
+    ModelParameterDlg_PLSDA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    KVB::Interfaces::NodeCommandModelPLSDA* m_command = nullptr;
 };

@@ -1,112 +1,24 @@
 #include "modeling/ModelParameterDlg_SVR.h"
 
 #include <QComboBox>
-#include <QIcon>
-#include <QPushButton>
 #include <QSpinBox>
 
-#include "modeling/GridSearchDialog_SVR.h"
 #include "modeling/SvmParameterPanel.h"
-#include "params/PreciseDoubleSpinBox.h"
-#include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelSVR.h"
-#include "nodes/settings/NodeDefultValue.h"
 
 using namespace KVB::Interfaces;
 
 ModelParameterDlg_SVR::ModelParameterDlg_SVR(NodeBase* node, NodeMatrix* matrix, QWidget* parent)
-    : ModelParameterBaseDlg(matrix, parent)
+    : ModelParameterDlg_SVM(true, qobject_cast<NodeCommandModelSVR*>(node), matrix, parent)
 {
-    setWindowTitle(tr("SVR Method for Regression"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_SVR.png")));
-    hideMaxLV();
-    m_command = qobject_cast<NodeCommandModelSVR*>(node);
-    m_commandNode = m_command;
-    m_panel = new SvmParameterPanel(true);
-    insertFirstTab(m_panel, tr("SVR Parameters Setting."));
-    connect(m_panel->gridButton(), &QPushButton::clicked, this, &ModelParameterDlg_SVR::on_pushButton_GridSearch_clicked);
-    connect(this, &ModelParameterBaseDlg::matChanged, this, &ModelParameterDlg_SVR::selfDoWhenMatChanged);
-    readParametersFromNode();
-    // The base announced its matrix before this dialog listened.
-    selfDoWhenMatChanged();
-}
-
-svm_parameter ModelParameterDlg_SVR::getSvmParameter()
-{
-    m_svmParameter = m_panel->parameter();
-    return m_svmParameter;
-}
-
-void ModelParameterDlg_SVR::showNode(const NodeCommandModelSVR* node)
-{
-    if (!node)
-        return;
-    readCommonParameters(node, false);
-    m_svmParameter = node->getSvmParameter();
-    m_panel->setParameter(m_svmParameter);
-}
-
-void ModelParameterDlg_SVR::readParametersFromNode()
-{
-    showNode(m_command);
-}
-
-void ModelParameterDlg_SVR::setParaDefaultValue()
-{
-    showNode(NodeDefultValue::Instance()->getDefault<NodeCommandModelSVR>(QStringLiteral("NodeCommandModelSVR")));
 }
 
 void ModelParameterDlg_SVR::writeParametersToNode()
 {
-    if (!m_command)
+    auto* command = static_cast<NodeCommandModelSVR*>(m_commandNode);
+    if (!command)
         return;
     const auto type = static_cast<KVB::CV_Type>(methodCombo()->currentIndex());
-    m_command->setParm(m_panel->parameter(), type, KVB::CV_Y_Original, segmentSpin()->value(), 1, getCVIndex(), arma::rowvec(), arma::rowvec(), m_centerMethod, m_scaleMethod);
-}
-
-void ModelParameterDlg_SVR::selfDoWhenMatChanged()
-{
-    // The search needs samples and a dependent variable to score against.
-    const bool searchable = m_trainMatrix && m_trainRows > 0 && !m_trainMatrix->getY_Title().isEmpty();
-    m_panel->gridButton()->setEnabled(searchable);
-}
-
-SvmGridSetup ModelParameterDlg_SVR::gridSetup()
-{
-    SvmGridSetup setup;
-    setup.training = m_trainMatrix;
-    if (m_trainMatrix && !m_trainMatrix->getY_Title().isEmpty())
-        setup.yName = m_trainMatrix->getY_Title().first();
-    setup.parameter = getSvmParameter();
-    setup.cvType = static_cast<KVB::CV_Type>(methodCombo()->currentIndex());
-    setup.segments = segmentSpin()->value();
-    setup.cvIndex = getCVIndex();
-    setup.center = m_centerMethod;
-    setup.scale = m_scaleMethod;
-    return setup;
-}
-
-void ModelParameterDlg_SVR::on_pushButton_GridSearch_clicked()
-{
-    if (!checkParaAndPromptTheUser())
-        return;
-    GridSearchDialog_SVR dialog(gridSetup(), this);
-    connect(&dialog, &GridSearchBaseDialog::setValueOfC_Signal, this, &ModelParameterDlg_SVR::setValueOfC_Slot);
-    connect(&dialog, &GridSearchBaseDialog::setValueOfGamma_Signal, this,
-            &ModelParameterDlg_SVR::setValueOfGamma_Slot);
-    dialog.exec();
-}
-
-void ModelParameterDlg_SVR::setValueOfC_Slot(double C)
-{
-    // Under the nu types the search's first axis is nu.
-    if (m_panel->typeCombo()->currentIndex() == 1)
-        m_panel->nuSpin()->setValue(C);
-    else
-        m_panel->setC(C);
-}
-
-void ModelParameterDlg_SVR::setValueOfGamma_Slot(double gamma)
-{
-    m_panel->setGamma(gamma);
+    command->setParm(panel()->parameter(), type, KVB::CV_Y_Original, segmentSpin()->value(), 1, getCVIndex(),
+                     arma::rowvec(), arma::rowvec(), m_centerMethod, m_scaleMethod);
 }

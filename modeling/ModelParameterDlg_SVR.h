@@ -1,53 +1,22 @@
 #pragma once
 
-#include <libsvm/svm.h>
-
-#include "modeling/ModelParameterBaseDlg.h"
-#include "modeling/SvmGridSetup.h"
-
-class SvmParameterPanel;
+#include "modeling/ModelParameterDlg_SVM.h"
 
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
-class NodeCommandModelSVR;
 }
 }
 
-// The parameters of an SVR command in a workflow project: the SVM settings
-// on the first tab, the cross-validation division on the second. "Grid"
-// searches C and gamma on the training matrix (its first dependent
-// variable) with the division shown, and "Use Setting" there copies the
-// best values into the panel.
-class ModelParameterDlg_SVR : public ModelParameterBaseDlg
+// The parameters of a support vector regression (SVR) command.
+class ModelParameterDlg_SVR : public ModelParameterDlg_SVM
 {
     Q_OBJECT
 public:
     // node must be a NodeCommandModelSVR.
     ModelParameterDlg_SVR(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
-                           QWidget* parent = nullptr);
-
-    SvmParameterPanel* panel() const { return m_panel; }
-    // The record of the panel's fields.
-    svm_parameter getSvmParameter();
-    // What the grid search works on.
-    SvmGridSetup gridSetup();
-
-public slots:
-    void setParaDefaultValue();
-    void selfDoWhenMatChanged();
-    void on_pushButton_GridSearch_clicked();
-    void setValueOfC_Slot(double C);
-    void setValueOfGamma_Slot(double gamma);
+                          QWidget* parent = nullptr);
 
 protected:
     void writeParametersToNode() override;
-    void readParametersFromNode() override;
-
-private:
-    void showNode(const KVB::Interfaces::NodeCommandModelSVR* node);
-
-    KVB::Interfaces::NodeCommandModelSVR* m_command = nullptr;
-    SvmParameterPanel* m_panel = nullptr;
-    svm_parameter m_svmParameter{};
 };

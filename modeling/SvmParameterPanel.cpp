@@ -1,5 +1,7 @@
 #include "modeling/SvmParameterPanel.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -7,7 +9,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "modeling/GridSearchDialog_SVC.h"
+#include "modeling/GridSearchDialog_SVR.h"
+#include "nodes/models/NodeCommandModelSVC.h"
+#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/settings/NodeDefultValue.h"
 #include "params/PreciseDoubleSpinBox.h"
+
+using namespace KVB::Interfaces;
 
 SvmParameterPanel::SvmParameterPanel(bool regression, QWidget* parent)
     : QWidget(parent), m_regression(regression)
@@ -185,4 +194,43 @@ void SvmParameterPanel::setC(double c)
 void SvmParameterPanel::setGamma(double gamma)
 {
     m_gammaSpin->setValue(gamma);
+}
+
+void SvmParameterPanel::setSearchedC(double value)
+{
+    if (m_typeCombo->currentIndex() == 1)
+        m_nuSpin->setValue(value);
+    else
+        setC(value);
+}
+
+bool SvmParameterPanel::svmParameterOf(const NodeCommandModel* command, svm_parameter& out)
+{
+    if (const auto* svc = qobject_cast<const NodeCommandModelSVC*>(command)) {
+        out = svc->getSvmParameter();
+        return true;
+    }
+    if (const auto* svr = qobject_cast<const NodeCommandModelSVR*>(command)) {
+        out = svr->getSvmParameter();
+        return true;
+    }
+    return false;
+}
+
+NodeCommandModel* SvmParameterPanel::defaultCommand() const
+{
+    return NodeDefultValue::Instance()->getDefault<NodeCommandModel>(
+        m_regression ? QStringLiteral("NodeCommandModelSVR") : QStringLiteral("NodeCommandModelSVC"));
+}
+
+void SvmParameterPanel::openGridSearch(const SvmGridSetup& setup, QWidget* parent)
+{
+    std::unique_ptr<GridSearchBaseDialog> dialog;
+    if (m_regression)
+        dialog = std::make_unique<GridSearchDialog_SVR>(setup, parent);
+    else
+        dialog = std::make_unique<GridSearchDialog_SVC>(setup, parent);
+    connect(dialog.get(), &GridSearchBaseDialog::setValueOfC_Signal, this, &SvmParameterPanel::setSearchedC);
+    connect(dialog.get(), &GridSearchBaseDialog::setValueOfGamma_Signal, this, &SvmParameterPanel::setGamma);
+    dialog->exec();
 }

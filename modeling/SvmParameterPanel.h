@@ -4,12 +4,20 @@
 
 #include <libsvm/svm.h>
 
+#include "modeling/SvmGridSetup.h"
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class PreciseDoubleSpinBox;
+
+namespace KVB {
+namespace Interfaces {
+class NodeCommandModel;
+}
+}
 
 // The settings of a support vector machine as the SVM dialogs show them:
 // machine type, kernel, degree, gamma, C, nu and, for regression, p, with
@@ -32,6 +40,15 @@ public:
     // is, a kernel outside 1..3 shows "Linear".
     void setParameter(const svm_parameter& param);
 
+    // The SVM record of an SVC or SVR command; false for any other command.
+    static bool svmParameterOf(const KVB::Interfaces::NodeCommandModel* command, svm_parameter& out);
+    // The default record of the panel's kind of command (SVR or SVC), or
+    // null when there is none.
+    KVB::Interfaces::NodeCommandModel* defaultCommand() const;
+    // Runs the grid search over C and gamma on setup, modally; its "Use
+    // Setting" fills the panel.
+    void openGridSearch(const SvmGridSetup& setup, QWidget* parent);
+
     QComboBox* typeCombo() const { return m_typeCombo; }
     QComboBox* kernelCombo() const { return m_kernelCombo; }
     QSpinBox* degreeSpin() const { return m_degreeSpin; }
@@ -43,6 +60,8 @@ public:
 
 public slots:
     void setC(double c);
+    // A value of the search's first axis: nu under the nu types, else C.
+    void setSearchedC(double value);
     void setGamma(double gamma);
     void doWhenSvmTypeChanged();
     void doWhenKernelTypeChanged();

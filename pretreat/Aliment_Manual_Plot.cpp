@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 #include <qwt_plot.h>
@@ -36,11 +35,8 @@ QVector<double> alignXValues(const arma::rowvec& x)
 
 } // namespace
 
-Aliment_Manual_Plot::Aliment_Manual_Plot(int mode, QWidget* parent) : QWidget(parent), m_parent(parent), m_mode(mode)
+Aliment_Manual_Plot::Aliment_Manual_Plot(int mode, QWidget* parent) : ManualToolPlot(mode, parent)
 {
-    m_colors = {Qt::blue,     Qt::red,      Qt::green,   Qt::darkGreen, Qt::black,
-                Qt::darkMagenta, Qt::darkGray, Qt::cyan,  Qt::magenta,   Qt::blue,
-                Qt::darkRed,  Qt::darkCyan, Qt::darkBlue, Qt::blue};
     if (parent) {
         m_preStepBtn = parent->findChild<QPushButton*>(QStringLiteral("m_preStepBtn"));
         m_nextStepBtn = parent->findChild<QPushButton*>(QStringLiteral("m_nextStepBtn"));
@@ -49,11 +45,6 @@ Aliment_Manual_Plot::Aliment_Manual_Plot(int mode, QWidget* parent) : QWidget(pa
         m_applyVariableToNext = parent->findChild<QCheckBox*>(QStringLiteral("m_applyVariableToNext"));
         m_applyVariableToPrevious = parent->findChild<QCheckBox*>(QStringLiteral("m_applyVariableToPrevious"));
     }
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_plot = new QwtPlot(this);
-    layout->addWidget(m_plot);
-    m_zoomer = ManualToolData::setUpPlot(m_plot);
     m_picker = new Aliment_SamplePicker(m_plot->canvas());
 }
 
@@ -106,7 +97,7 @@ void Aliment_Manual_Plot::setMatrix(QObject* matrix)
     for (int i = 0; i < n; ++i) {
         auto* curve = new TaggedCurve(sampleNames.at(i));
         curve->setSamples(x, alignToQVector(m_values.row(arma::uword(i))));
-        curve->setPen(QPen(m_colors[size_t(i) % m_colors.size()], 1, Qt::SolidLine));
+        curve->setPen(QPen(sampleColor(i), 1, Qt::SolidLine));
         curve->setStyle(QwtPlotCurve::Lines);
         curve->setLegendIconSize(QSize(22, 4));
         if (m_baseLineCombobox)

@@ -4,7 +4,8 @@
 #include <QMap>
 #include <QPoint>
 #include <QVector>
-#include <QWidget>
+
+#include "pretreat/ManualToolPlot.h"
 
 #include <armadillo>
 #include <vector>
@@ -23,23 +24,20 @@ class Aliment_SamplePicker;
 // reference (the sample mean or one sample), the points picked on each, and
 // the aligned values. The dialog's paging and reference widgets are found
 // among the parent's children by object name.
-class Aliment_Manual_Plot : public QWidget
+class Aliment_Manual_Plot : public ManualToolPlot
 {
     Q_OBJECT
 public:
     Aliment_Manual_Plot(int mode, QWidget* parent);
     ~Aliment_Manual_Plot() override;
 
-    void setMatrix(QObject* matrix);
-    void clearMatrix();
+    void setMatrix(QObject* matrix) override;
+    void clearMatrix() override;
     // Every sample warped so that its points meet the reference's; samples
     // without points, or whose warp fails, unchanged. Without display offset.
     arma::mat& alignedMatrix();
 
     // For the dialog and tests.
-    QwtPlot* plot() const { return m_plot; }
-    QObject* matrix() const { return m_matrix; }
-    int sampleCount() const { return int(m_values.n_rows); }
     QVector<int> shownSamples() const;
     QVector<int> nextGroup() const;
     QVector<int> previousGroup() const;
@@ -75,26 +73,11 @@ private:
     int lowestShownNonReference() const;
 
     Aliment_SamplePicker* m_picker = nullptr;
-    QwtPlotZoomerEx2* m_zoomer = nullptr;
-    QObject* m_matrix = nullptr;
-    QPushButton* m_preStepBtn = nullptr;
-    QPushButton* m_nextStepBtn = nullptr;
     QComboBox* m_baseLineCombobox = nullptr;
-    QPushButton* m_applyVariableToOthers = nullptr;
-    QCheckBox* m_applyVariableToNext = nullptr;
-    QCheckBox* m_applyVariableToPrevious = nullptr;
-    QWidget* m_parent = nullptr;
-    std::vector<QColor> m_colors;
-    QwtPlot* m_plot = nullptr;
     QMap<int, Aliment_SampleCurve*> m_curves;
     Aliment_SampleCurve* m_reference = nullptr;
     Aliment_SampleCurve* m_mean = nullptr;
     QVector<QwtPlotMarker*> m_markers;
-    int m_offset = 0;
-    int m_mode = 0;
-    int m_groupSize = 0;
-    bool m_connected = false;
-    arma::mat m_values;   // the samples as read, never shifted
     arma::rowvec m_x;
     arma::mat m_aligned;
     arma::Row<double> m_sampleMean;

@@ -1,7 +1,6 @@
 #include "pretreat/BaseLineRemove_Manual_Plot.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -35,16 +34,8 @@ bool baselinePlotUntagged(const QwtPlotCurve* curve)
 
 } // namespace
 
-BaseLineRemove_Manual_Plot::BaseLineRemove_Manual_Plot(int mode, QWidget* parent) : QWidget(parent), m_mode(mode)
+BaseLineRemove_Manual_Plot::BaseLineRemove_Manual_Plot(int mode, QWidget* parent) : ManualToolPlot(mode, parent)
 {
-    m_colors = {Qt::blue,        Qt::red,      Qt::green, Qt::darkGreen, Qt::black,
-                Qt::darkMagenta, Qt::darkGray, Qt::cyan,  Qt::magenta,   Qt::blue,
-                Qt::darkRed,     Qt::darkCyan, Qt::darkBlue, Qt::blue};
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_plot = new QwtPlot(this);
-    layout->addWidget(m_plot);
-    m_zoomer = ManualToolData::setUpPlot(m_plot);
     m_picker = new BaseLineRemove_SamplePicker(m_plot->canvas());
 }
 
@@ -104,7 +95,7 @@ void BaseLineRemove_Manual_Plot::setMatrix(QObject* matrix)
     for (int i = 0; i < n; ++i) {
         auto* curve = new TaggedCurve(sampleNames.at(i));
         curve->setSamples(x, baselinePlotValues(m_values.row(arma::uword(i))));
-        curve->setPen(QPen(m_colors[size_t(i) % m_colors.size()], 1, Qt::SolidLine));
+        curve->setPen(QPen(sampleColor(i), 1, Qt::SolidLine));
         curve->setStyle(QwtPlotCurve::Lines);
         curve->setLegendIconSize(QSize(22, 4));
         if (m_mode == 0)

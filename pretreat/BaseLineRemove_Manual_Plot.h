@@ -4,7 +4,8 @@
 #include <QMap>
 #include <QPoint>
 #include <QVector>
-#include <QWidget>
+
+#include "pretreat/ManualToolPlot.h"
 
 #include <armadillo>
 #include <vector>
@@ -20,7 +21,7 @@ class BaseLineRemove_SamplePicker;
 // The plot of the manual baseline correction: the samples of a matrix in
 // groups, each with its own points, fitting order, fitted baseline (dashed)
 // and corrected curve. One or several samples are current (thick line).
-class BaseLineRemove_Manual_Plot : public QWidget
+class BaseLineRemove_Manual_Plot : public ManualToolPlot
 {
     Q_OBJECT
 public:
@@ -31,16 +32,14 @@ public:
     void setDialogWidgets(QObject* dialog, QPushButton* previous, QPushButton* next, QPushButton* applyToSelected,
                           QPushButton* applyToCurrent, QPushButton* currentGroup, QCheckBox* nextGroup,
                           QCheckBox* previousGroup);
-    void setMatrix(QObject* matrix);
-    void clearMatrix();
+    void setMatrix(QObject* matrix) override;
+    void clearMatrix() override;
     // Every sample with points holds its values with the baseline of its
     // points and order removed (fitted afresh); the others, and samples
     // whose fit fails, their values. Without display offset.
     arma::mat& correctedMatrix();
 
     // For the dialog and tests.
-    QwtPlot* plot() const { return m_plot; }
-    int sampleCount() const { return int(m_values.n_rows); }
     BaseLineRemove_SampleProperty* sampleRecord(int index) const { return m_records.value(index, nullptr); }
     QVector<int> shownSamples() const;
     QVector<int> nextGroup() const;
@@ -75,24 +74,10 @@ private:
     QCheckBox* check(const char* name) const;
 
     BaseLineRemove_SamplePicker* m_picker = nullptr;
-    QwtPlotZoomerEx2* m_zoomer = nullptr;
-    QObject* m_matrix = nullptr;
     QObject* m_dialog = nullptr;
-    QPushButton* m_preStepBtn = nullptr;
-    QPushButton* m_nextStepBtn = nullptr;
     QPushButton* m_applyToSelectBtn = nullptr;
     QPushButton* m_applyToCurrentBtn = nullptr;
-    QPushButton* m_applyVariableToOthers = nullptr;
-    QCheckBox* m_applyVariableToNext = nullptr;
-    QCheckBox* m_applyVariableToPrevious = nullptr;
-    std::vector<QColor> m_colors;
-    QwtPlot* m_plot = nullptr;
     QMap<int, BaseLineRemove_SampleProperty*> m_records;
     QVector<int> m_lastShown;
-    int m_offset = 0;
-    int m_mode = 0;
-    int m_groupSize = 0;
-    bool m_connected = false;
-    arma::mat m_values;   // the samples as read, never shifted
     arma::mat m_corrected;
 };

@@ -23,46 +23,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters Setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distance among Samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applied Samples using Selected Data Points of Current Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reference Sample Selection</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,46 +46,6 @@
     <name>BaseLineRemove_Manual</name>
     <message>
         <source>Manual Operation for Baseline Correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters Setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Distance among Samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applied Samples using Selected Data Points of Current Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -291,6 +211,67 @@
     <name>ButtonWithNotDisappearMenu</name>
     <message>
         <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVSegmentTable</name>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+in any Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples in 
+Current Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2175,6 +2156,49 @@
     </message>
 </context>
 <context>
+    <name>ManualToolDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance among Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied Samples using Selected Data Points of Current Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MarkedTableAssembler</name>
     <message>
         <source>Prediction model do not need Y.</source>
@@ -2493,61 +2517,7 @@ Please mark some columns as X variable first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leave-one-out(LOO)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 112233)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 123123)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cross-validation Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Samples  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples in 
-Current Segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples not Found 
-in any Segment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2871,24 +2841,21 @@ in any Segment:</source>
     </message>
 </context>
 <context>
-    <name>ModelDlg_SVC</name>
-    <message>
-        <source>SVC for Classification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVC Parameters Setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelDlg_SVR</name>
+    <name>ModelDlg_SVM</name>
     <message>
         <source>SVR Method for Regression</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SVC for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SVR Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3452,57 +3419,7 @@ in any Segment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Leave-one-out(LOO)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 112233)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 123123)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cross-validation Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Segment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples not Found 
- in any Segment:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samples in 
- Current Segment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3527,10 +3444,6 @@ in any Segment:</source>
     </message>
     <message>
         <source>Please Check the Sample Table for Cross-validation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3600,24 +3513,21 @@ in any Segment:</source>
     </message>
 </context>
 <context>
-    <name>ModelParameterDlg_SVC</name>
-    <message>
-        <source>SVC for Classification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVC Parameters Setting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelParameterDlg_SVR</name>
+    <name>ModelParameterDlg_SVM</name>
     <message>
         <source>SVR Method for Regression</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SVC for Classification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SVR Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,46 +23,6 @@
         <translation>手动对齐操作</translation>
     </message>
     <message>
-        <source>Data Selection</source>
-        <translation>数据选择</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Parameters Setting.</source>
-        <translation>参数设置</translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Group</source>
-        <translation>每组样本数</translation>
-    </message>
-    <message>
-        <source>Distance among Samples</source>
-        <translation>样本间距</translation>
-    </message>
-    <message>
-        <source>Applied Samples using Selected Data Points of Current Sample</source>
-        <translation>使用当前样本所选数据点的样本</translation>
-    </message>
-    <message>
-        <source>Next Group</source>
-        <translation>下一组</translation>
-    </message>
-    <message>
-        <source>Previous Group</source>
-        <translation>上一组</translation>
-    </message>
-    <message>
-        <source>Current Group</source>
-        <translation>当前组</translation>
-    </message>
-    <message>
         <source>Reference Sample Selection</source>
         <translation>参考样本选择</translation>
     </message>
@@ -87,46 +47,6 @@
     <message>
         <source>Manual Operation for Baseline Correction</source>
         <translation>手动基线校正操作</translation>
-    </message>
-    <message>
-        <source>Data Selection</source>
-        <translation>数据选择</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Parameters Setting.</source>
-        <translation>参数设置</translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Group</source>
-        <translation>每组样本数</translation>
-    </message>
-    <message>
-        <source>Distance among Samples</source>
-        <translation>样本间距</translation>
-    </message>
-    <message>
-        <source>Applied Samples using Selected Data Points of Current Sample</source>
-        <translation>使用当前样本所选数据点的样本</translation>
-    </message>
-    <message>
-        <source>Next Group</source>
-        <translation>下一组</translation>
-    </message>
-    <message>
-        <source>Previous Group</source>
-        <translation>上一组</translation>
-    </message>
-    <message>
-        <source>Current Group</source>
-        <translation>当前组</translation>
     </message>
     <message>
         <source>Baseline Fitting Order and Applied Samples</source>
@@ -292,6 +212,69 @@
     <message>
         <source>Dependent Variable y Selection</source>
         <translation>因变量 y 选择</translation>
+    </message>
+</context>
+<context>
+    <name>CVSegmentTable</name>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation>留一法(LOO)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation>系统选择(模式 112233)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation>分组编号</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+in any Segment:</source>
+        <translation>未在任何分段
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Samples in 
+Current Segment:</source>
+        <translation>当前分段
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2158,49 @@
     </message>
 </context>
 <context>
+    <name>ManualToolDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Group</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Distance among Samples</source>
+        <translation>样本间距</translation>
+    </message>
+    <message>
+        <source>Applied Samples using Selected Data Points of Current Sample</source>
+        <translation>使用当前样本所选数据点的样本</translation>
+    </message>
+    <message>
+        <source>Next Group</source>
+        <translation>下一组</translation>
+    </message>
+    <message>
+        <source>Previous Group</source>
+        <translation>上一组</translation>
+    </message>
+    <message>
+        <source>Current Group</source>
+        <translation>当前组</translation>
+    </message>
+</context>
+<context>
     <name>MarkedTableAssembler</name>
     <message>
         <source>Prediction model do not need Y.</source>
@@ -2495,64 +2521,8 @@ Please mark some columns as X variable first.</source>
         <translation>测试集</translation>
     </message>
     <message>
-        <source>Leave-one-out(LOO)</source>
-        <translation>留一法(LOO)</translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>随机</translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 112233)</source>
-        <translation>系统选择(模式 112233)</translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 123123)</source>
-        <translation>系统选择(模式 123123)</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
         <source>Cross-validation Methods</source>
         <translation>交叉验证方法</translation>
-    </message>
-    <message>
-        <source>Starting Sample</source>
-        <translation>起始样本</translation>
-    </message>
-    <message>
-        <source>Number of Segment</source>
-        <translation>分组编号</translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Segment</source>
-        <translation>每组样本数</translation>
-    </message>
-    <message>
-        <source>Number of Samples  </source>
-        <translation>样本数  </translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>样本</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>Samples in 
-Current Segment:</source>
-        <translation>当前分段
-中的样本：</translation>
-    </message>
-    <message>
-        <source>Samples not Found 
-in any Segment:</source>
-        <translation>未在任何分段
-中的样本：</translation>
     </message>
     <message>
         <source>Validation Set</source>
@@ -2875,25 +2845,22 @@ in any Segment:</source>
     </message>
 </context>
 <context>
-    <name>ModelDlg_SVC</name>
-    <message>
-        <source>SVC for Classification</source>
-        <translation>SVC 分类</translation>
-    </message>
-    <message>
-        <source>SVC Parameters Setting.</source>
-        <translation>SVC 参数设置</translation>
-    </message>
-</context>
-<context>
-    <name>ModelDlg_SVR</name>
+    <name>ModelDlg_SVM</name>
     <message>
         <source>SVR Method for Regression</source>
         <translation>SVR 回归方法</translation>
     </message>
     <message>
+        <source>SVC for Classification</source>
+        <translation>SVC 分类</translation>
+    </message>
+    <message>
         <source>SVR Parameters Setting.</source>
         <translation>SVR 参数设置</translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
+        <translation>SVC 参数设置</translation>
     </message>
 </context>
 <context>
@@ -3456,60 +3423,8 @@ in any Segment:</source>
         <translation>测试集</translation>
     </message>
     <message>
-        <source>Leave-one-out(LOO)</source>
-        <translation>留一法(LOO)</translation>
-    </message>
-    <message>
-        <source>Random</source>
-        <translation>随机</translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 112233)</source>
-        <translation>系统选择(模式 112233)</translation>
-    </message>
-    <message>
-        <source>Systematic Selection(Mode 123123)</source>
-        <translation>系统选择(模式 123123)</translation>
-    </message>
-    <message>
         <source>Cross-validation Methods</source>
         <translation>交叉验证方法</translation>
-    </message>
-    <message>
-        <source>Starting Sample</source>
-        <translation>起始样本</translation>
-    </message>
-    <message>
-        <source>Number of Segment</source>
-        <translation>分组编号</translation>
-    </message>
-    <message>
-        <source>Number of Samples in each Segment</source>
-        <translation>每组样本数</translation>
-    </message>
-    <message>
-        <source>Number of Samples</source>
-        <translation>样本数</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>样本</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>Samples not Found 
- in any Segment:</source>
-        <translation>未分入任何
-分组的样本：</translation>
-    </message>
-    <message>
-        <source>Samples in 
- Current Segment:</source>
-        <translation>当前分组
-中的样本：</translation>
     </message>
     <message>
         <source>Maximum Number of LVs</source>
@@ -3534,10 +3449,6 @@ in any Segment:</source>
     <message>
         <source>Please Check the Sample Table for Cross-validation.</source>
         <translation>请检查交叉验证的样本表。</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
     </message>
     <message>
         <source>Are you sure you want to change the parameters? if so the pretreat methods and parameters recommended will be cleared, and the results of subsequent steps will be cleared also.</source>
@@ -3606,25 +3517,22 @@ in any Segment:</source>
     </message>
 </context>
 <context>
-    <name>ModelParameterDlg_SVC</name>
-    <message>
-        <source>SVC for Classification</source>
-        <translation>SVC 分类</translation>
-    </message>
-    <message>
-        <source>SVC Parameters Setting.</source>
-        <translation>SVC 参数设置</translation>
-    </message>
-</context>
-<context>
-    <name>ModelParameterDlg_SVR</name>
+    <name>ModelParameterDlg_SVM</name>
     <message>
         <source>SVR Method for Regression</source>
         <translation>SVR 回归方法</translation>
     </message>
     <message>
+        <source>SVC for Classification</source>
+        <translation>SVC 分类</translation>
+    </message>
+    <message>
         <source>SVR Parameters Setting.</source>
         <translation>SVR 参数设置</translation>
+    </message>
+    <message>
+        <source>SVC Parameters Setting.</source>
+        <translation>SVC 参数设置</translation>
     </message>
 </context>
 <context>

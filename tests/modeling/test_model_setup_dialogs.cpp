@@ -19,19 +19,23 @@
 #include <QtTest>
 #include <QMessageBox>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "ModelingFixtures.h"
 #include "app/MainWindowNew.h"
 #include "modeling/DistanceMeasureCombo.h"
+#include "app/base/ButtonWithNotDisappearMenu.h"
 #include "modeling/ModelDlg_HCA.h"
+#include "modeling/ModelDlg_MLR.h"
 #include "modeling/ModelDlg_OPLS.h"
 #include "modeling/ModelDlg_OPLSDA.h"
 #include "modeling/ModelDlg_PCA.h"
 #include "modeling/ModelDlg_PCAMD.h"
 #include "modeling/ModelDlg_PCR.h"
 #include "modeling/ModelDlg_PLS.h"
+#include "modeling/ModelDlg_PLS2.h"
 #include "modeling/ModelDlg_PLS2DA.h"
 #include "modeling/ModelDlg_PLSDA.h"
 #include "TestFixtures.h"
@@ -43,6 +47,7 @@
 #include "nodes/models/ModelParms.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelHCA.h"
+#include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/settings/NodeDefultValue.h"
 #include "project/ProjectTreePan.h"
@@ -120,6 +125,36 @@ arma::vec referenceRmsecv()
     for (int i = 0; i < values.size(); ++i)
         out(arma::uword(i)) = values.at(i);
     return out;
+}
+
+// Twelve samples of three variables with y nearly linear in them, for MLR.
+NodeMatrix* mlrFixture()
+{
+    arma::mat X(12, 3), Y(12, 1);
+    for (arma::uword i = 0; i < 12; ++i) {
+        for (arma::uword j = 0; j < 3; ++j)
+            X(i, j) = std::sin(double((i + 1) * (j + 1)) * 0.7) + 0.1 * double(j);
+        Y(i, 0) = 1.5 + 2 * X(i, 0) - 0.5 * X(i, 1) + 0.25 * X(i, 2) + 0.05 * std::cos(3.0 * double(i));
+    }
+    auto* m = new NodeMatrix(QStringLiteral("mlr"), nullptr);
+    if (!m->resetData(QStringLiteral("mlr"), X, {}, {}, {}, {}, {}, Y, {QStringLiteral("y")}, arma::mat(), {},
+                      nullptr, false)) {
+        delete m;
+        return nullptr;
+    }
+    return m;
+}
+
+// A matrix of the given name anywhere under node.
+NodeMatrix* findMatrixNamed(NodeBase* node, const QString& name)
+{
+    for (NodeBase* child : node->GetChildren()) {
+        if (auto* m = qobject_cast<NodeMatrix*>(child); m && m->GetName() == name)
+            return m;
+        if (NodeMatrix* inner = findMatrixNamed(child, name))
+            return inner;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -233,10 +268,11 @@ void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("classes");
-    for (const char* k : {"PCA", "PCR", "O-PLS", "SVR", "K-means", "HCA"})
+    for (const char* k : {"PCA", "PCR", "O-PLS", "SVR", "K-means", "HCA", "MLR"})
         QTest::newRow(k) << QString::fromLatin1(k) << false;
-    // The discriminant kinds on two well separated classes (y 1 and 2).
-    for (const char* k : {"PLS-DA", "O-PLS-DA", "KNN", "SVC"})
+    // The discriminant kinds on two well separated classes (y 1 and 2);
+    // PLS2 on the same data with a second, continuous y.
+    for (const char* k : {"PLS-DA", "O-PLS-DA", "KNN", "SVC", "PLS2-DA", "PCA-MD", "PLS2"})
         QTest::newRow(k) << QString::fromLatin1(k) << true;
 }
 
@@ -249,14 +285,23 @@ void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu()
     if (classes) {
         arma::arma_rng::set_seed(11);
         arma::mat X(40, 20, arma::fill::randn);
-        arma::mat Y(40, 1);
+        const bool twoY = kind == QLatin1String("PLS2");
+        arma::mat Y(40, twoY ? 2 : 1);
         for (arma::uword i = 0; i < 40; ++i) {
             Y(i, 0) = i < 20 ? 1 : 2;
             X.row(i) += i < 20 ? 0.0 : 3.0;
+            if (twoY)
+                Y(i, 1) = X(i, 0) + X(i, 1);
         }
+        QVector<QString> yNames{QStringLiteral("class")};
+        if (twoY)
+            yNames << QStringLiteral("sum");
         gasoline = new NodeMatrix(QStringLiteral("classes"), nullptr);
-        QVERIFY(gasoline->resetData(QStringLiteral("classes"), X, {}, {}, {}, {}, {}, Y, {QStringLiteral("class")},
-                                    arma::mat(), {}, nullptr, false));
+        QVERIFY(gasoline->resetData(QStringLiteral("classes"), X, {}, {}, {}, {}, {}, Y, yNames, arma::mat(), {},
+                                    nullptr, false));
+    } else if (kind == QLatin1String("MLR")) {
+        // MLR needs fewer variables than the samples of each fit.
+        gasoline = mlrFixture();
     } else {
         gasoline = TestFixtures::loadGasoline();
     }
@@ -288,11 +333,26 @@ void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu()
             return;
         }
         auto* d = qobject_cast<ModelBaseDialog*>(modal);
-        if (!d || pressed)
+        if (!d)
             return;
+        if (pressed) {
+            // OK refused (its warning answered above): fail, not hang.
+            d->reject();
+            return;
+        }
         pressed = true;
         if (d->maxLVSpin() && d->maxLVSpin()->isVisibleTo(d))
             d->maxLVSpin()->setValue(5);
+        // MLR and PLS2 take their y from a menu of the data's y columns:
+        // every one of them.
+        ButtonWithNotDisappearMenu* yButton = nullptr;
+        if (auto* mlr = qobject_cast<ModelDlg_MLR*>(d))
+            yButton = mlr->yButton();
+        else if (auto* pls2 = qobject_cast<ModelDlg_PLS2*>(d))
+            yButton = pls2->yButton();
+        if (yButton)
+            for (QAction* a : yButton->menu()->actions())
+                a->trigger();
         d->okButton()->click();
     });
     poll.start();
@@ -301,7 +361,22 @@ void TestModelSetupDialogs::kindsBuildTheirModelsFromTheTreeMenu()
     poll.stop();
     QVERIFY2(pressed, qPrintable(kind));
     QVERIFY2(w.project()->GetChildren().size() == before + 1, qPrintable(boxes.join(QLatin1String(" | "))));
-    QVERIFY(qobject_cast<NodeModelX*>(w.project()->GetChildren().last()));
+    NodeBase* added = w.project()->GetChildren().last();
+    if (kind == QLatin1String("MLR")) {
+        QVERIFY(qobject_cast<NodeModel*>(added));
+        // scikit-learn's LinearRegression on the same twelve samples
+        // (sklearn 1.2, numpy 1.24: the fixture's formulas evaluated in
+        // numpy, LinearRegression().fit(X, y)): coef_ and intercept_.
+        const double reference[] = {2.001113544195, -0.497787387092444, 0.257142835087069, 1.50022236841699};
+        NodeMatrix* beta = findMatrixNamed(added, QStringLiteral("Beta Coefficients"));
+        QVERIFY(beta && beta->getMat());
+        QCOMPARE(int(beta->getMat()->n_elem), 4);
+        for (int j = 0; j < 4; ++j)
+            QVERIFY2(std::abs((*beta->getMat())(arma::uword(j)) - reference[j]) < 1e-10,
+                     qPrintable(QString::number((*beta->getMat())(arma::uword(j)), 'g', 15)));
+        return;
+    }
+    QVERIFY(qobject_cast<NodeModelX*>(added));
 }
 
 void TestModelSetupDialogs::latentKindsShowTheirDefaults_data()
