@@ -4,6 +4,7 @@
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"
 #include "results/ScoresWindows.h"
+#include "results/VarianceWindows.h"
 
 using namespace KVB::Interfaces;
 
@@ -36,4 +37,5 @@ void registerResultWindows(WindowFactory& factory)
     addResultWindow<MdiPCRLeverageHotellingT2>(factory, 0x20210a);
     addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
     addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
+    registerVarianceWindows(factory);
 }

@@ -208,6 +208,7 @@ void influence2(NodeBase* f, const Sources& s)
     n->setLeverageCal(s.res("Sample Leverage"));
     n->setLeverageVal(s.val("Test Sample Leverage"));
     n->setQResiduals(s.val("X Sample Q Residuals"));
+    n->setQResidualsVal(s.val("X Sample Validation Q Residuals"));
     n->setCurrentPlotNodeMatrix(n->getT2Cal(), true);
     if (n->getT2Cal())
         n->setGuid1Guid2Proprty(int(n->getT2Cal()->getMat()->n_rows));
