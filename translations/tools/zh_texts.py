@@ -849,3 +849,8 @@ ZH.update({
     "Hotelling's T2": "Hotelling T2",
     "a": "α",
 })
+
+# The residuals, explained-variance, per-sample variance and influence windows.
+ZH.update({
+    "Q-r Value": "Q 残差值", "Explained": "解释", "Residuals": "残差", "Dataset X": "数据集 X",
+})
