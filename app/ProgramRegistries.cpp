@@ -8,6 +8,7 @@
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotWindows.h"
+#include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
 #include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
@@ -25,6 +26,7 @@ void registerProgramParts()
     windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
     registerTableWindows(windows);
     registerPlotWindows(windows);
+    registerResultWindows(windows);
 
     // The HCA dendrogram of a clustering model's tree node.
     windows.add(NodeType::HCATreePlot, [](NodeBase* node) -> MdiChild* { return new mdichildHCAPlot(node); });

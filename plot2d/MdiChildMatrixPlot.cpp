@@ -1,6 +1,9 @@
 #include "plot2d/MdiChildMatrixPlot.h"
 
 #include "tables/FreezeSubTabeView.h"
+#include "tables/models/AlgorithmFixHModel.h"
+#include "tables/models/AlgorithmFixVModel.h"
+#include "tables/models/AlgorithmPlotModel.h"
 #include "tables/models/MatrixFixedCSubTableViewModel.h"
 #include "tables/models/MatrixFixedHSubTableViewModel.h"
 #include "tables/models/MatrixFixedVSubTableViewModel.h"
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 #include "ribbon/RibbonGroup.h"
@@ -177,7 +181,7 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
     if (lineOrScatter && m_plotNode->isMarkingEnabled())
         m_markGroup = page->addGroup(tr("Marking."));
     if (m_markGroup) {
-        if (!m_plotNode->isResultPlot()) {
+        if (!isResultWindow()) {
             m_markKindCombo = new QComboBox;
             m_markKindCombo->addItems({tr("Mark Samples"), tr("Mark Variables")});
             m_markGroup->addWidget(m_markKindCombo);
@@ -221,7 +225,7 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
                                   m_rectAction, m_ovalAction, m_selectAction, m_markOneByOneAction,
                                   m_markRectAction, m_unmarkRectAction});
     }
-    if (lineOrScatter && state) {
+    if (lineOrScatter && state && !isResultWindow()) {
         if (m_reverseMarkAction)
             connect(m_reverseMarkAction, &QAction::triggered, state, &PlotState::reverseMarkSlot);
         state->m_markOneByOneAction = m_markOneByOneAction;
@@ -245,7 +249,7 @@ void MdiChildMatrixPlot::showRibbonGroups(bool show)
 
 void MdiChildMatrixPlot::createXYGroup(bool rebuild)
 {
-    if (!m_plotNode || m_plotNode->isResultPlot() || m_plotNode->getPlotCurveType() != PlotScatter ||
+    if (!m_plotNode || isResultWindow() || m_plotNode->getPlotCurveType() != PlotScatter ||
         !isInternalScatter() || !m_ribbonPage)
         return;
     if (!m_xyGroup) {
@@ -422,7 +426,10 @@ void MdiChildMatrixPlot::showSelectedMatrixSlot()
         return;
     const int curveType = m_plotNode->getPlotCurveType();
     PlotState* state = m_plotWidget ? m_plotWidget->plotState() : nullptr;
-    if (!m_plotNode->isResultPlot() && (curveType == PlotLine || curveType == PlotScatter)) {
+    if (m_resultWindow) {
+        m_tableView->noCreateSubset = true;
+        m_tableView->selectResultByGUIDs(m_plotNode->getMarkedGUIDs(), m_resultMarksRows);
+    } else if (!m_plotNode->isResultPlot() && (curveType == PlotLine || curveType == PlotScatter)) {
         const bool rows = !m_markKindCombo || m_markKindCombo->currentIndex() == 0;
         const QStringList keys = state ? state->markedGuids() : QStringList();
         m_tableView->selectByGUIDs(keys, rows, m_xCombo ? m_xCombo->currentIndex() : 0,
@@ -446,7 +453,25 @@ void MdiChildMatrixPlot::showGraphicsSlot()
 {
     if (!m_plotNode || !m_tableView)
         return;
-    if (m_plotNode->isResultPlot() && m_plotNode->isResultRowsMarked()) {
+    if (m_resultWindow) {
+        // Marks of the other orientation, or of samples this table does not
+        // show, stay.
+        QStringList selected, all;
+        m_tableView->getSelectedResultGUIDs(m_resultMarksRows, selected);
+        if (m_resultMarksRows && m_resultFixVModel)
+            all = m_resultFixVModel->rowGUIDs();
+        else if (!m_resultMarksRows && m_resultFixHModel)
+            all = m_resultFixHModel->columnGUIDs();
+        const QSet<QString> inTable(all.begin(), all.end());
+        QStringList marks;
+        if (m_plotNode->isMarkedRows() == m_resultMarksRows)
+            for (const QString& g : m_plotNode->getMarkedGUIDs())
+                if (!inTable.contains(g))
+                    marks.append(g);
+        marks.append(selected);
+        m_plotNode->setMarkedGUIDs(marks);
+        emit markedDataGUIDsChangedSignal(m_plotNode->getMarkedGUIDs(), m_resultMarksRows);
+    } else if (m_plotNode->isResultPlot() && m_plotNode->isResultRowsMarked()) {
         QStringList guids;
         m_tableView->getSelectedResultRowGUIDs(guids);
         m_plotNode->setMarkedGUIDs(guids);
@@ -705,12 +730,13 @@ void MdiChildMatrixPlot::slot_deletedGUIDs(QStringList, bool)
 
 void MdiChildMatrixPlot::createResultPlotAndTable()
 {
+    m_resultWindow = true;
     if (!m_resultModel)
-        m_resultModel = new QStandardItemModel;
+        m_resultModel = new AlgorithmPlotModel;
     if (!m_resultFixHModel)
-        m_resultFixHModel = new QStandardItemModel;
+        m_resultFixHModel = new AlgorithmFixHModel;
     if (!m_resultFixVModel)
-        m_resultFixVModel = new QStandardItemModel;
+        m_resultFixVModel = new AlgorithmFixVModel;
     delete m_tableView;
     m_tableView = new FreezeSubTabeView(m_resultModel, m_resultFixVModel, m_resultFixHModel, this);
     connect(m_tableView, &FreezeSubTabeView::showGraphicsSignal, this, &MdiChildMatrixPlot::showGraphicsSlot);
@@ -831,4 +857,64 @@ void MdiChildMatrixPlot::originXYAction()
             m_originHLine->detach();
     }
     plot->replot();
+}
+
+bool MdiChildMatrixPlot::isResultWindow() const
+{
+    return m_resultWindow || (m_plotNode && m_plotNode->isResultPlot());
+}
+
+void MdiChildMatrixPlot::setTableData(QColor first, QColor second, NodeMatrix* p1, int c1, NodeMatrix* q1, int d1,
+                                      NodeMatrix* p2, int c2, NodeMatrix* q2, int d2)
+{
+    if (m_resultModel)
+        m_resultModel->setTwoSeriesColumns(first, second, p1, c1, q1, d1, p2, c2, q2, d2);
+    if (m_resultFixHModel)
+        m_resultFixHModel->setTwoSeriesColumns(p1, c1, q1, d1, p2, c2, q2, d2);
+    if (m_resultFixVModel)
+        m_resultFixVModel->setTwoSeriesColumns(p1, c1, q1, d1, p2, c2, q2, d2);
+}
+
+void MdiChildMatrixPlot::setTableData(QColor first, QColor second, NodeMatrix* p, int c, NodeMatrix* q, int d)
+{
+    if (m_resultModel)
+        m_resultModel->setOneSeriesColumns(first, second, p, c, q, d);
+    if (m_resultFixHModel)
+        m_resultFixHModel->setOneSeriesColumns(p, c, q, d);
+    if (m_resultFixVModel)
+        m_resultFixVModel->setOneSeriesColumns(p, c, q, d);
+}
+
+void MdiChildMatrixPlot::setTableData(QColor first, QColor second, NodeMatrix* p1, int c1, int d1, NodeMatrix* p2,
+                                      int c2, int d2)
+{
+    if (m_resultModel)
+        m_resultModel->setTwoSeriesColumnPairs(first, second, p1, c1, d1, p2, c2, d2);
+    if (m_resultFixHModel)
+        m_resultFixHModel->setTwoSeriesColumnPairs(p1, c1, d1, p2, c2, d2);
+    if (m_resultFixVModel)
+        m_resultFixVModel->setTwoSeriesColumnPairs(p1, c1, d1, p2, c2, d2);
+}
+
+void MdiChildMatrixPlot::setTableData(QColor first, QColor second, bool byRows, NodeMatrix* m1, int i1,
+                                      NodeMatrix* m2, int i2, NodeMatrix* m3, int i3, NodeMatrix* m4, int i4)
+{
+    if (m_resultModel)
+        m_resultModel->setSeriesRowsOrColumns(first, second, byRows, m1, i1, m2, i2, m3, i3, m4, i4);
+    if (m_resultFixHModel)
+        m_resultFixHModel->setSeriesRowsOrColumns(byRows, m1, i1, m2, i2, m3, i3, m4, i4);
+    if (m_resultFixVModel)
+        m_resultFixVModel->setSeriesRowsOrColumns(byRows, m1, i1, m2, i2, m3, i3, m4, i4);
+}
+
+void MdiChildMatrixPlot::setTableData(QColor first, QColor second, bool r1, NodeMatrix* m1, int i1, bool r2,
+                                      NodeMatrix* m2, int i2, bool r3, NodeMatrix* m3, int i3, bool r4,
+                                      NodeMatrix* m4, int i4)
+{
+    if (m_resultModel)
+        m_resultModel->setBiPlotRowsOrColumns(first, second, r1, m1, i1, r2, m2, i2, r3, m3, i3, r4, m4, i4);
+    if (m_resultFixHModel)
+        m_resultFixHModel->setBiPlotRowsOrColumns(r1, m1, i1, r2, m2, i2, r3, m3, i3, r4, m4, i4);
+    if (m_resultFixVModel)
+        m_resultFixVModel->setBiPlotRowsOrColumns(r1, m1, i1, r2, m2, i2, r3, m3, i3, r4, m4, i4);
 }

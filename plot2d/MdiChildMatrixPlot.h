@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QStringList>
 #include <QVector>
 
 #include "app/base/MdiChild.h"
 
+class AlgorithmFixHModel;
+class AlgorithmFixVModel;
+class AlgorithmPlotModel;
 class FreezeSubTabeView;
 class MatrixFixedCSubTableViewModel;
 class MatrixFixedHSubTableViewModel;
@@ -44,8 +48,9 @@ public:
     explicit MdiChildMatrixPlot(KVB::Interfaces::NodeBase* node);
     ~MdiChildMatrixPlot() override;
 
-    // Adds the window's groups to the page.
-    void createRibbonGroups(Qtitan::RibbonPage* page);
+    // Adds the window's groups to the page. Result windows made without a
+    // page finish their ribbon part here.
+    virtual void createRibbonGroups(Qtitan::RibbonPage* page);
     // Shows or hides the window's groups on their page (only the current
     // window's groups show).
     void showRibbonGroups(bool show);
@@ -97,6 +102,26 @@ protected:
     void showMarkedPoints(const QVector<QPointF>& points);
     QPointF transformToPixel(const QPointF& point);
     void createOriginMarkers();
+    // The three result models from the lines of result matrices; the data
+    // arguments go unchanged to the fillers of the same name of
+    // AlgorithmPlotModel, AlgorithmFixHModel and AlgorithmFixVModel, the
+    // colours (first series, second series) to the centre model only.
+    void setTableData(QColor first, QColor second, KVB::Interfaces::NodeMatrix* p1, int c1,
+                      KVB::Interfaces::NodeMatrix* q1, int d1, KVB::Interfaces::NodeMatrix* p2, int c2,
+                      KVB::Interfaces::NodeMatrix* q2, int d2);
+    void setTableData(QColor first, QColor second, KVB::Interfaces::NodeMatrix* p, int c,
+                      KVB::Interfaces::NodeMatrix* q, int d);
+    void setTableData(QColor first, QColor second, KVB::Interfaces::NodeMatrix* p1, int c1, int d1,
+                      KVB::Interfaces::NodeMatrix* p2, int c2, int d2);
+    void setTableData(QColor first, QColor second, bool byRows, KVB::Interfaces::NodeMatrix* m1, int i1,
+                      KVB::Interfaces::NodeMatrix* m2 = nullptr, int i2 = 0, KVB::Interfaces::NodeMatrix* m3 = nullptr,
+                      int i3 = 0, KVB::Interfaces::NodeMatrix* m4 = nullptr, int i4 = 0);
+    void setTableData(QColor first, QColor second, bool r1, KVB::Interfaces::NodeMatrix* m1, int i1, bool r2,
+                      KVB::Interfaces::NodeMatrix* m2, int i2, bool r3, KVB::Interfaces::NodeMatrix* m3, int i3,
+                      bool r4, KVB::Interfaces::NodeMatrix* m4, int i4);
+    // True for the windows of model results (built by
+    // createResultPlotAndTable), which draw their own curves.
+    bool isResultWindow() const;
 
     void createXYGroup(bool rebuild);
     void createXYZGroup();
@@ -143,11 +168,15 @@ protected:
     MatrixFixedCSubTableViewModel* m_centreModel = nullptr;
     MatrixFixedVSubTableViewModel* m_fixedColModel = nullptr;
     MatrixFixedHSubTableViewModel* m_fixedRowModel = nullptr;
-    // The three table models of a result window, set by the derived window
-    // before createResultPlotAndTable (owned).
-    QStandardItemModel* m_resultModel = nullptr;
-    QStandardItemModel* m_resultFixHModel = nullptr;
-    QStandardItemModel* m_resultFixVModel = nullptr;
+    // The three table models of a result window, made by
+    // createResultPlotAndTable unless the derived window made them (owned).
+    AlgorithmPlotModel* m_resultModel = nullptr;
+    AlgorithmFixHModel* m_resultFixHModel = nullptr;
+    AlgorithmFixVModel* m_resultFixVModel = nullptr;
+    // A result window marks rows (samples) or columns (variables) of its
+    // result matrices; set by the derived window.
+    bool m_resultWindow = false;
+    bool m_resultMarksRows = true;
     QwtPlotEx* m_plotWidget = nullptr;
     QwtPlotCurve* m_markCurve = nullptr;
     QwtPlotMarker* m_originVLine = nullptr;

@@ -8,10 +8,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QTableView>
 #include <QStandardItemModel>
 
 #include <algorithm>
 
+#include "tables/models/AlgorithmFixHModel.h"
+#include "tables/models/AlgorithmFixVModel.h"
 #include "tables/models/MatrixFixedCSubTableViewModel.h"
 #include "tables/models/MatrixFixedHSubTableViewModel.h"
 #include "tables/models/MatrixFixedVSubTableViewModel.h"
@@ -47,7 +51,7 @@ QList<int> linesInOrder(const QModelIndexList& cells, bool rows)
 }
 } // namespace
 
-FreezeSubTabeView::FreezeSubTabeView(QStandardItemModel* centre, QStandardItemModel* fixedColumns,
+FreezeSubTabeView::FreezeSubTabeView(QAbstractItemModel* centre, QStandardItemModel* fixedColumns,
                                      QStandardItemModel* fixedRows, QWidget* parent)
     : FrozenTableWidget(parent)
 {
@@ -476,9 +480,70 @@ bool FreezeSubTabeView::getSelectedBiplotRowGUIDs(QStringList&, QStringList&)
     return false;
 }
 
-bool FreezeSubTabeView::getSelectedResultRowGUIDs(QStringList&)
+bool FreezeSubTabeView::getSelectedResultRowGUIDs(QStringList& guids)
 {
-    return false;
+    return getSelectedResultGUIDs(true, guids);
+}
+
+// GUIDs of the centre rows (rows) or columns of a result table; false for
+// other models.
+static bool resultLineGUIDs(const QTableView* fixCol, const QTableView* fixRow, bool rows, QStringList& out)
+{
+    if (rows) {
+        auto* v = qobject_cast<const AlgorithmFixVModel*>(fixCol->model());
+        if (!v)
+            return false;
+        out = v->rowGUIDs();
+    } else {
+        auto* h = qobject_cast<const AlgorithmFixHModel*>(fixRow->model());
+        if (!h)
+            return false;
+        out = h->columnGUIDs();
+    }
+    return true;
+}
+
+bool FreezeSubTabeView::getSelectedResultGUIDs(bool rows, QStringList& guids)
+{
+    QStringList all;
+    if (!resultLineGUIDs(m_fixCol, m_fixRow, rows, all))
+        return false;
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    const QModelIndexList cells = sel ? sel->selectedIndexes() : QModelIndexList();
+    QList<int> lines = rows ? TableTextOps::distinctRows(cells) : TableTextOps::distinctColumns(cells);
+    std::sort(lines.begin(), lines.end());
+    guids.clear();
+    for (int i : lines) {
+        const QString g = all.value(i);
+        if (!g.isEmpty() && !guids.contains(g))
+            guids.append(g);
+    }
+    return true;
+}
+
+bool FreezeSubTabeView::selectResultByGUIDs(const QStringList& guids, bool rows)
+{
+    QStringList all;
+    if (!resultLineGUIDs(m_fixCol, m_fixRow, rows, all))
+        return false;
+    QAbstractItemModel* model = m_centre->model();
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    if (!model || !sel)
+        return true;
+    const QSet<QString> wanted(guids.begin(), guids.end());
+    const int R = model->rowCount(), C = model->columnCount();
+    m_centre->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectColumns);
+    QItemSelection selection;
+    for (int i = 0; i < all.size(); ++i) {
+        if (!wanted.contains(all.at(i)))
+            continue;
+        if (rows && i < R && C > 0)
+            selection.select(model->index(i, 0), model->index(i, C - 1));
+        else if (!rows && i < C && R > 0)
+            selection.select(model->index(0, i), model->index(R - 1, i));
+    }
+    sel->select(selection, QItemSelectionModel::Select);
+    return true;
 }
 
 bool FreezeSubTabeView::selectByGUIDs(const QStringList& guids, bool rows, int xLine, int yLine)
@@ -528,9 +593,9 @@ bool FreezeSubTabeView::selectBiplotRowsByGUIDs(const QStringList&, const QStrin
     return false;
 }
 
-bool FreezeSubTabeView::selectResultRowsByGUIDs(const QStringList&)
+bool FreezeSubTabeView::selectResultRowsByGUIDs(const QStringList& guids)
 {
-    return false;
+    return selectResultByGUIDs(guids, true);
 }
 
 void FreezeSubTabeView::slot_ItemChanged(const QModelIndex& index)

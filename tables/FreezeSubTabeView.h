@@ -8,6 +8,7 @@
 #include "tables/FrozenTableWidget.h"
 #include "tables/dialogfind.h"
 
+class QAbstractItemModel;
 class QAction;
 class QGridLayout;
 class QPushButton;
@@ -24,15 +25,18 @@ class subTableView;
 // the table selection into the GUID lists that mark samples and variables
 // in plots, and back.
 //
-// The models belong to the caller: normally the three subset models
+// The models belong to the caller: the three subset models
 // (MatrixFixedCSubTableViewModel, MatrixFixedVSubTableViewModel,
-// MatrixFixedHSubTableViewModel). Any other three models are shown and
-// copied; the GUID operations answer false for them.
+// MatrixFixedHSubTableViewModel), or the three models of a result window
+// (AlgorithmPlotModel, AlgorithmFixVModel, AlgorithmFixHModel), whose
+// header models know the GUID of each centre row and column. Any other
+// models are shown and copied; the GUID operations answer false for them.
+// Null models are accepted: the view then shows nothing.
 class FreezeSubTabeView : public FrozenTableWidget
 {
     Q_OBJECT
 public:
-    FreezeSubTabeView(QStandardItemModel* centre, QStandardItemModel* fixedColumns, QStandardItemModel* fixedRows,
+    FreezeSubTabeView(QAbstractItemModel* centre, QStandardItemModel* fixedColumns, QStandardItemModel* fixedRows,
                       QWidget* parent = nullptr);
     ~FreezeSubTabeView() override;
 
@@ -50,6 +54,12 @@ public:
     bool selectByGUIDs(const QStringList& guids, bool rows, int xLine, int yLine);
     bool selectBiplotRowsByGUIDs(const QStringList& sampleGUIDs, const QStringList& variableGUIDs);
     bool selectResultRowsByGUIDs(const QStringList& guids);
+    // Result tables: selects the whole centre rows (rows true) or columns
+    // that stand for these GUIDs; getSelectedResultGUIDs gives the GUIDs of
+    // the rows (columns) holding a selected cell, each once. False for
+    // other models.
+    bool selectResultByGUIDs(const QStringList& guids, bool rows);
+    bool getSelectedResultGUIDs(bool rows, QStringList& guids);
 
     QPushButton* lockButton() const { return m_lock; }
 

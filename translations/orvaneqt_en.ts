@@ -2405,6 +2405,140 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelInfluence2Base</name>
+    <message>
+        <source>T2 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelInfluenceCommon</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLeverageHotellingsT2Base</name>
+    <message>
+        <source>T2 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingBase</name>
+    <message>
+        <source>Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelResidualsBase</name>
+    <message>
+        <source>Q-r Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelResultBase</name>
+    <message>
+        <source>Suggested PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelScoresBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXOrY_ERCalValBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXYERCalValBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiPCAInfluence</name>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>

@@ -870,3 +870,20 @@ ZH.update({
     "O-PLS Method for Regression": "O-PLS 回归方法",
     "O-PLS-DA Method for Classification": "O-PLS-DA 分类方法",
 })
+
+# The model result windows.
+ZH.update({
+    "T2 Value": "T2 值",
+    "Leverage Value": "杠杆值",
+    "Leverage Sample": "样本杠杆值",
+    "Loadings": "载荷",
+    "Suggested PC": "建议主成分",
+    "Calibration Set": "校正集",
+    "Hotelling's T2": "Hotelling T2",
+    "a": "α",
+})
+
+# The residuals, explained-variance, per-sample variance and influence windows.
+ZH.update({
+    "Q-r Value": "Q 残差值", "Explained": "解释", "Residuals": "残差", "Dataset X": "数据集 X",
+})

@@ -1,0 +1,41 @@
+#include "results/ResultWindows.h"
+
+#include "app/base/WindowFactory.h"
+#include "results/LeverageHotellingT2Windows.h"
+#include "results/LoadingWindows.h"
+#include "results/ScoresWindows.h"
+#include "results/VarianceWindows.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+template <class Window>
+void addResultWindow(WindowFactory& factory, int code)
+{
+    factory.add(code, [](NodeBase* node) -> MdiChild* { return new Window(nullptr, node); });
+}
+
+} // namespace
+
+void registerResultWindows(WindowFactory& factory)
+{
+    // Scores.
+    addResultWindow<MdiPCAScores>(factory, 0x201114);
+    addResultWindow<MdiPCRScores>(factory, 0x202105);
+    addResultWindow<MdiPLSScores>(factory, 0x20a11f);
+    addResultWindow<MdiPLSDAScores>(factory, 0x20e125);
+    // Loadings.
+    addResultWindow<MdiPCALoadings>(factory, 0x201115);
+    addResultWindow<MdiPCRLoading>(factory, 0x202125);
+    addResultWindow<MdiPLSLoading>(factory, 0x20a106);
+    addResultWindow<MdiPLSDALoading>(factory, 0x20e106);
+    addResultWindow<MdiOPLSLoading>(factory, 0x20b106);
+    addResultWindow<MdiOPLSDALoading>(factory, 0x20f106);
+    // Hotelling T² and leverage.
+    addResultWindow<MdiPCALeverageHotellingT2>(factory, 0x201108);
+    addResultWindow<MdiPCRLeverageHotellingT2>(factory, 0x20210a);
+    addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
+    addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
+    registerVarianceWindows(factory);
+}
