@@ -3,6 +3,7 @@
 #include "app/base/WindowFactory.h"
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"
+#include "results/RegisterRegressionWindows.h"
 #include "results/ScoresWindows.h"
 
 using namespace KVB::Interfaces;
@@ -36,4 +37,5 @@ void registerResultWindows(WindowFactory& factory)
     addResultWindow<MdiPCRLeverageHotellingT2>(factory, 0x20210a);
     addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
     addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
+    registerRegressionWindows(factory);
 }
