@@ -2383,6 +2383,32 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBetaCoefficientsBase</name>
+    <message>
+        <source>Beta Coefficients</source>
+        <translation>回归系数</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelExteriorXYLoadingsBase</name>
+    <message>
+        <source>X Loadings</source>
+        <translation>X 载荷</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation>数据集 X</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+</context>
+<context>
     <name>MdiModelLeverageHotellingsT2Base</name>
     <message>
         <source>T2 Value</source>
@@ -2402,6 +2428,17 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Loadings</source>
         <translation>载荷</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelPredictedReferenceBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2465,25 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>a</source>
         <translation>α</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXYLoadingsBase</name>
+    <message>
+        <source>X Loadings</source>
+        <translation>X 载荷</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation>数据集 X</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
     </message>
 </context>
 <context>

@@ -849,3 +849,8 @@ ZH.update({
     "Hotelling's T2": "Hotelling T2",
     "a": "α",
 })
+
+# The predicted versus reference, coefficients and X and Y loadings windows.
+ZH.update({
+    "Beta Coefficients": "回归系数", "X Loadings": "X 载荷", "Y Loadings": "Y 载荷", "Dataset X": "数据集 X",
+})
