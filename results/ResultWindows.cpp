@@ -3,6 +3,7 @@
 #include "app/base/WindowFactory.h"
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"
+#include "results/RegisterRegressionWindows.h"
 #include "results/ScoresWindows.h"
 #include "results/VarianceWindows.h"
 
@@ -38,4 +39,5 @@ void registerResultWindows(WindowFactory& factory)
     addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
     addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
     registerVarianceWindows(factory);
+    registerRegressionWindows(factory);
 }

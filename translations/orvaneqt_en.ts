@@ -2405,6 +2405,32 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBetaCoefficientsBase</name>
+    <message>
+        <source>Beta Coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelExteriorXYLoadingsBase</name>
+    <message>
+        <source>X Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiModelInfluence2Base</name>
     <message>
         <source>T2 Value</source>
@@ -2445,6 +2471,17 @@ Please mark some columns as X variable first.</source>
     <name>MdiModelLoadingBase</name>
     <message>
         <source>Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelPredictedReferenceBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2516,6 +2553,25 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXYLoadingsBase</name>
+    <message>
+        <source>X Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

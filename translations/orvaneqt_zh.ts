@@ -2409,6 +2409,32 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBetaCoefficientsBase</name>
+    <message>
+        <source>Beta Coefficients</source>
+        <translation>回归系数</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelExteriorXYLoadingsBase</name>
+    <message>
+        <source>X Loadings</source>
+        <translation>X 载荷</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation>数据集 X</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+</context>
+<context>
     <name>MdiModelInfluence2Base</name>
     <message>
         <source>T2 Value</source>
@@ -2450,6 +2476,17 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Loadings</source>
         <translation>载荷</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelPredictedReferenceBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2558,25 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Residuals</source>
         <translation>残差</translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation>数据集 X</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXYLoadingsBase</name>
+    <message>
+        <source>X Loadings</source>
+        <translation>X 载荷</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
     </message>
     <message>
         <source>Dataset X</source>

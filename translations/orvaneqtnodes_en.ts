@@ -712,7 +712,115 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: this variable selection method is not available in this version; the data were not changed.</source>
+        <source>forced-in variables %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced-out variables %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the data have %2 variables; %3 were dropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this variable selection method has no computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least two samples are needed, the data have %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data have no variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data hold values that are not finite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data have no dependent variable y &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the method needs a dependent variable y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the method takes %1 dependent variable y, %2 were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dependent variable holds values that are not finite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the custom cross-validation has no segment vector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the custom segment vector has %1 entries for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cross-validation division does not fit the %1 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cross-validation needs at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the calculation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: there are no data to select variables from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: calculation failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: calculation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data have %1 variables, the selection was made on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no variable is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the selection names variable %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the selected columns could not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 latent variables were asked for; %2 samples and %3 variables allow at most %4.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,6 +844,14 @@
         <source>MC-UVE Methods</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>each run takes %1 of the %2 samples (ratio %3), too few for %4 latent variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least two runs are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
@@ -755,6 +871,27 @@
     <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
     <message>
         <source>Moving Window PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS2</name>
+    <message>
+        <source>Moving Window PLS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS2DA</name>
+    <message>
+        <source>Moving Window PLS2-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLSDA</name>
+    <message>
+        <source>Moving Window PLS-DA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -811,6 +948,20 @@
     <name>KVB::Interfaces::NodeCommandVarSelPCRUVE</name>
     <message>
         <source>UVE-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLS2DAUVE</name>
+    <message>
+        <source>UVE-PLS2-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLS2UVE</name>
+    <message>
+        <source>UVE-PLS2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -965,6 +1116,13 @@
     <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
     <message>
         <source>Weighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeVarSelPlotBase</name>
+    <message>
+        <source>Variable Selection Result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

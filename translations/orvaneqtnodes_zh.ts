@@ -712,8 +712,116 @@
         <translation>%1：此项是一组方法，而不是一个方法。</translation>
     </message>
     <message>
-        <source>%1: this variable selection method is not available in this version; the data were not changed.</source>
-        <translation>%1：此版本不提供该变量选择方法，数据未更改。</translation>
+        <source>forced-in variables %1</source>
+        <translation>强制包含的变量 %1</translation>
+    </message>
+    <message>
+        <source>forced-out variables %1</source>
+        <translation>强制排除的变量 %1</translation>
+    </message>
+    <message>
+        <source>%1: the data have %2 variables; %3 were dropped.</source>
+        <translation>%1：数据有 %2 个变量；已舍弃 %3。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source>this variable selection method has no computation.</source>
+        <translation>该变量选择方法没有计算。</translation>
+    </message>
+    <message>
+        <source>at least two samples are needed, the data have %1.</source>
+        <translation>至少需要两个样本，数据只有 %1 个。</translation>
+    </message>
+    <message>
+        <source>the data have no variables.</source>
+        <translation>数据没有变量。</translation>
+    </message>
+    <message>
+        <source>the data hold values that are not finite.</source>
+        <translation>数据中含有非有限值。</translation>
+    </message>
+    <message>
+        <source>the data have no dependent variable y &quot;%1&quot;.</source>
+        <translation>数据中没有因变量 y “%1”。</translation>
+    </message>
+    <message>
+        <source>the method needs a dependent variable y.</source>
+        <translation>该方法需要因变量 y。</translation>
+    </message>
+    <message>
+        <source>the method takes %1 dependent variable y, %2 were given.</source>
+        <translation>该方法接受 %1 个因变量 y，给出了 %2 个。</translation>
+    </message>
+    <message>
+        <source>the dependent variable holds values that are not finite.</source>
+        <translation>因变量中含有非有限值。</translation>
+    </message>
+    <message>
+        <source>the custom cross-validation has no segment vector.</source>
+        <translation>自定义交叉验证没有分组向量。</translation>
+    </message>
+    <message>
+        <source>the custom segment vector has %1 entries for %2 samples.</source>
+        <translation>自定义分组向量有 %1 项，而样本有 %2 个。</translation>
+    </message>
+    <message>
+        <source>the cross-validation division does not fit the %1 samples.</source>
+        <translation>交叉验证的分组与 %1 个样本不符。</translation>
+    </message>
+    <message>
+        <source>the cross-validation needs at least two segments.</source>
+        <translation>交叉验证至少需要两个分组。</translation>
+    </message>
+    <message>
+        <source>cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>the calculation failed.</source>
+        <translation>计算失败。</translation>
+    </message>
+    <message>
+        <source>%1: there are no data to select variables from.</source>
+        <translation>%1：没有可供选择变量的数据。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for the computation.</source>
+        <translation>%1：内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>%1: calculation failed: %2</source>
+        <translation>%1：计算失败：%2</translation>
+    </message>
+    <message>
+        <source>%1: calculation failed.</source>
+        <translation>%1：计算失败。</translation>
+    </message>
+    <message>
+        <source>the data have %1 variables, the selection was made on %2.</source>
+        <translation>数据有 %1 个变量，而选择是在 %2 个变量上做的。</translation>
+    </message>
+    <message>
+        <source>no variable is selected.</source>
+        <translation>没有选中任何变量。</translation>
+    </message>
+    <message>
+        <source>the selection names variable %1 of %2.</source>
+        <translation>选择中包含第 %1 个变量（共 %2 个）。</translation>
+    </message>
+    <message>
+        <source>the selected columns could not be kept.</source>
+        <translation>无法保留所选的列。</translation>
+    </message>
+    <message>
+        <source>%1 latent variables were asked for; %2 samples and %3 variables allow at most %4.</source>
+        <translation>要求 %1 个潜变量；%2 个样本和 %3 个变量最多允许 %4 个。</translation>
     </message>
 </context>
 <context>
@@ -736,6 +844,14 @@
         <source>MC-UVE Methods</source>
         <translation>MC-UVE 方法</translation>
     </message>
+    <message>
+        <source>each run takes %1 of the %2 samples (ratio %3), too few for %4 latent variables.</source>
+        <translation>每次运行取 %2 个样本中的 %1 个（比例 %3），不足以建立 %4 个潜变量。</translation>
+    </message>
+    <message>
+        <source>at least two runs are needed.</source>
+        <translation>至少需要运行两次。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
@@ -756,6 +872,27 @@
     <message>
         <source>Moving Window PLS</source>
         <translation>移动窗口 PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS2</name>
+    <message>
+        <source>Moving Window PLS2</source>
+        <translation>移动窗口 PLS2</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS2DA</name>
+    <message>
+        <source>Moving Window PLS2-DA</source>
+        <translation>移动窗口 PLS2-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLSDA</name>
+    <message>
+        <source>Moving Window PLS-DA</source>
+        <translation>移动窗口 PLS-DA</translation>
     </message>
 </context>
 <context>
@@ -812,6 +949,20 @@
     <message>
         <source>UVE-PCR</source>
         <translation>UVE-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLS2DAUVE</name>
+    <message>
+        <source>UVE-PLS2-DA</source>
+        <translation>UVE-PLS2-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLS2UVE</name>
+    <message>
+        <source>UVE-PLS2</source>
+        <translation>UVE-PLS2</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1117,13 @@
     <message>
         <source>Weighted Loadings</source>
         <translation>加权载荷</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeVarSelPlotBase</name>
+    <message>
+        <source>Variable Selection Result</source>
+        <translation>变量选择结果</translation>
     </message>
 </context>
 <context>

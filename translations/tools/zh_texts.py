@@ -887,3 +887,46 @@ ZH.update({
 ZH.update({
     "Q-r Value": "Q 残差值", "Explained": "解释", "Residuals": "残差", "Dataset X": "数据集 X",
 })
+
+# The predicted versus reference, coefficients and X and Y loadings windows.
+ZH.update({
+    "Beta Coefficients": "回归系数", "X Loadings": "X 载荷", "Y Loadings": "Y 载荷", "Dataset X": "数据集 X",
+})
+
+# Variable selection commands: names and the messages of a run.
+ZH.update({
+    " and ": " 和 ",
+    "%1 latent variables were asked for; %2 samples and %3 variables allow at most %4.":
+        "要求 %1 个潜变量；%2 个样本和 %3 个变量最多允许 %4 个。",
+    "%1: the data have %2 variables; %3 were dropped.": "%1：数据有 %2 个变量；已舍弃 %3。",
+    "%1: there are no data to select variables from.": "%1：没有可供选择变量的数据。",
+    "at least two samples are needed, the data have %1.": "至少需要两个样本，数据只有 %1 个。",
+    "cancelled.": "已取消。",
+    "forced-in variables %1": "强制包含的变量 %1",
+    "forced-out variables %1": "强制排除的变量 %1",
+    "no variable is selected.": "没有选中任何变量。",
+    "the calculation failed.": "计算失败。",
+    "the cross-validation division does not fit the %1 samples.": "交叉验证的分组与 %1 个样本不符。",
+    "the cross-validation needs at least two segments.": "交叉验证至少需要两个分组。",
+    "the custom cross-validation has no segment vector.": "自定义交叉验证没有分组向量。",
+    "the custom segment vector has %1 entries for %2 samples.": "自定义分组向量有 %1 项，而样本有 %2 个。",
+    "the data have %1 variables, the selection was made on %2.": "数据有 %1 个变量，而选择是在 %2 个变量上做的。",
+    "the data have no dependent variable y \"%1\".": "数据中没有因变量 y “%1”。",
+    "the data have no variables.": "数据没有变量。",
+    "the data hold values that are not finite.": "数据中含有非有限值。",
+    "the dependent variable holds values that are not finite.": "因变量中含有非有限值。",
+    "the method needs a dependent variable y.": "该方法需要因变量 y。",
+    "the method takes %1 dependent variable y, %2 were given.": "该方法接受 %1 个因变量 y，给出了 %2 个。",
+    "the selected columns could not be kept.": "无法保留所选的列。",
+    "the selection names variable %1 of %2.": "选择中包含第 %1 个变量（共 %2 个）。",
+    "this variable selection method has no computation.": "该变量选择方法没有计算。",
+    "at least two runs are needed.": "至少需要运行两次。",
+    "each run takes %1 of the %2 samples (ratio %3), too few for %4 latent variables.":
+        "每次运行取 %2 个样本中的 %1 个（比例 %3），不足以建立 %4 个潜变量。",
+    "Moving Window PLS2": "移动窗口 PLS2",
+    "Moving Window PLS2-DA": "移动窗口 PLS2-DA",
+    "Moving Window PLS-DA": "移动窗口 PLS-DA",
+    "UVE-PLS2-DA": "UVE-PLS2-DA",
+    "UVE-PLS2": "UVE-PLS2",
+    "Variable Selection Result": "变量选择结果",
+})

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "results/MdiModelResultBase.h"
+
+class QwtPlotCurve;
+
+namespace KVB {
+namespace Interfaces {
+class NodeModelBetaCoefficientsBase;
+}
+} // namespace KVB
+
+// The regression coefficients window of every regression kind: the
+// coefficients of one y entry and one number of components as a line over
+// the X variables, with the variable names along the x axis; marks
+// variables. The coefficient matrix holds row nY·c + j for y entry j and
+// c + 1 components, one column per X variable and the intercept last; the
+// intercept is neither drawn nor marked.
+class MdiModelBetaCoefficientsBase : public MdiModelResultBase
+{
+    Q_OBJECT
+public:
+    MdiModelBetaCoefficientsBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    ~MdiModelBetaCoefficientsBase() override;
+
+    KVB::Interfaces::NodeModelBetaCoefficientsBase* coefficientsNode() const;
+
+public slots:
+    void updatePlot() override;
+
+protected:
+    void createToolbar() override;
+    QVector<ShownSet> shownSets() const override;
+
+    QComboBox* m_yCombo = nullptr;
+    QwtPlotCurve* m_curve = nullptr;
+    arma::vec m_x, m_y;
+
+private:
+    bool m_drawn = false;
+};

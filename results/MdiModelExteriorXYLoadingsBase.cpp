@@ -1,0 +1,161 @@
+#include "results/MdiModelExteriorXYLoadingsBase.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <qwt_plot.h>
+
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
+#include "nodes/props/DotProperty.h"
+#include "nodes/props/LineProperty.h"
+#include "plot2d/QwtPlotEx.h"
+#include "qwtext/TaggedCurve.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+bool exteriorHasRow(const NodeMatrix* m, int k)
+{
+    return m && m->getMat() && k >= 0 && arma::uword(k) < m->getMat()->n_rows && m->getMat()->n_cols > 0;
+}
+
+QStringList exteriorVariableNames(const NodeMatrix* m)
+{
+    return m && !m->getColNames().isEmpty() ? m->getColNames().first() : QStringList();
+}
+
+} // namespace
+
+MdiModelExteriorXYLoadingsBase::MdiModelExteriorXYLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelResultBase(plotPage, node, NodeModelExteriorXYLoadingsBase::staticMetaObject, MarkColumns,
+                         Titles{QStringLiteral("X-Loadings"), QStringLiteral("X-Variables"), QStringLiteral("PC-1")})
+{
+    NodeModelExteriorXYLoadingsBase* n = loadingsNode();
+    if (!n)
+        return;
+    auto* x = new TaggedCurve(tr("X Loadings"));
+    x->setGuid(n->curveGUID(QStringLiteral("x")));
+    if (LineProperty* p = n->lineProperty(QStringLiteral("x")))
+        QwtPlotEx::applyLineProperty(p, x);
+    m_xCurve = x;
+    ownPlotItem(m_xCurve);
+    auto* y = new TaggedCurve(tr("Y Loadings"));
+    y->setGuid(n->curveGUID(QStringLiteral("y")));
+    if (DotProperty* p = n->dotProperty(QStringLiteral("y")))
+        QwtPlotEx::applyDotProperty(p, y);
+    m_yCurve = y;
+    ownPlotItem(m_yCurve);
+    finishConstruction();
+}
+
+MdiModelExteriorXYLoadingsBase::~MdiModelExteriorXYLoadingsBase()
+{
+    releasePlotItems();
+}
+
+NodeModelExteriorXYLoadingsBase* MdiModelExteriorXYLoadingsBase::loadingsNode() const
+{
+    return static_cast<NodeModelExteriorXYLoadingsBase*>(m_resultNode);
+}
+
+void MdiModelExteriorXYLoadingsBase::createToolbar()
+{
+    NodeModelExteriorXYLoadingsBase* n = loadingsNode();
+    m_xAction = addToolAction("modelToolbarXAction.png", tr("Dataset X"), true, n->isXShown());
+    m_yAction = addToolAction("modelToolbarYAction.png", tr("Dependent Variable y"), true, n->isYShown());
+    if (!m_xAction->isChecked() && !m_yAction->isChecked())
+        m_xAction->setChecked(true);
+    connectChecked(m_xAction, &MdiModelExteriorXYLoadingsBase::xAction);
+    connectChecked(m_yAction, &MdiModelExteriorXYLoadingsBase::yAction);
+    addToolSeparator();
+
+    // "Suggested PC" stands before the combo; it sets the combo.
+    addSuggestedAction(nullptr);
+    m_componentCombo = addToolCombo();
+    NodeMatrix* l = n->getXLoadings();
+    fillCombo(m_componentCombo, l && !l->getRowNames().isEmpty() ? l->getRowNames().first() : QStringList(),
+              n->getComponentIndex());
+    if (n->isAtSuggested())
+        optimalActionSlot();
+    connect(m_componentCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MdiModelExteriorXYLoadingsBase::updatePlot);
+}
+
+void MdiModelExteriorXYLoadingsBase::xAction()
+{
+    keepExactlyOne(m_xAction, m_yAction);
+}
+
+void MdiModelExteriorXYLoadingsBase::yAction()
+{
+    keepExactlyOne(m_yAction, m_xAction);
+}
+
+QVector<MdiModelResultBase::ShownSet> MdiModelExteriorXYLoadingsBase::shownSets() const
+{
+    // Only the X loadings' points are marked; with X hidden nothing is.
+    if (!m_xDrawn)
+        return {};
+    return {ShownSet{&m_x, &m_y, loadingsNode()->getXLoadings()}};
+}
+
+void MdiModelExteriorXYLoadingsBase::updatePlot()
+{
+    NodeModelExteriorXYLoadingsBase* n = loadingsNode();
+    if (!n || !m_componentCombo || !m_plotWidget)
+        return;
+    const bool showX = m_xAction->isChecked(), showY = m_yAction->isChecked();
+    const int k = m_componentCombo->currentIndex();
+    n->setXShown(showX);
+    n->setYShown(showY);
+    n->setComponentIndex(k);
+    updateSuggested(k);
+
+    NodeMatrix* xl = n->getXLoadings();
+    NodeMatrix* yl = n->getYLoadings();
+    n->setCurrentPlotNodeMatrix(xl, false);
+    const QString component = m_componentCombo->currentText();
+
+    m_xDrawn = showX && exteriorHasRow(xl, k);
+    if (m_xDrawn) {
+        m_x = arma::regspace(1.0, double(xl->getMat()->n_cols));
+        m_y = xl->getMat()->row(arma::uword(k)).t();
+        m_plotWidget->plotThis(m_xCurve, m_x, m_y, QwtPlotCurve::Lines);
+    } else {
+        m_x.reset();
+        m_y.reset();
+        m_xCurve->detach();
+        forgetSeries(m_xCurve, 0);
+    }
+    const bool yDrawn = showY && exteriorHasRow(yl, k);
+    if (yDrawn) {
+        // Copied by the curve; only the X points take part in marking.
+        arma::vec yx = arma::regspace(1.0, double(yl->getMat()->n_cols));
+        arma::vec yy = yl->getMat()->row(arma::uword(k)).t();
+        m_plotWidget->plotThis(m_yCurve, yx, yy, QwtPlotCurve::Dots);
+    } else {
+        m_yCurve->detach();
+        forgetSeries(m_yCurve, 1);
+    }
+
+    if (m_xDrawn && yDrawn) {
+        setAxisNames(exteriorVariableNames(xl));
+        setPlotTitles(QStringLiteral("X- and Y-Loadings"), QStringLiteral("X- and Y-Variables"), component);
+        setTableData(Qt::blue, Qt::red, true, xl, k, nullptr, 0, yl, k);
+    } else if (yDrawn) {
+        setAxisNames(exteriorVariableNames(yl));
+        setPlotTitles(QStringLiteral("Y-Loadings"), QStringLiteral("Y-Variables"), component);
+        setTableData(Qt::red, Qt::red, true, yl, k);
+    } else {
+        setAxisNames(exteriorVariableNames(xl));
+        setPlotTitles(QStringLiteral("X-Loadings"), QStringLiteral("X-Variables"), component);
+        if (m_xDrawn)
+            setTableData(Qt::blue, Qt::blue, true, xl, k);
+        else
+            setTableData(Qt::blue, Qt::blue, true, nullptr, -1);
+    }
+    refreshMarks();
+    m_plotWidget->getPlot()->replot();
+}

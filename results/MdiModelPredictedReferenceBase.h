@@ -1,0 +1,47 @@
+#pragma once
+
+#include "results/MdiModelResultBase.h"
+
+class ClassSymbolCurve;
+
+namespace KVB {
+namespace Interfaces {
+class NodeModelPredictedReferenceBase;
+}
+} // namespace KVB
+
+// The predicted versus reference window of every regression kind: for one
+// y entry and one number of components, each sample's predicted value
+// against its reference value, for the calibration fit and the
+// cross-validated fit; marks samples. The predicted matrices hold the
+// prediction of y entry j with c + 1 components in column nY·c + j.
+class MdiModelPredictedReferenceBase : public MdiModelResultBase
+{
+    Q_OBJECT
+public:
+    MdiModelPredictedReferenceBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    ~MdiModelPredictedReferenceBase() override;
+
+    KVB::Interfaces::NodeModelPredictedReferenceBase* predictedNode() const;
+
+public slots:
+    void updatePlot() override;
+    void calAction();
+    void valAction();
+
+protected:
+    void createToolbar() override;
+    QVector<ShownSet> shownSets() const override;
+
+    QComboBox* m_yCombo = nullptr;
+    QAction* m_calAction = nullptr;
+    QAction* m_valAction = nullptr;
+    ClassSymbolCurve* m_calCurve = nullptr;
+    ClassSymbolCurve* m_valCurve = nullptr;
+    arma::vec m_calX, m_calY, m_valX, m_valY;
+
+private:
+    void createSampleCurves();
+    bool m_calDrawn = false;
+    bool m_valDrawn = false;
+};

@@ -1,0 +1,160 @@
+#include "results/MdiModelXYLoadingsBase.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <qwt_plot.h>
+
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/results/NodeModelXYLoadingsBase.h"
+#include "nodes/props/DotProperty.h"
+#include "plot2d/Property.h"
+#include "plot2d/QwtPlotEx.h"
+#include "qwtext/TaggedCurve.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+bool xyLoadingsHaveRows(const NodeMatrix* m, int i, int j)
+{
+    if (!m || !m->getMat() || m->getMat()->n_cols == 0)
+        return false;
+    const arma::uword rows = m->getMat()->n_rows;
+    return i >= 0 && j >= 0 && arma::uword(i) < rows && arma::uword(j) < rows;
+}
+
+} // namespace
+
+MdiModelXYLoadingsBase::MdiModelXYLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelResultBase(plotPage, node, NodeModelXYLoadingsBase::staticMetaObject, MarkColumns,
+                         Titles{QStringLiteral("X-Loadings"), QStringLiteral("PC 1"), QStringLiteral("PC 2")}, true)
+{
+    NodeModelXYLoadingsBase* n = loadingsNode();
+    if (!n)
+        return;
+    auto make = [&](const QString& title, const QString& role) {
+        auto* curve = new TaggedCurve(title);
+        curve->setGuid(n->curveGUID(role));
+        if (DotProperty* p = n->dotProperty(role))
+            QwtPlotEx::applyDotProperty(p, curve);
+        return curve;
+    };
+    m_xCurve = make(tr("X Loadings"), QStringLiteral("x"));
+    ownPlotItem(m_xCurve);
+    m_yCurve = make(tr("Y Loadings"), QStringLiteral("y"));
+    ownPlotItem(m_yCurve);
+    finishConstruction();
+}
+
+MdiModelXYLoadingsBase::~MdiModelXYLoadingsBase()
+{
+    releasePlotItems();
+}
+
+NodeModelXYLoadingsBase* MdiModelXYLoadingsBase::loadingsNode() const
+{
+    return static_cast<NodeModelXYLoadingsBase*>(m_resultNode);
+}
+
+void MdiModelXYLoadingsBase::createToolbar()
+{
+    NodeModelXYLoadingsBase* n = loadingsNode();
+    m_xAction = addToolAction("modelToolbarXAction.png", tr("Dataset X"), true, n->isXShown());
+    m_yAction = addToolAction("modelToolbarYAction.png", tr("Dependent Variable y"), true, n->isYShown());
+    if (!m_xAction->isChecked() && !m_yAction->isChecked())
+        m_xAction->setChecked(true);
+    connectChecked(m_xAction, &MdiModelXYLoadingsBase::xActionSlot);
+    connectChecked(m_yAction, &MdiModelXYLoadingsBase::yActionSlot);
+    Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
+    if (property)
+        for (QAction* a : {m_xAction, m_yAction})
+            connect(a, &QAction::triggered, property, &Property::scatterLabelChangedCheckBox);
+    addToolSeparator();
+
+    m_xComponent = addToolCombo(QStringLiteral("X"));
+    m_yComponent = addToolCombo(QStringLiteral("Y"));
+    NodeMatrix* l = n->getXLoadings();
+    const QStringList components = l && !l->getRowNames().isEmpty() ? l->getRowNames().first() : QStringList();
+    fillCombo(m_xComponent, components, n->getXIndex());
+    fillCombo(m_yComponent, components, n->getYIndex());
+    for (QComboBox* c : {m_xComponent, m_yComponent}) {
+        connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiModelXYLoadingsBase::updatePlot);
+        if (property)
+            connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), property,
+                    &Property::scatterLabelChangedCheckBox);
+    }
+}
+
+void MdiModelXYLoadingsBase::xActionSlot()
+{
+    keepAtLeastOne(m_xAction, m_yAction);
+}
+
+void MdiModelXYLoadingsBase::yActionSlot()
+{
+    keepAtLeastOne(m_yAction, m_xAction);
+}
+
+QVector<MdiModelResultBase::ShownSet> MdiModelXYLoadingsBase::shownSets() const
+{
+    // Only the X loadings' points are marked; with X hidden nothing is.
+    if (!m_xDrawn)
+        return {};
+    return {ShownSet{&m_x, &m_y, loadingsNode()->getXLoadings()}};
+}
+
+void MdiModelXYLoadingsBase::updatePlot()
+{
+    NodeModelXYLoadingsBase* n = loadingsNode();
+    if (!n || !m_xComponent || !m_yComponent || !m_plotWidget)
+        return;
+    const int i = m_xComponent->currentIndex(), j = m_yComponent->currentIndex();
+    const bool showX = m_xAction->isChecked(), showY = m_yAction->isChecked();
+    n->setXIndex(i);
+    n->setYIndex(j);
+    n->setXShown(showX);
+    n->setYShown(showY);
+
+    NodeMatrix* xl = n->getXLoadings();
+    NodeMatrix* yl = n->getYLoadings();
+    m_xDrawn = showX && xyLoadingsHaveRows(xl, i, j);
+    if (m_xDrawn) {
+        m_x = xl->getMat()->row(arma::uword(i)).t();
+        m_y = xl->getMat()->row(arma::uword(j)).t();
+        m_plotWidget->plotThis(m_xCurve, m_x, m_y, QwtPlotCurve::Dots);
+        n->setCurrentPlotNodeMatrix(xl, false);
+    } else {
+        m_x.reset();
+        m_y.reset();
+        m_xCurve->detach();
+        forgetSeries(m_xCurve, 1);
+    }
+    const bool yDrawn = showY && xyLoadingsHaveRows(yl, i, j);
+    if (yDrawn) {
+        // Copied by the curve; only the X points take part in marking.
+        arma::vec yx = yl->getMat()->row(arma::uword(i)).t();
+        arma::vec yy = yl->getMat()->row(arma::uword(j)).t();
+        m_plotWidget->plotThis(m_yCurve, yx, yy, QwtPlotCurve::Dots);
+    } else {
+        m_yCurve->detach();
+        forgetSeries(m_yCurve, 1);
+    }
+
+    if (m_xDrawn && yDrawn) {
+        setPlotTitles(QStringLiteral("X- and Y-Loadings"), m_xComponent->currentText(), m_yComponent->currentText());
+        setTableData(Qt::blue, Qt::red, true, xl, i, xl, j, yl, i, yl, j);
+    } else if (yDrawn) {
+        setPlotTitles(QStringLiteral("Y-Loadings"), m_xComponent->currentText(), m_yComponent->currentText());
+        setTableData(Qt::red, Qt::red, true, yl, i, yl, j);
+    } else if (m_xDrawn) {
+        setPlotTitles(QStringLiteral("X-Loadings"), QStringLiteral("PC %1").arg(i + 1),
+                      QStringLiteral("PC %1").arg(j + 1));
+        setTableData(Qt::blue, Qt::blue, true, xl, i, xl, j);
+    } else {
+        setPlotTitles(QStringLiteral("X-Loadings"), m_xComponent->currentText(), m_yComponent->currentText());
+        setTableData(Qt::blue, Qt::blue, true, nullptr, -1);
+    }
+    refreshMarks();
+    m_plotWidget->getPlot()->replot();
+}
