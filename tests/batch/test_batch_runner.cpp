@@ -115,7 +115,7 @@ public:
     int code = 0;
     std::function<void(FakeRunner&)> report;
 
-    int Apply2Matrix(const NodeModel*, const NodeBatchTreatment*, NodeBase*&, NodeMatrix*, bool, const QStringList&,
+    int Apply2Matrix(const NodeModelX*, const NodeBatchTreatment*, NodeBase*&, NodeMatrix*, bool, const QStringList&,
                      const Control&) override
     {
         calls << QStringLiteral("apply");
