@@ -36,4 +36,5 @@ void registerResultWindows(WindowFactory& factory)
     addResultWindow<MdiPCRLeverageHotellingT2>(factory, 0x20210a);
     addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
     addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
+    registerBiplotWindows(factory);
 }
