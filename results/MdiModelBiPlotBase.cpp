@@ -120,8 +120,13 @@ void MdiModelBiPlotBase::createItems()
 
     auto* loadingCurve = new TaggedCurve(QStringLiteral("X Loadings"));
     loadingCurve->setGuid(n->curveGUID(kLoadingRole));
-    if (DotProperty* p = n->dotProperty(kLoadingRole))
+    // A style made now draws the variables in red, apart from the samples.
+    const bool fresh = !n->findProperty(n->curveGUID(kLoadingRole));
+    if (DotProperty* p = n->dotProperty(kLoadingRole)) {
+        if (fresh)
+            p->symbolBrushColor = p->symbolPenColor = QColor(Qt::red);
         QwtPlotEx::applyDotProperty(p, loadingCurve);
+    }
     m_loadingCurve = loadingCurve;
     ownPlotItem(m_loadingCurve);
 

@@ -39,17 +39,22 @@ MdiModelLoadingWeightsBase::MdiModelLoadingWeightsBase(Qtitan::RibbonPage* plotP
     NodeModelLoadingWeightsBase* n = weightsNode();
     if (!n)
         return;
-    auto make = [n](const QString& title, const QString& role) {
+    // A style made now draws the Y loadings in red, as the table does.
+    auto make = [n](const QString& title, const QString& role, const QColor& freshColour) {
         auto* curve = new TaggedCurve(title);
         curve->setGuid(n->curveGUID(role));
-        if (DotProperty* p = n->dotProperty(role))
+        const bool fresh = !n->findProperty(n->curveGUID(role));
+        if (DotProperty* p = n->dotProperty(role)) {
+            if (fresh)
+                p->symbolBrushColor = p->symbolPenColor = freshColour;
             QwtPlotEx::applyDotProperty(p, curve);
+        }
         curve->setStyle(QwtPlotCurve::Dots);
         return curve;
     };
-    m_xCurve = make(tr("Loading Weights"), kXRole);
+    m_xCurve = make(tr("Loading Weights"), kXRole, QColor(Qt::blue));
     ownPlotItem(m_xCurve);
-    m_yCurve = make(tr("Y Loadings"), kYRole);
+    m_yCurve = make(tr("Y Loadings"), kYRole, QColor(Qt::red));
     ownPlotItem(m_yCurve);
     finishConstruction();
 }

@@ -2381,6 +2381,72 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBiPlotBase</name>
+    <message>
+        <source>Loadings to Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLeverageHotellingsT2Base</name>
+    <message>
+        <source>T2 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingBase</name>
+    <message>
+        <source>Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingWeightsBase</name>
+    <message>
+        <source>Loading Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelResultBase</name>
+    <message>
+        <source>Suggested PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelScoresBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>

@@ -2383,6 +2383,72 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBiPlotBase</name>
+    <message>
+        <source>Loadings to Origin</source>
+        <translation>载荷连至原点</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLeverageHotellingsT2Base</name>
+    <message>
+        <source>T2 Value</source>
+        <translation>T2 值</translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation>杠杆值</translation>
+    </message>
+    <message>
+        <source>Leverage Sample</source>
+        <translation>样本杠杆值</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingBase</name>
+    <message>
+        <source>Loadings</source>
+        <translation>载荷</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingWeightsBase</name>
+    <message>
+        <source>Loading Weights</source>
+        <translation>载荷权重</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelResultBase</name>
+    <message>
+        <source>Suggested PC</source>
+        <translation>建议主成分</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelScoresBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation>Hotelling T2</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>α</translation>
+    </message>
+</context>
+<context>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>
