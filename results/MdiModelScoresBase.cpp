@@ -88,6 +88,7 @@ void MdiModelScoresBase::createSampleCurves()
     m_ellipse->setStyle(PlotCurve::Ellipse);
     m_ellipse->setPen(QColor(Qt::red), 0, Qt::SolidLine);
     m_ellipse->setItemAttribute(QwtPlotItem::Legend, false);
+    m_ellipse->setItemAttribute(QwtPlotItem::AutoScale, true);   // the whole ellipse in view
     ownPlotItem(m_ellipse);
 
     auto make = [&](const QString& title, const QString& guid, InternalScatterColProperty* property,

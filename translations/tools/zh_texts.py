@@ -838,19 +838,20 @@ ZH.update({
     "O-PLS-DA Method for Classification": "O-PLS-DA 分类方法",
 })
 
-# The model result windows: the frame's toolbar texts, the biplot and the
-# loading weights windows.
+# The model result windows.
 ZH.update({
-    "Calibration Set": "校正集",
-    "Hotelling's T2": "Hotelling T2",
     "T2 Value": "T2 值",
     "Leverage Value": "杠杆值",
     "Leverage Sample": "样本杠杆值",
-    "Suggested PC": "建议主成分",
     "Loadings": "载荷",
+    "Suggested PC": "建议主成分",
+    "Calibration Set": "校正集",
+    "Hotelling's T2": "Hotelling T2",
+    "a": "α",
+})
+# The biplot and loading weights windows.
+ZH.update({
     "Loadings to Origin": "载荷连至原点",
     "Loading Weights": "载荷权重",
     "Y Loadings": "Y 载荷",
 })
-# The significance level's label on the scores toolbar.
-ZH_IN[("MdiModelScoresBase", "a")] = "α"
