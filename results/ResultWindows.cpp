@@ -4,6 +4,7 @@
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"
 #include "results/ScoresWindows.h"
+#include "results/VarianceWindows.h"
 
 using namespace KVB::Interfaces;
 
@@ -37,4 +38,5 @@ void registerResultWindows(WindowFactory& factory)
     addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
     addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
     registerBiplotWindows(factory);
+    registerVarianceWindows(factory);
 }

@@ -3,6 +3,7 @@
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/props/LineProperty.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelX.h"
@@ -115,6 +116,17 @@ NodeMatrix* referenceChild(NodeBase* plot, NodeMatrix* fit, NodeMatrix* residual
     return ref;
 }
 
+// The validation line is drawn in red, as the validation values of the
+// tables are.
+void redValidationLine(NodeModelResultPlot* n)
+{
+    if (LineProperty* p = n->lineProperty(QStringLiteral("val"))) {
+        p->lineColor = QColor(Qt::red);
+        p->symbolBrushColor = QColor(Qt::red);
+        p->symbolPenColor = QColor(Qt::red);
+    }
+}
+
 template <class T>
 T* addPlot(NodeBase* folder, int suggested, const QString& tag, const QStringList& yNames)
 {
@@ -175,7 +187,7 @@ void explained(NodeBase* f, const Sources& s, const QString& tag, bool withY)
         n->setResidualYVal(s.val("Y Total Validation Residuals"));
     }
     n->lineProperty(QStringLiteral("cal"));
-    n->lineProperty(QStringLiteral("val"));
+    redValidationLine(n);
 }
 
 template <class T>
@@ -196,7 +208,7 @@ void sampleVariance(NodeBase* f, const Sources& s, bool y)
     }
     n->setCurrentPlotNodeMatrix(n->getResidualCal(), true);
     n->lineProperty(QStringLiteral("cal"));
-    n->lineProperty(QStringLiteral("val"));
+    redValidationLine(n);
 }
 
 template <class T>
@@ -208,6 +220,7 @@ void influence2(NodeBase* f, const Sources& s)
     n->setLeverageCal(s.res("Sample Leverage"));
     n->setLeverageVal(s.val("Test Sample Leverage"));
     n->setQResiduals(s.val("X Sample Q Residuals"));
+    n->setQResidualsVal(s.val("X Sample Validation Q Residuals"));
     n->setCurrentPlotNodeMatrix(n->getT2Cal(), true);
     if (n->getT2Cal())
         n->setGuid1Guid2Proprty(int(n->getT2Cal()->getMat()->n_rows));

@@ -7,7 +7,7 @@ namespace Interfaces {
 
 // Influence of the samples: Hotelling T² and leverage of the calibration and
 // the cross-validated fits (column i for i + 1 components) against the Q
-// residuals (column i + 1 for i + 1 components).
+// residuals of each fit (column i + 1 for i + 1 components).
 class NodeModelInfluence2Base : public NodeModelResultPlot
 {
     Q_OBJECT
@@ -24,6 +24,10 @@ public:
     void setLeverageVal(NodeMatrix* m) { setResultMatrix(QStringLiteral("leverageVal"), m); }
     NodeMatrix* getQResiduals() const { return resultMatrix(QStringLiteral("q")); }
     void setQResiduals(NodeMatrix* m) { setResultMatrix(QStringLiteral("q"), m); }
+    // Q residuals of the cross-validated fit; null on nodes saved before
+    // they were kept (the windows then read the one Q matrix).
+    NodeMatrix* getQResidualsVal() const { return resultMatrix(QStringLiteral("qVal")); }
+    void setQResidualsVal(NodeMatrix* m) { setResultMatrix(QStringLiteral("qVal"), m); }
 
     // View state.
     int getComponentIndex() const { return viewState(QStringLiteral("component"), 0); }

@@ -1,0 +1,32 @@
+#pragma once
+// The residuals windows of each model kind: MdiModelResidualsBase as it is.
+
+#include "results/MdiModelResidualsBase.h"
+
+class MdiPCAResiduals : public MdiModelResidualsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelResidualsBase::MdiModelResidualsBase;
+};
+
+class MdiPCRResiduals : public MdiModelResidualsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelResidualsBase::MdiModelResidualsBase;
+};
+
+class MdiPLSResiduals : public MdiModelResidualsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelResidualsBase::MdiModelResidualsBase;
+};
+
+class MdiPLSDAResiduals : public MdiModelResidualsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelResidualsBase::MdiModelResidualsBase;
+};
