@@ -92,3 +92,36 @@ void MdiPCALeverageHotellingT2New::reCalOutliers()
     n->setMarkedGUIDs(outliers);
     emit markedDataGUIDsChangedSignal(outliers, true);
 }
+
+MdiPCAResidualsNew::MdiPCAResidualsNew(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelResidualsBase(plotPage, node)
+{
+    if (!m_componentCombo)
+        return;
+    connect(m_componentCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MdiPCAResidualsNew::onComboBoxPCChanged);
+    connect(m_componentCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MdiPCAResidualsNew::signal_ComboBoxPCChanged);
+}
+
+void MdiPCAResidualsNew::onComboBoxPercentChanged(int)
+{
+}
+
+void MdiPCAResidualsNew::setComboBoxPercentIndex(int)
+{
+}
+
+void MdiPCAResidualsNew::onComboBoxPCChanged(int)
+{
+}
+
+void MdiPCAResidualsNew::setComboBoxPC(int index)
+{
+    if (m_componentCombo && index >= 0 && index < m_componentCombo->count())
+        m_componentCombo->setCurrentIndex(index);
+}
+
+void MdiPCAResidualsNew::reCalOutliers()
+{
+}

@@ -2388,6 +2388,28 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelInfluence2Base</name>
+    <message>
+        <source>T2 Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelInfluenceCommon</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiModelLeverageHotellingsT2Base</name>
     <message>
         <source>T2 Value</source>
@@ -2421,6 +2443,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelResidualsBase</name>
+    <message>
+        <source>Q-r Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiModelResultBase</name>
     <message>
         <source>Suggested PC</source>
@@ -2443,6 +2472,63 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXOrY_ERCalValBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXYERCalValBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiPCAInfluence</name>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

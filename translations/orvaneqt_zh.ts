@@ -2390,6 +2390,28 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelInfluence2Base</name>
+    <message>
+        <source>T2 Value</source>
+        <translation>T2 值</translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation>杠杆值</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelInfluenceCommon</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+</context>
+<context>
     <name>MdiModelLeverageHotellingsT2Base</name>
     <message>
         <source>T2 Value</source>
@@ -2423,6 +2445,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelResidualsBase</name>
+    <message>
+        <source>Q-r Value</source>
+        <translation>Q 残差值</translation>
+    </message>
+</context>
+<context>
     <name>MdiModelResultBase</name>
     <message>
         <source>Suggested PC</source>
@@ -2446,6 +2475,63 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>a</source>
         <translation>α</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXOrY_ERCalValBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelXYERCalValBase</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation>数据集 X</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPCAInfluence</name>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelLoadingWeightsBase.h"
+#include "nodes/models/results/NodeModelResultPlot.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
 #include "nodes/models/results/NodePCALeverageHotellingT2.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
@@ -107,6 +108,13 @@ public:
     using MdiPCAScoresNew::MdiPCAScoresNew;
     QAction* val() const { return m_valAction; }
     QComboBox* significance() const { return m_significance; }
+};
+
+class ResidualsNewProbe : public MdiPCAResidualsNew
+{
+public:
+    using MdiPCAResidualsNew::MdiPCAResidualsNew;
+    QComboBox* component() const { return m_componentCombo; }
 };
 
 class T2NewProbe : public MdiPCALeverageHotellingT2New
@@ -465,6 +473,40 @@ private slots:
         node->setMarkedGUIDs({});
         scores.significance()->setCurrentIndex(3);
         QCOMPARE(node->getMarkedGUIDs(), expected());
+    }
+
+    // The residuals window's components reach the T² window, which
+    // recomputes its outliers, and back; the level slots of the residuals
+    // window do nothing.
+    void workflowResidualsLinkedToT2()
+    {
+        auto* t2Node = m_pca.plot<NodeModelLeverageHotellingT2Base>(0x201108);
+        auto* resNode = m_pca.plot<NodeModelResultPlot>(0x201118);
+        QVERIFY(t2Node && resNode);
+        T2NewProbe t2(m_page.get(), t2Node);
+        ResidualsNewProbe res(m_page.get(), resNode);
+        QVERIFY(res.component());
+        connect(&res, &MdiPCAResidualsNew::signal_ComboBoxPCChanged, &t2, &MdiPCALeverageHotellingT2New::setComboBoxPC);
+        connect(&t2, &MdiPCALeverageHotellingT2New::signal_ComboBoxPCChanged, &res, &MdiPCAResidualsNew::setComboBoxPC);
+        QSignalSpy levels(&res, &MdiPCAResidualsNew::signal_ComboBoxPercentChanged);
+
+        t2.component()->setCurrentIndex(0);
+        t2Node->setMarkedGUIDs({});
+        res.component()->setCurrentIndex(3);
+        QCOMPARE(t2.component()->currentIndex(), 3);
+        const arma::mat& T = *t2Node->getT2()->getMat();
+        const arma::mat& L = *t2Node->getLimits()->getMat();
+        const double limit = L(arma::uword(t2.level()->currentIndex()), 3);
+        QCOMPARE(t2Node->getMarkedGUIDs().size(), int(arma::accu(T.col(3) > limit)));
+        t2.component()->setCurrentIndex(1);
+        QCOMPARE(res.component()->currentIndex(), 1);
+
+        const QStringList before = t2Node->getMarkedGUIDs();
+        res.setComboBoxPercentIndex(0);
+        res.onComboBoxPercentChanged(0);
+        res.reCalOutliers();
+        QCOMPARE(levels.count(), 0);
+        QCOMPARE(t2Node->getMarkedGUIDs(), before);
     }
 
     // A T² equal to the limit is no outlier; without a limit matrix, or

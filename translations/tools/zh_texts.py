@@ -854,4 +854,10 @@ ZH.update({
     "Loadings to Origin": "载荷连至原点",
     "Loading Weights": "载荷权重",
     "Y Loadings": "Y 载荷",
+    # The residuals and variance windows, merged in here before their own
+    # Chinese arrived.
+    "Q-r Value": "Q 残差值",
+    "Explained": "解释",
+    "Residuals": "残差",
+    "Dataset X": "数据集 X",
 })
