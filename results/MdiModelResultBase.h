@@ -59,10 +59,12 @@ public slots:
     virtual void updatePlot() = 0;
     void markThisSlot(QStringList& guids, bool bIsRowOrCol) override;
     void unmarkAll() override;
-    void markOneByOne(QPointF pos);
-    void markWithRect(QPointF preMousePos, QPointF curMousePos);
-    void unmarkWithRect(QPointF preMousePos, QPointF curMousePos);
-    void reverseMark();
+    // The marking gestures; a window that marks more than its shown sets
+    // (the biplot's samples and variables) overrides them.
+    virtual void markOneByOne(QPointF pos);
+    virtual void markWithRect(QPointF preMousePos, QPointF curMousePos);
+    virtual void unmarkWithRect(QPointF preMousePos, QPointF curMousePos);
+    virtual void reverseMark();
     // Chooses the suggested component in the component combo.
     void optimalActionSlot();
 

@@ -38,6 +38,7 @@ void registerResultWindows(WindowFactory& factory)
     addResultWindow<MdiPCRLeverageHotellingT2>(factory, 0x20210a);
     addResultWindow<MdiPLSLeverageHotellingT2>(factory, 0x20a10a);
     addResultWindow<MdiPLSDALeverageHotellingT2>(factory, 0x20e121);
+    registerBiplotWindows(factory);
     registerVarianceWindows(factory);
     registerRegressionWindows(factory);
 }

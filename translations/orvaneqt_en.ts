@@ -2412,6 +2412,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBiPlotBase</name>
+    <message>
+        <source>Loadings to Origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiModelExteriorXYLoadingsBase</name>
     <message>
         <source>X Loadings</source>
@@ -2471,6 +2478,17 @@ Please mark some columns as X variable first.</source>
     <name>MdiModelLoadingBase</name>
     <message>
         <source>Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingWeightsBase</name>
+    <message>
+        <source>Loading Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

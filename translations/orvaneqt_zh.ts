@@ -2416,6 +2416,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelBiPlotBase</name>
+    <message>
+        <source>Loadings to Origin</source>
+        <translation>载荷连至原点</translation>
+    </message>
+</context>
+<context>
     <name>MdiModelExteriorXYLoadingsBase</name>
     <message>
         <source>X Loadings</source>
@@ -2476,6 +2483,17 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Loadings</source>
         <translation>载荷</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelLoadingWeightsBase</name>
+    <message>
+        <source>Loading Weights</source>
+        <translation>载荷权重</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
     </message>
 </context>
 <context>

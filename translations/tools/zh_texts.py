@@ -930,3 +930,10 @@ ZH.update({
     "UVE-PLS2": "UVE-PLS2",
     "Variable Selection Result": "变量选择结果",
 })
+
+# The biplot and loading weights windows.
+ZH.update({
+    "Loadings to Origin": "载荷连至原点",
+    "Loading Weights": "载荷权重",
+    "Y Loadings": "Y 载荷",
+})
