@@ -22,7 +22,8 @@ namespace Interfaces {
 
 namespace {
 
-constexpr std::uint64_t kSearchSeed = 20090801;
+// The searches' own default seed.
+const std::uint64_t kSearchSeed = VarSelSearch::SearchRun().seed;
 
 const KVB_OrvaneDLL_Control_Data& searchControl(const VarSelInput& in)
 {
