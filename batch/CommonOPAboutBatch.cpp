@@ -389,9 +389,6 @@ void CommonOPAboutBatch::applyCVToModels(NodeMatrix* data, QObject* command, int
 void CommonOPAboutBatch::applyCVToVarSels(QObject* command, int cvType, int fold, int start,
                                           arma::Col<unsigned int> cvIndex)
 {
-    // The variable selections keep no segment vector: their own division
-    // follows from kind, number of segments and first sample.
-    Q_UNUSED(cvIndex);
     auto* vs = qobject_cast<NodeCommandVarSel*>(command);
     if (!vs || !isCVVarSel(command))
         return;
@@ -399,7 +396,8 @@ void CommonOPAboutBatch::applyCVToVarSels(QObject* command, int cvType, int fold
     p.cvType = cvType;
     p.fold = fold;
     p.startIndex = start;
-    vs->setParms(p);
+    if (vs->setParms(p))
+        vs->setCVIndex(cvIndex);
 }
 
 unsigned CommonOPAboutBatch::largestClassSize(arma::Col<unsigned int> v)
@@ -893,7 +891,7 @@ bool RangeCheck::varSel(NodeCommandVarSel* c)
     if (is<NodeCommandVarSelPLSUVE>(c) || is<NodeCommandVarSelPLSDAUVE>(c) || is<NodeCommandVarSelOPLSUVE>(c)
         || is<NodeCommandVarSelOPLSDAUVE>(c) || is<NodeCommandVarSelPCRUVE>(c) || is<NodeCommandVarSelCarsPLS>(c)
         || is<NodeCommandVarSelRandomfrogPLS>(c) || is<NodeCommandVarSelRandomfrogPLSDA>(c)) {
-        const int hi = m_n - largestSegment(v.cvType, v.fold, v.startIndex, arma::Col<unsigned int>(), m_n) - 1;
+        const int hi = m_n - largestSegment(v.cvType, v.fold, v.startIndex, c->getCVIndex(), m_n) - 1;
         if (!intParm(e, "MaxPC", pcPrefix, 1, hi, hi, pcDefault))
             return false;
     } else if (is<NodeCommandVarSelPLSMCUVE>(c) || is<NodeCommandVarSelPLSDAMCUVE>(c)

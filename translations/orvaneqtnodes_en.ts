@@ -823,11 +823,39 @@
         <source>%1 latent variables were asked for; %2 samples and %3 variables allow at most %4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 latent variables were asked for; calibration sets of %2 samples and %3 variables allow at most %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the walk starts from %1 variables, the data have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least two runs are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each run takes %1 variables; the %2 variables of the data allow 1 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
     <message>
         <source>CARS-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CARS needs at least two variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least two sampling runs are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sampling ratio %1 leaves %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -871,6 +899,22 @@
     <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
     <message>
         <source>Moving Window PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window size must be odd and at least 7, not %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window of %1 variables is larger than the %2 variables of the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least one latent variable is needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1053,6 +1097,18 @@
     <name>KVB::Interfaces::NodeCommandVarSelStepMLR</name>
     <message>
         <source>Stepwise MLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least three samples are needed, the data have %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the threshold is the significance level of the F test and must lie between 0.01 and 0.99, not %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no variable enters the regression at the significance level %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

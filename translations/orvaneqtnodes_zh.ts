@@ -823,12 +823,40 @@
         <source>%1 latent variables were asked for; %2 samples and %3 variables allow at most %4.</source>
         <translation>要求 %1 个潜变量；%2 个样本和 %3 个变量最多允许 %4 个。</translation>
     </message>
+    <message>
+        <source>%1 latent variables were asked for; calibration sets of %2 samples and %3 variables allow at most %4.</source>
+        <translation>要求 %1 个潜变量；%2 个样本和 %3 个变量的校正集最多允许 %4 个。</translation>
+    </message>
+    <message>
+        <source>the walk starts from %1 variables, the data have %2.</source>
+        <translation>搜索从 %1 个变量开始，而数据只有 %2 个。</translation>
+    </message>
+    <message>
+        <source>at least two runs are needed.</source>
+        <translation>至少需要运行两次。</translation>
+    </message>
+    <message>
+        <source>each run takes %1 variables; the %2 variables of the data allow 1 to %3.</source>
+        <translation>每次运行取 %1 个变量；数据的 %2 个变量允许 1 到 %3 个。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
     <message>
         <source>CARS-PLS</source>
         <translation>CARS-PLS</translation>
+    </message>
+    <message>
+        <source>CARS needs at least two variables.</source>
+        <translation>CARS 至少需要两个变量。</translation>
+    </message>
+    <message>
+        <source>at least two sampling runs are needed.</source>
+        <translation>至少需要两次采样运行。</translation>
+    </message>
+    <message>
+        <source>the sampling ratio %1 leaves %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.</source>
+        <translation>采样比例 %1 使每次运行只保留 %3 个样本中的 %2 个，少于 %4 个潜变量加 1。</translation>
     </message>
 </context>
 <context>
@@ -872,6 +900,22 @@
     <message>
         <source>Moving Window PLS</source>
         <translation>移动窗口 PLS</translation>
+    </message>
+    <message>
+        <source>the window size must be odd and at least 7, not %1.</source>
+        <translation>窗口大小必须为奇数且至少为 7，而不是 %1。</translation>
+    </message>
+    <message>
+        <source>the window of %1 variables is larger than the %2 variables of the data.</source>
+        <translation>%1 个变量的窗口大于数据的 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>at least one latent variable is needed.</source>
+        <translation>至少需要一个潜变量。</translation>
+    </message>
+    <message>
+        <source>y &quot;%1&quot;: %2</source>
+        <translation>y “%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1098,18 @@
     <message>
         <source>Stepwise MLR</source>
         <translation>逐步 MLR</translation>
+    </message>
+    <message>
+        <source>at least three samples are needed, the data have %1.</source>
+        <translation>至少需要三个样本，数据只有 %1 个。</translation>
+    </message>
+    <message>
+        <source>the threshold is the significance level of the F test and must lie between 0.01 and 0.99, not %1.</source>
+        <translation>阈值是 F 检验的显著性水平，必须在 0.01 到 0.99 之间，而不是 %1。</translation>
+    </message>
+    <message>
+        <source>no variable enters the regression at the significance level %1.</source>
+        <translation>在显著性水平 %1 下没有变量进入回归。</translation>
     </message>
 </context>
 <context>

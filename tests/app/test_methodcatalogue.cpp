@@ -170,7 +170,7 @@ void TestMethodCatalogue::commandsHoldTheirParameters()
     NodeCommandVarSelMWPLS mw;
     QCOMPARE(mw.GetNodeType(), 0x50a00);
     QCOMPARE(mw.GetName(), QStringLiteral("Moving Window PLS"));
-    QCOMPARE(mw.parm(QStringLiteral("WindowWidth")), 10.0);
+    QCOMPARE(mw.parm(QStringLiteral("WindowWidth")), 9.0);
     QVERIFY(!mw.setParm(QStringLiteral("WindowWidth"), 0));
     QVERIFY(!mw.setParm(QStringLiteral("WindowWidth"), 2.5));
     QVERIFY(mw.setParm(QStringLiteral("WindowWidth"), 25));

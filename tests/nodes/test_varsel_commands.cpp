@@ -7,6 +7,12 @@
 // canonical text of its tree as that build read it back. Reading it now must
 // give the same text and the same values, and saving it again must too.
 //
+// varsel_commands_v1.nzk is the same set written before the parameters took
+// their present form (stepwise MLR with entry and removal levels, S-plots
+// with an orthogonal count, UVE with a noise scale, no MIA run settings): it
+// must still open, each command keeping the values of the keys it still has
+// and stepwise MLR taking its old entry level as its threshold.
+//
 // To make the fixture again (only when the file format is meant to change),
 // run the test with --write DIR: it writes varsel_commands.nzk and
 // varsel_commands.txt into DIR.
@@ -51,10 +57,11 @@ const QList<QPair<const char*, double>>& namedValues()
 {
     static const QList<QPair<const char*, double>> v{
         {"Algorithm", 2}, {"CVType", 1},          {"CVYOrder", 11},     {"Fold", 7},         {"MaxPC", 12},
-        {"StartIndex", 0}, {"Center", 2},         {"Scale", 1},         {"NoiseCount", 25},  {"NoiseScale", 0.001},
-        {"Samplings", 77}, {"Ratio", 0.65},       {"SvmType", 1},       {"SvmType", 4},      {"KernelType", 1},
-        {"Degree", 4},     {"Gamma", 0.25},       {"C", 12.5},          {"WindowWidth", 15}, {"OrthogonalPC", 3},
-        {"Iterations", 500}, {"InitialVariables", 6}, {"AlphaIn", 0.025}, {"AlphaOut", 0.2}};
+        {"StartIndex", 0}, {"Center", 2},         {"Scale", 1},         {"NoiseCount", 25},  {"Samplings", 77},
+        {"Ratio", 0.65},   {"SvmType", 1},        {"SvmType", 4},       {"KernelType", 1},   {"Degree", 4},
+        {"Gamma", 0.25},   {"C", 12.5},           {"Nu", 0.35},         {"P", 0.2},          {"WindowWidth", 15},
+        {"Iterations", 500}, {"InitialVariables", 6}, {"RandSampling", 1}, {"VariablesPerRun", 7},
+        {"Evaluation", 1}};
     return v;
 }
 
@@ -189,6 +196,7 @@ private slots:
         }
 
         QTemporaryDir dir;
+        QVERIFY(dir.isValid());
         const QString again = dir.filePath(QStringLiteral("again.nzk"));
         const ProjectFile::Result saved = ProjectFile::save(project.get(), again);
         QVERIFY2(saved.ok(), qPrintable(saved.message));
@@ -196,6 +204,45 @@ private slots:
         QVERIFY(back);
         const QString reread = canonicalTree(back.get());
         QVERIFY2(reread == expected, qPrintable(firstDifference(expected, reread)));
+    }
+
+    // A project of the earlier format opens; every command keeps its common
+    // values, each parameter it still has holds the value written or, when
+    // the earlier command had no such key, its default; stepwise MLR, whose
+    // stored threshold meant nothing to it, takes its old entry level (0.025).
+    void earlierFormatStillOpens()
+    {
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> project =
+            ProjectFile::read(fixture(QStringLiteral("varsel_commands_v1.nzk")), &r);
+        QVERIFY2(project, qPrintable(r.message));
+        QVERIFY(r.skippedTypes.isEmpty());
+        std::unique_ptr<NodeProject> made = buildProject();
+        QVERIFY(made);
+        const QList<NodeBase*> want = made->GetChildren().first()->GetChildren();
+        const QList<NodeBase*> got = project->GetChildren().first()->GetChildren();
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i) {
+            auto* a = qobject_cast<NodeCommandVarSel*>(got.at(i));
+            auto* b = qobject_cast<NodeCommandVarSel*>(want.at(i));
+            QVERIFY(a && b);
+            QCOMPARE(a->GetNodeType(), b->GetNodeType());
+            const bool stepwise = a->GetNodeType() == NodeType::CommandVarSelStepMLR;
+            QCOMPARE(a->getThredShold(), stepwise ? 0.025 : thresholdOf(i));
+            QCOMPARE(a->getMaxVarNum(), maxVarNumOf(i));
+            QVERIFY(sameIndices(a->getForcedIn(), forcedInOf(i)));
+            QVERIFY(sameIndices(a->getSelectedIndex(), selectedOf(i)));
+            for (const auto& kv : namedValues()) {
+                const QString key = QLatin1String(kv.first);
+                QCOMPARE(a->hasParm(key), b->hasParm(key));
+                if (!a->hasParm(key))
+                    continue;
+                std::unique_ptr<NodeBase> fresh(NodeFactrory::CreateNode(a->GetNodeType()));
+                const double def = qobject_cast<NodeCommandVarSel*>(fresh.get())->parm(key);
+                QVERIFY2(a->parm(key) == b->parm(key) || a->parm(key) == def,
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(a->GetName(), key).arg(a->parm(key))));
+            }
+        }
     }
 };
 

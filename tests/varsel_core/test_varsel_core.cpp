@@ -156,7 +156,7 @@ private slots:
         // The result node the window reads sits under the command.
         NodeVarSelPlotBase* node = c->resultNode();
         QVERIFY(node);
-        QCOMPARE(node->values().n_elem, arma::uword(120 + c->getNoisVarNum()));
+        QCOMPARE(node->values().n_elem, arma::uword(120 + c->getResultNoiseCount()));
     }
 
     // VIP and SR of PLS with 1..5 components, and the S-plot's p and
@@ -288,7 +288,7 @@ private slots:
         auto* read = qobject_cast<NodeCommandVarSel*>(back->GetChildren().first());
         QVERIFY(read);
         QVERIFY(arma::approx_equal(read->getResultMatrix(), stored, "absdiff", 0.0));
-        QCOMPARE(read->getNoisVarNum(), first->getNoisVarNum());
+        QCOMPARE(read->getResultNoiseCount(), first->getResultNoiseCount());
         QCOMPARE(read->getVarList(), first->getVarList());
         QVERIFY(arma::all(read->getSelectedIndex() == fresh->getSelectedIndex()));
         QVERIFY(read->resultNode());

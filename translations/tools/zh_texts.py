@@ -937,3 +937,24 @@ ZH.update({
     "Loading Weights": "载荷权重",
     "Y Loadings": "Y 载荷",
 })
+
+# The search methods of variable selection run as commands.
+ZH.update({
+    "%1 latent variables were asked for; calibration sets of %2 samples and %3 variables allow at most %4.":
+        "要求 %1 个潜变量；%2 个样本和 %3 个变量的校正集最多允许 %4 个。",
+    "each run takes %1 variables; the %2 variables of the data allow 1 to %3.":
+        "每次运行取 %1 个变量；数据的 %2 个变量允许 1 到 %3 个。",
+    "the walk starts from %1 variables, the data have %2.": "搜索从 %1 个变量开始，而数据只有 %2 个。",
+    "CARS needs at least two variables.": "CARS 至少需要两个变量。",
+    "at least two sampling runs are needed.": "至少需要两次采样运行。",
+    "the sampling ratio %1 leaves %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.":
+        "采样比例 %1 使每次运行只保留 %3 个样本中的 %2 个，少于 %4 个潜变量加 1。",
+    "at least one latent variable is needed.": "至少需要一个潜变量。",
+    "the window of %1 variables is larger than the %2 variables of the data.": "%1 个变量的窗口大于数据的 %2 个变量。",
+    "the window size must be odd and at least 7, not %1.": "窗口大小必须为奇数且至少为 7，而不是 %1。",
+    "y \"%1\": %2": "y “%1”：%2",
+    "at least three samples are needed, the data have %1.": "至少需要三个样本，数据只有 %1 个。",
+    "no variable enters the regression at the significance level %1.": "在显著性水平 %1 下没有变量进入回归。",
+    "the threshold is the significance level of the F test and must lie between 0.01 and 0.99, not %1.":
+        "阈值是 F 检验的显著性水平，必须在 0.01 到 0.99 之间，而不是 %1。",
+})

@@ -180,6 +180,32 @@ void NodeCommandVarSel::setModelVectors(const arma::Col<unsigned int>& cvIndex, 
     m_yWeights = yWeights;
 }
 
+bool NodeCommandVarSel::setCVIndex(const arma::Col<unsigned int>& cvIndex)
+{
+    if (cvIndex.n_elem > arma::uword(kMaxCount))
+        return false;
+    m_cvIndex = cvIndex;
+    return true;
+}
+
+bool NodeCommandVarSel::takeMethodParms(const VarSelParms& parms, const arma::Col<unsigned int>& cvIndex,
+                                        const arma::rowvec& xWeights, const arma::rowvec& yWeights)
+{
+    if (cvIndex.n_elem > arma::uword(kMaxCount) || !xWeights.is_finite() || !yWeights.is_finite())
+        return false;
+    if (!setParms(parms))
+        return false;
+    setModelVectors(cvIndex, xWeights, yWeights);
+    return true;
+}
+
+bool NodeCommandVarSel::oneRowPerVariable() const
+{
+    const int t = GetNodeType();
+    return t == NodeType::CommandVarSelMWPLS || t == NodeType::CommandVarSelMWPLS2
+        || t == NodeType::CommandVarSelMWPLSDA || t == NodeType::CommandVarSelMWPLS2DA;
+}
+
 arma::rowvec NodeCommandVarSel::getResultRow() const
 {
     if (m_values.is_empty())
@@ -193,8 +219,11 @@ arma::rowvec NodeCommandVarSel::criterion() const
     if (!m_loadings.is_empty() && m_varCount > 0 && m_loadings.n_cols == arma::uword(m_varCount))
         return arma::rowvec(m_loadings.row(m_loadings.n_rows - 1));
     // Moving window: one row per variable, the last column.
-    if (!m_values.is_empty() && m_values.n_rows == arma::uword(m_varCount) && m_values.n_cols != arma::uword(m_varCount))
+    if (oneRowPerVariable()) {
+        if (m_values.is_empty() || m_values.n_rows != arma::uword(m_varCount))
+            return arma::rowvec();
         return arma::rowvec(m_values.col(m_values.n_cols - 1).t());
+    }
     // The last row holds the values of the full model; columns beyond the
     // variables are noise.
     if (m_values.is_empty() || m_varCount <= 0 || m_values.n_cols < arma::uword(m_varCount))
@@ -594,8 +623,9 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
         // lists: a result that does not hold them is refused.
         if (varList.size() != varCount)
             throw FileFormatError(QStringLiteral("NodeCommandVarSel: variable list does not match the count"));
-        if (!values.is_empty() && values.n_cols != arma::uword(varCount + noise)
-            && values.n_rows != arma::uword(varCount))
+        if (!values.is_empty()
+            && (oneRowPerVariable() ? values.n_rows != arma::uword(varCount)
+                                    : values.n_cols != arma::uword(varCount + noise)))
             throw FileFormatError(QStringLiteral("NodeCommandVarSel: result values do not match the count"));
         if ((!loadings.is_empty() && loadings.n_cols != arma::uword(varCount))
             || (!correlations.is_empty() && correlations.n_cols != arma::uword(varCount)))

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "algorithms/Result.h"
+#include "algorithms/models/ModelCodes.h"
 #include "nodes/varsel/VarSelCommandTypes.h"
 #include "nodes/varsel/VarSelParms.h"
 #include "nodes/commands/NodeCommand.h"
@@ -97,7 +98,7 @@ public:
     // Takes parms when every declared field is in range; false and nothing
     // changed otherwise.
     bool setParms(const VarSelParms& parms) { return takeParms(m_parms, parms); }
-    // The model's parameters (0 for a method without a model).
+    // The model's parameters (0 for a method without them).
     int getAlgorithm() const { return m_parms.algorithm; }
     int getCVType() const { return m_parms.cvType; }
     int getCVYOrder() const { return m_parms.cvYOrder; }
@@ -106,11 +107,17 @@ public:
     int getStartIndex() const { return m_parms.startIndex; }
     int getCenterMethod() const { return m_parms.center; }
     int getScaleMethod() const { return m_parms.scale; }
+    // UVE and MC-UVE: the noise variables to append (0: as many as there
+    // are variables).
+    int getNoisVarNum() const { return m_parms.noiseCount; }
     // The segment vector of a custom cross-validation, and the variable and
     // y weights (empty: none).
     const arma::Col<unsigned int>& getCVIndex() const { return m_cvIndex; }
     const arma::rowvec& getXWeights() const { return m_xWeights; }
     const arma::rowvec& getYWeights() const { return m_yWeights; }
+    // A new custom segment vector (one segment number per sample), keeping
+    // every other parameter; false when it is too long.
+    bool setCVIndex(const arma::Col<unsigned int>& cvIndex);
 
     // One declared parameter by key: whether the method has it, its value
     // (NaN when it has not), and setting it (false and nothing changed when
@@ -130,7 +137,11 @@ public:
     // number of noise columns among them (UVE, MC-UVE).
     const arma::mat& getResultMatrix() const { return m_values; }
     arma::rowvec getResultRow() const;
-    int getNoisVarNum() const { return m_noiseStored; }
+    int getResultNoiseCount() const { return m_noiseStored; }
+    // Whether the stored values hold one row per variable (the moving-window
+    // methods: one column per value curve, the last one judged) rather than
+    // one column per variable.
+    bool oneRowPerVariable() const;
     // S-plot: loadings and corr(t_p, X), one row per model, one column per
     // variable.
     const arma::mat& getLoadings() const { return m_loadings; }
@@ -193,6 +204,21 @@ protected:
     // The non-scalar model settings, for the subclasses' typed setParm.
     void setModelVectors(const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                          const arma::rowvec& yWeights);
+    // The typed setParm of the methods on a model without cross-validation
+    // (VIP, SR, S-plot): algorithm, latent variables, weights, centring,
+    // scaling.
+    bool setModelParm(int algorithm, int maxPC, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                      CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
+    // The current parameters with the model and cross-validation fields
+    // replaced.
+    VarSelParms crossValidatedParms(int algorithm, CV_Type cvType, CV_Y_Order cvYOrder, int fold, int maxPC,
+                                    int startIndex, CDataPretreat::CenterMethod center,
+                                    CDataPretreat::ScaleMethod scale) const;
+    // A typed setParm: takes parms and the vectors when the table accepts
+    // every declared field and the weights are finite; false and nothing
+    // changed otherwise.
+    bool takeMethodParms(const VarSelParms& parms, const arma::Col<unsigned int>& cvIndex,
+                         const arma::rowvec& xWeights, const arma::rowvec& yWeights);
 
 private:
     // Drops forced indices at or beyond count; the message names them.

@@ -5,7 +5,10 @@
 namespace KVB {
 namespace Interfaces {
 
-// Competitive adaptive reweighted sampling with PLS models, Samplings runs.
+// Competitive adaptive reweighted sampling with PLS models: getMaxRunTimes
+// sampling runs, each calibrated on all samples or, with getRandSampling, on
+// getRatio of them drawn at random. The method chooses its variables itself
+// (the subset of the lowest RMSECV); the threshold is not used.
 class NodeCommandVarSelCarsPLS : public NodeCommandVarSelXY
 {
     Q_OBJECT
@@ -16,6 +19,20 @@ public:
     }
     explicit NodeCommandVarSelCarsPLS(NodeBase* parent) : NodeCommandVarSelCarsPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelCarsPLS; }
+
+    using NodeCommandVarSel::setParm;
+    bool setParm(int algorithm, CV_Type cvType, CV_Y_Order cvYOrder, int fold, int maxPC, int startIndex,
+                 const arma::Col<unsigned int>& cvIndex, int maxRunTimes, bool randSampling, double ratio,
+                 const arma::rowvec& xWeights, const arma::rowvec& yWeights, CDataPretreat::CenterMethod center,
+                 CDataPretreat::ScaleMethod scale);
+    int getMaxRunTimes() const { return parms().samplings; }
+    bool getRandSampling() const { return parms().randSampling; }
+    double getRatio() const { return parms().ratio; }
+
+protected:
+    Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
+    QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;
+    bool usesCrossValidation() const override { return true; }
 };
 
 } // namespace Interfaces

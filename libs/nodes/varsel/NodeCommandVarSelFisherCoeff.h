@@ -11,7 +11,7 @@ class NodeCommandVarSelFisherCoeff : public NodeCommandVarSelXY
     Q_OBJECT
 public:
     explicit NodeCommandVarSelFisherCoeff(const QString& name = QString(), NodeBase* parent = nullptr)
-        : NodeCommandVarSelXY(name.isEmpty() ? tr("Fisher Ratio") : name, parent)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Fisher Ratio") : name, parent, VarSelTables::none())
     {
     }
     explicit NodeCommandVarSelFisherCoeff(NodeBase* parent) : NodeCommandVarSelFisherCoeff(QString(), parent) {}

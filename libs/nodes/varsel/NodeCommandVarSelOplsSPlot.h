@@ -5,17 +5,31 @@
 namespace KVB {
 namespace Interfaces {
 
-// Variables chosen in the S-plot of an OPLS model (OrthogonalPC orthogonal components).
+// Variables chosen in the S-plot of an OPLS model (one orthogonal component).
 class NodeCommandVarSelOplsSPlot : public NodeCommandVarSelXY
 {
     Q_OBJECT
 public:
     explicit NodeCommandVarSelOplsSPlot(const QString& name = QString(), NodeBase* parent = nullptr)
-        : NodeCommandVarSelXY(name.isEmpty() ? tr("S-Plot OPLS") : name, parent, VarSelTables::sPlot())
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("S-Plot OPLS") : name, parent, VarSelTables::model())
     {
     }
     explicit NodeCommandVarSelOplsSPlot(NodeBase* parent) : NodeCommandVarSelOplsSPlot(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelOplsSPlot; }
+
+    // The algorithm, the latent variables, the weight rows (the discriminant
+    // kinds take no y weights), the centring and the scaling.
+    using NodeCommandVarSel::setParm;
+    bool setParm(int algorithm, int maxPC, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
+    {
+        return setModelParm(algorithm, maxPC, xWeights, yWeights, center, scale);
+    }
+    bool setParm(int algorithm, int maxPC, const arma::rowvec& xWeights, CDataPretreat::CenterMethod center,
+                 CDataPretreat::ScaleMethod scale)
+    {
+        return setModelParm(algorithm, maxPC, xWeights, arma::rowvec(), center, scale);
+    }
 
 protected:
     Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;

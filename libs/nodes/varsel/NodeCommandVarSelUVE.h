@@ -5,8 +5,8 @@
 namespace KVB {
 namespace Interfaces {
 
-// Folder and base of the uninformative variable elimination (UVE) methods: noise variables appended to the data
-// (NoiseCount, 0 for as many as there are variables, scaled by NoiseScale).
+// Folder and base of the uninformative variable elimination (UVE) methods: noise variables of tiny amplitude
+// appended to the data (NoiseCount, 0 for as many as there are variables).
 class NodeCommandVarSelUVE : public NodeCommandVarSelXY
 {
     Q_OBJECT
@@ -17,6 +17,15 @@ public:
     }
     explicit NodeCommandVarSelUVE(NodeBase* parent) : NodeCommandVarSelUVE(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelUVE; }
+
+    // The algorithm (PLS or, for PCR, PCR code), the cross-validation
+    // (kind, y order, segments, starting sample, custom segment vector), the
+    // latent variables, the noise variables (getNoisVarNum), the weight rows
+    // and the centring and scaling.
+    using NodeCommandVarSel::setParm;
+    bool setParm(int algorithm, CV_Type cvType, CV_Y_Order cvYOrder, int fold, int maxPC, int startIndex,
+                 const arma::Col<unsigned int>& cvIndex, int noiseVarNum, const arma::rowvec& xWeights,
+                 const arma::rowvec& yWeights, CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
     Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;

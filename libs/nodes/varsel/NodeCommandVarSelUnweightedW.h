@@ -11,7 +11,7 @@ class NodeCommandVarSelUnweightedW : public NodeCommandVarSelXY
     Q_OBJECT
 public:
     explicit NodeCommandVarSelUnweightedW(const QString& name = QString(), NodeBase* parent = nullptr)
-        : NodeCommandVarSelXY(name.isEmpty() ? tr("Unweighted Loadings") : name, parent)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Unweighted Loadings") : name, parent, VarSelTables::none())
     {
     }
     explicit NodeCommandVarSelUnweightedW(NodeBase* parent) : NodeCommandVarSelUnweightedW(QString(), parent) {}

@@ -17,6 +17,20 @@ public:
     explicit NodeCommandVarSelVIP(NodeBase* parent) : NodeCommandVarSelVIP(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelVIP; }
 
+    // The algorithm, the latent variables, the weight rows (the discriminant
+    // kinds take no y weights), the centring and the scaling.
+    using NodeCommandVarSel::setParm;
+    bool setParm(int algorithm, int maxPC, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
+                 CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
+    {
+        return setModelParm(algorithm, maxPC, xWeights, yWeights, center, scale);
+    }
+    bool setParm(int algorithm, int maxPC, const arma::rowvec& xWeights, CDataPretreat::CenterMethod center,
+                 CDataPretreat::ScaleMethod scale)
+    {
+        return setModelParm(algorithm, maxPC, xWeights, arma::rowvec(), center, scale);
+    }
+
 protected:
     Result computeValues(const VarSelInput& in, VarSelOutcome& out) override;
     QString checkSizes(arma::uword n, arma::uword p, arma::uword q) const override;

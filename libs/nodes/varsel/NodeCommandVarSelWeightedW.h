@@ -11,7 +11,7 @@ class NodeCommandVarSelWeightedW : public NodeCommandVarSelXY
     Q_OBJECT
 public:
     explicit NodeCommandVarSelWeightedW(const QString& name = QString(), NodeBase* parent = nullptr)
-        : NodeCommandVarSelXY(name.isEmpty() ? tr("Weighted Loadings") : name, parent)
+        : NodeCommandVarSelXY(name.isEmpty() ? tr("Weighted Loadings") : name, parent, VarSelTables::none())
     {
     }
     explicit NodeCommandVarSelWeightedW(NodeBase* parent) : NodeCommandVarSelWeightedW(QString(), parent) {}

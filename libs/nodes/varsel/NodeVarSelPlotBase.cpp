@@ -61,15 +61,15 @@ arma::rowvec NodeVarSelPlotBase::values() const
     if (v.is_empty())
         return arma::rowvec();
     // One row per variable (moving window): the last column.
-    if (v.n_rows == p && v.n_cols != p + arma::uword(c->getNoisVarNum()))
-        return arma::rowvec(v.col(v.n_cols - 1).t());
+    if (c->oneRowPerVariable())
+        return v.n_rows == p ? arma::rowvec(v.col(v.n_cols - 1).t()) : arma::rowvec();
     return arma::rowvec(v.row(v.n_rows - 1));
 }
 
 int NodeVarSelPlotBase::noiseCount() const
 {
     const NodeCommandVarSel* c = command();
-    return c ? c->getNoisVarNum() : 0;
+    return c ? c->getResultNoiseCount() : 0;
 }
 
 arma::rowvec NodeVarSelPlotBase::sPlotLoadings() const

@@ -100,7 +100,7 @@ Result NodeCommandVarSelUVE::computeValues(const VarSelInput& in, VarSelOutcome&
     VarSel::UveSpec spec;
     spec.model = modelSpec(*this, in);
     spec.noiseCount = arma::uword(parms().noiseCount);
-    spec.noiseScale = parms().noiseScale > 0 ? parms().noiseScale : 1e-10;
+    spec.noiseScale = 1e-10;
     return VarSel::uve(*in.X, *in.Y, in.cvIndex, spec, out.values, out.noiseCount, out.error);
 }
 
@@ -128,7 +128,7 @@ Result NodeCommandVarSelMCUVE::computeValues(const VarSelInput& in, VarSelOutcom
     VarSel::McUveSpec spec;
     spec.uve.model = modelSpec(*this, in);
     spec.uve.noiseCount = arma::uword(parms().noiseCount);
-    spec.uve.noiseScale = parms().noiseScale > 0 ? parms().noiseScale : 1e-10;
+    spec.uve.noiseScale = 1e-10;
     spec.times = parms().samplings;
     spec.ratio = parms().ratio;
     return VarSel::mcUve(*in.X, *in.Y, spec, out.values, out.noiseCount, out.error);
