@@ -8,6 +8,7 @@
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotWindows.h"
+#include "predict/PredictWindows.h"
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
 #include "workflow/StepNodeFactory.h"
@@ -26,6 +27,7 @@ void registerProgramParts()
     windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
     registerTableWindows(windows);
     registerPlotWindows(windows);
+    registerPredictWindows(windows);
     registerResultWindows(windows);
 
     // The HCA dendrogram of a clustering model's tree node.
