@@ -1022,6 +1022,147 @@ def write_qrc():
         f.write("  </qresource>\n</RCC>\n")
 
 
+def result_toolbar_icons():
+    """Toolbar actions of the model result windows (32 px): the sets shown,
+    the statistic drawn, the data block and the suggested component."""
+    def tile():
+        c = Canvas(32)
+        c.rect(2, 2, 30, 30, fill=PAPER, outline=GREY_LIGHT, width=1.2, radius=3)
+        return c
+
+    def dots(c, colour):
+        for x, y in [(8, 22), (11, 17), (14, 20), (17, 13), (20, 16), (23, 10), (25, 14)]:
+            c.circle(x, y, 2.0, fill=colour)
+
+    c = tile(); dots(c, BLUE); c.save("modelToolbarCalAction.png")
+    c = tile(); dots(c, RED); c.save("modelToolbarValAction.png")
+    # Hotelling's T2: an ellipse around a point cloud with a limit line.
+    c = tile()
+    c.ellipse(6, 9, 26, 23, outline=RED, width=1.6)
+    for x, y in [(12, 16), (15, 14), (18, 17), (20, 15), (14, 18), (17, 12)]:
+        c.circle(x, y, 1.5, fill=INK)
+    c.text(16, 27.5, "T2", 7, BLUE_DARK)
+    c.save("modelToolbarT2Action.png")
+    # Leverage: bars per sample with one standing out.
+    c = tile()
+    for i, h in enumerate([6, 9, 5, 16, 7, 8]):
+        x = 7 + i * 3.4
+        c.rect(x, 24 - h, x + 2.4, 24, fill=ORANGE if h == 16 else BLUE)
+    c.line([(5, 24.5), (27, 24.5)], INK, 1.0)
+    c.save("modelToolbarLevAction.png")
+    # Explained and residual variance: a rising and a falling curve.
+    c = tile()
+    c.line([(6, 24), (10, 15), (15, 11), (21, 9), (26, 8)], GREEN, 2.0)
+    c.line([(6, 25), (26, 25)], INK, 1.0)
+    c.save("modelToolbarEAction.png")
+    c = tile()
+    c.line([(6, 8), (10, 17), (15, 21), (21, 23), (26, 24)], RED, 2.0)
+    c.line([(6, 25), (26, 25)], INK, 1.0)
+    c.save("modelToolbarRAction.png")
+    # The X block (spectra) and the dependent variable y.
+    c = tile()
+    c.line(spectrum_points(5, 27, 24, 13), BLUE, 1.4)
+    c.text(25, 8, "X", 8, BLUE_DARK)
+    c.save("modelToolbarXAction.png")
+    c = tile()
+    for x, h in [(8, 6), (12, 11), (16, 8), (20, 14), (24, 10)]:
+        c.circle(x, 24 - h, 1.8, fill=TEAL)
+    c.text(24, 8, "y", 9, BLUE_DARK)
+    c.save("modelToolbarYAction.png")
+    # The suggested number of components: a star over a falling error curve.
+    c = tile()
+    c.line([(5, 10), (10, 18), (15, 22), (20, 21), (26, 22)], BLUE, 1.6)
+    star(c, 15, 13, 5.5, YELLOW_DARK)
+    c.save("modelToolBarOptimal.png")
+
+
+def pretreat_icons():
+    """Window icons of the pretreatment dialogs (32 px): a spectrum and a
+    mark of what the method does to it."""
+    def tile():
+        c = Canvas(32)
+        c.rect(2, 2, 30, 30, fill=PAPER, outline=GREY_LIGHT, width=1.2, radius=3)
+        return c
+
+    def spec(c, colour=BLUE, y=20, amp=11, x0=5, x1=27):
+        c.line(spectrum_points(x0, x1, y, amp), colour, 1.3)
+
+    def label(c, txt, size=7):
+        c.text(16, 26.5, txt, size, BLUE_DARK)
+
+    def save(c, name):
+        c.save(name)
+
+    # Derivatives: the spectrum and its derivative below it.
+    def derivative(name, txt):
+        c = tile()
+        spec(c, GREY_LIGHT, y=15, amp=9)
+        pts = spectrum_points(5, 27, 15, 9)
+        d = [(pts[i][0], 17 - 3.2 * (pts[i + 1][1] - pts[i][1])) for i in range(len(pts) - 1)]
+        c.line(d, BLUE, 1.3)
+        label(c, txt)
+        save(c, name)
+    derivative("Pretreat_Derivative_SG.png", "SG")
+    derivative("Pretreat_Derivative_Gap.png", "Gap")
+    derivative("Pretreat_Derivative_GapSeg.png", "G-S")
+    derivative("Pretreat_Derivative_Diff.png", "Diff")
+    # Smoothing filters: a noisy trace and its smooth line.
+    def smoothing(name, txt):
+        c = tile()
+        pts = spectrum_points(5, 27, 20, 11)
+        noisy = [(x, y + (1.6 if i % 2 else -1.6)) for i, (x, y) in enumerate(pts[::3])]
+        c.line(noisy, GREY_LIGHT, 1.0)
+        c.line(pts, BLUE, 1.4)
+        label(c, txt)
+        save(c, name)
+    smoothing("Pretreat_SG.png", "SG")
+    smoothing("Pretreat_MoveAverage.png", "MA")
+    smoothing("Pretreat_MedianFilter.png", "Med")
+    smoothing("Pretreat_GaussiaFilter.png", "Gau")
+    # Baselines: a tilted spectrum with its baseline.
+    def baseline(name, txt):
+        c = tile()
+        pts = [(x, y - (x - 5) * 0.35) for x, y in spectrum_points(5, 27, 24, 9)]
+        c.line(pts, BLUE, 1.3)
+        c.line([(5, 24), (27, 16.3)], RED, 1.2)
+        label(c, txt)
+        save(c, name)
+    baseline("Pretreat_AirPLS.png", "airPLS")
+    baseline("Pretreat_GroupDeTrending.png", "DT")
+    baseline("Pretreat_Offset.png", "Off")
+    # Several spectra brought together (scatter corrections, normalisation).
+    def bundle(name, txt, together=True):
+        c = tile()
+        for i, col in enumerate([BLUE, TEAL, PURPLE]):
+            amp = 10 if together else 7 + 2.2 * i
+            spec(c, col, y=21 - (0 if together else i * 1.5), amp=amp)
+        label(c, txt)
+        save(c, name)
+    bundle("Pretreat_GroupSNV.png", "SNV")
+    bundle("Pretreat_GroupMSC.png", "MSC")
+    bundle("Pretreat_GroupNormalization.png", "Norm")
+    bundle("Pretreat_GroupQuantileNorm.png", "QN")
+    bundle("Pretreat_GroupCenterScale.png", "C/S")
+    bundle("Pretreat_GroupOSC.png", "OSC")
+    bundle("Pretreat_PLS.png", "PLS")
+    bundle("Pretreat_GroupReduceAverage.png", "Avg", together=False)
+    bundle("Pretreat_GroupNoise.png", "Noise", together=False)
+    bundle("Pretreat_AlimentCOW.png", "COW", together=False)
+    # Interpolation: points on a curve.
+    c = tile()
+    spec(c, BLUE)
+    for x, y in spectrum_points(5, 27, 20, 11, n=8):
+        c.circle(x, y, 1.5, fill=ORANGE)
+    label(c, "Int")
+    save(c, "Pretreat_GroupInterpolate.png")
+    # Transpose: a table and its mirror.
+    c = tile()
+    grid(c, 1.0, x=3, y=3)
+    arrow(c, (18, 12), (26, 20), BLUE_DARK, 1.4)
+    label(c, "T")
+    save(c, "Pretreat_GroupTranspose.png")
+
+
 def main():
     file_icons()
     model_icons()
@@ -1033,6 +1174,8 @@ def main():
     import_icons()
     plot_menu_icons()
     plot_ribbon_icons()
+    result_toolbar_icons()
+    pretreat_icons()
     step_buttons()
     splash()
     background()
