@@ -1163,6 +1163,21 @@ def pretreat_icons():
     save(c, "Pretreat_GroupTranspose.png")
 
 
+def dialog_extra_buttons():
+    """Two more dialog buttons (16 px): the method's default parameters and
+    the pretreatments recorded with a model."""
+    c = Canvas(16)  # three sliders
+    for i, knob in enumerate([5.0, 10.5, 7.0]):
+        y = 4 + i * 4
+        c.line([(2.5, y), (13.5, y)], GREY, 1.1)
+        c.circle(knob, y, 1.7, fill=BLUE)
+    c.save("defPara_Btn.png")
+    c = Canvas(16)  # a spectrum straightened by a step
+    c.line(spectrum_points(1.5, 14.5, 13, 8, n=60), BLUE, 1.2)
+    arrow(c, (3, 3.5), (12.5, 3.5), ORANGE, 1.1)
+    c.save("pretreat_Btn.png")
+
+
 def main():
     file_icons()
     model_icons()
@@ -1176,6 +1191,7 @@ def main():
     plot_ribbon_icons()
     result_toolbar_icons()
     pretreat_icons()
+    dialog_extra_buttons()
     step_buttons()
     splash()
     background()

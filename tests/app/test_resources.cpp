@@ -227,7 +227,8 @@ void TestResources::everyImageTheSourcesNameLoads_data()
     QTest::addColumn<QString>("where");
     const QDir root(QStringLiteral(LUMETRIX_SOURCE_ROOT));
     QMap<QString, QString> paths;  // path -> first place that names it
-    for (const char* folder : {"app", "project", "tables", "plot2d", "import", "workflow", "libs"}) {
+    for (const char* folder : {"app", "project", "tables", "plot2d", "import", "params", "batch", "pretreat",
+                               "modeling", "results", "predict", "workflow", "libs"}) {
         QVERIFY2(root.exists(QLatin1String(folder)), folder);
         QDirIterator it(root.filePath(QLatin1String(folder)),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
