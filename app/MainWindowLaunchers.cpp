@@ -8,6 +8,10 @@
 #include <memory>
 #include <type_traits>
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
 #include "batch/BatchTreatmentDlg.h"
 #include "modeling/ModelDlg_HCA.h"
 #include "modeling/ModelDlg_KMeans.h"
@@ -61,6 +65,18 @@
 #include "pretreat/SamplePartition_rand_Dialog.h"
 #include "pretreat/SmoothPLSDlg.h"
 #include "pretreat/TransposeDlg.h"
+#include "predict/ModelTransfer_CCA_Dialog.h"
+#include "predict/ModelTransfer_PDS_Dialog.h"
+#include "predict/ModelTransfer_SB_Dialog.h"
+#include "predict/ModelUpdate_TR_Dialog.h"
+#include "predict/classifiationValidationDlg.h"
+#include "predict/classificationPredictionDlg.h"
+#include "predict/exploringlyPredictionDlg.h"
+#include "predict/regressionValidationDlg.h"
+#include "predict/regressionredicationDlg.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NodeCommandModelTransfer.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
@@ -313,4 +329,140 @@ void MainWindowNew::buildModelFromDialog(ModelBaseDialog& dialog)
     m_project->PushBackChildNode(made.release());
     m_treeModel->endResetModel();
     updata_newProject(guid);
+}
+
+// ------------------------------------- validation, prediction, model transfer
+
+template <class Dialog>
+void MainWindowNew::runPredictDialog()
+{
+    auto* dialog = new Dialog(m_treeModel, m_project, this);
+    setWindowIconFromAction(sender(), dialog, true);
+    connect(dialog, &predictBaseDlg::singal_updataProject, this, &MainWindowNew::updata_newProject);
+    dialog->exec();
+    delete dialog;
+}
+
+void MainWindowNew::slot_classifiationValidationDlg() { runPredictDialog<classifiationValidationDlg>(); }
+void MainWindowNew::slot_regressionValidationDlg() { runPredictDialog<regressionValidationDlg>(); }
+void MainWindowNew::slot_classificationPredictionDlg() { runPredictDialog<classificationPredictionDlg>(); }
+void MainWindowNew::slot_regressionPredictionDlg() { runPredictDialog<regressionredicationDlg>(); }
+void MainWindowNew::slot_exploringlyPredictionDlg() { runPredictDialog<exploringlyPredictionDlg>(); }
+
+namespace {
+
+// A copy of the dialog's model as the only model child of the command.
+bool putModelCopy(ModelTransferBaseDialog& dialog, KVB::Interfaces::NodeBase* command)
+{
+    KVB::Interfaces::NodeModelX* model = dialog.chosenModel();
+    if (!model)
+        return false;
+    std::unique_ptr<KVB::Interfaces::NodeBase> copy(KVB::Interfaces::NodeFactrory::CreateNode(model->GetNodeType()));
+    if (!copy || !copy->CloneFrom(model))
+        return false;
+    copy->UpdateNodeGUID2NodePtr();
+    if (!command->PushBackChildNode(copy.get()))
+        return false;
+    copy.release();
+    return true;
+}
+
+} // namespace
+
+void MainWindowNew::runModelTransfer(ModelTransferBaseDialog& dialog, KVB::Interfaces::NodeBatchTreatment& batch,
+                                     bool useMaster)
+{
+    // The matrices stay with the dialog until the run has returned; the
+    // result keeps copies of what it needs.
+    KVB::Interfaces::NodeMatrix* master = useMaster ? dialog.getMasterMatrix() : nullptr;
+    KVB::Interfaces::NodeMatrix* slave = dialog.getSlaveMatrix();
+    if ((useMaster && !master) || !slave)
+        return;
+    KVB::Interfaces::NodeMatrix* validation = dialog.getValidationMatrix();
+    KVB::Interfaces::NodeMatrix* prediction = dialog.getPredictionMatrix();
+    const QMetaObject::Connection c =
+        connect(&batch, &KVB::Interfaces::NodeBase::reportMsg, this, &MainWindowNew::onReportMsg);
+    KVB::Interfaces::NodeBase* out = nullptr;
+    int code = -1;
+    {
+        BatchTreatmentDlg runner(&batch, &out, slave, true, master, nullptr, validation, prediction,
+                                 dialog.getModelYNames(), false, true, true, this);
+        runner.exec();
+        code = runner.result;
+    }
+    disconnect(c);
+    std::unique_ptr<KVB::Interfaces::NodeBase> made(out);
+    if (code != 0) {
+        showCalculationFailed();
+        return;
+    }
+    if (!made)
+        return;
+    made->SetName(m_project->AssignNewChildName(made->GetName(), false));
+    const QString guid = made->GetGUID();
+    m_treeModel->beginResetModel();
+    m_project->PushBackChildNode(made.release());
+    m_treeModel->endResetModel();
+    updata_newProject(guid);
+}
+
+void MainWindowNew::test_ModelTransfer_PDS()
+{
+    ModelTransfer_PDS_Dialog dialog(m_treeModel, m_project, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    KVB::Interfaces::NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
+    auto* command = new KVB::Interfaces::NodeCommandModelTransfer_PDS(&batch);
+    // The command takes the window first, then the number of LVs.
+    if (!command->setParm(dialog.windowBox()->value(), dialog.lvsBox()->value(), dialog.toleranceBox()->value(),
+                          dialog.backgroundBox()->isChecked())) {
+        showCalculationFailed();
+        return;
+    }
+    if (putModelCopy(dialog, command))
+        runModelTransfer(dialog, batch, true);
+}
+
+void MainWindowNew::test_ModelTransfer_CCA()
+{
+    ModelTransfer_CCA_Dialog dialog(m_treeModel, m_project, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    KVB::Interfaces::NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
+    auto* command = new KVB::Interfaces::NodeCommandModelTransfer_CCA(&batch);
+    if (putModelCopy(dialog, command))
+        runModelTransfer(dialog, batch, true);
+}
+
+void MainWindowNew::test_ModelTransfer_SB()
+{
+    ModelTransfer_SB_Dialog dialog(m_treeModel, m_project, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    KVB::Interfaces::NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
+    auto* command = new KVB::Interfaces::NodeCommandModelTransfer_SB(&batch);
+    if (putModelCopy(dialog, command))
+        runModelTransfer(dialog, batch, !dialog.slaveHasRealY());
+}
+
+void MainWindowNew::test_ModelUpdate_TR()
+{
+    ModelUpdate_TR_Dialog dialog(m_treeModel, m_project, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    KVB::Interfaces::NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
+    auto* command = new KVB::Interfaces::NodeCommandModelUpdate_TR(&batch);
+    if (!command->setParm(dialog.parameterBox(0)->value(), dialog.parameterBox(1)->value(),
+                          dialog.parameterBox(2)->value(), dialog.parameterBox(3)->value())) {
+        showCalculationFailed();
+        return;
+    }
+    if (putModelCopy(dialog, command))
+        runModelTransfer(dialog, batch, true);
+}
+
+void MainWindowNew::test_ModelTransfer_Chen()
+{
+    ModelTransfer_PDS_Dialog dialog(m_treeModel, m_project, nullptr);
+    dialog.exec();
 }

@@ -18,6 +18,7 @@ class MainWindowChild;
 class ImportLauncher;
 class MdiChild;
 class ModelBaseDialog;
+class ModelTransferBaseDialog;
 class ProjectController;
 struct ProjectKind;
 class ProjectTreeModel;
@@ -220,6 +221,26 @@ public slots:
     void pop_SamplePartition_Manual_Dialog();
     // ---- end of method launchers
 
+    // ---- validation, prediction and model transfer launchers
+    // (MainWindowLaunchers.cpp). No ribbon or menu command reaches them.
+    // The validation and prediction dialogs apply a stored model to new
+    // samples and attach the result under the model.
+    void slot_classifiationValidationDlg();
+    void slot_regressionValidationDlg();
+    void slot_classificationPredictionDlg();
+    void slot_regressionPredictionDlg();
+    void slot_exploringlyPredictionDlg();
+    // The transfer and update dialogs: the chosen model, copied into the
+    // method's command, is carried over to the slave instrument in the
+    // background runner; the result joins the project.
+    void test_ModelTransfer_PDS();
+    void test_ModelTransfer_CCA();
+    void test_ModelTransfer_SB();
+    void test_ModelUpdate_TR();
+    // Shows the PDS dialog only; nothing is run or added.
+    void test_ModelTransfer_Chen();
+    // ---- end of validation, prediction and model transfer launchers
+
     // Opens the file-type chooser and the chosen import; 1 when a matrix
     // was added.
     int openDataAndPlot();
@@ -310,6 +331,16 @@ private:
     void buildModelFromDialog(ModelBaseDialog& dialog);
     QList<QAction*> m_modelingActions;
     // ---- end of model set-up launchers
+
+    // ---- validation, prediction and model transfer launchers (MainWindowLaunchers.cpp)
+    template <class Dialog>
+    void runPredictDialog();
+    // Runs the batch of one transfer or update command (which holds a copy
+    // of the dialog's model) on the dialog's data sets; the master set only
+    // when useMaster.
+    void runModelTransfer(ModelTransferBaseDialog& dialog, KVB::Interfaces::NodeBatchTreatment& batch,
+                          bool useMaster);
+    // ---- end of validation, prediction and model transfer launchers
 
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;

@@ -3877,6 +3877,177 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ModelTransferBaseDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slave Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection and Parameter Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Size is not Larger enough for Modeling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Data First for Modeling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Model First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Slave and Model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set has not Y :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select the Master Data First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelTransfer_CCA_Dialog</name>
+    <message>
+        <source>CCA Method for Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelTransfer_PDS_Dialog</name>
+    <message>
+        <source>PDS Method for Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelTransfer_SB_Dialog</name>
+    <message>
+        <source>Slave Matrix has real Y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SB Method for Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Data First for Modeling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slave Set has not Y :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelUpdate_TR_Dialog</name>
+    <message>
+        <source>Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight of Transfer Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR Method for Model Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoveAverageDlg</name>
     <message>
         <source>Moving Average for Smoothing.</source>
@@ -5710,6 +5881,13 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>classifiationValidationDlg</name>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>defaultParaDlg</name>
     <message>
         <source>Default Parameter</source>
@@ -6651,6 +6829,65 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>predictBaseDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods Selection for Data Pre-processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Dependent Variable y Contained in the Current Dataset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>preferenceSetting</name>
     <message>
         <source>Preference Setting</source>
@@ -7154,6 +7391,13 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>regressionValidationDlg</name>
+    <message>
+        <source>Validation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

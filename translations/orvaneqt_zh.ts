@@ -3881,6 +3881,177 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ModelTransferBaseDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Master Selection</source>
+        <translation>主机数据选择</translation>
+    </message>
+    <message>
+        <source>Slave Selection</source>
+        <translation>从机数据选择</translation>
+    </message>
+    <message>
+        <source>Model Selection</source>
+        <translation>模型选择</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+    <message>
+        <source>Data Selection and Parameter Setting</source>
+        <translation>数据选择与参数设置</translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation>预测集</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Data Size is not Larger enough for Modeling.</source>
+        <translation>数据量不足以建模。</translation>
+    </message>
+    <message>
+        <source>Please Select Data First for Modeling.</source>
+        <translation>请先选择建模数据。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Validation.</source>
+        <translation>训练集与验证集的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Training and Prediction.</source>
+        <translation>训练集与预测集的数据不匹配。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Select Model First.</source>
+        <translation>请先选择模型。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Slave and Model.</source>
+        <translation>从机数据与模型不匹配。</translation>
+    </message>
+    <message>
+        <source>Validation Set has not Y :</source>
+        <translation>验证集中没有 Y：</translation>
+    </message>
+    <message>
+        <source>Please Select the Master Data First.</source>
+        <translation>请先选择主机数据。</translation>
+    </message>
+    <message>
+        <source>No Matching of Datasets for Master and Slave.</source>
+        <translation>主机与从机的数据不匹配。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTransfer_CCA_Dialog</name>
+    <message>
+        <source>CCA Method for Model Transfer</source>
+        <translation>CCA 模型传递方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTransfer_PDS_Dialog</name>
+    <message>
+        <source>PDS Method for Model Transfer</source>
+        <translation>PDS 模型传递方法</translation>
+    </message>
+    <message>
+        <source>Background Correction</source>
+        <translation>背景校正</translation>
+    </message>
+    <message>
+        <source>Number of LVs</source>
+        <translation>潜变量数</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+</context>
+<context>
+    <name>ModelTransfer_SB_Dialog</name>
+    <message>
+        <source>Slave Matrix has real Y.</source>
+        <translation>从机矩阵含真实 Y 值。</translation>
+    </message>
+    <message>
+        <source>SB Method for Model Transfer</source>
+        <translation>SB 模型传递方法</translation>
+    </message>
+    <message>
+        <source>Please Select Data First for Modeling.</source>
+        <translation>请先选择建模数据。</translation>
+    </message>
+    <message>
+        <source>Slave Set has not Y :</source>
+        <translation>从机数据集不含 Y：</translation>
+    </message>
+</context>
+<context>
+    <name>ModelUpdate_TR_Dialog</name>
+    <message>
+        <source>Number of LVs</source>
+        <translation>潜变量数</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Weight of Transfer Samples</source>
+        <translation>传递样本权重</translation>
+    </message>
+    <message>
+        <source>TR Method for Model Update</source>
+        <translation>TR 模型更新方法</translation>
+    </message>
+</context>
+<context>
     <name>MoveAverageDlg</name>
     <message>
         <source>Moving Average for Smoothing.</source>
@@ -5719,6 +5890,13 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>classifiationValidationDlg</name>
+    <message>
+        <source>Validation</source>
+        <translation>验证</translation>
+    </message>
+</context>
+<context>
     <name>defaultParaDlg</name>
     <message>
         <source>Default Parameter</source>
@@ -6660,6 +6838,65 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>predictBaseDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Methods Selection for Data Pre-processing.</source>
+        <translation>数据预处理方法选择</translation>
+    </message>
+    <message>
+        <source>Applied Model</source>
+        <translation>应用模型</translation>
+    </message>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Warning.</source>
+        <translation>警告。</translation>
+    </message>
+    <message>
+        <source>No Dependent Variable y Contained in the Current Dataset.</source>
+        <translation>当前数据集中不含因变量 y。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+</context>
+<context>
     <name>preferenceSetting</name>
     <message>
         <source>Preference Setting</source>
@@ -7164,6 +7401,13 @@ exception in %1():  %2</source>
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>regressionValidationDlg</name>
+    <message>
+        <source>Validation</source>
+        <translation>验证</translation>
     </message>
 </context>
 <context>

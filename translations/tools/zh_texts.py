@@ -958,3 +958,26 @@ ZH.update({
     "the threshold is the significance level of the F test and must lie between 0.01 and 0.99, not %1.":
         "阈值是 F 检验的显著性水平，必须在 0.01 到 0.99 之间，而不是 %1。",
 })
+
+# The validation and prediction dialogs, and the model transfer and update
+# dialogs.
+ZH.update({
+    "Applied Model": "应用模型",
+    "Warning.": "警告。",
+    "No Dependent Variable y Contained in the Current Dataset.": "当前数据集中不含因变量 y。",
+    "Master Selection": "主机数据选择",
+    "Slave Selection": "从机数据选择",
+    "Model Selection": "模型选择",
+    "Data Selection and Parameter Setting": "数据选择与参数设置",
+    "Please Select the Master Data First.": "请先选择主机数据。",
+    "CCA Method for Model Transfer": "CCA 模型传递方法",
+    "PDS Method for Model Transfer": "PDS 模型传递方法",
+    "SB Method for Model Transfer": "SB 模型传递方法",
+    "TR Method for Model Update": "TR 模型更新方法",
+    "Background Correction": "背景校正",
+    "Window Size": "窗口大小",
+    "Tolerance": "容差",
+    "Slave Matrix has real Y.": "从机矩阵含真实 Y 值。",
+    "Slave Set has not Y :": "从机数据集不含 Y：",
+    "Weight of Transfer Samples": "传递样本权重",
+})

@@ -1,0 +1,27 @@
+#include "predict/ModelUpdate_TR_Dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+ModelUpdate_TR_Dialog::ModelUpdate_TR_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
+                                             QWidget* parent)
+    : ModelTransferBaseDialog(treeModel, project, parent)
+{
+    const QString labels[4] = {tr("Number of LVs"), tr("Window Size"), tr("Tolerance"),
+                               tr("Weight of Transfer Samples")};
+    for (int i = 0; i < 4; ++i) {
+        m_boxes[i] = new QSpinBox;
+        m_boxes[i]->setRange(1, 500);
+        m_boxes[i]->setSingleStep(1);
+        m_boxes[i]->setValue(5);
+        parameterGrid()->addWidget(new QLabel(labels[i]), i + 1, 0);
+        parameterGrid()->addWidget(m_boxes[i], i + 1, 1);
+    }
+    setWindowTitle(tr("TR Method for Model Update"));
+    m_allowedModelTypes << 0x202000 << 0x209000 << 0x20a000 << 0x20b000 << 0x216000;
+}
+
+void ModelUpdate_TR_Dialog::setParaDefaultValue()
+{
+}

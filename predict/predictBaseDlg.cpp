@@ -1,0 +1,523 @@
+#include "predict/predictBaseDlg.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "batch/BatchTreatment4NewSampleDlg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/NodeModelTransfer.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
+#include "project/model/ProjectTreeModel.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+enum : int {
+    TypeMatrix = 0x200,
+    TypeRowSet = 0x201,
+    TypeColSet = 0x202,
+    TypeSubSet = 0x203,
+    TypeResultMatrix = 0x207,
+    TypeDataFolder = 0x101,
+    TypeBatch = 0x1005,
+};
+
+bool isDataType(int type)
+{
+    return type == TypeMatrix || type == TypeRowSet || type == TypeColSet || type == TypeSubSet ||
+           type == TypeResultMatrix;
+}
+
+// A model the dialogs may apply: a model node or a transferred model. The
+// validation and prediction nodes of PCA-MD carry the model's type code but
+// are neither.
+bool isApplicableModel(NodeBase* node)
+{
+    return qobject_cast<NodeModelX*>(node) || qobject_cast<NodeModelTransfer*>(node);
+}
+
+QIcon resourceIcon(const char* name)
+{
+    return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
+}
+
+} // namespace
+
+const QSet<int>& predictBaseDlg::classificationModelTypes()
+{
+    static const QSet<int> types = {0x206000, 0x20e000, 0x20f000, 0x211000, 0x213000, 0x215000, 0x217000, 0x240041,
+                                    0x240042, 0x240051, 0x240052, 0x240061, 0x240062, 0x240081, 0x240082};
+    return types;
+}
+
+const QSet<int>& predictBaseDlg::regressionModelTypes()
+{
+    static const QSet<int> types = {0x202000, 0x209000, 0x20a000, 0x20b000, 0x214000, 0x216000,
+                                    0x240091, 0x240092, 0x240093, 0x240095, 0x2400a1, 0x2400a2,
+                                    0x2400a3, 0x2400a5, 0x2400b1, 0x2400b2, 0x2400b3, 0x2400b5,
+                                    0x2400d1, 0x2400d2, 0x2400d3, 0x2400d5};
+    return types;
+}
+
+const QSet<int>& predictBaseDlg::exploratoryModelTypes()
+{
+    static const QSet<int> types = {0x201000, 0x204000, 0x208000, 0x240011, 0x240012};
+    return types;
+}
+
+predictBaseDlg::predictBaseDlg(ProjectTreeModel* treeModel, NodeBase* project, QWidget* parent)
+    : QDialog(parent)
+    , m_runBatch(new NodeBatchTreatment(QStringLiteral("Batchtreatment")))
+    , m_fullBatch(new NodeBatchTreatment(QStringLiteral("Batchtreatment")))
+    , m_project(project)
+    , m_treeModel(treeModel)
+{
+    m_treeView = new QTreeView;
+    m_treeView->setModel(treeModel);
+    m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_treeView->setHeaderHidden(true);
+
+    m_modelList = new QListWidget;
+    m_modelAdd = new QPushButton(resourceIcon("add_Btn.png"), tr("Add"));
+    m_modelRemove = new QPushButton(resourceIcon("delete_Btn.png"), tr("Remove"));
+    m_methodBtn = new QPushButton(resourceIcon("pretreat_Btn.png"), tr("Methods Selection for Data Pre-processing."));
+    auto* modelBox = new QGroupBox(tr("Applied Model"));
+    auto* modelColumn = new QVBoxLayout;
+    modelColumn->addWidget(m_modelAdd);
+    modelColumn->addWidget(m_modelRemove);
+    modelColumn->addStretch();
+    auto* modelRow = new QHBoxLayout;
+    modelRow->addLayout(modelColumn);
+    modelRow->addWidget(m_modelList, 1);
+    auto* modelLayout = new QVBoxLayout(modelBox);
+    modelLayout->addLayout(modelRow);
+    modelLayout->addWidget(m_methodBtn);
+
+    m_dataList = new QListWidget;
+    m_dataAdd = new QPushButton(resourceIcon("add_Btn.png"), tr("Add"));
+    m_dataRemove = new QPushButton(resourceIcon("delete_Btn.png"), tr("Remove"));
+    auto* dataBox = new QGroupBox(tr("Data Selection"));
+    auto* dataColumn = new QVBoxLayout;
+    dataColumn->addWidget(m_dataAdd);
+    dataColumn->addWidget(m_dataRemove);
+    dataColumn->addStretch();
+    auto* dataLayout = new QHBoxLayout(dataBox);
+    dataLayout->addLayout(dataColumn);
+    dataLayout->addWidget(m_dataList, 1);
+
+    m_okBtn = new QPushButton(resourceIcon("OK_Btn.png"), tr("OK"));
+    m_cancelBtn = new QPushButton(resourceIcon("Cancel_Btn.png"), tr("Cancel"));
+    m_applyBtn = new QPushButton(resourceIcon("apply_Btn.png"), tr("Apply"));
+    m_okBtn->setAutoDefault(false);
+    m_applyBtn->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_okBtn);
+    buttons->addWidget(m_cancelBtn);
+    buttons->addWidget(m_applyBtn);
+
+    auto* panel = new QWidget;
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(modelBox);
+    panelLayout->addWidget(dataBox);
+    panelLayout->addLayout(buttons);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_treeView);
+    splitter->addWidget(panel);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    for (QPushButton* b : {m_dataAdd, m_dataRemove, m_modelAdd, m_modelRemove, m_okBtn, m_applyBtn})
+        b->setEnabled(false);
+
+    connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) { slot_treeViewPressed(current); });
+    connect(m_dataAdd, &QPushButton::clicked, this, &predictBaseDlg::slot_addMatrix);
+    connect(m_dataRemove, &QPushButton::clicked, this, &predictBaseDlg::slot_removeMatrix);
+    connect(m_methodBtn, &QPushButton::clicked, this, &predictBaseDlg::slot_pretreatBtn);
+    connect(m_modelAdd, &QPushButton::clicked, this, &predictBaseDlg::slot_addModel);
+    connect(m_modelRemove, &QPushButton::clicked, this, &predictBaseDlg::slot_removeModel);
+    connect(m_okBtn, &QPushButton::clicked, this, &predictBaseDlg::slot_okBtn);
+    connect(m_okBtn, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_applyBtn, &QPushButton::clicked, this, &predictBaseDlg::slot_okBtn);
+
+    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Prediction"));
+    resize(800, 300);
+}
+
+predictBaseDlg::~predictBaseDlg()
+{
+    clearMethods();
+}
+
+NodeBase* predictBaseDlg::listedNode(const QListWidget* list, int row) const
+{
+    const QListWidgetItem* item = list->item(row);
+    if (!item || !m_project)
+        return nullptr;
+    return m_project->FindNodeInWholeTree(item->data(Qt::UserRole).toString());
+}
+
+void predictBaseDlg::appendEntry(QListWidget* list, NodeBase* node)
+{
+    auto* item = new QListWidgetItem(node->GetName());
+    item->setData(Qt::UserRole, node->GetGUID());
+    list->addItem(item);
+    list->setCurrentItem(item);
+}
+
+// ------------------------------------------------------------------ the tree
+
+void predictBaseDlg::slot_treeViewPressed(const QModelIndex& index)
+{
+    reactToTreeNode(index, {}, false);
+}
+
+void predictBaseDlg::reactToTreeNode(const QModelIndex& index, const QSet<int>& modelTypes, bool setCurrent)
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model())
+        return;
+    if (setCurrent)
+        m_treeView->setCurrentIndex(index);
+    m_dataAdd->setEnabled(false);
+    m_modelAdd->setEnabled(false);
+    auto* node = static_cast<NodeBase*>(index.internalPointer());
+    if (!node)
+        return;
+    const int type = node->GetNodeType();
+    // The base takes any matrix or set; the subclasses exactly the data types.
+    const bool data = modelTypes.isEmpty() ? (type == TypeMatrix || type == TypeResultMatrix ||
+                                               qobject_cast<NodeMatrixSubSet*>(node))
+                                           : isDataType(type);
+    if (data) {
+        const int entries = m_dataList->count();
+        if (entries >= 2) {
+            m_dataRemove->setEnabled(true);
+        } else if (entries == 1) {
+            // A row set and a column set of the same matrix make one data set.
+            auto* first = qobject_cast<NodeMatrixSubSet*>(listedNode(m_dataList, 0));
+            auto* candidate = qobject_cast<NodeMatrixSubSet*>(node);
+            bool pair = false;
+            if (first && candidate && first != candidate) {
+                const int f = first->GetNodeType();
+                pair = ((f == TypeRowSet && type == TypeColSet) || (f == TypeColSet && type == TypeRowSet)) &&
+                       first->getParentMatrix() && first->getParentMatrix() == candidate->getParentMatrix();
+            }
+            m_dataAdd->setEnabled(pair);
+            m_dataRemove->setEnabled(true);
+        } else {
+            m_dataAdd->setEnabled(true);
+            m_dataRemove->setEnabled(false);
+        }
+    }
+    const bool model = isApplicableModel(node) && (modelTypes.isEmpty() || modelTypes.contains(type));
+    if (model) {
+        if (m_modelList->count() == 0) {
+            m_modelAdd->setEnabled(true);
+            m_modelRemove->setEnabled(false);
+        } else {
+            m_modelRemove->setEnabled(true);
+        }
+    }
+}
+
+void predictBaseDlg::runTreeReactionAgain()
+{
+    slot_treeViewPressed(m_treeView->currentIndex());
+}
+
+// ------------------------------------------------------------------ the data
+
+void predictBaseDlg::slot_addMatrix()
+{
+    const QModelIndex index = m_treeView->currentIndex();
+    if (!index.isValid())
+        return;
+    auto* node = static_cast<NodeBase*>(index.internalPointer());
+    if (!node)
+        return;
+    m_dataAdd->setEnabled(false);
+    m_dataRemove->setEnabled(true);
+    m_okBtn->setEnabled(true);
+    m_applyBtn->setEnabled(true);
+    appendEntry(m_dataList, node);
+}
+
+void predictBaseDlg::slot_removeMatrix()
+{
+    QListWidgetItem* item = m_dataList->currentItem();
+    if (!item)
+        return;
+    delete item;
+    runTreeReactionAgain();
+    if (m_dataList->count() == 0) {
+        m_okBtn->setEnabled(false);
+        m_applyBtn->setEnabled(false);
+    }
+    m_dataRemove->setEnabled(false);
+}
+
+NodeMatrix* predictBaseDlg::buildDataMatrix() const
+{
+    const int entries = m_dataList->count();
+    if (entries == 1) {
+        NodeBase* node = listedNode(m_dataList, 0);
+        if (auto* matrix = qobject_cast<NodeMatrix*>(node))
+            return qobject_cast<NodeMatrix*>(matrix->Clone());
+        if (auto* set = qobject_cast<NodeMatrixSubSet*>(node))
+            return set->Convert2Matrix();
+        return nullptr;
+    }
+    if (entries == 2) {
+        auto* first = qobject_cast<NodeMatrixSubSet*>(listedNode(m_dataList, 0));
+        auto* second = qobject_cast<NodeMatrixSubSet*>(listedNode(m_dataList, 1));
+        if (!first || !second || !first->getParentMatrix())
+            return nullptr;
+        const bool firstIsRows = first->GetNodeType() == TypeRowSet;
+        NodeMatrixSubSet* rows = firstIsRows ? first : second;
+        NodeMatrixSubSet* cols = firstIsRows ? second : first;
+        NodeMatrixSubSet pair(QString(), first->getParentMatrix(), rows->getRowGUIDs(), cols->getColGUIDs());
+        return pair.Convert2Matrix();
+    }
+    return nullptr;
+}
+
+// ----------------------------------------------------------------- the model
+
+NodeBase* predictBaseDlg::selectedModel() const
+{
+    if (m_modelList->count() != 1)
+        return nullptr;
+    NodeBase* node = listedNode(m_modelList, 0);
+    return isApplicableModel(node) ? node : nullptr;
+}
+
+void predictBaseDlg::clearMethods()
+{
+    if (m_methodDlg) {
+        // The boxes are its children.
+        delete m_methodDlg;
+        m_methodDlg = nullptr;
+    } else {
+        for (QCheckBox* box : m_checkBoxes)
+            delete box;
+    }
+    m_checkBoxes.clear();
+    m_checkBoxPositions.clear();
+}
+
+void predictBaseDlg::slot_addModel()
+{
+    const QModelIndex index = m_treeView->currentIndex();
+    if (!index.isValid())
+        return;
+    auto* model = static_cast<NodeBase*>(index.internalPointer());
+    if (!model)
+        return;
+    if (m_dataList->count() > 0) {
+        m_okBtn->setEnabled(true);
+        m_applyBtn->setEnabled(true);
+    }
+    appendEntry(m_modelList, model);
+    m_modelAdd->setEnabled(false);
+    m_modelRemove->setEnabled(true);
+
+    m_runBatch->RemoveAllChildren();
+    m_fullBatch->RemoveAllChildren();
+    clearMethods();
+    auto addMethod = [this](NodeBase* method, bool selectable) {
+        NodeBase* forRun = method->Clone();
+        NodeBase* forFull = method->Clone();
+        if (!forRun || !forFull) {
+            delete forRun;
+            delete forFull;
+            return;
+        }
+        m_runBatch->PushBackChildNode(forRun);
+        m_fullBatch->PushBackChildNode(forFull);
+        if (selectable) {
+            auto* box = new QCheckBox(method->GetName());
+            box->setChecked(true);
+            m_checkBoxes.push_back(box);
+            m_checkBoxPositions.push_back(m_fullBatch->GetChildren().size() - 1);
+        }
+    };
+    // The methods that made the model's data, then the model's own batch.
+    // A model recorded without either simply has no methods of that kind.
+    if (NodeBase* dataFolder = model->GetSubNode(TypeDataFolder, false)) {
+        NodeBase* data = dataFolder->GetChildren().isEmpty() ? nullptr : dataFolder->GetChildren().first();
+        if (NodeBase* dataBatch = data ? data->GetSubNode(TypeBatch, false) : nullptr)
+            for (NodeBase* m : dataBatch->GetChildren())
+                addMethod(m, true);
+    }
+    if (NodeBase* own = model->GetSubNode(TypeBatch, false))
+        for (NodeBase* m : own->GetChildren())
+            addMethod(m, qobject_cast<NodeCommandPretreat*>(m) || qobject_cast<NodeCommandVarSel*>(m));
+}
+
+void predictBaseDlg::slot_removeModel()
+{
+    QListWidgetItem* item = m_modelList->currentItem();
+    if (!item)
+        return;
+    delete item;
+    m_runBatch->RemoveAllChildren();
+    m_fullBatch->RemoveAllChildren();
+    clearMethods();
+    runTreeReactionAgain();
+    if (m_modelList->count() == 0) {
+        m_okBtn->setEnabled(false);
+        m_applyBtn->setEnabled(false);
+    }
+    m_modelRemove->setEnabled(false);
+}
+
+// ------------------------------------------------------- method selection
+
+void predictBaseDlg::slot_pretreatBtn()
+{
+    if (m_modelList->count() == 0 || !listedNode(m_modelList, 0))
+        return;
+    if (!m_methodDlg) {
+        m_methodDlg = new QDialog;
+        m_methodDlg->setWindowFlags(windowFlags());
+        m_methodDlg->setWindowTitle(tr("Methods Selection for Data Pre-processing."));
+        auto* box = new QGroupBox(tr("Methods Selection for Data Pre-processing."));
+        auto* boxLayout = new QVBoxLayout(box);
+        for (QCheckBox* check : m_checkBoxes)
+            boxLayout->addWidget(check);
+        boxLayout->addStretch();
+        auto* ok = new QPushButton(tr("Ok"));
+        auto* cancel = new QPushButton(tr("Cancel"));
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(ok);
+        row->addWidget(cancel);
+        auto* layout = new QVBoxLayout(m_methodDlg);
+        layout->addWidget(box);
+        layout->addLayout(row);
+        m_methodDlg->resize(400, 300);
+        connect(ok, &QPushButton::clicked, this, &predictBaseDlg::slot_createNewBatchNode);
+        connect(cancel, &QPushButton::clicked, this, &predictBaseDlg::slot_closeCheckBox);
+    }
+    m_methodDlg->exec();
+}
+
+void predictBaseDlg::slot_createNewBatchNode()
+{
+    m_runBatch->CloneFrom(m_fullBatch.get());
+    // From the last box down, so the positions of the earlier ones hold.
+    for (int k = int(m_checkBoxes.size()) - 1; k >= 0; --k) {
+        if (m_checkBoxes[size_t(k)]->isChecked())
+            continue;
+        const QList<NodeBase*>& children = m_runBatch->GetChildren();
+        const int at = m_checkBoxPositions[size_t(k)];
+        if (at >= 0 && at < children.size())
+            m_runBatch->RemoveChildNode(children.at(at));
+    }
+    if (m_methodDlg)
+        m_methodDlg->close();
+}
+
+void predictBaseDlg::slot_closeCheckBox()
+{
+    if (m_methodDlg)
+        m_methodDlg->close();
+}
+
+// -------------------------------------------------------------------- runs
+
+void predictBaseDlg::slot_okBtn()
+{
+    runOnNewSamples(RunKind::Validation);
+}
+
+void predictBaseDlg::runOnNewSamples(RunKind kind)
+{
+    if (m_dataList->count() == 0 || m_modelList->count() == 0)
+        return;
+    NodeBase* model = selectedModel();
+    if (!model)
+        return;
+    const bool validation = kind == RunKind::Validation;
+    std::unique_ptr<NodeMatrix> data(buildDataMatrix());
+
+    // A validation needs the reference values of the model's responses (of
+    // the inner model for a transferred one); a model without y validates
+    // with an empty list and no check.
+    QStringList yNames;
+    if (validation) {
+        NodeBase* withY = model;
+        if (auto* transfer = qobject_cast<NodeModelTransfer*>(model))
+            withY = transfer->innerModel();
+        if (auto* xy = qobject_cast<NodeModelXY*>(withY))
+            yNames = xy->getYNames();
+        if (data && !yNames.isEmpty() && !data->getY_Title().contains(yNames.first())) {
+            QMessageBox::warning(nullptr, tr("Warning."),
+                                 tr("No Dependent Variable y Contained in the Current Dataset."), QMessageBox::Ok);
+            return;
+        }
+    }
+    if (!data) {
+        QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+        return;
+    }
+
+    NodeBatchTreatment4NewSample run(QStringLiteral("NodeBatchTreatment4NewSample"));
+    NodeBase* out = nullptr;
+    int code = -1;
+    {
+        BatchTreatment4NewSampleDlg runner(&run, model, m_runBatch.get(), &out, data.get(), true, yNames, false,
+                                           true, true, this);
+        runner.exec();
+        code = runner.result;
+    }
+    std::unique_ptr<NodeBase> result(out);
+    if (code != 0 || !result) {
+        QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+        return;
+    }
+    const QString name = model->AssignNewChildName(validation ? QStringLiteral("Validation")
+                                                              : QStringLiteral("Prediction"),
+                                                   false);
+    result->SetName(name);
+    if (auto* v = qobject_cast<NodeValidation*>(result.get()))
+        v->setNodeNameOfValidationNodeBasicInfo(name);
+    else if (auto* p = qobject_cast<NodePrediction*>(result.get()))
+        p->setNodeNameOfPredictionNodeBasicInfo(name);
+    const QString guid = result->GetGUID();
+    if (m_treeModel)
+        m_treeModel->beginResetModel();
+    const bool attached = model->PushBackChildNode(result.get());
+    if (attached)
+        result.release();
+    if (m_treeModel)
+        m_treeModel->endResetModel();
+    if (attached)
+        emit singal_updataProject(guid);
+}
