@@ -1178,6 +1178,123 @@ def dialog_extra_buttons():
     c.save("pretreat_Btn.png")
 
 
+def more_model_icons():
+    """Window icons of the model set-up dialogs of the other kinds (32 px)."""
+    def tile():
+        c = Canvas(32)
+        c.rect(1, 1, 31, 31, fill=PAPER, outline=GREY_LIGHT, width=1.2, radius=3)
+        return c
+
+    def label(c, txt, size=None):
+        c.text(16, 26.5, txt, size or (7 if len(txt) <= 5 else 5), BLUE_DARK)
+
+    def cloud(c, colour=INK, pts=None):
+        for x, y in pts or [(8, 17), (11, 12), (14, 15), (17, 9), (20, 13), (23, 8), (24, 15), (12, 19)]:
+            c.circle(x, y, 1.6, fill=colour)
+
+    # Component models: a point cloud with its principal axes.
+    def components(name, txt, ellipse=False):
+        c = tile()
+        if ellipse:
+            c.ellipse(4, 5, 28, 21, outline=RED, width=1.2)
+        cloud(c)
+        c.line([(6, 19), (26, 7)], BLUE, 1.4)
+        c.line([(13, 8), (18, 18)], TEAL, 1.2)
+        label(c, txt)
+        c.save(name)
+    components("Model_PCA.png", "PCA")
+    components("Model_PCAMD.png", "PCA-MD", ellipse=True)
+    # Regressions on scores and on the variables.
+    def regression(name, txt, colour=BLUE):
+        c = tile()
+        c.line([(5, 20), (27, 6)], colour, 1.4)
+        cloud(c, pts=[(7, 18), (10, 17), (13, 14), (16, 13), (19, 10), (22, 10), (25, 7)])
+        label(c, txt)
+        c.save(name)
+    regression("Model_PCR.png", "PCR", TEAL)
+    regression("Model_MLR.png", "MLR", ORANGE)
+    regression("Model_OPLS.png", "O-PLS", PURPLE)
+    # Discriminant models: two classes and their border.
+    def discriminant(name, txt):
+        c = tile()
+        c.line([(6, 21), (26, 4)], PURPLE, 1.2)
+        cloud(c, RED, [(7, 8), (10, 6), (9, 11), (13, 8)])
+        cloud(c, GREEN, [(19, 17), (23, 14), (21, 20), (25, 18)])
+        label(c, txt)
+        c.save(name)
+    discriminant("Model_OPLSDA.png", "O-PLS-DA")
+    discriminant("Model_PLS2DA.png", "PLS2-DA")
+    # Clustering: groups around their centres.
+    c = tile()
+    for (cx, cy), col in [((10, 9), RED), ((22, 10), GREEN), ((15, 18), BLUE)]:
+        for dx, dy in [(-2.5, -1.5), (2, -2), (0, 2.5), (-2, 2), (2.5, 1.5)]:
+            c.circle(cx + dx, cy + dy, 1.3, fill=col)
+        c.line([(cx - 1.5, cy), (cx + 1.5, cy)], INK, 0.9)
+        c.line([(cx, cy - 1.5), (cx, cy + 1.5)], INK, 0.9)
+    label(c, "K-means")
+    c.save("Model_KMeans.png")
+    c = tile()  # a dendrogram
+    c.line([(6, 21), (6, 15), (10, 15), (10, 21)], BLUE, 1.2)
+    c.line([(14, 21), (14, 17), (18, 17), (18, 21)], BLUE, 1.2)
+    c.line([(8, 15), (8, 11), (16, 11), (16, 17)], BLUE, 1.2)
+    c.line([(24, 21), (24, 7), (12, 7), (12, 11)], BLUE, 1.2)
+    label(c, "HCA")
+    c.save("Model_HCA.png")
+    c = tile()  # a new point and its nearest neighbours
+    cloud(c, RED, [(8, 8), (11, 6), (9, 12)])
+    cloud(c, GREEN, [(20, 16), (24, 13), (22, 19), (17, 19)])
+    c.circle(18, 12, 2.0, fill=ORANGE)
+    c.ellipse(12, 6, 24, 18, outline=GREY, width=1.0)
+    label(c, "KNN")
+    c.save("Model_KNN.png")
+
+
+def more_pretreat_icons():
+    """Window icons of the manual tools, the calculator and sample selection (32 px)."""
+    def tile():
+        c = Canvas(32)
+        c.rect(2, 2, 30, 30, fill=PAPER, outline=GREY_LIGHT, width=1.2, radius=3)
+        return c
+
+    def label(c, txt, size=7):
+        c.text(16, 26.5, txt, size, BLUE_DARK)
+
+    c = tile()  # two spectra brought into line by hand
+    c.line(spectrum_points(4, 24, 20, 10), BLUE, 1.2)
+    c.line(spectrum_points(8, 28, 20, 10), TEAL, 1.2)
+    arrow(c, (20, 5.5), (14, 5.5), ORANGE, 1.2)
+    label(c, "Align")
+    c.save("Pretreat_AlimentManual.png")
+    c = tile()  # a baseline drawn through picked points
+    pts = [(x, y - (x - 4) * 0.3) for x, y in spectrum_points(4, 28, 23, 9)]
+    c.line(pts, BLUE, 1.2)
+    base = [(4, 23), (12, 20.6), (20, 18.2), (28, 15.8)]
+    c.line(base, RED, 1.1)
+    for x, y in base:
+        c.circle(x, y, 1.4, fill=ORANGE)
+    label(c, "Base")
+    c.save("Pretreat_Manual.png")
+    c = tile()  # a calculator
+    c.rect(8, 4, 24, 24, fill=BLUE_LIGHT, outline=BLUE_DARK, width=1.0, radius=1.5)
+    c.rect(10, 6, 22, 10, fill=PAPER)
+    for i in range(3):
+        for j in range(3):
+            c.rect(10 + j * 4.2, 12 + i * 3.8, 12.8 + j * 4.2, 14.6 + i * 3.8, fill=BLUE)
+    c.save("Pretreat_GroupCalculation.png")
+    # Sample selection: chosen samples spread over the data.
+    def selection(name, txt, scores=False):
+        c = tile()
+        pts = [(7, 9), (10, 15), (13, 7), (15, 19), (18, 11), (21, 17), (24, 8), (25, 14), (12, 11), (19, 6)]
+        if scores:
+            c.line([(5, 21), (27, 4)], GREY_LIGHT, 1.0)
+        for i, (x, y) in enumerate(pts):
+            c.circle(x, y, 1.6, fill=ORANGE if i % 3 == 0 else INK)
+        label(c, txt)
+        c.save(name)
+    selection("SampleSelection-KS.png", "KS")
+    selection("SampleSelection-KS-PCA.png", "KS-PCA", scores=True)
+
+
 def main():
     file_icons()
     model_icons()
@@ -1192,6 +1309,8 @@ def main():
     result_toolbar_icons()
     pretreat_icons()
     dialog_extra_buttons()
+    more_model_icons()
+    more_pretreat_icons()
     step_buttons()
     splash()
     background()
