@@ -538,15 +538,20 @@ private slots:
         QVERIFY(!again.y()->isChecked());
     }
 
-    // An empty selector (index -1) draws nothing and does not crash.
+    // An empty selector (index -1) draws nothing, empties the table and
+    // does not crash.
     void emptySelectors()
     {
         auto* pred = RegressionModels::plot<NodeModelPredictedReferenceBase>(m_models.pcr.get(), 0x202103);
         PredictedProbe p(m_page.get(), pred);
+        QVERIFY(centre(&p)->rowCount() > 0);
         p.component()->setCurrentIndex(-1);
         QVERIFY(!p.calCurve()->plot());
+        QCOMPARE(centre(&p)->rowCount(), 0);
+        QCOMPARE(centre(&p)->columnCount(), 0);
         p.component()->setCurrentIndex(0);
         QVERIFY(p.calCurve()->plot());
+        QVERIFY(centre(&p)->rowCount() > 0);
 
         auto* beta = RegressionModels::plot<NodeModelBetaCoefficientsBase>(m_models.pcr.get(), 0x202122);
         BetaProbe b(m_page.get(), beta);
