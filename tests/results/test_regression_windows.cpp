@@ -629,11 +629,6 @@ private slots:
             QVERIFY2(w && w->plotWidget(), qPrintable(code));
             QCOMPARE(child->metaObject()->className(), c.className);
             QCOMPARE(plotTitle(w), QString::fromLatin1(c.title));
-            // The PLS-DA model's plot nodes are built before the model knows
-            // its class title: they have no y entries (and the predicted
-            // node no reference Y), so these two windows draw nothing yet.
-            if (c.code == 0x20e11e || c.code == 0x20e123)
-                QEXPECT_FAIL("", "PLS-DA plot nodes without y names", Continue);
             QVERIFY2(drawnSeries(w) == c.series, qPrintable(code));
         }
         // The MLR windows offer one component entry.

@@ -548,10 +548,10 @@ NodeBase* plotsFolder(NodeBase* model)
 
 } // namespace
 
-void ModelResultPlots::build(NodeModel* model, LatentModelKind kind)
+void ModelResultPlots::build(NodeModel* model, LatentModelKind kind, const QStringList& yNames)
 {
     const Sources s{model->getSuggestedPC(), model->GetSubNode(NodeType::FolderResults, false),
-                    model->GetSubNode(NodeType::FolderValidation, false), model->getYNames()};
+                    model->GetSubNode(NodeType::FolderValidation, false), yNames};
     NodeBase* f = plotsFolder(model);
     switch (kind) {
     case LatentModelKind::PCA: {
