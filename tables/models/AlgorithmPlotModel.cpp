@@ -58,13 +58,20 @@ void AlgorithmPlotModel::take(arma::mat values, int split, bool splitRows, NodeM
     endResetModel();
 }
 
+void AlgorithmPlotModel::clear()
+{
+    m_lineMatrix = nullptr;
+    m_columnBlockRows = 0;
+    take(arma::mat(), -1, true, nullptr, nullptr);
+}
+
 void AlgorithmPlotModel::setTwoSeriesColumns(QColor first, QColor second, NodeMatrix* p1, int c1, NodeMatrix* q1,
                                              int d1, NodeMatrix* p2, int c2, NodeMatrix* q2, int d2)
 {
     m_first = first;
     m_second = second;
     if (!valid(p1, c1, false) || !valid(q1, d1, false) || !valid(p2, c2, false) || !valid(q2, d2, false))
-        return;
+        return clear();
     const arma::uword n1 = arma::uword(lineLength(p1, false)), n2 = arma::uword(lineLength(p2, false));
     arma::mat v(n1 + n2, 2);
     if (n1 > 0) {
@@ -84,7 +91,7 @@ void AlgorithmPlotModel::setOneSeriesColumns(QColor first, QColor second, NodeMa
     m_first = first;
     m_second = second;
     if (!valid(p, c, false) || !valid(q, d, false))
-        return;
+        return clear();
     const arma::uword n = arma::uword(lineLength(p, false));
     arma::mat v(n, 2);
     if (n > 0) {
@@ -107,7 +114,7 @@ void AlgorithmPlotModel::setSeriesRowsOrColumns(QColor first, QColor second, boo
     m_first = first;
     m_second = second;
     if (!valid(m1, i1, byRows))
-        return;
+        return clear();
     // Lines 3 and 4 of columns come only with line 3's matrix.
     if (!byRows && !m3)
         m4 = nullptr;
@@ -142,7 +149,7 @@ void AlgorithmPlotModel::setBiPlotRowsOrColumns(QColor first, QColor second, boo
     m_first = first;
     m_second = second;
     if (!valid(m1, i1, r1) || !valid(m2, i2, r2))
-        return;
+        return clear();
     QVector<arma::vec> columnLines, rowLines;
     const bool rows[4] = {r1, r2, r3, r4};
     NodeMatrix* ms[4] = {m1, m2, m3, m4};

@@ -16,8 +16,8 @@
 // one colour, validation in the other.
 //
 // One filler per form of result table; each takes the two colours first.
-// A filler whose required matrix (or line) is absent keeps the former
-// values; every index is checked against its matrix.
+// A filler whose required matrix (or line) is absent empties the table;
+// every index is checked against its matrix.
 class AlgorithmPlotModel : public FlatTableModel
 {
     Q_OBJECT
@@ -66,6 +66,8 @@ public:
 
 private:
     void take(arma::mat values, int split, bool splitRows, NodeMatrix* s1, NodeMatrix* s2);
+    // No values, no series and no line matrix.
+    void clear();
 
     arma::mat m_values;
     QColor m_first = Qt::black;

@@ -17,6 +17,7 @@
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModel.h"
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelResultPlot.h"
@@ -252,9 +253,18 @@ private slots:
                      QStringLiteral("KVB::Interfaces::") + QString::fromLatin1(c.plots.at(i).cls));
             auto* plot = qobject_cast<NodeModelResultPlot*>(n);
             QVERIFY(plot && !plot->resultRoles().isEmpty());
+            // One y title per response of the model (PLS2-DA: per dummy column).
+            if (auto* latent = qobject_cast<NodeModel*>(out))
+                QCOMPARE(plot->getYNames().size(), latent->getYNum());
             for (const QString& role : plot->resultRoles()) {
-                QVERIFY2(plot->resultMatrix(role), qPrintable(n->GetTag() + QStringLiteral(": ") + role));
-                QVERIFY(!plot->resultMatrix(role)->getMat()->is_empty());
+                const NodeMatrix* m = plot->resultMatrix(role);
+                QVERIFY2(m, qPrintable(n->GetTag() + QStringLiteral(": ") + role));
+                QVERIFY(!m->getMat()->is_empty());
+                // A matrix of one row per sample carries the data's row
+                // GUIDs, calibration and cross-validated alike.
+                if (m->getMat()->n_rows == m_data->getMat()->n_rows)
+                    QVERIFY2(m->getRowGUIDs() == m_data->getRowGUIDs(),
+                             qPrintable(n->GetTag() + QStringLiteral(": ") + role));
             }
         }
 

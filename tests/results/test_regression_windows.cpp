@@ -19,7 +19,12 @@
 #include "app/base/WindowFactory.h"
 #include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
 #include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
+#include "nodes/models/results/NodeModelInfluence2Base.h"
+#include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelPredictedReferenceBase.h"
+#include "nodes/models/results/NodeModelResidualsBase.h"
+#include "nodes/models/results/NodeModelScoresBase.h"
+#include "nodes/models/results/NodeModelXOrY_ERCalValBase.h"
 #include "nodes/models/results/NodeModelXYLoadingsBase.h"
 #include "nodes/models/results/NodePLSPredictedReference.h"
 #include "nodes/props/InternalScatterColProperty.h"
@@ -349,6 +354,82 @@ private slots:
         w.val()->trigger();
     }
 
+    // A model's validation series are the cross-validated fits of its own
+    // calibration samples: every per-sample result matrix of the scores,
+    // predicted-versus-reference, influence, residual, T² and
+    // sample-variance plots
+    // carries the training matrix's row GUIDs, so a sample marked in one set
+    // shows marked in the other.
+    void calibrationAndValidationShareSamples()
+    {
+        const QStringList samples = m_models.gasoline->getRowGUIDs();
+        NodeBase* plots = m_models.pls->GetSubNode(0x109, false);
+        QVERIFY(plots);
+        QVector<NodeMatrix*> perSample;
+        int kinds = 0;
+        for (NodeBase* child : plots->GetChildren()) {
+            if (auto* sc = qobject_cast<NodeModelScoresBase*>(child)) {
+                perSample << sc->getCalScores() << sc->getValScores();
+                ++kinds;
+            } else if (auto* pr = qobject_cast<NodeModelPredictedReferenceBase*>(child)) {
+                perSample << pr->getPredictedCal() << pr->getPredictedVal() << pr->getReferenceY();
+                ++kinds;
+            } else if (auto* in = qobject_cast<NodeModelInfluence2Base*>(child)) {
+                perSample << in->getT2Cal() << in->getT2Val() << in->getLeverageCal() << in->getLeverageVal()
+                          << in->getQResiduals() << in->getQResidualsVal();
+                ++kinds;
+            } else if (auto* re = qobject_cast<NodeModelResidualsBase*>(child)) {
+                perSample << re->getResiduals();
+                ++kinds;
+            } else if (auto* lv = qobject_cast<NodeModelLeverageHotellingT2Base*>(child)) {
+                perSample << lv->getT2() << lv->getLeverage();
+                ++kinds;
+            } else if (auto* sv = qobject_cast<NodeModelXOrY_ERCalValBase*>(child)) {
+                perSample << sv->getResidualCal() << sv->getResidualVal() << sv->getExplainedCal()
+                          << sv->getExplainedVal();
+                ++kinds;
+            }
+        }
+        // Scores, predicted, influence, residuals, T² / leverage, X and Y
+        // sample variance.
+        QCOMPARE(kinds, 7);
+        // The cross-validated X residuals are made only when X residuals
+        // are computed: the absent matrices are skipped, the scores and
+        // predicted pairs are always there.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(perSample.at(i), qPrintable(QString::number(i)));
+        int checked = 0;
+        for (const NodeMatrix* m : perSample)
+            if (m) {
+                QVERIFY2(m->getRowGUIDs() == samples, qPrintable(m->GetName()));
+                ++checked;
+            }
+        QVERIFY(checked >= 12);
+
+        // Marking one sample of the data marks its calibration and its
+        // validation point.
+        auto* node = RegressionModels::plot<NodeModelPredictedReferenceBase>(m_models.pls.get(), 0x20a124);
+        node->setMarkedGUIDs({});
+        node->setCalShown(true);
+        node->setValShown(true);
+        PredictedProbe w(m_page.get(), node);
+        QVERIFY(w.cal()->isChecked() && w.val()->isChecked());
+        const int p = w.component()->currentIndex();
+        QStringList one{samples.at(7)};
+        emit w.markedDataGUIDsChangedSignal(one, true);
+        QCOMPARE(w.marks()->dataSize(), size_t(2));
+        const double reference = node->getReferenceY()->getMat()->at(7, 0);
+        QCOMPARE(w.marks()->sample(0), QPointF(reference, node->getPredictedCal()->getMat()->at(7, arma::uword(p))));
+        QCOMPARE(w.marks()->sample(1), QPointF(reference, node->getPredictedVal()->getMat()->at(7, arma::uword(p))));
+
+        // Mark Reverse toggles each sample once: all of them, then none.
+        w.reverse()->trigger();
+        QCOMPARE(asSet(node->getMarkedGUIDs()), asSet(samples) - asSet(one));
+        w.reverse()->trigger();
+        QCOMPARE(node->getMarkedGUIDs(), one);
+        node->setMarkedGUIDs({});
+    }
+
     // The coefficients of a PLS model: one point per variable, the
     // intercept column left out of the curve, the axis labels and the
     // marks; the choices come back in a window opened again.
@@ -538,15 +619,20 @@ private slots:
         QVERIFY(!again.y()->isChecked());
     }
 
-    // An empty selector (index -1) draws nothing and does not crash.
+    // An empty selector (index -1) draws nothing, empties the table and
+    // does not crash.
     void emptySelectors()
     {
         auto* pred = RegressionModels::plot<NodeModelPredictedReferenceBase>(m_models.pcr.get(), 0x202103);
         PredictedProbe p(m_page.get(), pred);
+        QVERIFY(centre(&p)->rowCount() > 0);
         p.component()->setCurrentIndex(-1);
         QVERIFY(!p.calCurve()->plot());
+        QCOMPARE(centre(&p)->rowCount(), 0);
+        QCOMPARE(centre(&p)->columnCount(), 0);
         p.component()->setCurrentIndex(0);
         QVERIFY(p.calCurve()->plot());
+        QVERIFY(centre(&p)->rowCount() > 0);
 
         auto* beta = RegressionModels::plot<NodeModelBetaCoefficientsBase>(m_models.pcr.get(), 0x202122);
         BetaProbe b(m_page.get(), beta);
@@ -624,11 +710,6 @@ private slots:
             QVERIFY2(w && w->plotWidget(), qPrintable(code));
             QCOMPARE(child->metaObject()->className(), c.className);
             QCOMPARE(plotTitle(w), QString::fromLatin1(c.title));
-            // The PLS-DA model's plot nodes are built before the model knows
-            // its class title: they have no y entries (and the predicted
-            // node no reference Y), so these two windows draw nothing yet.
-            if (c.code == 0x20e11e || c.code == 0x20e123)
-                QEXPECT_FAIL("", "PLS-DA plot nodes without y names", Continue);
             QVERIFY2(drawnSeries(w) == c.series, qPrintable(code));
         }
         // The MLR windows offer one component entry.

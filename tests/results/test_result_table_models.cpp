@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "nodes/matrix/NodeMatrix.h"
@@ -152,8 +153,7 @@ private slots:
     }
 
     // A required matrix that is absent, or a line outside its matrix (an
-    // empty selector gives -1): the headers end empty, the centre keeps what
-    // it had.
+    // empty selector gives -1): every form empties all three models.
     void absentOrOutOfRange_data()
     {
         QTest::addColumn<bool>("absent");
@@ -174,16 +174,52 @@ private slots:
         h.setOneSeriesColumns(T.get(), 0, T.get(), 1);
         v.setOneSeriesColumns(T.get(), 0, T.get(), 1);
         NodeMatrix* m = absent ? nullptr : T.get();
-        QSignalSpy reset(&h, &QAbstractItemModel::modelReset);
-        c.setSeriesRowsOrColumns(Qt::red, Qt::red, false, m, index, nullptr, 0, nullptr, 0, nullptr, 0);
-        h.setSeriesRowsOrColumns(false, m, index, nullptr, 0, nullptr, 0, nullptr, 0);
-        v.setSeriesRowsOrColumns(false, m, index, nullptr, 0, nullptr, 0, nullptr, 0);
-        QCOMPARE(reset.count(), 1);
-        QCOMPARE(h.rowCount(), 0);
-        QCOMPARE(v.rowCount(), 0);
-        QCOMPARE(c.rowCount(), 4);
-        QCOMPARE(num(c, 3, 1), 31.0);
-        QCOMPARE(c.firstColor(), QColor(Qt::red));
+        // Each filler form in turn, after a table that showed values.
+        const std::function<void()> fillers[] = {
+            [&] {
+                c.setTwoSeriesColumns(Qt::red, Qt::red, m, index, T.get(), 1, T.get(), 0, T.get(), 1);
+                h.setTwoSeriesColumns(m, index, T.get(), 1, T.get(), 0, T.get(), 1);
+                v.setTwoSeriesColumns(m, index, T.get(), 1, T.get(), 0, T.get(), 1);
+            },
+            [&] {
+                c.setOneSeriesColumns(Qt::red, Qt::red, m, index, T.get(), 1);
+                h.setOneSeriesColumns(m, index, T.get(), 1);
+                v.setOneSeriesColumns(m, index, T.get(), 1);
+            },
+            [&] {
+                c.setTwoSeriesColumnPairs(Qt::red, Qt::red, m, index, 1, T.get(), 0, 1);
+                h.setTwoSeriesColumnPairs(m, index, 1, T.get(), 0, 1);
+                v.setTwoSeriesColumnPairs(m, index, 1, T.get(), 0, 1);
+            },
+            [&] {
+                c.setSeriesRowsOrColumns(Qt::red, Qt::red, false, m, index, nullptr, 0, nullptr, 0, nullptr, 0);
+                h.setSeriesRowsOrColumns(false, m, index, nullptr, 0, nullptr, 0, nullptr, 0);
+                v.setSeriesRowsOrColumns(false, m, index, nullptr, 0, nullptr, 0, nullptr, 0);
+            },
+            [&] {
+                c.setBiPlotRowsOrColumns(Qt::red, Qt::red, false, m, index, false, T.get(), 1, true, T.get(), 0,
+                                         true, nullptr, 0);
+                h.setBiPlotRowsOrColumns(false, m, index, false, T.get(), 1, true, T.get(), 0, true, nullptr, 0);
+                v.setBiPlotRowsOrColumns(false, m, index, false, T.get(), 1, true, T.get(), 0, true, nullptr, 0);
+            },
+        };
+        int form = 0;
+        for (const auto& fill : fillers) {
+            c.setOneSeriesColumns(Qt::blue, Qt::blue, T.get(), 0, T.get(), 1);
+            h.setOneSeriesColumns(T.get(), 0, T.get(), 1);
+            v.setOneSeriesColumns(T.get(), 0, T.get(), 1);
+            QCOMPARE(c.rowCount(), 4);
+            QSignalSpy resetC(&c, &QAbstractItemModel::modelReset);
+            QSignalSpy resetH(&h, &QAbstractItemModel::modelReset);
+            fill();
+            QVERIFY2(resetC.count() == 1 && resetH.count() == 1, qPrintable(QString::number(form)));
+            QVERIFY2(c.rowCount() == 0 && c.columnCount() == 0, qPrintable(QString::number(form)));
+            QVERIFY2(h.rowCount() == 0 && v.rowCount() == 0, qPrintable(QString::number(form)));
+            QVERIFY(!c.data(c.index(0, 0)).isValid());
+            QVERIFY(c.seriesMatrices().first() == nullptr);
+            QCOMPARE(c.firstColor(), QColor(Qt::red));
+            ++form;
+        }
     }
 
     // Lines of unequal lengths are cut or padded to the first line, and a

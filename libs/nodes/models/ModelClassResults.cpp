@@ -22,7 +22,7 @@ QStringList numberedTitles(const QString& pattern, int count, int first)
 }
 
 void addClassSummary(NodeBase* folder, const QString& suffix, const ClassStats::ClassificationSummary& s,
-                     const QStringList& samples, const QStringList& steps, const arma::vec& classes)
+                     const ResultRows& samples, const QStringList& steps, const arma::vec& classes)
 {
     if (s.predicted.is_empty())
         return;
@@ -50,7 +50,7 @@ void addFigures(NodeBase* folder, const QString& suffix, const ClassStats::Class
 } // namespace
 
 void addDiscriminantSummary(NodeBase* results, NodeBase* validation, const ClassStats::ClassificationSummary& cal,
-                            const ClassStats::ClassificationSummary& cv, const QStringList& samples,
+                            const ClassStats::ClassificationSummary& cv, const ResultRows& samples,
                             const QStringList& steps, const arma::vec& classes)
 {
     const QStringList cls = classTitles(classes);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "algorithms/classify/ClassStatistics.h"
+#include "nodes/models/ModelResultNodes.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -15,7 +16,7 @@ class NodeBase;
 // cross-validated ones). steps names the rows of the per-model tables
 // (component counts, K, ...); an empty summary adds nothing.
 void addClassSummary(NodeBase* folder, const QString& suffix, const ClassStats::ClassificationSummary& s,
-                     const QStringList& samples, const QStringList& steps, const arma::vec& classes);
+                     const ResultRows& samples, const QStringList& steps, const arma::vec& classes);
 
 // The class tables of a PLS-DA, PLS2-DA or O-PLS-DA model: "Errors",
 // "Sensitivity", "Specificity" and "AUC" of the calibration and (suffix
@@ -23,7 +24,7 @@ void addClassSummary(NodeBase* folder, const QString& suffix, const ClassStats::
 // given to the samples as "Class Predicted Calibration" and "Class Predicted
 // Validation" in the validation folder.
 void addDiscriminantSummary(NodeBase* results, NodeBase* validation, const ClassStats::ClassificationSummary& cal,
-                            const ClassStats::ClassificationSummary& cv, const QStringList& samples,
+                            const ClassStats::ClassificationSummary& cv, const ResultRows& samples,
                             const QStringList& steps, const arma::vec& classes);
 
 QStringList classTitles(const arma::vec& classes);

@@ -13,7 +13,8 @@ namespace {
 
 struct Names
 {
-    QStringList samples, variables, responses;
+    ResultRows samples;
+    QStringList variables, responses;
     int A = 0;
 
     QStringList components(int from) const
@@ -62,10 +63,10 @@ NodeBase* folder(NodeBase* model, int type, const QString& tag = QString())
     return ModelResultNodes::addFolder(model, type, tag);
 }
 
-void add(NodeBase* f, const QString& tag, const arma::mat& values, const QStringList& rowNames,
+void add(NodeBase* f, const QString& tag, const arma::mat& values, const ResultRows& rows,
          const QStringList& colNames)
 {
-    ModelResultNodes::addMatrix(f, tag, values, rowNames, colNames);
+    ModelResultNodes::addMatrix(f, tag, values, rows, colNames);
 }
 
 arma::mat colOf(const arma::vec& v) { return arma::mat(v); }
@@ -80,7 +81,7 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
     nm.A = r.components;
     const int n = int(r.nCalibration);
     const int p = int(r.factors.P.n_rows);
-    nm.samples = sampleNames(train, n);
+    nm.samples = sampleRows(train, n);
     nm.variables = variableNames(train, p);
     nm.responses = yTitles;
     const bool regression = kind != LatentModelKind::PCA;
@@ -138,12 +139,12 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
     // Validation: calibration and cross-validated pairs.
     NodeBase* val = folder(model, NodeType::FolderValidation);
     auto pair = [&](const QString& base, const QString& valBase, const arma::mat& cal, const arma::mat& cv,
-                    const QStringList& rows, const QStringList& cols) {
+                    const ResultRows& rows, const QStringList& cols) {
         add(val, base, cal, rows, cols);
         add(val, valBase, cv, rows, cols);
     };
     const QString V = QStringLiteral(" Validation");
-    auto explained = [&](const QString& what, const arma::mat& cal, const arma::mat& cv, const QStringList& rows,
+    auto explained = [&](const QString& what, const arma::mat& cal, const arma::mat& cv, const ResultRows& rows,
                          const QStringList& cols) {
         pair(QStringLiteral("Explained %1 Variance").arg(what), QStringLiteral("Explained %1 Validation Variance").arg(what),
              cal, cv, rows, cols);
@@ -160,7 +161,7 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
     }
     add(val, QStringLiteral("Test Sample Scores"), r.cvScores, nm.samples, pcs);
     add(val, QStringLiteral("Test Sample Leverage"), r.cvLeverage, nm.samples, pcs);
-    auto xres = [&](const QString& what, const arma::mat& cal, const arma::mat& cv, const QStringList& rows,
+    auto xres = [&](const QString& what, const arma::mat& cal, const arma::mat& cv, const ResultRows& rows,
                     const QStringList& cols) {
         pair(QStringLiteral("X %1 Residuals").arg(what), QStringLiteral("X %1 Validation Residuals").arg(what), cal, cv,
              rows, cols);
@@ -199,26 +200,47 @@ NodeBase* ModelResultNodes::addFolder(NodeBase* model, int type, const QString& 
     return f;
 }
 
-void ModelResultNodes::addMatrix(NodeBase* f, const QString& tag, const arma::mat& values,
-                                 const QStringList& rowNames, const QStringList& colNames)
+void ModelResultNodes::addMatrix(NodeBase* f, const QString& tag, const arma::mat& values, const ResultRows& rows,
+                                 const QStringList& colNames)
 {
     if (values.is_empty())
         return;
     auto* m = new NodeMatrixDataRef(tag, values, true, true);
     m->SetTag(tag);
+    const QStringList& rowNames = rows.names;
     if (rowNames.size() == int(values.n_rows))
         for (int i = 0; i < rowNames.size(); ++i)
             m->setRowName(i, 0, rowNames.at(i));
     if (colNames.size() == int(values.n_cols))
         for (int j = 0; j < colNames.size(); ++j)
             m->setColName(0, j, colNames.at(j));
+    if (!rows.guids.isEmpty())
+        shareRowGUIDs(m, rows.guids);
     f->PushBackChildNode(m);
+}
+
+bool ModelResultNodes::shareRowGUIDs(NodeMatrix* m, const QStringList& rowGUIDs)
+{
+    const arma::mat* values = m ? m->getMat() : nullptr;
+    if (!values || rowGUIDs.size() != int(values->n_rows))
+        return false;
+    // resetData checks that the GUIDs are non-empty and unique.
+    return m->resetData(QString(), *values, m->getRowNames(), m->getColNames(), m->getRowNamesTitles(),
+                        m->getColNamesTitles(), m->getRowNamesGUIDs(), m->getColNamesGUIDs(), rowGUIDs,
+                        m->getColGUIDs(), m->getSampleClassTables(), *m->getY(), m->getY_Title(), m->getYcolGUIDs(),
+                        *m->getX(), m->getX_Title(), m->getXrowGUIDs(), nullptr, false);
 }
 
 QStringList ModelResultNodes::sampleNames(const NodeMatrix& train, int n)
 {
     const QVector<QStringList>& rowNames = train.getRowNames();
     return (!rowNames.isEmpty() && rowNames.first().size() == n) ? rowNames.first() : numbered(QStringLiteral("#%1"), n);
+}
+
+ResultRows ModelResultNodes::sampleRows(const NodeMatrix& train, int n)
+{
+    const QStringList& guids = train.getRowGUIDs();
+    return ResultRows(sampleNames(train, n), guids.size() == n ? guids : QStringList());
 }
 
 QStringList ModelResultNodes::variableNames(const NodeMatrix& train, int p)

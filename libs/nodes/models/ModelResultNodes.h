@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QStringList>
 
 #include "algorithms/models/LatentModelParameters.h"
@@ -10,6 +12,32 @@ namespace Interfaces {
 
 class NodeBase;
 class NodeMatrix;
+
+// The rows of a result matrix: their names and, for a matrix of one row per
+// training sample, the training matrix's row GUIDs. Every per-sample result
+// of a model (calibration and cross-validated alike) carries the same GUIDs,
+// so a sample marked in one result is marked in all of them. Plain name
+// lists convert to rows without GUIDs (those get fresh ones).
+struct ResultRows
+{
+    ResultRows() = default;
+    ResultRows(const QStringList& rowNames)   // implicit: names only
+        : names(rowNames)
+    {
+    }
+    ResultRows(std::initializer_list<QString> rowNames)
+        : names(rowNames)
+    {
+    }
+    ResultRows(const QStringList& rowNames, const QStringList& rowGUIDs)
+        : names(rowNames)
+        , guids(rowGUIDs)
+    {
+    }
+
+    QStringList names;
+    QStringList guids;
+};
 
 // Builds the folders and tagged result matrices of a fitted latent model
 // under its model node.
@@ -29,11 +57,17 @@ public:
 
     // Helpers shared with the other model kinds.
     static NodeBase* addFolder(NodeBase* model, int type, const QString& tag = QString());
-    // A result matrix under folder, unless values is empty; names are set
-    // when their count fits.
-    static void addMatrix(NodeBase* folder, const QString& tag, const arma::mat& values, const QStringList& rowNames,
+    // A result matrix under folder, unless values is empty; names and row
+    // GUIDs are set when their count fits.
+    static void addMatrix(NodeBase* folder, const QString& tag, const arma::mat& values, const ResultRows& rows,
                           const QStringList& colNames);
     static QStringList sampleNames(const NodeMatrix& train, int n);
+    // The n samples of train: their names and, when train has n rows, its
+    // row GUIDs.
+    static ResultRows sampleRows(const NodeMatrix& train, int n);
+    // Gives m these row GUIDs (one per row, unique), keeping everything
+    // else; false and m unchanged otherwise.
+    static bool shareRowGUIDs(NodeMatrix* m, const QStringList& rowGUIDs);
     static QStringList variableNames(const NodeMatrix& train, int p);
     static QStringList diagnosticNames();
 };

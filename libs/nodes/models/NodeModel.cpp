@@ -43,7 +43,7 @@ void NodeModel::setModel(LatentModelKind kind, const LatentModelResult& r, const
 
     adoptSources(train, batch);
     ModelResultNodes::build(this, kind, r, train, yTitles);
-    ModelResultPlots::build(this, kind);
+    ModelResultPlots::build(this, kind, yTitles);
 }
 
 LatentModelResult NodeModel::latentModel() const

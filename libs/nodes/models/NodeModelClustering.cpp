@@ -46,7 +46,7 @@ void NodeModelKNN::setKnnModel(const KNN::KnnResult& r, const NodeMatrix& train,
                                                  double(p.distance), double(p.P), double(r.bestK)});
 
     const int n = int(r.trainingData.n_rows);
-    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const ResultRows samples = ModelResultNodes::sampleRows(train, n);
     const QStringList ks = numberedTitles(QStringLiteral("K = %1"), p.maxK);
     addClassSummary(clusteringFolder(this, NodeType::FolderResults), QString(), r.calibration, samples, ks, r.classes);
     NodeBase* val = clusteringFolder(this, NodeType::FolderValidation);
@@ -123,7 +123,7 @@ void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMa
     keep(QStringLiteral("Parameters"), arma::mat{double(r.parameters.distance), double(r.parameters.P)});
 
     const int n = int(r.labels.n_elem), k = int(r.centroids.n_rows);
-    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const ResultRows samples = ModelResultNodes::sampleRows(train, n);
     const QStringList clusters = numberedTitles(QStringLiteral("Cluster %1"), k);
     NodeBase* res = clusteringFolder(this, NodeType::FolderResults);
     ModelResultNodes::addMatrix(res, QStringLiteral("Cluster"), arma::conv_to<arma::mat>::from(r.labels) + 1.0, samples,

@@ -18,7 +18,7 @@ void NodeModelPlsDaBase::setPlsDaModel(const PLSDA::PlsDaResult& r, const NodeMa
     m_classTitle = classTitle;
     m_classes = r.classes;
 
-    const QStringList samples = ModelResultNodes::sampleNames(train, int(r.yCoded.n_rows));
+    const ResultRows samples = ModelResultNodes::sampleRows(train, int(r.yCoded.n_rows));
     const QStringList pcs = numberedTitles(QStringLiteral("PC %1"), int(r.calibration.predicted.n_cols));
     NodeBase* res = GetSubNode(NodeType::FolderResults, false);
     if (!res)

@@ -27,7 +27,7 @@ void NodeModelMLR::setMlrModel(const MlrResult& r, bool withIntercept, const Nod
     adoptSources(train, batch);
 
     const int n = int(r.yFit.n_rows), p = int(r.coefficients.n_cols) - 1;
-    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const ResultRows samples = ModelResultNodes::sampleRows(train, n);
     const QStringList vars = QStringList(ModelResultNodes::variableNames(train, p)) << QStringLiteral("Intercept");
     const QStringList one{QStringLiteral("Value")};
 

@@ -41,7 +41,7 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
     keep(QStringLiteral("Model"), arma::mat{double(r.components), double(r.nCalibration), double(r.suggestedComponents)});
 
     const int n = int(r.tPredictive.n_rows), p = int(r.wPredictive.n_elem), A = r.components;
-    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const ResultRows samples = ModelResultNodes::sampleRows(train, n);
     const QStringList vars = ModelResultNodes::variableNames(train, p);
     // Model j: the predictive component and j orthogonal ones.
     const QStringList models = modelTitles(A);
@@ -54,7 +54,7 @@ void NodeModelOPLS::setOplsModel(const OPLS::OplsResult& r, const NodeMatrix& tr
     QStringList levels;
     for (double a : ModelStats::kSignificance)
         levels << QStringLiteral("%1%").arg(100.0 * a);
-    auto add = [](NodeBase* f, const char* tag, const arma::mat& m, const QStringList& rows, const QStringList& cols) {
+    auto add = [](NodeBase* f, const char* tag, const arma::mat& m, const ResultRows& rows, const QStringList& cols) {
         ModelResultNodes::addMatrix(f, QString::fromLatin1(tag), m, rows, cols);
     };
     // A column with a leading zero-component row.
@@ -291,7 +291,7 @@ void NodeModelOPLSDA::setOplsDaModel(const OPLS::OplsDaResult& r, const NodeMatr
     arma::mat m = kept(QStringLiteral("Model"));
     m[2] = r.suggestedComponents;
     keep(QStringLiteral("Model"), m);
-    const QStringList samples = ModelResultNodes::sampleNames(train, int(r.opls.tPredictive.n_rows));
+    const ResultRows samples = ModelResultNodes::sampleRows(train, int(r.opls.tPredictive.n_rows));
     const QStringList models = modelTitles(r.opls.components);
     addDiscriminantSummary(oplsFolder(this, NodeType::FolderResults), oplsFolder(this, NodeType::FolderValidation),
                            r.calibration, r.validation, samples, models, r.classes);

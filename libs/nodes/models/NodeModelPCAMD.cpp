@@ -24,7 +24,7 @@ void NodeModelPCAMD::setPcaMdModel(const PcaMdResult& r, const NodeMatrix& train
     m_perComponents = r.perComponents;
 
     const int A = int(r.classFit.n_cols), n = int(r.classFit.n_rows);
-    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const ResultRows samples = ModelResultNodes::sampleRows(train, n);
     QStringList pcs;
     for (int a = 1; a <= A; ++a)
         pcs << QStringLiteral("PC %1").arg(a);

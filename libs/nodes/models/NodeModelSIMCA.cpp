@@ -22,16 +22,22 @@ void NodeModelSIMCA::setSimcaModel(const SIMCA::SimcaResult& r, const NodeMatrix
     keep(QStringLiteral("ResidualScale"), arma::mat(r.residualScale));
 
     const arma::mat& X = *train.getMat();
-    const QStringList samples = ModelResultNodes::sampleNames(train, int(X.n_rows));
+    const ResultRows samples = ModelResultNodes::sampleRows(train, int(X.n_rows));
     NodeBase* group = ModelResultNodes::addFolder(this, NodeType::FolderResultGroup, QStringLiteral("Class Models"));
     group->SetName(QStringLiteral("Class Models"));
     const arma::vec yr = arma::round(y);
     for (arma::uword c = 0; c < r.classes.n_elem; ++c) {
-        // The class's own samples, named as in the data, as the class model's training matrix.
+        // The class's own samples, named and identified as in the data, as the
+        // class model's training matrix.
         const arma::uvec rows = arma::find(yr == r.classes[c]);
         NodeMatrix classData(QStringLiteral("Class %1").arg(r.classes[c]), arma::mat(X.rows(rows)), true, false);
-        for (arma::uword i = 0; i < rows.n_elem; ++i)
-            classData.setRowName(int(i), 0, samples.value(int(rows[i])));
+        QStringList classGuids;
+        for (arma::uword i = 0; i < rows.n_elem; ++i) {
+            classData.setRowName(int(i), 0, samples.names.value(int(rows[i])));
+            classGuids << samples.guids.value(int(rows[i]));
+        }
+        if (!samples.guids.isEmpty())
+            ModelResultNodes::shareRowGUIDs(&classData, classGuids);
         auto* m = new NodeModelPCA(QStringLiteral("Class %1").arg(r.classes[c]));
         group->PushBackChildNode(m);
         m->SetTag(QString::number(r.classes[c]));

@@ -40,7 +40,7 @@ void NodeModelSVM::setSvmModel(const SVM::SvmResult& r, const arma::mat& X, cons
     }
 
     const int n = int(X.n_rows);
-    const QStringList samples = ModelResultNodes::sampleNames(train, n);
+    const ResultRows samples = ModelResultNodes::sampleRows(train, n);
     const QStringList one{yTitle};
     NodeBase* overview = svmFolder(this, NodeType::FolderOverview, QStringLiteral("Overview"));
     ModelResultNodes::addMatrix(overview, QStringLiteral("Support Vectors"),

@@ -93,7 +93,8 @@ NodeMatrix* transposedChild(NodeBase* plot, NodeMatrix* source, const QString& t
 }
 
 // The reference Y values: fitted plus residual of the first block (one
-// column per response), named like the model's responses.
+// column per response), named like the model's responses; its rows are the
+// fitted matrix's samples (same GUIDs).
 NodeMatrix* referenceChild(NodeBase* plot, NodeMatrix* fit, NodeMatrix* residuals, const QStringList& yNames)
 {
     if (!fit || !residuals || yNames.isEmpty())
@@ -112,6 +113,7 @@ NodeMatrix* referenceChild(NodeBase* plot, NodeMatrix* fit, NodeMatrix* residual
             ref->setRowName(i, 0, rows.first().at(i));
     for (int j = 0; j < yNames.size(); ++j)
         ref->setColName(0, j, yNames.at(j));
+    ModelResultNodes::shareRowGUIDs(ref, fit->getRowGUIDs());
     plot->PushBackChildNode(ref);
     return ref;
 }
@@ -388,7 +390,7 @@ QStringList firstNames(const QVector<QStringList>& names, arma::uword count)
 }
 
 // A matrix of the plot's own, named like the model's results.
-NodeMatrix* ownChild(NodeBase* plot, const QString& tag, const arma::mat& values, const QStringList& rows,
+NodeMatrix* ownChild(NodeBase* plot, const QString& tag, const arma::mat& values, const ResultRows& rows,
                      const QStringList& cols)
 {
     if (values.is_empty())
@@ -410,7 +412,8 @@ NodeMatrix* ownChild(NodeBase* plot, const QString& tag, const arma::mat& values
 struct OplsLayout
 {
     arma::uword n = 0, p = 0, A = 0;
-    QStringList samples, variables, models, yNames;
+    ResultRows samples;
+    QStringList variables, models, yNames;
     const NodeMatrix *scores = nullptr, *loadings = nullptr, *orthScores = nullptr, *orthLoadings = nullptr,
                      *scoresCV = nullptr, *orthScoresCV = nullptr, *weights = nullptr, *orthWeightsNode = nullptr, *yLoadings = nullptr,
                      *limits = nullptr, *cov = nullptr, *corr = nullptr;
@@ -548,10 +551,10 @@ NodeBase* plotsFolder(NodeBase* model)
 
 } // namespace
 
-void ModelResultPlots::build(NodeModel* model, LatentModelKind kind)
+void ModelResultPlots::build(NodeModel* model, LatentModelKind kind, const QStringList& yNames)
 {
     const Sources s{model->getSuggestedPC(), model->GetSubNode(NodeType::FolderResults, false),
-                    model->GetSubNode(NodeType::FolderValidation, false), model->getYNames()};
+                    model->GetSubNode(NodeType::FolderValidation, false), yNames};
     NodeBase* f = plotsFolder(model);
     switch (kind) {
     case LatentModelKind::PCA: {
@@ -637,6 +640,7 @@ void ModelResultPlots::buildPredicted(NodeModelX* model, NodeModelPredictedRefer
             ref->setRowName(i, 0, rows.first().at(i));
     if (!yNames.isEmpty())
         ref->setColName(0, 0, yNames.first());
+    ModelResultNodes::shareRowGUIDs(ref, fit->getRowGUIDs());
     n->PushBackChildNode(ref);
     n->setReferenceY(ref);
     n->setCurrentPlotNodeMatrix(fit, true);
@@ -669,7 +673,7 @@ void ModelResultPlots::buildOpls(NodeModelOPLS* model, bool discriminant)
         L.n = L.scores->getMat()->n_rows;
         L.p = L.loadings->getMat()->n_rows;
         L.A = L.scores->getMat()->n_cols;
-        L.samples = firstNames(L.scores->getRowNames(), L.n);
+        L.samples = ResultRows(firstNames(L.scores->getRowNames(), L.n), L.scores->getRowGUIDs());
         L.variables = firstNames(L.loadings->getRowNames(), L.p);
     }
     L.models = NodeModelOPLS::modelTitles(int(L.A));

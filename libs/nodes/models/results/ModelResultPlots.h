@@ -26,7 +26,9 @@ class NodeModelPredictedReferenceBase;
 class ModelResultPlots
 {
 public:
-    static void build(NodeModel* model, LatentModelKind kind);
+    // yNames titles the model's responses, one per Y column of the model
+    // (PLS2-DA: one per dummy column).
+    static void build(NodeModel* model, LatentModelKind kind, const QStringList& yNames);
     static void buildMLR(NodeModel* model, const QStringList& yNames);
     // The plots of an O-PLS (or, discriminant, O-PLS-DA) model, after its
     // result, validation and "Orthogonal" folders: the plots of the models
