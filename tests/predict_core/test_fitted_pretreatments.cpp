@@ -152,7 +152,7 @@ private slots:
     void initTestCase()
     {
         ReportMsg::registerMetaTypes();
-        m_gasoline.reset(loadGasoline());
+        m_gasoline.reset(TestFixtures::loadGasoline());
         QVERIFY(m_gasoline);
     }
 
@@ -160,7 +160,7 @@ private slots:
     // of three, and all at once give the calibration fit's predictions.
     void newSamplesTreatedAsCalibration()
     {
-        const int n = m_gasoline->getMatRow();
+        const int n = m_gasoline->rowCount();
         for (const Case& c : cases()) {
             auto model = fitThroughBatch(m_gasoline.get(), c.pretreatments);
             QVERIFY2(model, c.name);
@@ -247,7 +247,7 @@ private slots:
         }
         // The whole calibration set refits to the calibration state.
         QVector<int> all;
-        for (int i = 0; i < m_gasoline->getMatRow(); ++i)
+        for (int i = 0; i < m_gasoline->rowCount(); ++i)
             all << i;
         auto everything = rowsOf(m_gasoline.get(), all);
         QVERIFY(near(predicted(model.get(), everything.get(), batch), calibrationFit(model.get()), 1e-8));
@@ -260,7 +260,8 @@ private slots:
         NodeCommandPretreat* msc = pretreatmentsOf(model->getBatch()).at(0);
         NodeMatrix narrow(QStringLiteral("narrow"));
         const arma::mat values = arma::randu(4, 10) + 1.0;
-        QVERIFY(narrow.setMat(values));
+        QVERIFY(narrow.resetData(narrow.GetName(), values, {}, {}, {}, {}, {}, arma::mat(), {}, arma::mat(), {},
+                                 nullptr, false));
         QSignalSpy messages(msc, &NodeBase::reportMsg);
         QVERIFY(msc->applyFitted(&narrow, {}, KVB_OrvaneDLL_Control_Data()) != 0);
         QCOMPARE(messages.count(), 1);
