@@ -23,7 +23,8 @@ double sortedQuantile(const double* v, arma::uword n, double p)
 
 } // namespace
 
-Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::mat& out, const ComputeContext& ctx)
+Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::mat& out, const ComputeContext& ctx,
+                   CenterScaleFit* fit)
 {
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
@@ -60,6 +61,28 @@ Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::m
                 s[j] = 1.0;   // zero spread: left unscaled
         arma::mat y = X.each_row() - c;
         y.each_row() /= s;
+        out = std::move(y);
+        if (fit) {
+            fit->center = std::move(c);
+            fit->spread = std::move(s);
+        }
+        return ResultOk;
+    });
+}
+
+Result CenterScaleApply(const arma::mat& X, const CenterScaleFit& fit, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        if (fit.center.n_elem != X.n_cols || fit.spread.n_elem != X.n_cols)
+            return ctx.fail(QStringLiteral("The stored centre and spread have %1 and %2 values; the data have %3 "
+                                           "variables.")
+                                .arg(fit.center.n_elem).arg(fit.spread.n_elem).arg(X.n_cols));
+        if (!fit.center.is_finite() || !fit.spread.is_finite() || arma::any(fit.spread <= 0.0))
+            return ctx.fail(QStringLiteral("The stored centre and spread are not valid."));
+        arma::mat y = X.each_row() - fit.center;
+        y.each_row() /= fit.spread;
         out = std::move(y);
         return ResultOk;
     });

@@ -24,8 +24,18 @@ struct CenterScaleParameters
     CenterMethod center = CenterMean;
     ScaleMethod scale = ScaleNone;
 };
+// The centre c and spread s of each column that a run used; `fit`, when
+// given, receives them (so new samples can be treated as X was).
+struct CenterScaleFit
+{
+    arma::rowvec center;
+    arma::rowvec spread;
+};
 Result CenterScale(const arma::mat& X, const CenterScaleParameters& parameters, arma::mat& out,
-                   const ComputeContext& ctx = {});
+                   const ComputeContext& ctx = {}, CenterScaleFit* fit = nullptr);
+// y_ij = (x_ij - c_j) / s_j with a stored centre and spread (one value per
+// column of X, the spreads positive and finite).
+Result CenterScaleApply(const arma::mat& X, const CenterScaleFit& fit, arma::mat& out, const ComputeContext& ctx = {});
 
 } // namespace CDataPretreat
 } // namespace KVB

@@ -189,36 +189,66 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
     });
 }
 
-Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& par, arma::mat& out, const ComputeContext& ctx)
+namespace {
+
+// Every row of X (one sample) takes the reference value of each value's
+// rank; tied values share the mean of their ranks' reference values.
+arma::mat mapToReference(const arma::mat& X, const arma::vec& q, const ComputeContext& ctx)
+{
+    const arma::mat xt = X.t();   // one sample per column
+    arma::mat yt(arma::size(xt));
+    parallelFor(int(xt.n_cols), ctx.threads, 8, [&](int c0, int c1) {
+        for (int c = c0; c < c1; ++c) {
+            const arma::vec x = xt.col(arma::uword(c));
+            const arma::uvec order = arma::stable_sort_index(x);
+            arma::uword k = 0;
+            while (k < order.n_elem) {
+                arma::uword e = k + 1;   // ranks k .. e-1 hold equal values
+                while (e < order.n_elem && x[order[e]] == x[order[k]])
+                    ++e;
+                const double v = arma::mean(q.subvec(k, e - 1));
+                for (arma::uword t = k; t < e; ++t)
+                    yt(order[t], arma::uword(c)) = v;
+                k = e;
+            }
+        }
+    });
+    return yt.t();
+}
+
+} // namespace
+
+Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& par, arma::mat& out, const ComputeContext& ctx,
+                    arma::vec* reference)
 {
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
             return r;
         if (par.method != QuantileNormMean && par.method != QuantileNormMedian)
             return ctx.fail(QStringLiteral("Unknown quantile normalisation method %1.").arg(int(par.method)));
-        const arma::mat xt = X.t();                              // one sample per column
-        const arma::mat sorted = arma::sort(xt, "ascend", 0);
+        const arma::mat sorted = arma::sort(X.t(), "ascend", 0);
         // reference q_k = mean (median) over the samples of their k-th smallest value
-        const arma::vec q = par.method == QuantileNormMean ? arma::vec(arma::mean(sorted, 1))
-                                                           : arma::vec(arma::median(sorted, 1));
-        arma::mat yt(arma::size(xt));
-        parallelFor(int(xt.n_cols), ctx.threads, 8, [&](int c0, int c1) {
-            for (int c = c0; c < c1; ++c) {
-                const arma::vec x = xt.col(arma::uword(c));
-                const arma::uvec order = arma::stable_sort_index(x);
-                arma::uword k = 0;
-                while (k < order.n_elem) {
-                    arma::uword e = k + 1;   // ranks k .. e-1 hold equal values
-                    while (e < order.n_elem && x[order[e]] == x[order[k]])
-                        ++e;
-                    const double v = arma::mean(q.subvec(k, e - 1));
-                    for (arma::uword t = k; t < e; ++t)
-                        yt(order[t], arma::uword(c)) = v;
-                    k = e;
-                }
-            }
-        });
-        out = yt.t();
+        arma::vec q = par.method == QuantileNormMean ? arma::vec(arma::mean(sorted, 1))
+                                                     : arma::vec(arma::median(sorted, 1));
+        out = mapToReference(X, q, ctx);
+        if (reference)
+            *reference = std::move(q);
+        return ResultOk;
+    });
+}
+
+Result QuantileNormApply(const arma::mat& X, const arma::vec& reference, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        if (reference.n_elem != X.n_cols)
+            return ctx.fail(QStringLiteral("The stored reference distribution has %1 values; the data have %2 "
+                                           "variables.")
+                                .arg(reference.n_elem).arg(X.n_cols));
+        if (const Result r = checkFinite(reference, QStringLiteral("the reference distribution"), ctx))
+            return r;
+        out = mapToReference(X, reference, ctx);
         return ResultOk;
     });
 }

@@ -56,8 +56,14 @@ struct QuantileNormParameters
 {
     QuantileNormMethod method = QuantileNormMean;
 };
+// `reference`, when given, receives the reference distribution (ascending,
+// one value per variable).
 Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& parameters, arma::mat& out,
-                    const ComputeContext& ctx = {});
+                    const ComputeContext& ctx = {}, arma::vec* reference = nullptr);
+// The same with a stored reference distribution (one value per variable):
+// each row's values take the reference values of their ranks.
+Result QuantileNormApply(const arma::mat& X, const arma::vec& reference, arma::mat& out,
+                         const ComputeContext& ctx = {});
 
 } // namespace CDataPretreat
 } // namespace KVB

@@ -49,7 +49,8 @@ struct PseudoInverse
 
 } // namespace
 
-Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arma::mat& out, const ComputeContext& ctx)
+Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arma::mat& out, const ComputeContext& ctx,
+           OSCFit* fit)
 {
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
@@ -67,7 +68,9 @@ Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arm
         if (par.method != OSCWold && par.method != OSCDirect)
             return ctx.fail(QStringLiteral("Unknown OSC method %1.").arg(int(par.method)));
 
-        arma::mat Xc = X.each_row() - arma::mean(X, 0);
+        const arma::rowvec mean = arma::mean(X, 0);
+        arma::mat Xc = X.each_row() - mean;
+        arma::mat Wfit(p, arma::uword(par.components)), Pfit(p, arma::uword(par.components));
         const arma::mat Yc = Y.each_row() - arma::mean(Y, 0);
         // Orthonormal basis of the centred y's: (I - Y Y^+) t = t - Qy Qy^T t
         PseudoInverse ypinv;
@@ -86,6 +89,7 @@ Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arm
                 if (!xpinv.build(Xc) || xpinv.s.is_empty())
                     return ctx.fail(QStringLiteral("OSC: no variance is left in X after %1 components.").arg(a));
                 arma::vec t = xpinv.U.col(0) / xpinv.s[0];   // first PC score u_1 s_1
+                arma::vec wa;                                  // t = X w of the last round
                 for (int it = 0; it < 200; ++it) {
                     const arma::vec tstar = t - Qy * (Qy.t() * t);   // t* = (I - Y Y^+) t
                     arma::vec w = xpinv.apply(tstar);               // X w = t*, minimum norm
@@ -94,6 +98,7 @@ Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arm
                         return ctx.fail(QStringLiteral("OSC: component %1 has no part orthogonal to y.").arg(a + 1));
                     w /= wn;
                     const arma::vec tnew = Xc * w;                  // t = X w
+                    wa = w;
                     const double change = arma::norm(tnew - t) / std::max(arma::norm(tnew), 1e-300);
                     t = tnew;
                     if (change < 1e-10)
@@ -106,6 +111,8 @@ Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arm
                 const arma::mat tp = t * pl;
                 Xc -= tp;
                 correction += tp;
+                Wfit.col(arma::uword(a)) = wa;
+                Pfit.col(arma::uword(a)) = pl.t();
             }
         } else {
             PseudoInverse xpinv;
@@ -136,6 +143,46 @@ Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arm
                 return ctx.fail(QStringLiteral("OSC: the scores are degenerate."));
             const arma::mat P = Xc.t() * T * TtTinv;                // P = X^T T (T^T T)^-1
             correction = T * P.t();
+            Wfit = W;
+            Pfit = P;
+        }
+        out = X - correction;
+        if (fit) {
+            fit->method = par.method;
+            fit->mean = mean;
+            fit->W = std::move(Wfit);
+            fit->P = std::move(Pfit);
+        }
+        return ResultOk;
+    });
+}
+
+Result OSCApply(const arma::mat& X, const OSCFit& fit, arma::mat& out, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (const Result r = checkData(X, ctx))
+            return r;
+        const arma::uword p = X.n_cols;
+        if (fit.method != OSCWold && fit.method != OSCDirect)
+            return ctx.fail(QStringLiteral("Unknown OSC method %1.").arg(int(fit.method)));
+        if (fit.mean.n_elem != p || fit.W.n_rows != p || fit.P.n_rows != p || fit.W.n_cols == 0
+            || fit.W.n_cols != fit.P.n_cols)
+            return ctx.fail(QStringLiteral("The stored OSC components (%1 x %2 weights, %3 x %4 loadings) do not "
+                                           "fit data of %5 variables.")
+                                .arg(fit.W.n_rows).arg(fit.W.n_cols).arg(fit.P.n_rows).arg(fit.P.n_cols).arg(p));
+        if (!fit.mean.is_finite() || !fit.W.is_finite() || !fit.P.is_finite())
+            return ctx.fail(QStringLiteral("The stored OSC components are not valid."));
+        arma::mat Xc = X.each_row() - fit.mean;
+        arma::mat correction(X.n_rows, p, arma::fill::zeros);
+        if (fit.method == OSCWold) {
+            for (arma::uword a = 0; a < fit.W.n_cols; ++a) {
+                const arma::vec t = Xc * fit.W.col(a);
+                const arma::mat tp = t * fit.P.col(a).t();
+                Xc -= tp;
+                correction += tp;
+            }
+        } else {
+            correction = (Xc * fit.W) * fit.P.t();
         }
         out = X - correction;
         return ResultOk;

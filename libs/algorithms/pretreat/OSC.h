@@ -34,8 +34,21 @@ struct OSCParameters
     int components = 1;         // 1 .. min(samples - 1, variables)
     OSCMethod method = OSCWold;
 };
+// What a run fitted, enough to correct new samples as X was: the column
+// means of X, the weights W and loadings P (one column per component).
+// Wold: x <- x - mean; per component a: t = x w_a, x <- x - t p_a^T.
+// Direct: t = (x - mean) W, all components at once, and x - t P^T.
+struct OSCFit
+{
+    OSCMethod method = OSCWold;
+    arma::rowvec mean;
+    arma::mat W;
+    arma::mat P;
+};
 Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& parameters, arma::mat& out,
-           const ComputeContext& ctx = {});
+           const ComputeContext& ctx = {}, OSCFit* fit = nullptr);
+// Removes from the rows of X what the fitted components say (no y needed).
+Result OSCApply(const arma::mat& X, const OSCFit& fit, arma::mat& out, const ComputeContext& ctx = {});
 
 } // namespace CDataPretreat
 } // namespace KVB

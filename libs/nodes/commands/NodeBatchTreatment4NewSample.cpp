@@ -6,6 +6,7 @@
 
 #include "algorithms/models/ModelStatistics.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -170,7 +171,11 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
                 }
             } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
                 connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
-                const int code = cmd->Apply2Matrix(data.get(), yNames, flag, control);
+                // A pretreatment treats the samples with what it fitted on
+                // the calibration data, never fitting on the new samples.
+                auto* pretreat = qobject_cast<NodeCommandPretreat*>(cmd);
+                const int code = pretreat ? pretreat->applyFitted(data.get(), yNames, control)
+                                          : cmd->Apply2Matrix(data.get(), yNames, flag, control);
                 disconnect(cmd, nullptr, this, nullptr);
                 if (code != 0)
                     return code;

@@ -31,7 +31,9 @@ public:
     // Applies batch and model to newSamples and stores the new validation or
     // prediction node, not yet in any tree, in out. The batch's commands run
     // in order on a copy of the samples as they were fitted: pretreatments
-    // are applied, a variable selection keeps the variables it selected, a
+    // are applied with what they fitted on the calibration data (centres,
+    // spreads, reference spectra, OSC components; see applyFitted), never
+    // fitted on the new samples, a variable selection keeps the variables it selected, a
     // model command is passed over (the stored model stands for it); then
     // the columns are matched to the model's variables (by GUID, else by
     // count) and the model is applied. Without a batch the model's own is

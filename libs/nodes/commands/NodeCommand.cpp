@@ -69,6 +69,8 @@ QString NodeCommand::setParmValue(const QString& key, double value)
     const QString why = m_parmTable->check(m_parms);
     if (!why.isEmpty())
         f->set(m_parms, old);
+    else
+        parmsChanged();
     return why;
 }
 
@@ -78,6 +80,7 @@ bool NodeCommand::copyParmsFrom(const NodeCommand* other)
         || other->metaObject() != metaObject())
         return false;
     m_parmTable->copy(m_parms, other->m_parms);
+    parmsChanged();
     return true;
 }
 

@@ -70,8 +70,12 @@ protected:
         if (!m_parmTable || !m_parmTable->check(&next).isEmpty())
             return false;
         mine = next;
+        parmsChanged();
         return true;
     }
+    // Called after the parameters were set through this class (a method that
+    // keeps what it fitted drops it: it was fitted with other parameters).
+    virtual void parmsChanged() {}
 
     // Sends text through reportMsg and returns code.
     int failRun(const QString& text, int code = -1);

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/XMLIO.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 
@@ -21,6 +23,24 @@ NodeCommandPretreat::NodeCommandPretreat(NodeBase* parent)
 int NodeCommandPretreat::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool,
                                       const KVB_OrvaneDLL_Control_Data& control)
 {
+    return execute(matrix, yNames, control, false);
+}
+
+int NodeCommandPretreat::applyFitted(NodeMatrix* matrix, QStringList yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    if (hasFitted())
+        return execute(matrix, yNames, control, true);
+    const int code = execute(matrix, yNames, control, false);
+    m_fitted.clear();
+    return code;
+}
+
+int NodeCommandPretreat::execute(NodeMatrix* matrix, const QStringList& yNames,
+                                 const KVB_OrvaneDLL_Control_Data& control, bool useFitted)
+{
+    // A new fit replaces the old state, also when it fails.
+    if (!useFitted)
+        m_fitted.clear();
     try {
         if (!matrix)
             return failRun(tr("%1: no data matrix given.").arg(GetName()));
@@ -32,7 +52,9 @@ int NodeCommandPretreat::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bo
         ctx.threads = allowedThreadCount();
         ctx.control = &control;
         ctx.message = &message;
-        const Result r = run(matrix, yNames, ctx);
+        const Result r = useFitted ? runFitted(matrix, yNames, ctx) : run(matrix, yNames, ctx);
+        if (!useFitted && r != ResultOk)
+            m_fitted.clear();
         if (r != ResultOk) {
             if (message.isEmpty())
                 message = r == ResultCancelled ? tr("Cancelled.") : tr("Calculation failed.");
@@ -51,6 +73,52 @@ int NodeCommandPretreat::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bo
 Result NodeCommandPretreat::run(NodeMatrix*, const QStringList&, const ComputeContext& ctx)
 {
     return ctx.fail(tr("this entry is a group of methods, not a method."));
+}
+
+Result NodeCommandPretreat::runFitted(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
+{
+    return run(matrix, yNames, ctx);
+}
+
+arma::rowvec NodeCommandPretreat::fittedRow(const QString& key) const
+{
+    const arma::mat m = m_fitted.value(key);
+    if (!m.is_vec())
+        return arma::rowvec();
+    return arma::rowvec(m.memptr(), m.n_elem);
+}
+
+void NodeCommandPretreat::Save2XML_Content(QDomDocument& doc, QDomElement& content)
+{
+    NodeCommand::Save2XML_Content(doc, content);
+    // Written only when there is state: a command that never ran saves as before.
+    if (m_fitted.isEmpty())
+        return;
+    QDomElement e = doc.createElement(QStringLiteral("Fitted"));
+    for (auto it = m_fitted.constBegin(); it != m_fitted.constEnd(); ++it)
+        XMLIO::saveMatrix(doc, e, it.key(), it.value());
+    content.appendChild(e);
+}
+
+void NodeCommandPretreat::ReadFromXML_Content(QDomElement& content)
+{
+    NodeCommand::ReadFromXML_Content(content);
+    m_fitted.clear();
+    const QDomElement e = content.firstChildElement(QStringLiteral("Fitted"));
+    if (e.isNull())
+        return;
+    QMap<QString, arma::mat> read;
+    for (QDomElement m = e.firstChildElement(); !m.isNull(); m = m.nextSiblingElement()) {
+        if (read.contains(m.tagName()))
+            throw FileFormatError(QStringLiteral("the fitted state of %1 holds \"%2\" twice")
+                                      .arg(GetName(), m.tagName().left(40)));
+        arma::mat values = XMLIO::readMatrix(e, m.tagName());
+        if (!values.is_finite())
+            throw FileFormatError(QStringLiteral("the fitted state \"%1\" of %2 holds values that are not finite")
+                                      .arg(m.tagName().left(40), GetName()));
+        read.insert(m.tagName(), std::move(values));
+    }
+    m_fitted = std::move(read);
 }
 
 Result NodeCommandPretreat::writeSameShape(NodeMatrix* matrix, arma::mat&& values, const ComputeContext& ctx)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+
 #include <armadillo>
 
 #include "nodes/commands/NodeCommand.h"
@@ -16,6 +18,15 @@ namespace Interfaces {
 // untouched and reports why. The result keeps the matrix's name; rows and
 // columns that stand for the same sample or variable keep their GUIDs,
 // names, X and Y.
+//
+// A method whose result for one sample depends on the other samples (column
+// centring and scaling, MSC, quantile normalisation, OSC, COW alignment)
+// keeps what Apply2Matrix fitted on its data (centre and spread, reference
+// spectrum, components, ...): it is saved, read and cloned with the command,
+// so the copy of a batch kept by a model holds the state of the calibration
+// run. applyFitted treats new samples with that state instead of fitting
+// again; a command without state (sample-wise methods, or one read from a
+// file written before the state was kept) runs as Apply2Matrix does.
 class NodeCommandPretreat : public NodeCommand
 {
     Q_OBJECT
@@ -26,13 +37,41 @@ public:
 
     int Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool flag,
                      const KVB_OrvaneDLL_Control_Data& control) final;
+    // Treats matrix with the fitted state, the state left as it is; without
+    // state, as Apply2Matrix but keeping no state of these samples. Same
+    // codes and messages as Apply2Matrix.
+    int applyFitted(NodeMatrix* matrix, QStringList yNames, const KVB_OrvaneDLL_Control_Data& control);
+
+    bool hasFitted() const { return !m_fitted.isEmpty(); }
+    void clearFitted() { m_fitted.clear(); }
+
+    void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
+    void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
     // The method on matrix (non-empty); on failure the reason goes to
     // ctx.message and the matrix must be unchanged. The base has no method.
     virtual Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx);
+    // The method with the fitted state on matrix (non-empty, hasFitted()).
+    // The base runs the method as fitted anew; a class that keeps state
+    // overrides it, checking the state against the data.
+    virtual Result runFitted(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx);
     // Replaces the values of matrix by values of the same shape.
     static Result writeSameShape(NodeMatrix* matrix, arma::mat&& values, const ComputeContext& ctx);
+    void parmsChanged() override { m_fitted.clear(); }
+
+    // The fitted state, by key (an XML name); run sets it after a success.
+    void setFitted(const QString& key, const arma::mat& values) { m_fitted.insert(key, values); }
+    // The stored values of key; empty when absent.
+    arma::mat fitted(const QString& key) const { return m_fitted.value(key); }
+    // The stored values of key as one row; empty unless they are a vector.
+    arma::rowvec fittedRow(const QString& key) const;
+
+private:
+    int execute(NodeMatrix* matrix, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control,
+                bool useFitted);
+
+    QMap<QString, arma::mat> m_fitted;
 };
 
 } // namespace Interfaces

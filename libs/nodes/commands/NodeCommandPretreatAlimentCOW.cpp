@@ -104,11 +104,34 @@ Result NodeCommandPretreatAlimentCOW::run(NodeMatrix* matrix, const QStringList&
     if (m_parms.referenceIndex >= matrix->rowCount())
         return ctx.fail(tr("the reference sample %1 does not exist: the data hold %2 samples.")
                             .arg(m_parms.referenceIndex + 1).arg(matrix->rowCount()));
+    const arma::rowvec reference = matrix->getMat()->row(arma::uword(m_parms.referenceIndex));
     arma::mat out;
-    const Result r = CDataPretreat::Aligns_COW(*matrix->getMat(), m_parms, out, ctx);
+    Result r = CDataPretreat::Aligns_COW(*matrix->getMat(), m_parms, out, ctx);
+    if (r == ResultOk)
+        r = writeSameShape(matrix, std::move(out), ctx);
+    if (r == ResultOk)
+        setFitted(QStringLiteral("Reference"), reference);
+    return r;
+}
+
+Result NodeCommandPretreatAlimentCOW::runFitted(NodeMatrix* matrix, const QStringList& yNames,
+                                                const ComputeContext& ctx)
+{
+    Q_UNUSED(yNames);
+    // Every sample is warped onto the stored reference spectrum: it goes in
+    // as the first row (rows are warped independently) and is dropped after.
+    const arma::rowvec reference = fittedRow(QStringLiteral("Reference"));
+    const arma::mat& X = *matrix->getMat();
+    if (reference.n_elem != X.n_cols)
+        return ctx.fail(tr("the stored reference spectrum has %1 values; the data have %2 variables.")
+                            .arg(reference.n_elem).arg(X.n_cols));
+    Parms p = m_parms;
+    p.referenceIndex = 0;
+    arma::mat out;
+    const Result r = CDataPretreat::Aligns_COW(arma::join_cols(reference, X), p, out, ctx);
     if (r != ResultOk)
         return r;
-    return writeSameShape(matrix, std::move(out), ctx);
+    return writeSameShape(matrix, arma::mat(out.rows(1, out.n_rows - 1)), ctx);
 }
 
 } // namespace Interfaces

@@ -44,7 +44,26 @@ Result NodeCommandPretreatCenterScale::run(NodeMatrix* matrix, const QStringList
 {
     Q_UNUSED(yNames);
     arma::mat out;
-    const Result r = CDataPretreat::CenterScale(*matrix->getMat(), m_parms, out, ctx);
+    CDataPretreat::CenterScaleFit fit;
+    Result r = CDataPretreat::CenterScale(*matrix->getMat(), m_parms, out, ctx, &fit);
+    if (r == ResultOk)
+        r = writeSameShape(matrix, std::move(out), ctx);
+    if (r == ResultOk) {
+        setFitted(QStringLiteral("Center"), fit.center);
+        setFitted(QStringLiteral("Spread"), fit.spread);
+    }
+    return r;
+}
+
+Result NodeCommandPretreatCenterScale::runFitted(NodeMatrix* matrix, const QStringList& yNames,
+                                                 const ComputeContext& ctx)
+{
+    Q_UNUSED(yNames);
+    CDataPretreat::CenterScaleFit fit;
+    fit.center = fittedRow(QStringLiteral("Center"));
+    fit.spread = fittedRow(QStringLiteral("Spread"));
+    arma::mat out;
+    const Result r = CDataPretreat::CenterScaleApply(*matrix->getMat(), fit, out, ctx);
     if (r != ResultOk)
         return r;
     return writeSameShape(matrix, std::move(out), ctx);

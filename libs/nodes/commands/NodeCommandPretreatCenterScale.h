@@ -33,6 +33,8 @@ public:
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
+    // With the centre and spread (the reference, the components) of the data last fitted.
+    Result runFitted(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;
 
 private:
     Parms m_parms;

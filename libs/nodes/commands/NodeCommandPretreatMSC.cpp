@@ -42,9 +42,28 @@ NodeCommandPretreatMSC* NodeCommandPretreatMSC::defaultRecord()
 Result NodeCommandPretreatMSC::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);
+    // The reference is the mean spectrum of these data; it is kept for new samples.
     arma::mat out;
     CDataPretreat::MSCParameters p;
     p.method = m_parms.method;
+    p.reference = arma::mean(*matrix->getMat(), 0);
+    Result r = CDataPretreat::MSC(*matrix->getMat(), p, out, ctx);
+    if (r == ResultOk)
+        r = writeSameShape(matrix, std::move(out), ctx);
+    if (r == ResultOk)
+        setFitted(QStringLiteral("Reference"), p.reference);
+    return r;
+}
+
+Result NodeCommandPretreatMSC::runFitted(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
+{
+    Q_UNUSED(yNames);
+    CDataPretreat::MSCParameters p;
+    p.method = m_parms.method;
+    p.reference = fittedRow(QStringLiteral("Reference"));
+    if (p.reference.is_empty())
+        return ctx.fail(tr("the stored reference spectrum is not valid."));
+    arma::mat out;
     const Result r = CDataPretreat::MSC(*matrix->getMat(), p, out, ctx);
     if (r != ResultOk)
         return r;

@@ -61,7 +61,29 @@ Result NodeCommandPretreatOSC::run(NodeMatrix* matrix, const QStringList& yNames
                             .arg(badRow + 1)
                             .arg(yNames.at(int(badCol)), CDataPretreat::detail::nonFiniteName(Y(badRow, badCol))));
     arma::mat out;
-    const Result r = CDataPretreat::OSC(*matrix->getMat(), Y, m_parms, out, ctx);
+    CDataPretreat::OSCFit fit;
+    Result r = CDataPretreat::OSC(*matrix->getMat(), Y, m_parms, out, ctx, &fit);
+    if (r == ResultOk)
+        r = writeSameShape(matrix, std::move(out), ctx);
+    if (r == ResultOk) {
+        setFitted(QStringLiteral("Mean"), fit.mean);
+        setFitted(QStringLiteral("Weights"), fit.W);
+        setFitted(QStringLiteral("Loadings"), fit.P);
+    }
+    return r;
+}
+
+Result NodeCommandPretreatOSC::runFitted(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
+{
+    // The components were fitted with y; new samples need none.
+    Q_UNUSED(yNames);
+    CDataPretreat::OSCFit fit;
+    fit.method = m_parms.method;
+    fit.mean = fittedRow(QStringLiteral("Mean"));
+    fit.W = fitted(QStringLiteral("Weights"));
+    fit.P = fitted(QStringLiteral("Loadings"));
+    arma::mat out;
+    const Result r = CDataPretreat::OSCApply(*matrix->getMat(), fit, out, ctx);
     if (r != ResultOk)
         return r;
     return writeSameShape(matrix, std::move(out), ctx);

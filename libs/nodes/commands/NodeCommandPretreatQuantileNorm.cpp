@@ -42,7 +42,22 @@ Result NodeCommandPretreatQuantileNorm::run(NodeMatrix* matrix, const QStringLis
 {
     Q_UNUSED(yNames);
     arma::mat out;
-    const Result r = CDataPretreat::QuantileNorm(*matrix->getMat(), m_parms, out, ctx);
+    arma::vec reference;
+    Result r = CDataPretreat::QuantileNorm(*matrix->getMat(), m_parms, out, ctx, &reference);
+    if (r == ResultOk)
+        r = writeSameShape(matrix, std::move(out), ctx);
+    if (r == ResultOk)
+        setFitted(QStringLiteral("Reference"), reference.t());
+    return r;
+}
+
+Result NodeCommandPretreatQuantileNorm::runFitted(NodeMatrix* matrix, const QStringList& yNames,
+                                                  const ComputeContext& ctx)
+{
+    Q_UNUSED(yNames);
+    const arma::vec reference = fittedRow(QStringLiteral("Reference")).t();
+    arma::mat out;
+    const Result r = CDataPretreat::QuantileNormApply(*matrix->getMat(), reference, out, ctx);
     if (r != ResultOk)
         return r;
     return writeSameShape(matrix, std::move(out), ctx);
