@@ -194,10 +194,15 @@ void MdiPredictionWindowBase::fillLineTable(bool secondFirst)
     const SeriesSet& c = m_sets[Calibration];
     const SeriesSet& s = m_sets[Second];
     if (c.drawn && s.drawn) {
-        if (secondFirst)
-            setTableData(Qt::red, Qt::blue, false, s.matrix, s.xc, c.matrix, c.xc);
+        // The two columns side by side take the first column's length: the
+        // longer set goes first so that no value is cut off; between sets
+        // of one length the window's own order holds.
+        const arma::uword nc = c.matrix->getMat()->n_rows, ns = s.matrix->getMat()->n_rows;
+        const bool second = nc == ns ? secondFirst : ns > nc;
+        if (second)
+            setTableData(Qt::red, Qt::blue, false, s.matrix, s.xc, nullptr, 0, c.matrix, c.xc);
         else
-            setTableData(Qt::blue, Qt::red, false, c.matrix, c.xc, s.matrix, s.xc);
+            setTableData(Qt::blue, Qt::red, false, c.matrix, c.xc, nullptr, 0, s.matrix, s.xc);
     } else if (c.drawn) {
         setTableData(Qt::blue, Qt::blue, false, c.matrix, c.xc);
     } else if (s.drawn) {

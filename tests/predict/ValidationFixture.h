@@ -13,6 +13,8 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModel.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/predict/PredictionResultPlots.h"
 
 struct GasolineValidation
 {

@@ -3,6 +3,7 @@
 // nodes opened through the window registry.
 #include <QAction>
 #include <QComboBox>
+#include <QTableView>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -266,16 +267,19 @@ private slots:
 
         // Limits of one component only: beyond it, no line and no crash.
         NodeMatrix* limits = n->getLimits();
-        const arma::mat saved = *limits->getMat();
-        limits->getMat()->resize(saved.n_rows, 1);
-        Probe<MdiPredictionBaseHotellingT2Leverage> narrow(m_page.get(), n);
-        narrow.component()->setCurrentIndex(3);
-        QVERIFY(!narrow.limitLine()->plot());
-        *limits->getMat() = saved;
+        NodeMatrix holder(QStringLiteral("holder"));
+        NodeMatrix* one = matrixOf(arma::mat(limits->getMat()->col(0)), {QStringLiteral("PC 1")}, &holder);
+        n->setMatrices(n->getT2Cal(), n->getT2Second(), n->getLeverageCal(), n->getLeverageSecond(), one);
+        {
+            Probe<MdiPredictionBaseHotellingT2Leverage> narrow(m_page.get(), n);
+            narrow.component()->setCurrentIndex(3);
+            QVERIFY(!narrow.limitLine()->plot());
+        }
+        n->setMatrices(n->getT2Cal(), n->getT2Second(), n->getLeverageCal(), n->getLeverageSecond(), limits);
     }
 
     // Predicted values: response t with k + 1 components is column t + T·k;
-    // the table lists the new samples in red above the calibration in blue.
+    // the table holds both sets' columns, calibration blue, new samples red.
     void predictedTable()
     {
         auto* n = m_val.plot<NodePredictionBasePredicted>(0x401024);
@@ -285,11 +289,14 @@ private slots:
         QCOMPARE(w.targetCombo()->itemText(0), QStringLiteral(" octane"));
         w.componentCombo()->setCurrentIndex(4);
         QCOMPARE(yTitleOf(&w), QStringLiteral(" octane , PC 5"));
+        // Side by side, the longer calibration column first: no value cut off.
         QAbstractItemModel* centre = w.tableView()->centreTable()->model();
-        QCOMPARE(centre->rowCount(), 10 + 50);
-        QCOMPARE(centre->data(centre->index(0, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-        QCOMPARE(centre->data(centre->index(10, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
-        QCOMPARE(centre->data(centre->index(0, 0)).toDouble(), n->getNodeMatrix2()->getMat()->at(0, 4));
+        QCOMPARE(centre->rowCount(), 50);
+        QCOMPARE(centre->columnCount(), 2);
+        QCOMPARE(centre->data(centre->index(0, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+        QCOMPARE(centre->data(centre->index(0, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        QCOMPARE(centre->data(centre->index(49, 0)).toDouble(), n->getNodeMatrix1()->getMat()->at(49, 4));
+        QCOMPARE(centre->data(centre->index(0, 1)).toDouble(), n->getNodeMatrix2()->getMat()->at(0, 4));
     }
 
     // Marks are the node's: a sample marked in one window shows in a second
