@@ -958,3 +958,8 @@ ZH.update({
     "the threshold is the significance level of the F test and must lie between 0.01 and 0.99, not %1.":
         "阈值是 F 检验的显著性水平，必须在 0.01 到 0.99 之间，而不是 %1。",
 })
+
+# The result windows of validations and predictions of new samples.
+ZH.update({
+    "External Validation Set": "外部验证集",
+})
