@@ -190,8 +190,9 @@ QAction* MdiModelResultBase::addSuggestedAction(QComboBox* componentCombo)
 void MdiModelResultBase::optimalActionSlot()
 {
     const int s = m_resultNode ? m_resultNode->getSuggestedPC() : -1;
-    if (m_componentCombo && s >= 1 && s <= m_componentCombo->count())
-        m_componentCombo->setCurrentIndex(s - 1);
+    const int target = s == -1 ? -1 : suggestedIndex(s);
+    if (m_componentCombo && target >= 0 && target < m_componentCombo->count())
+        m_componentCombo->setCurrentIndex(target);
 }
 
 void MdiModelResultBase::updateSuggested(int componentIndex)
@@ -199,7 +200,7 @@ void MdiModelResultBase::updateSuggested(int componentIndex)
     const int s = m_resultNode ? m_resultNode->getSuggestedPC() : -1;
     if (s == -1 || !m_suggestedAction)
         return;
-    const bool at = componentIndex == s - 1;
+    const bool at = componentIndex == suggestedIndex(s);
     m_suggestedAction->setEnabled(!at);
     m_resultNode->setAtSuggested(at);
 }

@@ -129,6 +129,10 @@ protected:
     // In updatePlot: the action is disabled while the chosen component is
     // the suggested one, and the view state follows.
     void updateSuggested(int componentIndex);
+    // The component combo's index of the suggested component s (counted
+    // from 1): s - 1, unless the combo starts elsewhere (a combo that
+    // begins with no components, the orthogonal models' numbering).
+    virtual int suggestedIndex(int s) const { return s - 1; }
 
     // ---- plot helpers
     // Registers a plot item the window owns; releasePlotItems detaches and

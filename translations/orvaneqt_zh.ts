@@ -2617,6 +2617,151 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiPredictionBaseBiplot</name>
+    <message>
+        <source>Loadings</source>
+        <translation>载荷</translation>
+    </message>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseHotellingT2Leverage</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>T2 Value</source>
+        <translation>T2 值</translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation>杠杆值</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseInfluence2</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>T2 Value</source>
+        <translation>T2 值</translation>
+    </message>
+    <message>
+        <source>Leverage Value</source>
+        <translation>杠杆值</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBasePredicted</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseResiduals</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseScores</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation>Hotelling T2</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>α</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseXExplainedResiduals</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseXSampleExplainedResiduals</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation>预测集</translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionBaseXYExplainedResiduals</name>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <source>Dataset X</source>
+        <translation>数据集 X</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+</context>
+<context>
+    <name>MdiPredictionWindowBase</name>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation>预测集</translation>
+    </message>
+</context>
+<context>
+    <name>MdiValidationPredictedReference</name>
+    <message>
+        <source>External Validation Set</source>
+        <translation>外部验证集</translation>
+    </message>
+</context>
+<context>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>

@@ -276,6 +276,10 @@
         <source>the reference sample %1 does not exist: the data hold %2 samples.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the stored reference spectrum has %1 values; the data have %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatAlimentManual</name>
@@ -529,6 +533,10 @@
     <name>KVB::Interfaces::NodeCommandPretreatMSC</name>
     <message>
         <source>MSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stored reference spectrum is not valid.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

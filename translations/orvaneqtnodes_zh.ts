@@ -276,6 +276,10 @@
         <source>the reference sample %1 does not exist: the data hold %2 samples.</source>
         <translation>参考样本 %1 不存在：数据只有 %2 个样本。</translation>
     </message>
+    <message>
+        <source>the stored reference spectrum has %1 values; the data have %2 variables.</source>
+        <translation>保存的参考光谱有 %1 个值；数据有 %2 个变量。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatAlimentManual</name>
@@ -530,6 +534,10 @@
     <message>
         <source>MSC</source>
         <translation>MSC</translation>
+    </message>
+    <message>
+        <source>the stored reference spectrum is not valid.</source>
+        <translation>保存的参考光谱无效。</translation>
     </message>
 </context>
 <context>

@@ -981,3 +981,15 @@ ZH.update({
     "Slave Set has not Y :": "从机数据集不含 Y：",
     "Weight of Transfer Samples": "传递样本权重",
 })
+
+# The result windows of validations and predictions of new samples.
+ZH.update({
+    "External Validation Set": "外部验证集",
+})
+
+# Pretreatments applied to new samples with what they fitted.
+ZH.update({
+    "the stored reference spectrum has %1 values; the data have %2 variables.":
+        "保存的参考光谱有 %1 个值；数据有 %2 个变量。",
+    "the stored reference spectrum is not valid.": "保存的参考光谱无效。",
+})
