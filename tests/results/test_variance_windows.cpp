@@ -441,7 +441,8 @@ private slots:
     }
 
     // A click near a point marks the calibration sample first; the mark
-    // shows in a second window of the node.
+    // shows in a second window of the node, on the sample's calibration and
+    // validation points (both sets hold the same samples).
     void influenceMarking()
     {
         auto* node = m_pls.plot<NodeModelInfluence2Base>(0x20b10f);
@@ -449,6 +450,7 @@ private slots:
         InfluenceProbe a(m_page.get(), node);
         InfluenceProbe b(m_page.get(), node);
         setChecked(a.val(), true);
+        setChecked(b.val(), true);
         a.resize(700, 500);
         a.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a));
@@ -457,8 +459,9 @@ private slots:
         a.markOneByOne(a.calPixel(6));
         const NodeMatrix* x = a.t2()->isChecked() ? node->getT2Cal() : node->getLeverageCal();
         QCOMPARE(node->getMarkedGUIDs(), QStringList{x->getRowGUIDs().at(6)});
-        QCOMPARE(b.marks()->dataSize(), size_t(1));
+        QCOMPARE(b.marks()->dataSize(), size_t(2));
         QCOMPARE(b.marks()->sample(0), a.calCurve()->sample(6));
+        QCOMPARE(b.marks()->sample(1), a.valCurve()->sample(6));
         node->setMarkedGUIDs({});
     }
 
