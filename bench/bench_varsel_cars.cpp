@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "TecatorCsv.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/varsel/search/Cars.h"
@@ -69,33 +70,6 @@ for i in range(1, runs + 1):
     if r < best[0]: best = (r, subset)
 print("%.3f" % (time.perf_counter() - t0))
 )PY";
-
-bool readTecator(arma::mat& X, arma::vec& y)
-{
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/tecator.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    f.readLine();
-    std::vector<std::vector<double>> rows;
-    while (!f.atEnd()) {
-        const QStringList parts = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-        if (parts.size() < 6)
-            continue;
-        std::vector<double> r;
-        for (int i = 2; i < parts.size(); ++i)   // fat, protein, then the spectrum
-            if (i != 3)
-                r.push_back(parts[i].toDouble());
-        rows.push_back(r);
-    }
-    X.set_size(rows.size(), rows.front().size() - 1);
-    y.set_size(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        y(i) = rows[i][0];
-        for (size_t j = 1; j < rows[i].size(); ++j)
-            X(i, j - 1) = rows[i][j];
-    }
-    return true;
-}
 
 double ours(const arma::mat& X, const arma::vec& y, int threads, arma::uword& selected)
 {

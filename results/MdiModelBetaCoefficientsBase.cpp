@@ -21,11 +21,7 @@ MdiModelBetaCoefficientsBase::MdiModelBetaCoefficientsBase(Qtitan::RibbonPage* p
     NodeModelBetaCoefficientsBase* n = coefficientsNode();
     if (!n)
         return;
-    auto* curve = new TaggedCurve(tr("Beta Coefficients"));
-    curve->setGuid(n->curveGUID(QStringLiteral("main")));
-    if (LineProperty* p = n->lineProperty(QStringLiteral("main")))
-        QwtPlotEx::applyLineProperty(p, curve);
-    m_curve = curve;
+    m_curve = lineCurve(tr("Beta Coefficients"), QStringLiteral("main"));
     ownPlotItem(m_curve);
     finishConstruction();
 }

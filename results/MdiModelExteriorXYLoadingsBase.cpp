@@ -35,17 +35,9 @@ MdiModelExteriorXYLoadingsBase::MdiModelExteriorXYLoadingsBase(Qtitan::RibbonPag
     NodeModelExteriorXYLoadingsBase* n = loadingsNode();
     if (!n)
         return;
-    auto* x = new TaggedCurve(tr("X Loadings"));
-    x->setGuid(n->curveGUID(QStringLiteral("x")));
-    if (LineProperty* p = n->lineProperty(QStringLiteral("x")))
-        QwtPlotEx::applyLineProperty(p, x);
-    m_xCurve = x;
+    m_xCurve = lineCurve(tr("X Loadings"), QStringLiteral("x"));
     ownPlotItem(m_xCurve);
-    auto* y = new TaggedCurve(tr("Y Loadings"));
-    y->setGuid(n->curveGUID(QStringLiteral("y")));
-    if (DotProperty* p = n->dotProperty(QStringLiteral("y")))
-        QwtPlotEx::applyDotProperty(p, y);
-    m_yCurve = y;
+    m_yCurve = dotCurve(tr("Y Loadings"), QStringLiteral("y"));
     ownPlotItem(m_yCurve);
     finishConstruction();
 }

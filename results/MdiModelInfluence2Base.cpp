@@ -33,22 +33,12 @@ void MdiModelInfluence2Base::createToolbar()
     addToolSeparator();
     m_t2Action = addToolAction("modelToolbarT2Action.png", tr("T2 Value"), true, n->isT2Chosen());
     m_levAction = addToolAction("modelToolbarLevAction.png", tr("Leverage Value"), true, n->isLeverageChosen());
-    if (m_t2Action->isChecked() == m_levAction->isChecked()) {
-        // Both or neither (a damaged view state): the T² values.
-        m_t2Action->setChecked(true);
-        m_levAction->setChecked(false);
-    }
+    settleExactlyOne(m_t2Action, m_levAction);
     connectChecked(m_t2Action, &MdiModelInfluence2Base::t2ActionSlot);
     connectChecked(m_levAction, &MdiModelInfluence2Base::levActionSlot);
     addToolSeparator();
 
-    QComboBox* component = addToolCombo(QString(), 0, 70);
-    addSuggestedAction(component);
-    NodeMatrix* lev = n->getLeverageCal();
-    fillCombo(component, lev && !lev->getColNames().isEmpty() ? lev->getColNames().first() : QStringList(),
-              n->getComponentIndex());
-    connect(component, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MdiModelInfluence2Base::updatePlot);
+    QComboBox* component = addComponentCombo(n->getLeverageCal(), n->getComponentIndex());
     connectToScatterPanel({m_calAction, m_valAction, m_t2Action, m_levAction}, component);
     if (n->isAtSuggested())
         optimalActionSlot();

@@ -72,6 +72,18 @@ void MdiModelInfluenceCommon::createSampleCurves()
         m_plotWidget->getProperty()->showDotPropertyWidget(n->getCurveGUID1());
 }
 
+QComboBox* MdiModelInfluenceCommon::addComponentCombo(NodeMatrix* leverage, int stored)
+{
+    QComboBox* component = addToolCombo(QString(), 0, 70);
+    addSuggestedAction(component);
+    fillCombo(component,
+              leverage && !leverage->getColNames().isEmpty() ? leverage->getColNames().first() : QStringList(),
+              stored);
+    connect(component, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MdiModelInfluenceCommon::updatePlot);
+    return component;
+}
+
 void MdiModelInfluenceCommon::addSetActions(bool calShown, bool valShown)
 {
     m_calAction = addToolAction("modelToolbarCalAction.png", tr("Calibration Set"), true, calShown);

@@ -29,6 +29,9 @@ protected:
     // "Calibration Set" and "Validation Set", checked from the view state
     // (the calibration set when neither is).
     void addSetActions(bool calShown, bool valShown);
+    // The component combo with "Suggested PC", one entry per column of the
+    // leverage matrix, connected to updatePlot.
+    QComboBox* addComponentCombo(KVB::Interfaces::NodeMatrix* leverage, int stored);
     // The set actions, the window's own actions and the component combo
     // also tell the property editor's scatter panel.
     void connectToScatterPanel(std::initializer_list<QAction*> actions, QComboBox* combo);

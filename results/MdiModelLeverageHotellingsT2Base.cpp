@@ -21,11 +21,7 @@ MdiModelLeverageHotellingsT2Base::MdiModelLeverageHotellingsT2Base(Qtitan::Ribbo
     NodeModelLeverageHotellingT2Base* n = t2Node();
     if (!n)
         return;
-    auto* curve = new TaggedCurve(QString());
-    curve->setGuid(n->curveGUID(QStringLiteral("main")));
-    if (LineProperty* p = n->lineProperty(QStringLiteral("main")))
-        QwtPlotEx::applyLineProperty(p, curve);
-    m_curve = curve;
+    m_curve = lineCurve(QString(), QStringLiteral("main"));
     ownPlotItem(m_curve);
     auto* line = new TaggedCurve(QString());
     line->setPen(QPen(Qt::red, 0, Qt::SolidLine));
@@ -52,11 +48,7 @@ void MdiModelLeverageHotellingsT2Base::createToolbar()
     NodeModelLeverageHotellingT2Base* n = t2Node();
     m_t2Action = addToolAction("modelToolbarT2Action.png", tr("T2 Value"), true, n->isT2Shown());
     m_levAction = addToolAction("modelToolbarLevAction.png", tr("Leverage Value"), true, n->isLeverageShown());
-    if (m_t2Action->isChecked() == m_levAction->isChecked()) {
-        // Both or neither (a damaged view state): the T² values.
-        m_t2Action->setChecked(true);
-        m_levAction->setChecked(false);
-    }
+    settleExactlyOne(m_t2Action, m_levAction);
     connectChecked(m_t2Action, &MdiModelLeverageHotellingsT2Base::t2ActionSlot);
     connectChecked(m_levAction, &MdiModelLeverageHotellingsT2Base::levActionSlot);
     // The limit of the level and component chosen now once T² shows again.

@@ -20,11 +20,7 @@ MdiModelLoadingBase::MdiModelLoadingBase(Qtitan::RibbonPage* plotPage, NodeBase*
     NodeModelLoadingBase* n = loadingNode();
     if (!n)
         return;
-    auto* curve = new TaggedCurve(tr("Loadings"));
-    curve->setGuid(n->curveGUID(QStringLiteral("x")));
-    if (LineProperty* p = n->lineProperty(QStringLiteral("x")))
-        QwtPlotEx::applyLineProperty(p, curve);
-    m_curve = curve;
+    m_curve = lineCurve(tr("Loadings"), QStringLiteral("x"));
     ownPlotItem(m_curve);
     finishConstruction();
 }

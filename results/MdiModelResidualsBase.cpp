@@ -20,11 +20,7 @@ MdiModelResidualsBase::MdiModelResidualsBase(Qtitan::RibbonPage* plotPage, NodeB
     NodeModelResidualsBase* n = residualsNode();
     if (!n)
         return;
-    auto* curve = new TaggedCurve(QString());
-    curve->setGuid(n->curveGUID(QStringLiteral("main")));
-    if (LineProperty* p = n->lineProperty(QStringLiteral("main")))
-        QwtPlotEx::applyLineProperty(p, curve);
-    m_curve = curve;
+    m_curve = lineCurve(QString(), QStringLiteral("main"));
     ownPlotItem(m_curve);
     finishConstruction();
 }

@@ -11,12 +11,15 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelResultPlot.h"
+#include "nodes/props/DotProperty.h"
+#include "nodes/props/LineProperty.h"
 #include "plot2d/NearestPoint.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/DeceiveWidget.h"
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/ScaleDraw.h"
+#include "qwtext/TaggedCurve.h"
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonPage.h"
 
@@ -163,6 +166,32 @@ void MdiModelResultBase::keepExactlyOne(QAction* own, QAction* other)
         own->setChecked(true);
     else if (own->isChecked())
         other->setChecked(false);
+}
+
+QwtPlotCurve* MdiModelResultBase::lineCurve(const QString& title, const QString& role) const
+{
+    auto* curve = new TaggedCurve(title);
+    curve->setGuid(m_resultNode->curveGUID(role));
+    if (LineProperty* p = m_resultNode->lineProperty(role))
+        QwtPlotEx::applyLineProperty(p, curve);
+    return curve;
+}
+
+QwtPlotCurve* MdiModelResultBase::dotCurve(const QString& title, const QString& role) const
+{
+    auto* curve = new TaggedCurve(title);
+    curve->setGuid(m_resultNode->curveGUID(role));
+    if (DotProperty* p = m_resultNode->dotProperty(role))
+        QwtPlotEx::applyDotProperty(p, curve);
+    return curve;
+}
+
+void MdiModelResultBase::settleExactlyOne(QAction* preferred, QAction* other)
+{
+    if (!preferred || !other || preferred->isChecked() != other->isChecked())
+        return;
+    preferred->setChecked(true);
+    other->setChecked(false);
 }
 
 void MdiModelResultBase::fillCombo(QComboBox* combo, const QStringList& items, int stored)

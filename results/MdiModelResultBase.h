@@ -12,6 +12,7 @@
 #include "plot2d/MdiChildMatrixPlot.h"
 
 class QComboBox;
+class QwtPlotCurve;
 class QwtPlotItem;
 
 namespace KVB {
@@ -119,6 +120,9 @@ protected:
     static void keepAtLeastOne(QAction* own, QAction* other);
     // Exactly one of the two (T2 or leverage, X or Y, ...):
     static void keepExactlyOne(QAction* own, QAction* other);
+    // A view state read back with both or neither of an exactly-one pair
+    // checked (a damaged file): preferred is checked, other unchecked.
+    static void settleExactlyOne(QAction* preferred, QAction* other);
     // Fills a combo and selects `stored`, or the first item when `stored`
     // is not one of its indices.
     static void fillCombo(QComboBox* combo, const QStringList& items, int stored);
@@ -135,6 +139,11 @@ protected:
     virtual int suggestedIndex(int s) const { return s - 1; }
 
     // ---- plot helpers
+    // A series curve of the node, not yet attached or owned: tagged with the
+    // GUID the node keeps for role and styled from the node's line (or dot)
+    // record of that role.
+    QwtPlotCurve* lineCurve(const QString& title, const QString& role) const;
+    QwtPlotCurve* dotCurve(const QString& title, const QString& role) const;
     // Registers a plot item the window owns; releasePlotItems detaches and
     // deletes every one and nulls the pointer. A base's destructor calls it.
     template <class T>

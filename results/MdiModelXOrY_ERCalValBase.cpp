@@ -21,16 +21,9 @@ MdiModelXOrY_ERCalValBase::MdiModelXOrY_ERCalValBase(Qtitan::RibbonPage* plotPag
     NodeModelXOrY_ERCalValBase* n = sampleVarianceNode();
     if (!n)
         return;
-    auto make = [&](const QString& title, const QString& role) {
-        auto* curve = new TaggedCurve(title);
-        curve->setGuid(n->curveGUID(role));
-        if (LineProperty* p = n->lineProperty(role))
-            QwtPlotEx::applyLineProperty(p, curve);
-        return curve;
-    };
-    m_calCurve = make(tr("Calibration Set"), QStringLiteral("cal"));
+    m_calCurve = lineCurve(tr("Calibration Set"), QStringLiteral("cal"));
     ownPlotItem(m_calCurve);
-    m_valCurve = make(tr("Validation Set"), QStringLiteral("val"));
+    m_valCurve = lineCurve(tr("Validation Set"), QStringLiteral("val"));
     ownPlotItem(m_valCurve);
     finishConstruction();
 }
@@ -57,10 +50,7 @@ void MdiModelXOrY_ERCalValBase::createToolbar()
     // A damaged view state: the calibration set, the residual variance.
     if (!m_calAction->isChecked() && !m_valAction->isChecked())
         m_calAction->setChecked(true);
-    if (m_eAction->isChecked() == m_rAction->isChecked()) {
-        m_rAction->setChecked(true);
-        m_eAction->setChecked(false);
-    }
+    settleExactlyOne(m_rAction, m_eAction);
     connectChecked(m_calAction, &MdiModelXOrY_ERCalValBase::calActionSlot);
     connectChecked(m_valAction, &MdiModelXOrY_ERCalValBase::valActionSlot);
     connectChecked(m_eAction, &MdiModelXOrY_ERCalValBase::eActionSlot);

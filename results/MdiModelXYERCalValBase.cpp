@@ -37,16 +37,9 @@ MdiModelXYERCalValBase::MdiModelXYERCalValBase(Qtitan::RibbonPage* plotPage, Nod
     NodeModelXYERCalValBase* n = varianceNode();
     if (!n)
         return;
-    auto make = [&](const QString& title, const QString& role) {
-        auto* curve = new TaggedCurve(title);
-        curve->setGuid(n->curveGUID(role));
-        if (LineProperty* p = n->lineProperty(role))
-            QwtPlotEx::applyLineProperty(p, curve);
-        return curve;
-    };
-    m_calCurve = make(tr("Calibration Set"), QStringLiteral("cal"));
+    m_calCurve = lineCurve(tr("Calibration Set"), QStringLiteral("cal"));
     ownPlotItem(m_calCurve);
-    m_valCurve = make(tr("Validation Set"), QStringLiteral("val"));
+    m_valCurve = lineCurve(tr("Validation Set"), QStringLiteral("val"));
     ownPlotItem(m_valCurve);
     finishConstruction();
 }
@@ -76,14 +69,8 @@ void MdiModelXYERCalValBase::createToolbar()
     // calibration set, the explained variance, X.
     if (!m_calAction->isChecked() && !m_valAction->isChecked())
         m_calAction->setChecked(true);
-    if (m_eAction->isChecked() == m_rAction->isChecked()) {
-        m_eAction->setChecked(true);
-        m_rAction->setChecked(false);
-    }
-    if (m_xAction->isChecked() == m_yAction->isChecked()) {
-        m_xAction->setChecked(true);
-        m_yAction->setChecked(false);
-    }
+    settleExactlyOne(m_eAction, m_rAction);
+    settleExactlyOne(m_xAction, m_yAction);
     connectChecked(m_calAction, &MdiModelXYERCalValBase::calActionSlot);
     connectChecked(m_valAction, &MdiModelXYERCalValBase::valActionSlot);
     connectChecked(m_eAction, &MdiModelXYERCalValBase::eActionSlot);

@@ -33,16 +33,9 @@ MdiModelXYLoadingsBase::MdiModelXYLoadingsBase(Qtitan::RibbonPage* plotPage, Nod
     NodeModelXYLoadingsBase* n = loadingsNode();
     if (!n)
         return;
-    auto make = [&](const QString& title, const QString& role) {
-        auto* curve = new TaggedCurve(title);
-        curve->setGuid(n->curveGUID(role));
-        if (DotProperty* p = n->dotProperty(role))
-            QwtPlotEx::applyDotProperty(p, curve);
-        return curve;
-    };
-    m_xCurve = make(tr("X Loadings"), QStringLiteral("x"));
+    m_xCurve = dotCurve(tr("X Loadings"), QStringLiteral("x"));
     ownPlotItem(m_xCurve);
-    m_yCurve = make(tr("Y Loadings"), QStringLiteral("y"));
+    m_yCurve = dotCurve(tr("Y Loadings"), QStringLiteral("y"));
     ownPlotItem(m_yCurve);
     finishConstruction();
 }

@@ -33,21 +33,12 @@ void MdiPCAInfluence::createToolbar()
     addToolSeparator();
     m_eAction = addToolAction("modelToolbarEAction.png", tr("Explained"), true, n->isExplainedShown());
     m_rAction = addToolAction("modelToolbarRAction.png", tr("Residuals"), true, n->isResidualsShown());
-    if (m_eAction->isChecked() == m_rAction->isChecked()) {
-        // Both or neither (a damaged view state): the residuals.
-        m_rAction->setChecked(true);
-        m_eAction->setChecked(false);
-    }
+    settleExactlyOne(m_rAction, m_eAction);
     connectChecked(m_eAction, &MdiPCAInfluence::eActionSlot);
     connectChecked(m_rAction, &MdiPCAInfluence::rActionSlot);
     addToolSeparator();
 
-    QComboBox* component = addToolCombo(QString(), 0, 70);
-    addSuggestedAction(component);
-    NodeMatrix* lev = n->getLeverageCal();
-    fillCombo(component, lev && !lev->getColNames().isEmpty() ? lev->getColNames().first() : QStringList(),
-              n->getComponentIndex());
-    connect(component, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiPCAInfluence::updatePlot);
+    QComboBox* component = addComponentCombo(n->getLeverageCal(), n->getComponentIndex());
     connectToScatterPanel({m_calAction, m_valAction, m_eAction, m_rAction}, component);
     if (n->isAtSuggested())
         optimalActionSlot();

@@ -1,7 +1,6 @@
 #pragma once
-// A PLS model of gasoline (6 components, 10-fold cross-validation), built
-// through the model command as the program builds it, and its result plot
-// nodes by type code.
+// Models of gasoline built through their model command as the program builds
+// them, and their result plot nodes by type code.
 
 #include <memory>
 
@@ -9,28 +8,30 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModel.h"
 
-struct GasolinePls
+// A model of gasoline: set configures the command (false: not built).
+struct GasolineModel
 {
     std::unique_ptr<KVB::Interfaces::NodeMatrix> data;
     std::unique_ptr<KVB::Interfaces::NodeModel> model;
 
-    bool build()
+    template <class Command, class Setter>
+    bool build(Setter set)
     {
-        using namespace KVB;
         using namespace KVB::Interfaces;
         ReportMsg::registerMetaTypes();
         data.reset(TestFixtures::loadGasoline());
         if (!data)
             return false;
         NodeBatchTreatment batch(QStringLiteral("Batch"));
-        auto* pls = new NodeCommandModelPLS(&batch);
-        pls->setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 10, 6, 1, {}, {}, {}, CDataPretreat::CenterMean,
-                     CDataPretreat::ScaleNone);
+        auto* command = new Command(&batch);
+        if (!set(command))
+            return false;
         NodeBase* out = nullptr;
-        if (pls->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0)
+        if (command->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0)
             return false;
         model.reset(qobject_cast<NodeModel*>(out));
         return model != nullptr;
@@ -42,5 +43,34 @@ struct GasolinePls
     {
         KVB::Interfaces::NodeBase* plots = model ? model->GetSubNode(0x109, false) : nullptr;
         return plots ? qobject_cast<T*>(plots->GetSubNode(type, false)) : nullptr;
+    }
+};
+
+// PLS, 6 components, 10-fold cross-validation.
+struct GasolinePls : GasolineModel
+{
+    bool build()
+    {
+        using namespace KVB;
+        using namespace KVB::Interfaces;
+        return GasolineModel::build<NodeCommandModelPLS>([](NodeCommandModelPLS* pls) {
+            pls->setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 10, 6, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                         CDataPretreat::ScaleNone);
+            return true;
+        });
+    }
+};
+
+// PCA, 6 components, 10-fold cross-validation.
+struct GasolinePca : GasolineModel
+{
+    bool build()
+    {
+        using namespace KVB;
+        using namespace KVB::Interfaces;
+        return GasolineModel::build<NodeCommandModelPCA>([](NodeCommandModelPCA* pca) {
+            return pca->setParm({}, {}, 6, CV_Blocks, 10, 1, PCA::PCA_SVD, CDataPretreat::CenterMean,
+                                CDataPretreat::ScaleNone);
+        });
     }
 };

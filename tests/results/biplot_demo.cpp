@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "GrabWindow.h"
 #include "ResultFixtures.h"
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
@@ -16,20 +17,6 @@
 #include "ribbon/RibbonPage.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-bool grab(QWidget& w, const QString& file)
-{
-    w.resize(900, 620);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return false;
-    QTest::qWait(200);
-    return w.grab().save(file);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -55,9 +42,9 @@ int main(int argc, char** argv)
 
     MdiModelBiPlotBase biplot(&page, biplotNode);
     MdiPLSLoadingWeights weights(&page, weightsNode);
-    bool ok = grab(biplot, QString::fromLocal8Bit(argv[1])) && grab(weights, QString::fromLocal8Bit(argv[2]));
+    bool ok = grabWindow(biplot, QString::fromLocal8Bit(argv[1])) && grabWindow(weights, QString::fromLocal8Bit(argv[2]));
     MdiPCALeverageHotellingT2New t2(&page, t2Node);
     t2.reCalOutliers();
-    ok = ok && grab(t2, QString::fromLocal8Bit(argv[3]));
+    ok = ok && grabWindow(t2, QString::fromLocal8Bit(argv[3]));
     return ok ? 0 : 1;
 }

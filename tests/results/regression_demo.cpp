@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "GrabWindow.h"
 #include "RegressionFixtures.h"
 #include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
 #include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
@@ -19,20 +20,6 @@
 #include "ribbon/RibbonPage.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-bool grab(QWidget& w, const QString& file)
-{
-    w.resize(900, 620);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return false;
-    QTest::qWait(200);
-    return w.grab().save(file);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,10 +51,10 @@ int main(int argc, char** argv)
     MdiPLSExteriorXYLoadings exterior(&page, ext);
     MdiPCRXYLoadings components(&page, xy);
     MdiMLRPredictedReference regression(&page, mlrPred);
-    const bool ok = grab(predicted, out.filePath(QStringLiteral("predicted_pls.png"))) &&
-                    grab(coefficients, out.filePath(QStringLiteral("coefficients_pls.png"))) &&
-                    grab(exterior, out.filePath(QStringLiteral("exterior_loadings_pls.png"))) &&
-                    grab(components, out.filePath(QStringLiteral("xy_loadings_pcr.png"))) &&
-                    grab(regression, out.filePath(QStringLiteral("predicted_mlr.png")));
+    const bool ok = grabWindow(predicted, out.filePath(QStringLiteral("predicted_pls.png"))) &&
+                    grabWindow(coefficients, out.filePath(QStringLiteral("coefficients_pls.png"))) &&
+                    grabWindow(exterior, out.filePath(QStringLiteral("exterior_loadings_pls.png"))) &&
+                    grabWindow(components, out.filePath(QStringLiteral("xy_loadings_pcr.png"))) &&
+                    grabWindow(regression, out.filePath(QStringLiteral("predicted_mlr.png")));
     return ok ? 0 : 1;
 }

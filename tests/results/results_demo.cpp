@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "GrabWindow.h"
 #include "ResultFixtures.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelLoadingBase.h"
@@ -15,20 +16,6 @@
 #include "ribbon/RibbonPage.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-bool grab(QWidget& w, const QString& file)
-{
-    w.resize(900, 620);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return false;
-    QTest::qWait(200);
-    return w.grab().save(file);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,10 +35,10 @@ int main(int argc, char** argv)
     scoresNode->setValShown(true);
     MdiPLSScores scores(&page, scoresNode);
     MdiPLSLeverageHotellingT2 t2(&page, t2Node);
-    bool ok = grab(scores, QString::fromLocal8Bit(argv[1])) && grab(t2, QString::fromLocal8Bit(argv[2]));
+    bool ok = grabWindow(scores, QString::fromLocal8Bit(argv[1])) && grabWindow(t2, QString::fromLocal8Bit(argv[2]));
     if (argc > 3) {
         MdiPLSLoading loading(&page, pls.plot<NodeModelLoadingBase>(0x20a106));
-        ok = ok && grab(loading, QString::fromLocal8Bit(argv[3]));
+        ok = ok && grabWindow(loading, QString::fromLocal8Bit(argv[3]));
     }
     return ok ? 0 : 1;
 }

@@ -35,39 +35,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// A PCA model of gasoline (6 components, 10-fold cross-validation).
-struct GasolinePca
-{
-    std::unique_ptr<NodeMatrix> data;
-    std::unique_ptr<NodeModel> model;
-
-    bool build()
-    {
-        using namespace KVB;
-        ReportMsg::registerMetaTypes();
-        data.reset(TestFixtures::loadGasoline());
-        if (!data)
-            return false;
-        NodeBatchTreatment batch(QStringLiteral("Batch"));
-        auto* pca = new NodeCommandModelPCA(&batch);
-        if (!pca->setParm({}, {}, 6, CV_Blocks, 10, 1, PCA::PCA_SVD, CDataPretreat::CenterMean,
-                          CDataPretreat::ScaleNone))
-            return false;
-        NodeBase* out = nullptr;
-        if (pca->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0)
-            return false;
-        model.reset(qobject_cast<NodeModel*>(out));
-        return model != nullptr;
-    }
-
-    template <class T>
-    T* plot(int type) const
-    {
-        NodeBase* plots = model ? model->GetSubNode(0x109, false) : nullptr;
-        return plots ? qobject_cast<T*>(plots->GetSubNode(type, false)) : nullptr;
-    }
-};
-
 class BiplotProbe : public MdiModelBiPlotBase
 {
 public:

@@ -37,39 +37,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// A PCR or PCA model of gasoline (6 components, 10-fold cross-validation)
-// built through its command, as the program builds it.
-struct GasolineModel
-{
-    std::unique_ptr<NodeMatrix> data;
-    std::unique_ptr<NodeModel> model;
-
-    template <class Command, class Setter>
-    bool build(Setter set)
-    {
-        ReportMsg::registerMetaTypes();
-        data.reset(TestFixtures::loadGasoline());
-        if (!data)
-            return false;
-        NodeBatchTreatment batch(QStringLiteral("Batch"));
-        auto* command = new Command(&batch);
-        if (!set(command))
-            return false;
-        NodeBase* out = nullptr;
-        if (command->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0)
-            return false;
-        model.reset(qobject_cast<NodeModel*>(out));
-        return model != nullptr;
-    }
-
-    template <class T>
-    T* plot(int type) const
-    {
-        NodeBase* plots = model ? model->GetSubNode(0x109, false) : nullptr;
-        return plots ? qobject_cast<T*>(plots->GetSubNode(type, false)) : nullptr;
-    }
-};
-
 class ExplainedProbe : public MdiPCRXYERCalVal
 {
 public:

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "GrabWindow.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "ResultFixtures.h"
 #include "nodes/models/NodeCommandModelPCR.h"
@@ -21,40 +22,6 @@
 
 using namespace KVB::Interfaces;
 
-namespace {
-
-bool grab(QWidget& w, const QString& file)
-{
-    w.resize(900, 620);
-    w.show();
-    if (!QTest::qWaitForWindowExposed(&w))
-        return false;
-    QTest::qWait(200);
-    return w.grab().save(file);
-}
-
-NodeModel* pcrOf(NodeMatrix* data)
-{
-    using namespace KVB;
-    NodeBatchTreatment batch(QStringLiteral("Batch"));
-    auto* pcr = new NodeCommandModelPCR(&batch);
-    pcr->setParm(PCR1::PCR_SVD, CV_Blocks, CV_Y_Original, 10, 6, 1, {}, {}, {}, CDataPretreat::CenterMean,
-                 CDataPretreat::ScaleNone);
-    NodeBase* out = nullptr;
-    if (pcr->Apply2Matrix(out, data, {}, false, KVB_OrvaneDLL_Control_Data()) != 0)
-        return nullptr;
-    return qobject_cast<NodeModel*>(out);
-}
-
-template <class T>
-T* plotOf(NodeBase* model, int type)
-{
-    NodeBase* plots = model ? model->GetSubNode(0x109, false) : nullptr;
-    return plots ? qobject_cast<T*>(plots->GetSubNode(type, false)) : nullptr;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -64,8 +31,16 @@ int main(int argc, char** argv)
     GasolinePls pls;
     if (!pls.build())
         return 1;
-    std::unique_ptr<NodeModel> pcr(pcrOf(pls.data.get()));
-    auto* explained = plotOf<NodeModelXYERCalValBase>(pcr.get(), 0x20211e);
+    GasolineModel pcr;
+    const bool built = pcr.build<NodeCommandModelPCR>([](NodeCommandModelPCR* c) {
+        using namespace KVB;
+        c->setParm(PCR1::PCR_SVD, CV_Blocks, CV_Y_Original, 10, 6, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                   CDataPretreat::ScaleNone);
+        return true;
+    });
+    if (!built)
+        return 1;
+    auto* explained = pcr.plot<NodeModelXYERCalValBase>(0x20211e);
     auto* influence = pls.plot<NodeModelInfluence2Base>(0x20b10f);
     auto* residuals = pls.plot<NodeModelResidualsBase>(0x20a122);
     auto* variance = pls.plot<NodeModelXOrY_ERCalValBase>(0x20a126);
@@ -82,7 +57,7 @@ int main(int argc, char** argv)
     MdiPLSInfluence2 i(&page, influence);
     MdiPLSResiduals r(&page, residuals);
     MdiPLSXOrY_ERCalVal v(&page, variance);
-    const bool ok = grab(e, QString::fromLocal8Bit(argv[1])) && grab(i, QString::fromLocal8Bit(argv[2])) &&
-                    grab(r, QString::fromLocal8Bit(argv[3])) && grab(v, QString::fromLocal8Bit(argv[4]));
+    const bool ok = grabWindow(e, QString::fromLocal8Bit(argv[1])) && grabWindow(i, QString::fromLocal8Bit(argv[2])) &&
+                    grabWindow(r, QString::fromLocal8Bit(argv[3])) && grabWindow(v, QString::fromLocal8Bit(argv[4]));
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ReferenceFixture.h"
+#include "TestFixtures.h"
 #include "algorithms/varsel/FisherRatio.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
@@ -80,27 +81,11 @@ arma::uvec topFive(const NodeCommandVarSel& c)
 
 bool readGasoline(arma::mat& X, arma::vec& y)
 {
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    std::unique_ptr<NodeMatrix> gasoline(TestFixtures::loadGasoline());
+    if (!gasoline || !gasoline->getY() || gasoline->getY()->n_cols < 1)
         return false;
-    f.readLine();
-    std::vector<std::vector<double>> rows;
-    while (!f.atEnd()) {
-        const QStringList parts = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-        if (parts.size() < 3)
-            continue;
-        std::vector<double> r;
-        for (int i = 1; i < parts.size(); ++i)
-            r.push_back(parts[i].toDouble());
-        rows.push_back(r);
-    }
-    X.set_size(rows.size(), rows.front().size() - 1);
-    y.set_size(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        y(i) = rows[i][0];
-        for (size_t j = 1; j < rows[i].size(); ++j)
-            X(i, j - 1) = rows[i][j];
-    }
+    X = *gasoline->getMat();
+    y = gasoline->getY()->col(0);
     return true;
 }
 

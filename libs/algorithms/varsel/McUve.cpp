@@ -58,16 +58,7 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
     });
     if (cancelled)
         return ResultCancelled;
-    for (int r = 0; r < spec.times; ++r)
-        if (status[size_t(r)] != ResultOk) {
-            message = messages[size_t(r)];
-            return status[size_t(r)];
-        }
-    arma::mat c(m, q);
-    for (arma::uword j = 0; j < m; ++j)
-        c.row(j) = reliability(b.slice(j));
-    values = uveSlices(c);
-    return ResultOk;
+    return uveValues(status, messages, b, values, message);
 }
 
 } // namespace VarSel

@@ -57,13 +57,19 @@ Result uve(const arma::mat& X, const arma::mat& Y, const arma::Col<unsigned int>
     });
     if (cancelled)
         return ResultCancelled;
-    for (int r = 0; r < runs; ++r)
-        if (status[size_t(r)] != ResultOk) {
-            message = messages[size_t(r)];
-            return status[size_t(r)];
+    return uveValues(status, messages, b, values, message);
+}
+
+Result uveValues(const std::vector<Result>& status, const std::vector<QString>& messages, const arma::cube& b,
+                 arma::mat& values, QString& message)
+{
+    for (size_t r = 0; r < status.size(); ++r)
+        if (status[r] != ResultOk) {
+            message = messages[r];
+            return status[r];
         }
-    arma::mat c(m, q);
-    for (arma::uword j = 0; j < m; ++j)
+    arma::mat c(b.n_slices, b.n_cols);
+    for (arma::uword j = 0; j < b.n_slices; ++j)
         c.row(j) = reliability(b.slice(j));
     values = uveSlices(c);
     return ResultOk;

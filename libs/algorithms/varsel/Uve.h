@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "algorithms/varsel/VarSelModel.h"
 
 namespace KVB {
@@ -28,6 +30,12 @@ Result uve(const arma::mat& X, const arma::mat& Y, const arma::Col<unsigned int>
 // The rows of values for reliabilities c (m x columns): c itself, and with
 // several y a last row of the smallest |c| per column.
 arma::mat uveSlices(const arma::mat& c);
+
+// After the runs: the first failed run's code and message, or the values of
+// the coefficient samples b (runs x columns x responses) as uveSlices gives
+// them.
+Result uveValues(const std::vector<Result>& status, const std::vector<QString>& messages, const arma::cube& b,
+                 arma::mat& values, QString& message);
 
 } // namespace VarSel
 } // namespace KVB

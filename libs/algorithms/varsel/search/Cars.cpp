@@ -10,17 +10,6 @@
 namespace KVB {
 namespace VarSelSearch {
 
-namespace {
-
-Result fail(CarsResult& result, Result code, const QString& message)
-{
-    result = CarsResult();
-    result.message = message;
-    return result.status = code;
-}
-
-} // namespace
-
 Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params,
             const KVB_OrvaneDLL_Control_Data& control, CarsResult& result)
 {

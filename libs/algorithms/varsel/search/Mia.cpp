@@ -14,12 +14,6 @@ namespace VarSelSearch {
 
 namespace {
 
-Result fail(MiaResult& result, Result code, const QString& message)
-{
-    result = MiaResult();
-    result.message = message;
-    return result.status = code;
-}
 
 double sparseDot(const svm_node* a, const svm_node* b)
 {

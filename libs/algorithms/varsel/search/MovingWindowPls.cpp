@@ -10,17 +10,6 @@
 namespace KVB {
 namespace VarSelSearch {
 
-namespace {
-
-Result fail(MovingWindowResult& result, Result code, const QString& message)
-{
-    result = MovingWindowResult();
-    result.message = message;
-    return result.status = code;
-}
-
-} // namespace
-
 Result movingWindowPls(const arma::mat& X, const arma::vec& y, const MovingWindowParameters& params,
                        const KVB_OrvaneDLL_Control_Data& control, MovingWindowResult& result)
 {

@@ -11,12 +11,6 @@ namespace VarSelSearch {
 
 namespace {
 
-Result fail(RandomFrogResult& result, Result code, const QString& message)
-{
-    result = RandomFrogResult();
-    result.message = message;
-    return result.status = code;
-}
 
 // Selectivity ratio of every column (Rajalahti et al. 2009, Chemom. Intell.
 // Lab. Syst. 95, 35): the target-projection component t = Xp w, w = b / |b|,

@@ -129,5 +129,14 @@ Result segmentsOf(const arma::Col<unsigned int>& cvIndex, arma::uword nSamples, 
 // Checks that X and y are finite, non-empty and of matching sizes.
 Result checkXy(const arma::mat& X, const arma::vec& y, QString& message);
 
+// A refused or failed search: result emptied, with the message and code.
+template <class SearchResult>
+Result fail(SearchResult& result, Result code, const QString& message)
+{
+    result = SearchResult();
+    result.message = message;
+    return result.status = code;
+}
+
 } // namespace VarSelSearch
 } // namespace KVB
