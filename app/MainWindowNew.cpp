@@ -1412,7 +1412,7 @@ void MainWindowNew::adjustPlotRibPage()
             g->setVisible(false);
     QWidget* current = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
     if (auto* page = qobject_cast<MainWindowChild*>(current)) {
-        page->showPlotRibbonGroups(true);
+        page->showPlotTools(true);
     } else if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(current)) {
         plot->showRibbonGroups(true);
         m_plotPage->setVisible(true);

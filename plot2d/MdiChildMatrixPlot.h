@@ -54,6 +54,8 @@ public:
     // Shows or hides the window's groups on their page (only the current
     // window's groups show).
     void showRibbonGroups(bool show);
+    // The "Marking." group, or null before the groups are made.
+    Qtitan::RibbonGroup* markingGroup() const { return m_markGroup; }
 
     QwtPlotEx* plotWidget() const { return m_plotWidget; }
     FreezeSubTabeView* tableView() const { return m_tableView; }
