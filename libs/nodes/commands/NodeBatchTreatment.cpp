@@ -1,4 +1,5 @@
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/workflow/Pattern_NodeBase.h"
 
 #include <QThread>
 
@@ -121,9 +122,27 @@ int NodeBatchTreatment::ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, 
 
 int NodeBatchTreatment::doPSO(const KVB_OrvaneDLL_Control_Data& control)
 {
-    Q_UNUSED(control)
-    emit reportMsg(QSharedPointer<Msg>::create(tr("Parameter optimisation is not available yet."), 0, 0));
-    return -1;
+    const QList<NodeBase*> children = GetChildren();
+    auto* step = children.size() == 1 ? qobject_cast<Pattern_NodeBase*>(children.first()) : nullptr;
+    if (!step) {
+        emit reportMsg(QSharedPointer<Msg>::create(tr("The batch holds no workflow step to search."), 0, 0));
+        return -1;
+    }
+    // The step's messages and progress reach whoever listens to the batch.
+    const QMetaObject::Connection msg = connect(step, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+    const QMetaObject::Connection msg2 = connect(step, &NodeBase::reportMsg2, this, &NodeBase::reportMsg2, Qt::DirectConnection);
+    int code = -1;
+    try {
+        code = step->runSearch(control);
+    } catch (const std::bad_alloc&) {
+        code = -4;
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
+    } catch (...) {
+        code = -1;
+    }
+    disconnect(msg);
+    disconnect(msg2);
+    return code;
 }
 
 int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,

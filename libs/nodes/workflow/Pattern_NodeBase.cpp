@@ -1,5 +1,7 @@
 #include "nodes/workflow/Pattern_NodeBase.h"
 
+#include "nodes/core/Msg.h"
+
 #include <QPointer>
 #include <QSet>
 
@@ -104,6 +106,13 @@ void Pattern_NodeBase::slot_deleteUI_infoFile_LaterNode()
     for (const QPointer<NodeBase>& step : laterSteps)
         if (step && step->GetParent())
             step->GetParent()->RemoveChildNode(step);
+}
+
+int Pattern_NodeBase::runSearch(const KVB_OrvaneDLL_Control_Data& control)
+{
+    Q_UNUSED(control)
+    emit reportMsg(QSharedPointer<Msg>::create(tr("This step has no search."), 0, 0));
+    return -1;
 }
 
 } // namespace Interfaces

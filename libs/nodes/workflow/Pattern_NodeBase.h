@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <QStringList>
 
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "nodes/core/NodeBase.h"
 
 namespace KVB {
@@ -39,6 +40,13 @@ public:
     virtual QStringList getOutputNodeGUIDs() const { return {}; }
 
     void ReadFromXML_Children(QDomElement& elem) override;
+
+    // The step's search (method recommendation or parameter optimisation,
+    // as the step's settings say), run by a batch whose only child is this
+    // node; the results stay in the node. Runs on the runner's worker
+    // thread, reports through reportMsg/reportMsg2 and honours pause and
+    // cancel in control. 0 on success; the base has no search (-1).
+    virtual int runSearch(const KVB_OrvaneDLL_Control_Data& control);
 
 public slots:
     // Deletes the step nodes after this one (the siblings with a higher step
