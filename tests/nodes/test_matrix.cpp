@@ -452,6 +452,12 @@ void TestMatrix::constructorFromValues()
     NodeMatrixDataRef ref(QStringLiteral("Scores"), v, false, false);
     QCOMPARE(ref.GetNodeType(), NodeType::MatrixDataRef);
     QCOMPARE(ref.getMat(0, 1), v(0, 1));
+    // An empty matrix takes values: every line gets its GUID, no y or x rows.
+    NodeMatrix empty;
+    QVERIFY(empty.setMat(v));
+    QCOMPARE(empty.getRowGUIDs().size(), 2);
+    QCOMPARE(empty.getColGUIDs().size(), 3);
+    QCOMPARE(empty.getMat(1, 2), v(1, 2));
 }
 
 void TestMatrix::setsFollowTheirSamples()

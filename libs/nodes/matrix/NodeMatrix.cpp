@@ -567,8 +567,7 @@ bool NodeMatrix::setMat(arma::mat values)
             l = l.mid(0, n2);
         m_c.rowGUIDs = m_c.rowGUIDs.mid(0, n2);
     } else if (n2 > n) {
-        m_c.y.insert_rows(arma::uword(n), arma::uword(n2 - n));
-        m_c.y.tail_rows(arma::uword(n2 - n)).fill(kNaN);
+        growRows(m_c.y, arma::uword(n), arma::uword(n2 - n));
         for (QStringList& l : m_c.rowNames)
             l += emptyNames(n2 - n);
         m_c.rowGUIDs += freshGUIDs(n2 - n);
@@ -580,8 +579,7 @@ bool NodeMatrix::setMat(arma::mat values)
             l = l.mid(0, m2);
         m_c.colGUIDs = m_c.colGUIDs.mid(0, m2);
     } else if (m2 > m) {
-        m_c.x.insert_cols(arma::uword(m), arma::uword(m2 - m));
-        m_c.x.tail_cols(arma::uword(m2 - m)).fill(kNaN);
+        growCols(m_c.x, arma::uword(m), arma::uword(m2 - m));
         for (QStringList& l : m_c.colNames)
             l += emptyNames(m2 - m);
         m_c.colGUIDs += freshGUIDs(m2 - m);
@@ -940,9 +938,7 @@ void NodeMatrix::appendRows(const arma::mat& rows, const QVector<QStringList>& r
 {
     const int n = rowCount(), added = int(rows.n_rows);
     m_c.data = arma::join_cols(m_c.data, rows);
-    m_c.y.insert_rows(arma::uword(n), arma::uword(added));
-    if (added > 0)
-        m_c.y.rows(arma::uword(n), arma::uword(n + added - 1)).fill(kNaN);
+    growRows(m_c.y, arma::uword(n), arma::uword(added));
     // Name columns matched by position; new ones are empty for the old rows.
     for (int i = 0; i < m_c.rowNames.size(); ++i)
         m_c.rowNames[i] += fitted(i < rowNames.size() ? rowNames.at(i) : QStringList(), added);
