@@ -1,5 +1,6 @@
 #include "workflow/MW_SamplePartition.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,6 +92,11 @@ void MW_SamplePartition::init_frame()
         {QT_TR_NOOP("Bray Curtis"), 15}};
     for (const auto& d : distances)
         m_distance->addItem(tr(d.first), d.second);
+    // The longest names would make the row wider than the page; the list
+    // still shows them whole.
+    m_distance->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_distance->setMinimumContentsLength(16);
+    m_distance->view()->setMinimumWidth(m_distance->view()->sizeHintForColumn(0) + 24);
 
     m_pValueLabel = new QLabel(tr("P Value"), this);
     m_pValue = new QSpinBox(this);
