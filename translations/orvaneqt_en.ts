@@ -1630,13 +1630,194 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MainWindowChild</name>
+    <name>MW_AnomalyDetection</name>
     <message>
-        <source>Previous Step</source>
+        <source>Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_ImportData</name>
+    <message>
+        <source>Original Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_SamplePartition</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KS (PCA-Score)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosine(c)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaccard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration sample number must more than two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation sample number must more than two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete subsequent steps and recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4236,6 +4417,37 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatternSelectDlg</name>
+    <message>
+        <source>Project Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

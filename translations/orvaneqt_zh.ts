@@ -1632,14 +1632,195 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MainWindowChild</name>
+    <name>MW_AnomalyDetection</name>
     <message>
-        <source>Previous Step</source>
+        <source>Scores</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation>Hotelling T2</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation>恢复本步</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation>上一步</translation>
     </message>
     <message>
         <source>Next Step</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_ImportData</name>
+    <message>
+        <source>Original Spectra</source>
+        <translation>原始谱图</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_SamplePartition</name>
+    <message>
+        <source>Function</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>KS</source>
+        <translation>KS</translation>
+    </message>
+    <message>
+        <source>KS (PCA-Score)</source>
+        <translation>KS (PCA 得分)</translation>
+    </message>
+    <message>
+        <source>SPXY</source>
+        <translation>SPXY</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>Euclidean</source>
+        <translation>欧氏距离</translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation>马氏距离</translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation>城市街区距离</translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation>Kowalski 距离</translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation>切比雪夫距离</translation>
+    </message>
+    <message>
+        <source>Cosine(c)</source>
+        <translation>余弦(c)</translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation>绝对余弦(1-|c|)</translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation>相关系数(r)</translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation>绝对相关系数(1-|r|)</translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation>汉明距离</translation>
+    </message>
+    <message>
+        <source>Jaccard</source>
+        <translation>Jaccard 距离</translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation>Spearman 秩相关</translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation>Kendall tau 相关</translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation>Bray-Curtis 距离</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Calibration Num</source>
+        <translation>校正集数目</translation>
+    </message>
+    <message>
+        <source>Validation Num</source>
+        <translation>验证集数目</translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation>样本划分</translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation>恢复本步</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Wanning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Calibration sample number must more than two.</source>
+        <translation>校正集样本数必须不少于两个。</translation>
+    </message>
+    <message>
+        <source>Validation sample number must more than two.</source>
+        <translation>验证集样本数必须不少于两个。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete subsequent steps and recalculate?</source>
+        <translation>是否删除后续步骤并重新计算？</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
     </message>
 </context>
 <context>
@@ -4241,6 +4422,37 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Please Select Dependent Variable y First.</source>
         <translation>请先选择因变量 y。</translation>
+    </message>
+</context>
+<context>
+    <name>PatternSelectDlg</name>
+    <message>
+        <source>Project Pattern</source>
+        <translation>项目模式</translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation>模式 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation>模式 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation>模式 3</translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation>模式 4</translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation>模式 5</translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation>模式 6</translation>
     </message>
 </context>
 <context>

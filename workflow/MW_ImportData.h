@@ -2,18 +2,36 @@
 
 #include "workflow/MainWindowChild.h"
 
+class QPushButton;
+
 namespace KVB {
 namespace Interfaces {
 class Pattern_ImportData;
 }
 } // namespace KVB
 
-// Workflow page of step 1, bound to its step node. The page shows its step
-// and the Previous/Next navigation; the step's own panels come with the
-// workflow pages.
+// Page of workflow step 1: the imported data as the line plot "Original
+// Spectra" (one curve per sample), and Next Step to the anomaly detection.
+// The plot node lives in the plot folder of the raw data matrix, found again
+// by its tag when the page is built once more, so its styling and marks stay
+// with the project.
 class MW_ImportData : public MainWindowChild
 {
     Q_OBJECT
 public:
     MW_ImportData(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_ImportData* node, QWidget* parent = nullptr);
+
+    void showPlotTools(bool show) override;
+
+    MdiChildMatrixPlot* plotWindow() const { return m_plot; }
+
+public slots:
+    void slot_NextPageBtn_clicked();
+
+private:
+    void init_frame();
+
+    KVB::Interfaces::Pattern_ImportData* m_nodeImportData;
+    MdiChildMatrixPlot* m_plot = nullptr;
+    QPushButton* m_nextButton = nullptr;
 };

@@ -85,9 +85,7 @@ void registerStepNodes(StepNodeFactory& factory)
     factory.add(2, [](Pattern_NodeProjectInfo* info, QString* failure) -> NodeBase* {
         auto* node = new Pattern_AnomalyDetection(StepNodeFactory::tr("Anomaly Detection"), info);
         NodeBase* raw = node->getRawDataMatrixFromProjectTree();
-        // The anomaly model of this step is built by the modelling
-        // commands; until the step can build it, the step cannot start.
-        const bool built = false;
+        const bool built = raw && node->new_PCAMDNode();
         if (!raw || !built)
             return refuse(node, failure, QStringLiteral("p = %1, b = %2").arg(raw ? 1 : 0).arg(built ? 1 : 0));
         return node;
@@ -101,7 +99,9 @@ void registerStepNodes(StepNodeFactory& factory)
         if (!node->get_NormalyDataMatrixRowSet_FromProjectTree(guid))
             return refuse(node, failure,
                           QStringLiteral("samplepartition->get_NormalyDataMatrixRowSet_FromProjectTree(%1) = 0").arg(guid));
-        return refuse(node, failure, QStringLiteral("samplepartition->new_PCANode() = 0"));
+        if (!node->new_PCANode())
+            return refuse(node, failure, QStringLiteral("samplepartition->new_PCANode() = 0"));
+        return node;
     });
     factory.add(4, [](Pattern_NodeProjectInfo* info, QString* failure) -> NodeBase* {
         auto* prev = stepOf<Pattern_SamplePartition>(info, NodeType::StepSamplePartition);

@@ -993,3 +993,31 @@ ZH.update({
         "保存的参考光谱有 %1 个值；数据有 %2 个变量。",
     "the stored reference spectrum is not valid.": "保存的参考光谱无效。",
 })
+
+# The workflow's first three step pages (import, anomaly detection, sample
+# partition), and the step page base they share.
+ZH.update({
+    "Scores": "得分",
+    "Recover Step": "恢复本步",
+    "Pre Step": "上一步",
+    "Original Spectra": "原始谱图",
+    "Function": "方法",
+    "KS": "KS",
+    "KS (PCA-Score)": "KS (PCA 得分)",
+    "SPXY": "SPXY",
+    "Calibration Num": "校正集数目",
+    "Validation Num": "验证集数目",
+    "Wanning": "警告",
+    "Calibration sample number must more than two.": "校正集样本数必须不少于两个。",
+    "Validation sample number must more than two.": "验证集样本数必须不少于两个。",
+    "Do you want to delete subsequent steps and recalculate?": "是否删除后续步骤并重新计算？",
+    "Project Pattern": "项目模式",
+    "Pattern 1": "模式 1",
+    "Pattern 2": "模式 2",
+    "Pattern 3": "模式 3",
+    "Pattern 4": "模式 4",
+    "Pattern 5": "模式 5",
+    "Pattern 6": "模式 6",
+    "The batch holds no workflow step to search.": "批处理中没有可搜索的工作流步骤。",
+    "This step has no search.": "此步骤没有搜索。",
+})

@@ -1,10 +1,66 @@
 #include "nodes/workflow/Pattern_AnomalyDetection.h"
 
 #include "nodes/workflow/Pattern_ImportData.h"
+#include "nodes/core/Msg.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/models/NodeCommandModelPCA.h"
+#include "nodes/models/NodeCommandModelPCAMD.h"
+#include "nodes/models/NodeModel.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
 
 namespace KVB {
 namespace Interfaces {
+
+NodeModelX* fitWorkflowPCA(NodeMatrix* x, ModelParms parms, const QString& name, QString* why)
+{
+    QString reason;
+    if (!x || x->isMatEmpty()) {
+        if (why)
+            *why = QStringLiteral("There are no data to model.");
+        return nullptr;
+    }
+    const arma::mat& X = *x->getMat();
+    const arma::uword centred = parms.center != CDataPretreat::CenterNone ? 1 : 0;
+    const arma::uword most = std::min<arma::uword>(X.n_cols, X.n_rows > centred ? X.n_rows - centred : 0);
+    if (most < 1) {
+        if (why)
+            *why = QStringLiteral("Too few samples for a principal component model.");
+        return nullptr;
+    }
+    parms.maxPC = int(std::min<arma::uword>(arma::uword(std::max(parms.maxPC, 1)), most));
+    parms.xWeights.reset();
+    parms.yWeights.reset();
+
+    NodeCommandModelPCA command;
+    command.SetName(name);
+    QObject::connect(&command, &NodeBase::reportMsg, &command,
+                     [&reason](QSharedPointer<Msg> msg) { reason = msg ? msg->text() : QString(); });
+    const KVB_OrvaneDLL_Control_Data control;
+    NodeBase* out = nullptr;
+    bool ok = command.setParms(parms) && command.Apply2Matrix(out, x, {}, false, control) == 0 && out;
+    // A cross-validation that the samples cannot carry (too few per segment
+    // for the components) should not cost the step its model: fit once more
+    // without it.
+    if (!ok && (parms.fold > 0 || parms.cvType == CV_LeaveOneOut)) {
+        parms.cvType = CV_Interleaved;
+        parms.fold = 0;
+        parms.cvIndex.reset();
+        ok = command.setParms(parms) && command.Apply2Matrix(out, x, {}, false, control) == 0 && out;
+    }
+    if (!ok) {
+        delete out;
+        if (why)
+            *why = reason.isEmpty() ? QStringLiteral("The model could not be fitted.") : reason;
+        return nullptr;
+    }
+    return qobject_cast<NodeModelX*>(out);
+}
 
 Pattern_AnomalyDetection::Pattern_AnomalyDetection(const QString& name, NodeBase* parent)
     : Pattern_NodeBase(name)
@@ -29,6 +85,52 @@ NodeBase* Pattern_AnomalyDetection::getRawDataMatrixFromProjectTree()
     if (m)
         m_rawData.setNode(m);
     return m;
+}
+
+bool Pattern_AnomalyDetection::new_PCAMDNode()
+{
+    auto* raw = qobject_cast<NodeMatrix*>(getRawDataMatrixFromProjectTree());
+    if (!raw)
+        return false;
+    ModelParms parms;
+    {
+        std::unique_ptr<NodeCommandModelPCAMD> defaults(NodeCommandModelPCAMD::createDefaultNode(nullptr));
+        parms = defaults->parms();
+    }
+    QString why;
+    NodeModelX* model = fitWorkflowPCA(raw, parms, QStringLiteral("PCA-MD"), &why);
+    if (!model) {
+        sendMsg(why, 1);
+        return false;
+    }
+    if (NodeBase* old = getModel(); old && old->GetParent())
+        old->GetParent()->RemoveChildNode(old);
+    PushBackChildNode(model);
+    m_model.setNode(model);
+    return true;
+}
+
+bool Pattern_AnomalyDetection::generatSubMatrix()
+{
+    auto* raw = qobject_cast<NodeMatrix*>(getRawDataMatrix());
+    if (!raw)
+        raw = qobject_cast<NodeMatrix*>(getRawDataMatrixFromProjectTree());
+    if (!raw)
+        return false;
+    const QSet<QString> marked(m_selectedRows.cbegin(), m_selectedRows.cend());
+    QStringList normal;
+    for (const QString& guid : raw->getRowGUIDs())
+        if (!marked.contains(guid))
+            normal.append(guid);
+    if (normal.isEmpty())
+        return false;
+    auto* set = new NodeMatrixRowSet(QStringLiteral("Normal Samples"), raw, normal, nullptr);
+    if (NodeBase* old = m_normalRowSet.resolve(this); old && old->GetParent())
+        old->GetParent()->RemoveChildNode(old);
+    PushBackChildNode(set);
+    m_normalRowSet.setNode(set);
+    m_appliedRows = m_selectedRows;
+    return true;
 }
 
 void Pattern_AnomalyDetection::resetAnomalySample()

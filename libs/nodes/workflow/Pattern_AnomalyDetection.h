@@ -1,10 +1,20 @@
 #pragma once
 
 #include "nodes/core/NodeGUIDRef.h"
+#include "nodes/models/ModelParms.h"
 #include "nodes/workflow/Pattern_NodeBase.h"
 
 namespace KVB {
 namespace Interfaces {
+
+class NodeMatrix;
+class NodeModelX;
+
+// The PCA of x that the early workflow steps show their samples in (a model
+// node with its result nodes and plots, not in any tree), fitted with parms;
+// the number of components is brought down to what x allows. Null when the
+// fit fails, with the reason in *why.
+NodeModelX* fitWorkflowPCA(NodeMatrix* x, ModelParms parms, const QString& name, QString* why);
 
 // Step 2: anomaly (outlier) detection on the raw data with a PCA-MD model.
 // The user marks anomalous samples; the step's output is the row set of the
@@ -25,6 +35,13 @@ public:
     NodeBase* getRawDataMatrix() const { return m_rawData.resolve(this); }
     QString getRawDataMatrixGUID() const { return m_rawData.guid(); }
 
+    // Builds the step's anomaly model on the raw data and keeps it under this
+    // node (the step's model, apart from the project's own models): the PCA
+    // with the PCA-MD defaults, whose Hotelling T² is the Mahalanobis
+    // distance of each sample to the centre of all samples in the score
+    // space. A model made before is replaced. False when there is no raw
+    // data matrix or the model cannot be fitted.
+    bool new_PCAMDNode();
     // The step's PCA-MD model.
     QString getModelGUID() const { return m_model.guid(); }
     void setModelGUID(const QString& guid) { m_model.setGUID(guid); }
@@ -37,6 +54,12 @@ public:
     // The marks the current output was made from (recorded with the output).
     QStringList getAppliedRowsGuid() const { return m_appliedRows; }
     void setAppliedRowsGuid(const QStringList& rows) { m_appliedRows = rows; }
+
+    // Builds the output from the present marks: the row set of the raw data's
+    // samples that are not marked, kept under this node in place of the one
+    // made before. False, with the old output kept, when no raw data matrix
+    // is found or every sample is marked.
+    bool generatSubMatrix();
 
     // Output: the row set of the normal samples.
     QString get_NormalyMatrix_guid() const { return m_normalRowSet.guid(); }

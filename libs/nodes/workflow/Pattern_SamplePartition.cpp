@@ -2,6 +2,14 @@
 
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/models/NodeModel.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
+
+#include <QSet>
+
+#include <memory>
 
 namespace KVB {
 namespace Interfaces {
@@ -25,6 +33,78 @@ bool Pattern_SamplePartition::get_NormalyDataMatrixRowSet_FromProjectTree(const 
     if (!set)
         return false;
     m_normalRowSet.setNode(set);
+    return true;
+}
+
+bool Pattern_SamplePartition::new_PCANode()
+{
+    auto* set = qobject_cast<NodeMatrixSubSet*>(getNormalyDataMatrixRowSet());
+    if (!set)
+        return false;
+    std::unique_ptr<NodeMatrix> x(set->Convert2Matrix());
+    if (!x)
+        return false;
+    // The scores only place the samples for the partition: no cross-validation.
+    ModelParms parms;
+    parms.algorithm = 0;
+    parms.cvType = CV_Interleaved;
+    parms.fold = 0;
+    parms.maxPC = m_pcNum;
+    parms.center = m_centerMethod;
+    parms.scale = m_scaleMethod;
+    QString why;
+    NodeModelX* model = fitWorkflowPCA(x.get(), parms, QStringLiteral("PCA"), &why);
+    if (!model) {
+        sendMsg(why, 1);
+        return false;
+    }
+    if (NodeBase* old = getPCAModel(); old && old->GetParent())
+        old->GetParent()->RemoveChildNode(old);
+    PushBackChildNode(model);
+    m_pcaModel.setNode(model);
+    return true;
+}
+
+bool Pattern_SamplePartition::setcomputedRowsGuid(const arma::Col<unsigned int>& rows)
+{
+    auto* set = qobject_cast<NodeMatrixSubSet*>(getNormalyDataMatrixRowSet());
+    if (!set)
+        return false;
+    const QStringList guids = set->getRowGUIDs();
+    QStringList chosen;
+    for (unsigned int r : rows)
+        if (r < unsigned(guids.size()) && !chosen.contains(guids.at(int(r))))
+            chosen.append(guids.at(int(r)));
+    if (chosen.isEmpty())
+        return false;
+    m_selectedRows = chosen;
+    QStringList marks = m_selectedRows;
+    emit markThisSignal(marks, true);
+    return true;
+}
+
+bool Pattern_SamplePartition::generatSubMatrix()
+{
+    auto* set = qobject_cast<NodeMatrixSubSet*>(getNormalyDataMatrixRowSet());
+    NodeMatrix* matrix = set ? set->getParentMatrix() : nullptr;
+    if (!matrix)
+        return false;
+    const QSet<QString> selected(m_selectedRows.cbegin(), m_selectedRows.cend());
+    QStringList calibration, validation;
+    for (const QString& guid : set->getRowGUIDs())
+        (selected.contains(guid) ? calibration : validation).append(guid);
+    if (calibration.isEmpty() || validation.isEmpty())
+        return false;
+    auto* cal = new NodeMatrixRowSet(QStringLiteral("Calibration Set"), matrix, calibration, nullptr);
+    auto* val = new NodeMatrixRowSet(QStringLiteral("Validation Set"), matrix, validation, nullptr);
+    for (NodeGUIDRef* old : {&m_calibrationSet, &m_validationSet})
+        if (NodeBase* n = old->resolve(this); n && n->GetParent())
+            n->GetParent()->RemoveChildNode(n);
+    PushBackChildNode(cal);
+    PushBackChildNode(val);
+    m_calibrationSet.setNode(cal);
+    m_validationSet.setNode(val);
+    m_appliedRows = m_selectedRows;
     return true;
 }
 

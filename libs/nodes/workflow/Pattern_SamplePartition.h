@@ -1,5 +1,7 @@
 #pragma once
 
+#include <armadillo>
+
 #include "nodes/core/NodeGUIDRef.h"
 #include "nodes/workflow/Pattern_NodeBase.h"
 
@@ -32,6 +34,10 @@ public:
     NodeBase* getNormalyDataMatrixRowSet() const { return m_normalRowSet.resolve(this); }
     QString getNormalyDataMatrixRowSetGUID() const { return m_normalRowSet.guid(); }
 
+    // Builds the PCA model of the normal samples with the step's PCA settings
+    // and keeps it under this node in place of the one made before. False
+    // without normal samples or when the model cannot be fitted.
+    bool new_PCANode();
     // The PCA model of the normal samples and its settings.
     QString getPCAModelGUID() const { return m_pcaModel.guid(); }
     void setPCAModelGUID(const QString& guid) { m_pcaModel.setGUID(guid); }
@@ -47,6 +53,16 @@ public:
     QStringList getselectedRowsGuid() const { return m_selectedRows; }
     // Restores the selection the outputs were made from.
     void resetCalibrationSample();
+    // Replaces the selection by the samples at these rows (0-based) of the
+    // normal-sample set, shown through markThisSignal; rows outside the set
+    // are left out. False, with nothing changed, when none is left.
+    bool setcomputedRowsGuid(const arma::Col<unsigned int>& rows);
+    // Builds the outputs from the selection: the calibration set (the
+    // selected normal samples) and the validation set (the other normal
+    // samples), row sets of the normal samples' matrix kept under this node
+    // in place of those made before. False, with the old outputs kept, when
+    // either set would be empty.
+    bool generatSubMatrix();
     QStringList getAppliedRowsGuid() const { return m_appliedRows; }
     void setAppliedRowsGuid(const QStringList& rows) { m_appliedRows = rows; }
 
