@@ -16,6 +16,7 @@ class NodeBase;
 class NodeCommand;
 class NodeCommandModel;
 class NodeMatrix;
+class Pattern_NodeProjectInfo;
 
 // The search engine behind the workflow steps' "Recommend" and "Optimize":
 // it judges a chain of commands (pretreatments, a variable selection) by the
@@ -135,7 +136,10 @@ public:
     };
     // Minimises f over box, starting from start (one value per dimension).
     BoxResult minimiseBox(const std::vector<Dimension>& box, const std::vector<double>& start,
-                          const Objective& f, const PsoSettings& settings = PsoSettings());
+                          const Objective& f, const PsoSettings& settings);
+    // The same with the default settings.
+    BoxResult minimiseBox(const std::vector<Dimension>& box, const std::vector<double>& start,
+                          const Objective& f);
 
     // -- Parameters of commands ----------------------------------------------
 
@@ -159,6 +163,19 @@ public:
     // The current values of params in chain.
     static std::vector<double> currentValues(const QList<const NodeCommand*>& chain,
                                              const std::vector<Parameter>& params);
+
+    // -- The project's model command -----------------------------------------
+
+    // The command type code of a model kind (0x20a000 -> 0x20c00, ...; the
+    // nine kinds a project is made of), 0 for another kind.
+    static int modelCommandType(int modelKind);
+    // Whether the model kind has a y to judge a chain by (PCA has none).
+    static bool judgesByY(int modelKind);
+    // The project's model command of the user-selected kind: the child of
+    // the project-information node with that command type. With create, a
+    // command of the kind with its default parameters is added to the node
+    // when it has none (on the GUI thread only). Null for another kind.
+    static NodeCommandModel* projectModelCommand(Pattern_NodeProjectInfo* info, bool create);
 
     // Waits while the control record is paused; false when cancelled.
     bool proceed() const;
