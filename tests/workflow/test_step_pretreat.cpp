@@ -151,6 +151,16 @@ QPushButton* buttonWithText(QWidget* w, const QString& text)
     return nullptr;
 }
 
+// With LUMETRIX_GRAB_DIR set, saves what w shows there as name.png.
+void grabTo(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // Runs the step's search as the page does: the step alone in a batch.
 int runStepSearch(PretreatProject& p, const KVB_OrvaneDLL_Control_Data& control)
 {
@@ -217,6 +227,10 @@ void TestStepPretreat::computeSnvThenSGOnGasoline()
     QCOMPARE(page.tabs()->tabText(1), QStringLiteral("Result Plot"));
     QVERIFY(page.resultPlot());
     QVERIFY(page.button(QStringLiteral("Next Step"))->isEnabled());
+    grabTo(&page, QStringLiteral("pretreat_result"));
+    page.tabs()->setCurrentIndex(0);
+    page.chosenList()->setCurrentRow(1);
+    grabTo(&page, QStringLiteral("pretreat_chain"));
     QSignalSpy next(&page, &MainWindowChild::signal_PrevOrNext_ButtonOnclicked);
     QTest::mouseClick(page.button(QStringLiteral("Next Step")), Qt::LeftButton);
     QCOMPARE(next.value(0).value(0).toInt(), 5);
@@ -491,6 +505,9 @@ void TestStepPretreat::defaultsDialogWritesOnApplyOnly()
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Pretreat Default Parameters Setting"));
     QCOMPARE(dlg.methodList()->count(), methods);
     QVERIFY(dlg.parameterPanel());
+    dlg.methodList()->setCurrentRow(6);
+    dlg.show();
+    grabTo(&dlg, QStringLiteral("pretreat_defaults"));
     auto copyOf = [&](const QString& name) -> NodeCommand* {
         for (NodeBase* c : dlg.workingCopy()->GetChildren())
             if (c->GetName() == name)
