@@ -1630,13 +1630,116 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MainWindowChild</name>
+    <name>MW_Pretreat</name>
     <message>
-        <source>Previous Step</source>
+        <source>Available Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameter Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Parameter Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommend Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute Pretreat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Pretreat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalization and standard normal variables can only choose one at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete subsequent steps and recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4240,6 +4343,37 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PatternSelectDlg</name>
+    <message>
+        <source>Project Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -4528,6 +4662,29 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDefaultParametersSettingDlg</name>
+    <message>
+        <source>Pretreat Default Parameters Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat Method List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

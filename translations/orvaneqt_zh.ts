@@ -1632,14 +1632,117 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MainWindowChild</name>
+    <name>MW_Pretreat</name>
     <message>
-        <source>Previous Step</source>
+        <source>Available Method</source>
+        <translation>可选方法</translation>
+    </message>
+    <message>
+        <source>Selected Method</source>
+        <translation>已选方法</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Default Parameter Set</source>
+        <translation>默认参数设置</translation>
+    </message>
+    <message>
+        <source>Model Parameter Set</source>
+        <translation>模型参数设置</translation>
+    </message>
+    <message>
+        <source>Recommend Method</source>
+        <translation>推荐方法</translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation>优化参数</translation>
+    </message>
+    <message>
+        <source>Recover Method</source>
+        <translation>恢复方法</translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation>恢复参数</translation>
+    </message>
+    <message>
+        <source>Compute Pretreat</source>
+        <translation>计算预处理</translation>
+    </message>
+    <message>
+        <source>Skip Pretreat</source>
+        <translation>跳过预处理</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation>上一步</translation>
     </message>
     <message>
         <source>Next Step</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Normalization and standard normal variables can only choose one at most</source>
+        <translation>归一化与标准正态变量最多只能选择其一</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation>结果图</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete subsequent steps and recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4347,37 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PatternSelectDlg</name>
+    <message>
+        <source>Project Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -4533,6 +4667,29 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Calculation Failed</source>
         <translation>计算失败</translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDefaultParametersSettingDlg</name>
+    <message>
+        <source>Pretreat Default Parameters Setting</source>
+        <translation>预处理默认参数设置</translation>
+    </message>
+    <message>
+        <source>Pretreat Method List</source>
+        <translation>预处理方法列表</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
-        <source>Parameter optimisation is not available yet.</source>
-        <translation>参数优化尚不可用。</translation>
+        <source>The batch holds no workflow step to search.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1188,60 @@
     <message>
         <source>Variable Selection Result</source>
         <translation>变量选择结果</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_NodeBase</name>
+    <message>
+        <source>This step has no search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_Pretreat</name>
+    <message>
+        <source>The project has no model kind to judge pretreatments by.</source>
+        <translation>项目没有用于评判预处理的模型类型。</translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
+    </message>
+    <message>
+        <source>The project has no model command.</source>
+        <translation>项目没有模型命令。</translation>
+    </message>
+    <message>
+        <source>The calibration set of the sample partition was not found.</source>
+        <translation>未找到样本划分的校正集。</translation>
+    </message>
+    <message>
+        <source>Choose the methods to recommend among.</source>
+        <translation>请选择参与推荐的方法。</translation>
+    </message>
+    <message>
+        <source>Choose at most %1 methods to recommend among.</source>
+        <translation>最多选择 %1 种方法进行推荐。</translation>
+    </message>
+    <message>
+        <source>Recommended: %1 (cross-validated error %2)</source>
+        <translation>推荐结果：%1（交叉验证误差 %2）</translation>
+    </message>
+    <message>
+        <source>The chain holds no method to optimize.</source>
+        <translation>方法链中没有可优化的方法。</translation>
+    </message>
+    <message>
+        <source>A method of the chain could not be copied.</source>
+        <translation>无法复制方法链中的方法。</translation>
+    </message>
+    <message>
+        <source>The methods refuse these parameters.</source>
+        <translation>方法不接受这些参数。</translation>
+    </message>
+    <message>
+        <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation>优化结果：%1（交叉验证误差 %2）</translation>
     </message>
 </context>
 <context>
