@@ -487,9 +487,6 @@ int MW_Pretreat::runSearch(int mode, const QStringList& candidates)
 {
     if (!m_node)
         return -1;
-    // The project's model command must exist before the run (it is read on
-    // the runner's thread).
-    StepSearch::projectModelCommand(m_node->getProjectInfoNode(), true);
     // The parameter panel edits a command of the chain: gone during the run.
     delete m_panel;
     m_panel = nullptr;
