@@ -1630,143 +1630,61 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_AnomalyDetection</name>
+    <name>MW_Pretreat</name>
     <message>
-        <source>Scores</source>
+        <source>Available Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotelling&apos;s T2</source>
+        <source>Selected Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Residuals</source>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recover Step</source>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pre Step</source>
+        <source>Move up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next Step</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MW_ImportData</name>
-    <message>
-        <source>Original Spectra</source>
+        <source>Move down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next Step</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MW_SamplePartition</name>
-    <message>
-        <source>Function</source>
+        <source>Default Parameter Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>KS</source>
+        <source>Model Parameter Set</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>KS (PCA-Score)</source>
+        <source>Recommend Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SPXY</source>
+        <source>Optimize Parameter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Random</source>
+        <source>Recover Method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Distance Measure</source>
+        <source>Recover Parameter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Euclidean</source>
+        <source>Compute Pretreat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mahalanobis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City Block</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kowalski</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chebychev</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cosine(c)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute Cosine(1-|c|)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correlation Coefficient(r)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute Correlation Coefficient(1-|r|)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hamming</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jaccard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spearman Rank Correlation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kendall&apos;s tau Correlation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bray Curtis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration Num</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Validation Num</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample Partition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recover Step</source>
+        <source>Skip Pretreat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1778,23 +1696,27 @@ Current Segment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
+        <source>A PCA model has no y to judge pretreatments by.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculation Failed</source>
+        <source>ParameterSetting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wanning</source>
+        <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibration sample number must more than two.</source>
+        <source>Normalization and standard normal variables can only choose one at most</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Validation sample number must more than two.</source>
+        <source>Pretreated Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4740,6 +4662,29 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDefaultParametersSettingDlg</name>
+    <message>
+        <source>Pretreat Default Parameters Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat Method List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

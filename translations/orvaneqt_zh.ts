@@ -1632,144 +1632,62 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_AnomalyDetection</name>
+    <name>MW_Pretreat</name>
     <message>
-        <source>Scores</source>
-        <translation>得分</translation>
+        <source>Available Method</source>
+        <translation>可选方法</translation>
     </message>
     <message>
-        <source>Hotelling&apos;s T2</source>
-        <translation>Hotelling T2</translation>
+        <source>Selected Method</source>
+        <translation>已选方法</translation>
     </message>
     <message>
-        <source>Residuals</source>
-        <translation>残差</translation>
+        <source>Add</source>
+        <translation>添加</translation>
     </message>
     <message>
-        <source>Recover Step</source>
-        <translation>恢复本步</translation>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
     <message>
-        <source>Pre Step</source>
-        <translation>上一步</translation>
+        <source>Move up</source>
+        <translation>上移</translation>
     </message>
     <message>
-        <source>Next Step</source>
-        <translation>下一步</translation>
-    </message>
-</context>
-<context>
-    <name>MW_ImportData</name>
-    <message>
-        <source>Original Spectra</source>
-        <translation>原始谱图</translation>
+        <source>Move down</source>
+        <translation>下移</translation>
     </message>
     <message>
-        <source>Next Step</source>
-        <translation>下一步</translation>
-    </message>
-</context>
-<context>
-    <name>MW_SamplePartition</name>
-    <message>
-        <source>Function</source>
-        <translation>方法</translation>
+        <source>Default Parameter Set</source>
+        <translation>默认参数设置</translation>
     </message>
     <message>
-        <source>KS</source>
-        <translation>KS</translation>
+        <source>Model Parameter Set</source>
+        <translation>模型参数设置</translation>
     </message>
     <message>
-        <source>KS (PCA-Score)</source>
-        <translation>KS (PCA 得分)</translation>
+        <source>Recommend Method</source>
+        <translation>推荐方法</translation>
     </message>
     <message>
-        <source>SPXY</source>
-        <translation>SPXY</translation>
+        <source>Optimize Parameter</source>
+        <translation>优化参数</translation>
     </message>
     <message>
-        <source>Random</source>
-        <translation>随机</translation>
+        <source>Recover Method</source>
+        <translation>恢复方法</translation>
     </message>
     <message>
-        <source>Distance Measure</source>
-        <translation>距离度量</translation>
+        <source>Recover Parameter</source>
+        <translation>恢复参数</translation>
     </message>
     <message>
-        <source>Euclidean</source>
-        <translation>欧氏距离</translation>
+        <source>Compute Pretreat</source>
+        <translation>计算预处理</translation>
     </message>
     <message>
-        <source>Mahalanobis</source>
-        <translation>马氏距离</translation>
-    </message>
-    <message>
-        <source>City Block</source>
-        <translation>城市街区距离</translation>
-    </message>
-    <message>
-        <source>Kowalski</source>
-        <translation>Kowalski 距离</translation>
-    </message>
-    <message>
-        <source>Chebychev</source>
-        <translation>切比雪夫距离</translation>
-    </message>
-    <message>
-        <source>Cosine(c)</source>
-        <translation>余弦(c)</translation>
-    </message>
-    <message>
-        <source>Absolute Cosine(1-|c|)</source>
-        <translation>绝对余弦(1-|c|)</translation>
-    </message>
-    <message>
-        <source>Correlation Coefficient(r)</source>
-        <translation>相关系数(r)</translation>
-    </message>
-    <message>
-        <source>Absolute Correlation Coefficient(1-|r|)</source>
-        <translation>绝对相关系数(1-|r|)</translation>
-    </message>
-    <message>
-        <source>Hamming</source>
-        <translation>汉明距离</translation>
-    </message>
-    <message>
-        <source>Jaccard</source>
-        <translation>Jaccard 距离</translation>
-    </message>
-    <message>
-        <source>Spearman Rank Correlation</source>
-        <translation>Spearman 秩相关</translation>
-    </message>
-    <message>
-        <source>Kendall&apos;s tau Correlation</source>
-        <translation>Kendall tau 相关</translation>
-    </message>
-    <message>
-        <source>Bray Curtis</source>
-        <translation>Bray-Curtis 距离</translation>
-    </message>
-    <message>
-        <source>P Value</source>
-        <translation>P 值</translation>
-    </message>
-    <message>
-        <source>Calibration Num</source>
-        <translation>校正集数目</translation>
-    </message>
-    <message>
-        <source>Validation Num</source>
-        <translation>验证集数目</translation>
-    </message>
-    <message>
-        <source>Sample Partition</source>
-        <translation>样本划分</translation>
-    </message>
-    <message>
-        <source>Recover Step</source>
-        <translation>恢复本步</translation>
+        <source>Skip Pretreat</source>
+        <translation>跳过预处理</translation>
     </message>
     <message>
         <source>Pre Step</source>
@@ -1780,24 +1698,28 @@ Current Segment:</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>信息</translation>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
     </message>
     <message>
-        <source>Calculation Failed</source>
-        <translation>计算失败</translation>
+        <source>ParameterSetting</source>
+        <translation>参数设置</translation>
     </message>
     <message>
-        <source>Wanning</source>
+        <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Calibration sample number must more than two.</source>
-        <translation>校正集样本数必须不少于两个。</translation>
+        <source>Normalization and standard normal variables can only choose one at most</source>
+        <translation>归一化与标准正态变量最多只能选择其一</translation>
     </message>
     <message>
-        <source>Validation sample number must more than two.</source>
-        <translation>验证集样本数必须不少于两个。</translation>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation>结果图</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1734,7 @@ Current Segment:</source>
     </message>
     <message>
         <source>Do you want to delete subsequent steps and recalculate?</source>
-        <translation>是否删除后续步骤并重新计算？</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -4428,31 +4350,31 @@ Please mark some columns as X variable first.</source>
     <name>PatternSelectDlg</name>
     <message>
         <source>Project Pattern</source>
-        <translation>项目模式</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation>模式 1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation>模式 2</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation>模式 3</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern 4</source>
-        <translation>模式 4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern 5</source>
-        <translation>模式 5</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pattern 6</source>
-        <translation>模式 6</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4745,6 +4667,29 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Calculation Failed</source>
         <translation>计算失败</translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDefaultParametersSettingDlg</name>
+    <message>
+        <source>Pretreat Default Parameters Setting</source>
+        <translation>预处理默认参数设置</translation>
+    </message>
+    <message>
+        <source>Pretreat Method List</source>
+        <translation>预处理方法列表</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
         <source>The batch holds no workflow step to search.</source>
-        <translation>批处理中没有可搜索的工作流步骤。</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1194,54 @@
     <name>KVB::Interfaces::Pattern_NodeBase</name>
     <message>
         <source>This step has no search.</source>
-        <translation>此步骤没有搜索。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_Pretreat</name>
+    <message>
+        <source>The project has no model kind to judge pretreatments by.</source>
+        <translation>项目没有用于评判预处理的模型类型。</translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
+    </message>
+    <message>
+        <source>The project has no model command.</source>
+        <translation>项目没有模型命令。</translation>
+    </message>
+    <message>
+        <source>The calibration set of the sample partition was not found.</source>
+        <translation>未找到样本划分的校正集。</translation>
+    </message>
+    <message>
+        <source>Choose the methods to recommend among.</source>
+        <translation>请选择参与推荐的方法。</translation>
+    </message>
+    <message>
+        <source>Choose at most %1 methods to recommend among.</source>
+        <translation>最多选择 %1 种方法进行推荐。</translation>
+    </message>
+    <message>
+        <source>Recommended: %1 (cross-validated error %2)</source>
+        <translation>推荐结果：%1（交叉验证误差 %2）</translation>
+    </message>
+    <message>
+        <source>The chain holds no method to optimize.</source>
+        <translation>方法链中没有可优化的方法。</translation>
+    </message>
+    <message>
+        <source>A method of the chain could not be copied.</source>
+        <translation>无法复制方法链中的方法。</translation>
+    </message>
+    <message>
+        <source>The methods refuse these parameters.</source>
+        <translation>方法不接受这些参数。</translation>
+    </message>
+    <message>
+        <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation>优化结果：%1（交叉验证误差 %2）</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,7 @@ void registerStepNodes(StepNodeFactory& factory)
             return refuse(node, failure,
                           QStringLiteral("Pretreatpartition->get_CalibrationMatrixRowSet_FromProjectTree(%1) = NULL")
                               .arg(guid));
+        node->InitPretreatDefaultParameters();
         return node;
     });
     factory.add(5, [](Pattern_NodeProjectInfo* info, QString* failure) -> NodeBase* {

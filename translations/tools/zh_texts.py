@@ -1021,3 +1021,36 @@ ZH.update({
     "The batch holds no workflow step to search.": "批处理中没有可搜索的工作流步骤。",
     "This step has no search.": "此步骤没有搜索。",
 })
+
+# The pretreatment step page, its default-parameter dialog and the step's
+# method recommendation and parameter optimisation.
+ZH.update({
+    "A PCA model has no y to judge pretreatments by.": "PCA 模型没有 y，无法据此评判预处理。",
+    "A method of the chain could not be copied.": "无法复制方法链中的方法。",
+    "Available Method": "可选方法",
+    "Choose at most %1 methods to recommend among.": "最多选择 %1 种方法进行推荐。",
+    "Choose the methods to recommend among.": "请选择参与推荐的方法。",
+    "Compute Pretreat": "计算预处理",
+    "Default Parameter Set": "默认参数设置",
+    "Model Parameter Set": "模型参数设置",
+    "Normalization and standard normal variables can only choose one at most": "归一化与标准正态变量最多只能选择其一",
+    "Optimize Parameter": "优化参数",
+    "Optimized: %1 (cross-validated error %2)": "优化结果：%1（交叉验证误差 %2）",
+    "ParameterSetting": "参数设置",
+    "Pre Step": "上一步",
+    "Pretreat Default Parameters Setting": "预处理默认参数设置",
+    "Pretreat Method List": "预处理方法列表",
+    "Pretreated Spectra": "预处理后光谱",
+    "Recommend Method": "推荐方法",
+    "Recommended: %1 (cross-validated error %2)": "推荐结果：%1（交叉验证误差 %2）",
+    "Recover Method": "恢复方法",
+    "Recover Parameter": "恢复参数",
+    "Result Plot": "结果图",
+    "Selected Method": "已选方法",
+    "Skip Pretreat": "跳过预处理",
+    "The calibration set of the sample partition was not found.": "未找到样本划分的校正集。",
+    "The chain holds no method to optimize.": "方法链中没有可优化的方法。",
+    "The methods refuse these parameters.": "方法不接受这些参数。",
+    "The project has no model command.": "项目没有模型命令。",
+    "The project has no model kind to judge pretreatments by.": "项目没有用于评判预处理的模型类型。",
+})
