@@ -2,6 +2,17 @@
 
 #include "nodes/commands/NodeBatchTreatment.h"
 
+#include <memory>
+
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+
 namespace KVB {
 namespace Interfaces {
 
@@ -38,9 +49,261 @@ NodeBatchTreatment* Pattern_VariableSelection::getOptimizedParameters() const { 
 NodeBase* Pattern_VariableSelection::get_PretreatedMatrix_FromProjectTree(const QString& guid)
 {
     NodeBase* m = findTyped(guid, {NodeType::Matrix, NodeType::MatrixDataRef});
-    if (m)
+    if (m) {
         m_data.setNode(m);
+        if (const Pattern_NodeProjectInfo* info = getProjectInfoNode())
+            initMethodList(info->getUserSelectedModelingType());
+    }
     return m;
+}
+
+NodeMatrix* Pattern_VariableSelection::getDataNodeMatrix() const
+{
+    return qobject_cast<NodeMatrix*>(getDataMatrix());
+}
+
+namespace {
+
+// The selections offered for each model kind, in the order shown: those
+// that model y the way the project's model does.
+QList<int> varSelMethodsOf(int modelType)
+{
+    switch (modelType) {
+    case NodeType::ModelPLS:
+        return {NodeType::CommandVarSelPLSUVE, NodeType::CommandVarSelPLSMCUVE, NodeType::CommandVarSelMWPLS,
+                NodeType::CommandVarSelCarsPLS, NodeType::CommandVarSelVIPPLS, NodeType::CommandVarSelSRPLS,
+                NodeType::CommandVarSelRandomfrogPLS};
+    case NodeType::ModelPLSDA:
+        return {NodeType::CommandVarSelPLSDAUVE, NodeType::CommandVarSelPLSDAMCUVE, NodeType::CommandVarSelMWPLSDA,
+                NodeType::CommandVarSelVIPPLSDA, NodeType::CommandVarSelSRPLSDA,
+                NodeType::CommandVarSelRandomfrogPLSDA};
+    case NodeType::ModelPLS2:
+        return {NodeType::CommandVarSelPLS2UVE, NodeType::CommandVarSelMWPLS2};
+    case NodeType::ModelPLS2DA:
+        return {NodeType::CommandVarSelPLS2DAUVE, NodeType::CommandVarSelMWPLS2DA};
+    case NodeType::ModelPCR:
+        return {NodeType::CommandVarSelPCRUVE, NodeType::CommandVarSelPCRMCUVE, NodeType::CommandVarSelVIPPCR,
+                NodeType::CommandVarSelSRPCR};
+    case NodeType::ModelOPLS:
+        return {NodeType::CommandVarSelOPLSUVE, NodeType::CommandVarSelOPLSMCUVE, NodeType::CommandVarSelVIPOPLS,
+                NodeType::CommandVarSelOplsSPlot};
+    case NodeType::ModelOPLSDA:
+        return {NodeType::CommandVarSelOPLSDAUVE, NodeType::CommandVarSelOPLSDAMCUVE,
+                NodeType::CommandVarSelVIPOPLSDA, NodeType::CommandVarSelOplsDASPlot};
+    case NodeType::ModelMLR:
+        return {NodeType::CommandVarSelStepMLR};
+    case NodeType::ModelSVR:
+        return {NodeType::CommandVarSelMIA4SVR};
+    case NodeType::ModelSVC:
+        return {NodeType::CommandVarSelMIA4SVC};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool Pattern_VariableSelection::initMethodList(int modelType)
+{
+    NodeBatchTreatment* list = getMethodList();
+    if (!list || !list->GetChildren().isEmpty())
+        return false;
+    for (int type : varSelMethodsOf(modelType)) {
+        std::unique_ptr<NodeBase> node(NodeFactrory::CreateNode(type));
+        auto* command = qobject_cast<NodeCommandVarSel*>(node.get());
+        if (!command)
+            continue;
+        // VIP: the usual rule, a variable counts when its VIP is at least 1.
+        if (command->rule() == VarSelRule::AtLeast && command->GetName().startsWith(QLatin1String("VIP")))
+            command->setParm0(1.0, command->getMaxVarNum(), command->getForcedIn(), command->getForcedOut());
+        list->PushBackChildNode(node.release());
+    }
+    return true;
+}
+
+QStringList Pattern_VariableSelection::selectedColumnGUIDs(const NodeBase* command) const
+{
+    QStringList out;
+    const auto* varsel = qobject_cast<const NodeCommandVarSel*>(command);
+    const NodeMatrix* data = getDataNodeMatrix();
+    if (!varsel || !data)
+        return out;
+    const QStringList& cols = data->getColGUIDs();
+    for (unsigned int i : varsel->getSelectedIndex())
+        if (i < unsigned(cols.size()))
+            out << cols.at(int(i));
+    return out;
+}
+
+arma::Col<unsigned int> Pattern_VariableSelection::columnIndices(const QStringList& colGUIDs) const
+{
+    std::vector<unsigned int> out;
+    const NodeMatrix* data = getDataNodeMatrix();
+    if (!data)
+        return arma::Col<unsigned int>();
+    QHash<QString, int> position;
+    const QStringList& cols = data->getColGUIDs();
+    for (int i = 0; i < cols.size(); ++i)
+        position.insert(cols.at(i), i);
+    for (const QString& g : colGUIDs) {
+        const auto it = position.constFind(g);
+        if (it != position.constEnd())
+            out.push_back(unsigned(it.value()));
+    }
+    return arma::Col<unsigned int>(out);
+}
+
+QString Pattern_VariableSelection::markerPlotTag()
+{
+    return QStringLiteral("Pretreated Spectra with Variable Selection Maker");
+}
+
+NodeMatrixSubSetPlot* Pattern_VariableSelection::newMarkerPlot(const QString& name)
+{
+    NodeBase* data = getDataMatrix();
+    NodeBase* folder = data ? data->GetSubNode(NodeType::FolderPlots, false) : nullptr;
+    if (!folder)
+        return nullptr;
+    // The former marker plot goes, also when no new one can be made.
+    while (NodeBase* old = folder->GetSubNodeByTag(NodeType::RowSetPlot, markerPlotTag(), false))
+        folder->RemoveChildNode(old);
+    auto* source = qobject_cast<NodeMatrixRowSetPlot*>(folder->GetSubNode(NodeType::RowSetPlot, false));
+    if (!source)
+        return nullptr;
+    std::unique_ptr<NodeBase> copy(source->Clone());
+    auto* plot = qobject_cast<NodeMatrixSubSetPlot*>(copy.get());
+    if (!plot)
+        return nullptr;
+    copy.release();
+    plot->SetName(name);
+    plot->SetTag(markerPlotTag());
+    plot->setMarkKind(1);
+    plot->setMarkedRows(false);
+    plot->setMarkedGUIDs(QStringList());
+    return plot;
+}
+
+void Pattern_VariableSelection::fileMarkerPlot(NodeMatrixSubSetPlot* plot, const QStringList& colGUIDs)
+{
+    NodeBase* data = getDataMatrix();
+    NodeBase* folder = data ? data->GetSubNode(NodeType::FolderPlots, true) : nullptr;
+    if (!plot || !folder) {
+        delete plot;
+        return;
+    }
+    if (plot->GetParent() != folder)
+        folder->PushBackChildNode(plot);
+    QStringList marks = colGUIDs;
+    plot->markThisSlot(marks, false);
+    m_markerPlot.setNode(plot);
+}
+
+void Pattern_VariableSelection::attachMakingBatch(NodeMatrix* matrix) const
+{
+    if (!matrix)
+        return;
+    NodeBase* data = getDataMatrix();
+    NodeBase* made = data ? data->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
+    NodeBase* current = getCurrentCommand();
+    if (!made && !current)
+        return;
+    // A matrix brings no batch of its own from a run; one copied along with
+    // it is the data's, which is replaced as a whole.
+    while (NodeBase* old = matrix->GetSubNode(NodeType::BatchTreatment, false))
+        matrix->RemoveChildNode(old);
+    NodeBase* batch = matrix->GetSubNode(NodeType::BatchTreatment, true);
+    if (!batch)
+        return;
+    if (made)
+        batch->CloneFrom(made);
+    if (current)
+        if (NodeBase* copy = current->Clone())
+            batch->PushBackChildNode(copy);
+}
+
+NodeMatrix* Pattern_VariableSelection::makeVarSelectedMatrix(const QStringList& colGUIDs)
+{
+    NodeMatrix* data = getDataNodeMatrix();
+    NodeBase* root = GetRoot();
+    if (!data || !root)
+        return nullptr;
+    const arma::Col<unsigned int> indices = columnIndices(colGUIDs);
+    if (indices.is_empty())
+        return nullptr;
+    std::unique_ptr<NodeMatrix> made;
+    {
+        NodeMatrixColSet set(QStringLiteral("ValSelSet"), data, colGUIDs);
+        made.reset(set.Convert2Matrix());
+    }
+    if (!made)
+        return nullptr;
+    if (NodeBatchTreatment* holder = getMethodHolder())
+        for (NodeBase* c : holder->GetChildren())
+            if (auto* varsel = qobject_cast<NodeCommandVarSel*>(c))
+                varsel->setSelectedIndex(indices);
+    made->SetName(root->AssignNewChildName(data->GetName() + QStringLiteral("_VarSel")));
+    attachMakingBatch(made.get());
+    NodeMatrix* out = made.release();
+    root->PushBackChildNode(out);
+    m_varSelected.setNode(out);
+    return out;
+}
+
+bool Pattern_VariableSelection::takeVarSelectedMatrix(NodeMatrix* matrix)
+{
+    NodeBase* root = GetRoot();
+    if (!matrix || !root || root == this)
+        return false;
+    attachMakingBatch(matrix);
+    matrix->SetName(root->AssignNewChildName(matrix->GetName()));
+    root->PushBackChildNode(matrix);
+    m_varSelected.setNode(matrix);
+    return true;
+}
+
+NodeMatrix* Pattern_VariableSelection::selectAllVariables()
+{
+    NodeMatrix* data = getDataNodeMatrix();
+    NodeBase* root = GetRoot();
+    if (!data || !root)
+        return nullptr;
+    std::unique_ptr<NodeBase> copy(data->Clone());
+    auto* matrix = qobject_cast<NodeMatrix*>(copy.get());
+    if (!matrix)
+        return nullptr;
+    // The copy keeps the values and the batch that made them; the data's
+    // plots stay with the data.
+    const QList<NodeBase*> children = matrix->GetChildren();
+    for (NodeBase* c : children)
+        if (c->GetNodeType() != NodeType::BatchTreatment)
+            matrix->RemoveChildNode(c);
+    copy.release();
+    matrix->SetName(root->AssignNewChildName(data->GetName()));
+    root->PushBackChildNode(matrix);
+    m_varSelected.setNode(matrix);
+    const arma::Col<unsigned int> all = arma::regspace<arma::Col<unsigned int>>(0, 1, unsigned(data->getMatCol()) - 1);
+    if (NodeBatchTreatment* holder = getMethodHolder())
+        for (NodeBase* c : holder->GetChildren())
+            if (auto* varsel = qobject_cast<NodeCommandVarSel*>(c))
+                varsel->setSelectedIndex(data->getMatCol() > 0 ? all : arma::Col<unsigned int>());
+    return matrix;
+}
+
+void Pattern_VariableSelection::deleteVarSelectedMatrix()
+{
+    NodeBase* m = getVarSelectedMatrix();
+    if (m && m != getDataMatrix() && m->GetParent())
+        m->GetParent()->RemoveChildNode(m);
+    m_varSelected.clear();
+}
+
+void Pattern_VariableSelection::clearOutputs()
+{
+    deleteVarSelectedMatrix();
+    NodeBase* plot = getMarkerPlot();
+    if (plot && plot->GetParent())
+        plot->GetParent()->RemoveChildNode(plot);
+    m_markerPlot.clear();
 }
 
 bool Pattern_VariableSelection::RecoverParameter(NodeBase* command)
@@ -50,6 +313,11 @@ bool Pattern_VariableSelection::RecoverParameter(NodeBase* command)
         return false;
     NodeBase* best = store->GetSubNode(command->GetNodeType(), false);
     return best && best != command && command->CloneFrom(best);
+}
+
+int Pattern_VariableSelection::runSearch(const KVB_OrvaneDLL_Control_Data& control)
+{
+    return Pattern_NodeBase::runSearch(control);
 }
 
 QStringList Pattern_VariableSelection::getOutputNodeGUIDs() const
