@@ -260,6 +260,8 @@ bool VarSelectParaWidget::isOtherParaChanged()
     NodeCommandVarSel* cmd = command();
     if (!cmd || !m_hasSnapshot || !cmd->parmTable())
         return true;
+    // What is still being typed counts.
+    setParaToCommand();
     const VarSelParms now = cmd->parms();
     for (const ParmField& field : cmd->parmTable()->fields()) {
         if (!field.get)

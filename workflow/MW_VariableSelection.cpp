@@ -140,8 +140,8 @@ MW_VariableSelection::MW_VariableSelection(Qtitan::RibbonPage* plotPage, Pattern
 MW_VariableSelection::~MW_VariableSelection()
 {
     // The window goes with the page; its node stays in the project.
-    delete m_resultPlot;
-    m_resultPlot = nullptr;
+    disconnect(m_tabs, nullptr, this, nullptr);
+    removeResultTab();
     deletePane();
 }
 
@@ -272,13 +272,14 @@ void MW_VariableSelection::slot_isDisableRecoverOptimizeBtn()
 
 void MW_VariableSelection::removeResultTab()
 {
+    // Forgotten first: taking the tab away changes the current tab.
+    MdiChildVarSelectMatrixPlot* window = m_resultPlot;
+    m_resultPlot = nullptr;
+    if (window)
+        showPlotToolBar(window, false);
     while (m_tabs->count() > 1)
         m_tabs->removeTab(1);
-    if (m_resultPlot) {
-        showPlotToolBar(m_resultPlot, false);
-        delete m_resultPlot;
-        m_resultPlot = nullptr;
-    }
+    delete window;
 }
 
 void MW_VariableSelection::clearResult()
@@ -292,12 +293,11 @@ void MW_VariableSelection::showSelection(const QStringList& colGUIDs)
 {
     if (!m_node)
         return;
+    // The window of a former marker plot goes before its node does.
+    removeResultTab();
     NodeMatrixSubSetPlot* plot = m_node->newMarkerPlot(tr("Pretreated Spectra with Variable Selection Maker"));
     if (!plot)
         return;
-    // The window of a former marker plot goes with it.
-    if (m_resultPlot && m_resultPlot->plotNode() != plot)
-        removeResultTab();
     m_node->fileMarkerPlot(plot, colGUIDs);
     if (m_tabs->count() < 2) {
         m_resultPlot = new MdiChildVarSelectMatrixPlot(plot);

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
+#include "results/MdiChildVarSelectMatrixPlot.h"
 #include "workflow/MainWindowChild.h"
 
-class MdiChildVarSelectMatrixPlot;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -105,5 +105,5 @@ private:
     QPushButton* m_skipBtn = nullptr;
     QPushButton* m_prevBtn = nullptr;
     QPushButton* m_nextBtn = nullptr;
-    MdiChildVarSelectMatrixPlot* m_resultPlot = nullptr;
+    QPointer<MdiChildVarSelectMatrixPlot> m_resultPlot;
 };
