@@ -1,8 +1,18 @@
 #include "nodes/workflow/Pattern_Pretreat.h"
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/PretreatCommandTypes.h"
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/settings/NodeDefultValue.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/StepSearch.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -12,6 +22,61 @@ const QString kAvailable = QStringLiteral("AvailableMethods");
 const QString kSelected = QStringLiteral("SelectedMethods");
 const QString kRecommended = QStringLiteral("RecommendedMethods");
 const QString kOptimized = QStringLiteral("OptimizedParameters");
+
+// The methods the step offers, in the order a chain usually takes them
+// (scatter corrections, smoothing, derivatives), with the key of their
+// default parameters (empty: the method has none kept).
+struct PretreatOffer
+{
+    int type;
+    const char* defaultKey;
+};
+const PretreatOffer kPretreatOffers[] = {
+    {NodeType::CommandPretreatMSC, "CommandPretreat_MSC"},
+    {NodeType::CommandPretreatSNV, ""},
+    {NodeType::CommandPretreatNormalize, ""},
+    {NodeType::CommandPretreatDeTrending, "CommandPretreat_DeTrending"},
+    {NodeType::CommandPretreatSmoothingSG, "CommandPretreat_Smoothing_SG"},
+    {NodeType::CommandPretreatSmoothingMoveAverage, "CommandPretreat_Smoothing_MoveAverage"},
+    {NodeType::CommandPretreatDerivativeSG, "CommandPretreat_Derivative_SG"},
+    {NodeType::CommandPretreatDerivativeGapSeg, "CommandPretreat_Derivative_GapSeg"},
+};
+
+// Recommendation judges every subset of at most this many candidates
+// (2^10 - 1 chains).
+constexpr int kMaxRecommendCandidates = 10;
+
+bool isNormalizeType(int type)
+{
+    return type >= NodeType::CommandPretreatNormalize && type <= NodeType::CommandPretreatNormalizePeakNorm;
+}
+
+QList<const NodeCommand*> commandsOf(const NodeBase* set)
+{
+    QList<const NodeCommand*> out;
+    if (set)
+        for (const NodeBase* child : set->GetChildren())
+            if (auto* c = qobject_cast<const NodeCommand*>(child))
+                out << c;
+    return out;
+}
+
+QString chainText(const QList<const NodeCommand*>& chain)
+{
+    QStringList names;
+    for (const NodeCommand* c : chain)
+        names << c->GetName();
+    return names.isEmpty() ? QStringLiteral("(none)") : names.join(QStringLiteral(" + "));
+}
+
+// Replaces the children of set by copies of chain.
+void storeChain(NodeBatchTreatment* set, const QList<const NodeCommand*>& chain)
+{
+    set->RemoveAllChildren();
+    for (const NodeCommand* c : chain)
+        if (NodeBase* copy = c->Clone())
+            set->PushBackChildNode(copy);
+}
 } // namespace
 
 Pattern_Pretreat::Pattern_Pretreat(const QString& name, NodeBase* parent)
@@ -92,6 +157,194 @@ bool Pattern_Pretreat::RecoverParameter()
     if (any)
         m_chainChanged = true;
     return any;
+}
+
+void Pattern_Pretreat::InitPretreatDefaultParameters()
+{
+    NodeBatchTreatment* available = getAvailableMethods();
+    if (!available || !available->GetChildren().isEmpty())
+        return;
+    for (const PretreatOffer& offer : kPretreatOffers) {
+        std::unique_ptr<NodeBase> made(NodeFactrory::CreateNode(offer.type));
+        auto* command = qobject_cast<NodeCommand*>(made.get());
+        if (!command)
+            continue;
+        if (*offer.defaultKey)
+            command->copyParmsFrom(qobject_cast<NodeCommand*>(
+                NodeDefultValue::Instance()->getDefaultNode(QString::fromLatin1(offer.defaultKey))));
+        available->PushBackChildNode(made.release());
+    }
+}
+
+void Pattern_Pretreat::takePretreatedMatrix(NodeMatrix* matrix, bool skipped)
+{
+    if (!matrix)
+        return;
+    // The chain that made it; a matrix handed over again keeps only one.
+    for (NodeBase* old : matrix->GetChildren())
+        if (old->GetNodeType() == NodeType::BatchTreatment)
+            matrix->RemoveChildNode(old);
+    if (!skipped) {
+        if (NodeBatchTreatment* chain = getUserSelectedBatch()) {
+            auto* made = new NodeBatchTreatment(QStringLiteral("Pretreatment Batch"));
+            for (const NodeBase* c : chain->GetChildren())
+                if (NodeBase* copy = c->Clone())
+                    made->PushBackChildNode(copy);
+            matrix->PushBackChildNode(made);
+        }
+    }
+    setPretreatedMatrixGUID(matrix->GetGUID());
+}
+
+int Pattern_Pretreat::runSearch(const KVB_OrvaneDLL_Control_Data& control)
+{
+    auto fail = [this](const QString& text) {
+        emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+        return -1;
+    };
+    Pattern_NodeProjectInfo* info = getProjectInfoNode();
+    if (!info)
+        return fail(tr("The project has no model kind to judge pretreatments by."));
+    const int kind = info->getUserSelectedModelingType();
+    if (!StepSearch::judgesByY(kind))
+        return fail(tr("A PCA model has no y to judge pretreatments by."));
+    // The project's model command with its parameters; a default one of the
+    // kind when the project holds none yet.
+    std::unique_ptr<NodeBase> fallback;
+    NodeCommandModel* model = StepSearch::projectModelCommand(info, false);
+    if (!model) {
+        fallback.reset(NodeFactrory::CreateNode(StepSearch::modelCommandType(kind)));
+        model = qobject_cast<NodeCommandModel*>(fallback.get());
+    }
+    if (!model)
+        return fail(tr("The project has no model command."));
+    auto* set = qobject_cast<NodeMatrixSubSet*>(getCalibrationMatrixRowSet());
+    std::unique_ptr<NodeMatrix> calibration(set ? set->Convert2Matrix() : nullptr);
+    if (!calibration)
+        return fail(tr("The calibration set of the sample partition was not found."));
+
+    m_progress.clear();
+    StepSearch search(calibration.get(), model, QStringList(), control,
+                      [this](int current, int total, const QString& text) {
+                          auto record = std::make_unique<KVB_OrvaneDLL_CallBackFun_Data>();
+                          record->totalSteps = total;
+                          record->currentStep = current;
+                          record->message = text.toStdString();
+                          const KVB_OrvaneDLL_CallBackFun_Data* sent = record.get();
+                          m_progress.push_back(std::move(record));
+                          emit reportMsg2(sent);
+                      });
+    return m_searchMode == RecommendMethods ? recommend(search) : optimize(search);
+}
+
+// Recommendation: the chosen chain as it is, then every subset of the
+// candidates (in the order the step offers them; Normalize and SNV never
+// together), each judged once; the lowest error wins and ties keep the
+// earlier chain, so the chain the user started from is replaced only by a
+// better one.
+int Pattern_Pretreat::recommend(StepSearch& search)
+{
+    NodeBatchTreatment* recommended = getRecommendedMethods();
+    const QList<const NodeCommand*> available = commandsOf(getAvailableMethods());
+    QList<const NodeCommand*> candidates;
+    for (const NodeCommand* c : available)
+        if (m_searchCandidates.contains(c->GetName()))
+            candidates << c;
+    if (!recommended || candidates.isEmpty()) {
+        emit reportMsg(QSharedPointer<Msg>::create(tr("Choose the methods to recommend among."), 0, 0));
+        return -1;
+    }
+    if (candidates.size() > kMaxRecommendCandidates) {
+        emit reportMsg(QSharedPointer<Msg>::create(
+            tr("Choose at most %1 methods to recommend among.").arg(kMaxRecommendCandidates), 0, 0));
+        return -1;
+    }
+    const QList<const NodeCommand*> current = commandsOf(getUserSelectedBatch());
+    QList<QList<const NodeCommand*>> chains{current};
+    const QString currentText = chainText(current);
+    const int k = candidates.size();
+    for (int mask = 1; mask < (1 << k); ++mask) {
+        QList<const NodeCommand*> chain;
+        bool normalize = false, snv = false;
+        for (int i = 0; i < k; ++i)
+            if (mask & (1 << i)) {
+                chain << candidates.at(i);
+                normalize = normalize || isNormalizeType(candidates.at(i)->GetNodeType());
+                snv = snv || candidates.at(i)->GetNodeType() == NodeType::CommandPretreatSNV;
+            }
+        if ((normalize && snv) || chainText(chain) == currentText)
+            continue;
+        chains << chain;
+    }
+    const StepSearch::ChainResult r = search.minimiseChains(chains);
+    if (r.code != 0) {
+        if (!r.message.isEmpty())
+            emit reportMsg(QSharedPointer<Msg>::create(r.message, 0, 0));
+        return r.code;
+    }
+    storeChain(recommended, chains.at(r.best));
+    emit reportMsg(QSharedPointer<Msg>::create(
+        tr("Recommended: %1 (cross-validated error %2)").arg(chainText(chains.at(r.best))).arg(r.error, 0, 'g', 6), 0,
+        0));
+    return 0;
+}
+
+// Optimisation: the tunable parameters of the chosen chain (StepSearch::
+// tunableParameters) searched by the seeded swarm from their current values.
+int Pattern_Pretreat::optimize(StepSearch& search)
+{
+    NodeBatchTreatment* optimized = getOptimizedParameters();
+    const QList<const NodeCommand*> chain = commandsOf(getUserSelectedBatch());
+    if (!optimized || chain.isEmpty()) {
+        emit reportMsg(QSharedPointer<Msg>::create(tr("The chain holds no method to optimize."), 0, 0));
+        return -1;
+    }
+    const std::vector<StepSearch::Parameter> params = StepSearch::tunableParameters(chain);
+    // A working copy of the chain whose parameters each point sets.
+    std::vector<std::unique_ptr<NodeBase>> held;
+    QList<NodeCommand*> work;
+    QList<const NodeCommand*> workConst;
+    for (const NodeCommand* c : chain) {
+        held.emplace_back(c->Clone());
+        auto* copy = qobject_cast<NodeCommand*>(held.back().get());
+        if (!copy) {
+            emit reportMsg(QSharedPointer<Msg>::create(tr("A method of the chain could not be copied."), 0, 0));
+            return -1;
+        }
+        work << copy;
+        workConst << copy;
+    }
+    std::vector<StepSearch::Dimension> box;
+    for (const StepSearch::Parameter& p : params)
+        box.push_back(p.range);
+    const std::vector<double> start = StepSearch::currentValues(chain, params);
+    const std::vector<double> original = start;
+    const StepSearch::BoxResult r = search.minimiseBox(box, start, [&](const std::vector<double>& x) {
+        StepSearch::applyParameters(work, params, original);
+        if (!StepSearch::applyParameters(work, params, x)) {
+            StepSearch::Evaluation refused;
+            refused.message = tr("The methods refuse these parameters.");
+            return refused;
+        }
+        return search.evaluate(workConst);
+    });
+    if (r.code != 0) {
+        if (!r.message.isEmpty())
+            emit reportMsg(QSharedPointer<Msg>::create(r.message, 0, 0));
+        return r.code;
+    }
+    StepSearch::applyParameters(work, params, original);
+    StepSearch::applyParameters(work, params, r.best);
+    storeChain(optimized, workConst);
+    QStringList values;
+    for (size_t i = 0; i < params.size(); ++i)
+        values << QStringLiteral("%1 %2 = %3").arg(chain.at(params[i].command)->GetName(), params[i].key).arg(r.best[i]);
+    emit reportMsg(QSharedPointer<Msg>::create(
+        tr("Optimized: %1 (cross-validated error %2)")
+            .arg(values.isEmpty() ? chainText(chain) : values.join(QStringLiteral(", ")))
+            .arg(r.error, 0, 'g', 6),
+        0, 0));
+    return 0;
 }
 
 void Pattern_Pretreat::slot_UserSelected_Batch_Changed()

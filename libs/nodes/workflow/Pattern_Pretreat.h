@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
 #include "nodes/core/NodeGUIDRef.h"
 #include "nodes/workflow/Pattern_NodeBase.h"
 
@@ -7,6 +11,7 @@ namespace KVB {
 namespace Interfaces {
 
 class NodeBatchTreatment;
+class NodeMatrix;
 
 // Step 4: pretreatment of the calibration set. The step keeps four method
 // sets as batch children: the methods it offers (with the step's default
@@ -56,6 +61,23 @@ public:
     // command of its type, where there is one; false when none had one.
     bool RecoverParameter();
 
+    // Fills the available-method set, when it is empty, with the methods the
+    // step offers (scatter corrections, smoothing, derivatives), each with
+    // the default parameters kept for its method.
+    void InitPretreatDefaultParameters();
+
+    // Takes matrix (a result of the chosen chain, or the calibration set
+    // itself when pretreatment was skipped) as the step's output: its GUID
+    // is recorded, and a copy of the chosen chain, with what its commands
+    // fitted, goes under it as the batch that made it, so later steps and
+    // new samples repeat the same chain. skipped: the matrix gets no batch.
+    void takePretreatedMatrix(NodeMatrix* matrix, bool skipped);
+
+    // The search of the "Recommend Method" and "Optimize Parameter" buttons,
+    // as the search mode says (see the .cpp); fills the recommended or the
+    // optimised set only when it succeeds.
+    int runSearch(const KVB_OrvaneDLL_Control_Data& control) override;
+
     // No output yet, or the chain changed since the output was made.
     bool isSettingChanged() const override;
     QStringList getOutputNodeGUIDs() const override;
@@ -78,6 +100,11 @@ private:
     int m_searchMode = RecommendMethods;
     QStringList m_searchCandidates;
     bool m_chainChanged = false;
+    // Progress records of the running search (valid until the next one).
+    std::vector<std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data>> m_progress;
+
+    int recommend(class StepSearch& search);
+    int optimize(class StepSearch& search);
 };
 
 } // namespace Interfaces
