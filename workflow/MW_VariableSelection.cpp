@@ -22,6 +22,7 @@
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
+#include "nodes/workflow/StepSearch.h"
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 #include "results/MdiChildVarSelectMatrixPlot.h"
@@ -170,8 +171,7 @@ bool MW_VariableSelection::projectHasY() const
     const Pattern_NodeProjectInfo* info = m_node ? m_node->getProjectInfoNode() : nullptr;
     if (!info)
         return true;
-    const int kind = info->getUserSelectedModelingType();
-    return kind != NodeType::ModelPCA && kind != NodeType::ModelPCAMD;
+    return StepSearch::judgesByY(info->getUserSelectedModelingType());
 }
 
 // ---------------------------------------------------------------- the pane

@@ -168,6 +168,7 @@ private slots:
     void failedRunKeepsTheResult();
     void skipHandsOnEveryVariable();
     void nextStepChecksTheMarks();
+    void optimizeStoresTheBestParameters();
 };
 
 void TestStepVarSel::methodsAndPanes()
@@ -435,6 +436,40 @@ void TestStepVarSel::nextStepChecksTheMarks()
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(next.count(), 2);
     QCOMPARE(w.selected(), made);
+}
+
+// The search runs behind the runner with the step node out of the tree, puts
+// it back, keeps the best command and makes the output from its selection.
+void TestStepVarSel::optimizeStoresTheBestParameters()
+{
+    Walk w;
+    MW_VariableSelection* page = w.openPage();
+    w.choose(QStringLiteral("VIP-PLS"));
+    QTest::mouseClick(w.button("optimizeButton"), Qt::LeftButton);
+    QCOMPARE(w.step5->GetParent(), static_cast<NodeBase*>(w.info));
+    NodeBase* stored = w.step5->getOptimizedParameters()->GetSubNode(NodeType::CommandVarSelVIPPLS, false);
+    QVERIFY(stored);
+    QCOMPARE(stored->GetName(), QStringLiteral("VIP-PLS"));
+    QCOMPARE(stored->thread(), w.step5->thread());
+    auto* best = qobject_cast<NodeCommandVarSel*>(stored);
+    QVERIFY(best->hasResult());
+    const arma::Col<unsigned int> chosen = arma::sort(best->getSelectedIndex());
+    QVERIFY(arma::all(page->currentCommand()->getSelectedIndex() == chosen));
+    QCOMPARE(page->currentCommand()->getMaxPC(), best->getMaxPC());
+    NodeMatrix* out = w.selected();
+    QVERIFY(out);
+    QVERIFY(arma::approx_equal(*out->getMat(), w.pretreated->getMat()->cols(arma::conv_to<arma::uvec>::from(chosen)),
+                               "absdiff", 0.0));
+    QVERIFY(w.button("recoverButton")->isEnabled());
+    QVERIFY(w.button("nextStep")->isEnabled());
+
+    // Recover answered with Cancel changes nothing.
+    BoxAnswers boxes;
+    boxes.answers = {QMessageBox::Cancel};
+    QTest::mouseClick(w.button("recoverButton"), Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{"Do you want to restore the optimized parameters?"});
+    QCOMPARE(w.selected(), out);
+    QCOMPARE(w.tabs()->count(), 2);
 }
 
 QTEST_MAIN(TestStepVarSel)

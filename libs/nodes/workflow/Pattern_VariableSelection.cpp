@@ -11,7 +11,11 @@
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/models/NodeCommandModel.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/StepSearch.h"
+
+#include <QThread>
 
 namespace KVB {
 namespace Interfaces {
@@ -227,12 +231,16 @@ NodeMatrix* Pattern_VariableSelection::makeVarSelectedMatrix(const QStringList& 
     NodeBase* root = GetRoot();
     if (!data || !root)
         return nullptr;
-    const arma::Col<unsigned int> indices = columnIndices(colGUIDs);
+    // Marks come in no meaningful order: the columns keep the data's.
+    const arma::Col<unsigned int> indices = arma::unique(columnIndices(colGUIDs));
     if (indices.is_empty())
         return nullptr;
+    QStringList ordered;
+    for (unsigned int i : indices)
+        ordered << data->getColGUIDs().at(int(i));
     std::unique_ptr<NodeMatrix> made;
     {
-        NodeMatrixColSet set(QStringLiteral("ValSelSet"), data, colGUIDs);
+        NodeMatrixColSet set(QStringLiteral("ValSelSet"), data, ordered);
         made.reset(set.Convert2Matrix());
     }
     if (!made)
@@ -315,9 +323,121 @@ bool Pattern_VariableSelection::RecoverParameter(NodeBase* command)
     return best && best != command && command->CloneFrom(best);
 }
 
+namespace {
+
+// A node made on the search's thread, and what it holds, go to the thread
+// of the tree that takes it.
+void moveTreeToThread(NodeBase* node, QThread* thread)
+{
+    if (!node || !thread)
+        return;
+    for (NodeBase* c : node->GetChildren())
+        moveTreeToThread(c, thread);
+    if (node->thread() != thread)
+        node->moveToThread(thread);
+}
+
+} // namespace
+
+// The search: the tunable parameters of the current method's command
+// (StepSearch::tunableParameters) searched by the seeded swarm from their
+// current values; each point runs the selection on the data matrix and
+// judges the project's model on the selected columns. The best point is
+// run once more so that the stored command keeps its result and selection.
 int Pattern_VariableSelection::runSearch(const KVB_OrvaneDLL_Control_Data& control)
 {
-    return Pattern_NodeBase::runSearch(control);
+    auto fail = [this](const QString& text) {
+        emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+        return -1;
+    };
+    auto* command = qobject_cast<NodeCommandVarSel*>(getCurrentCommand());
+    NodeMatrix* data = getDataNodeMatrix();
+    NodeBatchTreatment* store = getOptimizedParameters();
+    if (!command || !data || !store)
+        return fail(tr("Choose a variable-selection method first."));
+    Pattern_NodeProjectInfo* info = getProjectInfoNode();
+    const int kind = info ? info->getUserSelectedModelingType() : 0;
+    if (!StepSearch::judgesByY(kind))
+        return fail(tr("A project without y has no prediction error to judge the selection by."));
+    std::unique_ptr<NodeBase> fallback;
+    NodeCommandModel* model = StepSearch::projectModelCommand(info, false);
+    if (!model) {
+        fallback.reset(NodeFactrory::CreateNode(StepSearch::modelCommandType(kind)));
+        model = qobject_cast<NodeCommandModel*>(fallback.get());
+    }
+    if (!model)
+        return fail(tr("The project has no model command."));
+
+    QStringList yNames;
+    for (const QString& t : data->getY_Title())
+        yNames << t;
+    m_progress.clear();
+    StepSearch search(data, model, QStringList(), control, [this](int current, int total, const QString& text) {
+        auto record = std::make_unique<KVB_OrvaneDLL_CallBackFun_Data>();
+        record->totalSteps = total;
+        record->currentStep = current;
+        record->message = text.toStdString();
+        const KVB_OrvaneDLL_CallBackFun_Data* sent = record.get();
+        m_progress.push_back(std::move(record));
+        emit reportMsg2(sent);
+    });
+    const QList<const NodeCommand*> chain{command};
+    const std::vector<StepSearch::Parameter> params = StepSearch::tunableParameters(chain);
+    if (params.empty())
+        return fail(tr("\"%1\" has no parameters to optimize.").arg(command->GetName()));
+    std::unique_ptr<NodeCommandVarSel> work(qobject_cast<NodeCommandVarSel*>(command->Clone()));
+    if (!work)
+        return fail(tr("The method could not be copied."));
+    std::vector<StepSearch::Dimension> box;
+    for (const StepSearch::Parameter& p : params)
+        box.push_back(p.range);
+    const std::vector<double> original = StepSearch::currentValues(chain, params);
+    const QList<NodeCommand*> workChain{work.get()};
+    const QList<const NodeCommand*> workConst{work.get()};
+    const StepSearch::BoxResult r = search.minimiseBox(box, original, [&](const std::vector<double>& x) {
+        StepSearch::applyParameters(workChain, params, original);
+        if (!StepSearch::applyParameters(workChain, params, x)) {
+            StepSearch::Evaluation refused;
+            refused.message = tr("The method refuses these parameters.");
+            return refused;
+        }
+        return search.evaluate(workConst);
+    });
+    if (r.code != 0) {
+        if (!r.message.isEmpty())
+            emit reportMsg(QSharedPointer<Msg>::create(r.message, 0, 0));
+        return r.code;
+    }
+
+    // The best parameters once more, on a copy of the data, for the result
+    // and the selection they give.
+    std::unique_ptr<NodeCommandVarSel> best(qobject_cast<NodeCommandVarSel*>(command->Clone()));
+    if (!best)
+        return fail(tr("The method could not be copied."));
+    StepSearch::applyParameters({best.get()}, params, r.best);
+    std::unique_ptr<NodeBase> cloned(data->Clone());
+    auto* copy = qobject_cast<NodeMatrix*>(cloned.get());
+    if (!copy)
+        return fail(tr("The data could not be copied."));
+    copy->RemoveAllChildren();
+    connect(best.get(), &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+    const int code = best->Apply2Matrix(copy, yNames, true, control);
+    disconnect(best.get(), nullptr, this, nullptr);
+    if (code != 0)
+        return code == -3 ? -3 : fail(tr("The best parameters could not be applied."));
+    best->SetName(command->GetName());
+    while (NodeBase* old = store->GetSubNode(command->GetNodeType(), false))
+        store->RemoveChildNode(old);
+    moveTreeToThread(best.get(), store->thread());
+    store->PushBackChildNode(best.release());
+
+    QStringList values;
+    for (size_t i = 0; i < params.size(); ++i)
+        values << QStringLiteral("%1 = %2").arg(params[i].key).arg(r.best[i]);
+    emit reportMsg(QSharedPointer<Msg>::create(
+        tr("Optimized: %1 (cross-validated error %2)").arg(values.join(QStringLiteral(", "))).arg(r.error, 0, 'g', 6),
+        0, 0));
+    return 0;
 }
 
 QStringList Pattern_VariableSelection::getOutputNodeGUIDs() const

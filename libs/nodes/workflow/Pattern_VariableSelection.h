@@ -2,6 +2,11 @@
 
 #include <armadillo>
 
+#include <memory>
+#include <vector>
+
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
+
 #include "nodes/core/NodeGUIDRef.h"
 #include "nodes/workflow/Pattern_NodeBase.h"
 
@@ -83,7 +88,7 @@ public:
     static QString markerPlotTag();
 
     // The variable-selected matrix of the columns colGUIDs of the data
-    // matrix, in that order: appended to the project root and recorded as
+    // matrix, in the data's column order: appended to the project root and recorded as
     // the output; every command of the method holder takes those columns as
     // its selection. Null when no column is known.
     NodeMatrix* makeVarSelectedMatrix(const QStringList& colGUIDs);
@@ -121,6 +126,8 @@ private:
     void attachMakingBatch(NodeMatrix* matrix) const;
 
     NodeGUIDRef m_data;
+    // Progress records of the search, kept until the next one.
+    std::vector<std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data>> m_progress;
     NodeGUIDRef m_currentCommand;
     NodeGUIDRef m_markerPlot;
     NodeGUIDRef m_varSelected;
