@@ -1630,13 +1630,128 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MainWindowChild</name>
+    <name>MW_VariableSelection</name>
     <message>
-        <source>Previous Step</source>
+        <source>Variable Selection Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project without Y values has no prediction error to optimise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, re-optimize the parameters and select the variable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, optimize the parameters and re-select the variable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Methods Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restore the optimized parameters?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables? If so, we will delete the subsequent step results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters is changed, we will delete subsequent steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a need to select variables instead of samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least two variable needs to be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to delete subsequent steps and recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete subsequent steps and recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4240,6 +4355,37 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PatternSelectDlg</name>
+    <message>
+        <source>Project Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -5846,6 +5992,141 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Leave-One-Out (LOO))</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectParaWidget</name>
+    <message>
+        <source>Algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Latent Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samplings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Sampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables per Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. 1,5,20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This method has no parameters to set.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

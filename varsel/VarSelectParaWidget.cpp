@@ -85,6 +85,7 @@ VarSelectParaWidget::VarSelectParaWidget(NodeBase* command, NodeBase* holder, No
     selection->setObjectName(QStringLiteral("selectionBox"));
     layout->addWidget(selection);
     auto* form = new QFormLayout(selection);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_threshold = new QDoubleSpinBox(selection);
     m_threshold->setObjectName(QStringLiteral("thresholdSpin"));
     m_threshold->setDecimals(4);
@@ -132,6 +133,7 @@ void VarSelectParaWidget::buildParameterForm(QWidget* box)
 {
     NodeCommandVarSel* cmd = command();
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     static_cast<QVBoxLayout*>(box->layout())->addLayout(form);
     if (!cmd || !cmd->parmTable() || cmd->parmTable()->fields().isEmpty()) {
         auto* none = new QLabel(tr("This method has no parameters to set."), box);

@@ -145,6 +145,17 @@ struct Walk
     std::unique_ptr<MW_VariableSelection> page5;
 };
 
+// With LUMETRIX_GRAB_DIR set, the page as the user sees it goes into that
+// folder (for looking at it, not a check).
+void grab(QWidget* page, const char* name)
+{
+    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100);
+    page->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 // A pane registered for a method: it shows itself and counts its calls.
 class ProbePane : public VarSelectBaseWidget
 {
@@ -242,7 +253,9 @@ void TestStepVarSel::selectionRunHandsOnTheSelectedColumns()
     Walk w;
     MW_VariableSelection* page = w.openPage();
     w.choose(QStringLiteral("VIP-PLS"));
+    grab(page, "varsel_parameters");
     QTest::mouseClick(w.button("variableSelectionButton"), Qt::LeftButton);
+    grab(page, "varsel_result");
 
     NodeCommandVarSel* command = page->currentCommand();
     QVERIFY(command->hasResult());
