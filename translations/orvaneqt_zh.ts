@@ -1632,62 +1632,30 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_Pretreat</name>
+    <name>MW_VariableSelection</name>
     <message>
-        <source>Available Method</source>
-        <translation>可选方法</translation>
+        <source>Variable Selection Method</source>
+        <translation>变量选择方法</translation>
     </message>
     <message>
-        <source>Selected Method</source>
-        <translation>已选方法</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation>上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation>下移</translation>
-    </message>
-    <message>
-        <source>Default Parameter Set</source>
-        <translation>默认参数设置</translation>
-    </message>
-    <message>
-        <source>Model Parameter Set</source>
-        <translation>模型参数设置</translation>
-    </message>
-    <message>
-        <source>Recommend Method</source>
-        <translation>推荐方法</translation>
+        <source>ParameterSetting</source>
+        <translation>参数设置</translation>
     </message>
     <message>
         <source>Optimize Parameter</source>
         <translation>优化参数</translation>
     </message>
     <message>
-        <source>Recover Method</source>
-        <translation>恢复方法</translation>
-    </message>
-    <message>
         <source>Recover Parameter</source>
         <translation>恢复参数</translation>
     </message>
     <message>
-        <source>Compute Pretreat</source>
-        <translation>计算预处理</translation>
+        <source>Variable Selection</source>
+        <translation>变量选择</translation>
     </message>
     <message>
-        <source>Skip Pretreat</source>
-        <translation>跳过预处理</translation>
+        <source>Skip Variable Selection</source>
+        <translation>跳过变量选择</translation>
     </message>
     <message>
         <source>Pre Step</source>
@@ -1698,28 +1666,72 @@ Current Segment:</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>A PCA model has no y to judge pretreatments by.</source>
-        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
+        <source>A project without Y values has no prediction error to optimise.</source>
+        <translation>没有 Y 值的项目没有可供优化的预测误差。</translation>
     </message>
     <message>
-        <source>ParameterSetting</source>
-        <translation>参数设置</translation>
+        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <translation>带变量选择标记的预处理光谱</translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation>结果图</translation>
     </message>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>Normalization and standard normal variables can only choose one at most</source>
-        <translation>归一化与标准正态变量最多只能选择其一</translation>
+        <source>Warning!</source>
+        <translation>警告！</translation>
     </message>
     <message>
-        <source>Pretreated Spectra</source>
-        <translation>预处理后光谱</translation>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
     </message>
     <message>
-        <source>Result Plot</source>
-        <translation>结果图</translation>
+        <source>Are you sure you want to clear the currently selected variable, re-optimize the parameters and select the variable?</source>
+        <translation>确定要清除当前选择的变量，重新优化参数并选择变量吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, optimize the parameters and re-select the variable?</source>
+        <translation>确定要清除当前选择的变量，优化参数并重新选择变量吗？</translation>
+    </message>
+    <message>
+        <source>Batch Methods Used</source>
+        <translation>所用批处理方法</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the optimized parameters?</source>
+        <translation>是否恢复优化后的参数？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables?</source>
+        <translation>确定要选择全部变量吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables? If so, we will delete the subsequent step results.</source>
+        <translation>确定要选择全部变量吗？如果是，将删除后续步骤的结果。</translation>
+    </message>
+    <message>
+        <source>Parameters is changed, we will delete subsequent steps</source>
+        <translation>参数已更改，将删除后续步骤</translation>
+    </message>
+    <message>
+        <source>There is a need to select variables instead of samples</source>
+        <translation>需要选择变量而不是样本</translation>
+    </message>
+    <message>
+        <source>At least two variable needs to be selected</source>
+        <translation>至少需要选择两个变量</translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to recalculate?</source>
+        <translation>变量选择已更改，是否重新计算？</translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to delete subsequent steps and recalculate?</source>
+        <translation>变量选择已更改，是否删除后续步骤并重新计算？</translation>
     </message>
 </context>
 <context>
@@ -1734,7 +1746,7 @@ Current Segment:</source>
     </message>
     <message>
         <source>Do you want to delete subsequent steps and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除后续步骤并重新计算？</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -4670,29 +4682,6 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
-    <name>PretreatDefaultParametersSettingDlg</name>
-    <message>
-        <source>Pretreat Default Parameters Setting</source>
-        <translation>预处理默认参数设置</translation>
-    </message>
-    <message>
-        <source>Pretreat Method List</source>
-        <translation>预处理方法列表</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>PretreatDialog_Calculate</name>
     <message>
         <source>Parameters Setting and Data Calculation</source>
@@ -6013,6 +6002,141 @@ exception in %1():  %2</source>
     <message>
         <source>Leave-One-Out (LOO))</source>
         <translation>留一法(LOO)</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectParaWidget</name>
+    <message>
+        <source>Algorithm</source>
+        <translation>算法</translation>
+    </message>
+    <message>
+        <source>Maximum Latent Variables</source>
+        <translation>最大潜变量数</translation>
+    </message>
+    <message>
+        <source>Centering</source>
+        <translation>中心化</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>标准化</translation>
+    </message>
+    <message>
+        <source>Cross Validation</source>
+        <translation>交叉验证</translation>
+    </message>
+    <message>
+        <source>Y Order</source>
+        <translation>Y 顺序</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>分组数</translation>
+    </message>
+    <message>
+        <source>Start Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Noise Variables</source>
+        <translation>噪声变量数</translation>
+    </message>
+    <message>
+        <source>Samplings</source>
+        <translation>采样次数</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Random Sampling</source>
+        <translation>随机采样</translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Type</source>
+        <translation>核函数类型</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Nu</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Variables per Run</source>
+        <translation>每次运行的变量数</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>评价方式</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Iterations</source>
+        <translation>迭代次数</translation>
+    </message>
+    <message>
+        <source>Initial Variables</source>
+        <translation>初始变量数</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>e.g. 1,5,20</source>
+        <translation>例如 1,5,20</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Maximum Variables</source>
+        <translation>最大变量数</translation>
+    </message>
+    <message>
+        <source>Forced In</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Forced Out</source>
+        <translation>强制排除</translation>
+    </message>
+    <message>
+        <source>This method has no parameters to set.</source>
+        <translation>此方法没有需要设置的参数。</translation>
     </message>
 </context>
 <context>

@@ -1295,6 +1295,45 @@ def more_pretreat_icons():
     selection("SampleSelection-KS-PCA.png", "KS-PCA", scores=True)
 
 
+def step_page_buttons():
+    """The buttons of the workflow's step pages (16 px): previous and next
+    step, optimise, recover, compute, skip, and the parameter tab."""
+    for name, left in (("previous.png", True), ("next.png", False)):
+        c = Canvas(16)
+        if left:
+            c.polygon([(11.5, 2.5), (11.5, 13.5), (3.5, 8)], fill=BLUE)
+        else:
+            c.polygon([(4.5, 2.5), (4.5, 13.5), (12.5, 8)], fill=BLUE)
+        c.save(name)
+    c = Canvas(16)  # a sparkle over a rising curve
+    c.line([(2, 13.5), (6, 10), (9, 11), (14, 5)], BLUE, 1.2)
+    star(c, 5.0, 4.5, 3.2, ORANGE)
+    c.save("optimize.png")
+    c = Canvas(16)  # a circular arrow turning back
+    pts = [(8 + 5 * math.cos(math.radians(a)), 8 + 5 * math.sin(math.radians(a))) for a in range(-60, 235, 8)]
+    c.line(pts, GREEN, 1.6)
+    c.polygon([(10.0, 0.8), (14.8, 3.6), (9.6, 6.6)], fill=GREEN)
+    c.save("recover.png")
+    c = Canvas(16)  # a calculator
+    c.rect(2.5, 1.5, 13.5, 14.5, fill=GREY, radius=1.5)
+    c.rect(4, 3, 12, 6, fill=BLUE_LIGHT)
+    for i in range(2):
+        for j in range(3):
+            c.rect(4 + j * 3, 8 + i * 3, 5.8 + j * 3, 9.8 + i * 3, fill=ORANGE if (i, j) == (1, 2) else WHITE)
+    c.save("calculation.png")
+    c = Canvas(16)  # a crossed-out circle
+    c.circle(8, 8, 5.5, outline=RED, width=1.6)
+    c.line([(4.2, 11.8), (11.8, 4.2)], RED, 1.6)
+    c.save("nodone.png")
+    c = Canvas(16)  # sliders on a page
+    c.rect(1.5, 1.5, 14.5, 14.5, fill=PAPER, outline=GREY, width=1.0, radius=1.5)
+    for i, knob in enumerate([6.0, 10.0, 7.5]):
+        y = 4.5 + i * 3.5
+        c.line([(3.5, y), (12.5, y)], GREY, 1.0)
+        c.circle(knob, y, 1.5, fill=TEAL)
+    c.save("paramSetting.png")
+
+
 def main():
     file_icons()
     model_icons()
@@ -1311,6 +1350,7 @@ def main():
     dialog_extra_buttons()
     more_model_icons()
     more_pretreat_icons()
+    step_page_buttons()
     step_buttons()
     splash()
     background()
