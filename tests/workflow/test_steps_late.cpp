@@ -124,9 +124,23 @@ NodeMatrix* tagged(NodeBase* node, int folder, const char* tag)
              : nullptr;
 }
 
+// Equal values (to rounding), NaN where the other has NaN (statistics a
+// kind of model leaves out).
 bool sameMatrix(const NodeMatrix* a, const NodeMatrix* b)
 {
-    return a && b && a->getMat()->n_elem > 0 && arma::approx_equal(*a->getMat(), *b->getMat(), "reldiff", 1e-10);
+    if (!a || !b || a->getMat()->n_elem == 0 || arma::size(*a->getMat()) != arma::size(*b->getMat()))
+        return false;
+    const arma::mat& x = *a->getMat();
+    const arma::mat& y = *b->getMat();
+    for (arma::uword i = 0; i < x.n_elem; ++i) {
+        if (std::isnan(x(i)) || std::isnan(y(i))) {
+            if (std::isnan(x(i)) != std::isnan(y(i)))
+                return false;
+        } else if (std::abs(x(i) - y(i)) > 1e-10 * std::max(1.0, std::abs(y(i)))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A project as steps 1 to 4 leave it: gasoline at the root, every fourth
