@@ -1632,14 +1632,82 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MainWindowChild</name>
+    <name>MW_Modeling</name>
     <message>
-        <source>Previous Step</source>
+        <source>Pre Step</source>
         <translation>上一步</translation>
     </message>
     <message>
         <source>Next Step</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_Prediction4New</name>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_Validation</name>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_Validation4New</name>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowChild</name>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete subsequent steps and recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model!</source>
+        <translation>数据与模型不匹配！</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
     </message>
 </context>
 <context>
@@ -4241,6 +4309,37 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Please Select Dependent Variable y First.</source>
         <translation>请先选择因变量 y。</translation>
+    </message>
+</context>
+<context>
+    <name>PatternSelectDlg</name>
+    <message>
+        <source>Project Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 6</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
-        <source>Parameter optimisation is not available yet.</source>
+        <source>The batch holds no workflow step to search.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1187,6 +1187,13 @@
     <name>KVB::Interfaces::NodeVarSelPlotBase</name>
     <message>
         <source>Variable Selection Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_NodeBase</name>
+    <message>
+        <source>This step has no search.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,8 +4,8 @@
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
-        <source>Parameter optimisation is not available yet.</source>
-        <translation>参数优化尚不可用。</translation>
+        <source>The batch holds no workflow step to search.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1188,13 @@
     <message>
         <source>Variable Selection Result</source>
         <translation>变量选择结果</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_NodeBase</name>
+    <message>
+        <source>This step has no search.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

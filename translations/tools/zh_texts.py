@@ -993,3 +993,8 @@ ZH.update({
         "保存的参考光谱有 %1 个值；数据有 %2 个变量。",
     "the stored reference spectrum is not valid.": "保存的参考光谱无效。",
 })
+
+# The modelling, validation and new-sample step pages.
+ZH.update({
+    "Pre Step": "上一步",
+})
