@@ -572,6 +572,28 @@ void TestStepsLate::failuresAndCancels()
         QCOMPARE(boxes.texts, cancel ? QStringList() : QStringList{QStringLiteral("Calculation Failed")});
     }
 
+    // New samples that do not fit the model: the runner leaves it to the
+    // page, which says so; nothing is added.
+    {
+        LateProject p(Pattern_NodeProjectInfo::PatternPredictionRegression);
+        QVERIFY(p.ok());
+        RunnerWatch watch;
+        MW_Modeling modeling(nullptr, p.step<Pattern_Modeling>(6));
+        QVERIFY(modeling.model());
+        NodeMatrix* samples = p.addNewSamples(false);
+        QVERIFY(samples->resetData(QString(), arma::mat(samples->getMat()->cols(0, 299)), {}, {}, {}, {}, {},
+                                   arma::mat(10, 0), {}, arma::mat(samples->getRowX().cols(0, 299)), {}, nullptr,
+                                   false));
+        auto* step = p.step<Pattern_Prediction4New>(8);
+        const int children = p.root->GetChildren().size();
+        BoxCatcher boxes;
+        MW_Prediction4New page(nullptr, step);
+        QCOMPARE(watch.applications, 1);
+        QVERIFY(!page.prediction());
+        QCOMPARE(p.root->GetChildren().size(), children);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Data not Matched with the Model!")});
+    }
+
     // A cancelled validation adds nothing either.
     LateProject p;
     QVERIFY(p.ok());
