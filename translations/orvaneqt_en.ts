@@ -1630,31 +1630,7 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_VariableSelection</name>
-    <message>
-        <source>Variable Selection Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ParameterSetting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimize Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recover Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variable Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip Variable Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>MW_Modeling</name>
     <message>
         <source>Pre Step</source>
         <translation type="unfinished"></translation>
@@ -1663,72 +1639,37 @@ Current Segment:</source>
         <source>Next Step</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>MW_Prediction4New</name>
     <message>
-        <source>A project without Y values has no prediction error to optimise.</source>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_Validation</name>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Result Plot</source>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_Validation4New</name>
+    <message>
+        <source>Pre Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear the currently selected variable, re-optimize the parameters and select the variable?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear the currently selected variable, optimize the parameters and re-select the variable?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Batch Methods Used</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to restore the optimized parameters?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to select all variables?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to select all variables? If so, we will delete the subsequent step results.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters is changed, we will delete subsequent steps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a need to select variables instead of samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At least two variable needs to be selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variable selection is changed, do you want to recalculate?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variable selection is changed, do you want to delete subsequent steps and recalculate?</source>
+        <source>Next Step</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1752,6 +1693,18 @@ Current Segment:</source>
     </message>
     <message>
         <source>Pre Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5992,141 +5945,6 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Leave-One-Out (LOO))</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>VarSelectParaWidget</name>
-    <message>
-        <source>Algorithm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Latent Variables</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Centering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scaling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cross Validation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y Order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Segments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Noise Variables</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Samplings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ratio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random Sampling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVM Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kernel Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Degree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variables per Run</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Evaluation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iterations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Initial Variables</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e.g. 1,5,20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Variables</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forced In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forced Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This method has no parameters to set.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1632,31 +1632,7 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_VariableSelection</name>
-    <message>
-        <source>Variable Selection Method</source>
-        <translation>变量选择方法</translation>
-    </message>
-    <message>
-        <source>ParameterSetting</source>
-        <translation>参数设置</translation>
-    </message>
-    <message>
-        <source>Optimize Parameter</source>
-        <translation>优化参数</translation>
-    </message>
-    <message>
-        <source>Recover Parameter</source>
-        <translation>恢复参数</translation>
-    </message>
-    <message>
-        <source>Variable Selection</source>
-        <translation>变量选择</translation>
-    </message>
-    <message>
-        <source>Skip Variable Selection</source>
-        <translation>跳过变量选择</translation>
-    </message>
+    <name>MW_Modeling</name>
     <message>
         <source>Pre Step</source>
         <translation>上一步</translation>
@@ -1665,73 +1641,38 @@ Current Segment:</source>
         <source>Next Step</source>
         <translation>下一步</translation>
     </message>
+</context>
+<context>
+    <name>MW_Prediction4New</name>
     <message>
-        <source>A project without Y values has no prediction error to optimise.</source>
-        <translation>没有 Y 值的项目没有可供优化的预测误差。</translation>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
     </message>
     <message>
-        <source>Pretreated Spectra with Variable Selection Maker</source>
-        <translation>带变量选择标记的预处理光谱</translation>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_Validation</name>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
     </message>
     <message>
-        <source>Result Plot</source>
-        <translation>结果图</translation>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_Validation4New</name>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Warning!</source>
-        <translation>警告！</translation>
-    </message>
-    <message>
-        <source>Calculation Failed</source>
-        <translation>计算失败</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear the currently selected variable, re-optimize the parameters and select the variable?</source>
-        <translation>确定要清除当前选择的变量，重新优化参数并选择变量吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to clear the currently selected variable, optimize the parameters and re-select the variable?</source>
-        <translation>确定要清除当前选择的变量，优化参数并重新选择变量吗？</translation>
-    </message>
-    <message>
-        <source>Batch Methods Used</source>
-        <translation>所用批处理方法</translation>
-    </message>
-    <message>
-        <source>Do you want to restore the optimized parameters?</source>
-        <translation>是否恢复优化后的参数？</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to select all variables?</source>
-        <translation>确定要选择全部变量吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to select all variables? If so, we will delete the subsequent step results.</source>
-        <translation>确定要选择全部变量吗？如果是，将删除后续步骤的结果。</translation>
-    </message>
-    <message>
-        <source>Parameters is changed, we will delete subsequent steps</source>
-        <translation>参数已更改，将删除后续步骤</translation>
-    </message>
-    <message>
-        <source>There is a need to select variables instead of samples</source>
-        <translation>需要选择变量而不是样本</translation>
-    </message>
-    <message>
-        <source>At least two variable needs to be selected</source>
-        <translation>至少需要选择两个变量</translation>
-    </message>
-    <message>
-        <source>Variable selection is changed, do you want to recalculate?</source>
-        <translation>变量选择已更改，是否重新计算？</translation>
-    </message>
-    <message>
-        <source>Variable selection is changed, do you want to delete subsequent steps and recalculate?</source>
-        <translation>变量选择已更改，是否删除后续步骤并重新计算？</translation>
+        <source>Next Step</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -1746,7 +1687,7 @@ Current Segment:</source>
     </message>
     <message>
         <source>Do you want to delete subsequent steps and recalculate?</source>
-        <translation>是否删除后续步骤并重新计算？</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1755,6 +1696,18 @@ Current Segment:</source>
     <message>
         <source>Pre Step</source>
         <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model!</source>
+        <translation>数据与模型不匹配！</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
     </message>
 </context>
 <context>
@@ -6002,141 +5955,6 @@ exception in %1():  %2</source>
     <message>
         <source>Leave-One-Out (LOO))</source>
         <translation>留一法(LOO)</translation>
-    </message>
-</context>
-<context>
-    <name>VarSelectParaWidget</name>
-    <message>
-        <source>Algorithm</source>
-        <translation>算法</translation>
-    </message>
-    <message>
-        <source>Maximum Latent Variables</source>
-        <translation>最大潜变量数</translation>
-    </message>
-    <message>
-        <source>Centering</source>
-        <translation>中心化</translation>
-    </message>
-    <message>
-        <source>Scaling</source>
-        <translation>标准化</translation>
-    </message>
-    <message>
-        <source>Cross Validation</source>
-        <translation>交叉验证</translation>
-    </message>
-    <message>
-        <source>Y Order</source>
-        <translation>Y 顺序</translation>
-    </message>
-    <message>
-        <source>Segments</source>
-        <translation>分组数</translation>
-    </message>
-    <message>
-        <source>Start Sample</source>
-        <translation>起始样本</translation>
-    </message>
-    <message>
-        <source>Noise Variables</source>
-        <translation>噪声变量数</translation>
-    </message>
-    <message>
-        <source>Samplings</source>
-        <translation>采样次数</translation>
-    </message>
-    <message>
-        <source>Ratio</source>
-        <translation>比例</translation>
-    </message>
-    <message>
-        <source>Random Sampling</source>
-        <translation>随机采样</translation>
-    </message>
-    <message>
-        <source>SVM Type</source>
-        <translation>SVM 类型</translation>
-    </message>
-    <message>
-        <source>Kernel Type</source>
-        <translation>核函数类型</translation>
-    </message>
-    <message>
-        <source>Degree</source>
-        <translation>阶数</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Nu</source>
-        <translation>Nu</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>Variables per Run</source>
-        <translation>每次运行的变量数</translation>
-    </message>
-    <message>
-        <source>Evaluation</source>
-        <translation>评价方式</translation>
-    </message>
-    <message>
-        <source>Window Width</source>
-        <translation>窗口宽度</translation>
-    </message>
-    <message>
-        <source>Iterations</source>
-        <translation>迭代次数</translation>
-    </message>
-    <message>
-        <source>Initial Variables</source>
-        <translation>初始变量数</translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation>参数</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>选择</translation>
-    </message>
-    <message>
-        <source>No Limit</source>
-        <translation>不限</translation>
-    </message>
-    <message>
-        <source>e.g. 1,5,20</source>
-        <translation>例如 1,5,20</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>阈值</translation>
-    </message>
-    <message>
-        <source>Maximum Variables</source>
-        <translation>最大变量数</translation>
-    </message>
-    <message>
-        <source>Forced In</source>
-        <translation>强制选入</translation>
-    </message>
-    <message>
-        <source>Forced Out</source>
-        <translation>强制排除</translation>
-    </message>
-    <message>
-        <source>This method has no parameters to set.</source>
-        <translation>此方法没有需要设置的参数。</translation>
     </message>
 </context>
 <context>

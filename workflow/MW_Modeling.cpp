@@ -1,10 +1,169 @@
 #include "workflow/MW_Modeling.h"
 
-#include "nodes/workflow/Pattern_Modeling.h"
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-MW_Modeling::MW_Modeling(Qtitan::RibbonPage* plotPage, KVB::Interfaces::Pattern_Modeling* node, QWidget* parent)
-    : MainWindowChild(plotPage, node, parent)
+#include <memory>
+
+#include "algorithms/LogFile.h"
+#include "batch/BatchTreatmentDlg.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/workflow/Pattern_Modeling.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "workflow/MW_Validation.h"
+#include "workflow/ResultWindowTabs.h"
+
+using namespace KVB::Interfaces;
+
+MW_Modeling::MW_Modeling(Qtitan::RibbonPage* plotPage, Pattern_Modeling* node, QWidget* parent)
+    : MainWindowChild(plotPage, node, parent), m_step(node)
 {
-    addNavigation(6);
+    if (m_step) {
+        m_input = m_step->getInputMatrix();
+        m_batch = m_step->getBatch();
+    }
+    slot_applyModelingMethod();
+
+    auto* layout = new QVBoxLayout(this);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("resultContent"));
+    layout->addWidget(m_content, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    m_pre = new QPushButton(QIcon(QStringLiteral(":/res/previous.png")), tr("Pre Step"), this);
+    m_pre->setObjectName(QStringLiteral("previousStep"));
+    m_next = new QPushButton(QIcon(QStringLiteral(":/res/next.png")), tr("Next Step"), this);
+    m_next->setObjectName(QStringLiteral("nextStep"));
+    row->addWidget(m_pre);
+    row->addWidget(m_next);
+    layout->addLayout(row);
+    if (isValidationPredictionProject()) {
+        m_pre->setEnabled(false);
+        m_next->setEnabled(false);
+    }
+    connect(m_next, &QPushButton::clicked, this, &MW_Modeling::slot_NextPageBtn_clicked);
+    connect(m_pre, &QPushButton::clicked, this, &MW_Modeling::slot_PrePageBtn_clicked);
+    changedWidget();
 }
 
+MW_Modeling::~MW_Modeling() = default;
+
+NodeModelX* MW_Modeling::model() const
+{
+    return m_model;
+}
+
+bool MW_Modeling::showsModelKind(int modelType)
+{
+    switch (modelType) {
+    case NodeType::ModelPCR:
+    case NodeType::ModelPLS:
+    case NodeType::ModelOPLS:
+    case NodeType::ModelPLSDA:
+    case NodeType::ModelOPLSDA:
+    case NodeType::ModelPCAMD:
+    case NodeType::ModelSVC:
+    case NodeType::ModelSVR:
+    case NodeType::ModelPLS2:
+    case NodeType::ModelPLS2DA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MW_Modeling::slot_PrePageBtn_clicked()
+{
+    emit signal_PrevOrNext_ButtonOnclicked(stepNumber() - 1);
+}
+
+void MW_Modeling::slot_NextPageBtn_clicked()
+{
+    emit signal_PrevOrNext_ButtonOnclicked(stepNumber() + 1);
+}
+
+void MW_Modeling::showPlotTools(bool show)
+{
+    MainWindowChild::showPlotTools(show);
+    if (m_tabs)
+        m_tabs->showPlotTools(show);
+}
+
+void MW_Modeling::changedWidget()
+{
+    delete m_tabs;
+    m_tabs = nullptr;
+    delete m_tabLayout;
+    m_tabLayout = nullptr;
+    if (!m_model || !showsModelKind(m_model->GetNodeType()))
+        return;
+    m_tabs = new ResultWindowTabs(plotRibbonPage(), m_model, nullptr);
+    m_tabLayout = new QHBoxLayout;
+    m_tabLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabLayout->addWidget(m_tabs);
+    m_content->setLayout(m_tabLayout);
+}
+
+void MW_Modeling::slot_applyModelingMethod()
+{
+    if (!m_step)
+        return;
+    NodeBase* root = m_step->GetRoot();
+    Pattern_NodeProjectInfo* info = m_step->getProjectInfoNode();
+    const int kind = info ? info->getUserSelectedModelingType() : 0;
+
+    // The model this step built, by its GUID; else the project's model of
+    // its kind among the root's own children (the models that steps 2 and 3
+    // keep under their step nodes are never taken for it).
+    auto* found = qobject_cast<NodeModelX*>(m_step->getModel());
+    if (!found && kind)
+        for (NodeBase* c : root->GetChildren())
+            if (c->GetNodeType() == kind)
+                if ((found = qobject_cast<NodeModelX*>(c)))
+                    break;
+    if (found) {
+        m_model = found;
+        m_step->setModelGUID(found->GetGUID());
+        return;
+    }
+
+    auto* input = qobject_cast<NodeMatrix*>(m_input);
+    if (!input || !m_batch)
+        return;
+    std::unique_ptr<NodeBase> copy(input->Clone());
+    auto* data = qobject_cast<NodeMatrix*>(copy.get());
+    if (!data)
+        return;
+    const QStringList yNames = data->getY_Title().toList();
+    std::unique_ptr<NodeBase> batchCopy(m_batch->Clone());
+    auto* batch = qobject_cast<NodeBatchTreatment*>(batchCopy.get());
+    if (!batch)
+        return;
+
+    NodeBase* out = nullptr;
+    int code = -1;
+    bool cancelled = false;
+    {
+        BatchTreatmentDlg runner(batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, yNames, false, true,
+                                 true, this);
+        cancelled = runner.exec() == QDialog::Rejected;
+        code = runner.result;
+    }
+    batchCopy.reset();
+    std::unique_ptr<NodeBase> result(out);
+    auto* made = qobject_cast<NodeModelX*>(result.get());
+    // A cancelled run adds nothing, even one that ended before it saw the cancel.
+    if (!cancelled && code == 0 && made) {
+        root->PushBackChildNode(result.release());
+        m_model = made;
+        m_step->setModelGUID(made->GetGUID());
+        return;
+    }
+    // The runner told about data not matching and lack of memory itself.
+    WorkflowRuns::tellFailure("MW_Modeling::slot_applyModelingMethod", __LINE__, code, cancelled, true);
+}

@@ -1,6 +1,7 @@
 #include "workflow/StepNodeFactory.h"
 
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/NodeModelX.h"
 #include "nodes/workflow/Pattern_AnomalyDetection.h"
 #include "nodes/workflow/Pattern_ImportData.h"
 #include "nodes/workflow/Pattern_Modeling.h"
@@ -64,14 +65,19 @@ NodeBase* refuse(NodeBase* node, QString* failure, const QString& reason)
 }
 
 // The validation steps (7, and 8 of a validation or prediction project)
-// need the model the modelling step built, when there is one.
-NodeBase* withModel(NodeBase* node, Pattern_NodeProjectInfo* info, QString* failure)
+// apply the model the modelling step built, when there is one, after the
+// methods that made the model's data.
+NodeBase* withModel(Pattern_ModelApplyBase* node, Pattern_NodeProjectInfo* info, QString* failure)
 {
     if (auto* modeling = stepOf<Pattern_Modeling>(info, NodeType::StepModeling)) {
         const QString guid = modeling->getModelGUID();
-        if (!info->FindNodeInWholeTree(guid))
+        NodeBase* model = info->FindNodeInWholeTree(guid);
+        if (!qobject_cast<NodeModelX*>(model))
             return refuse(node, failure, QStringLiteral("find model by FindNodeInWholeTree(%1) = NULL").arg(guid));
+        node->setModel(model);
     }
+    if (!node->InitValidationBatch())
+        return refuse(node, failure, QStringLiteral("InitValidationBatch() = 0"));
     return node;
 }
 
@@ -127,14 +133,23 @@ void registerStepNodes(StepNodeFactory& factory)
                           QStringLiteral("Varselectpartition->get_PretreatedMatrix_FromProjectTree(%1) = NULL").arg(guid));
         return node;
     });
+    // The model is built on the variable-selected matrix of step 5; without
+    // a selection there, on the pretreated matrix of step 4.
     factory.add(6, [](Pattern_NodeProjectInfo* info, QString* failure) -> NodeBase* {
         auto* node = new Pattern_Modeling(StepNodeFactory::tr("Modeling"), info);
-        if (auto* prev = stepOf<Pattern_VariableSelection>(info, NodeType::StepVariableSelection)) {
-            const QString guid = prev->getVarSelectedMatrixGUID();
-            if (!node->get_VarSelectedMatrix_FromProjectTree(guid))
-                return refuse(node, failure,
-                              QStringLiteral("modeling->get_VarSelectedMatrix_FromProjectTree(%1) = NULL").arg(guid));
-        }
+        QString guid;
+        if (auto* selection = stepOf<Pattern_VariableSelection>(info, NodeType::StepVariableSelection))
+            guid = selection->getVarSelectedMatrixGUID();
+        if (guid.isEmpty())
+            if (auto* pretreat = stepOf<Pattern_Pretreat>(info, NodeType::StepPretreat))
+                guid = pretreat->getPretreatedMatrixGUID();
+        if (!guid.isEmpty() && !node->get_VarSelectedMatrix_FromProjectTree(guid))
+            return refuse(node, failure,
+                          QStringLiteral("modeling->get_VarSelectedMatrix_FromProjectTree(%1) = NULL").arg(guid));
+        if (!node->InitModelingUserSelected())
+            return refuse(node, failure,
+                          QStringLiteral("modeling->InitModelingUserSelected() = 0, model kind 0x%1")
+                              .arg(info->getUserSelectedModelingType(), 0, 16));
         return node;
     });
     factory.add(7, [](Pattern_NodeProjectInfo* info, QString* failure) -> NodeBase* {
@@ -151,11 +166,17 @@ void registerStepNodes(StepNodeFactory& factory)
     // The eighth step is the new samples' validation or prediction, as the
     // project's pattern says; other projects have none.
     factory.add(8, [](Pattern_NodeProjectInfo* info, QString* failure) -> NodeBase* {
-        NodeBase* node = nullptr;
-        if (info->isValiditon())
-            node = new Pattern_Validation4New(StepNodeFactory::tr("Validation", "new samples"), info);
-        else if (info->isPrediction())
-            node = new Pattern_Prediction4New(StepNodeFactory::tr("Prediction", "new samples"), info);
+        Pattern_ModelApplyBase* node = nullptr;
+        const QString guid = info->getNewSampleMatrixGUID();
+        if (info->isValiditon()) {
+            auto* v = new Pattern_Validation4New(StepNodeFactory::tr("Validation", "new samples"), info);
+            v->get_NewSampleMatrix_FromProjectTree(guid);
+            node = v;
+        } else if (info->isPrediction()) {
+            auto* p = new Pattern_Prediction4New(StepNodeFactory::tr("Prediction", "new samples"), info);
+            p->get_NewSampleMatrix_FromProjectTree(guid);
+            node = p;
+        }
         return node ? withModel(node, info, failure) : nullptr;
     });
 }

@@ -196,6 +196,14 @@ void TestValidationTabPage::startsFromTheCommand()
     PageView v(&page);
     emit page.matChanged(data.get());
 
+    // The kinds in the order of their codes, the first as the program has
+    // always written it.
+    QStringList kinds;
+    for (int i = 0; i < v.method->count(); ++i)
+        kinds << v.method->itemText(i);
+    QCOMPARE(kinds, (QStringList{QStringLiteral("Leave-One-Out (LOO))"), QStringLiteral("Random"),
+                                 QStringLiteral("Systematic Selection (Mode 112233)"),
+                                 QStringLiteral("Systematic Selection (Mode 123123)"), QStringLiteral("Custom")}));
     QCOMPARE(v.method->currentIndex(), kind);
     QCOMPARE(page.cvType(), kind);
     QCOMPARE(v.segments->value(), segmentCount);

@@ -1125,3 +1125,8 @@ ZH.update({
     "The best parameters could not be applied.": "无法应用最佳参数。",
     "Optimized: %1 (cross-validated error %2)": "已优化：%1（交叉验证误差 %2）",
 })
+
+# The modelling, validation and new-sample step pages.
+ZH.update({
+    "Pre Step": "上一步",
+})

@@ -1,6 +1,8 @@
 #include "nodes/workflow/Pattern_ModelApplyBase.h"
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/workflow/Pattern_Modeling.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -22,6 +24,28 @@ QList<QPair<QString, QString>> Pattern_ModelApplyBase::ownedBatchSpecs() const
 NodeBatchTreatment* Pattern_ModelApplyBase::getBatch() const
 {
     return ownedBatch(kBatch);
+}
+
+bool Pattern_ModelApplyBase::InitValidationBatch()
+{
+    NodeBatchTreatment* batch = getBatch();
+    if (!batch)
+        return false;
+    batch->RemoveAllChildren();
+    Pattern_NodeProjectInfo* info = getProjectInfoNode();
+    auto* modeling = info ? qobject_cast<Pattern_Modeling*>(info->GetSubNode(NodeType::StepModeling, false)) : nullptr;
+    NodeBase* trained = modeling ? modeling->getInputMatrix() : nullptr;
+    NodeBase* chain = trained ? trained->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
+    if (!chain)
+        return true;
+    for (NodeBase* method : chain->GetChildren()) {
+        // The model stands for its own command.
+        if (NodeBatchTreatment::isModelCommandType(method->GetNodeType()))
+            continue;
+        if (NodeBase* copy = method->Clone())
+            batch->PushBackChildNode(copy);
+    }
+    return true;
 }
 
 NodeBase* Pattern_ModelApplyBase::takeInput(const QString& guid, std::initializer_list<int> types)

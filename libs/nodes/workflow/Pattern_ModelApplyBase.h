@@ -26,6 +26,13 @@ public:
 
     NodeBatchTreatment* getBatch() const;
 
+    // Fills the batch with the methods that made the matrix the model was
+    // built on (the batch that matrix carries: pretreatments, then variable
+    // selection), so the samples go through the same chain before the model.
+    // A matrix that carries none leaves the batch empty: the samples reach
+    // the model as they are. False only when the step has no batch.
+    bool InitValidationBatch();
+
     // Output: the validation or prediction node.
     QString getResultGUID() const { return m_result.guid(); }
     void setResultGUID(const QString& guid) { m_result.setGUID(guid); }

@@ -1,12 +1,54 @@
 #include "nodes/workflow/Pattern_Modeling.h"
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeCommandModelMLR.h"
+#include "nodes/models/NodeCommandModelOPLS.h"
+#include "nodes/models/NodeCommandModelOPLSDA.h"
+#include "nodes/models/NodeCommandModelPCA.h"
+#include "nodes/models/NodeCommandModelPCAMD.h"
+#include "nodes/models/NodeCommandModelPCR.h"
+#include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeCommandModelPLS2.h"
+#include "nodes/models/NodeCommandModelPLS2DA.h"
+#include "nodes/models/NodeCommandModelPLSDA.h"
+#include "nodes/models/NodeCommandModelSVC.h"
+#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 namespace KVB {
 namespace Interfaces {
 
 namespace {
 const QString kBatch = QStringLiteral("ModelingBatch");
+
+// A model command of that type with the method's stored defaults, or null.
+NodeBase* defaultModelCommand(int commandType)
+{
+    switch (commandType) {
+    case NodeType::CommandModelPCA: return NodeCommandModelPCA::createDefaultNode(nullptr);
+    case NodeType::CommandModelPCR: return NodeCommandModelPCR::createDefaultNode(nullptr);
+    case NodeType::CommandModelMLR: return NodeCommandModelMLR::createDefaultNode(nullptr);
+    case NodeType::CommandModelPLS: return NodeCommandModelPLS::createDefaultNode(nullptr);
+    case NodeType::CommandModelPLS2: return NodeCommandModelPLS2::createDefaultNode(nullptr);
+    case NodeType::CommandModelPLSDA: return NodeCommandModelPLSDA::createDefaultNode(nullptr);
+    case NodeType::CommandModelPLS2DA: return NodeCommandModelPLS2DA::createDefaultNode(nullptr);
+    case NodeType::CommandModelOPLS: return NodeCommandModelOPLS::createDefaultNode(nullptr);
+    case NodeType::CommandModelOPLSDA: return NodeCommandModelOPLSDA::createDefaultNode(nullptr);
+    case NodeType::CommandModelPCAMD: return NodeCommandModelPCAMD::createDefaultNode(nullptr);
+    case NodeType::CommandModelSVC: return NodeCommandModelSVC::createDefaultNode(nullptr);
+    case NodeType::CommandModelSVR: return NodeCommandModelSVR::createDefaultNode(nullptr);
+    default: break;
+    }
+    NodeBase* made = NodeFactrory::CreateNode(commandType);
+    if (made && !NodeBatchTreatment::isModelCommandType(made->GetNodeType())) {
+        delete made;
+        made = nullptr;
+    }
+    return made;
+}
+
 } // namespace
 
 Pattern_Modeling::Pattern_Modeling(const QString& name, NodeBase* parent)
@@ -30,6 +72,39 @@ QList<QPair<QString, QString>> Pattern_Modeling::ownedBatchSpecs() const
 NodeBatchTreatment* Pattern_Modeling::getBatch() const
 {
     return ownedBatch(kBatch);
+}
+
+int Pattern_Modeling::modelCommandType(int modelType)
+{
+    if ((modelType & 0xfff) != 0 || (modelType >> 20) != 0x2)
+        return 0;
+    return ((modelType >> 12) + 2) << 8;
+}
+
+bool Pattern_Modeling::InitModelingUserSelected()
+{
+    NodeBatchTreatment* batch = getBatch();
+    if (!batch)
+        return false;
+    batch->RemoveAllChildren();
+    Pattern_NodeProjectInfo* info = getProjectInfoNode();
+    if (!info)
+        return false;
+    const int commandType = modelCommandType(info->getUserSelectedModelingType());
+    if (!commandType)
+        return false;
+    NodeBase* command = nullptr;
+    for (NodeBase* c : info->GetChildren())
+        if (c->GetNodeType() == commandType && c->inherits("KVB::Interfaces::NodeCommandModel")) {
+            command = c->Clone();
+            break;
+        }
+    if (!command)
+        command = defaultModelCommand(commandType);
+    if (!command)
+        return false;
+    batch->PushBackChildNode(command);
+    return true;
 }
 
 NodeBase* Pattern_Modeling::get_VarSelectedMatrix_FromProjectTree(const QString& guid)

@@ -28,6 +28,16 @@ public:
 
     NodeBatchTreatment* getBatch() const;
 
+    // Fills the batch with the model command of the model kind the user chose
+    // for the project: a copy of the project's own command of that kind when
+    // the project-information node holds one (the command the earlier steps
+    // judge their methods by), else a command with the method's stored
+    // defaults. False, the batch left empty, when the kind has no command.
+    bool InitModelingUserSelected();
+    // The type code of the command that builds models of modelType
+    // (0x2MM000 is built by 0x2(MM+2)00), 0 for a code that is no model.
+    static int modelCommandType(int modelType);
+
     // Output: the model, which the validation and prediction steps apply.
     QString getModelGUID() const { return m_model.guid(); }
     void setModelGUID(const QString& guid) { m_model.setGUID(guid); }
