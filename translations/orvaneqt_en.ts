@@ -1630,6 +1630,44 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>MW_AnomalyDetection</name>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_ImportData</name>
+    <message>
+        <source>Original Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MW_Modeling</name>
     <message>
         <source>Pre Step</source>
@@ -1652,6 +1690,228 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>MW_Pretreat</name>
+    <message>
+        <source>Available Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameter Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Parameter Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommend Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute Pretreat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Pretreat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalization and standard normal variables can only choose one at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_SamplePartition</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KS (PCA-Score)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euclidean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosine(c)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaccard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Num</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration sample number must more than two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation sample number must more than two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MW_Validation</name>
     <message>
         <source>Pre Step</source>
@@ -1670,6 +1930,109 @@ Current Segment:</source>
     </message>
     <message>
         <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MW_VariableSelection</name>
+    <message>
+        <source>Variable Selection Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project without Y values has no prediction error to optimise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, re-optimize the parameters and select the variable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, optimize the parameters and re-select the variable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Methods Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restore the optimized parameters?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables? If so, we will delete the subsequent step results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters is changed, we will delete subsequent steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a need to select variables instead of samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least two variable needs to be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to recalculate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to delete subsequent steps and recalculate?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4631,6 +4994,29 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PretreatDefaultParametersSettingDlg</name>
+    <message>
+        <source>Pretreat Default Parameters Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat Method List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PretreatDialog_Calculate</name>
     <message>
         <source>Parameters Setting and Data Calculation</source>
@@ -5945,6 +6331,141 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Leave-One-Out (LOO))</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectParaWidget</name>
+    <message>
+        <source>Algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Latent Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samplings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Sampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables per Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. 1,5,20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This method has no parameters to set.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

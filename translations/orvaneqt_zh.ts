@@ -1632,6 +1632,44 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>MW_AnomalyDetection</name>
+    <message>
+        <source>Scores</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation>Hotelling T2</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation>恢复本步</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_ImportData</name>
+    <message>
+        <source>Original Spectra</source>
+        <translation>原始谱图</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>MW_Modeling</name>
     <message>
         <source>Pre Step</source>
@@ -1651,6 +1689,228 @@ Current Segment:</source>
     <message>
         <source>Next Step</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>MW_Pretreat</name>
+    <message>
+        <source>Available Method</source>
+        <translation>可选方法</translation>
+    </message>
+    <message>
+        <source>Selected Method</source>
+        <translation>已选方法</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Default Parameter Set</source>
+        <translation>默认参数设置</translation>
+    </message>
+    <message>
+        <source>Model Parameter Set</source>
+        <translation>模型参数设置</translation>
+    </message>
+    <message>
+        <source>Recommend Method</source>
+        <translation>推荐方法</translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation>优化参数</translation>
+    </message>
+    <message>
+        <source>Recover Method</source>
+        <translation>恢复方法</translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation>恢复参数</translation>
+    </message>
+    <message>
+        <source>Compute Pretreat</source>
+        <translation>计算预处理</translation>
+    </message>
+    <message>
+        <source>Skip Pretreat</source>
+        <translation>跳过预处理</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Normalization and standard normal variables can only choose one at most</source>
+        <translation>归一化与标准正态变量最多只能选择其一</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation>结果图</translation>
+    </message>
+</context>
+<context>
+    <name>MW_SamplePartition</name>
+    <message>
+        <source>Function</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>KS</source>
+        <translation>KS</translation>
+    </message>
+    <message>
+        <source>KS (PCA-Score)</source>
+        <translation>KS (PCA 得分)</translation>
+    </message>
+    <message>
+        <source>SPXY</source>
+        <translation>SPXY</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Distance Measure</source>
+        <translation>距离度量</translation>
+    </message>
+    <message>
+        <source>Euclidean</source>
+        <translation>欧氏距离</translation>
+    </message>
+    <message>
+        <source>Mahalanobis</source>
+        <translation>马氏距离</translation>
+    </message>
+    <message>
+        <source>City Block</source>
+        <translation>城市街区距离</translation>
+    </message>
+    <message>
+        <source>Kowalski</source>
+        <translation>Kowalski 距离</translation>
+    </message>
+    <message>
+        <source>Chebychev</source>
+        <translation>切比雪夫距离</translation>
+    </message>
+    <message>
+        <source>Cosine(c)</source>
+        <translation>余弦(c)</translation>
+    </message>
+    <message>
+        <source>Absolute Cosine(1-|c|)</source>
+        <translation>绝对余弦(1-|c|)</translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient(r)</source>
+        <translation>相关系数(r)</translation>
+    </message>
+    <message>
+        <source>Absolute Correlation Coefficient(1-|r|)</source>
+        <translation>绝对相关系数(1-|r|)</translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation>汉明距离</translation>
+    </message>
+    <message>
+        <source>Jaccard</source>
+        <translation>Jaccard 距离</translation>
+    </message>
+    <message>
+        <source>Spearman Rank Correlation</source>
+        <translation>Spearman 秩相关</translation>
+    </message>
+    <message>
+        <source>Kendall&apos;s tau Correlation</source>
+        <translation>Kendall tau 相关</translation>
+    </message>
+    <message>
+        <source>Bray Curtis</source>
+        <translation>Bray-Curtis 距离</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Calibration Num</source>
+        <translation>校正集数目</translation>
+    </message>
+    <message>
+        <source>Validation Num</source>
+        <translation>验证集数目</translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation>样本划分</translation>
+    </message>
+    <message>
+        <source>Recover Step</source>
+        <translation>恢复本步</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Wanning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Calibration sample number must more than two.</source>
+        <translation>校正集样本数必须不少于两个。</translation>
+    </message>
+    <message>
+        <source>Validation sample number must more than two.</source>
+        <translation>验证集样本数必须不少于两个。</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1936,109 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>MW_VariableSelection</name>
+    <message>
+        <source>Variable Selection Method</source>
+        <translation>变量选择方法</translation>
+    </message>
+    <message>
+        <source>ParameterSetting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Optimize Parameter</source>
+        <translation>优化参数</translation>
+    </message>
+    <message>
+        <source>Recover Parameter</source>
+        <translation>恢复参数</translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation>变量选择</translation>
+    </message>
+    <message>
+        <source>Skip Variable Selection</source>
+        <translation>跳过变量选择</translation>
+    </message>
+    <message>
+        <source>Pre Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>A project without Y values has no prediction error to optimise.</source>
+        <translation>没有 Y 值的项目没有可供优化的预测误差。</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <translation>带变量选择标记的预处理光谱</translation>
+    </message>
+    <message>
+        <source>Result Plot</source>
+        <translation>结果图</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, re-optimize the parameters and select the variable?</source>
+        <translation>确定要清除当前选择的变量，重新优化参数并选择变量吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the currently selected variable, optimize the parameters and re-select the variable?</source>
+        <translation>确定要清除当前选择的变量，优化参数并重新选择变量吗？</translation>
+    </message>
+    <message>
+        <source>Batch Methods Used</source>
+        <translation>所用批处理方法</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the optimized parameters?</source>
+        <translation>是否恢复优化后的参数？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables?</source>
+        <translation>确定要选择全部变量吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to select all variables? If so, we will delete the subsequent step results.</source>
+        <translation>确定要选择全部变量吗？如果是，将删除后续步骤的结果。</translation>
+    </message>
+    <message>
+        <source>Parameters is changed, we will delete subsequent steps</source>
+        <translation>参数已更改，将删除后续步骤</translation>
+    </message>
+    <message>
+        <source>There is a need to select variables instead of samples</source>
+        <translation>需要选择变量而不是样本</translation>
+    </message>
+    <message>
+        <source>At least two variable needs to be selected</source>
+        <translation>至少需要选择两个变量</translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to recalculate?</source>
+        <translation>变量选择已更改，是否重新计算？</translation>
+    </message>
+    <message>
+        <source>Variable selection is changed, do you want to delete subsequent steps and recalculate?</source>
+        <translation>变量选择已更改，是否删除后续步骤并重新计算？</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowChild</name>
     <message>
         <source>Next Step</source>
@@ -1687,7 +2050,7 @@ Current Segment:</source>
     </message>
     <message>
         <source>Do you want to delete subsequent steps and recalculate?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除后续步骤并重新计算？</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -4315,31 +4678,31 @@ Please mark some columns as X variable first.</source>
     <name>PatternSelectDlg</name>
     <message>
         <source>Project Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>项目模式</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 3</translation>
     </message>
     <message>
         <source>Pattern 4</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 4</translation>
     </message>
     <message>
         <source>Pattern 5</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 5</translation>
     </message>
     <message>
         <source>Pattern 6</source>
-        <translation type="unfinished"></translation>
+        <translation>模式 6</translation>
     </message>
 </context>
 <context>
@@ -4632,6 +4995,29 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Calculation Failed</source>
         <translation>计算失败</translation>
+    </message>
+</context>
+<context>
+    <name>PretreatDefaultParametersSettingDlg</name>
+    <message>
+        <source>Pretreat Default Parameters Setting</source>
+        <translation>预处理默认参数设置</translation>
+    </message>
+    <message>
+        <source>Pretreat Method List</source>
+        <translation>预处理方法列表</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -5955,6 +6341,141 @@ exception in %1():  %2</source>
     <message>
         <source>Leave-One-Out (LOO))</source>
         <translation>留一法(LOO)</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectParaWidget</name>
+    <message>
+        <source>Algorithm</source>
+        <translation>算法</translation>
+    </message>
+    <message>
+        <source>Maximum Latent Variables</source>
+        <translation>最大潜变量数</translation>
+    </message>
+    <message>
+        <source>Centering</source>
+        <translation>中心化</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>标准化</translation>
+    </message>
+    <message>
+        <source>Cross Validation</source>
+        <translation>交叉验证</translation>
+    </message>
+    <message>
+        <source>Y Order</source>
+        <translation>Y 顺序</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>分组数</translation>
+    </message>
+    <message>
+        <source>Start Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Noise Variables</source>
+        <translation>噪声变量数</translation>
+    </message>
+    <message>
+        <source>Samplings</source>
+        <translation>采样次数</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Random Sampling</source>
+        <translation>随机采样</translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Type</source>
+        <translation>核函数类型</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Nu</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Variables per Run</source>
+        <translation>每次运行的变量数</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>评价方式</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Iterations</source>
+        <translation>迭代次数</translation>
+    </message>
+    <message>
+        <source>Initial Variables</source>
+        <translation>初始变量数</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>e.g. 1,5,20</source>
+        <translation>例如 1,5,20</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Maximum Variables</source>
+        <translation>最大变量数</translation>
+    </message>
+    <message>
+        <source>Forced In</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Forced Out</source>
+        <translation>强制排除</translation>
+    </message>
+    <message>
+        <source>This method has no parameters to set.</source>
+        <translation>此方法没有需要设置的参数。</translation>
     </message>
 </context>
 <context>

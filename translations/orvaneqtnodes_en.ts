@@ -1198,6 +1198,92 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::Pattern_Pretreat</name>
+    <message>
+        <source>The project has no model kind to judge pretreatments by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no model command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration set of the sample partition was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the methods to recommend among.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose at most %1 methods to recommend among.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended: %1 (cross-validated error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chain holds no method to optimize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A method of the chain could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The methods refuse these parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_VariableSelection</name>
+    <message>
+        <source>Choose a variable-selection method first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project without y has no prediction error to judge the selection by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project has no model command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no parameters to optimize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The method refuses these parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best parameters could not be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>A model transfer runs one transfer or update method.</source>

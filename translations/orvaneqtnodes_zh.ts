@@ -5,7 +5,7 @@
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
         <source>The batch holds no workflow step to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>批处理中没有可搜索的工作流步骤。</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1194,93 @@
     <name>KVB::Interfaces::Pattern_NodeBase</name>
     <message>
         <source>This step has no search.</source>
-        <translation type="unfinished"></translation>
+        <translation>此步骤没有搜索。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_Pretreat</name>
+    <message>
+        <source>The project has no model kind to judge pretreatments by.</source>
+        <translation>项目没有用于评判预处理的模型类型。</translation>
+    </message>
+    <message>
+        <source>A PCA model has no y to judge pretreatments by.</source>
+        <translation>PCA 模型没有 y，无法据此评判预处理。</translation>
+    </message>
+    <message>
+        <source>The project has no model command.</source>
+        <translation>项目中没有建模命令。</translation>
+    </message>
+    <message>
+        <source>The calibration set of the sample partition was not found.</source>
+        <translation>未找到样本划分的校正集。</translation>
+    </message>
+    <message>
+        <source>Choose the methods to recommend among.</source>
+        <translation>请选择参与推荐的方法。</translation>
+    </message>
+    <message>
+        <source>Choose at most %1 methods to recommend among.</source>
+        <translation>最多选择 %1 种方法进行推荐。</translation>
+    </message>
+    <message>
+        <source>Recommended: %1 (cross-validated error %2)</source>
+        <translation>推荐结果：%1（交叉验证误差 %2）</translation>
+    </message>
+    <message>
+        <source>The chain holds no method to optimize.</source>
+        <translation>方法链中没有可优化的方法。</translation>
+    </message>
+    <message>
+        <source>A method of the chain could not be copied.</source>
+        <translation>无法复制方法链中的方法。</translation>
+    </message>
+    <message>
+        <source>The methods refuse these parameters.</source>
+        <translation>方法不接受这些参数。</translation>
+    </message>
+    <message>
+        <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation>已优化：%1（交叉验证误差 %2）</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_VariableSelection</name>
+    <message>
+        <source>Choose a variable-selection method first.</source>
+        <translation>请先选择变量选择方法。</translation>
+    </message>
+    <message>
+        <source>A project without y has no prediction error to judge the selection by.</source>
+        <translation>没有 y 的项目没有可用于评价变量选择的预测误差。</translation>
+    </message>
+    <message>
+        <source>The project has no model command.</source>
+        <translation>项目中没有建模命令。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no parameters to optimize.</source>
+        <translation>“%1”没有可优化的参数。</translation>
+    </message>
+    <message>
+        <source>The method could not be copied.</source>
+        <translation>无法复制该方法。</translation>
+    </message>
+    <message>
+        <source>The method refuses these parameters.</source>
+        <translation>该方法不接受这些参数。</translation>
+    </message>
+    <message>
+        <source>The data could not be copied.</source>
+        <translation>无法复制数据。</translation>
+    </message>
+    <message>
+        <source>The best parameters could not be applied.</source>
+        <translation>无法应用最佳参数。</translation>
+    </message>
+    <message>
+        <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation>已优化：%1（交叉验证误差 %2）</translation>
     </message>
 </context>
 <context>
