@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -1431,6 +1432,9 @@ void MainWindowNew::slot_StepButtonGroup_onclicked(int nStep)
     showStepWindow(node);
     if (m_stepButtons)
         m_stepButtons->slot_setCurrentStep(nStep);
+    // Steps add their models, row sets and results under the project while
+    // they start and move on: the tree shows them.
+    update_currentProject();
 }
 
 void MainWindowNew::slot_deleteMdiChildNew(int nStep)
@@ -1448,5 +1452,8 @@ void MainWindowNew::slot_deleteMdiChildNew(int nStep)
         m_stepButtons->slot_setCurrentStep(nStep);
         m_stepButtons->slot_DisableLaterButton(nStep);
     }
+    // The page that asked goes on to delete the later step nodes with their
+    // outputs: the tree is rebuilt once that is done, before it paints again.
+    QTimer::singleShot(0, this, &MainWindowNew::update_currentProject);
 }
 

@@ -36,6 +36,12 @@ function(lumetrix_add_test name)
   lumetrix_target_defaults(${name})
   target_compile_definitions(${name} PRIVATE
     LUMETRIX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # A test's own code drives the libraries, which keep their optimisation:
+  # compiled without it (and still with the sanitizers) a test program
+  # builds several times faster, which is most of a cold CI build.
+  if(LUMETRIX_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(T_GUI)
     set(leaks 0)

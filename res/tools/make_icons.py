@@ -1332,6 +1332,27 @@ def step_page_buttons():
         c.line([(3.5, y), (12.5, y)], GREY, 1.0)
         c.circle(knob, y, 1.5, fill=TEAL)
     c.save("paramSetting.png")
+    for name, up in (("up_arrow.png", True), ("down_arrow.png", False)):
+        c = Canvas(16)  # a plain arrow moving the chosen method up or down
+        if up:
+            c.polygon([(8, 2), (13.5, 8.5), (2.5, 8.5)], fill=BLUE)
+            c.rect(6.3, 8, 9.7, 14, fill=BLUE)
+        else:
+            c.polygon([(8, 14), (13.5, 7.5), (2.5, 7.5)], fill=BLUE)
+            c.rect(6.3, 2, 9.7, 8, fill=BLUE)
+        c.save(name)
+    c = Canvas(16)  # a gear (the model's parameters)
+    for a in range(0, 360, 45):
+        x, y = 8 + 5.6 * math.cos(math.radians(a)), 8 + 5.6 * math.sin(math.radians(a))
+        c.circle(x, y, 1.6, fill=GREY)
+    c.circle(8, 8, 5, fill=GREY)
+    c.circle(8, 8, 2, fill=WHITE)
+    c.save("parameters.png")
+    c = Canvas(16)  # a thumb-up star on a list (recommended methods)
+    for i in range(3):
+        c.line([(2, 4 + 4 * i), (8.5, 4 + 4 * i)], GREY, 1.4)
+    star(c, 11.5, 9.5, 4.0, ORANGE)
+    c.save("recommend.png")
 
 
 def main():

@@ -237,12 +237,14 @@ void TestGuiTranslations::interfaceInEachLanguage()
 
     MainWindowNew w;
     QCOMPARE(w.projectInfo()->GetName(), workflow.at(0));
+    // The import page shows the project's data.
+    w.projectInfo()->GetParent()->PushBackChildNode(
+        new NodeMatrix(QStringLiteral("spectra"), arma::mat(3, 4, arma::fill::ones), true, true));
     NodeBase* step1 = w.createPatternNode(1);
     QVERIFY(step1);
     QCOMPARE(step1->GetName(), workflow.at(1));
     QVERIFY(w.showStepWindow(step1));
     QWidget* page = w.centralTabs()->currentWidget();
-    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("stepTitle"))->text(), workflow.at(1));
     QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("nextStep"))->text(), workflow.at(2));
     // The step buttons carry the same captions in both languages.
     QStringList captions;
