@@ -1,11 +1,13 @@
 #include "workflow/MW_Modeling.h"
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <memory>
 
+#include "algorithms/LogFile.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -33,9 +35,9 @@ MW_Modeling::MW_Modeling(Qtitan::RibbonPage* plotPage, Pattern_Modeling* node, Q
     layout->addWidget(m_content, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    m_pre = new QPushButton(tr("Pre Step"), this);
+    m_pre = new QPushButton(QIcon(QStringLiteral(":/res/previous.png")), tr("Pre Step"), this);
     m_pre->setObjectName(QStringLiteral("previousStep"));
-    m_next = new QPushButton(tr("Next Step"), this);
+    m_next = new QPushButton(QIcon(QStringLiteral(":/res/next.png")), tr("Next Step"), this);
     m_next->setObjectName(QStringLiteral("nextStep"));
     row->addWidget(m_pre);
     row->addWidget(m_next);

@@ -19,7 +19,7 @@ MW_Prediction4New::MW_Prediction4New(Qtitan::RibbonPage* plotPage, Pattern_Predi
     }
     slot_applyPredictionMethod();
 
-    const PageBody body = buildPageBody(this, tr("Pre Step"), tr("Next Step"));
+    const PageBody body = buildPageBody(this, true, tr("Pre Step"), tr("Next Step"));
     m_content = body.content;
     m_pre = body.pre;
     m_next = body.next;

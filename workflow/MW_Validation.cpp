@@ -112,7 +112,7 @@ NodeBase* applyModel(QWidget* page, Pattern_ModelApplyBase* step, NodeMatrix* sa
     return nullptr;
 }
 
-PageBody buildPageBody(QWidget* page, const QString& preText, const QString& nextText)
+PageBody buildPageBody(QWidget* page, bool withIcons, const QString& preText, const QString& nextText)
 {
     PageBody body;
     auto* layout = new QVBoxLayout(page);
@@ -125,6 +125,10 @@ PageBody buildPageBody(QWidget* page, const QString& preText, const QString& nex
     body.pre->setObjectName(QStringLiteral("previousStep"));
     body.next = new QPushButton(nextText, page);
     body.next->setObjectName(QStringLiteral("nextStep"));
+    if (withIcons) {
+        body.pre->setIcon(QIcon(QStringLiteral(":/res/previous.png")));
+        body.next->setIcon(QIcon(QStringLiteral(":/res/next.png")));
+    }
     row->addWidget(body.pre);
     row->addWidget(body.next);
     layout->addLayout(row);
@@ -173,7 +177,7 @@ MW_Validation::MW_Validation(Qtitan::RibbonPage* plotPage, Pattern_Validation* n
     }
     slot_applyValidationMethod();
 
-    const PageBody body = buildPageBody(this, tr("Pre Step"), tr("Next Step"));
+    const PageBody body = buildPageBody(this, true, tr("Pre Step"), tr("Next Step"));
     m_content = body.content;
     m_pre = body.pre;
     m_next = body.next;

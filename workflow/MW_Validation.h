@@ -60,7 +60,7 @@ struct PageBody
     QPushButton* pre = nullptr;
     QPushButton* next = nullptr;
 };
-PageBody buildPageBody(QWidget* page, const QString& preText, const QString& nextText);
+PageBody buildPageBody(QWidget* page, bool withIcons, const QString& preText, const QString& nextText);
 
 // Puts the result windows of result into content (none for a result that
 // is not of the shown kinds); the old ones go first.

@@ -19,7 +19,7 @@ MW_Validation4New::MW_Validation4New(Qtitan::RibbonPage* plotPage, Pattern_Valid
     }
     slot_applyValidationMethod();
 
-    const PageBody body = buildPageBody(this, tr("Pre Step"), tr("Next Step"));
+    const PageBody body = buildPageBody(this, false, tr("Pre Step"), tr("Next Step"));
     m_content = body.content;
     m_pre = body.pre;
     m_next = body.next;
