@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <boost/math/distributions/fisher_f.hpp>
 
@@ -56,6 +57,8 @@
 #include "nodes/workflow/Pattern_Validation.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
 #include "results/WorkflowPCAWindows.h"
 #include "ribbon/RibbonStyle.h"
 #include "workflow/MW_AnomalyDetection.h"
@@ -158,6 +161,18 @@ template <class T>
 T* stepNode(MainWindowNew& w, int step)
 {
     return qobject_cast<T*>(w.getPatternNode(step));
+}
+
+// The names of the top-level nodes the project tree shows, in order (the
+// rows the view has laid out, not what the model would answer now).
+QStringList shownTopLevelNames(MainWindowNew& w)
+{
+    QTreeView* view = w.projectPane()->treeView();
+    QStringList out;
+    for (QModelIndex i = view->model()->index(0, 0); i.isValid(); i = view->indexBelow(i))
+        if (!i.parent().isValid())
+            out << i.data().toString();
+    return out;
 }
 
 // With LUMETRIX_GRAB_DIR set, saves the main window there as name.png.
@@ -290,23 +305,27 @@ bool writeTertileClasses(const QString& path)
     return true;
 }
 
-// The last ten gasoline samples, with or without their octane column.
-bool writeNewSamples(const QString& path, bool withOctane)
+// The gasoline samples of these names as a CSV of new samples, with or
+// without their octane column.
+bool writeNewSamples(const QString& path, const QStringList& samples, bool withOctane)
 {
     QFile in(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
     QFile out(path);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
-    QList<QByteArray> lines = in.readAll().trimmed().split('\n');
-    if (lines.size() != 61)
-        return false;
-    for (int i : {0, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
+    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
+    int written = 0;
+    for (int i = 0; i < lines.size(); ++i) {
         QList<QByteArray> f = lines[i].trimmed().split(',');
+        const QString name = QString::fromUtf8(f.value(0)).remove(QLatin1Char('"'));
+        if (i > 0 && !samples.contains(name))
+            continue;
+        written += i > 0 ? 1 : 0;
         if (!withOctane)
             f.removeAt(1);
         out.write(f.join(',') + '\n');
     }
-    return true;
+    return written == samples.size();
 }
 
 // The column the text import marks: octane (or the class) as Y, excluded, or
@@ -595,17 +614,11 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     QVERIFY(buttonNamed(validation, "nextStep")->isHidden());
     grab(&w, QStringLiteral("pls-step7"));
 
-    // What step 8 is to predict for the last ten samples (the step nodes go
-    // with the project when it is closed).
-    KVB::LatentPrediction expected;
-    std::unique_ptr<NodeMatrix> gasoline(TestFixtures::loadGasoline());
-    QVERIFY(gasoline);
-    const arma::mat lastTen = gasoline->getMat()->rows(50, 59);
-    QCOMPARE(KVB::Models::predictLatentModel(direct, snvThenSG(lastTen, sg), arma::mat(), expected), KVB::ResultOk);
-
     // Saved, closed, opened again: no run, every page back with its result.
     const QStringList outliers = stepNode<Pattern_AnomalyDetection>(w, 2)->getselectedRowsGuid();
     const QStringList calibration = step3->getselectedRowsGuid();
+    const QStringList valNames = val->getRowNames().value(0);
+    QCOMPARE(valNames.size(), valSet->getMatRowNum());
     {
         ModalDriver driver;
         driver.thenFile(projectFile);
@@ -651,8 +664,8 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     QCOMPARE(watch.runs(), runs + 1);
 
     // Step 8 in a validation project and in a prediction project made from
-    // the saved model and the last ten samples: one run each, the same
-    // predictions as the library's.
+    // the saved model and the validation set's samples as new samples: one
+    // run each, the predictions of step 7.
     struct Case { bool validating; const char* file; int pattern; int resultType; };
     const Case cases[] = {
         {true, "validate.csv", Pattern_NodeProjectInfo::PatternValidationRegression, NodeType::ValidationPLS},
@@ -660,7 +673,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     };
     for (const Case& c : cases) {
         const QString samples = m_files.filePath(QLatin1String(c.file));
-        QVERIFY(writeNewSamples(samples, c.validating));
+        QVERIFY(writeNewSamples(samples, valNames, c.validating));
         const int before = watch.runs();
         const int applications = watch.applications;
         ModalDriver driver;
@@ -692,7 +705,12 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
         QCOMPARE(w.centralTabs()->currentWidget(), page);
         QVERIFY2(result, c.file);
         QCOMPARE(result->GetNodeType(), c.resultType);
-        QVERIFY(near(*tagged(result, NodeType::FolderResults, "Y Predicted")->getMat(), expected.yPredicted));
+        QVERIFY(near(*tagged(result, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted));
+        // The tree shows the result.
+        QStringList top;
+        for (NodeBase* n : w.project()->GetChildren())
+            top << n->GetName();
+        QCOMPARE(shownTopLevelNames(w), top);
         // The earlier steps are there, read-only.
         QCOMPARE(w.stepPages().size(), 8);
         QVERIFY(!buttonNamed(stepPage<MW_Modeling>(w), "nextStep")->isEnabled());
