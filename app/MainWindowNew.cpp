@@ -1059,6 +1059,9 @@ void MainWindowNew::newValidationOrPredictionProject(int pattern)
         step8 = createPatternNode(8);
     if (step8 && showStepWindow(step8) && m_stepButtons)
         m_stepButtons->slot_setCurrentStep(8);
+    // The eighth step's page added its result under the project: the tree
+    // shows it.
+    update_currentProject();
 }
 
 void MainWindowNew::newProject_Validation_Classfication()

@@ -1,0 +1,844 @@
+// The guided workflow walked end to end through the main window, as a user
+// does it: a new project of a model kind, the text import with its y column,
+// then every step page by its own buttons. On gasoline:
+// - PLS: steps 1 to 7 (the T² outliers of step 2, Kennard-Stone with the
+//   spinner's count, SNV then the Savitzky-Golay derivative, no variable
+//   selection, a PLS model whose cross-validated errors equal the library's
+//   own computation of the same chain, its validation on the validation set),
+//   the project saved, closed and opened again (nothing runs, every page is
+//   back with its result), then the saved model applied to new samples in a
+//   validation project and in a prediction project (step 8);
+// - PCA: as far as the kind goes (no search at step 4, no result tabs at 6);
+// - PLS-DA with three classes made from the octane tertiles: steps 1 to 7.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <boost/math/distributions/fisher_f.hpp>
+
+#include <memory>
+
+#include "../app/ModalDriver.h"
+#include "../nodes/TestFixtures.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/LatentModel.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "algorithms/pretreat/Normalization.h"
+#include "algorithms/pretreat/Smoothing.h"
+#include "app/MainWindowNew.h"
+#include "app/ProgramRegistries.h"
+#include "import/LoadDataSelectFileTypeDlg.h"
+#include "import/loadDataFromExcelDlg2.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommand.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/models/results/NodePCALeverageHotellingT2.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
+#include "nodes/workflow/Pattern_Modeling.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_SamplePartition.h"
+#include "nodes/workflow/Pattern_Validation.h"
+#include "nodes/workflow/Pattern_VariableSelection.h"
+#include "plot2d/MdiChildMatrixPlot.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "results/WorkflowPCAWindows.h"
+#include "ribbon/RibbonStyle.h"
+#include "workflow/MW_AnomalyDetection.h"
+#include "workflow/MW_ImportData.h"
+#include "workflow/MW_Modeling.h"
+#include "workflow/MW_Prediction4New.h"
+#include "workflow/MW_Pretreat.h"
+#include "workflow/MW_SamplePartition.h"
+#include "workflow/MW_Validation.h"
+#include "workflow/MW_Validation4New.h"
+#include "workflow/MW_VariableSelection.h"
+#include "workflow/ResultWindowTabs.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+const QString kSNV = QStringLiteral("SNV");
+const QString kSGDerivative = QStringLiteral("Savitzky-Golay Derivative");
+const double kSignificance[] = {0.001, 0.005, 0.01, 0.05, 0.10, 0.25};
+
+// Counts the background runner windows shown.
+class RunnerWatch : public QObject
+{
+public:
+    RunnerWatch() { qApp->installEventFilter(this); }
+    ~RunnerWatch() override { qApp->removeEventFilter(this); }
+    int models = 0;
+    int applications = 0;
+    int runs() const { return models + applications; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            if (o->objectName() == QLatin1String("BatchTreatmentDlg"))
+                ++models;
+            else if (o->objectName() == QLatin1String("BatchTreatment4NewSampleDlg"))
+                ++applications;
+        }
+        return false;
+    }
+};
+
+// Records the texts of message boxes nobody else answers and closes them.
+class BoxCatcher : public QObject
+{
+public:
+    QStringList texts;
+    BoxCatcher()
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+QPushButton* buttonWithText(QWidget* w, const QString& text)
+{
+    if (!w)
+        return nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QPushButton* buttonNamed(QWidget* w, const char* name)
+{
+    return w ? w->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+}
+
+// Presses a page button as the user does (it must be there and enabled).
+bool press(QPushButton* b)
+{
+    if (!b || !b->isEnabled() || !b->isVisible())
+        return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+template <class T>
+T* stepPage(MainWindowNew& w)
+{
+    for (MainWindowChild* p : w.stepPages())
+        if (auto* page = qobject_cast<T*>(p))
+            return page;
+    return nullptr;
+}
+
+template <class T>
+T* stepNode(MainWindowNew& w, int step)
+{
+    return qobject_cast<T*>(w.getPatternNode(step));
+}
+
+// The names of the top-level nodes the project tree shows, in order (the
+// rows the view has laid out, not what the model would answer now).
+QStringList shownTopLevelNames(MainWindowNew& w)
+{
+    QTreeView* view = w.projectPane()->treeView();
+    QStringList out;
+    for (QModelIndex i = view->model()->index(0, 0); i.isValid(); i = view->indexBelow(i))
+        if (!i.parent().isValid())
+            out << i.data().toString();
+    return out;
+}
+
+// With LUMETRIX_GRAB_DIR set, saves the main window there as name.png.
+void grab(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(200);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+NodeMatrix* tagged(NodeBase* node, int folder, const char* tag)
+{
+    NodeBase* f = folder == NodeType::FolderOverview
+                      ? node->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false)
+                      : node->GetSubNode(folder, false);
+    return f ? qobject_cast<NodeMatrix*>(f->GetSubNodeByTag(NodeType::MatrixDataRef, QString::fromLatin1(tag), false))
+             : nullptr;
+}
+
+QStringList names(const NodeBase* set)
+{
+    QStringList out;
+    if (set)
+        for (NodeBase* c : set->GetChildren())
+            out << c->GetName();
+    return out;
+}
+
+QSet<QString> asSet(const QStringList& l)
+{
+    return QSet<QString>(l.cbegin(), l.cend());
+}
+
+// Samples whose Hotelling T² with a components lies above the F-form limit at
+// significance alpha, for a mean-centred PCA of X (scores from the SVD).
+QStringList t2Outliers(const arma::mat& X, const QStringList& rows, int a, double alpha)
+{
+    const arma::uword n = X.n_rows;
+    arma::mat Xc = X;
+    Xc.each_row() -= arma::mean(X, 0);
+    arma::mat U, V;
+    arma::vec s;
+    arma::svd_econ(U, s, V, Xc);
+    const arma::mat T = U.cols(0, a - 1) * arma::diagmat(s.head(a));
+    const arma::vec sd = s.head(a) / std::sqrt(double(n - 1));
+    const boost::math::fisher_f_distribution<double> F(a, double(n) - a);
+    const double limit = double(a) * (n - 1) / (double(n) - a) * boost::math::quantile(F, 1.0 - alpha);
+    QStringList out;
+    for (arma::uword i = 0; i < n; ++i)
+        if (arma::accu(arma::square(T.row(i) / sd.t())) > limit)
+            out << rows.at(int(i));
+    return out;
+}
+
+// SNV, then the Savitzky-Golay filter with the parameters of sg, straight
+// through the library.
+arma::mat snvThenSG(const arma::mat& X, const NodeCommand* sg)
+{
+    arma::mat snv, out;
+    if (KVB::CDataPretreat::SNV(X, snv) != KVB::ResultOk)
+        return {};
+    KVB::CDataPretreat::SavitzkyGolayParameters p;
+    p.leftWindow = int(sg->parmValue(QStringLiteral("LeftWnd")));
+    p.rightWindow = int(sg->parmValue(QStringLiteral("RightWnd")));
+    p.polynomialOrder = int(sg->parmValue(QStringLiteral("PolyOrder")));
+    p.derivativeOrder = int(sg->parmValue(QStringLiteral("DerivOrder")));
+    if (KVB::CDataPretreat::SavitzkyGolay(snv, p, out) != KVB::ResultOk)
+        return {};
+    return out;
+}
+
+// The PLS model of the command's parameters, fitted by the library.
+bool libraryPls(const NodeCommandModel* pls, const arma::mat& X, const arma::mat& Y, KVB::LatentModelResult& r)
+{
+    KVB::LatentModelParameters p;
+    p.kind = KVB::LatentModelKind::PLS;
+    p.algorithm = pls->getAlgorithm();
+    p.maxComponents = pls->getMaxPC();
+    p.center = KVB::CDataPretreat::CenterMethod(pls->getCenterMethod());
+    p.scale = KVB::CDataPretreat::ScaleMethod(pls->getScaleMethod());
+    p.xWeights = pls->getXWeights();
+    p.yWeights = pls->getYWeights();
+    if (KVB::Gfun::makeCVindex(KVB::CV_Type(pls->getCVType()), pls->getFold(), pls->getStartIndex(), int(X.n_rows),
+                               p.cvIndex)
+        != KVB::ResultOk)
+        return false;
+    if (pls->getCVYOrder() == KVB::CV_Y_Sorted) {
+        arma::Col<unsigned int> sorted;
+        KVB::Gfun::applyYOrder(p.cvIndex, arma::vec(Y.col(0)), KVB::CV_Y_Sorted, sorted);
+        p.cvIndex = sorted;
+    }
+    return KVB::Models::fitLatentModel(X, Y, p, r) == KVB::ResultOk;
+}
+
+bool near(const arma::mat& a, const arma::mat& b)
+{
+    return a.n_elem > 0 && arma::size(a) == arma::size(b) && arma::approx_equal(a, b, "reldiff", 1e-8);
+}
+
+// gasoline.csv with octane replaced by its tertile class: the lowest twenty
+// 1, the next twenty 2, the highest twenty 3.
+bool writeTertileClasses(const QString& path)
+{
+    QFile in(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
+    QFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    QList<QByteArray> lines = in.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.size() != 61)
+        return false;
+    QVector<QPair<double, int>> octane;
+    for (int i = 1; i < lines.size(); ++i)
+        octane.append({lines[i].split(',').value(1).toDouble(), i});
+    std::stable_sort(octane.begin(), octane.end());
+    QVector<int> cls(lines.size());
+    for (int r = 0; r < octane.size(); ++r)
+        cls[octane[r].second] = 1 + r / 20;
+    QList<QByteArray> f0 = lines[0].split(',');
+    f0[1] = "\"class\"";
+    out.write(f0.join(',') + '\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        QList<QByteArray> f = lines[i].split(',');
+        f[1] = QByteArray::number(cls[i]);
+        out.write(f.join(',') + '\n');
+    }
+    return true;
+}
+
+// The gasoline samples of these names as a CSV of new samples, with or
+// without their octane column.
+bool writeNewSamples(const QString& path, const QStringList& samples, bool withOctane)
+{
+    QFile in(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
+    QFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
+    int written = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        QList<QByteArray> f = lines[i].trimmed().split(',');
+        const QString name = QString::fromUtf8(f.value(0)).remove(QLatin1Char('"'));
+        if (i > 0 && !samples.contains(name))
+            continue;
+        written += i > 0 ? 1 : 0;
+        if (!withOctane)
+            f.removeAt(1);
+        out.write(f.join(',') + '\n');
+    }
+    return written == samples.size();
+}
+
+// The column the text import marks: octane (or the class) as Y, excluded, or
+// nothing marked.
+enum class Column1 { Y, Exclude, AsIs };
+
+// Queues the file-type chooser (text), the file and the text import dialog.
+void queueImport(ModalDriver& driver, const QString& file, Column1 column1)
+{
+    driver.then([](QWidget* d) {
+        auto* chooser = qobject_cast<LoadDataSelectFileTypeDlg*>(d);
+        QVERIFY(chooser);
+        chooser->typeCombo()->setCurrentIndex(1);
+        chooser->accept();
+    });
+    driver.thenFile(file);
+    driver.then([column1](QWidget* d) {
+        auto* dlg = qobject_cast<loadDataFromExcelDlg2*>(d);
+        QVERIFY(dlg);
+        if (column1 != Column1::AsIs) {
+            dlg->previewTable()->selectColumn(1);
+            QPushButton* mark = buttonWithText(dlg, column1 == Column1::Y ? QStringLiteral("Y") : QStringLiteral("Exclude"));
+            QVERIFY(mark && mark->isEnabled());
+            mark->click();
+        }
+        buttonWithText(dlg, QStringLiteral("OK"))->click();
+    });
+}
+
+// Answers the question a closing project asks with No.
+void queueNoToSave(ModalDriver& driver)
+{
+    driver.then([](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Save Project"));
+        box->button(QMessageBox::No)->click();
+    });
+}
+
+void waitFor(ModalDriver& driver)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 10000);
+}
+
+void selectAvailable(MW_Pretreat* page, const QString& name)
+{
+    page->availableList()->clearSelection();
+    const QList<QListWidgetItem*> found = page->availableList()->findItems(name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    found.first()->setSelected(true);
+    page->slot_isDisableAddBtn();   // what a click on the entry does
+}
+
+} // namespace
+
+class TestWorkflowWalk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void plsWalkSaveReopenAndNewSamples();
+    void pcaWalk();
+    void plsdaWalk();
+
+private:
+    // A new project of the kind newProject makes, gasoline imported from
+    // file with its second column marked as asked; step 1 shown.
+    void startProject(MainWindowNew& w, void (MainWindowNew::*newProject)(), const QString& file, Column1 column1);
+    // Steps 1 to 3 by the pages' Next Step and Sample Partition buttons,
+    // with cal samples in the calibration set by Kennard-Stone.
+    void walkToPretreat(MainWindowNew& w, int cal, const QString& grabPrefix);
+    // Step 4: SNV then the SG derivative, computed; Next Step.
+    void pretreatSnvThenSG(MainWindowNew& w, const QString& grabPrefix);
+    // Step 5 skipped (every variable); Next Step.
+    void skipVariableSelection(MainWindowNew& w, const QString& grabPrefix);
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+};
+
+void TestWorkflowWalk::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QApplication::setStyle(new Qtitan::RibbonStyle);
+    registerProgramParts();
+}
+
+void TestWorkflowWalk::startProject(MainWindowNew& w, void (MainWindowNew::*newProject)(), const QString& file,
+                                    Column1 column1)
+{
+    ModalDriver driver;
+    queueImport(driver, file, column1);
+    (w.*newProject)();
+    waitFor(driver);
+    auto* import = stepPage<MW_ImportData>(w);
+    QVERIFY(import);
+    QCOMPARE(w.centralTabs()->currentWidget(), import);
+    QVERIFY(import->plotWindow());
+}
+
+void TestWorkflowWalk::walkToPretreat(MainWindowNew& w, int cal, const QString& grabPrefix)
+{
+    auto* import = stepPage<MW_ImportData>(w);
+    QVERIFY(import);
+    grab(&w, grabPrefix + QStringLiteral("step1"));
+
+    // Step 2: the samples above the T² limit the page shows are marked; Next
+    // hands on the others.
+    QVERIFY(press(buttonNamed(import, "nextStep")));
+    auto* anomaly = stepPage<MW_AnomalyDetection>(w);
+    QVERIFY(anomaly);
+    QCOMPARE(w.centralTabs()->currentWidget(), anomaly);
+    auto* step2 = stepNode<Pattern_AnomalyDetection>(w, 2);
+    QVERIFY(step2);
+    auto* t2 = qobject_cast<NodePCALeverageHotellingT2*>(anomaly->hotellingWindow()->node());
+    QVERIFY(t2);
+    NodeMatrix* raw = nullptr;
+    for (NodeBase* c : w.project()->GetChildren())
+        if ((raw = qobject_cast<NodeMatrix*>(c)))
+            break;
+    QVERIFY(raw);
+    const QStringList outliers = t2Outliers(*raw->getMat(), raw->getRowGUIDs(), t2->getComponentIndex() + 1,
+                                            kSignificance[t2->getLimitIndex()]);
+    QVERIFY(!outliers.isEmpty());
+    QCOMPARE(asSet(step2->getselectedRowsGuid()), asSet(outliers));
+    grab(&w, grabPrefix + QStringLiteral("step2"));
+    QVERIFY(press(buttonNamed(anomaly, "nextStep")));
+    auto* normal = qobject_cast<NodeMatrixSubSet*>(step2->FindNodeInWholeTree(step2->get_NormalyMatrix_guid()));
+    QVERIFY(normal);
+    const int n = normal->getMatRowNum();
+    QCOMPARE(n, int(raw->getMat()->n_rows) - outliers.size());
+
+    // Step 3: Kennard-Stone with the spinner's count.
+    auto* partition = stepPage<MW_SamplePartition>(w);
+    QVERIFY(partition);
+    QCOMPARE(w.centralTabs()->currentWidget(), partition);
+    QCOMPARE(partition->functionCombo()->currentText(), QStringLiteral("KS"));
+    partition->calibrationSpin()->setValue(cal);
+    QCOMPARE(partition->validationSpin()->value(), n - cal);
+    QVERIFY(press(buttonWithText(partition, QStringLiteral("Sample Partition"))));
+    auto* step3 = stepNode<Pattern_SamplePartition>(w, 3);
+    QVERIFY(step3);
+    QCOMPARE(step3->getselectedRowsGuid().size(), cal);
+    grab(&w, grabPrefix + QStringLiteral("step3"));
+    QVERIFY(press(buttonNamed(partition, "nextStep")));
+    auto* calSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_CalibrationMatrix_guid()));
+    auto* valSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_ValidationMatrix_guid()));
+    QVERIFY(calSet && valSet);
+    QCOMPARE(calSet->getMatRowNum(), cal);
+    QCOMPARE(valSet->getMatRowNum(), n - cal);
+    QCOMPARE(asSet(calSet->getRowGUIDs()) + asSet(valSet->getRowGUIDs()), asSet(normal->getRowGUIDs()));
+    QCOMPARE(asSet(calSet->getRowGUIDs()), asSet(step3->getselectedRowsGuid()));
+
+    auto* pretreat = stepPage<MW_Pretreat>(w);
+    QVERIFY(pretreat);
+    QCOMPARE(w.centralTabs()->currentWidget(), pretreat);
+}
+
+void TestWorkflowWalk::pretreatSnvThenSG(MainWindowNew& w, const QString& grabPrefix)
+{
+    auto* page = stepPage<MW_Pretreat>(w);
+    QVERIFY(page);
+    QVERIFY(!page->button(QStringLiteral("Next Step"))->isEnabled());
+    for (const QString& name : {kSNV, kSGDerivative}) {
+        selectAvailable(page, name);
+        QVERIFY(press(page->button(QStringLiteral("Add"))));
+    }
+    QStringList chosen;
+    for (int i = 0; i < page->chosenList()->count(); ++i)
+        chosen << page->chosenList()->item(i)->text();
+    QCOMPARE(chosen, (QStringList{kSNV, kSGDerivative}));
+    QVERIFY(press(page->button(QStringLiteral("Compute Pretreat"))));
+    auto* step4 = stepNode<Pattern_Pretreat>(w, 4);
+    auto* out = qobject_cast<NodeMatrix*>(step4->getPretreatedMatrix());
+    QVERIFY(out);
+    QCOMPARE(names(out->GetSubNode(NodeType::BatchTreatment, false)), (QStringList{kSNV, kSGDerivative}));
+    QCOMPARE(page->tabs()->count(), 2);
+    QCOMPARE(page->tabs()->tabText(1), QStringLiteral("Result Plot"));
+    QCOMPARE(page->tabs()->currentIndex(), 1);
+    grab(&w, grabPrefix + QStringLiteral("step4"));
+    QVERIFY(press(page->button(QStringLiteral("Next Step"))));
+    QVERIFY(stepPage<MW_VariableSelection>(w));
+    QCOMPARE(w.centralTabs()->currentWidget(), stepPage<MW_VariableSelection>(w));
+}
+
+void TestWorkflowWalk::skipVariableSelection(MainWindowNew& w, const QString& grabPrefix)
+{
+    auto* page = stepPage<MW_VariableSelection>(w);
+    QVERIFY(page);
+    QVERIFY(!buttonNamed(page, "nextStep")->isEnabled());
+    QVERIFY(press(buttonWithText(page, QStringLiteral("Skip Variable Selection"))));
+    auto* step4 = stepNode<Pattern_Pretreat>(w, 4);
+    auto* step5 = stepNode<Pattern_VariableSelection>(w, 5);
+    QVERIFY(step5);
+    auto* selected = qobject_cast<NodeMatrix*>(step5->getVarSelectedMatrix());
+    QVERIFY(selected);
+    auto* pretreated = qobject_cast<NodeMatrix*>(step4->getPretreatedMatrix());
+    QCOMPARE(selected->getColGUIDs(), pretreated->getColGUIDs());
+    QCOMPARE(selected->getRowGUIDs(), pretreated->getRowGUIDs());
+    grab(&w, grabPrefix + QStringLiteral("step5"));
+}
+
+// Next Step of step 5: the modelling page, after exactly one model run.
+MW_Modeling* toModeling(MainWindowNew& w, RunnerWatch& watch)
+{
+    const int models = watch.models, applications = watch.applications;
+    if (!press(buttonNamed(stepPage<MW_VariableSelection>(w), "nextStep")))
+        return nullptr;
+    auto* page = stepPage<MW_Modeling>(w);
+    if (!page || w.centralTabs()->currentWidget() != page || watch.models != models + 1
+        || watch.applications != applications)
+        return nullptr;
+    return page;
+}
+
+// Steps 1 to 7 on gasoline in a PLS project; saved, closed and opened again;
+// the saved model then validates and predicts new samples (step 8).
+void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
+{
+    const QString data = m_files.filePath(QStringLiteral("gasoline.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"), data));
+    const QString projectFile = m_files.filePath(QStringLiteral("walk.nzk"));
+    RunnerWatch watch;
+    MainWindowNew w;
+    w.resize(1400, 900);
+    w.show();
+    startProject(w, &MainWindowNew::newProject_PLS, data, Column1::Y);
+    if (QTest::currentTestFailed())
+        return;
+    walkToPretreat(w, 40, QStringLiteral("pls-"));
+    if (QTest::currentTestFailed())
+        return;
+    pretreatSnvThenSG(w, QStringLiteral("pls-"));
+    if (QTest::currentTestFailed())
+        return;
+    skipVariableSelection(w, QStringLiteral("pls-"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Step 6: one run; the cross-validated errors of the library's own
+    // computation of SNV, the derivative and PLS with the step's parameters
+    // on the calibration rows.
+    auto* modeling = toModeling(w, watch);
+    QVERIFY(modeling);
+    NodeModelX* model = modeling->model();
+    QVERIFY(model);
+    QCOMPARE(model->GetNodeType(), NodeType::ModelPLS);
+    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() >= 4);
+    auto* step3 = stepNode<Pattern_SamplePartition>(w, 3);
+    auto* step4 = stepNode<Pattern_Pretreat>(w, 4);
+    auto* step6 = stepNode<Pattern_Modeling>(w, 6);
+    QCOMPARE(step6->getModelGUID(), model->GetGUID());
+    auto* command = qobject_cast<NodeCommandModel*>(step6->getBatch()->GetChildren().value(0));
+    QVERIFY(command);
+    auto* sg = qobject_cast<NodeCommand*>(step4->getUserSelectedBatch()->GetChildren().value(1));
+    QVERIFY(sg);
+    auto* calSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_CalibrationMatrix_guid()));
+    auto* valSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_ValidationMatrix_guid()));
+    std::unique_ptr<NodeMatrix> cal(calSet->Convert2Matrix());
+    std::unique_ptr<NodeMatrix> val(valSet->Convert2Matrix());
+    KVB::LatentModelResult direct;
+    QVERIFY(libraryPls(command, snvThenSG(*cal->getMat(), sg), *cal->getY(), direct));
+    NodeMatrix* diagnostics = tagged(model, NodeType::FolderOverview, "Prediction Diagnostics");
+    QVERIFY(diagnostics);
+    const arma::mat diagnosticValues = *diagnostics->getMat();
+    QVERIFY(near(diagnosticValues.col(KVB::ModelStats::DiagRMSECV), direct.rmsecv.col(0)));
+    grab(&w, QStringLiteral("pls-step6"));
+
+    // Step 7: the validation set, predicted as the library predicts it.
+    int runs = watch.runs();
+    QVERIFY(press(buttonNamed(modeling, "nextStep")));
+    auto* validation = stepPage<MW_Validation>(w);
+    QVERIFY(validation);
+    QCOMPARE(w.centralTabs()->currentWidget(), validation);
+    QCOMPARE(watch.applications, 1);
+    QCOMPARE(watch.runs(), runs + 1);
+    NodeBase* validated = validation->validation();
+    QVERIFY(validated);
+    QCOMPARE(validated->GetNodeType(), NodeType::ValidationPLS);
+    QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
+    KVB::LatentPrediction predicted;
+    QCOMPARE(KVB::Models::predictLatentModel(direct, snvThenSG(*val->getMat(), sg), *val->getY(), predicted),
+             KVB::ResultOk);
+    QVERIFY(near(*tagged(validated, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted));
+    QVERIFY(buttonNamed(validation, "nextStep")->isHidden());
+    grab(&w, QStringLiteral("pls-step7"));
+
+    // Saved, closed, opened again: no run, every page back with its result.
+    const QStringList outliers = stepNode<Pattern_AnomalyDetection>(w, 2)->getselectedRowsGuid();
+    const QStringList calibration = step3->getselectedRowsGuid();
+    const QStringList valNames = val->getRowNames().value(0);
+    QCOMPARE(valNames.size(), valSet->getMatRowNum());
+    {
+        ModalDriver driver;
+        driver.thenFile(projectFile);
+        QCOMPARE(w.saveProject(), int(QMessageBox::Ok));
+        waitFor(driver);
+        queueNoToSave(driver);
+        QCOMPARE(w.closeProject(), int(QMessageBox::Ok));
+        waitFor(driver);
+        QVERIFY(w.stepPages().isEmpty());
+        driver.thenFile(projectFile);
+        QCOMPARE(w.openProject(), int(QMessageBox::Ok));
+        waitFor(driver);
+    }
+    QCOMPARE(watch.runs(), runs + 1);
+    QCOMPARE(w.stepPages().size(), 7);
+    auto* import = stepPage<MW_ImportData>(w);
+    QVERIFY(import && import->plotWindow());
+    auto* anomaly = stepPage<MW_AnomalyDetection>(w);
+    QVERIFY(anomaly && anomaly->hotellingWindow());
+    QCOMPARE(asSet(stepNode<Pattern_AnomalyDetection>(w, 2)->getselectedRowsGuid()), asSet(outliers));
+    auto* partition = stepPage<MW_SamplePartition>(w);
+    QVERIFY(partition);
+    QCOMPARE(asSet(stepNode<Pattern_SamplePartition>(w, 3)->getselectedRowsGuid()), asSet(calibration));
+    auto* pretreat = stepPage<MW_Pretreat>(w);
+    QVERIFY(pretreat && pretreat->resultPlot());
+    QCOMPARE(pretreat->chosenList()->count(), 2);
+    auto* varsel = stepPage<MW_VariableSelection>(w);
+    QVERIFY(varsel && varsel->resultPlotWindow());
+    modeling = stepPage<MW_Modeling>(w);
+    QVERIFY(modeling && modeling->model() && modeling->resultTabs());
+    QVERIFY(near(*tagged(modeling->model(), NodeType::FolderOverview, "Prediction Diagnostics")->getMat(),
+                 diagnosticValues));
+    validation = stepPage<MW_Validation>(w);
+    QVERIFY(validation && validation->validation() && validation->resultTabs());
+    QCOMPARE(w.centralTabs()->currentWidget(), validation);
+    grab(&w, QStringLiteral("pls-reopened"));
+    // The restored pages' Next Step waits for a new computation; the step
+    // buttons lead through them without one.
+    for (int step = 1; step <= 7; ++step) {
+        w.slot_StepButtonGroup_onclicked(step);
+        QCOMPARE(w.centralTabs()->currentWidget(), w.stepPages().at(step - 1));
+    }
+    QCOMPARE(watch.runs(), runs + 1);
+
+    // Step 8 in a validation project and in a prediction project made from
+    // the saved model and the validation set's samples as new samples: one
+    // run each, the predictions of step 7.
+    struct Case { bool validating; const char* file; int pattern; int resultType; };
+    const Case cases[] = {
+        {true, "validate.csv", Pattern_NodeProjectInfo::PatternValidationRegression, NodeType::ValidationPLS},
+        {false, "predict.csv", Pattern_NodeProjectInfo::PatternPredictionRegression, NodeType::PredictionPLS},
+    };
+    for (const Case& c : cases) {
+        const QString samples = m_files.filePath(QLatin1String(c.file));
+        QVERIFY(writeNewSamples(samples, valNames, c.validating));
+        const int before = watch.runs();
+        const int applications = watch.applications;
+        ModalDriver driver;
+        queueNoToSave(driver);
+        driver.thenFile(projectFile);
+        queueImport(driver, samples, c.validating ? Column1::Y : Column1::AsIs);
+        if (c.validating)
+            w.newProject_Validation_Regression();
+        else
+            w.newProject_Prediction_Regression();
+        waitFor(driver);
+        QVERIFY(w.projectInfo());
+        QCOMPARE(w.projectInfo()->getProject_Pattern(), c.pattern);
+        QCOMPARE(watch.runs(), before + 1);
+        QCOMPARE(watch.applications, applications + 1);
+        NodeBase* result = nullptr;
+        QWidget* page = nullptr;
+        if (c.validating) {
+            auto* p = stepPage<MW_Validation4New>(w);
+            QVERIFY(p);
+            result = p->validation();
+            page = p;
+        } else {
+            auto* p = stepPage<MW_Prediction4New>(w);
+            QVERIFY(p);
+            result = p->prediction();
+            page = p;
+        }
+        QCOMPARE(w.centralTabs()->currentWidget(), page);
+        QVERIFY2(result, c.file);
+        QCOMPARE(result->GetNodeType(), c.resultType);
+        QVERIFY(near(*tagged(result, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted));
+        // The tree shows the result.
+        QStringList top;
+        for (NodeBase* n : w.project()->GetChildren())
+            top << n->GetName();
+        QCOMPARE(shownTopLevelNames(w), top);
+        // The earlier steps are there, read-only.
+        QCOMPARE(w.stepPages().size(), 8);
+        QVERIFY(!buttonNamed(stepPage<MW_Modeling>(w), "nextStep")->isEnabled());
+        grab(&w, QStringLiteral("pls-step8-") + (c.validating ? QStringLiteral("validation") : QStringLiteral("prediction")));
+    }
+}
+
+// A PCA project: no y to judge by at step 4, no result tabs at step 6; Next
+// and Pre Step still move between the pages.
+void TestWorkflowWalk::pcaWalk()
+{
+    const QString data = m_files.filePath(QStringLiteral("gasoline-pca.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"), data));
+    RunnerWatch watch;
+    MainWindowNew w;
+    w.resize(1400, 900);
+    w.show();
+    startProject(w, &MainWindowNew::newProject_PCA, data, Column1::Exclude);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(w.projectInfo()->getUserSelectedModelingType(), NodeType::ModelPCA);
+    walkToPretreat(w, 40, QStringLiteral("pca-"));
+    if (QTest::currentTestFailed())
+        return;
+    auto* pretreat = stepPage<MW_Pretreat>(w);
+    selectAvailable(pretreat, kSNV);
+    for (const QString& text : {QStringLiteral("Recommend Method"), QStringLiteral("Optimize Parameter")}) {
+        QPushButton* b = pretreat->button(text);
+        QVERIFY2(b && !b->isEnabled(), qPrintable(text));
+        QCOMPARE(b->toolTip(), QStringLiteral("A PCA model has no y to judge pretreatments by."));
+    }
+    pretreatSnvThenSG(w, QStringLiteral("pca-"));
+    if (QTest::currentTestFailed())
+        return;
+    skipVariableSelection(w, QStringLiteral("pca-"));
+    if (QTest::currentTestFailed())
+        return;
+
+    auto* modeling = toModeling(w, watch);
+    QVERIFY(modeling);
+    const int models = watch.models;
+    QVERIFY(modeling->model());
+    QCOMPARE(modeling->model()->GetNodeType(), NodeType::ModelPCA);
+    QCOMPARE(modeling->model()->GetParent(), w.project());
+    QVERIFY(!modeling->resultTabs());
+    grab(&w, QStringLiteral("pca-step6"));
+
+    // Pre Step goes back to step 5, the step button to 6 again without a
+    // second run; Next Step then leaves step 6 without a crash.
+    QVERIFY(press(buttonNamed(modeling, "previousStep")));
+    QCOMPARE(w.centralTabs()->currentWidget(), stepPage<MW_VariableSelection>(w));
+    w.slot_StepButtonGroup_onclicked(6);
+    QCOMPARE(w.centralTabs()->currentWidget(), modeling);
+    QCOMPARE(watch.models, models);
+    // A PCA model has nothing to validate with: step 7 opens without a
+    // result and adds nothing; its Pre Step leads back to step 6.
+    const int children = w.project()->GetChildren().size();
+    BoxCatcher boxes;
+    QVERIFY(press(buttonNamed(modeling, "nextStep")));
+    auto* validation = stepPage<MW_Validation>(w);
+    QVERIFY(validation);
+    QCOMPARE(w.centralTabs()->currentWidget(), validation);
+    QVERIFY(!validation->validation());
+    QVERIFY(!validation->resultTabs());
+    QCOMPARE(w.project()->GetChildren().size(), children);
+    grab(&w, QStringLiteral("pca-step7"));
+    QVERIFY(press(buttonNamed(validation, "previousStep")));
+    QCOMPARE(w.centralTabs()->currentWidget(), modeling);
+    QCOMPARE(watch.models, models);
+}
+
+// A PLS-DA project with the octane tertiles as classes: steps 1 to 7.
+void TestWorkflowWalk::plsdaWalk()
+{
+    const QString data = m_files.filePath(QStringLiteral("gasoline-classes.csv"));
+    QVERIFY(writeTertileClasses(data));
+    RunnerWatch watch;
+    MainWindowNew w;
+    w.resize(1400, 900);
+    w.show();
+    startProject(w, &MainWindowNew::newProject_PLSDA, data, Column1::Y);
+    if (QTest::currentTestFailed())
+        return;
+    NodeMatrix* raw = nullptr;
+    for (NodeBase* c : w.project()->GetChildren())
+        if (auto* m = qobject_cast<NodeMatrix*>(c))
+            raw = m;
+    QVERIFY(raw);
+    QCOMPARE(raw->getY()->n_cols, arma::uword(1));
+    QVERIFY(arma::all(arma::uvec(arma::hist(raw->getY()->col(0), arma::vec{1, 2, 3})) == 20));
+    walkToPretreat(w, 40, QStringLiteral("plsda-"));
+    if (QTest::currentTestFailed())
+        return;
+    pretreatSnvThenSG(w, QStringLiteral("plsda-"));
+    if (QTest::currentTestFailed())
+        return;
+    skipVariableSelection(w, QStringLiteral("plsda-"));
+    if (QTest::currentTestFailed())
+        return;
+
+    auto* modeling = toModeling(w, watch);
+    QVERIFY(modeling);
+    QVERIFY(modeling->model());
+    QCOMPARE(modeling->model()->GetNodeType(), NodeType::ModelPLSDA);
+    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() > 0);
+    grab(&w, QStringLiteral("plsda-step6"));
+
+    const int runs = watch.runs();
+    QVERIFY(press(buttonNamed(modeling, "nextStep")));
+    auto* validation = stepPage<MW_Validation>(w);
+    QVERIFY(validation);
+    QCOMPARE(w.centralTabs()->currentWidget(), validation);
+    QCOMPARE(watch.applications, 1);
+    QCOMPARE(watch.runs(), runs + 1);
+    QVERIFY(validation->validation());
+    QCOMPARE(validation->validation()->GetNodeType(), NodeType::ValidationPLSDA);
+    auto* step3 = stepNode<Pattern_SamplePartition>(w, 3);
+    auto* valSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_ValidationMatrix_guid()));
+    NodeMatrix* classes = tagged(validation->validation(), NodeType::FolderResults, "Class Predicted");
+    QVERIFY(classes);
+    QCOMPARE(int(classes->getMat()->n_rows), valSet->getMatRowNum());
+    // Predicted classes are among the three.
+    QVERIFY(arma::all(arma::vectorise((*classes->getMat() == 1) + (*classes->getMat() == 2)
+                                      + (*classes->getMat() == 3))
+                      == 1));
+    QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
+    grab(&w, QStringLiteral("plsda-step7"));
+}
+
+QTEST_MAIN(TestWorkflowWalk)
+#include "test_workflow_walk.moc"
