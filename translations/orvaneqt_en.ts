@@ -1679,7 +1679,7 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_Prediction4New</name>
+    <name>MW_NewSamplePage</name>
     <message>
         <source>Pre Step</source>
         <translation type="unfinished"></translation>
@@ -1913,17 +1913,6 @@ Current Segment:</source>
 </context>
 <context>
     <name>MW_Validation</name>
-    <message>
-        <source>Pre Step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Step</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MW_Validation4New</name>
     <message>
         <source>Pre Step</source>
         <translation type="unfinished"></translation>

@@ -1681,7 +1681,7 @@ Current Segment:</source>
     </message>
 </context>
 <context>
-    <name>MW_Prediction4New</name>
+    <name>MW_NewSamplePage</name>
     <message>
         <source>Pre Step</source>
         <translation>上一步</translation>
@@ -1915,17 +1915,6 @@ Current Segment:</source>
 </context>
 <context>
     <name>MW_Validation</name>
-    <message>
-        <source>Pre Step</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Next Step</source>
-        <translation>下一步</translation>
-    </message>
-</context>
-<context>
-    <name>MW_Validation4New</name>
     <message>
         <source>Pre Step</source>
         <translation>上一步</translation>
