@@ -32,6 +32,7 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModel.h"
+#include "nodes/workflow/Pattern_Modeling.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Pretreat.h"
 #include "nodes/workflow/StepSearch.h"
@@ -190,6 +191,7 @@ private slots:
     void pcaProjectHasNoSearch();
     void validationProjectStaysLocked();
     void defaultsDialogWritesOnApplyOnly();
+    void modelParameterDialogOpensFromThePage();
     void defaultsDialogOfAnEmptySet();
 };
 
@@ -494,6 +496,28 @@ void TestStepPretreat::validationProjectStaysLocked()
                           || b->text() == QStringLiteral("Model Parameter Set");
         QCOMPARE(b->isEnabled(), open);
     }
+}
+
+// "Model Parameter Set" opens the parameter dialog of the project's model
+// kind on the project's model command (made of that kind when the project
+// has none yet); cancelling it keeps the stored search results.
+void TestStepPretreat::modelParameterDialogOpensFromThePage()
+{
+    PretreatProject p(NodeType::ModelPLS, 2);
+    MW_Pretreat page(nullptr, p.step);
+    QString opened;
+    ModalDriver driver;
+    driver.then([&opened](QWidget* w) {
+        opened = QString::fromLatin1(w->metaObject()->className());
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+    });
+    QTest::mouseClick(page.button(QStringLiteral("Model Parameter Set")), Qt::LeftButton);
+    QVERIFY(driver.done());
+    QCOMPARE(opened, QStringLiteral("ModelParameterDlg_PLS"));
+    NodeCommandModel* command = StepSearch::projectModelCommand(p.info, false);
+    QVERIFY(command);
+    QCOMPARE(command->GetNodeType(), Pattern_Modeling::modelCommandType(NodeType::ModelPLS));
 }
 
 void TestStepPretreat::defaultsDialogWritesOnApplyOnly()
