@@ -390,6 +390,8 @@ private slots:
     void plsWalkSaveReopenAndNewSamples();
     void pcaWalk();
     void plsdaWalk();
+    void otherKindsWalk_data();
+    void otherKindsWalk();
 
 private:
     // A new project of the kind newProject makes, gasoline imported from
@@ -838,6 +840,63 @@ void TestWorkflowWalk::plsdaWalk()
                       == 1));
     QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
     grab(&w, QStringLiteral("plsda-step7"));
+}
+
+// Further kinds of the File menu: steps 1 to 7 with the same chain, the
+// model of the kind and its validation.
+void TestWorkflowWalk::otherKindsWalk_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("classes");
+    QTest::addColumn<int>("validationType");
+    QTest::newRow("PCR") << NodeType::ModelPCR << false << NodeType::ValidationPCR;
+}
+
+void TestWorkflowWalk::otherKindsWalk()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, classes);
+    QFETCH(int, validationType);
+    using NewProject = void (MainWindowNew::*)();
+    const QHash<int, NewProject> entries = {
+        {NodeType::ModelPCR, &MainWindowNew::newProject_PCR},   {NodeType::ModelPLS2, &MainWindowNew::newProject_PLS2},
+        {NodeType::ModelSVR, &MainWindowNew::newProject_SVR},   {NodeType::ModelSVC, &MainWindowNew::newProject_SVC},
+        {NodeType::ModelPLS2DA, &MainWindowNew::newProject_PLS2DA},
+        {NodeType::ModelPCAMD, &MainWindowNew::newProject_PCAMD}};
+    QString data = m_files.filePath(QStringLiteral("gasoline-classes.csv"));
+    if (classes) {
+        QVERIFY(QFile::exists(data) || writeTertileClasses(data));
+    } else {
+        data = m_files.filePath(QStringLiteral("gasoline.csv"));
+        QVERIFY(QFile::exists(data) || QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"), data));
+    }
+    RunnerWatch watch;
+    MainWindowNew w;
+    w.resize(1400, 900);
+    w.show();
+    startProject(w, entries.value(kind), data, Column1::Y);
+    if (QTest::currentTestFailed())
+        return;
+    walkToPretreat(w, 40, QString());
+    if (QTest::currentTestFailed())
+        return;
+    pretreatSnvThenSG(w, QString());
+    if (QTest::currentTestFailed())
+        return;
+    skipVariableSelection(w, QString());
+    if (QTest::currentTestFailed())
+        return;
+    auto* modeling = toModeling(w, watch);
+    QVERIFY(modeling);
+    QVERIFY(modeling->model());
+    QCOMPARE(modeling->model()->GetNodeType(), kind);
+    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() > 0);
+    QVERIFY(press(buttonNamed(modeling, "nextStep")));
+    auto* validation = stepPage<MW_Validation>(w);
+    QVERIFY(validation);
+    QVERIFY(validation->validation());
+    QCOMPARE(validation->validation()->GetNodeType(), validationType);
+    QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
 }
 
 QTEST_MAIN(TestWorkflowWalk)
