@@ -404,6 +404,9 @@ private:
     void pretreatSnvThenSG(MainWindowNew& w, const QString& grabPrefix);
     // Step 5 skipped (every variable); Next Step.
     void skipVariableSelection(MainWindowNew& w, const QString& grabPrefix);
+    // Steps 2 to 5 as every walk takes them: 40 calibration samples by KS,
+    // SNV then the SG derivative, no variable selection.
+    void walkThroughStep5(MainWindowNew& w, const QString& grabPrefix);
 
     QTemporaryDir m_settings;
     QTemporaryDir m_files;
@@ -532,6 +535,17 @@ void TestWorkflowWalk::skipVariableSelection(MainWindowNew& w, const QString& gr
 }
 
 // Next Step of step 5: the modelling page, after exactly one model run.
+void TestWorkflowWalk::walkThroughStep5(MainWindowNew& w, const QString& grabPrefix)
+{
+    walkToPretreat(w, 40, grabPrefix);
+    if (QTest::currentTestFailed())
+        return;
+    pretreatSnvThenSG(w, grabPrefix);
+    if (QTest::currentTestFailed())
+        return;
+    skipVariableSelection(w, grabPrefix);
+}
+
 MW_Modeling* toModeling(MainWindowNew& w, RunnerWatch& watch)
 {
     const int models = watch.models, applications = watch.applications;
@@ -558,13 +572,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     startProject(w, &MainWindowNew::newProject_PLS, data, Column1::Y);
     if (QTest::currentTestFailed())
         return;
-    walkToPretreat(w, 40, QStringLiteral("pls-"));
-    if (QTest::currentTestFailed())
-        return;
-    pretreatSnvThenSG(w, QStringLiteral("pls-"));
-    if (QTest::currentTestFailed())
-        return;
-    skipVariableSelection(w, QStringLiteral("pls-"));
+    walkThroughStep5(w, QStringLiteral("pls-"));
     if (QTest::currentTestFailed())
         return;
 
@@ -803,13 +811,7 @@ void TestWorkflowWalk::plsdaWalk()
     QVERIFY(raw);
     QCOMPARE(raw->getY()->n_cols, arma::uword(1));
     QVERIFY(arma::all(arma::uvec(arma::hist(raw->getY()->col(0), arma::vec{1, 2, 3})) == 20));
-    walkToPretreat(w, 40, QStringLiteral("plsda-"));
-    if (QTest::currentTestFailed())
-        return;
-    pretreatSnvThenSG(w, QStringLiteral("plsda-"));
-    if (QTest::currentTestFailed())
-        return;
-    skipVariableSelection(w, QStringLiteral("plsda-"));
+    walkThroughStep5(w, QStringLiteral("plsda-"));
     if (QTest::currentTestFailed())
         return;
 
@@ -877,13 +879,7 @@ void TestWorkflowWalk::otherKindsWalk()
     startProject(w, entries.value(kind), data, Column1::Y);
     if (QTest::currentTestFailed())
         return;
-    walkToPretreat(w, 40, QString());
-    if (QTest::currentTestFailed())
-        return;
-    pretreatSnvThenSG(w, QString());
-    if (QTest::currentTestFailed())
-        return;
-    skipVariableSelection(w, QString());
+    walkThroughStep5(w, QString());
     if (QTest::currentTestFailed())
         return;
     auto* modeling = toModeling(w, watch);
