@@ -6,6 +6,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/MdiChildMatrixPlot.h"
 #include "ribbon/RibbonPage.h"
+#include "tables/MdiChildMatrix.h"
 #include "workflow/MainWindowChild.h"
 
 using namespace KVB::Interfaces;
@@ -18,6 +19,13 @@ ResultWindowTabs::ResultWindowTabs(Qtitan::RibbonPage* plotPage, NodeBase* resul
     if (result)
         if (NodeBase* plots = result->GetSubNode(NodeType::FolderPlots, false))
             addWindowsOf(plots);
+    // A result without plots (a support vector classifier's) shows its
+    // accuracy and predicted classes as tables.
+    if (result && count() == 0)
+        if (NodeBase* results = result->GetSubNode(NodeType::FolderResults, false))
+            for (const QString& tag : {QStringLiteral("Accuracy"), QStringLiteral("Y Predicted")})
+                if (NodeBase* matrix = results->GetSubNodeByTag(NodeType::MatrixDataRef, tag, false))
+                    addTab(new MdiChildMatrix(matrix), matrix->GetIcon(), matrix->GetName());
     connect(this, &QTabWidget::currentChanged, this, &ResultWindowTabs::currentWindowChanged);
 }
 

@@ -16,7 +16,8 @@ class NodeBase;
 
 // The result windows of one result node (a model, a validation, a
 // prediction) as tabs: one tab per result plot node of its plots folder that
-// the window factory knows, in the folder's order. The plot windows put their
+// the window factory knows, in the folder's order (a result without plots
+// shows its "Accuracy" and "Y Predicted" tables). The plot windows put their
 // ribbon groups on the plot ribbon page; only the groups of the window in
 // front are shown.
 class ResultWindowTabs : public QTabWidget

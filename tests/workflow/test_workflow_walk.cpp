@@ -333,7 +333,7 @@ bool writeNewSamples(const QString& path, const QStringList& samples, bool withO
 enum class Column1 { Y, Exclude, AsIs };
 
 // Queues the file-type chooser (text), the file and the text import dialog.
-void queueImport(ModalDriver& driver, const QString& file, Column1 column1)
+void queueImport(ModalDriver& driver, const QString& file, Column1 column1, int yColumns = 1)
 {
     driver.then([](QWidget* d) {
         auto* chooser = qobject_cast<LoadDataSelectFileTypeDlg*>(d);
@@ -342,11 +342,22 @@ void queueImport(ModalDriver& driver, const QString& file, Column1 column1)
         chooser->accept();
     });
     driver.thenFile(file);
-    driver.then([column1](QWidget* d) {
+    driver.then([column1, yColumns](QWidget* d) {
         auto* dlg = qobject_cast<loadDataFromExcelDlg2*>(d);
         QVERIFY(dlg);
+        // A header of numbers only (tecator's wavelengths) reads as a sample:
+        // the user marks it as the names row.
+        QAbstractItemModel* preview = dlg->previewTable()->model();
+        if (preview->headerData(0, Qt::Vertical).toString().endsWith(QLatin1String("Sample"))) {
+            dlg->previewTable()->selectRow(0);
+            buttonWithText(dlg, QStringLiteral("Names"))->click();
+            QVERIFY(preview->headerData(0, Qt::Vertical).toString().endsWith(QLatin1String("Name")));
+        }
         if (column1 != Column1::AsIs) {
             dlg->previewTable()->selectColumn(1);
+            for (int c = 2; c <= yColumns; ++c)
+                dlg->previewTable()->selectionModel()->select(dlg->previewTable()->model()->index(0, c),
+                                                              QItemSelectionModel::Select | QItemSelectionModel::Columns);
             QPushButton* mark = buttonWithText(dlg, column1 == Column1::Y ? QStringLiteral("Y") : QStringLiteral("Exclude"));
             QVERIFY(mark && mark->isEnabled());
             mark->click();
@@ -396,7 +407,8 @@ private slots:
 private:
     // A new project of the kind newProject makes, gasoline imported from
     // file with its second column marked as asked; step 1 shown.
-    void startProject(MainWindowNew& w, void (MainWindowNew::*newProject)(), const QString& file, Column1 column1);
+    void startProject(MainWindowNew& w, void (MainWindowNew::*newProject)(), const QString& file, Column1 column1,
+                      int yColumns = 1);
     // Steps 1 to 3 by the pages' Next Step and Sample Partition buttons,
     // with cal samples in the calibration set by Kennard-Stone.
     void walkToPretreat(MainWindowNew& w, int cal, const QString& grabPrefix);
@@ -420,10 +432,10 @@ void TestWorkflowWalk::initTestCase()
 }
 
 void TestWorkflowWalk::startProject(MainWindowNew& w, void (MainWindowNew::*newProject)(), const QString& file,
-                                    Column1 column1)
+                                    Column1 column1, int yColumns)
 {
     ModalDriver driver;
-    queueImport(driver, file, column1);
+    queueImport(driver, file, column1, yColumns);
     (w.*newProject)();
     waitFor(driver);
     auto* import = stepPage<MW_ImportData>(w);
@@ -849,15 +861,19 @@ void TestWorkflowWalk::plsdaWalk()
 void TestWorkflowWalk::otherKindsWalk_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("classes");
+    QTest::addColumn<QString>("data");      // gasoline, its octane tertiles, or tecator
     QTest::addColumn<int>("validationType");
-    QTest::newRow("PCR") << NodeType::ModelPCR << false << NodeType::ValidationPCR;
+    QTest::newRow("PCR") << NodeType::ModelPCR << "gasoline" << NodeType::ValidationPCR;
+    QTest::newRow("PLS2") << NodeType::ModelPLS2 << "tecator" << NodeType::ValidationPLS2;
+    QTest::newRow("SVR") << NodeType::ModelSVR << "gasoline" << NodeType::ValidationSVR;
+    QTest::newRow("SVC") << NodeType::ModelSVC << "classes" << NodeType::ValidationSVC;
+    QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << "classes" << NodeType::ValidationPLS2DA;
 }
 
 void TestWorkflowWalk::otherKindsWalk()
 {
     QFETCH(int, kind);
-    QFETCH(bool, classes);
+    QFETCH(QString, data);
     QFETCH(int, validationType);
     using NewProject = void (MainWindowNew::*)();
     const QHash<int, NewProject> entries = {
@@ -865,21 +881,22 @@ void TestWorkflowWalk::otherKindsWalk()
         {NodeType::ModelSVR, &MainWindowNew::newProject_SVR},   {NodeType::ModelSVC, &MainWindowNew::newProject_SVC},
         {NodeType::ModelPLS2DA, &MainWindowNew::newProject_PLS2DA},
         {NodeType::ModelPCAMD, &MainWindowNew::newProject_PCAMD}};
-    QString data = m_files.filePath(QStringLiteral("gasoline-classes.csv"));
-    if (classes) {
-        QVERIFY(QFile::exists(data) || writeTertileClasses(data));
-    } else {
-        data = m_files.filePath(QStringLiteral("gasoline.csv"));
-        QVERIFY(QFile::exists(data) || QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"), data));
-    }
+    // tecator's water, fat and protein are the responses of a PLS2 model.
+    const int yColumns = data == QLatin1String("tecator") ? 3 : 1;
+    const QString file = m_files.filePath(data + QStringLiteral(".csv"));
+    if (data == QLatin1String("classes"))
+        QVERIFY(QFile::exists(file) || writeTertileClasses(file));
+    else
+        QVERIFY(QFile::exists(file)
+                || QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/") + data + QStringLiteral(".csv"), file));
     RunnerWatch watch;
     MainWindowNew w;
     w.resize(1400, 900);
     w.show();
-    startProject(w, entries.value(kind), data, Column1::Y);
+    startProject(w, entries.value(kind), file, Column1::Y, yColumns);
     if (QTest::currentTestFailed())
         return;
-    walkThroughStep5(w, QString());
+    walkThroughStep5(w, QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('-'));
     if (QTest::currentTestFailed())
         return;
     auto* modeling = toModeling(w, watch);
@@ -887,12 +904,15 @@ void TestWorkflowWalk::otherKindsWalk()
     QVERIFY(modeling->model());
     QCOMPARE(modeling->model()->GetNodeType(), kind);
     QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() > 0);
+    const QString prefix = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('-');
+    grab(&w, prefix + QStringLiteral("step6"));
     QVERIFY(press(buttonNamed(modeling, "nextStep")));
     auto* validation = stepPage<MW_Validation>(w);
     QVERIFY(validation);
     QVERIFY(validation->validation());
     QCOMPARE(validation->validation()->GetNodeType(), validationType);
     QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
+    grab(&w, prefix + QStringLiteral("step7"));
 }
 
 QTEST_MAIN(TestWorkflowWalk)
