@@ -424,9 +424,10 @@ void TestModels::pcaMatchesSklearnAndIdentities()
         p.cvIndex = blocks(int(n), 5);
         LatentModelResult r;
         QCOMPARE(Models::fitLatentModel(d.X, arma::mat(), p, r), ResultOk);
-        // Minor components of these spectra have close eigenvalues: NIPALS
-        // converges to 1e-13 per step, which leaves a few 1e-8 on the last ones.
-        const double tol = algorithm == PCA::PCA_SVD ? 1e-8 : 1e-6;
+        // Minor components of these spectra have close eigenvalues, where
+        // NIPALS alone creeps and stops a few 1e-8 short; it must still land
+        // on the same components.
+        const double tol = 1e-8;
         const QString tag = algorithm == PCA::PCA_SVD ? QStringLiteral("SVD") : QStringLiteral("NIPALS");
         CHECK_DEV("PCA tecator eigenvalues vs sklearn " + tag, relDev(r.eigenvalues, sk.at("eigenvalues")), tol);
         CHECK_DEV("PCA tecator scores (up to sign) vs sklearn " + tag, relDev(alignSigns(r.factors.T, sk.at("scores")), sk.at("scores")), tol);

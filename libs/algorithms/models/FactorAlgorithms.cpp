@@ -412,11 +412,35 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         arma::mat E = Xp;
         out.T.set_size(Xp.n_rows, A);
         out.P.set_size(Xp.n_cols, A);
+        // Where two singular values lie close together the iteration creeps
+        // (a rate of s2/s1 per step; noise components often need thousands
+        // of steps). Once a component has taken about as many steps as a
+        // singular value decomposition of what is left would cost, that
+        // component and the following ones start from the decomposition's
+        // right singular vectors: the same fixed points, reached in a step
+        // or two.
+        const int patience = int(std::min(Xp.n_rows, Xp.n_cols) / 10) + 50;
+        arma::mat starts;
+        arma::uword nextStart = 0;
         for (arma::uword a = 0; a < A; ++a) {
-            const arma::rowvec colNorms = arma::sum(arma::square(E), 0);
-            arma::vec t = E.col(colNorms.index_max());
+            arma::vec t;
+            if (nextStart < starts.n_cols) {
+                t = E * starts.col(nextStart++);
+            } else {
+                const arma::rowvec colNorms = arma::sum(arma::square(E), 0);
+                t = E.col(colNorms.index_max());
+            }
             arma::vec pa;
             for (int it = 0; it < 20000; ++it) {
+                if (it == patience && starts.is_empty()) {
+                    arma::mat U, V;
+                    arma::vec s;
+                    if (arma::svd_econ(U, s, V, E, "right", "dc") || arma::svd_econ(U, s, V, E, "right", "std")) {
+                        starts = V.cols(0, std::min<arma::uword>(A - a, V.n_cols) - 1);
+                        nextStart = 0;
+                        t = E * starts.col(nextStart++);
+                    }
+                }
                 pa = E.t() * t;
                 const double pn = arma::norm(pa);
                 if (!(pn > 0.0))
