@@ -27,6 +27,7 @@
 
 #include "TestFixtures.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
@@ -119,7 +120,9 @@ Walk walk(NodeMatrix* data)
     const arma::uword n = normalData->getMat()->n_rows;
     w.ncal = int(0.8 * double(n));
     arma::Col<unsigned int> order;
-    if (kennardStoneSelect(order, *normalData->getMat(), arma::Col<int>(n, arma::fill::ones), KVB::Gfun::Distance_Type(0), 1, 1) != 0 ||
+    KVB::ComputeContext ctx;   // as the step page runs it
+    ctx.threads = KVB::allowedThreadCount();
+    if (kennardStoneSelect(order, *normalData->getMat(), arma::Col<int>(n, arma::fill::ones), KVB::Gfun::Distance_Type(0), 1, 1, ctx) != 0 ||
         order.n_elem < arma::uword(w.ncal))
         return fail(QStringLiteral("step 3: Kennard-Stone failed"));
     const arma::Col<unsigned int> chosen = arma::sort(order.head(arma::uword(w.ncal)));

@@ -6,6 +6,7 @@
 
 #include <armadillo>
 
+#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "params/ModelParaChoices.h"
 #include "pretreat/PartitionHelpers.h"
@@ -39,7 +40,9 @@ bool SamplePartitionDistanceDialog::kennardStoneOn(const arma::mat& x)
     arma::Col<unsigned int> order;
     const arma::Col<int> groups(x.n_rows, arma::fill::ones);
     const auto type = KVB::Gfun::Distance_Type(m_distance->currentData(Qt::UserRole).toInt());
-    if (kennardStoneSelect(order, x, groups, type, m_pValue->value(), 1) != 0)
+    KVB::ComputeContext ctx;
+    ctx.threads = KVB::allowedThreadCount();
+    if (kennardStoneSelect(order, x, groups, type, m_pValue->value(), 1, ctx) != 0)
         return false;
     if (m_part1->value() >= int(order.n_elem))
         return false;

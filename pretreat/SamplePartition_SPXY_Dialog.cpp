@@ -6,6 +6,7 @@
 
 #include <armadillo>
 
+#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "pretreat/PartitionHelpers.h"
 
@@ -54,7 +55,9 @@ bool SamplePartition_SPXY_Dialog::on_okBtn_clicked()
     const arma::Col<int> groups(x.n_rows, arma::fill::ones);
     const auto type = KVB::Gfun::Distance_Type(m_distance->currentData(Qt::UserRole).toInt());
     const arma::mat yCol = y.col(arma::uword(yIndex));
-    if (spxySelect(order, x, yCol, groups, type, m_pValue->value(), 1) != 0)
+    KVB::ComputeContext ctx;
+    ctx.threads = KVB::allowedThreadCount();
+    if (spxySelect(order, x, yCol, groups, type, m_pValue->value(), 1, ctx) != 0)
         return false;
     if (m_part1->value() >= int(order.n_elem))
         return false;

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/models/PCA.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "nodes/core/NodeTypes.h"
@@ -263,9 +264,11 @@ arma::Col<unsigned int> MW_SamplePartition::selection(int function, int c) const
         const int p = m_pValue ? m_pValue->value() : 1;
         if (X.is_empty())
             return none;
+        KVB::ComputeContext ctx;
+        ctx.threads = KVB::allowedThreadCount();
         switch (function) {
         case FunctionKS:
-            result = kennardStoneSelect(order, X, arma::Col<int>(X.n_rows, arma::fill::ones), distance, p, 1);
+            result = kennardStoneSelect(order, X, arma::Col<int>(X.n_rows, arma::fill::ones), distance, p, 1, ctx);
             break;
         case FunctionKSScores: {
             KVB::PCA::PCA_Model_NoCV pca;
@@ -275,13 +278,13 @@ arma::Col<unsigned int> MW_SamplePartition::selection(int function, int c) const
                               KVB::CDataPretreat::ScaleMethod(m_nodePartition->getScaleMethod()), true)
                 != KVB::ResultOk)
                 return none;
-            result = kennardStoneSelect(order, pca.scores, groups(Y, X.n_rows), distance, p, 1);
+            result = kennardStoneSelect(order, pca.scores, groups(Y, X.n_rows), distance, p, 1, ctx);
             break;
         }
         case FunctionSPXY:
             if (Y.is_empty())
                 return none;
-            result = spxySelect(order, X, Y, groups(Y, X.n_rows), distance, p, 1);
+            result = spxySelect(order, X, Y, groups(Y, X.n_rows), distance, p, 1, ctx);
             break;
         default:
             return none;

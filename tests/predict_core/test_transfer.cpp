@@ -10,6 +10,7 @@
 #include "algorithms/transfer/Transfer.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -190,6 +191,78 @@ private slots:
         QVERIFY(d);
         const int s = m_model->getSuggestedPC() > 0 ? m_model->getSuggestedPC() : m_model->getComponents();
         QVERIFY(std::abs(d->getMat()->at(arma::uword(s - 1), 4)) < 1e-8);
+    }
+
+    // A model made on treated spectra (SNV, then PLS): slope/bias and the
+    // model update treat the transfer samples as the calibration data were,
+    // and the updated model keeps the treatment for new samples. The slave
+    // is the master instrument itself, so the result predicts as well as
+    // the model.
+    void transfersOfATreatedModel_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::newRow("slope/bias") << false;
+        QTest::newRow("model update") << true;
+    }
+
+    void transfersOfATreatedModel()
+    {
+        QFETCH(bool, update);
+        std::unique_ptr<NodeModel> model;
+        {
+            std::unique_ptr<NodeMatrix> cal(rowsOf(*m_all, 0, 39));
+            NodeBatchTreatment batch;
+            new NodeCommandPretreatSNV(&batch);
+            auto* pls = new NodeCommandModelPLS(&batch);
+            QVERIFY(pls->setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 5, 5, 1, {}, {}, {},
+                                 CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+            NodeBase* out = nullptr;
+            QCOMPARE(batch.Apply2Matrix(out, cal.get(), false, nullptr, nullptr, nullptr, nullptr,
+                                        {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()), 0);
+            model.reset(qobject_cast<NodeModel*>(out));
+            QVERIFY(model && model->getBatch());
+        }
+        std::unique_ptr<NodeMatrix> slave(rowsOf(*m_all, 40, 49));
+        NodeBatchTreatment batch;
+        NodeCommandModelTransferBase* cmd = nullptr;
+        if (update) {
+            auto* tr = new NodeCommandModelUpdate_TR(&batch);
+            QVERIFY(tr->setParm(5, 5, 1, 1));
+            cmd = tr;
+        } else {
+            cmd = new NodeCommandModelTransfer_SB(&batch);
+        }
+        cmd->PushBackChildNode(model->Clone());
+        NodeBase* out = nullptr;
+        QCOMPARE(batch.ModelTransfer(out, slave.get(), true, nullptr, nullptr, nullptr, nullptr,
+                                     {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> owner(out);
+
+        // New samples of the master, raw, through the runner.
+        std::unique_ptr<NodeMatrix> fresh(rowsOf(*m_all, 50, 59));
+        NodeBatchTreatment4NewSample runner;
+        NodeBase* applied = nullptr;
+        if (update) {
+            auto* updated = qobject_cast<NodeModelX*>(out);
+            QVERIFY(updated && updated->getBatch());
+            QStringList kinds;
+            for (NodeBase* c : updated->getBatch()->GetChildren())
+                kinds << QString::number(c->GetNodeType(), 16);
+            QCOMPARE(kinds.first(), QString::number(NodeType::CommandPretreatSNV, 16));
+            QCOMPARE(runner.Apply2Matrix(updated, nullptr, applied, fresh.get(), false, {QStringLiteral("octane")},
+                                         KVB_OrvaneDLL_Control_Data()), 0);
+        } else {
+            auto* transfer = qobject_cast<NodeModelTransfer*>(out);
+            QVERIFY(transfer);
+            QCOMPARE(runner.ModelTransfer(transfer, nullptr, applied, fresh.get(), false, {QStringLiteral("octane")},
+                                          KVB_OrvaneDLL_Control_Data()), 0);
+        }
+        std::unique_ptr<NodeBase> appliedOwner(applied);
+        const arma::vec predicted = predictionsOf(applied);
+        const arma::vec reference = fresh->getY()->col(0);
+        QCOMPARE(predicted.n_elem, reference.n_elem);
+        const double rmsep = std::sqrt(arma::mean(arma::square(predicted - reference)));
+        QVERIFY2(rmsep < 0.6, qPrintable(QString::number(rmsep)));
     }
 
     // Shapes and sets are checked before any computation, with the reason.

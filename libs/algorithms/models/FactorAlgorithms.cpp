@@ -435,7 +435,9 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
                 if (it == patience && starts.is_empty()) {
                     arma::mat U, V;
                     arma::vec s;
-                    if (arma::svd_econ(U, s, V, E, "right", "dc") || arma::svd_econ(U, s, V, E, "right", "std")) {
+                    // "both" runs the divide-and-conquer driver; asking for V
+                    // alone falls back to a far slower one.
+                    if (arma::svd_econ(U, s, V, E, "both", "dc") || arma::svd_econ(U, s, V, E, "both", "std")) {
                         starts = V.cols(0, std::min<arma::uword>(A - a, V.n_cols) - 1);
                         nextStart = 0;
                         t = E * starts.col(nextStart++);

@@ -58,8 +58,10 @@ int kennardStoneOnDistances(arma::Col<unsigned int>& order, const arma::mat& D, 
         sel.push_back(unsigned(s));
         remaining.erase(remaining.begin() + std::ptrdiff_t(cand));
         m.erase(m.begin() + std::ptrdiff_t(cand));
+        // D is symmetric: read column s, which lies contiguous in memory.
+        const double* ds = D.colptr(s);
         for (size_t k = 0; k < remaining.size(); ++k)
-            m[k] = std::min(m[k], D(s, remaining[k]));
+            m[k] = std::min(m[k], ds[remaining[k]]);
     }
     order = arma::Col<unsigned int>(sel);
     return KVB::ResultOk;

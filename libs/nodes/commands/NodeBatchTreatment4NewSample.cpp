@@ -113,6 +113,75 @@ int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeMod
     return code;
 }
 
+int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeBatchTreatment* batch, const NodeMatrix& samples,
+                                                     std::unique_ptr<NodeMatrix>& treated, const QStringList& yNames,
+                                                     const KVB_OrvaneDLL_Control_Data& control)
+{
+    treated = NewSampleRunSteps::plainCopy(samples);
+    if (!treated)
+        return fail(tr("The samples cannot be copied."), -1);
+    const int code = batch ? applyBatch(batch, treated, false, yNames, control, nullptr, nullptr) : 0;
+    if (code != 0)
+        treated.reset();
+    return code;
+}
+
+int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, std::unique_ptr<NodeMatrix>& data,
+                                             bool flag, const QStringList& yNames,
+                                             const KVB_OrvaneDLL_Control_Data& control,
+                                             std::vector<std::unique_ptr<NodeMatrix>>* steps, NodeBase* applied)
+{
+    using namespace NewSampleRunSteps;
+    const QList<NodeBase*> commands = batch->GetChildren();
+    for (NodeBase* child : commands) {
+        while (control.pause.load() && !control.cancel.load())
+            QThread::msleep(20);
+        if (control.cancel.load())
+            return fail(QStringLiteral("Cancelled."), -3);
+        // The commands of the batch are the caller's: each runs as a copy.
+        std::unique_ptr<NodeBase> command(child->Clone());
+        if (!command)
+            return fail(tr("\"%1\" cannot be applied to new samples.").arg(child->GetName()), -1);
+        if (isModelCommandType(child->GetNodeType())) {
+            // The stored model stands for its command.
+        } else if (auto* varsel = qobject_cast<NodeCommandVarSel*>(command.get())) {
+            const arma::Col<unsigned int>& kept = varsel->getSelectedIndex();
+            const int cols = int(data->getMat()->n_cols);
+            if (!kept.is_empty() && int(kept.max()) < cols) {
+                QVector<int> keep;
+                for (unsigned int c : kept)
+                    keep << int(c);
+                std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
+                if (!selected)
+                    return fail(tr("The variables of \"%1\" cannot be selected.").arg(child->GetName()), -1);
+                data = std::move(selected);
+            }
+        } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
+            connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+            // A pretreatment treats the samples with what it fitted on the
+            // calibration data, never fitting on the new samples.
+            auto* pretreat = qobject_cast<NodeCommandPretreat*>(cmd);
+            const int code = pretreat ? pretreat->applyFitted(data.get(), yNames, control)
+                                      : cmd->Apply2Matrix(data.get(), yNames, flag, control);
+            disconnect(cmd, nullptr, this, nullptr);
+            if (code != 0)
+                return code;
+        } else {
+            return fail(tr("\"%1\" is not a method that can run here.").arg(child->GetName()), -1);
+        }
+        if (steps) {
+            std::unique_ptr<NodeMatrix> step = plainCopy(*data);
+            if (!step)
+                return -1;
+            step->SetName(child->GetName());
+            steps->push_back(std::move(step));
+        }
+        if (applied)
+            applied->PushBackChildNode(command.release());
+    }
+    return 0;
+}
+
 int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTransfer* transfer,
                                       const NodeBatchTreatment* batch, NodeBase*& out, NodeMatrix* newSamples,
                                       bool flag, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
@@ -145,50 +214,9 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     std::unique_ptr<NodeBase> batchCopy;
     if (batch) {
         batchCopy.reset(new NodeBatchTreatment(batch->GetName()));
-        const QList<NodeBase*> commands = batch->GetChildren();
-        for (NodeBase* child : commands) {
-            while (control.pause.load() && !control.cancel.load())
-                QThread::msleep(20);
-            if (control.cancel.load())
-                return fail(QStringLiteral("Cancelled."), -3);
-            // The commands of the batch are the caller's: each runs as a copy.
-            std::unique_ptr<NodeBase> command(child->Clone());
-            if (!command)
-                return fail(tr("\"%1\" cannot be applied to new samples.").arg(child->GetName()), -1);
-            if (isModelCommandType(child->GetNodeType())) {
-                // The stored model stands for its command.
-            } else if (auto* varsel = qobject_cast<NodeCommandVarSel*>(command.get())) {
-                const arma::Col<unsigned int>& kept = varsel->getSelectedIndex();
-                const int cols = int(data->getMat()->n_cols);
-                if (!kept.is_empty() && int(kept.max()) < cols) {
-                    QVector<int> keep;
-                    for (unsigned int c : kept)
-                        keep << int(c);
-                    std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
-                    if (!selected)
-                        return fail(tr("The variables of \"%1\" cannot be selected.").arg(child->GetName()), -1);
-                    data = std::move(selected);
-                }
-            } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
-                connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
-                // A pretreatment treats the samples with what it fitted on
-                // the calibration data, never fitting on the new samples.
-                auto* pretreat = qobject_cast<NodeCommandPretreat*>(cmd);
-                const int code = pretreat ? pretreat->applyFitted(data.get(), yNames, control)
-                                          : cmd->Apply2Matrix(data.get(), yNames, flag, control);
-                disconnect(cmd, nullptr, this, nullptr);
-                if (code != 0)
-                    return code;
-            } else {
-                return fail(tr("\"%1\" is not a method that can run here.").arg(child->GetName()), -1);
-            }
-            std::unique_ptr<NodeMatrix> step = plainCopy(*data);
-            if (!step)
-                return -1;
-            step->SetName(child->GetName());
-            steps.push_back(std::move(step));
-            batchCopy->PushBackChildNode(command.release());
-        }
+        const int code = applyBatch(batch, data, flag, yNames, control, &steps, batchCopy.get());
+        if (code != 0)
+            return code;
     }
 
     // The model's variables: by GUID when the samples carry them all (a set

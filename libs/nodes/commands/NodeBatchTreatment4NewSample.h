@@ -1,6 +1,8 @@
 #pragma once
 
 #include <armadillo>
+#include <memory>
+#include <vector>
 
 #include "nodes/commands/NodeBatchTreatment.h"
 
@@ -56,7 +58,20 @@ public:
                               NodeMatrix* newSamples, bool flag, const QStringList& yNames,
                               const KVB_OrvaneDLL_Control_Data& control);
 
+    // A copy of samples treated as the calibration data were before the
+    // model: the batch's pretreatments as fitted and its variable
+    // selections, the model command passed over. Codes as above; a failure
+    // sends one message and leaves treated empty.
+    int treatAsCalibration(const NodeBatchTreatment* batch, const NodeMatrix& samples,
+                           std::unique_ptr<NodeMatrix>& treated, const QStringList& yNames,
+                           const KVB_OrvaneDLL_Control_Data& control);
+
 private:
+    // The batch's commands in order on data; each command's output is
+    // copied into steps and the command run into applied, where given.
+    int applyBatch(const NodeBatchTreatment* batch, std::unique_ptr<NodeMatrix>& data, bool flag,
+                   const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control,
+                   std::vector<std::unique_ptr<NodeMatrix>>* steps, NodeBase* applied);
     int guarded(const NodeModelX* model, const NodeModelTransfer* transfer, const NodeBatchTreatment* batch,
                 NodeBase*& out, NodeMatrix* newSamples, bool flag, const QStringList& yNames,
                 const KVB_OrvaneDLL_Control_Data& control);

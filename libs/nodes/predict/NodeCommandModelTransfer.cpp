@@ -99,6 +99,27 @@ int predictAtSuggested(const NodeModelX& model, const arma::mat& X, arma::mat& y
 
 // ---------------------------------------------------------------- base
 
+int NodeCommandModelTransferBase::predictAsModel(const NodeModelX& model, const NodeMatrix& samples, arma::mat& y,
+                                                 const KVB_OrvaneDLL_Control_Data& control)
+{
+    std::unique_ptr<NodeMatrix> treated;
+    {
+        NodeBatchTreatment4NewSample runner;
+        connect(&runner, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+        const int code = runner.treatAsCalibration(model.getBatch(), samples, treated, QStringList(), control);
+        if (code != 0)
+            return code;
+    }
+    if (model.getXVariableCount() > 0 && treated->getMatCol() != model.getXVariableCount())
+        return failRun(tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
+                           .arg(treated->getMatCol())
+                           .arg(model.getXVariableCount()),
+                       -2);
+    QString message;
+    const int code = TransferSteps::predictAtSuggested(model, *treated->getMat(), y, message);
+    return code != 0 ? failRun(message, code) : 0;
+}
+
 NodeModelX* NodeCommandModelTransferBase::model() const
 {
     for (NodeBase* c : GetChildren())
@@ -280,21 +301,19 @@ bool NodeCommandModelTransfer_SB::needsMaster(const NodeMatrix* slave, const QSt
 }
 
 int NodeCommandModelTransfer_SB::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
-                                         NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
+                                         NodeMatrix* master, const QStringList&,
+                                         const KVB_OrvaneDLL_Control_Data& control)
 {
-    QString message;
     arma::mat reference = TransferSteps::ownReference(*slave, TransferSteps::responsesOf(model));
     if (reference.is_empty()) {
         if (!master)
             return failRun(tr("No Matching of Datasets for Master and Slave."), -2);
-        const int code = TransferSteps::predictAtSuggested(model, *master->getMat(), reference, message);
-        if (code != 0)
-            return failRun(message, code);
+        if (const int code = predictAsModel(model, *master, reference, control); code != 0)
+            return code;
     }
     arma::mat predicted;
-    const int code = TransferSteps::predictAtSuggested(model, *slave->getMat(), predicted, message);
-    if (code != 0)
-        return failRun(message, code);
+    if (const int code = predictAsModel(model, *slave, predicted, control); code != 0)
+        return code;
     const Transfer::SlopeBias sb = Transfer::slopeBias(predicted, reference);
     if (sb.status != ResultOk)
         return failRun(sb.message, sb.status);
@@ -356,19 +375,26 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
     const QStringList responses = latent->getYNames();
     if (responses.isEmpty())
         return failRun(tr("A model without y cannot be updated."));
-    QString message;
     arma::mat reference = TransferSteps::ownReference(*slave, responses);
     if (reference.is_empty()) {
         if (!master)
             return failRun(tr("No Matching of Datasets for Master and Slave."), -2);
-        arma::mat yMaster;
-        const int code = TransferSteps::predictAtSuggested(model, *master->getMat(), yMaster, message);
+        if (const int code = predictAsModel(model, *master, reference, control); code != 0)
+            return code;
+    }
+    // The model was fitted on treated spectra: the transfer samples go
+    // through the same pretreatments (as fitted) and variable selections
+    // before they join them.
+    std::unique_ptr<NodeMatrix> treated;
+    {
+        NodeBatchTreatment4NewSample runner;
+        connect(&runner, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+        const int code = runner.treatAsCalibration(batch, *slave, treated, responses, control);
         if (code != 0)
-            return failRun(message, code);
-        reference = yMaster;
+            return code;
     }
     const arma::mat trainY = TransferSteps::ownReference(*train, responses);
-    if (trainY.is_empty() || train->getMat()->n_cols != slave->getMat()->n_cols)
+    if (trainY.is_empty() || train->getMat()->n_cols != treated->getMat()->n_cols)
         return failRun(tr("No Matching of Datasets for Slave and Model."), -2);
 
     // The augmented calibration set: the training samples, then every
@@ -376,7 +402,7 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
     const arma::uword w = arma::uword(m_parms.weight);
     arma::mat X = *train->getMat(), Y = trainY;
     for (arma::uword r = 0; r < w; ++r) {
-        X = arma::join_cols(X, *slave->getMat());
+        X = arma::join_cols(X, *treated->getMat());
         Y = arma::join_cols(Y, reference);
     }
     QVector<QString> titles;
@@ -386,8 +412,13 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
     if (!augmented.resetData(augmented.GetName(), X, {}, {}, {}, {}, {}, Y, titles, arma::mat(), {}, nullptr, false))
         return failRun(tr("The updated calibration set cannot be made."));
 
-    std::unique_ptr<NodeBase> copy(fitted->Clone());
-    auto* cmd = qobject_cast<NodeCommandModel*>(copy.get());
+    // The updated model keeps the model's batch, its method refitted in
+    // place, so that new samples are treated as before.
+    std::unique_ptr<NodeBase> copy(batch->Clone());
+    NodeCommandModel* cmd = nullptr;
+    for (NodeBase* c : copy ? copy->GetChildren() : QList<NodeBase*>())
+        if (auto* m = qobject_cast<NodeCommandModel*>(c))
+            cmd = m;
     if (!cmd)
         return failRun(tr("The model's method cannot be copied."));
     const int n = int(X.n_rows);

@@ -45,6 +45,12 @@ public:
 
 protected:
     using NodeCommand::NodeCommand;
+    // The model's predictions of samples at its suggested number of
+    // components, the samples first treated as its calibration data were
+    // (its batch's pretreatments and variable selections). A failure sends
+    // one message.
+    int predictAsModel(const NodeModelX& model, const NodeMatrix& samples, arma::mat& y,
+                       const KVB_OrvaneDLL_Control_Data& control);
     virtual int compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave, NodeMatrix* master,
                         const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) = 0;
 };
