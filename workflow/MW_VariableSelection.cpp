@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -83,7 +84,14 @@ MW_VariableSelection::MW_VariableSelection(Qtitan::RibbonPage* plotPage, Pattern
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("stepTabs"));
-    m_tabs->addTab(methodArea, QIcon(QStringLiteral(":/res/paramSetting.png")), tr("ParameterSetting"));
+    // The method panes are tall: they scroll rather than stretch the main
+    // window past the screen.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("methodScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(methodArea);
+    m_tabs->addTab(scroll, QIcon(QStringLiteral(":/res/paramSetting.png")), tr("ParameterSetting"));
 
     m_optimizeBtn = stepButton(tr("Optimize Parameter"), "optimize.png", "optimizeButton", this);
     m_recoverBtn = stepButton(tr("Recover Parameter"), "recover.png", "recoverButton", this);

@@ -198,6 +198,14 @@ void TestStepVarSel::methodsAndPanes()
     QVERIFY(!w.button("recoverButton")->isEnabled());
     QVERIFY(w.button("optimizeButton")->isEnabled());
 
+    // However tall a method's parameters, the page stays small enough for
+    // the main window on a low screen: the parameters scroll.
+    for (int i = 0; i < w.combo()->count(); ++i) {
+        w.choose(w.combo()->itemText(i));
+        QVERIFY2(page->minimumSizeHint().height() < 400, qPrintable(w.combo()->itemText(i)));
+    }
+    w.choose(QStringLiteral("UVE-PLS"));
+
     // Without a pane of its own a method shows its parameters.
     auto* para = qobject_cast<VarSelectParaWidget*>(page->currentPane());
     QVERIFY(para);
