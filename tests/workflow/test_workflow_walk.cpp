@@ -307,9 +307,9 @@ bool writeTertileClasses(const QString& path)
 
 // The gasoline samples of these names as a CSV of new samples, with or
 // without their octane column.
-bool writeNewSamples(const QString& path, const QStringList& samples, bool withOctane)
+bool writeNewSamples(const QString& source, const QString& path, const QStringList& samples, bool withOctane)
 {
-    QFile in(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
+    QFile in(source);
     QFile out(path);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
@@ -419,6 +419,9 @@ private:
     // Steps 2 to 5 as every walk takes them: 40 calibration samples by KS,
     // SNV then the SG derivative, no variable selection.
     void walkThroughStep5(MainWindowNew& w, const QString& grabPrefix);
+    void newSampleProjects(MainWindowNew& w, RunnerWatch& watch, const QString& projectFile, const QString& source,
+                           const QStringList& names, bool classification, const char* tag, const arma::mat& expected,
+                           int validationType, int predictionType);
 
     QTemporaryDir m_settings;
     QTemporaryDir m_files;
@@ -558,6 +561,81 @@ void TestWorkflowWalk::walkThroughStep5(MainWindowNew& w, const QString& grabPre
     skipVariableSelection(w, grabPrefix);
 }
 
+// Step 8 in a validation project and in a prediction project made from the
+// saved project file and the named samples of source as new samples (with
+// and without their y): one run each, the results tagged tag equal to
+// expected (what step 7 gave for the same samples); the tree shows the
+// result and the earlier steps are there, read-only.
+void TestWorkflowWalk::newSampleProjects(MainWindowNew& w, RunnerWatch& watch, const QString& projectFile,
+                                         const QString& source, const QStringList& names, bool classification,
+                                         const char* tag, const arma::mat& expected, int validationType,
+                                         int predictionType)
+{
+    struct Case { bool validating; const char* file; int pattern; };
+    const Case cases[] = {
+        {true, "validate.csv",
+         classification ? Pattern_NodeProjectInfo::PatternValidationClassification
+                        : Pattern_NodeProjectInfo::PatternValidationRegression},
+        {false, "predict.csv",
+         classification ? Pattern_NodeProjectInfo::PatternPredictionClassification
+                        : Pattern_NodeProjectInfo::PatternPredictionRegression},
+    };
+    const int modelType = w.projectInfo()->getUserSelectedModelingType();
+    for (const Case& c : cases) {
+        const QString samples = m_files.filePath(QLatin1String(c.file));
+        QFile::remove(samples);
+        QVERIFY(writeNewSamples(source, samples, names, c.validating));
+        const int before = watch.runs();
+        const int applications = watch.applications;
+        ModalDriver driver;
+        queueNoToSave(driver);
+        driver.thenFile(projectFile);
+        queueImport(driver, samples, c.validating ? Column1::Y : Column1::AsIs);
+        if (c.validating)
+            classification ? w.newProject_Validation_Classfication() : w.newProject_Validation_Regression();
+        else
+            classification ? w.newProject_Prediction_Classfication() : w.newProject_Prediction_Regression();
+        waitFor(driver);
+        QVERIFY(w.projectInfo());
+        QCOMPARE(w.projectInfo()->getProject_Pattern(), c.pattern);
+        QCOMPARE(w.projectInfo()->getUserSelectedModelingType(), modelType);
+        QCOMPARE(watch.runs(), before + 1);
+        QCOMPARE(watch.applications, applications + 1);
+        NodeBase* result = nullptr;
+        QWidget* page = nullptr;
+        if (c.validating) {
+            auto* p = stepPage<MW_Validation4New>(w);
+            QVERIFY(p);
+            result = p->validation();
+            page = p;
+            QVERIFY(qobject_cast<NodeValidation*>(result));
+        } else {
+            auto* p = stepPage<MW_Prediction4New>(w);
+            QVERIFY(p);
+            result = p->prediction();
+            page = p;
+            QVERIFY(qobject_cast<NodePrediction*>(result));
+        }
+        QCOMPARE(w.centralTabs()->currentWidget(), page);
+        QVERIFY2(result, c.file);
+        QCOMPARE(result->GetNodeType(), c.validating ? validationType : predictionType);
+        NodeMatrix* values = tagged(result, NodeType::FolderResults, tag);
+        QVERIFY2(values, tag);
+        QVERIFY(near(*values->getMat(), expected));
+        // The tree shows the result.
+        QStringList top;
+        for (NodeBase* n : w.project()->GetChildren())
+            top << n->GetName();
+        QCOMPARE(shownTopLevelNames(w), top);
+        // The earlier steps are there, read-only.
+        QCOMPARE(w.stepPages().size(), 8);
+        QVERIFY(!buttonNamed(stepPage<MW_Modeling>(w), "nextStep")->isEnabled());
+        grab(&w, QStringLiteral("%1-step8-%2")
+                     .arg(classification ? QStringLiteral("plsda") : QStringLiteral("pls"),
+                          c.validating ? QStringLiteral("validation") : QStringLiteral("prediction")));
+    }
+}
+
 MW_Modeling* toModeling(MainWindowNew& w, RunnerWatch& watch)
 {
     const int models = watch.models, applications = watch.applications;
@@ -686,58 +764,9 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     QCOMPARE(watch.runs(), runs + 1);
 
     // Step 8 in a validation project and in a prediction project made from
-    // the saved model and the validation set's samples as new samples: one
-    // run each, the predictions of step 7.
-    struct Case { bool validating; const char* file; int pattern; int resultType; };
-    const Case cases[] = {
-        {true, "validate.csv", Pattern_NodeProjectInfo::PatternValidationRegression, NodeType::ValidationPLS},
-        {false, "predict.csv", Pattern_NodeProjectInfo::PatternPredictionRegression, NodeType::PredictionPLS},
-    };
-    for (const Case& c : cases) {
-        const QString samples = m_files.filePath(QLatin1String(c.file));
-        QVERIFY(writeNewSamples(samples, valNames, c.validating));
-        const int before = watch.runs();
-        const int applications = watch.applications;
-        ModalDriver driver;
-        queueNoToSave(driver);
-        driver.thenFile(projectFile);
-        queueImport(driver, samples, c.validating ? Column1::Y : Column1::AsIs);
-        if (c.validating)
-            w.newProject_Validation_Regression();
-        else
-            w.newProject_Prediction_Regression();
-        waitFor(driver);
-        QVERIFY(w.projectInfo());
-        QCOMPARE(w.projectInfo()->getProject_Pattern(), c.pattern);
-        QCOMPARE(watch.runs(), before + 1);
-        QCOMPARE(watch.applications, applications + 1);
-        NodeBase* result = nullptr;
-        QWidget* page = nullptr;
-        if (c.validating) {
-            auto* p = stepPage<MW_Validation4New>(w);
-            QVERIFY(p);
-            result = p->validation();
-            page = p;
-        } else {
-            auto* p = stepPage<MW_Prediction4New>(w);
-            QVERIFY(p);
-            result = p->prediction();
-            page = p;
-        }
-        QCOMPARE(w.centralTabs()->currentWidget(), page);
-        QVERIFY2(result, c.file);
-        QCOMPARE(result->GetNodeType(), c.resultType);
-        QVERIFY(near(*tagged(result, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted));
-        // The tree shows the result.
-        QStringList top;
-        for (NodeBase* n : w.project()->GetChildren())
-            top << n->GetName();
-        QCOMPARE(shownTopLevelNames(w), top);
-        // The earlier steps are there, read-only.
-        QCOMPARE(w.stepPages().size(), 8);
-        QVERIFY(!buttonNamed(stepPage<MW_Modeling>(w), "nextStep")->isEnabled());
-        grab(&w, QStringLiteral("pls-step8-") + (c.validating ? QStringLiteral("validation") : QStringLiteral("prediction")));
-    }
+    // the saved model and the validation set's samples as new samples.
+    newSampleProjects(w, watch, projectFile, data, valNames, false, "Y Predicted", predicted.yPredicted,
+                      NodeType::ValidationPLS, NodeType::PredictionPLS);
 }
 
 // A PCA project: no y to judge by at step 4, no result tabs at step 6; Next
@@ -854,6 +883,21 @@ void TestWorkflowWalk::plsdaWalk()
                       == 1));
     QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
     grab(&w, QStringLiteral("plsda-step7"));
+
+    // Step 8 of the saved project in the classification validation and
+    // prediction projects: the classes step 7 gave the same samples.
+    std::unique_ptr<NodeMatrix> val(valSet->Convert2Matrix());
+    const QStringList valNames = val->getRowNames().value(0);
+    const arma::mat classesAt7 = *classes->getMat();
+    const QString projectFile = m_files.filePath(QStringLiteral("plsda.nzk"));
+    {
+        ModalDriver driver;
+        driver.thenFile(projectFile);
+        QCOMPARE(w.saveProject(), int(QMessageBox::Ok));
+        waitFor(driver);
+    }
+    newSampleProjects(w, watch, projectFile, data, valNames, true, "Class Predicted", classesAt7,
+                      NodeType::ValidationPLSDA, NodeType::PredictionPLSDA);
 }
 
 // Further kinds of the File menu: steps 1 to 7 with the same chain, the
