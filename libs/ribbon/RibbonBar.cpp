@@ -102,13 +102,15 @@ int RibbonBar::currentPageIndex() const
 
 void RibbonBar::selectNearestVisible(int from)
 {
-    for (int i = qMax(0, from); i < m_pages.size(); ++i) {
+    // The page before comes first: a context page (Plot) that hides returns
+    // the user to the page they came from (Home), not to the last one.
+    for (int i = qMin(from, m_pages.size()) - 1; i >= 0; --i) {
         if (m_pages.at(i)->isPageVisible()) {
             setCurrentPage(i);
             return;
         }
     }
-    for (int i = qMin(from, m_pages.size()) - 1; i >= 0; --i) {
+    for (int i = qMax(0, from); i < m_pages.size(); ++i) {
         if (m_pages.at(i)->isPageVisible()) {
             setCurrentPage(i);
             return;
@@ -130,7 +132,7 @@ void RibbonBar::pageVisibilityChanged(RibbonPage* page)
             m_popup->hide();
         page->showInBar(false);
         m_current = -1;
-        selectNearestVisible(i + 1);
+        selectNearestVisible(i);
     } else if (visible && m_current < 0) {
         setCurrentPage(i);
     }

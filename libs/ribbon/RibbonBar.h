@@ -110,6 +110,8 @@ private:
     int pageAreaHeight() const;
     void relayout();
     void arrangePages();
+    // Makes the nearest page with a tab current: the last one before index
+    // from, else the first one from there on.
     void selectNearestVisible(int from);
     void tabClicked(int index);
     void tabDoubleClicked(int index);

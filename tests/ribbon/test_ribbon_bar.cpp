@@ -90,12 +90,12 @@ void TestRibbonBar::hidingTheCurrentPageMovesToANeighbour()
     w.bar->setCurrentPage(1);
     QSignalSpy changed(w.bar, &RibbonBar::currentPageChanged);
     w.plot->hide();
-    QCOMPARE(w.bar->currentPageIndex(), 2); // the next page with a tab
-    QVERIFY(w.help->isVisible());
-    w.help->hide();
-    QCOMPARE(w.bar->currentPageIndex(), 0); // none after it: the one before
+    QCOMPARE(w.bar->currentPageIndex(), 0); // back to the page before it
     QVERIFY(w.home->isVisible());
     w.home->hide();
+    QCOMPARE(w.bar->currentPageIndex(), 2); // none before it: the next one with a tab
+    QVERIFY(w.help->isVisible());
+    w.help->hide();
     QCOMPARE(w.bar->currentPageIndex(), -1);
     QVERIFY(w.bar->tabBar()->visibleTabTexts().isEmpty());
     QCOMPARE(changed.count(), 3);
