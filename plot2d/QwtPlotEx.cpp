@@ -39,6 +39,7 @@
 #include "nodes/props/axisXProperty.h"
 #include "nodes/props/axisYProperty.h"
 #include <cmath>
+#include <typeinfo>
 #include "nodes/settings/nodePreferenceValue.h"
 #include <qwt_column_symbol.h>
 #include <qwt_legend.h>
@@ -57,6 +58,7 @@
 #include <qwt_symbol.h>
 
 #include "plot2d/ColorMap.h"
+#include "qwtext/PaddedScaleEngine.h"
 #include "qwtext/GuidTag.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
@@ -796,9 +798,21 @@ QwtPlotCurve* QwtPlotEx::addScatterCurve(const QString& title, const QString& gu
         applyDotProperty(p, curve);
     curve->setSamples(x, y);
     curve->attach(m_plot);
+    usePaddedScales();
     m_scatterCurves.append(curve);
     emit addDotSignal(curve);
     return curve;
+}
+
+void QwtPlotEx::usePaddedScales()
+{
+    // Only the plain linear engines are replaced: an axis the user has set
+    // otherwise keeps its engine.
+    for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
+        QwtScaleEngine* engine = m_plot->axisScaleEngine(axis);
+        if (engine && typeid(*engine) == typeid(QwtLinearScaleEngine))
+            m_plot->setAxisScaleEngine(axis, new PaddedScaleEngine);
+    }
 }
 
 void QwtPlotEx::autoScaleAxes()
@@ -845,6 +859,8 @@ void QwtPlotEx::plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlo
     const int n = static_cast<int>(std::min(x.n_elem, y.n_elem));
     curve->setSamples(x.memptr(), y.memptr(), n);
     curve->attach(m_plot);
+    if (style == QwtPlotCurve::Dots)
+        usePaddedScales();
     m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
     m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
     m_plot->setAxisAutoScale(QwtPlot::yRight, true);

@@ -147,6 +147,9 @@ private:
     void registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions);
     QwtPlotCurve* addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
                                   const QVector<double>& y);
+    // Scatter plots: their axes leave a margin around the points (see
+    // PaddedScaleEngine).
+    void usePaddedScales();
     void autoScaleAxes();
 
     QwtPlotZoomerEx* m_zoomer = nullptr;

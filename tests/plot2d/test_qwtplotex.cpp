@@ -106,6 +106,7 @@ private slots:
     void internalScatterByClass();
     void internalScatterEdgeCases();
     void plotThisUsesTheShorterVector();
+    void scatterPointsStayInsideTheAxes();
     void exportToPdf();
     void exportReportsAnUnwritableFile();
     void popMenuExport();
@@ -398,6 +399,35 @@ void TestQwtPlotEx::plotThisUsesTheShorterVector()
     QCOMPARE(b->dataSize(), size_t(1));
     QCOMPARE(lines.count(), 1);
     QCOMPARE(b->plot(), h.plot());
+}
+
+// Classes 1 to 3 fall on round scale ends; with the canvas aligned to the
+// scales a point there would be cut in half. Spectra (lines) keep their
+// exact ends.
+void TestQwtPlotEx::scatterPointsStayInsideTheAxes()
+{
+    SmallProject p(2, 2);
+    NodeMatrixSubSetPlot* node = p.plot(PlotColFirst, PlotLine);
+    node->setResultPlot(true);
+    Host h(node);
+    auto* line = new TaggedCurve("line");
+    arma::vec lx{0, 1, 2, 5}, ly{0, 1, 2, 5};
+    h.widget->plotThis(line, lx, ly, QwtPlotCurve::Lines);
+    h.plot()->replot();
+    QCOMPARE(h.plot()->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 0.0);
+    QCOMPARE(h.plot()->axisScaleDiv(QwtPlot::xBottom).upperBound(), 5.0);
+
+    line->detach();
+    delete line;
+    auto* dots = new TaggedCurve("dots");
+    arma::vec x{1, 2, 3, 1}, y{1, 3, 2, 2};
+    h.widget->plotThis(dots, x, y, QwtPlotCurve::Dots);
+    h.plot()->replot();
+    for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
+        const QwtScaleDiv div = h.plot()->axisScaleDiv(axis);
+        QVERIFY2(div.lowerBound() < 1.0 && div.upperBound() > 3.0, qPrintable(QString::number(axis)));
+        QVERIFY(div.lowerBound() > 0.0 && div.upperBound() < 4.0);   // a margin, not a new range
+    }
 }
 
 void TestQwtPlotEx::exportToPdf()
