@@ -126,6 +126,42 @@
 #include "params/pretreatOSCPropertyDlg.h"
 #include "params/pretreatQuantileNormPropertyDlg.h"
 #include "params/pretreatReduceAveragePropertyDlg.h"
+#include "params/varSelect_CarsPLS_ParaDlg.h"
+#include "params/varSelect_FisherCoeff_ParaDlg.h"
+#include "params/varSelect_MCUVE_OPLSDA_ParaDlg.h"
+#include "params/varSelect_MCUVE_OPLS_ParaDlg.h"
+#include "params/varSelect_MCUVE_PCR_ParaDlg.h"
+#include "params/varSelect_MCUVE_PLSDA_ParaDlg.h"
+#include "params/varSelect_MCUVE_PLS_ParaDlg.h"
+#include "params/varSelect_MIASVC_ParaDlg.h"
+#include "params/varSelect_MIASVR_ParaDlg.h"
+#include "params/varSelect_MWPLS_ParaDlg.h"
+#include "params/varSelect_OplsDASPlot_ParaDlg.h"
+#include "params/varSelect_OplsSPlot_ParaDlg.h"
+#include "params/varSelect_RandomFrogPLSDA_ParaDlg.h"
+#include "params/varSelect_RandomFrogPLS_ParaDlg.h"
+#include "params/varSelect_SR_OPLSDA_ParaDlg.h"
+#include "params/varSelect_SR_OPLS_ParaDlg.h"
+#include "params/varSelect_SR_PCR_ParaDlg.h"
+#include "params/varSelect_SR_PLSDA_ParaDlg.h"
+#include "params/varSelect_SR_PLS_ParaDlg.h"
+#include "params/varSelect_StepMLR_ParaDlg.h"
+#include "params/varSelect_UVE_OPLSDA_ParaDlg.h"
+#include "params/varSelect_UVE_OPLS_ParaDlg.h"
+#include "params/varSelect_UVE_PCR_ParaDlg.h"
+#include "params/varSelect_UVE_PLSDA_ParaDlg.h"
+#include "params/varSelect_UVE_PLS_ParaDlg.h"
+#include "params/varSelect_UnweightedW_ParaDlg.h"
+#include "params/varSelect_VIP_OPLSDA_ParaDlg.h"
+#include "params/varSelect_VIP_OPLS_ParaDlg.h"
+#include "params/varSelect_VIP_PCR_ParaDlg.h"
+#include "params/varSelect_VIP_PLSDA_ParaDlg.h"
+#include "params/varSelect_VIP_PLS_ParaDlg.h"
+#include "params/varSelect_WeightedW_ParaDlg.h"
+#include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
+#include "nodes/varsel/NodeCommandVarSelStepMLR.h"
+#include "nodes/varsel/NodeCommandVarSelUnweightedW.h"
+#include "nodes/varsel/NodeCommandVarSelWeightedW.h"
 
 using namespace KVB::Interfaces;
 
@@ -534,6 +570,15 @@ QWidget* latentGroupOf(QList<QObject*>& keep, QObject* node)
     return panel->paraGroupBox;
 }
 
+// A variable-selection dialog built on the command; its group box is embedded.
+template <class Dialog>
+QWidget* varSelGroupOf(QList<QObject*>& keep, QObject* node)
+{
+    auto* dialog = new Dialog(node);
+    keep.append(dialog);
+    return dialog->paraGroupBox;
+}
+
 } // namespace
 
 QWidget* CommonOPAboutBatch::createParaWidget(QObject* command)
@@ -626,8 +671,71 @@ QWidget* CommonOPAboutBatch::createParaWidget(QObject* command)
         return latentGroupOf<ModelOPLSPropertyDlg>(k, node);
     if (is<NodeCommandModelOPLSDA>(node))
         return latentGroupOf<ModelOPLSDAPropertyDlg>(k, node);
-    // The variable-selection panels come with their dialogs; until then a
-    // variable selection shows no panel.
+    // Variable selections: the dialog of the command's class.
+    if (is<NodeCommandVarSelFisherCoeff>(node))
+        return varSelGroupOf<varSelect_FisherCoeff_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelStepMLR>(node))
+        return varSelGroupOf<varSelect_StepMLR_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelUnweightedW>(node))
+        return varSelGroupOf<varSelect_UnweightedW_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelWeightedW>(node))
+        return varSelGroupOf<varSelect_WeightedW_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelVIPOPLS>(node))
+        return varSelGroupOf<varSelect_VIP_OPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelVIPOPLSDA>(node))
+        return varSelGroupOf<varSelect_VIP_OPLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelVIPPCR>(node))
+        return varSelGroupOf<varSelect_VIP_PCR_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelVIPPLS>(node))
+        return varSelGroupOf<varSelect_VIP_PLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelVIPPLSDA>(node))
+        return varSelGroupOf<varSelect_VIP_PLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelSROPLS>(node))
+        return varSelGroupOf<varSelect_SR_OPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelSROPLSDA>(node))
+        return varSelGroupOf<varSelect_SR_OPLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelSRPCR>(node))
+        return varSelGroupOf<varSelect_SR_PCR_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelSRPLS>(node))
+        return varSelGroupOf<varSelect_SR_PLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelSRPLSDA>(node))
+        return varSelGroupOf<varSelect_SR_PLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelOPLSDAUVE>(node))
+        return varSelGroupOf<varSelect_UVE_OPLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelOPLSUVE>(node))
+        return varSelGroupOf<varSelect_UVE_OPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelPCRUVE>(node))
+        return varSelGroupOf<varSelect_UVE_PCR_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelPLSDAUVE>(node))
+        return varSelGroupOf<varSelect_UVE_PLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelPLSUVE>(node))
+        return varSelGroupOf<varSelect_UVE_PLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelOPLSDAMCUVE>(node))
+        return varSelGroupOf<varSelect_MCUVE_OPLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelOPLSMCUVE>(node))
+        return varSelGroupOf<varSelect_MCUVE_OPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelPCRMCUVE>(node))
+        return varSelGroupOf<varSelect_MCUVE_PCR_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelPLSDAMCUVE>(node))
+        return varSelGroupOf<varSelect_MCUVE_PLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelPLSMCUVE>(node))
+        return varSelGroupOf<varSelect_MCUVE_PLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelMWPLS>(node))
+        return varSelGroupOf<varSelect_MWPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelOplsSPlot>(node))
+        return varSelGroupOf<varSelect_OplsSPlot_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelOplsDASPlot>(node))
+        return varSelGroupOf<varSelect_OplsDASPlot_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelCarsPLS>(node))
+        return varSelGroupOf<varSelect_CarsPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelRandomfrogPLS>(node))
+        return varSelGroupOf<varSelect_RandomFrogPLS_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelRandomfrogPLSDA>(node))
+        return varSelGroupOf<varSelect_RandomFrogPLSDA_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelMIA4SVC>(node))
+        return varSelGroupOf<varSelect_MIASVC_ParaDlg>(k, node);
+    if (is<NodeCommandVarSelMIA4SVR>(node))
+        return varSelGroupOf<varSelect_MIASVR_ParaDlg>(k, node);
     if (is<NodeCommandModelKNN>(node))
         return new ModelKNNPropertyDlg(node);
     if (is<NodeCommandModelHCA>(node))

@@ -91,6 +91,74 @@
 #include "params/pretreatOSCPropertyDlg.h"
 #include "params/pretreatQuantileNormPropertyDlg.h"
 #include "params/pretreatReduceAveragePropertyDlg.h"
+#include "params/varSelect_CarsPLS_ParaDlg.h"
+#include "params/varSelect_FisherCoeff_ParaDlg.h"
+#include "params/varSelect_MCUVE_OPLSDA_ParaDlg.h"
+#include "params/varSelect_MCUVE_OPLS_ParaDlg.h"
+#include "params/varSelect_MCUVE_PCR_ParaDlg.h"
+#include "params/varSelect_MCUVE_PLSDA_ParaDlg.h"
+#include "params/varSelect_MCUVE_PLS_ParaDlg.h"
+#include "params/varSelect_MIASVC_ParaDlg.h"
+#include "params/varSelect_MIASVR_ParaDlg.h"
+#include "params/varSelect_MWPLS_ParaDlg.h"
+#include "params/varSelect_OplsDASPlot_ParaDlg.h"
+#include "params/varSelect_OplsSPlot_ParaDlg.h"
+#include "params/varSelect_RandomFrogPLSDA_ParaDlg.h"
+#include "params/varSelect_RandomFrogPLS_ParaDlg.h"
+#include "params/varSelect_SR_OPLSDA_ParaDlg.h"
+#include "params/varSelect_SR_OPLS_ParaDlg.h"
+#include "params/varSelect_SR_PCR_ParaDlg.h"
+#include "params/varSelect_SR_PLSDA_ParaDlg.h"
+#include "params/varSelect_SR_PLS_ParaDlg.h"
+#include "params/varSelect_StepMLR_ParaDlg.h"
+#include "params/varSelect_UVE_OPLSDA_ParaDlg.h"
+#include "params/varSelect_UVE_OPLS_ParaDlg.h"
+#include "params/varSelect_UVE_PCR_ParaDlg.h"
+#include "params/varSelect_UVE_PLSDA_ParaDlg.h"
+#include "params/varSelect_UVE_PLS_ParaDlg.h"
+#include "params/varSelect_UnweightedW_ParaDlg.h"
+#include "params/varSelect_VIP_OPLSDA_ParaDlg.h"
+#include "params/varSelect_VIP_OPLS_ParaDlg.h"
+#include "params/varSelect_VIP_PCR_ParaDlg.h"
+#include "params/varSelect_VIP_PLSDA_ParaDlg.h"
+#include "params/varSelect_VIP_PLS_ParaDlg.h"
+#include "params/varSelect_WeightedW_ParaDlg.h"
+#include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
+#include "nodes/varsel/NodeCommandVarSelStepMLR.h"
+#include "nodes/varsel/NodeCommandVarSelUnweightedW.h"
+#include "nodes/varsel/NodeCommandVarSelWeightedW.h"
+#include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
+#include "nodes/varsel/NodeCommandVarSelStepMLR.h"
+#include "nodes/varsel/NodeCommandVarSelUnweightedW.h"
+#include "nodes/varsel/NodeCommandVarSelWeightedW.h"
+#include "nodes/varsel/NodeCommandVarSelVIPOPLS.h"
+#include "nodes/varsel/NodeCommandVarSelVIPOPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPCR.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelSROPLS.h"
+#include "nodes/varsel/NodeCommandVarSelSROPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelSRPCR.h"
+#include "nodes/varsel/NodeCommandVarSelSRPLS.h"
+#include "nodes/varsel/NodeCommandVarSelSRPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSDAUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPCRUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSDAUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSDAMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelOPLSMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPCRMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSDAMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelPLSMCUVE.h"
+#include "nodes/varsel/NodeCommandVarSelMWPLS.h"
+#include "nodes/varsel/NodeCommandVarSelOplsSPlot.h"
+#include "nodes/varsel/NodeCommandVarSelOplsDASPlot.h"
+#include "nodes/varsel/NodeCommandVarSelCarsPLS.h"
+#include "nodes/varsel/NodeCommandVarSelRandomfrogPLS.h"
+#include "nodes/varsel/NodeCommandVarSelRandomfrogPLSDA.h"
+#include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
+#include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
 #include "project/MethodsNodeProject.h"
 #include "project/model/ProjectTreeModel.h"
 
@@ -199,6 +267,22 @@ Builder modelNode(const QString& key)
     };
 }
 
+// A variable-selection dialog without a command: it shows its method's
+// stored defaults and stores the shown values on OK.
+template <class Dialog>
+Builder varSel()
+{
+    return [](NodeBase*, std::vector<std::unique_ptr<NodeBase>>&) {
+        auto* dialog = new Dialog(nullptr);
+        Built b;
+        b.panel = dialog;
+        b.shown = dialog->paraGroupBox;
+        b.store = [dialog] { dialog->setValueToDefault(); };
+        b.refresh = [dialog] { dialog->loadFromDefaults(); };
+        return b;
+    };
+}
+
 const QList<Row>& rows()
 {
     static const QList<Row> table = [] {
@@ -275,7 +359,39 @@ const QList<Row>& rows()
             modelNode<ModelMLRPropertyDlg>(QStringLiteral("CommandModel_MLR")));
         add(NodeCommandModelSVC::staticMetaObject, "NodeCommandModelSVC",
             modelNode<ModelSVCPropertyDlg>(QStringLiteral("NodeCommandModelSVC")));
-        // The variable-selection panels come with their dialogs.
+        // Variable selections.
+        add(NodeCommandVarSelFisherCoeff::staticMetaObject, "varSelect_FisherCoeff", varSel<varSelect_FisherCoeff_ParaDlg>());
+        add(NodeCommandVarSelStepMLR::staticMetaObject, "varSelect_StepMLR", varSel<varSelect_StepMLR_ParaDlg>());
+        add(NodeCommandVarSelUnweightedW::staticMetaObject, "varSelect_UnweightedW", varSel<varSelect_UnweightedW_ParaDlg>());
+        add(NodeCommandVarSelWeightedW::staticMetaObject, "varSelect_WeightedW", varSel<varSelect_WeightedW_ParaDlg>());
+        add(NodeCommandVarSelVIPOPLS::staticMetaObject, "varSelect_VIP_OPLS", varSel<varSelect_VIP_OPLS_ParaDlg>());
+        add(NodeCommandVarSelVIPOPLSDA::staticMetaObject, "varSelect_VIP_OPLSDA", varSel<varSelect_VIP_OPLSDA_ParaDlg>());
+        add(NodeCommandVarSelVIPPCR::staticMetaObject, "varSelect_VIP_PCR", varSel<varSelect_VIP_PCR_ParaDlg>());
+        add(NodeCommandVarSelVIPPLS::staticMetaObject, "varSelect_VIP_PLS", varSel<varSelect_VIP_PLS_ParaDlg>());
+        add(NodeCommandVarSelVIPPLSDA::staticMetaObject, "varSelect_VIP_PLSDA", varSel<varSelect_VIP_PLSDA_ParaDlg>());
+        add(NodeCommandVarSelSROPLS::staticMetaObject, "varSelect_SR_OPLS", varSel<varSelect_SR_OPLS_ParaDlg>());
+        add(NodeCommandVarSelSROPLSDA::staticMetaObject, "varSelect_SR_OPLSDA", varSel<varSelect_SR_OPLSDA_ParaDlg>());
+        add(NodeCommandVarSelSRPCR::staticMetaObject, "varSelect_SR_PCR", varSel<varSelect_SR_PCR_ParaDlg>());
+        add(NodeCommandVarSelSRPLS::staticMetaObject, "varSelect_SR_PLS", varSel<varSelect_SR_PLS_ParaDlg>());
+        add(NodeCommandVarSelSRPLSDA::staticMetaObject, "varSelect_SR_PLSDA", varSel<varSelect_SR_PLSDA_ParaDlg>());
+        add(NodeCommandVarSelOPLSDAUVE::staticMetaObject, "varSelect_UVE_OPLSDA", varSel<varSelect_UVE_OPLSDA_ParaDlg>());
+        add(NodeCommandVarSelOPLSUVE::staticMetaObject, "varSelect_UVE_OPLS", varSel<varSelect_UVE_OPLS_ParaDlg>());
+        add(NodeCommandVarSelPCRUVE::staticMetaObject, "varSelect_UVE_PCR", varSel<varSelect_UVE_PCR_ParaDlg>());
+        add(NodeCommandVarSelPLSDAUVE::staticMetaObject, "varSelect_UVE_PLSDA", varSel<varSelect_UVE_PLSDA_ParaDlg>());
+        add(NodeCommandVarSelPLSUVE::staticMetaObject, "varSelect_UVE_PLS", varSel<varSelect_UVE_PLS_ParaDlg>());
+        add(NodeCommandVarSelOPLSDAMCUVE::staticMetaObject, "varSelect_MCUVE_OPLSDA", varSel<varSelect_MCUVE_OPLSDA_ParaDlg>());
+        add(NodeCommandVarSelOPLSMCUVE::staticMetaObject, "varSelect_MCUVE_OPLS", varSel<varSelect_MCUVE_OPLS_ParaDlg>());
+        add(NodeCommandVarSelPCRMCUVE::staticMetaObject, "varSelect_MCUVE_PCR", varSel<varSelect_MCUVE_PCR_ParaDlg>());
+        add(NodeCommandVarSelPLSDAMCUVE::staticMetaObject, "varSelect_MCUVE_PLSDA", varSel<varSelect_MCUVE_PLSDA_ParaDlg>());
+        add(NodeCommandVarSelPLSMCUVE::staticMetaObject, "varSelect_MCUVE_PLS", varSel<varSelect_MCUVE_PLS_ParaDlg>());
+        add(NodeCommandVarSelMWPLS::staticMetaObject, "varSelect_MWPLS", varSel<varSelect_MWPLS_ParaDlg>());
+        add(NodeCommandVarSelOplsSPlot::staticMetaObject, "varSelect_OplsSPlot", varSel<varSelect_OplsSPlot_ParaDlg>());
+        add(NodeCommandVarSelOplsDASPlot::staticMetaObject, "varSelect_OplsDASPlot", varSel<varSelect_OplsDASPlot_ParaDlg>());
+        add(NodeCommandVarSelCarsPLS::staticMetaObject, "varSelect_CarsPLS", varSel<varSelect_CarsPLS_ParaDlg>());
+        add(NodeCommandVarSelRandomfrogPLS::staticMetaObject, "varSelect_RandomFrogPLS", varSel<varSelect_RandomFrogPLS_ParaDlg>());
+        add(NodeCommandVarSelRandomfrogPLSDA::staticMetaObject, "varSelect_RandomFrogPLSDA", varSel<varSelect_RandomFrogPLSDA_ParaDlg>());
+        add(NodeCommandVarSelMIA4SVC::staticMetaObject, "varSelect_MIASVC", varSel<varSelect_MIASVC_ParaDlg>());
+        add(NodeCommandVarSelMIA4SVR::staticMetaObject, "varSelect_MIASVR", varSel<varSelect_MIASVR_ParaDlg>());
         return t;
     }();
     return table;

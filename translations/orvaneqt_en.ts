@@ -5411,6 +5411,197 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Algorithms Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of PCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Noise Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Method (to Variable y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Parameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu_SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu must be greater than 0; the stored nu is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACC Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin or RMSE Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin or ACC Value using Cross-validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Total Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIMPLS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVD Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SR Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QXlsx::Document</name>
     <message>
         <source>the part ends early (cut short, or it does not inflate)</source>
@@ -6324,6 +6515,17 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelParaFields</name>
+    <message>
+        <source>The stored value lies outside %1; it is kept until this field is changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VarSelectParaWidget</name>
     <message>
         <source>Algorithm</source>
@@ -6520,6 +6722,29 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>the part %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>basicParaDlg</name>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included Variables by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded Variables by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8179,6 +8404,49 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Select a Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_CarsPLS_ParaDlg</name>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rand Sampling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of PCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5415,6 +5415,197 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Algorithms Selection</source>
+        <translation>算法选择</translation>
+    </message>
+    <message>
+        <source>Maximum Number of PCs</source>
+        <translation>最大主成分数</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>缩放方法</translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation>采样比例</translation>
+    </message>
+    <message>
+        <source>Number of Noise Variable</source>
+        <translation>噪声变量数</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Cross-validation Method (to Variable y)</source>
+        <translation>交叉验证方法（对变量 y）</translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>SVM Parameter:</source>
+        <translation>SVM 参数：</translation>
+    </message>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation>Epsilon-SVR</translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation>nu-SVR</translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation>C-SVC</translation>
+    </message>
+    <message>
+        <source>nu_SVC</source>
+        <translation>nu-SVC</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation>多项式</translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation>径向基函数</translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation>Sigmoid</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation>C 值</translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>nu-SVM</source>
+        <translation>nu-SVM</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>nu must be greater than 0; the stored nu is kept.</source>
+        <translation>nu 必须大于 0；保留已存储的 nu。</translation>
+    </message>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation>核函数</translation>
+    </message>
+    <message>
+        <source>Margin Value</source>
+        <translation>间隔值</translation>
+    </message>
+    <message>
+        <source>RMSE</source>
+        <translation>RMSE</translation>
+    </message>
+    <message>
+        <source>ACC Value</source>
+        <translation>准确率</translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation>每次的变量数</translation>
+    </message>
+    <message>
+        <source>Margin or RMSE Value</source>
+        <translation>间隔或 RMSE 值</translation>
+    </message>
+    <message>
+        <source>Margin or ACC Value using Cross-validation</source>
+        <translation>交叉验证的间隔或准确率</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>窗口大小</translation>
+    </message>
+    <message>
+        <source>Number of Total Variables</source>
+        <translation>变量总数</translation>
+    </message>
+    <message>
+        <source>SIMPLS Method</source>
+        <translation>SIMPLS 方法</translation>
+    </message>
+    <message>
+        <source>NIPALS Method</source>
+        <translation>NIPALS 方法</translation>
+    </message>
+    <message>
+        <source>KPLS</source>
+        <translation>核 PLS</translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation>O-PLS</translation>
+    </message>
+    <message>
+        <source>SVD Method</source>
+        <translation>SVD 方法</translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation>回归系数</translation>
+    </message>
+    <message>
+        <source>SR Value</source>
+        <translation>SR 值</translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation>评价指标</translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variable</source>
+        <translation>初始变量数</translation>
+    </message>
+</context>
+<context>
     <name>QXlsx::Document</name>
     <message>
         <source>the part ends early (cut short, or it does not inflate)</source>
@@ -6333,6 +6524,17 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelParaFields</name>
+    <message>
+        <source>The stored value lies outside %1; it is kept until this field is changed.</source>
+        <translation>存储的值超出 %1；在修改此字段之前保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+</context>
+<context>
     <name>VarSelectParaWidget</name>
     <message>
         <source>Algorithm</source>
@@ -6530,6 +6732,29 @@ exception in %1():  %2</source>
     <message>
         <source>the part %1 is damaged</source>
         <translation>部件 %1 已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>basicParaDlg</name>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Included Variables by Force</source>
+        <translation>强制包含的变量</translation>
+    </message>
+    <message>
+        <source>Excluded Variables by Force</source>
+        <translation>强制排除的变量</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Variables</source>
+        <translation>最大变量数</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
     </message>
 </context>
 <context>
@@ -8189,6 +8414,49 @@ exception in %1():  %2</source>
     <message>
         <source>Select a Matrix</source>
         <translation>选择矩阵</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_CarsPLS_ParaDlg</name>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation>采样比例</translation>
+    </message>
+    <message>
+        <source>Rand Sampling.</source>
+        <translation>随机采样</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>K-fold</source>
+        <translation>K 折</translation>
+    </message>
+    <message>
+        <source>Maximum Number of PCs</source>
+        <translation>最大主成分数</translation>
+    </message>
+    <message>
+        <source>Starting Sample</source>
+        <translation>起始样本</translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>缩放方法</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
     </message>
 </context>
 </TS>

@@ -1130,3 +1130,31 @@ ZH.update({
 ZH.update({
     "Pre Step": "上一步",
 })
+
+# The parameter dialogs of the variable-selection methods.
+ZH.update({
+    "Included Variables by Force": "强制包含的变量",
+    "Excluded Variables by Force": "强制排除的变量",
+    "Maximum Number of Variables": "最大变量数",
+    "Algorithms Selection": "算法选择",
+    "Cross-validation Method (to Variable y)": "交叉验证方法（对变量 y）",
+    "Number of Noise Variable": "噪声变量数",
+    "Sampling Ratio": "采样比例",
+    "Regression Coefficient": "回归系数",
+    "SR Value": "SR 值",
+    "Evaluation Index": "评价指标",
+    "Number of Initialized Variable": "初始变量数",
+    "Number of Total Variables": "变量总数",
+    "SVM Parameter:": "SVM 参数：",
+    "nu must be greater than 0; the stored nu is kept.": "nu 必须大于 0；保留已存储的 nu。",
+    "The Number of Running Times": "运行次数",
+    "Number of Variables each Time": "每次的变量数",
+    "Margin or RMSE Value": "间隔或 RMSE 值",
+    "Margin or ACC Value using Cross-validation": "交叉验证的间隔或准确率",
+    "Margin Value": "间隔值",
+    "RMSE": "RMSE",
+    "ACC Value": "准确率",
+    "Rand Sampling.": "随机采样",
+    "The stored value lies outside %1; it is kept until this field is changed.": "存储的值超出 %1；在修改此字段之前保持不变。",
+    "%1 to %2": "%1 至 %2",
+})

@@ -96,6 +96,40 @@ void registerVarSelNodes()
     NodeFactrory::registerType(NodeType::CommandVarSelMWPLS2DA, [] { return static_cast<NodeBase*>(new NodeCommandVarSelMWPLS2DA()); });
     // The default record of UVE with PLS2-DA models (its panes read it).
     NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PLS2DA_UVE"), NodeType::CommandVarSelPLS2DAUVE);
+    // The default record of every method of the catalogue: a command of the
+    // method's class, which the parameter dialogs show and store.
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_FisherCoefficient"), NodeType::CommandVarSelFisherCoeff);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_StepMLR"), NodeType::CommandVarSelStepMLR);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_UnweightedW"), NodeType::CommandVarSelUnweightedW);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_WeightedW"), NodeType::CommandVarSelWeightedW);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PLS_UVE"), NodeType::CommandVarSelPLSUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PLSDA_UVE"), NodeType::CommandVarSelPLSDAUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PCR_UVE"), NodeType::CommandVarSelPCRUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_OPLS_UVE"), NodeType::CommandVarSelOPLSUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_OPLSDA_UVE"), NodeType::CommandVarSelOPLSDAUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PLS_MCUVE"), NodeType::CommandVarSelPLSMCUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PLSDA_MCUVE"), NodeType::CommandVarSelPLSDAMCUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_PCR_MCUVE"), NodeType::CommandVarSelPCRMCUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_OPLS_MCUVE"), NodeType::CommandVarSelOPLSMCUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_OPLSDA_MCUVE"), NodeType::CommandVarSelOPLSDAMCUVE);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_Splot_OPLSDA"), NodeType::CommandVarSelOplsDASPlot);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_Splot_OPLS"), NodeType::CommandVarSelOplsSPlot);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_SR_OPLSDA"), NodeType::CommandVarSelSROPLSDA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_SR_OPLS"), NodeType::CommandVarSelSROPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_SR_PCR"), NodeType::CommandVarSelSRPCR);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_SR_PLSDA"), NodeType::CommandVarSelSRPLSDA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_SR_PLS"), NodeType::CommandVarSelSRPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_VIP_OPLSDA"), NodeType::CommandVarSelVIPOPLSDA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_VIP_OPLS"), NodeType::CommandVarSelVIPOPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_VIP_PCR"), NodeType::CommandVarSelVIPPCR);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_VIP_PLSDA"), NodeType::CommandVarSelVIPPLSDA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_VIP_PLS"), NodeType::CommandVarSelVIPPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_Cars_PLS"), NodeType::CommandVarSelCarsPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_Randomfrog_PLS"), NodeType::CommandVarSelRandomfrogPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_Randomfrog_PLSDA"), NodeType::CommandVarSelRandomfrogPLSDA);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_MWPLS"), NodeType::CommandVarSelMWPLS);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_MIA_SVC"), NodeType::CommandVarSelMIA4SVC);
+    NodeDefultValue::registerEntry(QStringLiteral("CommandVarSel_MIA_SVR"), NodeType::CommandVarSelMIA4SVR);
     // The result nodes of the runs.
     NodeFactrory::registerType(NodeVarSelPlot_UVE_OPLS::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_OPLS()); });
     NodeFactrory::registerType(NodeVarSelPlot_UVE_OPLSDA::Type, [] { return static_cast<NodeBase*>(new NodeVarSelPlot_UVE_OPLSDA()); });
