@@ -111,6 +111,10 @@
         <source>%1 runs as a model transfer with master and slave spectra.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelTransfer_CCA</name>

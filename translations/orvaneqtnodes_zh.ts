@@ -111,6 +111,10 @@
         <source>%1 runs as a model transfer with master and slave spectra.</source>
         <translation>%1 作为模型传递运行，需要主机和从机光谱。</translation>
     </message>
+    <message>
+        <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation>数据与模型不匹配！样本有 %1 个变量，模型有 %2 个。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelTransfer_CCA</name>

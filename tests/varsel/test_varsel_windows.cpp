@@ -21,6 +21,7 @@
 #include <qwt_symbol.h>
 
 #include "VarSelWindowFixtures.h"
+#include "app/ProgramRegistries.h"
 #include "app/base/WindowFactory.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/varsel/NodeVarSelPlots.h"
@@ -479,6 +480,10 @@ private slots:
         registerVarSelResultWindows(factory);
         for (int code = 0x401000; code <= 0x40101f; ++code)
             QCOMPARE(factory.has(code), code != 0x40100c);
+        // The program's own registry opens them from the tree.
+        registerProgramParts();
+        QVERIFY(WindowFactory::instance().has(0x401003));
+        QVERIFY(WindowFactory::instance().has(0x40101b));
 
         Qtitan::RibbonPage page(QStringLiteral("Plot"));
         std::unique_ptr<MdiChild> made(factory.create(m_uve->resultNode()));

@@ -1130,3 +1130,19 @@ ZH.update({
 ZH.update({
     "Pre Step": "上一步",
 })
+
+# The result windows of a finished variable selection.
+ZH.update({
+    "Back": "返回",
+    "Selected": "已选择",
+    "Included by Force": "强制选入",
+    "Excluded by Force": "强制排除",
+    "Unselected": "未选择",
+    "horizontalLine1": "水平线1",
+    "horizontalLine2": "水平线2",
+    "#": "#",
+    "State": "状态",
+    "Selected Data": "选中数据",
+    "V-Line (1)": "竖线 (1)",
+    "V-Line (2)": "竖线 (2)",
+})
