@@ -11,6 +11,7 @@
 #include "predict/PredictWindows.h"
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
+#include "varsel/VarSelResultWindows.h"
 #include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
 
@@ -29,6 +30,7 @@ void registerProgramParts()
     registerPlotWindows(windows);
     registerPredictWindows(windows);
     registerResultWindows(windows);
+    registerVarSelResultWindows(windows);
 
     // The HCA dendrogram of a clustering model's tree node.
     windows.add(NodeType::HCATreePlot, [](NodeBase* node) -> MdiChild* { return new mdichildHCAPlot(node); });

@@ -3178,6 +3178,113 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiVarSelBase</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontalLine1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontalLine2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_CarsPLS</name>
+    <message>
+        <source>Selected Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_Splot_OPLS</name>
+    <message>
+        <source>V-Line (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V-Line (2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_Splot_OPLSDA</name>
+    <message>
+        <source>V-Line (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V-Line (2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_StepMLR</name>
+    <message>
+        <source>Selected Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>

@@ -3182,6 +3182,113 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiVarSelBase</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
+    </message>
+    <message>
+        <source>horizontalLine1</source>
+        <translation>水平线1</translation>
+    </message>
+    <message>
+        <source>horizontalLine2</source>
+        <translation>水平线2</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Unselected</source>
+        <translation>未选择</translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_CarsPLS</name>
+    <message>
+        <source>Selected Data</source>
+        <translation>选中数据</translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_Splot_OPLS</name>
+    <message>
+        <source>V-Line (1)</source>
+        <translation>竖线 (1)</translation>
+    </message>
+    <message>
+        <source>V-Line (2)</source>
+        <translation>竖线 (2)</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_Splot_OPLSDA</name>
+    <message>
+        <source>V-Line (1)</source>
+        <translation>竖线 (1)</translation>
+    </message>
+    <message>
+        <source>V-Line (2)</source>
+        <translation>竖线 (2)</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
+    </message>
+</context>
+<context>
+    <name>MdiVarSel_StepMLR</name>
+    <message>
+        <source>Selected Data</source>
+        <translation>选中数据</translation>
+    </message>
+</context>
+<context>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>

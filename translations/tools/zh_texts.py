@@ -1158,3 +1158,19 @@ ZH.update({
     "The stored value lies outside %1; it is kept until this field is changed.": "存储的值超出 %1；在修改此字段之前保持不变。",
     "%1 to %2": "%1 至 %2",
 })
+
+# The result windows of a finished variable selection.
+ZH.update({
+    "Back": "返回",
+    "Selected": "已选择",
+    "Included by Force": "强制选入",
+    "Excluded by Force": "强制排除",
+    "Unselected": "未选择",
+    "horizontalLine1": "水平线1",
+    "horizontalLine2": "水平线2",
+    "#": "#",
+    "State": "状态",
+    "Selected Data": "选中数据",
+    "V-Line (1)": "竖线 (1)",
+    "V-Line (2)": "竖线 (2)",
+})
