@@ -35,24 +35,35 @@ void basicParaDlg::buildCommonGroup(QWidget* methodPanel, bool defaultsOnly)
     // back as it is.
     thresholdSpinBox->setDecimals(4);
     VarSelParaFields::setRange(thresholdSpinBox, 0.0, 10000000.0);
+    forceIncludeEdit->setObjectName(QStringLiteral("forceIncludeEdit"));
+    forceExcludeEdit->setObjectName(QStringLiteral("forceExcludeEdit"));
+    thresholdSpinBox->setObjectName(QStringLiteral("thresholdSpinBox"));
+    maxVarNumSpinBox->setObjectName(QStringLiteral("maxVarNumSpinBox"));
+    // Each label names its field (a host that shows these fields itself
+    // finds the label to hide with it).
+    auto label = [](const QString& text, QWidget* field) {
+        auto* l = new QLabel(text);
+        l->setBuddy(field);
+        return l;
+    };
 
     auto* grid = new QGridLayout;
     if (defaultsOnly) {
         forceIncludeEdit->hide();
         forceExcludeEdit->hide();
         maxVarNumSpinBox->hide();
-        grid->addWidget(new QLabel(tr("Threshold")), 0, 0);
+        grid->addWidget(label(tr("Threshold"), thresholdSpinBox), 0, 0);
         grid->addWidget(thresholdSpinBox, 0, 1);
         grid->setColumnStretch(0, 0);
         grid->setColumnStretch(1, 1);
     } else {
-        grid->addWidget(new QLabel(tr("Included Variables by Force")), 0, 0);
+        grid->addWidget(label(tr("Included Variables by Force"), forceIncludeEdit), 0, 0);
         grid->addWidget(forceIncludeEdit, 0, 1);
-        grid->addWidget(new QLabel(tr("Excluded Variables by Force")), 0, 2);
+        grid->addWidget(label(tr("Excluded Variables by Force"), forceExcludeEdit), 0, 2);
         grid->addWidget(forceExcludeEdit, 0, 3);
-        grid->addWidget(new QLabel(tr("Threshold")), 1, 0);
+        grid->addWidget(label(tr("Threshold"), thresholdSpinBox), 1, 0);
         grid->addWidget(thresholdSpinBox, 1, 1);
-        grid->addWidget(new QLabel(tr("Maximum Number of Variables")), 1, 2);
+        grid->addWidget(label(tr("Maximum Number of Variables"), maxVarNumSpinBox), 1, 2);
         grid->addWidget(maxVarNumSpinBox, 1, 3);
         grid->setColumnStretch(0, 0);
         grid->setColumnStretch(1, 1);

@@ -76,10 +76,21 @@ VarSelectParaWidget::VarSelectParaWidget(NodeBase* command, NodeBase* holder, No
     layout->addWidget(parameters);
     auto* boxLayout = new QVBoxLayout(parameters);
     m_panels = new CommonOPAboutBatch(this);
-    if (QWidget* panel = m_panels->createParaWidget(command))
+    if (QWidget* panel = m_panels->createParaWidget(command)) {
         boxLayout->addWidget(panel);
-    else
+        // The method's dialog carries the threshold, maximum and forced
+        // lists too; this pane shows them once, in its own "Selection" box,
+        // which the step applies without a new run.
+        for (const char* name : {"forceIncludeEdit", "forceExcludeEdit", "thresholdSpinBox", "maxVarNumSpinBox"})
+            if (auto* field = panel->findChild<QWidget*>(QLatin1String(name))) {
+                field->hide();
+                for (QLabel* l : panel->findChildren<QLabel*>())
+                    if (l->buddy() == field)
+                        l->hide();
+            }
+    } else {
         buildParameterForm(parameters);
+    }
 
     auto* selection = new QGroupBox(tr("Selection"), this);
     selection->setObjectName(QStringLiteral("selectionBox"));

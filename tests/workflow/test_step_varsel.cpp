@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -203,6 +204,13 @@ void TestStepVarSel::methodsAndPanes()
     for (int i = 0; i < w.combo()->count(); ++i) {
         w.choose(w.combo()->itemText(i));
         QVERIFY2(page->minimumSizeHint().height() < 400, qPrintable(w.combo()->itemText(i)));
+        // The forced lists, threshold and maximum show once: in the pane's
+        // own selection box, not again in the method's dialog above it.
+        QWidget* pane = page->currentPane();
+        for (const char* twin : {"forceIncludeEdit", "forceExcludeEdit", "thresholdSpinBox", "maxVarNumSpinBox"})
+            if (auto* f = pane->findChild<QWidget*>(QLatin1String(twin)))
+                QVERIFY2(!f->isVisibleTo(pane), twin);
+        QVERIFY(pane->findChild<QLineEdit*>(QStringLiteral("forcedInEdit"))->isVisibleTo(pane));
     }
     w.choose(QStringLiteral("UVE-PLS"));
 
