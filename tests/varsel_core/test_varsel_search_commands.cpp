@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(Gfun::makeCVindex(CV_Interleaved, 5, 1, 40, folds), ResultOk);
         bool set = false;
         if (auto* s = qobject_cast<NodeCommandVarSelStepMLR*>(c))
-            set = s->setParm0(0.05, 0, {}, {});
+            set = s->getThredShold() == 0.05;   // a new command runs as it comes: the 5 % level
         else if (auto* s = qobject_cast<NodeCommandVarSelCarsPLS*>(c))
             set = s->setParm0(0.99, 0, {}, {})
                   && s->setParm(1, CV_Custom, CV_Y_Original, 5, 10, 1, folds, 50, false, 0.8, kNoWeights, kNoWeights,

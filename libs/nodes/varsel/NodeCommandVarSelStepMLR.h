@@ -15,6 +15,9 @@ public:
     explicit NodeCommandVarSelStepMLR(const QString& name = QString(), NodeBase* parent = nullptr)
         : NodeCommandVarSelXY(name.isEmpty() ? tr("Stepwise MLR") : name, parent, VarSelTables::none())
     {
+        // A new command starts at the usual 5 % level: the common threshold
+        // of 0 is no significance level, and the method refuses it.
+        setParm0(0.05, getMaxVarNum(), getForcedIn(), getForcedOut());
     }
     explicit NodeCommandVarSelStepMLR(NodeBase* parent) : NodeCommandVarSelStepMLR(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelStepMLR; }
