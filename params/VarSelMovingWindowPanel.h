@@ -7,6 +7,7 @@
 #include "algorithms/CenterScaleCodes.h"
 #include "nodes/varsel/VarSelParms.h"
 #include "params/ModelParaChoices.h"
+#include "params/VarSelLatentFields.h"
 #include "params/VarSelParaFields.h"
 
 class QComboBox;
@@ -16,20 +17,12 @@ class QWidget;
 // The method panel of the moving-window PLS dialog: the maximum number of
 // PCs, the window size (odd; an even size becomes 15 when its editing
 // finishes), centring and scaling. The maximum number of PCs stays below the
-// window size. The algorithm is carried in a hidden selector from loading to
-// writing.
-class VarSelMovingWindowPanel
+// window size.
+class VarSelMovingWindowPanel : public VarSelLatentFields
 {
 public:
-    // Deletes the hidden selector, which belongs to no widget.
-    ~VarSelMovingWindowPanel();
-
     QWidget* methodPanel = nullptr;
-    QSpinBox* maxPCSpinBox = nullptr;
     QSpinBox* windowSizeSpinBox = nullptr;
-    QComboBox* centerComboBox = nullptr;
-    QComboBox* scaleComboBox = nullptr;
-    QComboBox* algorithmComboBox = nullptr;
 
     QWidget* buildMethodPanel();
     void loadMethodValues(int maxPC, int windowSize, int algorithm, int center, int scale);
@@ -69,5 +62,4 @@ protected:
 
 private:
     static int intValue(const QSpinBox* box);
-    static int code(const QComboBox* box) { return ModelParaChoices::code(box); }
 };

@@ -7,6 +7,8 @@
 #include "algorithms/CenterScaleCodes.h"
 #include "algorithms/models/ModelCodes.h"
 #include "params/ModelParaChoices.h"
+#include "params/VarSelCvFields.h"
+#include "params/VarSelLatentFields.h"
 #include "params/VarSelParaFields.h"
 
 class QComboBox;
@@ -18,26 +20,14 @@ class basicParaDlg;
 // cross-validation (kind, K-fold, starting sample), the maximum number of
 // PCs, the running times, the number of initialised variables, centring and
 // scaling. The boxes take the ranges the command declares, so every value a
-// command holds is shown as it is. The algorithm and the y order are carried
-// in hidden selectors from loading to writing.
-class VarSelRandomFrogPanel
+// command holds is shown as it is.
+class VarSelRandomFrogPanel : public VarSelLatentFields, public VarSelCvFields
 {
 public:
-    // Deletes the hidden selectors, which belong to no widget.
-    ~VarSelRandomFrogPanel();
-
     QWidget* methodPanel = nullptr;
     QComboBox* evaluationComboBox = nullptr;
-    QComboBox* cvTypeComboBox = nullptr;
-    QSpinBox* foldSpinBox = nullptr;
-    QSpinBox* maxPCSpinBox = nullptr;
-    QSpinBox* startIndexSpinBox = nullptr;
     QSpinBox* timesSpinBox = nullptr;
     QSpinBox* initVarNumSpinBox = nullptr;
-    QComboBox* centerComboBox = nullptr;
-    QComboBox* scaleComboBox = nullptr;
-    QComboBox* algorithmComboBox = nullptr;
-    QComboBox* cvYOrderComboBox = nullptr;
 
     QWidget* buildMethodPanel();
     void loadMethodValues(int fold, int maxPC, int startIndex, int times, int initVarNum, int algorithm, int cvType,
@@ -70,6 +60,5 @@ protected:
 
 private:
     static int intValue(const QSpinBox* box);
-    static int code(const QComboBox* box) { return ModelParaChoices::code(box); }
     int evaluation() const;
 };

@@ -50,13 +50,10 @@ varSelect_CarsPLS_ParaDlg::varSelect_CarsPLS_ParaDlg(QObject* node)
     buildParameterGroup();
     if (node) {
         loadFromCommand();
-        for (QComboBox* c : {algorithmComboBox, cvTypeComboBox, cvYOrderComboBox, centerComboBox, scaleComboBox})
-            connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                    &varSelect_CarsPLS_ParaDlg::setValueToNode);
-        for (QSpinBox* s : {foldSpinBox, maxPCSpinBox, startIndexSpinBox, timesSpinBox})
-            connect(s, QOverload<int>::of(&QSpinBox::valueChanged), this, &varSelect_CarsPLS_ParaDlg::setValueToNode);
-        connect(ratioSpinBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &varSelect_CarsPLS_ParaDlg::setValueToNode);
+        const auto write = [this] { setValueToNode(); };
+        connectLatent(this, write);
+        connectEach(this, {cvTypeComboBox, cvYOrderComboBox}, {foldSpinBox, startIndexSpinBox, timesSpinBox}, write);
+        connectEach(this, ratioSpinBox, write);
         connect(randSamplingCheckBox, &QCheckBox::stateChanged, this, &varSelect_CarsPLS_ParaDlg::setValueToNode);
     } else {
         loadFromDefaults();
@@ -68,20 +65,14 @@ varSelect_CarsPLS_ParaDlg::varSelect_CarsPLS_ParaDlg(QObject* node)
 varSelect_CarsPLS_ParaDlg::~varSelect_CarsPLS_ParaDlg()
 {
     delete paraGroupBox;
-    delete algorithmComboBox;
-    delete cvYOrderComboBox;
 }
 
 void varSelect_CarsPLS_ParaDlg::buildParameterGroup()
 {
-    cvTypeComboBox = new QComboBox;
-    ModelParaChoices::fillCVType(cvTypeComboBox);
-    foldSpinBox = new QSpinBox;
+    buildLatentFields(true);
+    buildCvFields();
     VarSelParaFields::setRange(foldSpinBox, 2, 10000);
-    maxPCSpinBox = new QSpinBox;
-    maxPCSpinBox->setObjectName(QStringLiteral("parm_MaxPC"));   // named by the command's key
     VarSelParaFields::setRange(maxPCSpinBox, 1, 10000);
-    startIndexSpinBox = new QSpinBox;
     VarSelParaFields::setRange(startIndexSpinBox, 0, 10000);
     timesSpinBox = new QSpinBox;
     VarSelParaFields::setRange(timesSpinBox, 10, 10000000);
@@ -90,33 +81,22 @@ void varSelect_CarsPLS_ParaDlg::buildParameterGroup()
     ratioSpinBox->setDecimals(6);
     VarSelParaFields::setRange(ratioSpinBox, 0.1, 1.0);
     ratioSpinBox->setSingleStep(0.01);
-    centerComboBox = new QComboBox;
-    ModelParaChoices::fillCenter(centerComboBox);
-    scaleComboBox = new QComboBox;
-    ModelParaChoices::fillScale(scaleComboBox);
     randSamplingCheckBox = new QCheckBox(tr("Rand Sampling."));
-    algorithmComboBox = new QComboBox;
-    VarSelParaFields::fillAlgorithms(algorithmComboBox, true);
-    cvYOrderComboBox = new QComboBox;
-    ModelParaChoices::fillYOrder(cvYOrderComboBox);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Cross-validation Methods")), 0, 0);
+    grid->addWidget(cvTypeLabel, 0, 0);
     grid->addWidget(cvTypeComboBox, 0, 1);
-    grid->addWidget(new QLabel(tr("K-fold")), 1, 0);
+    grid->addWidget(foldLabel, 1, 0);
     grid->addWidget(foldSpinBox, 1, 1);
-    grid->addWidget(new QLabel(tr("Maximum Number of PCs")), 3, 0);
+    grid->addWidget(maxPCLabel, 3, 0);
     grid->addWidget(maxPCSpinBox, 3, 1);
-    grid->addWidget(new QLabel(tr("Starting Sample")), 3, 2);
+    grid->addWidget(startIndexLabel, 3, 2);
     grid->addWidget(startIndexSpinBox, 3, 3);
     grid->addWidget(new QLabel(tr("Running Times")), 4, 0);
     grid->addWidget(timesSpinBox, 4, 1);
     grid->addWidget(ratioLabel, 4, 2);
     grid->addWidget(ratioSpinBox, 4, 3);
-    grid->addWidget(new QLabel(tr("Centering Methods")), 5, 0);
-    grid->addWidget(centerComboBox, 5, 1);
-    grid->addWidget(new QLabel(tr("Scaling Methods")), 5, 2);
-    grid->addWidget(scaleComboBox, 5, 3);
+    addCenterScaleRow(grid, 5);
     grid->addWidget(randSamplingCheckBox, 6, 0);
     grid->setColumnStretch(0, 0);
     grid->setColumnStretch(1, 1);
@@ -130,17 +110,11 @@ void varSelect_CarsPLS_ParaDlg::loadMethodValues(int fold, int maxPC, int startI
                                                  bool randSampling, int algorithm, int cvType, int cvYOrder,
                                                  int center, int scale)
 {
-    VarSelParaFields::show(foldSpinBox, fold);
-    VarSelParaFields::show(maxPCSpinBox, maxPC);
-    VarSelParaFields::show(startIndexSpinBox, startIndex);
+    loadCvValues(cvType, cvYOrder, fold, startIndex);
     VarSelParaFields::show(timesSpinBox, times);
     VarSelParaFields::show(ratioSpinBox, ratio);
     randSamplingCheckBox->setChecked(randSampling);
-    ModelParaChoices::selectCode(algorithmComboBox, algorithm);
-    ModelParaChoices::selectCode(centerComboBox, center);
-    ModelParaChoices::selectCode(scaleComboBox, scale);
-    ModelParaChoices::selectCode(cvTypeComboBox, cvType);
-    ModelParaChoices::selectCode(cvYOrderComboBox, cvYOrder);
+    loadLatentValues(maxPC, algorithm, center, scale);
 }
 
 bool varSelect_CarsPLS_ParaDlg::loadFromDefaults()

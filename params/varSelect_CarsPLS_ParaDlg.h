@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "params/VarSelCvFields.h"
+#include "params/VarSelLatentFields.h"
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -15,14 +18,13 @@ class QSpinBox;
 // random sampling with its ratio, centring and scaling, in one group box
 // "Default Parameters" that a host places in its own layout. CARS chooses its
 // variables itself: the dialog has no threshold, maximum number of
-// variables or forced lists. The algorithm and the y order are carried in
-// hidden selectors from loading to writing.
+// variables or forced lists.
 //
 // Built on a command it shows the command's values, writes nothing while it
 // fills, and from then on writes every change at once; built without one it
 // shows the stored defaults and stores them on setValueToDefault. The
-// dialog owns its group box and hidden selectors.
-class varSelect_CarsPLS_ParaDlg : public QDialog
+// dialog owns its group box.
+class varSelect_CarsPLS_ParaDlg : public QDialog, public VarSelLatentFields, public VarSelCvFields
 {
     Q_OBJECT
 public:
@@ -32,14 +34,6 @@ public:
 
     QPointer<QObject> command;
     QPointer<QGroupBox> paraGroupBox;
-    QComboBox* algorithmComboBox = nullptr;
-    QComboBox* cvTypeComboBox = nullptr;
-    QComboBox* cvYOrderComboBox = nullptr;
-    QComboBox* centerComboBox = nullptr;
-    QComboBox* scaleComboBox = nullptr;
-    QSpinBox* foldSpinBox = nullptr;
-    QSpinBox* maxPCSpinBox = nullptr;
-    QSpinBox* startIndexSpinBox = nullptr;
     QSpinBox* timesSpinBox = nullptr;
     QLabel* ratioLabel = nullptr;
     QDoubleSpinBox* ratioSpinBox = nullptr;

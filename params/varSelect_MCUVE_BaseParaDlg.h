@@ -6,6 +6,7 @@
 
 #include "algorithms/CenterScaleCodes.h"
 #include "params/ModelParaChoices.h"
+#include "params/VarSelLatentFields.h"
 #include "params/VarSelParaFields.h"
 
 class QComboBox;
@@ -16,23 +17,11 @@ class QWidget;
 
 // The method panel of the MC-UVE dialogs: the maximum number of PCs, the
 // running times, the sampling ratio, the number of noise variables,
-// centring and scaling. The algorithm is carried in a hidden selector from
-// loading to writing.
-class varSelect_MCUVE_BaseParaDlg
+// centring and scaling.
+class varSelect_MCUVE_BaseParaDlg : public VarSelLatentFields
 {
 public:
-    // Deletes the hidden selector, which belongs to no widget.
-    ~varSelect_MCUVE_BaseParaDlg();
-
     QWidget* methodPanel = nullptr;
-    QLabel* algorithmLabel = nullptr;
-    QLabel* centerLabel = nullptr;
-    QLabel* scaleLabel = nullptr;
-    QLabel* maxPCLabel = nullptr;
-    QComboBox* algorithmComboBox = nullptr;
-    QComboBox* centerComboBox = nullptr;
-    QComboBox* scaleComboBox = nullptr;
-    QSpinBox* maxPCSpinBox = nullptr;
     QLabel* timesLabel = nullptr;
     QLabel* ratioLabel = nullptr;
     QLabel* noiseVarNumLabel = nullptr;
@@ -65,5 +54,4 @@ protected:
 private:
     static int intValue(const QSpinBox* box);
     double ratio() const;
-    static int code(const QComboBox* box) { return ModelParaChoices::code(box); }
 };

@@ -6,6 +6,7 @@
 
 #include "algorithms/CenterScaleCodes.h"
 #include "params/ModelParaChoices.h"
+#include "params/VarSelLatentFields.h"
 #include "params/VarSelParaFields.h"
 
 class QComboBox;
@@ -17,20 +18,10 @@ class QWidget;
 // (selectivity ratio, VIP, S-plot): the maximum number of PCs, centring and
 // scaling. The PLS algorithm is carried in a hidden selector from loading to
 // writing.
-class varSelect_SRandVIP_BaseParaDlg
+class varSelect_SRandVIP_BaseParaDlg : public VarSelLatentFields
 {
 public:
-    // Deletes the hidden selector, which belongs to no widget.
-    ~varSelect_SRandVIP_BaseParaDlg();
-
     QWidget* methodPanel = nullptr;
-    QLabel* centerLabel = nullptr;
-    QLabel* scaleLabel = nullptr;
-    QLabel* maxPCLabel = nullptr;
-    QComboBox* algorithmComboBox = nullptr;
-    QComboBox* centerComboBox = nullptr;
-    QComboBox* scaleComboBox = nullptr;
-    QSpinBox* maxPCSpinBox = nullptr;
 
     QWidget* buildMethodPanel();
     void loadMethodValues(int maxPC, int algorithm, int center, int scale);
@@ -55,5 +46,4 @@ protected:
 
 private:
     static int intValue(const QSpinBox* box);
-    static int code(const QComboBox* box) { return ModelParaChoices::code(box); }
 };

@@ -7,6 +7,8 @@
 #include "algorithms/CenterScaleCodes.h"
 #include "algorithms/models/ModelCodes.h"
 #include "params/ModelParaChoices.h"
+#include "params/VarSelCvFields.h"
+#include "params/VarSelLatentFields.h"
 #include "params/VarSelParaFields.h"
 
 class QComboBox;
@@ -16,32 +18,12 @@ class QWidget;
 
 // The method panel of the UVE dialogs: the cross-validation (kind, K-fold,
 // starting sample), the maximum number of PCs, the number of noise variables,
-// centring and scaling. The algorithm and the y order are carried in hidden
-// selectors from loading to writing: they cannot be changed here.
-class varSelect_UVE_BaseParaDlg
+// centring and scaling.
+class varSelect_UVE_BaseParaDlg : public VarSelLatentFields, public VarSelCvFields
 {
 public:
-    // Deletes the hidden selectors, which belong to no widget.
-    ~varSelect_UVE_BaseParaDlg();
-
     QWidget* methodPanel = nullptr;
-    QLabel* algorithmLabel = nullptr;
-    QLabel* centerLabel = nullptr;
-    QLabel* scaleLabel = nullptr;
-    QLabel* maxPCLabel = nullptr;
-    QComboBox* algorithmComboBox = nullptr;
-    QComboBox* centerComboBox = nullptr;
-    QComboBox* scaleComboBox = nullptr;
-    QSpinBox* maxPCSpinBox = nullptr;
-    QLabel* cvTypeLabel = nullptr;
-    QLabel* cvYOrderLabel = nullptr;
-    QLabel* foldLabel = nullptr;
-    QLabel* startIndexLabel = nullptr;
     QLabel* noiseVarNumLabel = nullptr;
-    QComboBox* cvTypeComboBox = nullptr;
-    QComboBox* cvYOrderComboBox = nullptr;
-    QSpinBox* foldSpinBox = nullptr;
-    QSpinBox* startIndexSpinBox = nullptr;
     QSpinBox* noiseVarNumSpinBox = nullptr;
 
     // plsAlgorithms: the PLS list, else the PCR list.
@@ -71,5 +53,4 @@ protected:
 
 private:
     static int intValue(const QSpinBox* box);
-    static int code(const QComboBox* box) { return ModelParaChoices::code(box); }
 };

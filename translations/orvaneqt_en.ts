@@ -8525,31 +8525,7 @@ exception in %1():  %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cross-validation Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K-fold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Number of PCs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting Sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Running Times</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Centering Methods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scaling Methods</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -8534,32 +8534,8 @@ exception in %1():  %2</source>
         <translation>随机采样</translation>
     </message>
     <message>
-        <source>Cross-validation Methods</source>
-        <translation>交叉验证方法</translation>
-    </message>
-    <message>
-        <source>K-fold</source>
-        <translation>K 折</translation>
-    </message>
-    <message>
-        <source>Maximum Number of PCs</source>
-        <translation>最大主成分数</translation>
-    </message>
-    <message>
-        <source>Starting Sample</source>
-        <translation>起始样本</translation>
-    </message>
-    <message>
         <source>Running Times</source>
         <translation>运行次数</translation>
-    </message>
-    <message>
-        <source>Centering Methods</source>
-        <translation>中心化方法</translation>
-    </message>
-    <message>
-        <source>Scaling Methods</source>
-        <translation>缩放方法</translation>
     </message>
     <message>
         <source>Default Parameters</source>

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "../BoxCatcher.h"
+#include "../RunnerWatch.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "app/MainWindowNew.h"
 #include "app/MdiChildStartPage.h"
@@ -394,22 +396,6 @@ void TestMainWindow::startFileRestoresStepPages()
 }
 
 namespace {
-// Counts the background runner windows shown while it is installed.
-class RunnerWatch : public QObject
-{
-public:
-    RunnerWatch() { qApp->installEventFilter(this); }
-    ~RunnerWatch() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("BatchTreatmentDlg"))
-            ++shown;
-        return false;
-    }
-};
 } // namespace
 
 // The pretreatment runs in the background runner, and the copy it adds
@@ -425,7 +411,7 @@ void TestMainWindow::applyPretreatmentAddsACopy()
 
     NodeCommandPretreatSNV snv(QStringLiteral("SNV"));
     QVERIFY(w.applayPretreat(source, &snv));
-    QCOMPARE(runner.shown, 1);
+    QCOMPARE(runner.models, 1);
     QCOMPARE(w.project()->GetChildren().size(), children + 1);
     auto* copy = qobject_cast<NodeMatrix*>(w.project()->GetChildren().last());
     QVERIFY(copy && copy != source);

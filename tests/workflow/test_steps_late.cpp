@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "../BoxCatcher.h"
+#include "../RunnerWatch.h"
 #include "batch/BatchRunnerBase.h"
 #include "../nodes/TestFixtures.h"
 #include "app/MainWindowNew.h"
@@ -51,59 +53,6 @@ using namespace KVB::Interfaces;
 namespace {
 
 const QString kOctane = QStringLiteral("octane");
-
-// Counts the background runner windows shown, and cancels them at once
-// while cancelling is asked for.
-class RunnerWatch : public QObject
-{
-public:
-    RunnerWatch() { qApp->installEventFilter(this); }
-    ~RunnerWatch() override { qApp->removeEventFilter(this); }
-    int models = 0;
-    int applications = 0;
-    bool cancel = false;
-    int runs() const { return models + applications; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Show)
-            return false;
-        if (o->objectName() == QLatin1String("BatchTreatmentDlg"))
-            ++models;
-        else if (o->objectName() == QLatin1String("BatchTreatment4NewSampleDlg"))
-            ++applications;
-        else
-            return false;
-        // While the run has not reported yet: the runner waits for it and
-        // closes rejected.
-        if (cancel)
-            if (auto* runner = qobject_cast<BatchRunnerBase*>(o))
-                runner->reject();
-        return false;
-    }
-};
-
-// Records the texts of the message boxes that show up and closes them.
-class BoxCatcher : public QObject
-{
-public:
-    QStringList texts;
-    BoxCatcher()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 // SNV, then the first Savitzky-Golay derivative (window 7 + 1 + 7, order 2).
 NodeBatchTreatment* pretreatChain(const QString& name = QStringLiteral("Pretreatment"))

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include "../BoxCatcher.h"
+#include "../RunnerWatch.h"
 #include "../app/ModalDriver.h"
 #include "../nodes/TestFixtures.h"
 #include "algorithms/models/Gfun.h"
@@ -79,50 +81,6 @@ namespace {
 const QString kSNV = QStringLiteral("SNV");
 const QString kSGDerivative = QStringLiteral("Savitzky-Golay Derivative");
 const double kSignificance[] = {0.001, 0.005, 0.01, 0.05, 0.10, 0.25};
-
-// Counts the background runner windows shown.
-class RunnerWatch : public QObject
-{
-public:
-    RunnerWatch() { qApp->installEventFilter(this); }
-    ~RunnerWatch() override { qApp->removeEventFilter(this); }
-    int models = 0;
-    int applications = 0;
-    int runs() const { return models + applications; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show) {
-            if (o->objectName() == QLatin1String("BatchTreatmentDlg"))
-                ++models;
-            else if (o->objectName() == QLatin1String("BatchTreatment4NewSampleDlg"))
-                ++applications;
-        }
-        return false;
-    }
-};
-
-// Records the texts of message boxes nobody else answers and closes them.
-class BoxCatcher : public QObject
-{
-public:
-    QStringList texts;
-    BoxCatcher()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 QPushButton* buttonWithText(QWidget* w, const QString& text)
 {
