@@ -510,13 +510,14 @@ void VarSelectFrameCore::findValOfThirdCol()
     if (!getSampleCount(n))
         return;
     const int kind = isLockedProject() ? int(KVB::CV_LeaveOneOut) : currentCVType();
-    const int s = kind == KVB::CV_LeaveOneOut ? n : segNumSpinBox->value();
+    // Before the counts were fitted to the data the box may still hold 0.
+    const int s = kind == KVB::CV_LeaveOneOut ? n : std::max(2, std::min(segNumSpinBox->value(), n));
     IndexVector v;
     KVB::Gfun::makeCVindex(static_cast<KVB::CV_Type>(kind), s, 1, n, v);
     if (v.n_elem != arma::uword(n)) {
         // A custom start (or an unusable count) gives one segment per
         // systematic fold, so the table always lists every sample.
-        KVB::Gfun::makeCVindex(KVB::CV_Interleaved, std::max(2, std::min(s, n)), 1, n, v);
+        KVB::Gfun::makeCVindex(KVB::CV_Interleaved, s, 1, n, v);
     }
     m_segments = v;
     std::set<unsigned int> distinct(v.begin(), v.end());
