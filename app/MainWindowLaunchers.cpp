@@ -3,6 +3,8 @@
 #include "app/MainWindowNew.h"
 
 #include <QAction>
+#include <QHash>
+#include <QMenu>
 
 #include <functional>
 #include <memory>
@@ -78,6 +80,8 @@
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "project/ProjectTreePan.h"
+#include "varsel/VarSelectDialogRegistry.h"
+#include "varsel/frame/VarSelectBaseDialog.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
 
@@ -174,6 +178,7 @@ void MainWindowNew::createMethodLaunchers()
     make(m_pretreatActions, tr("Calculation (Sample/Variable)"), &MainWindowNew::pop_CalculateDialog);
 
     createModelingLaunchers();
+    createVarSelLaunchers();
 
     ProjectTreeView* view = m_projectPane->treeView();
     view->setMainWindowLink(this);
@@ -291,6 +296,52 @@ void MainWindowNew::createModelingLaunchers()
     model(tr("SVR"), static_cast<ModelDlg_SVR*>(nullptr));
     model(tr("K-means"), static_cast<ModelDlg_KMeans*>(nullptr));
     model(tr("HCA"), static_cast<ModelDlg_HCA*>(nullptr));
+}
+
+// ---------------------------------------------------------------- variable selection
+
+// One action per registered method dialog; the methods of one family share a
+// sub-menu named after it.
+void MainWindowNew::createVarSelLaunchers()
+{
+    QHash<QString, QMenu*> groups;
+    for (const VarSelectDialogRegistry::Entry& e : VarSelectDialogRegistry::instance().entries()) {
+        auto* action = new QAction(e.icon.isEmpty() ? QIcon() : QIcon(e.icon), e.text, this);
+        const QString key = e.key;
+        connect(action, &QAction::triggered, this, [this, key] { runVarSelDialog(key); });
+        if (e.group.isEmpty()) {
+            m_varSelActions << action;
+            continue;
+        }
+        QMenu*& menu = groups[e.group];
+        if (!menu) {
+            menu = new QMenu(e.group, this);
+            m_varSelActions << menu->menuAction();
+        }
+        menu->addAction(action);
+    }
+}
+
+void MainWindowNew::runVarSelDialog(const QString& key)
+{
+    const VarSelectDialogRegistry::Entry* entry = VarSelectDialogRegistry::instance().find(key);
+    if (!entry || !entry->create)
+        return;
+    std::unique_ptr<VarSelectBaseDialog> dialog(entry->create(m_treeModel, m_project, nullptr));
+    if (!dialog)
+        return;
+    connect(dialog.get(), &VarSelectBaseDialog::reportMsg, this, &MainWindowNew::onReportMsg);
+    if (m_projectPaneClicked) {
+        dialog->setCurrentTreeIndex(m_projectPane->treeView()->currentIndex());
+        dialog->clickAddBtn();
+    }
+    if (dialog->exec() == QDialog::Accepted)
+        m_projectPane->treeView()->collapse_expand_item();
+}
+
+QList<QAction*> MainWindowNew::varSelActions() const
+{
+    return m_varSelActions;
 }
 
 QList<QAction*> MainWindowNew::modelingActions() const

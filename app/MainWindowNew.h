@@ -110,6 +110,7 @@ public:
     // The set-up dialog of every model kind as an action, offered to the
     // project tree's "Modeling" sub-menu; the model is built through the
     // background runner and added to the project.
+    QList<QAction*> varSelActions() const override;
     QList<QAction*> modelingActions() const override;
     // ---- end of model set-up launchers
     // Whether the project is the untouched new one (no children, the name
@@ -327,6 +328,9 @@ private:
 
     // ---- model set-up launchers (MainWindowLaunchers.cpp)
     void createModelingLaunchers();
+    void createVarSelLaunchers();
+    void runVarSelDialog(const QString& key);
+    QList<QAction*> m_varSelActions;
     // Builds the model the accepted dialog describes and adds it to the project.
     void buildModelFromDialog(ModelBaseDialog& dialog);
     QList<QAction*> m_modelingActions;

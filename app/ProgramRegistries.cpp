@@ -12,6 +12,7 @@
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
 #include "varsel/VarSelResultWindows.h"
+#include "varsel/dialogs/VarSelUveMethods.h"
 #include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
 
@@ -31,6 +32,9 @@ void registerProgramParts()
     registerPredictWindows(windows);
     registerResultWindows(windows);
     registerVarSelResultWindows(windows);
+    // The variable-selection dialogs the tree's menu offers and the panes of
+    // the workflow's variable-selection step.
+    registerVarSelUveMethods();
 
     // The HCA dendrogram of a clustering model's tree node.
     windows.add(NodeType::HCATreePlot, [](NodeBase* node) -> MdiChild* { return new mdichildHCAPlot(node); });

@@ -963,6 +963,9 @@ void ProjectTreeView::addMethodMenus(QMenu* menu)
     partition->addActions(m_mainWindowLink->samplePartitionActions());
     QMenu* pretreat = menu->addMenu(tr("Data Pre-processing"));
     pretreat->addActions(m_mainWindowLink->pretreatActions());
+    const QList<QAction*> varSel = m_mainWindowLink->varSelActions();
+    if (!varSel.isEmpty())
+        menu->addMenu(tr("Variable Selection"))->addActions(varSel);
     const QList<QAction*> modeling = m_mainWindowLink->modelingActions();
     if (!modeling.isEmpty())
         menu->addMenu(tr("Modeling"))->addActions(modeling);
