@@ -33,7 +33,9 @@
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/VarSelUveMethods.h"
 #include "varsel/dialogs/VarSelectDlg_UVE_PLS.h"
+#include "nodes/varsel/NodeCommandVarSelPLS2UVE.h"
 #include "varsel/panes/VarSelectWidget_UVE_PLS.h"
+#include "varsel/panes/VarSelectWidget_UVE_PLS2.h"
 
 using namespace KVB::Interfaces;
 
@@ -129,6 +131,7 @@ private slots:
     void thresholdReselectsAndOkAppliesTheTable();
     void failedRerunIsNotApplied();
     void paneShowsTheStepsResult();
+    void pls2PaneShowsTheCombinedRow();
     void registration();
     void tecatorScreenshot();
 };
@@ -273,6 +276,42 @@ void TestVarSelUve::paneShowsTheStepsResult()
     QCOMPARE(command->getNoisVarNum(), 20);
     QCOMPARE(command->getCVType(), int(KVB::CV_Random));
     QCOMPARE(command->getCenterMethod(), 0);
+}
+
+// With two y the PLS2 command keeps one row of values per y and a last row
+// combining them; the pane draws and lists that last row only.
+void TestVarSelUve::pls2PaneShowsTheCombinedRow()
+{
+    std::unique_ptr<NodeMatrix> one(fiveInformative());
+    arma::mat Y = arma::join_rows(*one->getY(), arma::reverse(*one->getY()) + 0.1 * one->getMat()->col(19));
+    std::unique_ptr<NodeMatrix> data(
+        VarSelFixtures::makeMatrix(*one->getMat(), Y, {QStringLiteral("y1"), QStringLiteral("y2")}));
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    auto* command = new NodeCommandVarSelPLS2UVE(&holder);
+    command->setParm0(0.0, 0, arma::Col<unsigned int>(), arma::Col<unsigned int>());
+    command->setParm(1, KVB::CV_Interleaved, KVB::CV_Y_Original, 5, 2, 1, arma::Col<unsigned int>(), 10,
+                     arma::rowvec(), arma::rowvec(), KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone);
+    {
+        std::unique_ptr<NodeBase> copy(data->Clone());
+        KVB_OrvaneDLL_Control_Data control;
+        QCOMPARE(command->Apply2Matrix(qobject_cast<NodeMatrix*>(copy.get()), {"y1", "y2"}, true, control), 0);
+    }
+    const arma::mat values = command->getResultMatrix();
+    QCOMPARE(values.n_rows, arma::uword(3));
+
+    VarSelectWidget_UVE_PLS2 pane(&holder, data.get());
+    pane.show();
+    int valueCurves = 0;
+    for (QwtPlotItem* item : pane.resultPlot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (static_cast<QwtPlotCurve*>(item)->pen().color() == Qt::blue)
+            ++valueCurves;
+    QCOMPARE(valueCurves, 1);
+    QVERIFY(pane.resultTable->rowCount() > 0);
+    for (int r = 0; r < pane.resultTable->rowCount(); ++r) {
+        const unsigned int v = pane.resultTable->item(r, 0)->data(Qt::DisplayRole).toUInt();
+        QCOMPARE(pane.resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble(), values(2, v - 1));
+    }
+    QCOMPARE(pane.getYNames(), (QStringList{"y1", "y2"}));
 }
 
 void TestVarSelUve::registration()

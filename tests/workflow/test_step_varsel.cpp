@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -532,6 +533,8 @@ void TestStepVarSel::uvePaneSelectsForStepSix()
     QCOMPARE(pane->resultTable->rowCount(), int(picked.n_elem));
     QCOMPARE(pane->segNumSpinBox->value(), 5);
     QCOMPARE(pane->maxPCSpinBox->value(), 3);
+    w.tabs()->setCurrentIndex(0);
+    grab(page, "varsel_uve_pane");
     NodeMatrix* out = w.selected();
     QVERIFY(out);
     const arma::mat expected = w.pretreated->getMat()->cols(arma::conv_to<arma::uvec>::from(picked));
