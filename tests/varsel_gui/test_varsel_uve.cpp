@@ -28,6 +28,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/model/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/VarSelectPaneRegistry.h"
@@ -132,6 +133,7 @@ private slots:
     void failedRerunIsNotApplied();
     void paneShowsTheStepsResult();
     void pls2PaneShowsTheCombinedRow();
+    void paneOfAValidationProjectIsLocked();
     void registration();
     void tecatorScreenshot();
 };
@@ -312,6 +314,25 @@ void TestVarSelUve::pls2PaneShowsTheCombinedRow()
         QCOMPARE(pane.resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble(), values(2, v - 1));
     }
     QCOMPARE(pane.getYNames(), (QStringList{"y1", "y2"}));
+}
+
+// Validating a model repeats its selection: the pane offers nothing to
+// change and runs leave-one-out.
+void TestVarSelUve::paneOfAValidationProjectIsLocked()
+{
+    Pattern_NodeProjectInfo info(QStringLiteral("Pattern Info"), Pattern_NodeProjectInfo::PatternValidationRegression);
+    QCOMPARE(gPattern_NodeProjectInfo, &info);
+    std::unique_ptr<NodeMatrix> data(fiveInformative());
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    new NodeCommandVarSelPLSUVE(&holder);
+    VarSelectWidget_UVE_PLS pane(&holder, data.get());
+    for (QWidget* w : {static_cast<QWidget*>(pane.thresholdSpinBox), static_cast<QWidget*>(pane.includeLineEdit),
+                       static_cast<QWidget*>(pane.excludeLineEdit), static_cast<QWidget*>(pane.includeSelectBtn),
+                       static_cast<QWidget*>(pane.maxPCSpinBox), static_cast<QWidget*>(pane.cvTypeComboBox),
+                       static_cast<QWidget*>(pane.segNumSpinBox), static_cast<QWidget*>(pane.centerComboBox),
+                       static_cast<QWidget*>(pane.uvePanel()->noiseVarNumSpinBox)})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(arma::all(pane.currentCVIndex() == arma::regspace<arma::Col<unsigned int>>(0, 39)));
 }
 
 void TestVarSelUve::registration()

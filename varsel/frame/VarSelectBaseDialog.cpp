@@ -362,7 +362,6 @@ void VarSelectBaseDialog::on_okBtn_clicked_base()
         box.setDefaultButton(QMessageBox::Ok);
         if (box.exec() != QMessageBox::Ok)
             return;
-        saveOtherPara();
         on_computeBtn_clicked();
         if (lastRunFailed())
             return;
