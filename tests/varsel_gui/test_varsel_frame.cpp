@@ -21,6 +21,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "project/model/ProjectTreeModel.h"
@@ -151,6 +152,7 @@ private slots:
     void forcedExcludeAgainstInclude();
     void resultTableSorts();
     void codes();
+    void workingCopies();
 };
 
 void TestVarSelFrame::choosingData()
@@ -375,6 +377,27 @@ void TestVarSelFrame::codes()
     }
     d->selectScaleMethod(7);
     QCOMPARE(d->scaleComboBox->currentIndex(), 0);
+}
+
+// A run or an apply cuts the matrix it is given, so it always gets a new
+// node: a clone of a data matrix, a plain matrix filled from a result
+// matrix.
+void TestVarSelFrame::workingCopies()
+{
+    const arma::mat values(5, 3, arma::fill::randu);
+    NodeMatrixDataRef result(QStringLiteral("scores"), values, true, true);
+    std::unique_ptr<NodeMatrix> copy(VarSelectFrameCore::makeWorkingCopy(&result));
+    QVERIFY(copy);
+    QVERIFY(copy.get() != &result);
+    QCOMPARE(copy->GetNodeType(), int(NodeType::Matrix));
+    QCOMPARE(copy->GetName(), QStringLiteral("scores"));
+    QVERIFY(arma::approx_equal(*copy->getMat(), values, "absdiff", 0.0));
+
+    std::unique_ptr<NodeMatrix> plain(matrix(QStringLiteral("plain"), 4, 2, nullptr));
+    std::unique_ptr<NodeMatrix> clone(VarSelectFrameCore::makeWorkingCopy(plain.get()));
+    QVERIFY(clone && clone.get() != plain.get());
+    QVERIFY(arma::approx_equal(*clone->getMat(), *plain->getMat(), "absdiff", 0.0));
+    QVERIFY(!VarSelectFrameCore::makeWorkingCopy(nullptr));
 }
 
 QTEST_MAIN(TestVarSelFrame)
