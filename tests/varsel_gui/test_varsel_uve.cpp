@@ -90,6 +90,15 @@ QVector<double> thresholdLines(QwtPlot* plot)
     return heights;
 }
 
+// Points of the legend's "Selected" marks.
+size_t selectedMarks(QwtPlot* plot)
+{
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (item->title().text() == QLatin1String("Selected"))
+            return static_cast<QwtPlotCurve*>(item)->dataSize();
+    return 0;
+}
+
 std::set<unsigned int> tableVariables(QTableWidget* table)
 {
     std::set<unsigned int> vars;
@@ -168,6 +177,7 @@ void TestVarSelUve::thresholdReselectsAndOkAppliesTheTable()
                                                                -dlg->thresholdSpinBox->value()}));
     const std::set<unsigned int> shown = tableVariables(dlg->resultTable);
     QVERIFY(shown.size() > strong.size());
+    QCOMPARE(selectedMarks(dlg->resultPlot), shown.size());
     for (int r = 0; r < dlg->resultTable->rowCount(); ++r)
         QVERIFY(std::abs(dlg->resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble()) >=
                 dlg->thresholdSpinBox->value() - 1e-9);
@@ -201,6 +211,21 @@ void TestVarSelUve::failedRerunIsNotApplied()
     dlg->computeBtn->click();
     QVERIFY(dlg->resultShown);
     const int rows = dlg->resultTable->rowCount();
+
+    // A changed parameter makes OK ask; Cancel keeps the dialog and its
+    // result as they were.
+    {
+        dlg->uvePanel()->noiseVarNumSpinBox->setValue(12);
+        QTimer::singleShot(100, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Cancel)->click();
+        });
+        dlg->okBtn->click();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(d.root.GetChildren().size(), 1);
+        QCOMPARE(dlg->resultTable->rowCount(), rows);
+        dlg->uvePanel()->noiseVarNumSpinBox->setValue(10);
+    }
 
     // A new run that fails (a cell of the data went bad meanwhile) keeps
     // the former result on screen ...
