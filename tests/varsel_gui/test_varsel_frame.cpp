@@ -24,6 +24,7 @@
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
+#include "project/DefineRangeDlg.h"
 #include "project/model/ProjectTreeModel.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 
@@ -150,6 +151,7 @@ private slots:
     void forcedListChecks_data();
     void forcedListChecks();
     void forcedExcludeAgainstInclude();
+    void forcedListsFromTheColumnDialog();
     void resultTableSorts();
     void codes();
     void workingCopies();
@@ -327,6 +329,41 @@ void TestVarSelFrame::forcedExcludeAgainstInclude()
     QVERIFY(arma::all(d->forceIncludeIndices() == arma::Col<unsigned int>{1, 5}));
     d->includeLineEdit->clear();
     QVERIFY(d->forceIncludeIndices().is_empty());
+}
+
+// Accepts the next column-range dialog with the given text.
+static void acceptColumns(const QString& text)
+{
+    QTimer::singleShot(100, [text] {
+        auto* dlg = qobject_cast<DefineColRangeDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        dlg->rangeEdit()->setText(text);
+        dlg->accept();
+    });
+}
+
+void TestVarSelFrame::forcedListsFromTheColumnDialog()
+{
+    NodeProject root;
+    NodeMatrix* data = matrix(QStringLiteral("wide"), 6, 20, &root);
+    ProjectTreeModel model(&root);
+    ProbeDialog d(&model, &root);
+    d.setCurrentTreeIndex(model.index(root.GetChildren().indexOf(data), 0));
+    d.clickAddBtn();
+    // Forcing more variables in than the maximum raises the maximum.
+    d.maxVarNumSpinBox->setValue(5);
+    acceptColumns(QStringLiteral("1,2,3"));
+    d.includeSelectBtn->click();
+    QCOMPARE(d.includeLineEdit->text(), QStringLiteral("1,2,3"));
+    QCOMPARE(d.maxVarNumSpinBox->value(), 5);
+    acceptColumns(QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
+    d.includeSelectBtn->click();
+    QCOMPARE(d.maxVarNumSpinBox->value(), 10);
+    // The exclude list is checked against the include list at once.
+    acceptColumns(QStringLiteral("2,15"));
+    d.excludeSelectBtn->click();
+    QCOMPARE(d.excludeLineEdit->text(), QStringLiteral("15"));
+    QCOMPARE(d.excludeLineEdit->toolTip(), QStringLiteral("2 had been in forceInclude lineEdit. "));
 }
 
 void TestVarSelFrame::resultTableSorts()
