@@ -28,12 +28,15 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/model/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/VarSelUveMethods.h"
 #include "varsel/dialogs/VarSelectDlg_UVE_PLS.h"
+#include "nodes/varsel/NodeCommandVarSelPLS2UVE.h"
 #include "varsel/panes/VarSelectWidget_UVE_PLS.h"
+#include "varsel/panes/VarSelectWidget_UVE_PLS2.h"
 
 using namespace KVB::Interfaces;
 
@@ -87,6 +90,15 @@ QVector<double> thresholdLines(QwtPlot* plot)
     return heights;
 }
 
+// Points of the legend's "Selected" marks.
+size_t selectedMarks(QwtPlot* plot)
+{
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (item->title().text() == QLatin1String("Selected"))
+            return static_cast<QwtPlotCurve*>(item)->dataSize();
+    return 0;
+}
+
 std::set<unsigned int> tableVariables(QTableWidget* table)
 {
     std::set<unsigned int> vars;
@@ -129,6 +141,8 @@ private slots:
     void thresholdReselectsAndOkAppliesTheTable();
     void failedRerunIsNotApplied();
     void paneShowsTheStepsResult();
+    void pls2PaneShowsTheCombinedRow();
+    void paneOfAValidationProjectIsLocked();
     void registration();
     void tecatorScreenshot();
 };
@@ -163,6 +177,7 @@ void TestVarSelUve::thresholdReselectsAndOkAppliesTheTable()
                                                                -dlg->thresholdSpinBox->value()}));
     const std::set<unsigned int> shown = tableVariables(dlg->resultTable);
     QVERIFY(shown.size() > strong.size());
+    QCOMPARE(selectedMarks(dlg->resultPlot), shown.size());
     for (int r = 0; r < dlg->resultTable->rowCount(); ++r)
         QVERIFY(std::abs(dlg->resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble()) >=
                 dlg->thresholdSpinBox->value() - 1e-9);
@@ -196,6 +211,21 @@ void TestVarSelUve::failedRerunIsNotApplied()
     dlg->computeBtn->click();
     QVERIFY(dlg->resultShown);
     const int rows = dlg->resultTable->rowCount();
+
+    // A changed parameter makes OK ask; Cancel keeps the dialog and its
+    // result as they were.
+    {
+        dlg->uvePanel()->noiseVarNumSpinBox->setValue(12);
+        QTimer::singleShot(100, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Cancel)->click();
+        });
+        dlg->okBtn->click();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(d.root.GetChildren().size(), 1);
+        QCOMPARE(dlg->resultTable->rowCount(), rows);
+        dlg->uvePanel()->noiseVarNumSpinBox->setValue(10);
+    }
 
     // A new run that fails (a cell of the data went bad meanwhile) keeps
     // the former result on screen ...
@@ -273,6 +303,61 @@ void TestVarSelUve::paneShowsTheStepsResult()
     QCOMPARE(command->getNoisVarNum(), 20);
     QCOMPARE(command->getCVType(), int(KVB::CV_Random));
     QCOMPARE(command->getCenterMethod(), 0);
+}
+
+// With two y the PLS2 command keeps one row of values per y and a last row
+// combining them; the pane draws and lists that last row only.
+void TestVarSelUve::pls2PaneShowsTheCombinedRow()
+{
+    std::unique_ptr<NodeMatrix> one(fiveInformative());
+    arma::mat Y = arma::join_rows(*one->getY(), arma::reverse(*one->getY()) + 0.1 * one->getMat()->col(19));
+    std::unique_ptr<NodeMatrix> data(
+        VarSelFixtures::makeMatrix(*one->getMat(), Y, {QStringLiteral("y1"), QStringLiteral("y2")}));
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    auto* command = new NodeCommandVarSelPLS2UVE(&holder);
+    command->setParm0(0.0, 0, arma::Col<unsigned int>(), arma::Col<unsigned int>());
+    command->setParm(1, KVB::CV_Interleaved, KVB::CV_Y_Original, 5, 2, 1, arma::Col<unsigned int>(), 10,
+                     arma::rowvec(), arma::rowvec(), KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone);
+    {
+        std::unique_ptr<NodeBase> copy(data->Clone());
+        KVB_OrvaneDLL_Control_Data control;
+        QCOMPARE(command->Apply2Matrix(qobject_cast<NodeMatrix*>(copy.get()), {"y1", "y2"}, true, control), 0);
+    }
+    const arma::mat values = command->getResultMatrix();
+    QCOMPARE(values.n_rows, arma::uword(3));
+
+    VarSelectWidget_UVE_PLS2 pane(&holder, data.get());
+    pane.show();
+    int valueCurves = 0;
+    for (QwtPlotItem* item : pane.resultPlot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (static_cast<QwtPlotCurve*>(item)->pen().color() == Qt::blue)
+            ++valueCurves;
+    QCOMPARE(valueCurves, 1);
+    QVERIFY(pane.resultTable->rowCount() > 0);
+    for (int r = 0; r < pane.resultTable->rowCount(); ++r) {
+        const unsigned int v = pane.resultTable->item(r, 0)->data(Qt::DisplayRole).toUInt();
+        QCOMPARE(pane.resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble(), values(2, v - 1));
+    }
+    QCOMPARE(pane.getYNames(), (QStringList{"y1", "y2"}));
+}
+
+// Validating a model repeats its selection: the pane offers nothing to
+// change and runs leave-one-out.
+void TestVarSelUve::paneOfAValidationProjectIsLocked()
+{
+    Pattern_NodeProjectInfo info(QStringLiteral("Pattern Info"), Pattern_NodeProjectInfo::PatternValidationRegression);
+    QCOMPARE(gPattern_NodeProjectInfo, &info);
+    std::unique_ptr<NodeMatrix> data(fiveInformative());
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    new NodeCommandVarSelPLSUVE(&holder);
+    VarSelectWidget_UVE_PLS pane(&holder, data.get());
+    for (QWidget* w : {static_cast<QWidget*>(pane.thresholdSpinBox), static_cast<QWidget*>(pane.includeLineEdit),
+                       static_cast<QWidget*>(pane.excludeLineEdit), static_cast<QWidget*>(pane.includeSelectBtn),
+                       static_cast<QWidget*>(pane.maxPCSpinBox), static_cast<QWidget*>(pane.cvTypeComboBox),
+                       static_cast<QWidget*>(pane.segNumSpinBox), static_cast<QWidget*>(pane.centerComboBox),
+                       static_cast<QWidget*>(pane.uvePanel()->noiseVarNumSpinBox)})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(arma::all(pane.currentCVIndex() == arma::regspace<arma::Col<unsigned int>>(0, 39)));
 }
 
 void TestVarSelUve::registration()

@@ -3,6 +3,7 @@
 // and what it hands to step 6, a failed run that keeps the former result,
 // skipping, the checks of Next Step, and the parameter optimisation.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -514,6 +516,11 @@ void TestStepVarSel::uvePaneSelectsForStepSix()
     w.choose(QStringLiteral("UVE-PLS"));
     auto* pane = qobject_cast<VarSelectWidget_UVE_PLS*>(page->currentPane());
     QVERIFY(pane);
+    QVERIFY(page->minimumSizeHint().height() < 400);
+    // Only the method's panel shows among the advanced options.
+    pane->advancedCheckBox->setChecked(true);
+    QVERIFY(pane->uvePanel()->isVisible());
+    QVERIFY(!pane->centerComboBox->isVisible() && !pane->scaleComboBox->isVisible());
     pane->maxPCSpinBox->setValue(3);
     pane->segNumSpinBox->setValue(5);
     pane->thresholdSpinBox->setValue(2.0);
@@ -532,6 +539,8 @@ void TestStepVarSel::uvePaneSelectsForStepSix()
     QCOMPARE(pane->resultTable->rowCount(), int(picked.n_elem));
     QCOMPARE(pane->segNumSpinBox->value(), 5);
     QCOMPARE(pane->maxPCSpinBox->value(), 3);
+    w.tabs()->setCurrentIndex(0);
+    grab(page, "varsel_uve_pane");
     NodeMatrix* out = w.selected();
     QVERIFY(out);
     const arma::mat expected = w.pretreated->getMat()->cols(arma::conv_to<arma::uvec>::from(picked));

@@ -1,6 +1,9 @@
 #include "varsel/panes/UvePaneBase.h"
 
 #include <QLineEdit>
+#include <QSpinBox>
+
+#include <set>
 
 #include <qwt_plot.h>
 
@@ -29,6 +32,13 @@ void UvePaneBase::buildPane(varSelect_UVE_PropertyWidget* panel, int commandType
     if (uve) {
         selectCVType(m_loadedCvType);
         segNumSpinBox->setValue(m_loadedSegments);
+        int n = 0;
+        const arma::Col<unsigned int>& custom = uve->getCVIndex();
+        if (m_loadedCvType == KVB::CV_Custom && getSampleCount(n) && custom.n_elem == arma::uword(n) && n > 0) {
+            const QSignalBlocker block(segNumSpinBox);
+            segNumSpinBox->setValue(int(std::set<unsigned int>(custom.begin(), custom.end()).size()));
+            showSegments(custom);
+        }
         maxPCSpinBox->setValue(uve->getMaxPC());
         int p = 0;
         if (uve->getMaxVarNum() >= 1 && getVariableCount(p) && p >= 1)
