@@ -38,6 +38,20 @@ public:
         this->reselect(this->m_command, this->m_command->getResultRow(), true);
     }
 
+    // A run on the GUI thread that failed leaves the earlier result on
+    // screen, which is not one of the parameters shown: OK then asks for a
+    // new run, and applies nothing while the runs keep failing.
+    bool isOtherParaChanged() override
+    {
+        return m_runFailed || VarSelYOnlyDialogT<Cmd>::isOtherParaChanged();
+    }
+
+    void on_okBtn_clicked() override
+    {
+        if (!m_runFailed)
+            VarSelYOnlyDialogT<Cmd>::on_okBtn_clicked();
+    }
+
     // New data: every variable may be kept.
     void selfDoWhenMatChanged() override
     {
@@ -91,6 +105,7 @@ private:
         }
         delete copy;
         delete out;
+        m_runFailed = code != 0;
         if (code == -4 && !memoryTold)
             warn(VarSelMethodText::tr("Out of Memory!"));
         if (code != 0)
@@ -104,4 +119,5 @@ private:
     }
 
     QString m_slotName;
+    bool m_runFailed = false;
 };

@@ -116,7 +116,7 @@ protected:
     // The leaf's translated titles of the three state curves.
     void setStateTitles(const QString& selected, const QString& included, const QString& excluded)
     {
-        m_stateTitles = {selected, included, excluded};
+        m_stateTitles = QStringList{selected, included, excluded};
     }
 
 private:
