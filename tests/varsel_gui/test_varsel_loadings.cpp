@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 
 #include <functional>
 #include <new>

@@ -21,6 +21,7 @@
 #include "nodes/settings/NodeDefultValue.h"
 #include "nodes/varsel/NodeCommandVarSelPLSDAMCUVE.h"
 #include "nodes/varsel/NodeCommandVarSelPLSMCUVE.h"
+#include "varsel/VarSelectBaseWidget.h"
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/OtherPara_MCUVE.h"
 #include "varsel/dialogs/VarSelMcuveMethods.h"
@@ -209,8 +210,8 @@ void TestVarSelMcuve::panesShowTheStepCommand()
     auto* command = qobject_cast<NodeCommandVarSelMCUVE*>(NodeFactrory::CreateNode(type));
     QVERIFY(command);
     batch.PushBackChildNode(command);
-    QVERIFY(command->setParm(1, 3, 10, 0.7, 10, arma::rowvec(), arma::rowvec(), CDataPretreat::CenterMean,
-                             CDataPretreat::ScaleNone));
+    QVERIFY(command->setParm(1, 3, 10, 0.7, 10, arma::rowvec(), arma::rowvec(), KVB::CDataPretreat::CenterMean,
+                             KVB::CDataPretreat::ScaleNone));
     QVERIFY(command->setParm0(0.5, 15, {}, {}));
     std::unique_ptr<NodeMatrix> copy(VarSelFixtures::makeMatrix(*data->getMat(), *data->getY(), data->getY_Title()));
     QCOMPARE(command->Apply2Matrix(copy.get(), {QStringLiteral("y")}, true, KVB_OrvaneDLL_Control_Data(false, false)), 0);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,6 +118,7 @@ void TestVarSelSplot::runDrawsTheSplot()
     QCOMPARE(runners.runs(), 1);
     QVERIFY(boxes.texts.isEmpty());
     QVERIFY(dlg->resultPlot->isVisible());
+    QTest::qWait(100);  // the shown plot takes its place in the splitter
 
     NodeCommandVarSelOplsSPlot* command = dlg->methodCommand();
     const arma::rowvec p = command->getLoadings().row(command->getLoadings().n_rows - 1);
@@ -173,8 +175,11 @@ void TestVarSelSplot::runDrawsTheSplot()
     QCOMPARE(tipAfterPress(plot, away), QString());
 
     const QString shots = qEnvironmentVariable("VARSEL_SHOT_DIR");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
+        dlg->maxVarNumSpinBox->setValue(100);
+        QTest::qWait(100);
         QVERIFY(dlg->grab().save(QDir(shots).filePath(QStringLiteral("splot_opls_tecator.png"))));
+    }
 }
 
 QTEST_MAIN(TestVarSelSplot)

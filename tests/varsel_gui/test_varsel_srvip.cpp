@@ -101,11 +101,11 @@ void TestVarSelSrVip::everyMemberRuns()
     dlg->maxPCSpinBox->setValue(2);
     dlg->selectCenterMethod(0);
     dlg->selectScaleMethod(1);
-    dlg->thresholdSpinBox->setValue(0.5);
+    dlg->thresholdSpinBox->setValue(0);
     Boxes boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
-    QTRY_VERIFY(dlg->resultShown);
+    QVERIFY2(dlg->resultShown, qPrintable(boxes.texts.join(QLatin1Char('|'))));
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
     QCOMPARE(runners.runs(), 1);
 
@@ -118,13 +118,21 @@ void TestVarSelSrVip::everyMemberRuns()
     QVERIFY(command->getXWeights().is_empty() && command->getYWeights().is_empty());
     const arma::rowvec values = command->getResultRow();
     QCOMPARE(values.n_elem, arma::uword(40));
+    QCOMPARE(dlg->resultTable->rowCount(), 40);
+
+    // A threshold near the tenth largest value, without a run: one line at
+    // it, and the table lists exactly the values at or above it.
+    const arma::rowvec sorted = arma::sort(values, "descend");
+    dlg->thresholdSpinBox->setValue(std::floor(sorted(9) * 100) / 100);
+    const double t = dlg->thresholdSpinBox->value();
+    QCOMPARE(runners.runs(), 1);
+    QCOMPARE(thresholdLines(dlg->resultPlot), QList<double>{t});
     QCOMPARE(dlg->resultTable->rowCount(), int(command->getSelectedIndex().n_elem));
-    QCOMPARE(dlg->resultTable->rowCount(), int(arma::accu(values >= 0.5)));
+    QCOMPARE(dlg->resultTable->rowCount(), int(arma::accu(values >= t)));
     for (int r = 0; r < dlg->resultTable->rowCount(); ++r) {
         const int var = dlg->resultTable->item(r, 0)->data(Qt::DisplayRole).toInt();
         QCOMPARE(dlg->resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble(), values(arma::uword(var - 1)));
     }
-    QCOMPARE(thresholdLines(dlg->resultPlot), QList<double>{0.5});
 }
 
 void TestVarSelSrVip::rangesFollowTheData_data()
