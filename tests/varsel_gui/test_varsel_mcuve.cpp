@@ -3,6 +3,8 @@
 // runs refused before they start when each run's share of the samples cannot
 // hold the latent variables, and the workflow panes built on a step command
 // that ran before.
+#include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,7 +28,10 @@
 #include "varsel/dialogs/OtherPara_MCUVE.h"
 #include "varsel/dialogs/VarSelMcuveMethods.h"
 #include "varsel/dialogs/VarSelectDlg_MCUVE_PLS.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "varsel/panels/varSelect_MCUVE_OPLS_PropertyWidget.h"
+#include "varsel/panels/varSelect_MCUVE_PCR_PropertyWidget.h"
+#include "varsel/panels/varSelect_MCUVE_PLSDA_PropertyWidget.h"
 #include "varsel/panels/varSelect_MCUVE_PLS_PropertyWidget.h"
 
 using namespace KVB::Interfaces;
@@ -67,6 +72,7 @@ private slots:
     }
     void otherParaRecord();
     void panelRangesAndDefaults();
+    void panelsInValidationProjects();
     void tooFewSamplesPerRunAreRefused_data();
     void tooFewSamplesPerRunAreRefused();
     void dialogRunsAndReselects();
@@ -110,6 +116,25 @@ void TestVarSelMcuve::panelRangesAndDefaults()
     QVERIFY(record->setParm(QStringLiteral("Samplings"), times));
     QCOMPARE(pls.timesSpinBox->value(), 10);
     QCOMPARE(pls.ratioSpinBox->value(), record->getRatio());
+}
+
+// The PLS and PLS-DA settings are the model's in a validation or prediction
+// project and cannot be edited; the others can.
+void TestVarSelMcuve::panelsInValidationProjects()
+{
+    Pattern_NodeProjectInfo info(QStringLiteral("Pattern Info"), Pattern_NodeProjectInfo::PatternValidationRegression);
+    QCOMPARE(gPattern_NodeProjectInfo, &info);
+    varSelect_MCUVE_PLS_PropertyWidget pls;
+    varSelect_MCUVE_PLSDA_PropertyWidget plsda;
+    varSelect_MCUVE_OPLS_PropertyWidget opls;
+    varSelect_MCUVE_PCR_PropertyWidget pcr;
+    for (VarSelMcuvePanel* panel : {static_cast<VarSelMcuvePanel*>(&pls), static_cast<VarSelMcuvePanel*>(&plsda),
+                                    static_cast<VarSelMcuvePanel*>(&opls), static_cast<VarSelMcuvePanel*>(&pcr)}) {
+        const bool locked = panel == &pls || panel == &plsda;
+        QCOMPARE(panel->noiseSpinBox->isEnabled(), !locked);
+        QCOMPARE(panel->timesSpinBox->isEnabled(), !locked);
+        QCOMPARE(panel->ratioSpinBox->isEnabled(), !locked);
+    }
 }
 
 void TestVarSelMcuve::tooFewSamplesPerRunAreRefused_data()
@@ -189,6 +214,15 @@ void TestVarSelMcuve::dialogRunsAndReselects()
     QVERIFY(!dlg->isOtherParaChanged());
     dlg->panel()->timesSpinBox->setValue(30);
     QVERIFY(dlg->isOtherParaChanged());
+
+    const QString shots = qEnvironmentVariable("VARSEL_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        dlg->resize(1200, 800);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QTest::qWait(100);
+        QVERIFY(dlg->grab().save(QDir(shots).filePath(QStringLiteral("mcuve_pls_dialog.png"))));
+    }
 }
 
 void TestVarSelMcuve::panesShowTheStepCommand_data()
@@ -228,6 +262,16 @@ void TestVarSelMcuve::panesShowTheStepCommand()
     QCOMPARE(pane->resultTable->rowCount(), selected);
     QCOMPARE(pane->resultPlot->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("t values"));
     QCOMPARE(thresholdLines(pane->resultPlot), (QList<double>{-0.5, 0.5}));
+
+    const QString shots = qEnvironmentVariable("VARSEL_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        pane->advancedCheckBox->setChecked(true);
+        pane->resize(1000, 700);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QTest::qWait(100);
+        QVERIFY(pane->grab().save(QDir(shots).filePath(QStringLiteral("mcuve_pane_%1.png").arg(type, 0, 16))));
+    }
 
     pane->maxPCSpinBox->setValue(25);
     QCOMPARE(pane->maxPCSpinBox->value(), 20);
