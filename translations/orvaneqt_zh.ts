@@ -6642,6 +6642,263 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelectBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation>数据选择</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation>因变量 y 选择</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
+    </message>
+    <message>
+        <source>Variable Selection results is empty.</source>
+        <translation>变量选择结果为空。</translation>
+    </message>
+    <message>
+        <source>Parameters Setting Success. Do You Want to Apply them for New Running Now?</source>
+        <translation>参数设置成功。是否现在用新参数重新运行？</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectBaseWidget</name>
+    <message>
+        <source>advanced options setting</source>
+        <translation>高级选项设置</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_OPLS</name>
+    <message>
+        <source>UVE(O-PLS) Method for Variable Selection</source>
+        <translation>UVE(O-PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_OPLSDA</name>
+    <message>
+        <source>UVE(O-PLS-DA) for Variable Selection</source>
+        <translation>UVE(O-PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_PCR</name>
+    <message>
+        <source>UVE(PCR) for Variable Selection</source>
+        <translation>UVE(PCR) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_PLS</name>
+    <message>
+        <source>UVE(PLS) for Variable Selection</source>
+        <translation>UVE(PLS) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectFrameCore</name>
+    <message>
+        <source>Number of LVs</source>
+        <translation>潜变量数</translation>
+    </message>
+    <message>
+        <source>Maximum Number of LVs</source>
+        <translation>最大潜变量数</translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation>中心化方法</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>均值</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation>缩放方法</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation>标准差平方根</translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation>四分位距(IQR)</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>选择...</translation>
+    </message>
+    <message>
+        <source>Included Variables by Force</source>
+        <translation>强制包含的变量</translation>
+    </message>
+    <message>
+        <source>Excluded Variables by Force</source>
+        <translation>强制排除的变量</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Variables</source>
+        <translation>最大变量数</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Parameters Setting and Running Results</source>
+        <translation>参数设置与运行结果</translation>
+    </message>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation>留一法(LOO)</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation>系统选择(模式 112233)</translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation>系统选择(模式 123123)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation>交叉验证方法</translation>
+    </message>
+    <message>
+        <source>Number of Segments</source>
+        <translation>分组数</translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation>每组样本数</translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation>分组编号</translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation>样本数</translation>
+    </message>
+    <message>
+        <source>Sample No.</source>
+        <translation>样本编号</translation>
+    </message>
+    <message>
+        <source>Samples in 
+ Current Segment:</source>
+        <translation>当前分组
+中的样本：</translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+ in any Segment:</source>
+        <translation>未分入任何
+分组的样本：</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Please Check the Sample Table for Cross-validation.</source>
+        <translation>请检查交叉验证的样本表。</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
+    </message>
+</context>
+<context>
     <name>VarSelectParaWidget</name>
     <message>
         <source>Algorithm</source>
@@ -8540,6 +8797,13 @@ exception in %1():  %2</source>
     <message>
         <source>Default Parameters</source>
         <translation>默认参数</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_UVE_PropertyWidget</name>
+    <message>
+        <source>Number of Added Noise</source>
+        <translation>添加噪声变量数</translation>
     </message>
 </context>
 </TS>

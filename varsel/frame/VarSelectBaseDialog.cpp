@@ -325,6 +325,17 @@ void VarSelectBaseDialog::refreshYChoices()
         yComboBox->addItem(title);
 }
 
+bool VarSelectBaseDialog::checkYChosen()
+{
+    // A member that hides the y list runs with its current entry.
+    if (!yComboBox || !yComboBox->isVisible() || !yComboBox->currentText().isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Warning!"), tr("Please Select Dependent Variable y First."),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return false;
+}
+
 QStringList VarSelectBaseDialog::getYNames()
 {
     return QStringList{yComboBox ? yComboBox->currentText() : QString()};

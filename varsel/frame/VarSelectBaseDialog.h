@@ -95,6 +95,7 @@ protected:
     void emitFixedParaChanged() override { emit fixedParaChanged(); }
     void emitUpdateRangeOfMaxPC() override { emit updateRangeOfMaxPCSignal(); }
     void refreshYChoices() override;
+    bool checkYChosen() override;
 
 private:
     KVB::Interfaces::NodeBase* nodeOfGuid(const QString& guid) const;
