@@ -2,6 +2,7 @@
 // dialogs: failures of the runs made on the GUI thread and how they are
 // told, which runs go through the background runner, the threshold boxes,
 // and the stepwise-MLR table without values or forced lists.
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,19 @@ void failRunsOf(VarSelectBaseDialog& dlg, std::function<int()> run)
     dlg.batchNode = batch;
 }
 
+// With VARSEL_SHOT_DIR set, the dialog is saved there as <name>.png.
+void saveShot(QWidget* dlg, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("VARSEL_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    dlg->resize(1200, 800);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QTest::qWait(100);
+    QVERIFY(dlg->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
+}
+
 } // namespace
 
 class TestVarSelLoadings : public QObject
@@ -77,6 +91,7 @@ private slots:
     void yNamesRecord();
     void failedGuiThreadRunsAreTold_data();
     void failedGuiThreadRunsAreTold();
+    void failedRunIsNotApplied();
     void runsAndReselects_data();
     void runsAndReselects();
     void thresholdBoxes_data();
@@ -147,6 +162,32 @@ void TestVarSelLoadings::failedGuiThreadRunsAreTold()
     QVERIFY(!dlg->okBtn->isEnabled());
 }
 
+// After a run on the GUI thread failed, the result on screen is not one of
+// the parameters shown: OK asks for a new run and applies nothing while it
+// fails.
+void TestVarSelLoadings::failedRunIsNotApplied()
+{
+    Project project(smallData(30, 40, true));
+    auto dlg = project.dialogOnData<VarSelectDlg_FisherCoefficient>();
+    Boxes boxes;
+    dlg->thresholdSpinBox->setValue(0);
+    dlg->computeBtn->click();
+    QVERIFY(dlg->resultShown);
+    QCOMPARE(dlg->resultTable->rowCount(), 40);
+    failRunsOf(*dlg, [] { return -1; });
+    dlg->computeBtn->click();
+    QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Calculation Failed")});
+    QCOMPARE(dlg->resultTable->rowCount(), 40);
+    QVERIFY(dlg->isOtherParaChanged());
+
+    dlg->okBtn->click();
+    QTRY_COMPARE(boxes.texts.size(), 3);
+    QCOMPARE(boxes.texts.at(1),
+             QStringLiteral("Parameters Setting Success. Do You Want to Apply them for New Running Now?"));
+    QCOMPARE(boxes.texts.at(2), QStringLiteral("Calculation Failed"));
+    QCOMPARE(project.root.GetChildren().size(), 1);
+}
+
 void TestVarSelLoadings::runsAndReselects_data()
 {
     QTest::addColumn<QString>("key");
@@ -209,6 +250,7 @@ void TestVarSelLoadings::runsAndReselects()
     QCOMPARE(runners.runs(), runnerWindows);
     QCOMPARE(dlg->resultTable->rowCount(), int(arma::accu(values >= t)));
     QVERIFY(!dlg->isOtherParaChanged());
+    saveShot(dlg.get(), key);
 }
 
 void TestVarSelLoadings::thresholdBoxes_data()
@@ -289,6 +331,7 @@ void TestVarSelLoadings::stepwiseMlrTableWithoutValues()
     QVERIFY(!dlg->resultTable->horizontalHeaderItem(0)->icon().isNull());
     QVERIFY(dlg->resultTable->horizontalHeaderItem(1)->icon().isNull());
     QCOMPARE(command->getThredShold(), 0.2);
+    saveShot(dlg.get(), QStringLiteral("StepMLR"));
 }
 
 QTEST_MAIN(TestVarSelLoadings)
