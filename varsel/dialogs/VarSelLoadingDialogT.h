@@ -22,7 +22,8 @@ class VarSelLoadingDialogT : public VarSelYOnlyDialogT<Cmd>
 public:
     void on_computeBtn_clicked() override
     {
-        const int code = GuiThread ? runHere() : this->runSelection([this] { this->writeFixedParameters(this->m_command); });
+        const int code =
+            GuiThread ? runHere() : this->runSelection([this] { this->writeFixedParameters(this->m_command); });
         if (code != 0)
             return;
         const arma::mat values = this->m_command->getResultRow();

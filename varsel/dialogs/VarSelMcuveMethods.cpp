@@ -21,8 +21,8 @@ void registerVarSelMcuveMethods()
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_PLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("MCUVE_PLSDA"), QStringLiteral("MC-UVE"), NodeCommandVarSelPLSDAMCUVE::tr("MC-UVE-PLS-DA"),
-                 QStringLiteral(":/res/VarSel_MCUVE_PLSDA.png"),
+    dialogs.add({QStringLiteral("MCUVE_PLSDA"), QStringLiteral("MC-UVE"),
+                 NodeCommandVarSelPLSDAMCUVE::tr("MC-UVE-PLS-DA"), QStringLiteral(":/res/VarSel_MCUVE_PLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_PLSDA(model, project, parent);
                  }});
@@ -31,8 +31,8 @@ void registerVarSelMcuveMethods()
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_OPLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("MCUVE_OPLSDA"), QStringLiteral("MC-UVE"), NodeCommandVarSelOPLSDAMCUVE::tr("MC-UVE-OPLS-DA"),
-                 QStringLiteral(":/res/VarSel_MCUVE_OPLSDA.png"),
+    dialogs.add({QStringLiteral("MCUVE_OPLSDA"), QStringLiteral("MC-UVE"),
+                 NodeCommandVarSelOPLSDAMCUVE::tr("MC-UVE-OPLS-DA"), QStringLiteral(":/res/VarSel_MCUVE_OPLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_OPLSDA(model, project, parent);
                  }});

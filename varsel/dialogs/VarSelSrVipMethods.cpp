@@ -48,8 +48,8 @@ void registerVarSelSrVipMethods()
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_PLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_PLSDA"), QStringLiteral("Selectivity Ratio"), NodeCommandVarSelSRPLSDA::tr("SR-PLS-DA"),
-                 QStringLiteral(":/res/VarSel_SR_PLSDA.png"),
+    dialogs.add({QStringLiteral("SR_PLSDA"), QStringLiteral("Selectivity Ratio"),
+                 NodeCommandVarSelSRPLSDA::tr("SR-PLS-DA"), QStringLiteral(":/res/VarSel_SR_PLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_PLSDA(model, project, parent);
                  }});
@@ -58,8 +58,8 @@ void registerVarSelSrVipMethods()
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_OPLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_OPLSDA"), QStringLiteral("Selectivity Ratio"), NodeCommandVarSelSROPLSDA::tr("SR-OPLS-DA"),
-                 QStringLiteral(":/res/VarSel_SR_OPLSDA.png"),
+    dialogs.add({QStringLiteral("SR_OPLSDA"), QStringLiteral("Selectivity Ratio"),
+                 NodeCommandVarSelSROPLSDA::tr("SR-OPLS-DA"), QStringLiteral(":/res/VarSel_SR_OPLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_OPLSDA(model, project, parent);
                  }});

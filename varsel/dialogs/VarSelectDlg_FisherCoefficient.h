@@ -8,5 +8,6 @@ class VarSelectDlg_FisherCoefficient : public VarSelLoadingDialogT<KVB::Interfac
 {
     Q_OBJECT
 public:
-    VarSelectDlg_FisherCoefficient(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_FisherCoefficient(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                                   QWidget* parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_MCUVE_OPLSDA.h"
 
-VarSelectDlg_MCUVE_OPLSDA::VarSelectDlg_MCUVE_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_MCUVE_OPLSDA::VarSelectDlg_MCUVE_OPLSDA(QAbstractItemModel* treeModel,
+                                                     KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
     : VarSelMcuveDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_MCUVE_OPLSDA.png"),
                          QStringLiteral("CommandVarSel_OPLSDA_MCUVE"))
 {

@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_MCUVE_PCR.h"
 
-VarSelectDlg_MCUVE_PCR::VarSelectDlg_MCUVE_PCR(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_MCUVE_PCR::VarSelectDlg_MCUVE_PCR(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                                               QWidget* parent)
     : VarSelMcuveDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_MCUVE_PCR.png"),
                          QStringLiteral("CommandVarSel_PCR_MCUVE"))
 {

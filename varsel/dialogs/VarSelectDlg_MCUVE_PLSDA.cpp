@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_MCUVE_PLSDA.h"
 
-VarSelectDlg_MCUVE_PLSDA::VarSelectDlg_MCUVE_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_MCUVE_PLSDA::VarSelectDlg_MCUVE_PLSDA(QAbstractItemModel* treeModel,
+                                                   KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
     : VarSelMcuveDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_MCUVE_PLSDA.png"),
                          QStringLiteral("CommandVarSel_PLSDA_MCUVE"))
 {

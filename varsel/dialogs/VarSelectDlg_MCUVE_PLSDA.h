@@ -5,9 +5,11 @@
 #include "varsel/panels/varSelect_MCUVE_PLSDA_PropertyWidget.h"
 
 // MC-UVE variable selection on PLS-DA models.
-class VarSelectDlg_MCUVE_PLSDA : public VarSelMcuveDialogT<KVB::Interfaces::NodeCommandVarSelPLSDAMCUVE, varSelect_MCUVE_PLSDA_PropertyWidget>
+class VarSelectDlg_MCUVE_PLSDA
+    : public VarSelMcuveDialogT<KVB::Interfaces::NodeCommandVarSelPLSDAMCUVE, varSelect_MCUVE_PLSDA_PropertyWidget>
 {
     Q_OBJECT
 public:
-    VarSelectDlg_MCUVE_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_MCUVE_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                             QWidget* parent = nullptr);
 };

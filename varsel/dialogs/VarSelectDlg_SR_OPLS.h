@@ -8,5 +8,6 @@ class VarSelectDlg_SR_OPLS : public VarSelSrVipDialogT<KVB::Interfaces::NodeComm
 {
     Q_OBJECT
 public:
-    VarSelectDlg_SR_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_SR_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                         QWidget* parent = nullptr);
 };

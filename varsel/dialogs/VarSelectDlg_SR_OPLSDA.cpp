@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_SR_OPLSDA.h"
 
-VarSelectDlg_SR_OPLSDA::VarSelectDlg_SR_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_SR_OPLSDA::VarSelectDlg_SR_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                                               QWidget* parent)
     : VarSelSrVipDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_SR_OPLSDA.png"),
                          QStringLiteral("CommandVarSel_SR_OPLSDA"))
 {

@@ -8,5 +8,6 @@ class VarSelectDlg_SR_OPLSDA : public VarSelSrVipDialogT<KVB::Interfaces::NodeCo
 {
     Q_OBJECT
 public:
-    VarSelectDlg_SR_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_SR_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                           QWidget* parent = nullptr);
 };

@@ -8,5 +8,6 @@ class VarSelectDlg_SR_PCR : public VarSelSrVipDialogT<KVB::Interfaces::NodeComma
 {
     Q_OBJECT
 public:
-    VarSelectDlg_SR_PCR(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_SR_PCR(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                        QWidget* parent = nullptr);
 };

@@ -8,5 +8,6 @@ class VarSelectDlg_SR_PLSDA : public VarSelSrVipDialogT<KVB::Interfaces::NodeCom
 {
     Q_OBJECT
 public:
-    VarSelectDlg_SR_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_SR_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                          QWidget* parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_Splot_OPLS.h"
 
-VarSelectDlg_Splot_OPLS::VarSelectDlg_Splot_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_Splot_OPLS::VarSelectDlg_Splot_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                                                 QWidget* parent)
     : VarSelSplotDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_Splot_OPLS.png"),
                          QStringLiteral("CommandVarSel_Splot_OPLS"))
 {

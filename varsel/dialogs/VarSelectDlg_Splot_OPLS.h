@@ -8,5 +8,6 @@ class VarSelectDlg_Splot_OPLS : public VarSelSplotDialogT<KVB::Interfaces::NodeC
 {
     Q_OBJECT
 public:
-    VarSelectDlg_Splot_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_Splot_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                            QWidget* parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_Splot_OPLSDA.h"
 
-VarSelectDlg_Splot_OPLSDA::VarSelectDlg_Splot_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_Splot_OPLSDA::VarSelectDlg_Splot_OPLSDA(QAbstractItemModel* treeModel,
+                                                     KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
     : VarSelSplotDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_Splot_OPLSDA.png"),
                          QStringLiteral("CommandVarSel_Splot_OPLSDA"))
 {

@@ -8,5 +8,6 @@ class VarSelectDlg_Splot_OPLSDA : public VarSelSplotDialogT<KVB::Interfaces::Nod
 {
     Q_OBJECT
 public:
-    VarSelectDlg_Splot_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_Splot_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                              QWidget* parent = nullptr);
 };

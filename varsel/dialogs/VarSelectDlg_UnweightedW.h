@@ -8,5 +8,6 @@ class VarSelectDlg_UnweightedW : public VarSelLoadingDialogT<KVB::Interfaces::No
 {
     Q_OBJECT
 public:
-    VarSelectDlg_UnweightedW(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_UnweightedW(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                             QWidget* parent = nullptr);
 };

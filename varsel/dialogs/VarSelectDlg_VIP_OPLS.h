@@ -8,5 +8,6 @@ class VarSelectDlg_VIP_OPLS : public VarSelSrVipDialogT<KVB::Interfaces::NodeCom
 {
     Q_OBJECT
 public:
-    VarSelectDlg_VIP_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_VIP_OPLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                          QWidget* parent = nullptr);
 };

@@ -8,5 +8,6 @@ class VarSelectDlg_VIP_OPLSDA : public VarSelSrVipDialogT<KVB::Interfaces::NodeC
 {
     Q_OBJECT
 public:
-    VarSelectDlg_VIP_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_VIP_OPLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                            QWidget* parent = nullptr);
 };

@@ -8,5 +8,6 @@ class VarSelectDlg_VIP_PCR : public VarSelSrVipDialogT<KVB::Interfaces::NodeComm
 {
     Q_OBJECT
 public:
-    VarSelectDlg_VIP_PCR(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_VIP_PCR(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                         QWidget* parent = nullptr);
 };

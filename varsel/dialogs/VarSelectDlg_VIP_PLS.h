@@ -8,5 +8,6 @@ class VarSelectDlg_VIP_PLS : public VarSelSrVipDialogT<KVB::Interfaces::NodeComm
 {
     Q_OBJECT
 public:
-    VarSelectDlg_VIP_PLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_VIP_PLS(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                         QWidget* parent = nullptr);
 };

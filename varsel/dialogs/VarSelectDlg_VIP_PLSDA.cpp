@@ -1,6 +1,7 @@
 #include "varsel/dialogs/VarSelectDlg_VIP_PLSDA.h"
 
-VarSelectDlg_VIP_PLSDA::VarSelectDlg_VIP_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent)
+VarSelectDlg_VIP_PLSDA::VarSelectDlg_VIP_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                                               QWidget* parent)
     : VarSelSrVipDialogT(treeModel, projectNode, parent, QStringLiteral("VarSel_VIP_PLSDA.png"),
                          QStringLiteral("CommandVarSel_VIP_PLSDA"))
 {

@@ -8,5 +8,6 @@ class VarSelectDlg_VIP_PLSDA : public VarSelSrVipDialogT<KVB::Interfaces::NodeCo
 {
     Q_OBJECT
 public:
-    VarSelectDlg_VIP_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_VIP_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                           QWidget* parent = nullptr);
 };

@@ -8,5 +8,6 @@ class VarSelectDlg_WeightedW : public VarSelLoadingDialogT<KVB::Interfaces::Node
 {
     Q_OBJECT
 public:
-    VarSelectDlg_WeightedW(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
+    VarSelectDlg_WeightedW(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
+                           QWidget* parent = nullptr);
 };
