@@ -21,8 +21,10 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
+#include "project/DefineRangeDlg.h"
 #include "project/model/ProjectTreeModel.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 
@@ -149,8 +151,10 @@ private slots:
     void forcedListChecks_data();
     void forcedListChecks();
     void forcedExcludeAgainstInclude();
+    void forcedListsFromTheColumnDialog();
     void resultTableSorts();
     void codes();
+    void workingCopies();
 };
 
 void TestVarSelFrame::choosingData()
@@ -327,6 +331,41 @@ void TestVarSelFrame::forcedExcludeAgainstInclude()
     QVERIFY(d->forceIncludeIndices().is_empty());
 }
 
+// Accepts the next column-range dialog with the given text.
+static void acceptColumns(const QString& text)
+{
+    QTimer::singleShot(100, [text] {
+        auto* dlg = qobject_cast<DefineColRangeDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        dlg->rangeEdit()->setText(text);
+        dlg->accept();
+    });
+}
+
+void TestVarSelFrame::forcedListsFromTheColumnDialog()
+{
+    NodeProject root;
+    NodeMatrix* data = matrix(QStringLiteral("wide"), 6, 20, &root);
+    ProjectTreeModel model(&root);
+    ProbeDialog d(&model, &root);
+    d.setCurrentTreeIndex(model.index(root.GetChildren().indexOf(data), 0));
+    d.clickAddBtn();
+    // Forcing more variables in than the maximum raises the maximum.
+    d.maxVarNumSpinBox->setValue(5);
+    acceptColumns(QStringLiteral("1,2,3"));
+    d.includeSelectBtn->click();
+    QCOMPARE(d.includeLineEdit->text(), QStringLiteral("1,2,3"));
+    QCOMPARE(d.maxVarNumSpinBox->value(), 5);
+    acceptColumns(QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
+    d.includeSelectBtn->click();
+    QCOMPARE(d.maxVarNumSpinBox->value(), 10);
+    // The exclude list is checked against the include list at once.
+    acceptColumns(QStringLiteral("2,15"));
+    d.excludeSelectBtn->click();
+    QCOMPARE(d.excludeLineEdit->text(), QStringLiteral("15"));
+    QCOMPARE(d.excludeLineEdit->toolTip(), QStringLiteral("2 had been in forceInclude lineEdit. "));
+}
+
 void TestVarSelFrame::resultTableSorts()
 {
     Project p;
@@ -375,6 +414,27 @@ void TestVarSelFrame::codes()
     }
     d->selectScaleMethod(7);
     QCOMPARE(d->scaleComboBox->currentIndex(), 0);
+}
+
+// A run or an apply cuts the matrix it is given, so it always gets a new
+// node: a clone of a data matrix, a plain matrix filled from a result
+// matrix.
+void TestVarSelFrame::workingCopies()
+{
+    const arma::mat values(5, 3, arma::fill::randu);
+    NodeMatrixDataRef result(QStringLiteral("scores"), values, true, true);
+    std::unique_ptr<NodeMatrix> copy(VarSelectFrameCore::makeWorkingCopy(&result));
+    QVERIFY(copy);
+    QVERIFY(copy.get() != &result);
+    QCOMPARE(copy->GetNodeType(), int(NodeType::Matrix));
+    QCOMPARE(copy->GetName(), QStringLiteral("scores"));
+    QVERIFY(arma::approx_equal(*copy->getMat(), values, "absdiff", 0.0));
+
+    std::unique_ptr<NodeMatrix> plain(matrix(QStringLiteral("plain"), 4, 2, nullptr));
+    std::unique_ptr<NodeMatrix> clone(VarSelectFrameCore::makeWorkingCopy(plain.get()));
+    QVERIFY(clone && clone.get() != plain.get());
+    QVERIFY(arma::approx_equal(*clone->getMat(), *plain->getMat(), "absdiff", 0.0));
+    QVERIFY(!VarSelectFrameCore::makeWorkingCopy(nullptr));
 }
 
 QTEST_MAIN(TestVarSelFrame)

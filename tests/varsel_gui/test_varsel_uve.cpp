@@ -28,6 +28,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/model/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/VarSelectPaneRegistry.h"
@@ -89,6 +90,15 @@ QVector<double> thresholdLines(QwtPlot* plot)
     return heights;
 }
 
+// Points of the legend's "Selected" marks.
+size_t selectedMarks(QwtPlot* plot)
+{
+    for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (item->title().text() == QLatin1String("Selected"))
+            return static_cast<QwtPlotCurve*>(item)->dataSize();
+    return 0;
+}
+
 std::set<unsigned int> tableVariables(QTableWidget* table)
 {
     std::set<unsigned int> vars;
@@ -132,6 +142,7 @@ private slots:
     void failedRerunIsNotApplied();
     void paneShowsTheStepsResult();
     void pls2PaneShowsTheCombinedRow();
+    void paneOfAValidationProjectIsLocked();
     void registration();
     void tecatorScreenshot();
 };
@@ -166,6 +177,7 @@ void TestVarSelUve::thresholdReselectsAndOkAppliesTheTable()
                                                                -dlg->thresholdSpinBox->value()}));
     const std::set<unsigned int> shown = tableVariables(dlg->resultTable);
     QVERIFY(shown.size() > strong.size());
+    QCOMPARE(selectedMarks(dlg->resultPlot), shown.size());
     for (int r = 0; r < dlg->resultTable->rowCount(); ++r)
         QVERIFY(std::abs(dlg->resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble()) >=
                 dlg->thresholdSpinBox->value() - 1e-9);
@@ -199,6 +211,21 @@ void TestVarSelUve::failedRerunIsNotApplied()
     dlg->computeBtn->click();
     QVERIFY(dlg->resultShown);
     const int rows = dlg->resultTable->rowCount();
+
+    // A changed parameter makes OK ask; Cancel keeps the dialog and its
+    // result as they were.
+    {
+        dlg->uvePanel()->noiseVarNumSpinBox->setValue(12);
+        QTimer::singleShot(100, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Cancel)->click();
+        });
+        dlg->okBtn->click();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(d.root.GetChildren().size(), 1);
+        QCOMPARE(dlg->resultTable->rowCount(), rows);
+        dlg->uvePanel()->noiseVarNumSpinBox->setValue(10);
+    }
 
     // A new run that fails (a cell of the data went bad meanwhile) keeps
     // the former result on screen ...
@@ -312,6 +339,25 @@ void TestVarSelUve::pls2PaneShowsTheCombinedRow()
         QCOMPARE(pane.resultTable->item(r, 1)->data(Qt::DisplayRole).toDouble(), values(2, v - 1));
     }
     QCOMPARE(pane.getYNames(), (QStringList{"y1", "y2"}));
+}
+
+// Validating a model repeats its selection: the pane offers nothing to
+// change and runs leave-one-out.
+void TestVarSelUve::paneOfAValidationProjectIsLocked()
+{
+    Pattern_NodeProjectInfo info(QStringLiteral("Pattern Info"), Pattern_NodeProjectInfo::PatternValidationRegression);
+    QCOMPARE(gPattern_NodeProjectInfo, &info);
+    std::unique_ptr<NodeMatrix> data(fiveInformative());
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    new NodeCommandVarSelPLSUVE(&holder);
+    VarSelectWidget_UVE_PLS pane(&holder, data.get());
+    for (QWidget* w : {static_cast<QWidget*>(pane.thresholdSpinBox), static_cast<QWidget*>(pane.includeLineEdit),
+                       static_cast<QWidget*>(pane.excludeLineEdit), static_cast<QWidget*>(pane.includeSelectBtn),
+                       static_cast<QWidget*>(pane.maxPCSpinBox), static_cast<QWidget*>(pane.cvTypeComboBox),
+                       static_cast<QWidget*>(pane.segNumSpinBox), static_cast<QWidget*>(pane.centerComboBox),
+                       static_cast<QWidget*>(pane.uvePanel()->noiseVarNumSpinBox)})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(arma::all(pane.currentCVIndex() == arma::regspace<arma::Col<unsigned int>>(0, 39)));
 }
 
 void TestVarSelUve::registration()

@@ -3,6 +3,7 @@
 // and what it hands to step 6, a failed run that keeps the former result,
 // skipping, the checks of Next Step, and the parameter optimisation.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -515,6 +516,11 @@ void TestStepVarSel::uvePaneSelectsForStepSix()
     w.choose(QStringLiteral("UVE-PLS"));
     auto* pane = qobject_cast<VarSelectWidget_UVE_PLS*>(page->currentPane());
     QVERIFY(pane);
+    QVERIFY(page->minimumSizeHint().height() < 400);
+    // Only the method's panel shows among the advanced options.
+    pane->advancedCheckBox->setChecked(true);
+    QVERIFY(pane->uvePanel()->isVisible());
+    QVERIFY(!pane->centerComboBox->isVisible() && !pane->scaleComboBox->isVisible());
     pane->maxPCSpinBox->setValue(3);
     pane->segNumSpinBox->setValue(5);
     pane->thresholdSpinBox->setValue(2.0);

@@ -94,6 +94,8 @@ protected:
     void emitMatChanged() override { emit matChanged(); }
     void emitFixedParaChanged() override { emit fixedParaChanged(); }
     void emitUpdateRangeOfMaxPC() override { emit updateRangeOfMaxPCSignal(); }
+    void emitWriteCol3Succ() override { emit writeCol3Succ(); }
+    void emitUpdateNotFoundLineEdit() override { emit updateNotFoundLineEditSignal(); }
     void refreshYChoices() override;
     bool checkYChosen() override;
 

@@ -481,7 +481,7 @@ void VarSelectFrameCore::showTable(bool fromSpinBox)
         const int s = segNumSpinBox->value();
         while (sampleTable->rowCount() > s) {
             sampleTable->removeRow(sampleTable->rowCount() - 1);
-            updateNotFoundLineEdit();
+            emitUpdateNotFoundLineEdit();
         }
         while (sampleTable->rowCount() < s) {
             const int r = sampleTable->rowCount();
@@ -568,7 +568,7 @@ void VarSelectFrameCore::writeLineEditToCol3()
     const QString text = out.join(QLatin1Char(','));
     sampleTable->setItem(m_currentSegRow, 2, new QTableWidgetItem(text));
     segmentLineEdit->setText(text);
-    updateWholeTableWiget();
+    emitWriteCol3Succ();
 }
 
 void VarSelectFrameCore::updateWholeTableWiget()
@@ -602,7 +602,7 @@ void VarSelectFrameCore::updateWholeTableWiget()
         const int count = item ? nonEmptyEntries(item->text()).size() : 0;
         sampleTable->setItem(r, 1, new QTableWidgetItem(QString::number(count)));
     }
-    updateNotFoundLineEdit();
+    emitUpdateNotFoundLineEdit();
     emitUpdateRangeOfMaxPC();
 }
 

@@ -233,6 +233,8 @@ protected:
     virtual void emitMatChanged() = 0;
     virtual void emitFixedParaChanged() = 0;
     virtual void emitUpdateRangeOfMaxPC() = 0;
+    virtual void emitWriteCol3Succ() = 0;
+    virtual void emitUpdateNotFoundLineEdit() = 0;
     // The dialog lists the y titles of new data for the user to choose.
     virtual void refreshYChoices() {}
     // The dialog's check of the chosen y before a run; false stops it.
