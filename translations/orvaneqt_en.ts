@@ -1341,6 +1341,153 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeCommandVarSelFisherCoeff</name>
+    <message>
+        <source>Fisher Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsDASPlot</name>
+    <message>
+        <source>S-Plot OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsSPlot</name>
+    <message>
+        <source>S-Plot OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPCRMCUVE</name>
+    <message>
+        <source>MC-UVE-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLS</name>
+    <message>
+        <source>SR-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLSDA</name>
+    <message>
+        <source>SR-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPCR</name>
+    <message>
+        <source>SR-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLS</name>
+    <message>
+        <source>SR-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLSDA</name>
+    <message>
+        <source>SR-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelStepMLR</name>
+    <message>
+        <source>Stepwise MLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelUnweightedW</name>
+    <message>
+        <source>Unweighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLS</name>
+    <message>
+        <source>VIP-OPLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLSDA</name>
+    <message>
+        <source>VIP-OPLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPCR</name>
+    <message>
+        <source>VIP-PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLS</name>
+    <message>
+        <source>VIP-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLSDA</name>
+    <message>
+        <source>VIP-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
+    <message>
+        <source>Weighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoadDataFromFossDlg</name>
     <message>
         <source>Load Foss File</source>
@@ -6622,6 +6769,40 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelMcuvePanel</name>
+    <message>
+        <source>Number of Added Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelMethodText</name>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each run takes %1 of the %2 samples (sampling ratio %3), too few for %4 latent variables: a run needs at least %5 samples. Raise the sampling ratio or lower the number of latent variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VarSelParaFields</name>
     <message>
         <source>The stored value lies outside %1; it is kept until this field is changed.</source>
@@ -6675,6 +6856,128 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelectDlg_FisherCoefficient</name>
+    <message>
+        <source>Fisher Ratio Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_OPLS</name>
+    <message>
+        <source>MC-UVE(O-PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_OPLSDA</name>
+    <message>
+        <source>MC-UVE(O-PLS-DA) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_PCR</name>
+    <message>
+        <source>MC-UVE(PCR) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_PLS</name>
+    <message>
+        <source>MC-UVE(PLS) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_PLSDA</name>
+    <message>
+        <source>MC-UVE(PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_OPLS</name>
+    <message>
+        <source>SR(O-PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_OPLSDA</name>
+    <message>
+        <source>SR(O-PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_PCR</name>
+    <message>
+        <source>SR(PCR) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_PLS</name>
+    <message>
+        <source>SR(PLS) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_PLSDA</name>
+    <message>
+        <source>SR(PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_Splot_OPLS</name>
+    <message>
+        <source>S-plot(O-PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_Splot_OPLSDA</name>
+    <message>
+        <source>S-plot(O-PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_StepMLR</name>
+    <message>
+        <source>Stepwise MLR Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VarSelectDlg_UVE_OPLS</name>
     <message>
         <source>UVE(O-PLS) Method for Variable Selection</source>
@@ -6699,6 +7002,55 @@ exception in %1():  %2</source>
     <name>VarSelectDlg_UVE_PLS</name>
     <message>
         <source>UVE(PLS) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UnweightedW</name>
+    <message>
+        <source>Unweighted Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_OPLS</name>
+    <message>
+        <source>VIP(O-PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_OPLSDA</name>
+    <message>
+        <source>VIP (O-PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_PCR</name>
+    <message>
+        <source>VIP(PCR) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_PLS</name>
+    <message>
+        <source>VIP(PLS) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_PLSDA</name>
+    <message>
+        <source>VIP(PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_WeightedW</name>
+    <message>
+        <source>Weighted Method for Variable Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1344,6 +1344,153 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeCommandVarSelFisherCoeff</name>
+    <message>
+        <source>Fisher Ratio</source>
+        <translation>Fisher 比</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS-DA</source>
+        <translation>MC-UVE-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-OPLS</source>
+        <translation>MC-UVE-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsDASPlot</name>
+    <message>
+        <source>S-Plot OPLS-DA</source>
+        <translation>S-Plot OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelOplsSPlot</name>
+    <message>
+        <source>S-Plot OPLS</source>
+        <translation>S-Plot OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPCRMCUVE</name>
+    <message>
+        <source>MC-UVE-PCR</source>
+        <translation>MC-UVE-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSDAMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS-DA</source>
+        <translation>MC-UVE-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelPLSMCUVE</name>
+    <message>
+        <source>MC-UVE-PLS</source>
+        <translation>MC-UVE-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLS</name>
+    <message>
+        <source>SR-OPLS</source>
+        <translation>SR-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSROPLSDA</name>
+    <message>
+        <source>SR-OPLS-DA</source>
+        <translation>SR-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPCR</name>
+    <message>
+        <source>SR-PCR</source>
+        <translation>SR-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLS</name>
+    <message>
+        <source>SR-PLS</source>
+        <translation>SR-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelSRPLSDA</name>
+    <message>
+        <source>SR-PLS-DA</source>
+        <translation>SR-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelStepMLR</name>
+    <message>
+        <source>Stepwise MLR</source>
+        <translation>逐步 MLR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelUnweightedW</name>
+    <message>
+        <source>Unweighted Loadings</source>
+        <translation>非加权载荷</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLS</name>
+    <message>
+        <source>VIP-OPLS</source>
+        <translation>VIP-OPLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPOPLSDA</name>
+    <message>
+        <source>VIP-OPLS-DA</source>
+        <translation>VIP-OPLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPCR</name>
+    <message>
+        <source>VIP-PCR</source>
+        <translation>VIP-PCR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLS</name>
+    <message>
+        <source>VIP-PLS</source>
+        <translation>VIP-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelVIPPLSDA</name>
+    <message>
+        <source>VIP-PLS-DA</source>
+        <translation>VIP-PLS-DA</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
+    <message>
+        <source>Weighted Loadings</source>
+        <translation>加权载荷</translation>
+    </message>
+</context>
+<context>
     <name>LoadDataFromFossDlg</name>
     <message>
         <source>Load Foss File</source>
@@ -6631,6 +6778,40 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelMcuvePanel</name>
+    <message>
+        <source>Number of Added Noise</source>
+        <translation>添加噪声变量数</translation>
+    </message>
+    <message>
+        <source>Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation>采样比例</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelMethodText</name>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation>计算失败！</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Each run takes %1 of the %2 samples (sampling ratio %3), too few for %4 latent variables: a run needs at least %5 samples. Raise the sampling ratio or lower the number of latent variables.</source>
+        <translation>每次运行从 %2 个样本中取 %1 个（采样比例 %3），不足以建立 %4 个潜变量：每次运行至少需要 %5 个样本。请提高采样比例或减少潜变量数。</translation>
+    </message>
+</context>
+<context>
     <name>VarSelParaFields</name>
     <message>
         <source>The stored value lies outside %1; it is kept until this field is changed.</source>
@@ -6684,6 +6865,128 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelectDlg_FisherCoefficient</name>
+    <message>
+        <source>Fisher Ratio Method for Variable Selection</source>
+        <translation>Fisher 比变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_OPLS</name>
+    <message>
+        <source>MC-UVE(O-PLS) Method for Variable Selection</source>
+        <translation>MC-UVE(O-PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_OPLSDA</name>
+    <message>
+        <source>MC-UVE(O-PLS-DA) Method for Variable Selection</source>
+        <translation>MC-UVE(O-PLS-DA) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_PCR</name>
+    <message>
+        <source>MC-UVE(PCR) Method for Variable Selection</source>
+        <translation>MC-UVE(PCR) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_PLS</name>
+    <message>
+        <source>MC-UVE(PLS) for Variable Selection</source>
+        <translation>MC-UVE(PLS) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MCUVE_PLSDA</name>
+    <message>
+        <source>MC-UVE(PLS-DA) for Variable Selection</source>
+        <translation>MC-UVE(PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_OPLS</name>
+    <message>
+        <source>SR(O-PLS) Method for Variable Selection</source>
+        <translation>SR(O-PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_OPLSDA</name>
+    <message>
+        <source>SR(O-PLS-DA) for Variable Selection</source>
+        <translation>SR(O-PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_PCR</name>
+    <message>
+        <source>SR(PCR) for Variable Selection</source>
+        <translation>SR(PCR) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_PLS</name>
+    <message>
+        <source>SR(PLS) for Variable Selection</source>
+        <translation>SR(PLS) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_SR_PLSDA</name>
+    <message>
+        <source>SR(PLS-DA) for Variable Selection</source>
+        <translation>SR(PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_Splot_OPLS</name>
+    <message>
+        <source>S-plot(O-PLS) Method for Variable Selection</source>
+        <translation>S-plot(O-PLS) 变量选择方法</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_Splot_OPLSDA</name>
+    <message>
+        <source>S-plot(O-PLS-DA) for Variable Selection</source>
+        <translation>S-plot(O-PLS-DA) 变量选择</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation>强制选入</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_StepMLR</name>
+    <message>
+        <source>Stepwise MLR Method for Variable Selection</source>
+        <translation>逐步 MLR 变量选择方法</translation>
+    </message>
+</context>
+<context>
     <name>VarSelectDlg_UVE_OPLS</name>
     <message>
         <source>UVE(O-PLS) Method for Variable Selection</source>
@@ -6709,6 +7012,55 @@ exception in %1():  %2</source>
     <message>
         <source>UVE(PLS) for Variable Selection</source>
         <translation>UVE(PLS) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UnweightedW</name>
+    <message>
+        <source>Unweighted Method for Variable Selection</source>
+        <translation>非加权载荷变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_OPLS</name>
+    <message>
+        <source>VIP(O-PLS) Method for Variable Selection</source>
+        <translation>VIP(O-PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_OPLSDA</name>
+    <message>
+        <source>VIP (O-PLS-DA) for Variable Selection</source>
+        <translation>VIP (O-PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_PCR</name>
+    <message>
+        <source>VIP(PCR) for Variable Selection</source>
+        <translation>VIP(PCR) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_PLS</name>
+    <message>
+        <source>VIP(PLS) for Variable Selection</source>
+        <translation>VIP(PLS) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_VIP_PLSDA</name>
+    <message>
+        <source>VIP(PLS-DA) for Variable Selection</source>
+        <translation>VIP(PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_WeightedW</name>
+    <message>
+        <source>Weighted Method for Variable Selection</source>
+        <translation>加权载荷变量选择方法</translation>
     </message>
 </context>
 <context>

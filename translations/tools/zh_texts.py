@@ -1192,3 +1192,33 @@ ZH.update({
     "Parameters Setting and Running Results": "参数设置与运行结果",
     "Number of Added Noise": "添加噪声变量数",
 })
+
+# The variable-selection dialogs and panes of the selectivity-ratio, VIP,
+# MC-UVE, Fisher-ratio, loading, stepwise-MLR and S-plot methods.
+ZH.update({
+    "SR(PLS) for Variable Selection": "SR(PLS) 变量选择",
+    "SR(PLS-DA) for Variable Selection": "SR(PLS-DA) 变量选择",
+    "SR(O-PLS) Method for Variable Selection": "SR(O-PLS) 变量选择方法",
+    "SR(O-PLS-DA) for Variable Selection": "SR(O-PLS-DA) 变量选择",
+    "SR(PCR) for Variable Selection": "SR(PCR) 变量选择",
+    "VIP(PLS) for Variable Selection": "VIP(PLS) 变量选择",
+    "VIP(PLS-DA) for Variable Selection": "VIP(PLS-DA) 变量选择",
+    "VIP(O-PLS) Method for Variable Selection": "VIP(O-PLS) 变量选择方法",
+    "VIP (O-PLS-DA) for Variable Selection": "VIP (O-PLS-DA) 变量选择",
+    "VIP(PCR) for Variable Selection": "VIP(PCR) 变量选择",
+    "MC-UVE(PLS) for Variable Selection": "MC-UVE(PLS) 变量选择",
+    "MC-UVE(PLS-DA) for Variable Selection": "MC-UVE(PLS-DA) 变量选择",
+    "MC-UVE(O-PLS) Method for Variable Selection": "MC-UVE(O-PLS) 变量选择方法",
+    "MC-UVE(O-PLS-DA) Method for Variable Selection": "MC-UVE(O-PLS-DA) 变量选择方法",
+    "MC-UVE(PCR) Method for Variable Selection": "MC-UVE(PCR) 变量选择方法",
+    "Fisher Ratio Method for Variable Selection": "Fisher 比变量选择方法",
+    "Weighted Method for Variable Selection": "加权载荷变量选择方法",
+    "Unweighted Method for Variable Selection": "非加权载荷变量选择方法",
+    "Stepwise MLR Method for Variable Selection": "逐步 MLR 变量选择方法",
+    "S-plot(O-PLS) Method for Variable Selection": "S-plot(O-PLS) 变量选择方法",
+    "S-plot(O-PLS-DA) for Variable Selection": "S-plot(O-PLS-DA) 变量选择",
+    "Each run takes %1 of the %2 samples (sampling ratio %3), too few for %4 latent variables: a run needs at "
+    "least %5 samples. Raise the sampling ratio or lower the number of latent variables.":
+        "每次运行从 %2 个样本中取 %1 个（采样比例 %3），不足以建立 %4 个潜变量：每次运行至少需要 %5 个样本。"
+        "请提高采样比例或减少潜变量数。",
+})
