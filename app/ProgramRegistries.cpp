@@ -12,6 +12,10 @@
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
 #include "varsel/VarSelResultWindows.h"
+#include "varsel/dialogs/VarSelLoadingMethods.h"
+#include "varsel/dialogs/VarSelMcuveMethods.h"
+#include "varsel/dialogs/VarSelSplotMethods.h"
+#include "varsel/dialogs/VarSelSrVipMethods.h"
 #include "varsel/dialogs/VarSelUveMethods.h"
 #include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
@@ -34,7 +38,11 @@ void registerProgramParts()
     registerVarSelResultWindows(windows);
     // The variable-selection dialogs the tree's menu offers and the panes of
     // the workflow's variable-selection step.
+    registerVarSelLoadingMethods();
     registerVarSelUveMethods();
+    registerVarSelMcuveMethods();
+    registerVarSelSrVipMethods();
+    registerVarSelSplotMethods();
 
     // The HCA dendrogram of a clustering model's tree node.
     windows.add(NodeType::HCATreePlot, [](NodeBase* node) -> MdiChild* { return new mdichildHCAPlot(node); });

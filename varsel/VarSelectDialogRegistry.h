@@ -19,8 +19,9 @@ class NodeBase;
 // The variable-selection dialogs a user can open on the project's data, in
 // the order the tree's "Variable Selection" sub-menu lists them. A method
 // family that brings dialogs adds one entry per dialog; entries of one group
-// ("UVE", "VIP" ...) are listed together in a sub-menu of that name, entries
-// without a group directly in the menu.
+// (the family's name in the method catalogue, "UVE Methods" ...) are listed
+// together in a sub-menu of that name, entries without a group directly in
+// the menu.
 class VarSelectDialogRegistry
 {
 public:
@@ -29,7 +30,7 @@ public:
     struct Entry
     {
         QString key;    // the method's key, as in the dialog's class name ("UVE_PLS")
-        QString group;  // the sub-menu, empty for a top-level entry
+        QString group;  // the sub-menu's (translated) title, empty for a top-level entry
         QString text;   // the menu text
         QString icon;   // resource path of the icon, may be empty
         Creator create;

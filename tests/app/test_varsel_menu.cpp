@@ -99,7 +99,7 @@ void TestVarSelMenu::uvePlsFromTheTreeMenu()
         }
         for (QAction* inner : a->menu()->actions()) {
             ++offered;
-            if (a->text() == QStringLiteral("UVE") && inner->text() == QStringLiteral("UVE-PLS"))
+            if (a->text() == QStringLiteral("UVE Methods") && inner->text() == QStringLiteral("UVE-PLS"))
                 uvePls = inner;
         }
     }

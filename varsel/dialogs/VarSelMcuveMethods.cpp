@@ -1,3 +1,4 @@
+#include "nodes/varsel/NodeCommandVarSelMCUVE.h"
 #include "varsel/dialogs/VarSelMcuveMethods.h"
 
 #include "nodes/varsel/VarSelCommandTypes.h"
@@ -16,27 +17,29 @@ using namespace KVB::Interfaces;
 void registerVarSelMcuveMethods()
 {
     VarSelectDialogRegistry& dialogs = VarSelectDialogRegistry::instance();
-    dialogs.add({QStringLiteral("MCUVE_PLS"), QStringLiteral("MC-UVE"), NodeCommandVarSelPLSMCUVE::tr("MC-UVE-PLS"),
+    // The sub-menu is named as the method catalogue names the family.
+    const QString family = KVB::Interfaces::NodeCommandVarSelMCUVE().GetName();
+    dialogs.add({QStringLiteral("MCUVE_PLS"), family, NodeCommandVarSelPLSMCUVE::tr("MC-UVE-PLS"),
                  QStringLiteral(":/res/VarSel_MCUVE_PLS.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_PLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("MCUVE_PLSDA"), QStringLiteral("MC-UVE"),
+    dialogs.add({QStringLiteral("MCUVE_PLSDA"), family,
                  NodeCommandVarSelPLSDAMCUVE::tr("MC-UVE-PLS-DA"), QStringLiteral(":/res/VarSel_MCUVE_PLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_PLSDA(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("MCUVE_OPLS"), QStringLiteral("MC-UVE"), NodeCommandVarSelOPLSMCUVE::tr("MC-UVE-OPLS"),
+    dialogs.add({QStringLiteral("MCUVE_OPLS"), family, NodeCommandVarSelOPLSMCUVE::tr("MC-UVE-OPLS"),
                  QStringLiteral(":/res/VarSel_MCUVE_OPLS.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_OPLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("MCUVE_OPLSDA"), QStringLiteral("MC-UVE"),
+    dialogs.add({QStringLiteral("MCUVE_OPLSDA"), family,
                  NodeCommandVarSelOPLSDAMCUVE::tr("MC-UVE-OPLS-DA"), QStringLiteral(":/res/VarSel_MCUVE_OPLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_OPLSDA(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("MCUVE_PCR"), QStringLiteral("MC-UVE"), NodeCommandVarSelPCRMCUVE::tr("MC-UVE-PCR"),
+    dialogs.add({QStringLiteral("MCUVE_PCR"), family, NodeCommandVarSelPCRMCUVE::tr("MC-UVE-PCR"),
                  QStringLiteral(":/res/VarSel_MCUVE_PCR.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_MCUVE_PCR(model, project, parent);

@@ -1,3 +1,5 @@
+#include "nodes/varsel/NodeCommandVarSelSR.h"
+#include "nodes/varsel/NodeCommandVarSelVIP.h"
 #include "varsel/dialogs/VarSelSrVipMethods.h"
 
 #include "nodes/varsel/VarSelCommandTypes.h"
@@ -18,52 +20,55 @@ using namespace KVB::Interfaces;
 void registerVarSelSrVipMethods()
 {
     VarSelectDialogRegistry& dialogs = VarSelectDialogRegistry::instance();
-    dialogs.add({QStringLiteral("VIP_PLS"), QStringLiteral("VIP"), NodeCommandVarSelVIPPLS::tr("VIP-PLS"),
+    // The sub-menus are named as the method catalogue names the families.
+    const QString vip = KVB::Interfaces::NodeCommandVarSelVIP().GetName();
+    const QString sr = KVB::Interfaces::NodeCommandVarSelSR().GetName();
+    dialogs.add({QStringLiteral("VIP_PLS"), vip, NodeCommandVarSelVIPPLS::tr("VIP-PLS"),
                  QStringLiteral(":/res/VarSel_VIP_PLS.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_VIP_PLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("VIP_PLSDA"), QStringLiteral("VIP"), NodeCommandVarSelVIPPLSDA::tr("VIP-PLS-DA"),
+    dialogs.add({QStringLiteral("VIP_PLSDA"), vip, NodeCommandVarSelVIPPLSDA::tr("VIP-PLS-DA"),
                  QStringLiteral(":/res/VarSel_VIP_PLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_VIP_PLSDA(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("VIP_OPLS"), QStringLiteral("VIP"), NodeCommandVarSelVIPOPLS::tr("VIP-OPLS"),
+    dialogs.add({QStringLiteral("VIP_OPLS"), vip, NodeCommandVarSelVIPOPLS::tr("VIP-OPLS"),
                  QStringLiteral(":/res/VarSel_VIP_OPLS.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_VIP_OPLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("VIP_OPLSDA"), QStringLiteral("VIP"), NodeCommandVarSelVIPOPLSDA::tr("VIP-OPLS-DA"),
+    dialogs.add({QStringLiteral("VIP_OPLSDA"), vip, NodeCommandVarSelVIPOPLSDA::tr("VIP-OPLS-DA"),
                  QStringLiteral(":/res/VarSel_VIP_OPLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_VIP_OPLSDA(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("VIP_PCR"), QStringLiteral("VIP"), NodeCommandVarSelVIPPCR::tr("VIP-PCR"),
+    dialogs.add({QStringLiteral("VIP_PCR"), vip, NodeCommandVarSelVIPPCR::tr("VIP-PCR"),
                  QStringLiteral(":/res/VarSel_VIP_PCR.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_VIP_PCR(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_PLS"), QStringLiteral("Selectivity Ratio"), NodeCommandVarSelSRPLS::tr("SR-PLS"),
+    dialogs.add({QStringLiteral("SR_PLS"), sr, NodeCommandVarSelSRPLS::tr("SR-PLS"),
                  QStringLiteral(":/res/VarSel_SR_PLS.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_PLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_PLSDA"), QStringLiteral("Selectivity Ratio"),
+    dialogs.add({QStringLiteral("SR_PLSDA"), sr,
                  NodeCommandVarSelSRPLSDA::tr("SR-PLS-DA"), QStringLiteral(":/res/VarSel_SR_PLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_PLSDA(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_OPLS"), QStringLiteral("Selectivity Ratio"), NodeCommandVarSelSROPLS::tr("SR-OPLS"),
+    dialogs.add({QStringLiteral("SR_OPLS"), sr, NodeCommandVarSelSROPLS::tr("SR-OPLS"),
                  QStringLiteral(":/res/VarSel_SR_OPLS.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_OPLS(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_OPLSDA"), QStringLiteral("Selectivity Ratio"),
+    dialogs.add({QStringLiteral("SR_OPLSDA"), sr,
                  NodeCommandVarSelSROPLSDA::tr("SR-OPLS-DA"), QStringLiteral(":/res/VarSel_SR_OPLSDA.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_OPLSDA(model, project, parent);
                  }});
-    dialogs.add({QStringLiteral("SR_PCR"), QStringLiteral("Selectivity Ratio"), NodeCommandVarSelSRPCR::tr("SR-PCR"),
+    dialogs.add({QStringLiteral("SR_PCR"), sr, NodeCommandVarSelSRPCR::tr("SR-PCR"),
                  QStringLiteral(":/res/VarSel_SR_PCR.png"),
                  [](QAbstractItemModel* model, NodeBase* project, QWidget* parent) -> VarSelectBaseDialog* {
                      return new VarSelectDlg_SR_PCR(model, project, parent);

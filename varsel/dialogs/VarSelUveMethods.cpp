@@ -1,3 +1,4 @@
+#include "nodes/varsel/NodeCommandVarSelUVE.h"
 #include "varsel/dialogs/VarSelUveMethods.h"
 
 #include "nodes/varsel/NodeCommandVarSelOPLSDAUVE.h"
@@ -26,7 +27,7 @@ void addDialog(const QString& key, const QString& icon)
 {
     VarSelectDialogRegistry::Entry entry;
     entry.key = key;
-    entry.group = QStringLiteral("UVE");
+    entry.group = NodeCommandVarSelUVE().GetName();
     // The menu names a method as the method catalogue does.
     entry.text = Command().GetName();
     entry.icon = icon;
