@@ -248,7 +248,7 @@ void VarSelectParaWidget::applyFixed()
     emit fixedParaChanged();
 }
 
-void VarSelectParaWidget::setParaToCommand()
+void VarSelectParaWidget::writeParameterToCommand()
 {
     // The fields write into the command as they are edited; what is still
     // being typed goes in now.
@@ -274,7 +274,7 @@ bool VarSelectParaWidget::isOtherParaChanged()
     if (!cmd || !m_hasSnapshot || !cmd->parmTable())
         return true;
     // What is still being typed counts.
-    setParaToCommand();
+    writeParameterToCommand();
     const VarSelParms now = cmd->parms();
     for (const ParmField& field : cmd->parmTable()->fields()) {
         if (!field.get)

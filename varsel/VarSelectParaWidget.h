@@ -34,7 +34,7 @@ public:
                         KVB::Interfaces::NodeMatrix* data, QWidget* parent = nullptr);
     ~VarSelectParaWidget() override;
 
-    void setParaToCommand() override;
+    void writeParameterToCommand() override;
     KVB::Interfaces::NodeCommandVarSel* command() const;
 
     // 1-based variable numbers as typed ("3, 5,9") and back; numbers that

@@ -162,7 +162,7 @@ class ProbePane : public VarSelectBaseWidget
 {
 public:
     using VarSelectBaseWidget::VarSelectBaseWidget;
-    void setParaToCommand() override { ++writes; }
+    void writeParameterToCommand() override { ++writes; }
     void saveOtherPara() override {}
     bool isOtherParaChanged() override { return true; }
     int writes = 0;
