@@ -1341,6 +1341,48 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
+    <message>
+        <source>CARS-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
+    <message>
+        <source>MIA-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVR</name>
+    <message>
+        <source>MIA-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
+    <message>
+        <source>Moving Window PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLS</name>
+    <message>
+        <source>Random Frog PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLSDA</name>
+    <message>
+        <source>Random Frog PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoadDataFromFossDlg</name>
     <message>
         <source>Load Foss File</source>
@@ -6351,6 +6393,33 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>SearchSizeChecks</name>
+    <message>
+        <source>The sampling ratio %1 keeps %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.
+Raise the sampling ratio or lower the number of latent variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window of %1 variables is wider than the %2 variables of the data.
+Moving-window PLS needs data of at least %1 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each run takes %1 variables, but the data have only %2.
+MIA needs more variables than each run takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walk starts from %1 variables, but the data have only %2.
+Random Frog needs at least %1 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SmoothPLSDlg</name>
     <message>
         <source>Penalized Least Squares</source>
@@ -6629,6 +6698,267 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectBaseDialog</name>
+    <message>
+        <source>Data Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection results is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting Success. Do You Want to Apply them for New Running Now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectBaseWidget</name>
+    <message>
+        <source>advanced options setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_CarsPLS</name>
+    <message>
+        <source>CARS(PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MIA_SVC</name>
+    <message>
+        <source>MIA(SVC) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MIA_SVR</name>
+    <message>
+        <source>MIA (for SVR) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MWPLS</name>
+    <message>
+        <source>MWPLS Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_RandomFrogPLS</name>
+    <message>
+        <source>Random Frog(PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_RandomFrogPLSDA</name>
+    <message>
+        <source>Random Frog(PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectFrameCore</name>
+    <message>
+        <source>Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of LVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centering Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Standard Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interquartile Range(IQR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included Variables by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded Variables by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting and Running Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave-one-out(LOO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 112233)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systematic Selection(Mode 123123)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples in each Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples in 
+ Current Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples not Found 
+ in any Segment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check the Sample Table for Cross-validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Included by Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8530,6 +8860,212 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_CarsPLS_PropertyWidget</name>
+    <message>
+        <source>Rand Sampling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MIASVC_PropertyWidget</name>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin or ACC Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACC Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MIASVR_PropertyWidget</name>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin or RMSE Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MWPLS_PropertyWidget</name>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_RandomFrogPLSDA_PropertyWidget</name>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SR Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_RandomFrogPLS_PropertyWidget</name>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SR Value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
