@@ -220,6 +220,10 @@ void TestVarSelCars::dialogOnTecator()
     QCOMPARE(dlg.resultTable->rowCount(), picked - 1);
     QStringList listed = columnTexts(dlg.resultTable, 0);
     QVERIFY(!dlg.isOtherParaChanged());
+    panel->randSamplingCheckBox->setChecked(true);
+    QVERIFY(dlg.isOtherParaChanged());
+    panel->randSamplingCheckBox->setChecked(false);
+    QVERIFY(!dlg.isOtherParaChanged());
 
     QTest::mouseClick(dlg.okBtn, Qt::LeftButton);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));

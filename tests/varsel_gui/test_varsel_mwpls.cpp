@@ -88,6 +88,15 @@ struct Project
     std::unique_ptr<ProjectTreeModel> model;
 };
 
+void grab(QWidget* w, const char* name)
+{
+    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100);
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 void typeWindow(QSpinBox* box, int value)
 {
     box->setValue(value);
@@ -103,6 +112,7 @@ private slots:
     void panelKeepsTheWindowOdd();
     void rangesFollowTheData();
     void dialogRunsAndReselects();
+    void paneShowsTheStoredResult();
     void windowWiderThanTheDataIsRefused();
 };
 
@@ -178,6 +188,7 @@ void TestVarSelMwpls::dialogRunsAndReselects()
     Boxes boxes;
     Project project(windowData(30, 40));
     auto dlg = project.dialogOnData<VarSelectDlg_MWPLS>();
+    dlg->resize(1200, 900);
     dlg->show();
     typeWindow(dlg->mwplsPanel()->wndSizeSpinBox, 7);
     dlg->maxPCSpinBox->setValue(2);
@@ -205,6 +216,40 @@ void TestVarSelMwpls::dialogRunsAndReselects()
     QVERIFY(!dlg->isOtherParaChanged());
     typeWindow(dlg->mwplsPanel()->wndSizeSpinBox, 9);
     QVERIFY(dlg->isOtherParaChanged());
+    grab(dlg.get(), "mwpls_dialog");
+}
+
+// A pane rebuilt on a step that ran shows the result at once and keeps the
+// command's window, latent variables and maximum count.
+void TestVarSelMwpls::paneShowsTheStoredResult()
+{
+    std::unique_ptr<NodeMatrix> data(windowData(30, 40));
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    auto* command = new NodeCommandVarSelMWPLS(&holder);
+    QVERIFY(command->setParm0(100, 5, {}, {}));
+    QVERIFY(command->setParm(3, 9, 1, KVB::CDataPretreat::CenterMethod(0), KVB::CDataPretreat::ScaleMethod(-1)));
+    std::unique_ptr<NodeMatrix> copy(qobject_cast<NodeMatrix*>(data->Clone()));
+    const KVB_OrvaneDLL_Control_Data control;
+    QCOMPARE(command->Apply2Matrix(copy.get(), {QStringLiteral("y")}, true, control), 0);
+
+    VarSelectWidget_MWPLS pane(&holder, data.get());
+    pane.resize(900, 700);
+    pane.show();
+    QVERIFY(pane.resultShown);
+    QVERIFY(pane.resultPlot->isVisible());
+    QCOMPARE(pane.resultTable->rowCount(), 5);
+    QCOMPARE(pane.mwplsPanel()->wndSizeSpinBox->value(), 9);
+    QCOMPARE(pane.maxPCSpinBox->value(), 3);
+    QCOMPARE(pane.maxVarNumSpinBox->value(), 5);
+    grab(&pane, "mwpls_pane_stored");
+
+    // The threshold re-selects at once; the write-back keeps the values.
+    pane.maxVarNumSpinBox->setValue(2);
+    QCOMPARE(command->getSelectedIndex().n_elem, arma::uword(2));
+    QCOMPARE(pane.resultTable->rowCount(), 2);
+    pane.writeParameterToCommand();
+    QCOMPARE(command->getWndSize(), 9);
+    QCOMPARE(command->getMaxPC(), 3);
 }
 
 // A window of 7 on data of 6 variables: a warning before anything runs.
