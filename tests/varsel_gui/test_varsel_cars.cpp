@@ -163,6 +163,19 @@ void TestVarSelCars::panelRules()
     QCOMPARE(panel.ratioSpinBox->value(), 0.6);
     QVERIFY(panel.randSamplingCheckBox->isChecked());
     QVERIFY(panel.ratioSpinBox->isEnabled());
+
+    // A validation project opens the panel locked; random sampling from the
+    // defaults still enables the ratio.
+    {
+        Pattern_NodeProjectInfo validation(QStringLiteral("Pattern Info"),
+                                           Pattern_NodeProjectInfo::PatternValidationRegression);
+        varSelect_CarsPLS_PropertyWidget locked;
+        QVERIFY(!locked.randSamplingCheckBox->isEnabled());
+        QVERIFY(!locked.maxRunTimesSpinBox->isEnabled());
+        QVERIFY(!locked.ratioSpinBox->isEnabled());
+        locked.setParaDefaultValue();
+        QVERIFY(locked.ratioSpinBox->isEnabled());
+    }
     record->CloneFrom(kept.get());
 }
 

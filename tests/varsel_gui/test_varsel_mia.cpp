@@ -4,6 +4,7 @@
 // a run in the classification dialog, and one variable refused before the
 // run.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -29,7 +30,10 @@
 #include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/model/ProjectTreeModel.h"
+#include "varsel/VarSelectDialogRegistry.h"
+#include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/OtherPara_MIA.h"
+#include "varsel/dialogs/VarSelMiaMethods.h"
 #include "varsel/dialogs/VarSelectDlg_MIA_SVC.h"
 #include "varsel/panels/varSelect_MIASVC_PropertyWidget.h"
 #include "varsel/panels/varSelect_MIASVR_PropertyWidget.h"
@@ -66,6 +70,15 @@ private:
     QTimer m_timer;
     QPointer<QMessageBox> m_last;
 };
+
+void grab(QWidget* w, const char* name)
+{
+    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100);
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 // Row of a widget in the panel's grid, -1 when it is not placed.
 int rowOf(QWidget* panel, QWidget* w)
@@ -113,6 +126,7 @@ private slots:
     void otherParametersCompare();
     void dialogRunsAndReselects();
     void oneVariableIsRefused();
+    void registered();
 };
 
 void TestVarSelMia::panelsPlaceByKernel()
@@ -186,6 +200,18 @@ void TestVarSelMia::loadersKeepTheirRules()
     // Out of range values show as the nearest bound.
     QCOMPARE(svr.runTimesSpinBox->value(), 100);
     QCOMPARE(svr.varNumEachTimeSpinBox->value(), 2);
+
+    // In a validation project the classification panel leaves only the
+    // running times open, the regression panel nothing.
+    Pattern_NodeProjectInfo validation(QStringLiteral("Pattern Info"),
+                                       Pattern_NodeProjectInfo::PatternValidationClassification);
+    varSelect_MIASVC_PropertyWidget lockedSvc;
+    QVERIFY(lockedSvc.runTimesSpinBox->isEnabled());
+    QVERIFY(!lockedSvc.varNumEachTimeSpinBox->isEnabled());
+    QVERIFY(!lockedSvc.cSpinBox->isEnabled());
+    varSelect_MIASVR_PropertyWidget lockedSvr;
+    QVERIFY(!lockedSvr.runTimesSpinBox->isEnabled());
+    QVERIFY(!lockedSvr.pSpinBox->isEnabled());
 }
 
 // 50 variables: 2..48 each time, 50 at most; 3 variables: only 2.
@@ -251,6 +277,12 @@ void TestVarSelMia::panesFollowTheProjectModels()
         pane.writeParameterToCommand();
         QCOMPARE(mia->getSvmParameter().kernel_type, int(LINEAR));
         QCOMPARE(mia->getCVYOrder(), 10);
+        if (svcFirst) {
+            pane.resize(900, 600);
+            pane.show();
+            pane.advancedCheckBox->setChecked(true);
+            grab(&pane, "mia_svc_pane");
+        }
     }
 }
 
@@ -293,6 +325,7 @@ void TestVarSelMia::dialogRunsAndReselects()
     VarSelectDlg_MIA_SVC dlg(&model, &root);
     dlg.setCurrentTreeIndex(model.index(0, 0, QModelIndex()));
     dlg.clickAddBtn();
+    dlg.resize(1200, 900);
     dlg.show();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("MIA(SVC) Method for Variable Selection"));
     varSelect_MIASVC_PropertyWidget* panel = dlg.miaPanel();
@@ -314,6 +347,7 @@ void TestVarSelMia::dialogRunsAndReselects()
     dlg.maxVarNumSpinBox->setValue(1);
     QCOMPARE(c->getSelectedIndex().n_elem, arma::uword(1));
     QVERIFY(!dlg.isOtherParaChanged());
+    grab(&dlg, "mia_svc_dialog");
     panel->runTimesSpinBox->setValue(150);
     QVERIFY(dlg.isOtherParaChanged());
 }
@@ -331,6 +365,25 @@ void TestVarSelMia::oneVariableIsRefused()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("only 1")), qPrintable(boxes.texts.first()));
     QVERIFY(!command->hasResult());
+}
+
+void TestVarSelMia::registered()
+{
+    registerVarSelMiaMethods();
+    NodeProject root;
+    ProjectTreeModel model(&root);
+    for (const char* key : {"MIA_SVC", "MIA_SVR"}) {
+        const VarSelectDialogRegistry::Entry* entry = VarSelectDialogRegistry::instance().find(QLatin1String(key));
+        QVERIFY2(entry, key);
+        std::unique_ptr<VarSelectBaseDialog> dlg(entry->create(&model, &root, nullptr));
+        QCOMPARE(dlg->metaObject()->className(), QByteArray("VarSelectDlg_") + key);
+    }
+    std::unique_ptr<NodeMatrix> data(columns(20, 10));
+    NodeBatchTreatment holder(QStringLiteral("step"));
+    auto* command = new NodeCommandVarSelMIA4SVR(&holder);
+    std::unique_ptr<VarSelectBaseWidget> pane(VarSelectPaneRegistry::instance().create(command, &holder, data.get()));
+    QVERIFY(qobject_cast<VarSelectWidget_MIA_SVR*>(pane.get()));
+    QCOMPARE(pane->command, static_cast<NodeCommandVarSel*>(command));
 }
 
 QTEST_MAIN(TestVarSelMia)

@@ -20,15 +20,20 @@
 
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/settings/NodeDefultValue.h"
 #include "nodes/varsel/NodeCommandVarSelMWPLS.h"
 #include "nodes/varsel/NodeCommandVarSelMWPLSDA.h"
+#include "nodes/varsel/VarSelCommandTypes.h"
 #include "project/model/ProjectTreeModel.h"
+#include "varsel/VarSelectDialogRegistry.h"
+#include "varsel/VarSelectPaneRegistry.h"
+#include "varsel/dialogs/VarSelMwplsMethods.h"
 #include "varsel/dialogs/VarSelectDlg_MWPLS.h"
+#include "varsel/panels/varSelect_MWPLS_PropertyWidget.h"
 #include "varsel/panes/VarSelectWidget_MWPLS.h"
 #include "varsel/panes/VarSelectWidget_MWPLSDA.h"
-#include "varsel/panels/varSelect_MWPLS_PropertyWidget.h"
 
 using namespace KVB::Interfaces;
 
@@ -113,6 +118,7 @@ private slots:
     void rangesFollowTheData();
     void dialogRunsAndReselects();
     void paneShowsTheStoredResult();
+    void registeredForTheTreeAndTheWorkflow();
     void windowWiderThanTheDataIsRefused();
 };
 
@@ -250,6 +256,43 @@ void TestVarSelMwpls::paneShowsTheStoredResult()
     pane.writeParameterToCommand();
     QCOMPARE(command->getWndSize(), 9);
     QCOMPARE(command->getMaxPC(), 3);
+}
+
+// The dialog under its key, a pane for each of the four commands with the
+// title of its value axis.
+void TestVarSelMwpls::registeredForTheTreeAndTheWorkflow()
+{
+    registerVarSelMwplsMethods();
+    const VarSelectDialogRegistry::Entry* entry = VarSelectDialogRegistry::instance().find(QStringLiteral("MWPLS"));
+    QVERIFY(entry);
+    QVERIFY(entry->group.isEmpty());
+    QCOMPARE(entry->text, QStringLiteral("Moving Window PLS"));
+    NodeProject root;
+    ProjectTreeModel model(&root);
+    std::unique_ptr<VarSelectBaseDialog> dlg(entry->create(&model, &root, nullptr));
+    QVERIFY(qobject_cast<VarSelectDlg_MWPLS*>(dlg.get()));
+
+    const struct
+    {
+        int type;
+        const char* pane;
+        const char* axis;
+    } cases[] = {{NodeType::CommandVarSelMWPLS, "VarSelectWidget_MWPLS", "RMSE"},
+                 {NodeType::CommandVarSelMWPLS2, "VarSelectWidget_MWPLS2", "RMSE"},
+                 {NodeType::CommandVarSelMWPLSDA, "VarSelectWidget_MWPLSDA", "Error"},
+                 {NodeType::CommandVarSelMWPLS2DA, "VarSelectWidget_MWPLS2DA", "Error"}};
+    std::unique_ptr<NodeMatrix> data(windowData(30, 40));
+    for (const auto& c : cases) {
+        NodeBatchTreatment holder(QStringLiteral("step"));
+        NodeBase* command = NodeFactrory::CreateNode(c.type);
+        holder.PushBackChildNode(command);
+        std::unique_ptr<VarSelectBaseWidget> pane(
+            VarSelectPaneRegistry::instance().create(command, &holder, data.get()));
+        QVERIFY2(pane && pane->metaObject()->className() == QByteArray(c.pane), c.pane);
+        QCOMPARE(pane->command, static_cast<NodeCommandVarSel*>(command));
+        QCOMPARE(pane->resultPlot->axisTitle(QwtPlot::yLeft).text(), QLatin1String(c.axis));
+        QCOMPARE(holder.GetChildren().size(), 1);
+    }
 }
 
 // A window of 7 on data of 6 variables: a warning before anything runs.

@@ -18,7 +18,8 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/settings/NodeDefultValue.h"
 #include "project/model/ProjectTreeModel.h"
-#include "varsel/dialogs/OtherPara_RandomFrog.h"
+#include "varsel/VarSelectDialogRegistry.h"
+#include "varsel/dialogs/VarSelRandomFrogMethods.h"
 #include "varsel/dialogs/VarSelectDlg_RandomFrogPLS.h"
 #include "varsel/dialogs/VarSelectDlg_RandomFrogPLSDA.h"
 
@@ -96,6 +97,7 @@ private slots:
     void rangesAndDefaults();
     void runShowsTheProbabilities();
     void oneVariableIsRefused();
+    void registered();
 };
 
 // Threshold 0..1 (1.5 shows 1), at least 10 runs (5 shows 10), the initial
@@ -171,6 +173,25 @@ void TestVarSelRandomFrog::oneVariableIsRefused()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("only 1")), qPrintable(boxes.texts.first()));
     QVERIFY(!dlg->frogCommand()->hasResult());
+}
+
+void TestVarSelRandomFrog::registered()
+{
+    registerVarSelRandomFrogMethods();
+    NodeProject root;
+    ProjectTreeModel model(&root);
+    const struct
+    {
+        const char* key;
+        const char* text;
+    } cases[] = {{"RandomFrogPLS", "Random Frog PLS"}, {"RandomFrogPLSDA", "Random Frog PLS-DA"}};
+    for (const auto& c : cases) {
+        const VarSelectDialogRegistry::Entry* entry = VarSelectDialogRegistry::instance().find(QLatin1String(c.key));
+        QVERIFY2(entry, c.key);
+        QCOMPARE(entry->text, QLatin1String(c.text));
+        std::unique_ptr<VarSelectBaseDialog> dlg(entry->create(&model, &root, nullptr));
+        QCOMPARE(dlg->metaObject()->className(), QByteArray("VarSelectDlg_") + c.key);
+    }
 }
 
 QTEST_MAIN(TestVarSelRandomFrog)
