@@ -6724,6 +6724,10 @@ Random Frog needs at least %1 variables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Variable Selection results is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6778,6 +6782,34 @@ Random Frog needs at least %1 variables.</source>
     <name>VarSelectDlg_RandomFrogPLSDA</name>
     <message>
         <source>Random Frog(PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_OPLS</name>
+    <message>
+        <source>UVE(O-PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_OPLSDA</name>
+    <message>
+        <source>UVE(O-PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_PCR</name>
+    <message>
+        <source>UVE(PCR) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_PLS</name>
+    <message>
+        <source>UVE(PLS) for Variable Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6959,6 +6991,10 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9066,6 +9102,13 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>SR Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_UVE_PropertyWidget</name>
+    <message>
+        <source>Number of Added Noise</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6737,19 +6737,23 @@ Random Frog 至少需要 %1 个变量。</translation>
         <translation>警告！</translation>
     </message>
     <message>
+        <source>Please Select Dependent Variable y First.</source>
+        <translation>请先选择因变量 y。</translation>
+    </message>
+    <message>
         <source>Variable Selection results is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>变量选择结果为空。</translation>
     </message>
     <message>
         <source>Parameters Setting Success. Do You Want to Apply them for New Running Now?</source>
-        <translation type="unfinished"></translation>
+        <translation>参数设置成功。是否现在用新参数重新运行？</translation>
     </message>
 </context>
 <context>
     <name>VarSelectBaseWidget</name>
     <message>
         <source>advanced options setting</source>
-        <translation type="unfinished"></translation>
+        <translation>高级选项设置</translation>
     </message>
 </context>
 <context>
@@ -6792,6 +6796,34 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Random Frog(PLS-DA) for Variable Selection</source>
         <translation>Random Frog(PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_OPLS</name>
+    <message>
+        <source>UVE(O-PLS) Method for Variable Selection</source>
+        <translation>UVE(O-PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_OPLSDA</name>
+    <message>
+        <source>UVE(O-PLS-DA) for Variable Selection</source>
+        <translation>UVE(O-PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_PCR</name>
+    <message>
+        <source>UVE(PCR) for Variable Selection</source>
+        <translation>UVE(PCR) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_UVE_PLS</name>
+    <message>
+        <source>UVE(PLS) for Variable Selection</source>
+        <translation>UVE(PLS) 变量选择</translation>
     </message>
 </context>
 <context>
@@ -6842,11 +6874,11 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择...</translation>
     </message>
     <message>
         <source>Included Variables by Force</source>
@@ -6866,7 +6898,7 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -6882,7 +6914,7 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
     <message>
         <source>Parameters Setting and Running Results</source>
-        <translation type="unfinished"></translation>
+        <translation>参数设置与运行结果</translation>
     </message>
     <message>
         <source>Leave-one-out(LOO)</source>
@@ -6975,6 +7007,10 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Calculation Failed</source>
         <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Excluded by Force</source>
+        <translation>强制排除</translation>
     </message>
 </context>
 <context>
@@ -9082,6 +9118,13 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>SR Value</source>
         <translation>SR 值</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_UVE_PropertyWidget</name>
+    <message>
+        <source>Number of Added Noise</source>
+        <translation>添加噪声变量数</translation>
     </message>
 </context>
 </TS>

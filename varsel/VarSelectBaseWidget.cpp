@@ -129,6 +129,8 @@ void VarSelectBaseWidget::setupFrame(QWidget* panel)
     connect(this, &VarSelectBaseWidget::matChanged, this, [this] { doWhenMatChanged(); });
     connect(this, &VarSelectBaseWidget::matChanged, this, &VarSelectBaseWidget::selfDoWhenMatChanged);
     connect(this, &VarSelectBaseWidget::fixedParaChanged, this, &VarSelectBaseWidget::doWhenFixedParaChanged);
+    connect(this, &VarSelectBaseWidget::writeCol3Succ, this, [this] { updateWholeTableWiget(); });
+    connect(this, &VarSelectBaseWidget::updateNotFoundLineEditSignal, this, [this] { updateNotFoundLineEdit(); });
     connect(advancedCheckBox, &QCheckBox::stateChanged, this, &VarSelectBaseWidget::slot_AdvancedOptions_changed);
 }
 

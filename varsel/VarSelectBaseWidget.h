@@ -101,6 +101,8 @@ protected:
     void emitMatChanged() override { emit matChanged(); }
     void emitFixedParaChanged() override { emit fixedParaChanged(); }
     void emitUpdateRangeOfMaxPC() override { emit updateRangeOfMaxPCSignal(); }
+    void emitWriteCol3Succ() override { emit writeCol3Succ(); }
+    void emitUpdateNotFoundLineEdit() override { emit updateNotFoundLineEditSignal(); }
 
 private:
     KVB::Interfaces::NodeBase* m_holder;

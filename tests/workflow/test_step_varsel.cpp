@@ -3,6 +3,7 @@
 // and what it hands to step 6, a failed run that keeps the former result,
 // skipping, the checks of Next Step, and the parameter optimisation.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +40,8 @@
 #include "varsel/VarSelectBaseWidget.h"
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/VarSelectParaWidget.h"
+#include "varsel/dialogs/VarSelUveMethods.h"
+#include "varsel/panes/VarSelectWidget_UVE_PLS.h"
 #include "workflow/MW_VariableSelection.h"
 #include "workflow/StepNodeFactory.h"
 
@@ -181,6 +185,7 @@ private slots:
     void skipHandsOnEveryVariable();
     void nextStepChecksTheMarks();
     void optimizeStoresTheBestParameters();
+    void uvePaneSelectsForStepSix();
 };
 
 void TestStepVarSel::methodsAndPanes()
@@ -499,6 +504,55 @@ void TestStepVarSel::optimizeStoresTheBestParameters()
     QCOMPARE(boxes.texts, QStringList{"Do you want to restore the optimized parameters?"});
     QCOMPARE(w.selected(), out);
     QCOMPARE(w.tabs()->count(), 2);
+}
+
+// The UVE pane in the step: the page runs it, the rebuilt pane shows the
+// selection the step hands on, and step 6 starts from those columns.
+void TestStepVarSel::uvePaneSelectsForStepSix()
+{
+    registerVarSelUveMethods();
+    Walk w;
+    MW_VariableSelection* page = w.openPage();
+    w.choose(QStringLiteral("UVE-PLS"));
+    auto* pane = qobject_cast<VarSelectWidget_UVE_PLS*>(page->currentPane());
+    QVERIFY(pane);
+    QVERIFY(page->minimumSizeHint().height() < 400);
+    // Only the method's panel shows among the advanced options.
+    pane->advancedCheckBox->setChecked(true);
+    QVERIFY(pane->uvePanel()->isVisible());
+    QVERIFY(!pane->centerComboBox->isVisible() && !pane->scaleComboBox->isVisible());
+    pane->maxPCSpinBox->setValue(3);
+    pane->segNumSpinBox->setValue(5);
+    pane->thresholdSpinBox->setValue(2.0);
+    QTest::mouseClick(w.button("variableSelectionButton"), Qt::LeftButton);
+    grab(page, "varsel_uve_result");
+
+    NodeCommandVarSel* command = page->currentCommand();
+    QVERIFY(command->hasResult());
+    QCOMPARE(command->getMaxPC(), 3);
+    QCOMPARE(command->getFold(), 5);
+    const arma::Col<unsigned int> picked = command->getSelectedIndex();
+    QVERIFY(picked.n_elem >= 1 && picked.n_elem < 401);
+    // The rebuilt pane shows that run and keeps its settings.
+    pane = qobject_cast<VarSelectWidget_UVE_PLS*>(page->currentPane());
+    QVERIFY(pane);
+    QCOMPARE(pane->resultTable->rowCount(), int(picked.n_elem));
+    QCOMPARE(pane->segNumSpinBox->value(), 5);
+    QCOMPARE(pane->maxPCSpinBox->value(), 3);
+    w.tabs()->setCurrentIndex(0);
+    grab(page, "varsel_uve_pane");
+    NodeMatrix* out = w.selected();
+    QVERIFY(out);
+    const arma::mat expected = w.pretreated->getMat()->cols(arma::conv_to<arma::uvec>::from(picked));
+    QVERIFY(arma::approx_equal(*out->getMat(), expected, "absdiff", 0.0));
+
+    QString why;
+    auto* step6 = qobject_cast<Pattern_Modeling*>(w.factory.create(6, w.info, &why));
+    QVERIFY2(step6, qPrintable(why));
+    QCOMPARE(step6->getInputMatrix(), static_cast<NodeBase*>(out));
+    for (int type : {NodeType::CommandVarSelPLSUVE, NodeType::CommandVarSelPLSDAUVE, NodeType::CommandVarSelPLS2UVE,
+                     NodeType::CommandVarSelPLS2DAUVE})
+        VarSelectPaneRegistry::instance().remove(type);
 }
 
 QTEST_MAIN(TestStepVarSel)

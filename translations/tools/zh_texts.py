@@ -1175,6 +1175,24 @@ ZH.update({
     "V-Line (2)": "竖线 (2)",
 })
 
+# The variable-selection dialogs and panes: their shared frame and the UVE
+# family.
+ZH.update({
+    "Variable Selection results is empty.": "变量选择结果为空。",
+    "Parameters Setting Success. Do You Want to Apply them for New Running Now?":
+        "参数设置成功。是否现在用新参数重新运行？",
+    "advanced options setting": "高级选项设置",
+    "UVE(O-PLS) Method for Variable Selection": "UVE(O-PLS) 变量选择方法",
+    "UVE(O-PLS-DA) for Variable Selection": "UVE(O-PLS-DA) 变量选择",
+    "UVE(PCR) for Variable Selection": "UVE(PCR) 变量选择",
+    "UVE(PLS) for Variable Selection": "UVE(PLS) 变量选择",
+    "Run": "运行",
+    "Select...": "选择...",
+    "Results": "结果",
+    "Parameters Setting and Running Results": "参数设置与运行结果",
+    "Number of Added Noise": "添加噪声变量数",
+})
+
 # The dialogs, panes and panels of MIA, CARS, moving-window PLS and Random
 # Frog variable selection.
 ZH.update({

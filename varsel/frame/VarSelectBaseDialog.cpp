@@ -107,6 +107,8 @@ void VarSelectBaseDialog::setupFrame(QWidget* panel)
     connect(this, &VarSelectBaseDialog::matChanged, this, [this] { doWhenMatChanged(); });
     connect(this, &VarSelectBaseDialog::matChanged, this, &VarSelectBaseDialog::selfDoWhenMatChanged);
     connect(this, &VarSelectBaseDialog::fixedParaChanged, this, &VarSelectBaseDialog::doWhenFixedParaChanged);
+    connect(this, &VarSelectBaseDialog::writeCol3Succ, this, [this] { updateWholeTableWiget(); });
+    connect(this, &VarSelectBaseDialog::updateNotFoundLineEditSignal, this, [this] { updateNotFoundLineEdit(); });
     connect(buttonBox, &QDialogButtonBox::accepted, this, &VarSelectBaseDialog::on_okBtn_clicked_base);
     if (m_treeModel) {
         connect(treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -325,6 +327,17 @@ void VarSelectBaseDialog::refreshYChoices()
         yComboBox->addItem(title);
 }
 
+bool VarSelectBaseDialog::checkYChosen()
+{
+    // A member that hides the y list runs with its current entry.
+    if (!yComboBox || !yComboBox->isVisible() || !yComboBox->currentText().isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Warning!"), tr("Please Select Dependent Variable y First."),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return false;
+}
+
 QStringList VarSelectBaseDialog::getYNames()
 {
     return QStringList{yComboBox ? yComboBox->currentText() : QString()};
@@ -351,7 +364,6 @@ void VarSelectBaseDialog::on_okBtn_clicked_base()
         box.setDefaultButton(QMessageBox::Ok);
         if (box.exec() != QMessageBox::Ok)
             return;
-        saveOtherPara();
         on_computeBtn_clicked();
         if (lastRunFailed())
             return;

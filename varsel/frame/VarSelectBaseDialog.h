@@ -94,7 +94,10 @@ protected:
     void emitMatChanged() override { emit matChanged(); }
     void emitFixedParaChanged() override { emit fixedParaChanged(); }
     void emitUpdateRangeOfMaxPC() override { emit updateRangeOfMaxPCSignal(); }
+    void emitWriteCol3Succ() override { emit writeCol3Succ(); }
+    void emitUpdateNotFoundLineEdit() override { emit updateNotFoundLineEditSignal(); }
     void refreshYChoices() override;
+    bool checkYChosen() override;
 
 private:
     KVB::Interfaces::NodeBase* nodeOfGuid(const QString& guid) const;

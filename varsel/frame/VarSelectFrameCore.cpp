@@ -43,12 +43,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// Texts of this file are the frame's own.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VarSelectFrameCore", text);
-}
-
 enum MarkKind { UpperLine, LowerLine, SelectedMarks, IncludedMarks, ExcludedMarks };
 
 // Entries of a comma list as typed, empty ones dropped.
@@ -487,7 +481,7 @@ void VarSelectFrameCore::showTable(bool fromSpinBox)
         const int s = segNumSpinBox->value();
         while (sampleTable->rowCount() > s) {
             sampleTable->removeRow(sampleTable->rowCount() - 1);
-            updateNotFoundLineEdit();
+            emitUpdateNotFoundLineEdit();
         }
         while (sampleTable->rowCount() < s) {
             const int r = sampleTable->rowCount();
@@ -510,14 +504,20 @@ void VarSelectFrameCore::findValOfThirdCol()
     if (!getSampleCount(n))
         return;
     const int kind = isLockedProject() ? int(KVB::CV_LeaveOneOut) : currentCVType();
-    const int s = kind == KVB::CV_LeaveOneOut ? n : segNumSpinBox->value();
+    // Before the counts were fitted to the data the box may still hold 0.
+    const int s = kind == KVB::CV_LeaveOneOut ? n : std::max(2, std::min(segNumSpinBox->value(), n));
     IndexVector v;
     KVB::Gfun::makeCVindex(static_cast<KVB::CV_Type>(kind), s, 1, n, v);
     if (v.n_elem != arma::uword(n)) {
         // A custom start (or an unusable count) gives one segment per
         // systematic fold, so the table always lists every sample.
-        KVB::Gfun::makeCVindex(KVB::CV_Interleaved, std::max(2, std::min(s, n)), 1, n, v);
+        KVB::Gfun::makeCVindex(KVB::CV_Interleaved, s, 1, n, v);
     }
+    showSegments(v);
+}
+
+void VarSelectFrameCore::showSegments(const IndexVector& v)
+{
     m_segments = v;
     std::set<unsigned int> distinct(v.begin(), v.end());
     const QSignalBlocker block(sampleTable);
@@ -568,7 +568,7 @@ void VarSelectFrameCore::writeLineEditToCol3()
     const QString text = out.join(QLatin1Char(','));
     sampleTable->setItem(m_currentSegRow, 2, new QTableWidgetItem(text));
     segmentLineEdit->setText(text);
-    updateWholeTableWiget();
+    emitWriteCol3Succ();
 }
 
 void VarSelectFrameCore::updateWholeTableWiget()
@@ -602,7 +602,7 @@ void VarSelectFrameCore::updateWholeTableWiget()
         const int count = item ? nonEmptyEntries(item->text()).size() : 0;
         sampleTable->setItem(r, 1, new QTableWidgetItem(QString::number(count)));
     }
-    updateNotFoundLineEdit();
+    emitUpdateNotFoundLineEdit();
     emitUpdateRangeOfMaxPC();
 }
 
@@ -818,15 +818,15 @@ void VarSelectFrameCore::makeCurve(QwtPlotCurve*& curve, int kind, QwtPlot* plot
         curve->setItemAttribute(QwtPlotItem::Legend, false);
         break;
     case SelectedMarks:
-        curve = new QwtPlotCurve(text("Selected"));
+        curve = new QwtPlotCurve(text(QT_TR_NOOP("Selected")));
         curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::red), QPen(Qt::blue), QSize(5, 5)));
         break;
     case IncludedMarks:
-        curve = new QwtPlotCurve(text("Included by Force"));
+        curve = new QwtPlotCurve(text(QT_TR_NOOP("Included by Force")));
         curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::yellow), QPen(Qt::blue), QSize(5, 5)));
         break;
     default:
-        curve = new QwtPlotCurve(text("Excluded by Force"));
+        curve = new QwtPlotCurve(text(QT_TR_NOOP("Excluded by Force")));
         curve->setSymbol(new QwtSymbol(QwtSymbol::XCross, Qt::NoBrush, QPen(Qt::darkMagenta), QSize(5, 5)));
         break;
     }
@@ -1086,7 +1086,7 @@ bool VarSelectFrameCore::reselect(NodeCommandVarSel* command, const arma::mat& v
 
 void VarSelectFrameCore::on_computeBtn_clicked_base()
 {
-    if (!checkSampleTable())
+    if (!checkYChosen() || !checkSampleTable())
         return;
     saveOtherPara();
     on_computeBtn_clicked();

@@ -2,6 +2,7 @@
 
 #include <armadillo>
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSharedPointer>
 #include <QString>
@@ -49,6 +50,8 @@ class NodeMatrix;
 // signals); everything else is done here once.
 class VarSelectFrameCore
 {
+    Q_DECLARE_TR_FUNCTIONS(VarSelectFrameCore)
+
 public:
     using NodeCommandVarSel = KVB::Interfaces::NodeCommandVarSel;
     using NodeMatrix = KVB::Interfaces::NodeMatrix;
@@ -92,6 +95,9 @@ public:
     int currentCVType() const;
     // The per-sample segment (0-based) a run receives.
     IndexVector currentCVIndex();
+    // Lists a segment vector (one 0-based segment per sample) in the sample
+    // table, one row per segment in ascending order.
+    void showSegments(const IndexVector& segments);
     // True when every row of the sample table lists samples; otherwise warns
     // "Please Check the Sample Table for Cross-validation." and is false.
     bool checkSampleTable();
@@ -227,8 +233,12 @@ protected:
     virtual void emitMatChanged() = 0;
     virtual void emitFixedParaChanged() = 0;
     virtual void emitUpdateRangeOfMaxPC() = 0;
+    virtual void emitWriteCol3Succ() = 0;
+    virtual void emitUpdateNotFoundLineEdit() = 0;
     // The dialog lists the y titles of new data for the user to choose.
     virtual void refreshYChoices() {}
+    // The dialog's check of the chosen y before a run; false stops it.
+    virtual bool checkYChosen() { return true; }
 
     // Pieces of the layout the twins arrange differently.
     QGridLayout* paraGridLayout = nullptr;
