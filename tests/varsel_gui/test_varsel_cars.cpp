@@ -25,6 +25,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/settings/NodeDefultValue.h"
 #include "nodes/varsel/NodeCommandVarSelCarsPLS.h"
@@ -104,6 +105,7 @@ private slots:
     void panelRules();
     void dialogOnTecator();
     void ratioTooSmallIsRefused();
+    void paneKeepsItsCommandOrThePlsModel();
     void paneInTheWorkflowFeedsTheModel();
 };
 
@@ -272,6 +274,49 @@ void TestVarSelCars::ratioTooSmallIsRefused()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("keeps 2 of the 20 samples")), qPrintable(boxes.texts.first()));
     QVERIFY(!command->hasResult());
+}
+
+// A pane shows its command's maximum count (15 of 200 variables) and
+// cross-validation, unless the project's first model command is a PLS one,
+// whose cross-validation it takes.
+void TestVarSelCars::paneKeepsItsCommandOrThePlsModel()
+{
+    arma::arma_rng::set_seed(9);
+    const arma::mat X(20, 200, arma::fill::randn);
+    std::unique_ptr<NodeMatrix> data(VarSelFixtures::makeMatrix(X, arma::mat(X.col(2)), {QStringLiteral("y")}));
+    for (bool plsFirst : {false, true}) {
+        NodeProject root;
+        auto* info = new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"),
+                                                 Pattern_NodeProjectInfo::PatternRegression, NodeType::ModelPLS, &root);
+        auto* pls = new NodeCommandModelPLS();
+        QVERIFY(pls->setParmValue(QStringLiteral("cvType"), 3).isEmpty());
+        QVERIFY(pls->setParmValue(QStringLiteral("fold"), 5).isEmpty());
+        if (plsFirst)
+            info->PushBackChildNode(pls);
+        else
+            delete pls;
+        NodeBatchTreatment holder(QStringLiteral("step"));
+        auto* command = new NodeCommandVarSelCarsPLS(&holder);
+        QVERIFY(command->setParm0(0, 15, {}, {}));
+        QVERIFY(command->setParm(1, CV_Type(2), CV_Y_Original, 4, 3, 1, {}, 40, true, 0.7, arma::rowvec(),
+                                 arma::rowvec(), CDataPretreat::CenterMethod(0), CDataPretreat::ScaleMethod(-1)));
+        VarSelectWidget_CarsPLS pane(&holder, data.get());
+        QCOMPARE(pane.maxVarNumSpinBox->value(), 15);
+        QCOMPARE(pane.maxPCSpinBox->value(), 3);
+        QCOMPARE(pane.cvTypeComboBox->currentIndex(), plsFirst ? 3 : 2);
+        QCOMPARE(pane.segNumSpinBox->value(), plsFirst ? 5 : 4);
+        auto* panel = pane.findChild<varSelect_CarsPLS_PropertyWidget*>();
+        QCOMPARE(panel->maxRunTimesSpinBox->value(), 40);
+        QVERIFY(panel->randSamplingCheckBox->isChecked());
+        QCOMPARE(panel->ratioSpinBox->value(), 0.7);
+        QVERIFY(!pane.secondResult);
+        // The write-back keeps them.
+        pane.writeParameterToCommand();
+        QCOMPARE(command->getMaxVarNum(), 15);
+        QCOMPARE(command->getCVType(), plsFirst ? 3 : 2);
+        QCOMPARE(command->getFold(), plsFirst ? 5 : 4);
+        QCOMPARE(command->getThredShold(), 0.0);
+    }
 }
 
 // Step 5 on gasoline (calibration set pretreated by SNV) with the CARS pane:
