@@ -12,8 +12,12 @@
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
 #include "varsel/VarSelResultWindows.h"
+#include "varsel/dialogs/VarSelCarsMethods.h"
 #include "varsel/dialogs/VarSelLoadingMethods.h"
 #include "varsel/dialogs/VarSelMcuveMethods.h"
+#include "varsel/dialogs/VarSelMiaMethods.h"
+#include "varsel/dialogs/VarSelMwplsMethods.h"
+#include "varsel/dialogs/VarSelRandomFrogMethods.h"
 #include "varsel/dialogs/VarSelSplotMethods.h"
 #include "varsel/dialogs/VarSelSrVipMethods.h"
 #include "varsel/dialogs/VarSelUveMethods.h"
@@ -38,11 +42,16 @@ void registerProgramParts()
     registerVarSelResultWindows(windows);
     // The variable-selection dialogs the tree's menu offers and the panes of
     // the workflow's variable-selection step.
+    // In the order of the method catalogue.
     registerVarSelLoadingMethods();
+    registerVarSelSrVipMethods();
     registerVarSelUveMethods();
     registerVarSelMcuveMethods();
-    registerVarSelSrVipMethods();
+    registerVarSelMwplsMethods();
     registerVarSelSplotMethods();
+    registerVarSelCarsMethods();
+    registerVarSelRandomFrogMethods();
+    registerVarSelMiaMethods();
 
     // The HCA dendrogram of a clustering model's tree node.
     windows.add(NodeType::HCATreePlot, [](NodeBase* node) -> MdiChild* { return new mdichildHCAPlot(node); });

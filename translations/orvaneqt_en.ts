@@ -1341,9 +1341,37 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
+    <message>
+        <source>CARS-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeCommandVarSelFisherCoeff</name>
     <message>
         <source>Fisher Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
+    <message>
+        <source>MIA-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVR</name>
+    <message>
+        <source>MIA-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
+    <message>
+        <source>Moving Window PLS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1393,6 +1421,20 @@ Current Segment:</source>
     <name>KVB::Interfaces::NodeCommandVarSelPLSMCUVE</name>
     <message>
         <source>MC-UVE-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLS</name>
+    <message>
+        <source>Random Frog PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLSDA</name>
+    <message>
+        <source>Random Frog PLS-DA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5625,6 +5667,10 @@ Please mark some columns as X variable first.</source>
         <source>Modeling</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Property</name>
@@ -6498,6 +6544,33 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>SearchSizeChecks</name>
+    <message>
+        <source>The sampling ratio %1 keeps %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.
+Raise the sampling ratio or lower the number of latent variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window of %1 variables is wider than the %2 variables of the data.
+Moving-window PLS needs data of at least %1 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each run takes %1 variables, but the data have only %2.
+MIA needs more variables than each run takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The walk starts from %1 variables, but the data have only %2.
+Random Frog needs at least %1 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SmoothPLSDlg</name>
     <message>
         <source>Penalized Least Squares</source>
@@ -6856,6 +6929,13 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelectDlg_CarsPLS</name>
+    <message>
+        <source>CARS(PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VarSelectDlg_FisherCoefficient</name>
     <message>
         <source>Fisher Ratio Method for Variable Selection</source>
@@ -6894,6 +6974,41 @@ exception in %1():  %2</source>
     <name>VarSelectDlg_MCUVE_PLSDA</name>
     <message>
         <source>MC-UVE(PLS-DA) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MIA_SVC</name>
+    <message>
+        <source>MIA(SVC) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MIA_SVR</name>
+    <message>
+        <source>MIA (for SVR) for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MWPLS</name>
+    <message>
+        <source>MWPLS Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_RandomFrogPLS</name>
+    <message>
+        <source>Random Frog(PLS) Method for Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_RandomFrogPLSDA</name>
+    <message>
+        <source>Random Frog(PLS-DA) for Variable Selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9137,6 +9252,212 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_CarsPLS_PropertyWidget</name>
+    <message>
+        <source>Rand Sampling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MIASVC_PropertyWidget</name>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin or ACC Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACC Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MIASVR_PropertyWidget</name>
+    <message>
+        <source>SVM Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin or RMSE Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MWPLS_PropertyWidget</name>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_RandomFrogPLSDA_PropertyWidget</name>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SR Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_RandomFrogPLS_PropertyWidget</name>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SR Value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1344,10 +1344,38 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
+    <message>
+        <source>CARS-PLS</source>
+        <translation>CARS-PLS</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeCommandVarSelFisherCoeff</name>
     <message>
         <source>Fisher Ratio</source>
         <translation>Fisher 比</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVC</name>
+    <message>
+        <source>MIA-SVC</source>
+        <translation>MIA-SVC</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMIA4SVR</name>
+    <message>
+        <source>MIA-SVR</source>
+        <translation>MIA-SVR</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelMWPLS</name>
+    <message>
+        <source>Moving Window PLS</source>
+        <translation>移动窗口 PLS</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1425,20 @@ Current Segment:</source>
     <message>
         <source>MC-UVE-PLS</source>
         <translation>MC-UVE-PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLS</name>
+    <message>
+        <source>Random Frog PLS</source>
+        <translation>随机蛙跳 PLS</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandVarSelRandomfrogPLSDA</name>
+    <message>
+        <source>Random Frog PLS-DA</source>
+        <translation>随机蛙跳 PLS-DA</translation>
     </message>
 </context>
 <context>
@@ -5629,6 +5671,10 @@ Please mark some columns as X variable first.</source>
         <source>Modeling</source>
         <translation>建模</translation>
     </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation>变量选择</translation>
+    </message>
 </context>
 <context>
     <name>Property</name>
@@ -6505,6 +6551,37 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>SearchSizeChecks</name>
+    <message>
+        <source>The sampling ratio %1 keeps %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.
+Raise the sampling ratio or lower the number of latent variables.</source>
+        <translation>采样比例 %1 每次运行只保留 %3 个样本中的 %2 个，少于 %4 个潜变量 + 1。
+请提高采样比例或减少潜变量数。</translation>
+    </message>
+    <message>
+        <source>The window of %1 variables is wider than the %2 variables of the data.
+Moving-window PLS needs data of at least %1 variables.</source>
+        <translation>%1 个变量的窗口宽于数据的 %2 个变量。
+移动窗口 PLS 需要至少 %1 个变量的数据。</translation>
+    </message>
+    <message>
+        <source>Each run takes %1 variables, but the data have only %2.
+MIA needs more variables than each run takes.</source>
+        <translation>每次运行取 %1 个变量，但数据只有 %2 个。
+MIA 需要的变量数多于每次运行所取的变量数。</translation>
+    </message>
+    <message>
+        <source>The walk starts from %1 variables, but the data have only %2.
+Random Frog needs at least %1 variables.</source>
+        <translation>随机游走从 %1 个变量开始，但数据只有 %2 个。
+Random Frog 至少需要 %1 个变量。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+</context>
+<context>
     <name>SmoothPLSDlg</name>
     <message>
         <source>Penalized Least Squares</source>
@@ -6865,6 +6942,13 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>VarSelectDlg_CarsPLS</name>
+    <message>
+        <source>CARS(PLS) Method for Variable Selection</source>
+        <translation>CARS(PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
     <name>VarSelectDlg_FisherCoefficient</name>
     <message>
         <source>Fisher Ratio Method for Variable Selection</source>
@@ -6904,6 +6988,41 @@ exception in %1():  %2</source>
     <message>
         <source>MC-UVE(PLS-DA) for Variable Selection</source>
         <translation>MC-UVE(PLS-DA) 变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MIA_SVC</name>
+    <message>
+        <source>MIA(SVC) Method for Variable Selection</source>
+        <translation>MIA(SVC) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MIA_SVR</name>
+    <message>
+        <source>MIA (for SVR) for Variable Selection</source>
+        <translation>MIA（用于 SVR）变量选择</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_MWPLS</name>
+    <message>
+        <source>MWPLS Method for Variable Selection</source>
+        <translation>MWPLS 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_RandomFrogPLS</name>
+    <message>
+        <source>Random Frog(PLS) Method for Variable Selection</source>
+        <translation>Random Frog(PLS) 变量选择方法</translation>
+    </message>
+</context>
+<context>
+    <name>VarSelectDlg_RandomFrogPLSDA</name>
+    <message>
+        <source>Random Frog(PLS-DA) for Variable Selection</source>
+        <translation>Random Frog(PLS-DA) 变量选择</translation>
     </message>
 </context>
 <context>
@@ -9149,6 +9268,212 @@ exception in %1():  %2</source>
     <message>
         <source>Default Parameters</source>
         <translation>默认参数</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_CarsPLS_PropertyWidget</name>
+    <message>
+        <source>Rand Sampling.</source>
+        <translation>随机采样</translation>
+    </message>
+    <message>
+        <source>Sampling Ratio</source>
+        <translation>采样比例</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Running Times</source>
+        <translation>最大运行次数</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MIASVC_PropertyWidget</name>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation>核函数</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation>C 值</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation>每次的变量数</translation>
+    </message>
+    <message>
+        <source>Margin or ACC Value</source>
+        <translation>间隔或准确率</translation>
+    </message>
+    <message>
+        <source>C-SVC</source>
+        <translation>C-SVC</translation>
+    </message>
+    <message>
+        <source>nu-SVC</source>
+        <translation>nu-SVC</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation>多项式</translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation>径向基函数</translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation>Sigmoid</translation>
+    </message>
+    <message>
+        <source>ACC Value</source>
+        <translation>准确率</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MIASVR_PropertyWidget</name>
+    <message>
+        <source>SVM Type</source>
+        <translation>SVM 类型</translation>
+    </message>
+    <message>
+        <source>Kernel Function</source>
+        <translation>核函数</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>阶数</translation>
+    </message>
+    <message>
+        <source>Gamma Value</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <source>C Value</source>
+        <translation>C 值</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>nu</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Number of Variables each Time</source>
+        <translation>每次的变量数</translation>
+    </message>
+    <message>
+        <source>Margin or RMSE Value</source>
+        <translation>间隔或 RMSE 值</translation>
+    </message>
+    <message>
+        <source>Epsilon-SVR</source>
+        <translation>Epsilon-SVR</translation>
+    </message>
+    <message>
+        <source>nu-SVR</source>
+        <translation>nu-SVR</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Polynomial</source>
+        <translation>多项式</translation>
+    </message>
+    <message>
+        <source>Radial Basis Function</source>
+        <translation>径向基函数</translation>
+    </message>
+    <message>
+        <source>Sigmoid</source>
+        <translation>Sigmoid</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_MWPLS_PropertyWidget</name>
+    <message>
+        <source>Window Size</source>
+        <translation>窗口大小</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_RandomFrogPLSDA_PropertyWidget</name>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variables</source>
+        <translation>初始变量数</translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation>评价指标</translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation>回归系数</translation>
+    </message>
+    <message>
+        <source>SR Value</source>
+        <translation>SR 值</translation>
+    </message>
+</context>
+<context>
+    <name>varSelect_RandomFrogPLS_PropertyWidget</name>
+    <message>
+        <source>The Number of Running Times</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Number of Initialized Variables</source>
+        <translation>初始变量数</translation>
+    </message>
+    <message>
+        <source>Evaluation Index</source>
+        <translation>评价指标</translation>
+    </message>
+    <message>
+        <source>Regression Coefficient</source>
+        <translation>回归系数</translation>
+    </message>
+    <message>
+        <source>SR Value</source>
+        <translation>SR 值</translation>
     </message>
 </context>
 <context>

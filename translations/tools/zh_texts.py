@@ -1222,3 +1222,29 @@ ZH.update({
         "每次运行从 %2 个样本中取 %1 个（采样比例 %3），不足以建立 %4 个潜变量：每次运行至少需要 %5 个样本。"
         "请提高采样比例或减少潜变量数。",
 })
+
+# The dialogs, panes and panels of MIA, CARS, moving-window PLS and Random
+# Frog variable selection.
+ZH.update({
+    "CARS(PLS) Method for Variable Selection": "CARS(PLS) 变量选择方法",
+    "MWPLS Method for Variable Selection": "MWPLS 变量选择方法",
+    "MIA(SVC) Method for Variable Selection": "MIA(SVC) 变量选择方法",
+    "MIA (for SVR) for Variable Selection": "MIA（用于 SVR）变量选择",
+    "Random Frog(PLS) Method for Variable Selection": "Random Frog(PLS) 变量选择方法",
+    "Random Frog(PLS-DA) for Variable Selection": "Random Frog(PLS-DA) 变量选择",
+    "Margin or ACC Value": "间隔或准确率",
+    "Maximum Number of Running Times": "最大运行次数",
+    "Number of Initialized Variables": "初始变量数",
+    "The sampling ratio %1 keeps %2 of the %3 samples in each run, fewer than the %4 latent variables + 1.\n"
+    "Raise the sampling ratio or lower the number of latent variables.":
+        "采样比例 %1 每次运行只保留 %3 个样本中的 %2 个，少于 %4 个潜变量 + 1。\n请提高采样比例或减少潜变量数。",
+    "The window of %1 variables is wider than the %2 variables of the data.\n"
+    "Moving-window PLS needs data of at least %1 variables.":
+        "%1 个变量的窗口宽于数据的 %2 个变量。\n移动窗口 PLS 需要至少 %1 个变量的数据。",
+    "Each run takes %1 variables, but the data have only %2.\n"
+    "MIA needs more variables than each run takes.":
+        "每次运行取 %1 个变量，但数据只有 %2 个。\nMIA 需要的变量数多于每次运行所取的变量数。",
+    "The walk starts from %1 variables, but the data have only %2.\n"
+    "Random Frog needs at least %1 variables.":
+        "随机游走从 %1 个变量开始，但数据只有 %2 个。\nRandom Frog 至少需要 %1 个变量。",
+})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "nodes/varsel/NodeCommandVarSel.h"
 
 namespace KVB {
@@ -8,7 +10,9 @@ namespace Interfaces {
 // Competitive adaptive reweighted sampling with PLS models: getMaxRunTimes
 // sampling runs, each calibrated on all samples or, with getRandSampling, on
 // getRatio of them drawn at random. The method chooses its variables itself
-// (the subset of the lowest RMSECV); the threshold is not used.
+// (the subset of the lowest RMSECV); the threshold is not used and is kept
+// at 0, whatever a caller passes, so that a command holds the same values
+// whichever way it was filled.
 class NodeCommandVarSelCarsPLS : public NodeCommandVarSelXY
 {
     Q_OBJECT
@@ -19,6 +23,14 @@ public:
     }
     explicit NodeCommandVarSelCarsPLS(NodeBase* parent) : NodeCommandVarSelCarsPLS(QString(), parent) {}
     int GetNodeType() const override { return NodeType::CommandVarSelCarsPLS; }
+
+    // The maximum count and the forced lists; the threshold must be finite
+    // and is otherwise ignored.
+    bool setParm0(double threshold, int maxVarNum, const arma::Col<unsigned int>& forcedIn,
+                  const arma::Col<unsigned int>& forcedOut) override
+    {
+        return std::isfinite(threshold) && NodeCommandVarSel::setParm0(0.0, maxVarNum, forcedIn, forcedOut);
+    }
 
     using NodeCommandVarSel::setParm;
     bool setParm(int algorithm, CV_Type cvType, CV_Y_Order cvYOrder, int fold, int maxPC, int startIndex,

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the Random Frog dialogs to the dialog registry.
+void registerVarSelRandomFrogMethods();

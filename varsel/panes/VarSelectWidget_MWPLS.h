@@ -1,0 +1,13 @@
+#pragma once
+
+#include "varsel/panes/VarSelMwplsPaneBase.h"
+
+// The moving-window pane of the workflow's variable-selection step for the
+// step's MWPLS command.
+class VarSelectWidget_MWPLS : public VarSelMwplsPaneBase
+{
+    Q_OBJECT
+public:
+    VarSelectWidget_MWPLS(KVB::Interfaces::NodeBase* holder, KVB::Interfaces::NodeMatrix* data,
+                  QWidget* parent = nullptr);
+};
