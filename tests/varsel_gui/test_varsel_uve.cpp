@@ -364,7 +364,7 @@ void TestVarSelUve::registration()
 {
     QStringList keys;
     for (const VarSelectDialogRegistry::Entry& e : VarSelectDialogRegistry::instance().entries())
-        if (e.group == QLatin1String("UVE"))
+        if (e.group == QLatin1String("UVE Methods"))
             keys << e.key;
     QCOMPARE(keys, (QStringList{"UVE_PLS", "UVE_PLSDA", "UVE_OPLS", "UVE_OPLSDA", "UVE_PCR"}));
     NodeProject root;
