@@ -851,6 +851,10 @@
         <source>each run takes %1 variables; the %2 variables of the data allow 1 to %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: no variable is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>

@@ -851,6 +851,10 @@
         <source>each run takes %1 variables; the %2 variables of the data allow 1 to %3.</source>
         <translation>每次运行取 %1 个变量；数据的 %2 个变量允许 1 到 %3 个。</translation>
     </message>
+    <message>
+        <source>%1: no variable is selected.</source>
+        <translation>%1：没有选中任何变量。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>

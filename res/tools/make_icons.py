@@ -1355,6 +1355,102 @@ def step_page_buttons():
     c.save("recommend.png")
 
 
+def varsel_icons():
+    """Window and menu icons of the variable-selection dialogs (32 px), and
+    the Run and forced-include buttons of their frame (16 px)."""
+    def tile():
+        c = Canvas(32)
+        c.rect(1, 1, 31, 31, fill=PAPER, outline=GREY_LIGHT, width=1.2, radius=3)
+        return c
+
+    def labels(c, family, flavour=None):
+        if flavour:
+            c.text(16, 20.8, family, 6 if len(family) <= 5 else 5, BLUE_DARK)
+            c.text(16, 27, flavour, 5, GREY)
+        else:
+            c.text(16, 25.5, family, 7 if len(family) <= 5 else 5, BLUE_DARK)
+
+    # The values of the variables as bars over a threshold: the bars that
+    # pass it are the selected variables.
+    HEIGHTS = [3, 9, 4, 11, 2, 7, 12, 5, 3]
+
+    def bars(c, colour, top=4.0, bottom=17.0, two_sided=False, heights=None):
+        hs = heights or HEIGHTS
+        thr = 6.5
+        base = (top + bottom) / 2 if two_sided else bottom
+        scale = (bottom - top) / (2 * 12.0) if two_sided else (bottom - top) / 12.0
+        for i, h in enumerate(hs):
+            x = 5 + i * 2.7
+            sign = -1 if (two_sided and i % 3 == 1) else 1
+            y = base - sign * h * scale
+            fill = colour if h >= thr else GREY_LIGHT
+            c.rect(x - 0.9, min(y, base), x + 0.9, max(y, base), fill=fill)
+        for sgn in ((1, -1) if two_sided else (1,)):
+            y = base - sgn * thr * scale
+            dashed(c, [(3.5, y), (28.5, y)], RED, 0.8, 1.6)
+
+    def method(name, family, flavour, colour, two_sided=False):
+        c = tile()
+        bars(c, colour, two_sided=two_sided, bottom=15.5 if flavour else 17.0)
+        labels(c, family, flavour)
+        c.save(name)
+
+    flavours = [("PLS", "PLS"), ("PLSDA", "PLS-DA"), ("OPLS", "O-PLS"), ("OPLSDA", "O-PLS-DA"), ("PCR", "PCR")]
+    for key, flavour in flavours:
+        method("VarSel_UVE_%s.png" % key, "UVE", flavour, BLUE, two_sided=True)
+        method("VarSel_MCUVE_%s.png" % key, "MC-UVE", flavour, TEAL, two_sided=True)
+        method("VarSel_VIP_%s.png" % key, "VIP", flavour, ORANGE)
+        method("VarSel_SR_%s.png" % key, "SR", flavour, PURPLE)
+    method("VarSel_FisherCoefficient.png", "Fisher", None, BLUE)
+    method("VarSel_WeightedW.png", "W", None, TEAL)
+    method("VarSel_UnweightedW.png", "W₀", None, GREY)
+    method("VarSel_StepMLR.png", "MLR", None, ORANGE)
+    method("VarSel_RandomFrog_PLS.png", "Frog", "PLS", GREEN)
+    method("VarSel_RandomFrog_PLSDA.png", "Frog", "PLS-DA", GREEN)
+    method("VarSel_MIASVM_SVC.png", "MIA", "SVC", PURPLE)
+    method("VarSel_MIASVM_SVR.png", "MIA", "SVR", PURPLE)
+
+    # CARS: the number of kept variables shrinking run after run.
+    c = tile()
+    pts = [(4 + i * 2.4, 4 + 11 * (1 - math.exp(-i / 3.0))) for i in range(11)]
+    for x, y in pts:
+        c.rect(x - 0.8, y, x + 0.8, 16, fill=BLUE if y < 9 else BLUE_LIGHT)
+    labels(c, "CARS")
+    c.save("VarSel_CarsPLS.png")
+
+    # Moving-window PLS: a window sliding over a spectrum.
+    c = tile()
+    c.rect(11, 3.5, 19, 16.5, fill=(ORANGE[0], ORANGE[1], ORANGE[2], 70), outline=ORANGE, width=0.8)
+    c.line(spectrum_points(3, 29, 15.5, 11, 60), BLUE, 1.2)
+    labels(c, "MWPLS")
+    c.save("VarSel_MWPLS.png")
+
+    # S-plot: correlation against covariance, the ends of the S selected.
+    def splot(name, flavour):
+        c = tile()
+        c.line([(4, 10), (28, 10)], GREY_LIGHT, 0.8)
+        c.line([(16, 3), (16, 17)], GREY_LIGHT, 0.8)
+        for i in range(13):
+            t = -1 + i / 6.0
+            x = 16 + 11 * t
+            y = 10 - 6.5 * math.tanh(2.4 * t)
+            c.circle(x, y, 1.05, fill=RED if abs(t) > 0.6 else INK)
+        labels(c, "S-plot", flavour)
+        c.save(name)
+    splot("VarSel_Splot_OPLS.png", "O-PLS")
+    splot("VarSel_Splot_OPLSDA.png", "O-PLS-DA")
+
+    c = Canvas(16)  # Run: a play triangle
+    c.polygon([(4, 2.5), (13.5, 8), (4, 13.5)], fill=GREEN)
+    c.save("compute_Btn.png")
+
+    c = Canvas(16)  # Included by force: a green plus in a ring
+    c.circle(8, 8, 6.3, outline=GREEN, width=2.0)
+    c.line([(8, 4.2), (8, 11.8)], GREEN, 2.0)
+    c.line([(4.2, 8), (11.8, 8)], GREEN, 2.0)
+    c.save("include_Btn.png")
+
+
 def main():
     file_icons()
     model_icons()
@@ -1371,6 +1467,7 @@ def main():
     dialog_extra_buttons()
     more_model_icons()
     more_pretreat_icons()
+    varsel_icons()
     step_page_buttons()
     step_buttons()
     splash()

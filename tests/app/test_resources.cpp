@@ -228,7 +228,7 @@ void TestResources::everyImageTheSourcesNameLoads_data()
     const QDir root(QStringLiteral(LUMETRIX_SOURCE_ROOT));
     QMap<QString, QString> paths;  // path -> first place that names it
     for (const char* folder : {"app", "project", "tables", "plot2d", "import", "params", "batch", "pretreat",
-                               "modeling", "results", "predict", "workflow", "libs"}) {
+                               "modeling", "results", "predict", "varsel", "workflow", "libs"}) {
         QVERIFY2(root.exists(QLatin1String(folder)), folder);
         QDirIterator it(root.filePath(QLatin1String(folder)),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

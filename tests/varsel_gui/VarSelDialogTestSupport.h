@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
 
 #include <memory>
 
@@ -16,6 +17,17 @@
 #include "project/model/ProjectTreeModel.h"
 
 namespace VarSelDialogTest {
+
+// With LUMETRIX_GRAB_DIR set, saves the widget as NAME.png there, for
+// looking at it.
+inline void grab(QWidget* w, const char* name)
+{
+    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100);
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 class Boxes : public QObject
 {

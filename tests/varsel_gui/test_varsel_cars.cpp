@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+#include "VarSelDialogTestSupport.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
@@ -49,41 +50,8 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// Answers every message box with OK and keeps its text.
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
-
-void grab(QWidget* w, const char* name)
-{
-    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(100);
-    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
+using VarSelDialogTest::Boxes;
+using VarSelDialogTest::grab;
 
 const KVB_OrvaneDLL_Control_Data kRun;
 

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include "VarSelDialogTestSupport.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeProject.h"
@@ -45,40 +46,8 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
-
-void grab(QWidget* w, const char* name)
-{
-    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(100);
-    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
+using VarSelDialogTest::Boxes;
+using VarSelDialogTest::grab;
 
 // Row of a widget in the panel's grid, -1 when it is not placed.
 int rowOf(QWidget* panel, QWidget* w)

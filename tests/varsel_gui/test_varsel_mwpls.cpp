@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "VarSelDialogTestSupport.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeFactrory.h"
@@ -39,29 +40,8 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// Answers every message box with OK and keeps its text.
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
+using VarSelDialogTest::Boxes;
+using VarSelDialogTest::grab;
 
 // A matrix of n samples and p variables whose y follows variables 3..9.
 NodeMatrix* windowData(int n, int p)
@@ -92,15 +72,6 @@ struct Project
     NodeMatrix* matrix;
     std::unique_ptr<ProjectTreeModel> model;
 };
-
-void grab(QWidget* w, const char* name)
-{
-    const QByteArray dir = qgetenv("LUMETRIX_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QTest::qWait(100);
-    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 void typeWindow(QSpinBox* box, int value)
 {

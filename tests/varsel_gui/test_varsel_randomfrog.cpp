@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "VarSelDialogTestSupport.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -27,31 +28,8 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
+using VarSelDialogTest::Boxes;
+using VarSelDialogTest::grab;
 
 struct Project
 {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 
+#include "BoxCatcher.h"
 #include "RunnerWatch.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -41,27 +42,6 @@
 using namespace KVB::Interfaces;
 
 namespace {
-
-// Records the message boxes that come up and answers each with OK.
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    QStringList shown;
-
-private:
-    QTimer m_timer;
-};
 
 // 40 samples x 60 variables of small noise; variables 8, 20, 33, 41 and 52
 // (1-based) share one factor and y is their weighted sum.
@@ -140,6 +120,7 @@ private slots:
     void initTestCase() { registerVarSelUveMethods(); }
     void thresholdReselectsAndOkAppliesTheTable();
     void failedRerunIsNotApplied();
+    void runThatSelectsNothingIsShown();
     void paneShowsTheStepsResult();
     void pls2PaneShowsTheCombinedRow();
     void paneOfAValidationProjectIsLocked();
@@ -183,10 +164,10 @@ void TestVarSelUve::thresholdReselectsAndOkAppliesTheTable()
                 dlg->thresholdSpinBox->value() - 1e-9);
 
     // OK applies at once: a new top-level matrix of exactly those columns.
-    Boxes boxes;
+    BoxCatcher boxes;
     const int before = d.root.GetChildren().size();
     dlg->okBtn->click();
-    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QCOMPARE(d.root.GetChildren().size(), before + 1);
     auto* added = qobject_cast<NodeMatrix*>(d.root.GetChildren().last());
@@ -202,6 +183,27 @@ void TestVarSelUve::thresholdReselectsAndOkAppliesTheTable()
     QVERIFY(columns == shown);
     // The user's data are untouched.
     QCOMPARE(d.data->getMat()->n_cols, arma::uword(60));
+}
+
+// A threshold above every value: the run is no failure, its values are
+// drawn with an empty table, and a lower threshold selects without a run.
+void TestVarSelUve::runThatSelectsNothingIsShown()
+{
+    DialogOnData d(fiveInformative());
+    VarSelectDlg_UVE_PLS* dlg = d.dialog.get();
+    dlg->thresholdSpinBox->setValue(dlg->thresholdSpinBox->maximum());
+    RunnerWatch watch;
+    BoxCatcher boxes;
+    dlg->computeBtn->click();
+    QCOMPARE(watch.models, 1);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    QVERIFY(dlg->resultShown);
+    QVERIFY(dlg->resultPlot->isVisible());
+    QCOMPARE(dlg->resultTable->rowCount(), 0);
+    QVERIFY(!dlg->uveCommand()->getResultMatrix().is_empty());
+    dlg->thresholdSpinBox->setValue(0.0);
+    QCOMPARE(watch.models, 1);
+    QVERIFY(dlg->resultTable->rowCount() > 0);
 }
 
 void TestVarSelUve::failedRerunIsNotApplied()
@@ -229,18 +231,18 @@ void TestVarSelUve::failedRerunIsNotApplied()
 
     // A new run that fails (a cell of the data went bad meanwhile) keeps
     // the former result on screen ...
-    Boxes boxes;
+    BoxCatcher boxes;
     dlg->maxPCSpinBox->setValue(4);
     const double cell = d.data->getMat(0, 0);
     d.data->setMat(0, 0, std::nan(""));
     dlg->computeBtn->click();
-    QCOMPARE(boxes.shown, QStringList{QStringLiteral("Calculation Failed")});
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Calculation Failed")});
     QCOMPARE(dlg->resultTable->rowCount(), rows);
     // ... but OK does not apply it under the new parameters: it runs again,
     // and when that fails too the dialog stays open and nothing is added.
     const int before = d.root.GetChildren().size();
     dlg->okBtn->click();
-    QCOMPARE(boxes.shown,
+    QCOMPARE(boxes.texts,
              (QStringList{QStringLiteral("Calculation Failed"),
                           QStringLiteral("Parameters Setting Success. Do You Want to Apply them for New Running Now?"),
                           QStringLiteral("Calculation Failed")}));
@@ -250,9 +252,9 @@ void TestVarSelUve::failedRerunIsNotApplied()
     // Once a run of these parameters succeeds, OK applies without asking.
     d.data->setMat(0, 0, cell);
     dlg->computeBtn->click();
-    boxes.shown.clear();
+    boxes.texts.clear();
     dlg->okBtn->click();
-    QVERIFY(boxes.shown.isEmpty());
+    QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(d.root.GetChildren().size(), before + 1);
 }
 

@@ -905,6 +905,7 @@ ZH.update({
     "forced-in variables %1": "强制包含的变量 %1",
     "forced-out variables %1": "强制排除的变量 %1",
     "no variable is selected.": "没有选中任何变量。",
+    "%1: no variable is selected.": "%1：没有选中任何变量。",
     "the calculation failed.": "计算失败。",
     "the cross-validation division does not fit the %1 samples.": "交叉验证的分组与 %1 个样本不符。",
     "the cross-validation needs at least two segments.": "交叉验证至少需要两个分组。",

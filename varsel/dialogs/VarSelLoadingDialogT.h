@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 
+#include "algorithms/Result.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "varsel/dialogs/VarSelMethodText.h"
@@ -106,6 +107,9 @@ private:
         }
         delete copy;
         delete out;
+        // Nothing passed the threshold: the values are drawn all the same.
+        if (code == KVB::ResultNothingSelected)
+            code = 0;
         m_runFailed = code != 0;
         if (code == -4 && !memoryTold)
             warn(VarSelMethodText::tr("Out of Memory!"));

@@ -1,5 +1,7 @@
 #include "varsel/frame/VarSelectFrameCore.h"
 
+#include "algorithms/Result.h"
+
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -1137,6 +1139,10 @@ int VarSelectFrameCore::runSelection(std::function<void()> fillCommand)
         code = runner.result;
     }
     copy.reset();
+    // A run that selected nothing still holds its values: they are drawn,
+    // with an empty table, and a lower threshold selects again.
+    if (code == KVB::ResultNothingSelected)
+        code = 0;
     if (code != 0) {
         m_lastRunFailed = true;
         showCalculationFailed();

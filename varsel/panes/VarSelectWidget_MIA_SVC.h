@@ -1,13 +1,14 @@
 #pragma once
 
-#include "varsel/VarSelectBaseWidget.h"
-#include "varsel/dialogs/MiaMethod.h"
+#include "nodes/models/NodeCommandModelSVC.h"
 #include "varsel/panels/varSelect_MIASVC_PropertyWidget.h"
+#include "varsel/panes/MiaPaneT.h"
 
 // The MIA(SVC) pane of the workflow's variable-selection step. Its SVM type
 // and kernel follow the project's SVC model.
 class VarSelectWidget_MIA_SVC
-    : public MiaMethod<VarSelectBaseWidget, KVB::Interfaces::NodeCommandVarSelMIA4SVC, varSelect_MIASVC_PropertyWidget>
+    : public MiaPaneT<KVB::Interfaces::NodeCommandVarSelMIA4SVC, varSelect_MIASVC_PropertyWidget,
+                      KVB::Interfaces::NodeCommandModelSVC>
 {
     Q_OBJECT
 public:
@@ -16,10 +17,5 @@ public:
 
     // The SVM type and kernel of the project's model into the panel; the
     // other values stay.
-    Q_INVOKABLE void setSvmAndKernelType(int svmType, int kernelType);
-
-public slots:
-    void writeParameterToCommand() override;
-    void setParameterValue() override;
-    void on_okBtn_clicked() override;
+    Q_INVOKABLE void setSvmAndKernelType(int svmType, int kernelType) { applySvmAndKernelType(svmType, kernelType); }
 };

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "varsel/VarSelectBaseWidget.h"
-#include "varsel/dialogs/MiaMethod.h"
+#include "nodes/models/NodeCommandModelSVR.h"
 #include "varsel/panels/varSelect_MIASVR_PropertyWidget.h"
+#include "varsel/panes/MiaPaneT.h"
 
 // The MIA(SVR) pane of the workflow's variable-selection step. Its SVM type
 // and kernel follow the project's SVR model.
 class VarSelectWidget_MIA_SVR
-    : public MiaMethod<VarSelectBaseWidget, KVB::Interfaces::NodeCommandVarSelMIA4SVR, varSelect_MIASVR_PropertyWidget>
+    : public MiaPaneT<KVB::Interfaces::NodeCommandVarSelMIA4SVR, varSelect_MIASVR_PropertyWidget,
+                      KVB::Interfaces::NodeCommandModelSVR>
 {
     Q_OBJECT
 public:
@@ -16,10 +17,5 @@ public:
 
     // The SVM type and kernel of the project's model into the panel; the
     // other values stay.
-    Q_INVOKABLE void setSvmAndKernelType(int svmType, int kernelType);
-
-public slots:
-    void writeParameterToCommand() override;
-    void setParameterValue() override;
-    void on_okBtn_clicked() override;
+    Q_INVOKABLE void setSvmAndKernelType(int svmType, int kernelType) { applySvmAndKernelType(svmType, kernelType); }
 };

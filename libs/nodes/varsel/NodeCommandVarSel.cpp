@@ -464,6 +464,10 @@ int NodeCommandVarSel::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool
             selectNow();
             makeResultNode();
         }
+        // The result is kept: a lower threshold or a larger count selects
+        // again without a new run. The data cannot be cut to nothing.
+        if (m_selected.is_empty())
+            return failRun(tr("%1: no variable is selected.").arg(GetName()), ResultNothingSelected);
         if (!cutToSelection(matrix, error))
             return failRun(tr("%1: %2").arg(GetName(), error));
         return 0;
