@@ -6,18 +6,20 @@
 #include <QStringList>
 #include <QTimer>
 
-// Records the texts of the modal message boxes that show up while it lives
-// and closes each with OK.
+// Records the texts (and the informative texts under them) of the modal
+// message boxes that show up while it lives and closes each with OK.
 class BoxCatcher : public QObject
 {
 public:
     QStringList texts;
+    QStringList informative;
     BoxCatcher()
     {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
+                informative << box->informativeText();
                 box->done(QMessageBox::Ok);
             }
         });

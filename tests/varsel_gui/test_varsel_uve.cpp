@@ -237,6 +237,8 @@ void TestVarSelUve::failedRerunIsNotApplied()
     d.data->setMat(0, 0, std::nan(""));
     dlg->computeBtn->click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Calculation Failed")});
+    // The box says why.
+    QVERIFY2(boxes.informative.value(0).contains(QStringLiteral("not finite")), qPrintable(boxes.informative.value(0)));
     QCOMPARE(dlg->resultTable->rowCount(), rows);
     // ... but OK does not apply it under the new parameters: it runs again,
     // and when that fails too the dialog stays open and nothing is added.

@@ -1,8 +1,12 @@
 #include "varsel/frame/VarSelectFrameCore.h"
 
 #include "algorithms/Result.h"
+#include "nodes/core/Msg.h"
 
 #include <QCoreApplication>
+#include <memory>
+#include <QMutexLocker>
+#include <QMutex>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -1132,12 +1136,24 @@ int VarSelectFrameCore::runSelection(std::function<void()> fillCommand)
     const QStringList yNames = getYNames();
     NodeBase* out = nullptr;
     int code = -1;
+    // The errors the method reports on the runner's thread say why a run
+    // failed.
+    auto reasons = std::make_shared<QStringList>();
+    auto reasonsLock = std::make_shared<QMutex>();
+    const QMetaObject::Connection relay =
+        QObject::connect(batchNode, &NodeBase::reportMsg, [reasons, reasonsLock](QSharedPointer<Msg> msg) {
+            if (msg && msg->type() == 1) {
+                QMutexLocker lock(reasonsLock.get());
+                *reasons << msg->text();
+            }
+        });
     {
         BatchTreatmentDlg runner(batchNode, &out, copy.get(), true, nullptr, nullptr, nullptr, nullptr, yNames,
                                  false, true, true, frameWidget());
         runner.exec();
         code = runner.result;
     }
+    QObject::disconnect(relay);
     copy.reset();
     // A run that selected nothing still holds its values: they are drawn,
     // with an empty table, and a lower threshold selects again.
@@ -1145,7 +1161,12 @@ int VarSelectFrameCore::runSelection(std::function<void()> fillCommand)
         code = 0;
     if (code != 0) {
         m_lastRunFailed = true;
-        showCalculationFailed();
+        QString reason;
+        {
+            QMutexLocker lock(reasonsLock.get());
+            reason = reasons->join(QLatin1Char('\n'));
+        }
+        showCalculationFailed(reason);
         return code;
     }
     m_lastRunFailed = false;
@@ -1153,9 +1174,11 @@ int VarSelectFrameCore::runSelection(std::function<void()> fillCommand)
     return code;
 }
 
-void VarSelectFrameCore::showCalculationFailed()
+void VarSelectFrameCore::showCalculationFailed(const QString& reason)
 {
     QMessageBox box(QMessageBox::Information, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+    if (!reason.isEmpty())
+        box.setInformativeText(reason);
     box.exec();
 }
 

@@ -138,7 +138,9 @@ public:
     // the runner's code, -1 when nothing ran.
     int runSelection(std::function<void()> fillCommand);
     // Information box "Calculation Failed".
-    void showCalculationFailed();
+    // "Calculation Failed", with the reasons the method gave, when it gave
+    // any, under it.
+    void showCalculationFailed(const QString& reason = QString());
     // The copy a run or an apply works on; null when none can be made.
     static NodeMatrix* makeWorkingCopy(NodeMatrix* source);
     // True after a run failed, until a run succeeds: the result on screen
