@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <QTimer>
 
-// Records the texts (and the informative texts under them) of the modal
-// message boxes that show up while it lives and closes each with OK.
+// Records the texts (with their titles and the informative texts under
+// them) of the modal message boxes that show up while it lives and closes
+// each with OK.
 class BoxCatcher : public QObject
 {
 public:
     QStringList texts;
+    QStringList titles;
     QStringList informative;
     BoxCatcher()
     {
@@ -19,6 +21,7 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
+                titles << box->windowTitle();
                 informative << box->informativeText();
                 box->done(QMessageBox::Ok);
             }

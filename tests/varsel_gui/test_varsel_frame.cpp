@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "BoxCatcher.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
@@ -51,27 +52,6 @@ public:
     void selfDoWhenMatChanged() override {}
     void setParaDefaultValue() override {}
     int computes = 0;
-};
-
-// Records the message boxes that come up (title and text) and closes them.
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->windowTitle() + QStringLiteral(": ") + box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    QStringList shown;
-
-private:
-    QTimer m_timer;
 };
 
 NodeMatrix* matrix(const QString& name, arma::uword rows, arma::uword cols, NodeBase* parent)
@@ -276,9 +256,10 @@ void TestVarSelFrame::customSegments()
     d->writeLineEditToCol3();
     QCOMPARE(d->notFoundLineEdit->text(), QStringLiteral("7,8,9,10"));
     QVERIFY(!d->okBtn->isEnabled());
-    Boxes boxes;
+    BoxCatcher boxes;
     d->computeBtn->click();
-    QTRY_COMPARE(boxes.shown, QStringList{QStringLiteral("Warning!: Please Check the Sample Table for Cross-validation.")});
+    QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("Please Check the Sample Table for Cross-validation.")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Warning!")});
     QCOMPARE(d->computes, 0);
 }
 
