@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,9 +96,7 @@ protected:
     // The frame's boxes as CARS shows them; call after setupFrame(panel).
     void shapeFrame()
     {
-        this->resultTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        this->resultTable->removeColumn(1);
-        this->resultTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        this->dropValueColumn();
         this->thresholdLabel->hide();
         this->thresholdSpinBox->hide();
         this->layoutResultArea(false, false);

@@ -14,7 +14,6 @@
 #include "nodes/settings/NodeDefultValue.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "varsel/dialogs/VarSelModelSteps.h"
-#include "varsel/dialogs/VarSelTwoColumnTable.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 
 // An S-plot dialog: Cmd fits an O-PLS (Regression: x and y weights) or
@@ -25,9 +24,9 @@
 // variable in the canvas's tool tip. The table lists the selection in two
 // columns.
 template <class Cmd, bool Regression>
-class VarSelSplotDialogT : public VarSelTwoColumnTable<VarSelModelSteps<VarSelectBaseDialog>>
+class VarSelSplotDialogT : public VarSelModelSteps<VarSelectBaseDialog>
 {
-    using Base = VarSelTwoColumnTable<VarSelModelSteps<VarSelectBaseDialog>>;
+    using Base = VarSelModelSteps<VarSelectBaseDialog>;
 
 public:
     ~VarSelSplotDialogT() override

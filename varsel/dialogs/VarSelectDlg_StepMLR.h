@@ -1,7 +1,6 @@
 #pragma once
 
 #include "nodes/varsel/NodeCommandVarSelStepMLR.h"
-#include "varsel/dialogs/VarSelTwoColumnTable.h"
 #include "varsel/dialogs/VarSelYOnlyDialogT.h"
 
 // Variable selection by stepwise multiple linear regression. The method
@@ -9,7 +8,7 @@
 // without a plot, and no variable can be forced in or out. The threshold is
 // the significance level of the partial F tests.
 class VarSelectDlg_StepMLR
-    : public VarSelYOnlyDialogT<KVB::Interfaces::NodeCommandVarSelStepMLR, VarSelTwoColumnTable<VarSelectBaseDialog>>
+    : public VarSelYOnlyDialogT<KVB::Interfaces::NodeCommandVarSelStepMLR, VarSelectBaseDialog>
 {
     Q_OBJECT
 public:

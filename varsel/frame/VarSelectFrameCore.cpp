@@ -1038,6 +1038,12 @@ void sortTable(QTableWidget* table, int column, bool ascending)
 
 } // namespace
 
+void VarSelectFrameCore::dropValueColumn()
+{
+    resultTable->removeColumn(1);
+    resultTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
 void VarSelectFrameCore::changeSort(int column)
 {
     const int cols = resultTable->columnCount();

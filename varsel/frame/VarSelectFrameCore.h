@@ -119,6 +119,10 @@ public:
     void drawVariableStates(const arma::mat& values, QwtPlot* plot, NodeCommandVarSel* command);
     void fillResultTable(const arma::mat& values, NodeCommandVarSel* command);
     void fillResultTableNoValue(NodeCommandVarSel* command);
+    // The two-column table of the methods without a value per variable:
+    // "Value" is taken out, "State" becomes column 1 and stretches. The sort
+    // above serves it as it is.
+    void dropValueColumn();
     virtual void resetResultSort();
     virtual void changeSort(int column);
     // A compute's drawing: plot, threshold lines, marks, table.
