@@ -1,23 +1,14 @@
 #include "results/ResultWindows.h"
 
-#include "app/base/WindowFactory.h"
+#include "results/AddResultWindow.h"
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"
+#include "results/OrthWindowRegistration.h"
 #include "results/RegisterRegressionWindows.h"
 #include "results/ScoresWindows.h"
 #include "results/VarianceWindows.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-template <class Window>
-void addResultWindow(WindowFactory& factory, int code)
-{
-    factory.add(code, [](NodeBase* node) -> MdiChild* { return new Window(nullptr, node); });
-}
-
-} // namespace
 
 void registerResultWindows(WindowFactory& factory)
 {
@@ -41,4 +32,8 @@ void registerResultWindows(WindowFactory& factory)
     registerBiplotWindows(factory);
     registerVarianceWindows(factory);
     registerRegressionWindows(factory);
+    // The windows of O-PLS and O-PLS-DA models.
+    registerOrthVariableWindows(factory);
+    registerOrthSampleWindows(factory);
+    registerOrthScatterWindows(factory);
 }
