@@ -36,7 +36,9 @@
 #include "app/base/WindowFactory.h"
 #include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
+#include "workflow/UserWizard.h"
 #include "algorithms/LogFile.h"
+#include "algorithms/OrvaneDllLanguage.h"
 #include "workflow/MainWindowChild.h"
 #include "project/ImportNodeDlg.h"
 #include "app/base/MdiChild.h"
@@ -144,6 +146,7 @@ MainWindowNew::~MainWindowNew()
         delete m_centralSplitter;
         m_centralSplitter = nullptr;
     }
+    delete m_userWizard;
     delete m_projectController;
     m_projectController = nullptr;
     delete m_project;
@@ -413,6 +416,11 @@ void MainWindowNew::createHelpPage()
                                             nullptr, QToolButton::MenuButtonPopup);
         contents->setToolTip(tr("Contents"));
         connect(contents, &QAction::triggered, this, &MainWindowNew::openHelpDocument);
+        QAction* guide = help->addAction(resIcon("Help_UserGuide.png"), tr("User Guide"), Qt::ToolButtonTextUnderIcon,
+                                         nullptr, QToolButton::MenuButtonPopup);
+        guide->setToolTip(tr("A Guided Tour of the Program."));
+        guide->setObjectName(QStringLiteral("userGuideAct"));
+        connect(guide, &QAction::triggered, this, &MainWindowNew::showUserGuid);
         QAction* about = help->addAction(resIcon("Help_AboutUs.png"), tr("About Us"), Qt::ToolButtonTextUnderIcon,
                                          nullptr, QToolButton::MenuButtonPopup);
         about->setToolTip(tr("Basic Information about the System."));
@@ -551,9 +559,35 @@ void MainWindowNew::openHelpDocument()
 {
     // The desktop may report success for a file that is not there, so the
     // file is looked for first.
-    const QString path = programFolder() + QStringLiteral("/UserGuid/Lumetrix_Help.pdf");
+    QString path = programFolder() + QStringLiteral("/UserGuid/Lumetrix_Help.pdf");
+    // The Chinese edition when the program speaks Chinese.
+    const QString zh = programFolder() + QStringLiteral("/UserGuid/zh/Lumetrix_Help.pdf");
+    if (KVB::OrvaneDllLanguage::Instance()->isChinese() && QFileInfo(zh).isFile())
+        path = zh;
     if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         QMessageBox::warning(this, tr("Warning!"), tr("Can't open the user document."));
+}
+
+void MainWindowNew::showUserGuid()
+{
+    if (!m_userWizard) {
+        m_userWizard = new UserWizard(nullptr);
+        setWindowIconFromAction(sender(), m_userWizard, true);
+        // The guide's new-project link does what the File menu's New
+        // Project does; its folder import is the program's data import.
+        connect(m_userWizard, &UserWizard::newProjectSignal, this, &MainWindowNew::showNewProjectPage);
+        connect(m_userWizard, &UserWizard::importDataFromFoldSignal, this, &MainWindowNew::openDataAndPlot);
+        connect(m_userWizard, &UserWizard::importDataFromFileSignal, this, &MainWindowNew::slot_loadSpcFile);
+        connect(m_userWizard, &UserWizard::newReportSignal, this, &MainWindowNew::dataReportDlg);
+        connect(m_userWizard, &UserWizard::modifyReportSignal, this, &MainWindowNew::dataReportDlg);
+        connect(m_userWizard, &UserWizard::newBatchSignal, this, &MainWindowNew::slot_newBatchNodeDlg);
+        connect(m_userWizard, &UserWizard::modifyBatchSignal, this, &MainWindowNew::slot_modifyBatchNodeDlg);
+        connect(m_userWizard, &UserWizard::applyBatchSignal, this, &MainWindowNew::slot_applyBatchNodeDlg);
+        connect(m_userWizard, &UserWizard::setPrefrencesSignal, this, &MainWindowNew::slot_preferenceSet);
+        connect(m_userWizard, &UserWizard::setParametersSignal, this, &MainWindowNew::parameterSetDlg);
+    }
+    m_userWizard->show();
+    m_userWizard->raise();
 }
 
 void MainWindowNew::parameterSetDlg()

@@ -164,6 +164,9 @@ public slots:
 
     void dataReportDlg();
     void openHelpDocument();
+    // The user guide wizard, made on the first call and shown again on
+    // every later one, where the user left it.
+    void showUserGuid();
     void parameterSetDlg();
     // Batches: the Create Batch dialog, and the note that it put the
     // listed methods into running order.

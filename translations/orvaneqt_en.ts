@@ -2763,6 +2763,14 @@ Current Segment:</source>
         <source>HCA</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Guided Tour of the Program.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -6777,6 +6785,33 @@ Random Frog needs at least %1 variables.</source>
     <name>TransposeDlg</name>
     <message>
         <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserWizard</name>
+    <message>
+        <source>User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as a whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Guide File Saved in Failure.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2765,6 +2765,14 @@ Current Segment:</source>
         <source>HCA</source>
         <translation>HCA</translation>
     </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>A Guided Tour of the Program.</source>
+        <translation>本程序的引导式介绍。</translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -6789,6 +6797,33 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Data Transpose</source>
         <translation>数据转置</translation>
+    </message>
+</context>
+<context>
+    <name>UserWizard</name>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>Save as a whole</source>
+        <translation>整体保存</translation>
+    </message>
+    <message>
+        <source>Save User Guide</source>
+        <translation>保存用户指南</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>User Guide File Saved in Failure.</source>
+        <translation>用户指南文件保存失败。</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,16 @@ def help_icons():
     c.text(18, 14.5, "?", 15, WHITE)
     c.save("Help_Contents.png")
 
+    c = Canvas(32)  # an open book with a step arrow: the guided tour
+    c.rect(3, 6, 15.5, 26, fill=PAPER, outline=BLUE_DARK, radius=1)
+    c.rect(16.5, 6, 29, 26, fill=PAPER, outline=BLUE_DARK, radius=1)
+    c.line([(16, 6), (16, 27)], BLUE_DARK, 2)
+    for y in (10, 13.5, 17):
+        c.line([(5.5, y), (13.5, y)], GREY_LIGHT, 1.4)
+    c.line([(19, 16), (26, 16)], ORANGE, 2.4)
+    c.line([(22.5, 12.5), (26, 16), (22.5, 19.5)], ORANGE, 2.4)
+    c.save("Help_UserGuide.png")
+
     for name, size in (("Help_AboutUs.png", 32), ("aboutZK.png", 16)):
         k = size / 16
         c = Canvas(size)

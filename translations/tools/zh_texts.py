@@ -1249,3 +1249,13 @@ ZH.update({
     "Random Frog needs at least %1 variables.":
         "随机游走从 %1 个变量开始，但数据只有 %2 个。\nRandom Frog 至少需要 %1 个变量。",
 })
+
+# The user guide wizard and its command on the Help page.
+ZH.update({
+    "User Guide": "用户指南",
+    "A Guided Tour of the Program.": "本程序的引导式介绍。",
+    "Save as a whole": "整体保存",
+    "Save User Guide": "保存用户指南",
+    "PDF files (*.pdf)": "PDF 文件 (*.pdf)",
+    "User Guide File Saved in Failure.": "用户指南文件保存失败。",
+})
