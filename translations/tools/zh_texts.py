@@ -1249,3 +1249,9 @@ ZH.update({
     "Random Frog needs at least %1 variables.":
         "随机游走从 %1 个变量开始，但数据只有 %2 个。\nRandom Frog 至少需要 %1 个变量。",
 })
+
+# The O-PLS and O-PLS-DA windows over the variables: coefficients, X and Y
+# loadings, loading weights, loadings scatter and orthogonal loadings.
+ZH.update({
+    "Orthogonal Loadings": "正交载荷",
+})
