@@ -12,6 +12,7 @@
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -19,15 +20,6 @@ namespace {
 
 const QString kXRole = QStringLiteral("x");
 const QString kYRole = QStringLiteral("y");
-
-// Row `index` of m as a column vector; empty when m has no such row.
-arma::vec weightsRow(const NodeMatrix* m, int index)
-{
-    const arma::mat* v = m ? m->getMat() : nullptr;
-    if (!v || index < 0 || arma::uword(index) >= v->n_rows)
-        return arma::vec();
-    return arma::vec(v->row(arma::uword(index)).t());
-}
 
 } // namespace
 
@@ -149,14 +141,14 @@ void MdiModelLoadingWeightsBase::updatePlot()
     NodeMatrix* w = n->getXLoadingWeights();
     NodeMatrix* q = n->getYLoadings();
     n->setCurrentPlotNodeMatrix(w, false);
-    m_x = weightsRow(w, a);
-    m_y = weightsRow(w, b);
+    m_x = ResultLines::values(w, a, true);
+    m_y = ResultLines::values(w, b, true);
     if (m_x.is_empty() || m_y.is_empty()) {
         m_x.reset();
         m_y.reset();
     }
-    m_yLoadX = weightsRow(q, a);
-    m_yLoadY = weightsRow(q, b);
+    m_yLoadX = ResultLines::values(q, a, true);
+    m_yLoadY = ResultLines::values(q, b, true);
     const bool xDrawn = showX && !m_x.is_empty();
     const bool yDrawn = showY && !m_yLoadX.is_empty() && !m_yLoadY.is_empty();
 

@@ -9,19 +9,11 @@
 #include "nodes/models/results/NodeModelOLoadingBase.h"
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-
-// Row `index` of m as a column vector; empty when m has no such row.
-arma::vec oLoadingsRow(const NodeMatrix* m, int index)
-{
-    const arma::mat* v = m ? m->getMat() : nullptr;
-    if (!v || index < 0 || arma::uword(index) >= v->n_rows)
-        return arma::vec();
-    return arma::vec(v->row(arma::uword(index)).t());
-}
 
 QStringList oLoadingsRowNames(const NodeMatrix* m)
 {
@@ -94,8 +86,8 @@ void MdiModelOrthOLoadingsBase::updatePlot()
     n->setCurrentPlotNodeMatrix(p, false);
     // Point j is variable j on both axes: rows of different lengths (a
     // damaged file) draw nothing. An empty "Y" combo shows row 0.
-    m_x = oLoadingsRow(p, xi);
-    m_y = oLoadingsRow(o, yi + 1);
+    m_x = ResultLines::values(p, xi, true);
+    m_y = ResultLines::values(o, yi + 1, true);
     if (m_x.is_empty() || m_x.n_elem != m_y.n_elem) {
         m_x.reset();
         m_y.reset();
