@@ -14,16 +14,22 @@
 using namespace KVB::Interfaces;
 
 MdiModelBetaCoefficientsBase::MdiModelBetaCoefficientsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
-    : MdiModelResultBase(plotPage, node, NodeModelBetaCoefficientsBase::staticMetaObject, MarkColumns,
-                         Titles{QStringLiteral("Weighted regression coefficients"),
-                                QStringLiteral("X-Variables [PC 1]"), QStringLiteral("Regression Coefficients")})
+    : MdiModelBetaCoefficientsBase(plotPage, node,
+                                   Titles{QStringLiteral("Weighted regression coefficients"),
+                                          QStringLiteral("X-Variables [PC 1]"),
+                                          QStringLiteral("Regression Coefficients")})
 {
-    NodeModelBetaCoefficientsBase* n = coefficientsNode();
-    if (!n)
+    finishConstruction();
+}
+
+MdiModelBetaCoefficientsBase::MdiModelBetaCoefficientsBase(Qtitan::RibbonPage* plotPage, NodeBase* node,
+                                                           const Titles& titles)
+    : MdiModelResultBase(plotPage, node, NodeModelBetaCoefficientsBase::staticMetaObject, MarkColumns, titles)
+{
+    if (!coefficientsNode())
         return;
     m_curve = lineCurve(tr("Beta Coefficients"), QStringLiteral("main"));
     ownPlotItem(m_curve);
-    finishConstruction();
 }
 
 MdiModelBetaCoefficientsBase::~MdiModelBetaCoefficientsBase()
@@ -83,17 +89,22 @@ void MdiModelBetaCoefficientsBase::updatePlot()
     n->setYIndex(j);
     updateSuggested(c);
 
-    NodeMatrix* b = n->getCoefficients();
-    const arma::mat* v = b ? b->getMat() : nullptr;
     const int nY = m_yCombo->count();
     const int r = c >= 0 && j >= 0 ? nY * c + j : -1;
+    drawCoefficients(r, m_yCombo->currentText() + QStringLiteral(" , ") + m_componentCombo->currentText());
+}
+
+void MdiModelBetaCoefficientsBase::drawCoefficients(int r, const QString& xTitle)
+{
+    NodeModelBetaCoefficientsBase* n = coefficientsNode();
+    NodeMatrix* b = n->getCoefficients();
+    const arma::mat* v = b ? b->getMat() : nullptr;
     // The names of the variables, the intercept's left out.
     QStringList names = b && !b->getColNames().isEmpty() ? b->getColNames().first() : QStringList();
     if (!names.isEmpty())
         names.removeLast();
     setAxisNames(names);
-    setPlotTitles(QStringLiteral("Weighted regression coefficients"),
-                  m_yCombo->currentText() + QStringLiteral(" , ") + m_componentCombo->currentText(),
+    setPlotTitles(QStringLiteral("Weighted regression coefficients"), xTitle,
                   QStringLiteral("Regression Coefficients"));
 
     if (v && r >= 0 && arma::uword(r) < v->n_rows && v->n_cols >= 2) {

@@ -29,8 +29,17 @@ public slots:
     void updatePlot() override;
 
 protected:
+    // For a window of another numbering: its titles, the curve made, and
+    // finishConstruction left to the derived constructor (so that its
+    // toolbar and plot are the ones built).
+    MdiModelBetaCoefficientsBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, const Titles& titles);
+
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
+    // Draws row r of the coefficient matrix (its last column, the
+    // intercept, left out) over the variables, with that x-axis title;
+    // a row outside the matrix draws nothing and empties the table.
+    void drawCoefficients(int r, const QString& xTitle);
 
     QComboBox* m_yCombo = nullptr;
     QwtPlotCurve* m_curve = nullptr;

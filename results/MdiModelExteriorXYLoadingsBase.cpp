@@ -29,17 +29,22 @@ QStringList exteriorVariableNames(const NodeMatrix* m)
 } // namespace
 
 MdiModelExteriorXYLoadingsBase::MdiModelExteriorXYLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
-    : MdiModelResultBase(plotPage, node, NodeModelExteriorXYLoadingsBase::staticMetaObject, MarkColumns,
-                         Titles{QStringLiteral("X-Loadings"), QStringLiteral("X-Variables"), QStringLiteral("PC-1")})
+    : MdiModelExteriorXYLoadingsBase(
+          plotPage, node, Titles{QStringLiteral("X-Loadings"), QStringLiteral("X-Variables"), QStringLiteral("PC-1")})
 {
-    NodeModelExteriorXYLoadingsBase* n = loadingsNode();
-    if (!n)
+    finishConstruction();
+}
+
+MdiModelExteriorXYLoadingsBase::MdiModelExteriorXYLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node,
+                                                               const Titles& titles)
+    : MdiModelXYSeriesBase(plotPage, node, NodeModelExteriorXYLoadingsBase::staticMetaObject, MarkColumns, titles)
+{
+    if (!loadingsNode())
         return;
     m_xCurve = lineCurve(tr("X Loadings"), QStringLiteral("x"));
     ownPlotItem(m_xCurve);
     m_yCurve = dotCurve(tr("Y Loadings"), QStringLiteral("y"));
     ownPlotItem(m_yCurve);
-    finishConstruction();
 }
 
 MdiModelExteriorXYLoadingsBase::~MdiModelExteriorXYLoadingsBase()
@@ -54,9 +59,17 @@ NodeModelExteriorXYLoadingsBase* MdiModelExteriorXYLoadingsBase::loadingsNode() 
 
 void MdiModelExteriorXYLoadingsBase::createToolbar()
 {
+    NodeMatrix* l = loadingsNode()->getXLoadings();
+    buildToolbar(tr("Dataset X"), tr("Dependent Variable y"),
+                 l && !l->getRowNames().isEmpty() ? l->getRowNames().first() : QStringList());
+}
+
+void MdiModelExteriorXYLoadingsBase::buildToolbar(const QString& xText, const QString& yText,
+                                                  const QStringList& components)
+{
     NodeModelExteriorXYLoadingsBase* n = loadingsNode();
-    m_xAction = addToolAction("modelToolbarXAction.png", tr("Dataset X"), true, n->isXShown());
-    m_yAction = addToolAction("modelToolbarYAction.png", tr("Dependent Variable y"), true, n->isYShown());
+    m_xAction = addToolAction("modelToolbarXAction.png", xText, true, n->isXShown());
+    m_yAction = addToolAction("modelToolbarYAction.png", yText, true, n->isYShown());
     if (!m_xAction->isChecked() && !m_yAction->isChecked())
         m_xAction->setChecked(true);
     connectChecked(m_xAction, &MdiModelExteriorXYLoadingsBase::xAction);
@@ -66,9 +79,7 @@ void MdiModelExteriorXYLoadingsBase::createToolbar()
     // "Suggested PC" stands before the combo; it sets the combo.
     addSuggestedAction(nullptr);
     m_componentCombo = addToolCombo();
-    NodeMatrix* l = n->getXLoadings();
-    fillCombo(m_componentCombo, l && !l->getRowNames().isEmpty() ? l->getRowNames().first() : QStringList(),
-              n->getComponentIndex());
+    fillCombo(m_componentCombo, components, n->getComponentIndex());
     if (n->isAtSuggested())
         optimalActionSlot();
     connect(m_componentCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -85,10 +96,16 @@ void MdiModelExteriorXYLoadingsBase::yAction()
     keepExactlyOne(m_yAction, m_xAction);
 }
 
+QString MdiModelExteriorXYLoadingsBase::componentTitle(int) const
+{
+    return m_componentCombo->currentText();
+}
+
 QVector<MdiModelResultBase::ShownSet> MdiModelExteriorXYLoadingsBase::shownSets() const
 {
-    // Only the X loadings' points are marked; with X hidden nothing is.
-    if (!m_xDrawn)
+    // Only the X loadings' points are marked; with X hidden nothing is,
+    // unless the window keeps them for rectangles.
+    if (m_x.is_empty())
         return {};
     return {ShownSet{&m_x, &m_y, loadingsNode()->getXLoadings()}};
 }
@@ -99,31 +116,35 @@ void MdiModelExteriorXYLoadingsBase::updatePlot()
     if (!n || !m_componentCombo || !m_plotWidget)
         return;
     const bool showX = m_xAction->isChecked(), showY = m_yAction->isChecked();
-    const int k = m_componentCombo->currentIndex();
+    const int item = m_componentCombo->currentIndex();
     n->setXShown(showX);
     n->setYShown(showY);
-    n->setComponentIndex(k);
-    updateSuggested(k);
+    n->setComponentIndex(item);
+    updateSuggested(item);
+    const int k = componentRow(item);
 
     NodeMatrix* xl = n->getXLoadings();
     NodeMatrix* yl = n->getYLoadings();
     n->setCurrentPlotNodeMatrix(xl, false);
-    const QString component = m_componentCombo->currentText();
+    const QString component = componentTitle(k);
 
-    m_xDrawn = showX && exteriorHasRow(xl, k);
-    if (m_xDrawn) {
+    m_x.reset();
+    m_y.reset();
+    if (exteriorHasRow(xl, k) && (showX || m_marksHiddenX)) {
         m_x = arma::regspace(1.0, double(xl->getMat()->n_cols));
         m_y = xl->getMat()->row(arma::uword(k)).t();
+    }
+    m_xDrawn = showX && !m_x.is_empty();
+    if (m_xDrawn) {
         m_plotWidget->plotThis(m_xCurve, m_x, m_y, QwtPlotCurve::Lines);
     } else {
-        m_x.reset();
-        m_y.reset();
         m_xCurve->detach();
         forgetSeries(m_xCurve, 0);
     }
     const bool yDrawn = showY && exteriorHasRow(yl, k);
     if (yDrawn) {
-        // Copied by the curve; only the X points take part in marking.
+        // Y loading j at x = j + 1, over the Y variables (however many X
+        // variables there are); copied by the curve, never marked.
         arma::vec yx = arma::regspace(1.0, double(yl->getMat()->n_cols));
         arma::vec yy = yl->getMat()->row(arma::uword(k)).t();
         m_plotWidget->plotThis(m_yCurve, yx, yy, QwtPlotCurve::Dots);

@@ -12,6 +12,7 @@
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -20,21 +21,18 @@ namespace {
 const QString kXRole = QStringLiteral("x");
 const QString kYRole = QStringLiteral("y");
 
-// Row `index` of m as a column vector; empty when m has no such row.
-arma::vec weightsRow(const NodeMatrix* m, int index)
-{
-    const arma::mat* v = m ? m->getMat() : nullptr;
-    if (!v || index < 0 || arma::uword(index) >= v->n_rows)
-        return arma::vec();
-    return arma::vec(v->row(arma::uword(index)).t());
-}
-
 } // namespace
 
 MdiModelLoadingWeightsBase::MdiModelLoadingWeightsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
-    : MdiModelResultBase(plotPage, node, NodeModelLoadingWeightsBase::staticMetaObject, MarkColumns,
-                         Titles{QStringLiteral("X-Loading Weights"), QStringLiteral("PC 1"), QStringLiteral("PC 2")},
-                         true)
+    : MdiModelLoadingWeightsBase(
+          plotPage, node, Titles{QStringLiteral("X-Loading Weights"), QStringLiteral("PC 1"), QStringLiteral("PC 2")})
+{
+    finishConstruction();
+}
+
+MdiModelLoadingWeightsBase::MdiModelLoadingWeightsBase(Qtitan::RibbonPage* plotPage, NodeBase* node,
+                                                       const Titles& titles)
+    : MdiModelXYSeriesBase(plotPage, node, NodeModelLoadingWeightsBase::staticMetaObject, MarkColumns, titles, true)
 {
     NodeModelLoadingWeightsBase* n = weightsNode();
     if (!n)
@@ -56,7 +54,6 @@ MdiModelLoadingWeightsBase::MdiModelLoadingWeightsBase(Qtitan::RibbonPage* plotP
     ownPlotItem(m_xCurve);
     m_yCurve = make(tr("Y Loadings"), kYRole, QColor(Qt::red));
     ownPlotItem(m_yCurve);
-    finishConstruction();
 }
 
 MdiModelLoadingWeightsBase::~MdiModelLoadingWeightsBase()
@@ -71,9 +68,17 @@ NodeModelLoadingWeightsBase* MdiModelLoadingWeightsBase::weightsNode() const
 
 void MdiModelLoadingWeightsBase::createToolbar()
 {
+    NodeMatrix* w = weightsNode()->getXLoadingWeights();
+    buildToolbar(QStringLiteral("X"), QStringLiteral("Y"),
+                 w && !w->getRowNames().isEmpty() ? w->getRowNames().first() : QStringList());
+}
+
+void MdiModelLoadingWeightsBase::buildToolbar(const QString& xText, const QString& yText,
+                                              const QStringList& components)
+{
     NodeModelLoadingWeightsBase* n = weightsNode();
-    m_xAction = addToolAction("modelToolbarXAction.png", QStringLiteral("X"), true, n->isXShown());
-    m_yAction = addToolAction("modelToolbarYAction.png", QStringLiteral("Y"), true, n->isYShown());
+    m_xAction = addToolAction("modelToolbarXAction.png", xText, true, n->isXShown());
+    m_yAction = addToolAction("modelToolbarYAction.png", yText, true, n->isYShown());
     // Neither series shown (a damaged view state): the loading weights.
     if (!m_xAction->isChecked() && !m_yAction->isChecked())
         m_xAction->setChecked(true);
@@ -86,8 +91,6 @@ void MdiModelLoadingWeightsBase::createToolbar()
     addToolSeparator();
     m_xComponent = addToolCombo(QStringLiteral("X"), 55);
     m_yComponent = addToolCombo(QStringLiteral("Y"), 55);
-    NodeMatrix* w = n->getXLoadingWeights();
-    const QStringList components = w && !w->getRowNames().isEmpty() ? w->getRowNames().first() : QStringList();
     fillCombo(m_xComponent, components, n->getXIndex());
     fillCombo(m_yComponent, components, n->getYIndex());
     for (QComboBox* c : {m_xComponent, m_yComponent}) {
@@ -108,6 +111,11 @@ void MdiModelLoadingWeightsBase::yAction()
     keepAtLeastOne(m_yAction, m_xAction);
 }
 
+QString MdiModelLoadingWeightsBase::componentTitle(const QComboBox* combo) const
+{
+    return combo->currentText();
+}
+
 QVector<MdiModelResultBase::ShownSet> MdiModelLoadingWeightsBase::shownSets() const
 {
     // The kept points of the X series, also while it is hidden (rectangles
@@ -122,25 +130,25 @@ void MdiModelLoadingWeightsBase::updatePlot()
     NodeModelLoadingWeightsBase* n = weightsNode();
     if (!n || !m_xComponent || !m_plotWidget)
         return;
-    const int a = m_xComponent->currentIndex(), b = m_yComponent->currentIndex();
     const bool showX = m_xAction->isChecked(), showY = m_yAction->isChecked();
-    n->setXIndex(a);
-    n->setYIndex(b);
+    n->setXIndex(m_xComponent->currentIndex());
+    n->setYIndex(m_yComponent->currentIndex());
     n->setXShown(showX);
     n->setYShown(showY);
-    const QString xTitle = m_xComponent->currentText(), yTitle = m_yComponent->currentText();
+    const int a = componentRow(m_xComponent->currentIndex()), b = componentRow(m_yComponent->currentIndex());
+    const QString xTitle = componentTitle(m_xComponent), yTitle = componentTitle(m_yComponent);
 
     NodeMatrix* w = n->getXLoadingWeights();
     NodeMatrix* q = n->getYLoadings();
     n->setCurrentPlotNodeMatrix(w, false);
-    m_x = weightsRow(w, a);
-    m_y = weightsRow(w, b);
+    m_x = ResultLines::values(w, a, true);
+    m_y = ResultLines::values(w, b, true);
     if (m_x.is_empty() || m_y.is_empty()) {
         m_x.reset();
         m_y.reset();
     }
-    m_yLoadX = weightsRow(q, a);
-    m_yLoadY = weightsRow(q, b);
+    m_yLoadX = ResultLines::values(q, a, true);
+    m_yLoadY = ResultLines::values(q, b, true);
     const bool xDrawn = showX && !m_x.is_empty();
     const bool yDrawn = showY && !m_yLoadX.is_empty() && !m_yLoadY.is_empty();
 
@@ -175,25 +183,4 @@ void MdiModelLoadingWeightsBase::updatePlot()
     setPlotTitles(title, xTitle, yTitle);
     refreshMarks();
     m_plotWidget->getPlot()->replot();
-}
-
-void MdiModelLoadingWeightsBase::markOneByOne(QPointF pos)
-{
-    if (m_xAction && m_xAction->isChecked())
-        MdiModelResultBase::markOneByOne(pos);
-}
-
-void MdiModelLoadingWeightsBase::markThisSlot(QStringList& guids, bool bIsRowOrCol)
-{
-    if (bIsRowOrCol || !weightsNode())
-        return;
-    if (m_xAction && !m_xAction->isChecked()) {
-        // The marks belong to the hidden X series: not drawn.
-        if (m_markCurve)
-            m_markCurve->detach();
-        if (m_plotWidget)
-            m_plotWidget->getPlot()->replot();
-        return;
-    }
-    MdiModelResultBase::markThisSlot(guids, false);
 }

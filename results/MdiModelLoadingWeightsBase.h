@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/MdiModelResultBase.h"
+#include "results/MdiModelXYSeriesBase.h"
 
 class QwtPlotCurve;
 
@@ -14,7 +14,7 @@ class NodeModelLoadingWeightsBase;
 // the variables and the Y loadings of the responses as two scatters over a
 // pair of components; at least one of the two stays shown. Marks variables
 // (X loading weights only).
-class MdiModelLoadingWeightsBase : public MdiModelResultBase
+class MdiModelLoadingWeightsBase : public MdiModelXYSeriesBase
 {
     Q_OBJECT
 public:
@@ -27,15 +27,22 @@ public slots:
     void updatePlot() override;
     void xAction();
     void yAction();
-    void markThisSlot(QStringList& guids, bool bIsRowOrCol) override;
-    void markOneByOne(QPointF pos) override;
 
 protected:
+    // For a window of another numbering: its titles, the curves made, and
+    // finishConstruction left to the derived constructor.
+    MdiModelLoadingWeightsBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node,
+                               const Titles& titles);
+
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
+    // The two actions and the two component combos with these items.
+    void buildToolbar(const QString& xText, const QString& yText, const QStringList& components);
+    // Matrix row of combo item `item`, and the axis title of the row a
+    // combo chooses.
+    virtual int componentRow(int item) const { return item; }
+    virtual QString componentTitle(const QComboBox* combo) const;
 
-    QAction* m_xAction = nullptr;
-    QAction* m_yAction = nullptr;
     QComboBox* m_xComponent = nullptr;
     QComboBox* m_yComponent = nullptr;
     QwtPlotCurve* m_xCurve = nullptr;

@@ -27,17 +27,21 @@ bool xyLoadingsHaveRows(const NodeMatrix* m, int i, int j)
 } // namespace
 
 MdiModelXYLoadingsBase::MdiModelXYLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
-    : MdiModelResultBase(plotPage, node, NodeModelXYLoadingsBase::staticMetaObject, MarkColumns,
-                         Titles{QStringLiteral("X-Loadings"), QStringLiteral("PC 1"), QStringLiteral("PC 2")}, true)
+    : MdiModelXYLoadingsBase(plotPage, node,
+                             Titles{QStringLiteral("X-Loadings"), QStringLiteral("PC 1"), QStringLiteral("PC 2")})
 {
-    NodeModelXYLoadingsBase* n = loadingsNode();
-    if (!n)
+    finishConstruction();
+}
+
+MdiModelXYLoadingsBase::MdiModelXYLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node, const Titles& titles)
+    : MdiModelXYSeriesBase(plotPage, node, NodeModelXYLoadingsBase::staticMetaObject, MarkColumns, titles, true)
+{
+    if (!loadingsNode())
         return;
     m_xCurve = dotCurve(tr("X Loadings"), QStringLiteral("x"));
     ownPlotItem(m_xCurve);
     m_yCurve = dotCurve(tr("Y Loadings"), QStringLiteral("y"));
     ownPlotItem(m_yCurve);
-    finishConstruction();
 }
 
 MdiModelXYLoadingsBase::~MdiModelXYLoadingsBase()
@@ -52,9 +56,16 @@ NodeModelXYLoadingsBase* MdiModelXYLoadingsBase::loadingsNode() const
 
 void MdiModelXYLoadingsBase::createToolbar()
 {
+    NodeMatrix* l = loadingsNode()->getXLoadings();
+    buildToolbar(tr("Dataset X"), tr("Dependent Variable y"),
+                 l && !l->getRowNames().isEmpty() ? l->getRowNames().first() : QStringList());
+}
+
+void MdiModelXYLoadingsBase::buildToolbar(const QString& xText, const QString& yText, const QStringList& components)
+{
     NodeModelXYLoadingsBase* n = loadingsNode();
-    m_xAction = addToolAction("modelToolbarXAction.png", tr("Dataset X"), true, n->isXShown());
-    m_yAction = addToolAction("modelToolbarYAction.png", tr("Dependent Variable y"), true, n->isYShown());
+    m_xAction = addToolAction("modelToolbarXAction.png", xText, true, n->isXShown());
+    m_yAction = addToolAction("modelToolbarYAction.png", yText, true, n->isYShown());
     if (!m_xAction->isChecked() && !m_yAction->isChecked())
         m_xAction->setChecked(true);
     connectChecked(m_xAction, &MdiModelXYLoadingsBase::xActionSlot);
@@ -67,8 +78,6 @@ void MdiModelXYLoadingsBase::createToolbar()
 
     m_xComponent = addToolCombo(QStringLiteral("X"));
     m_yComponent = addToolCombo(QStringLiteral("Y"));
-    NodeMatrix* l = n->getXLoadings();
-    const QStringList components = l && !l->getRowNames().isEmpty() ? l->getRowNames().first() : QStringList();
     fillCombo(m_xComponent, components, n->getXIndex());
     fillCombo(m_yComponent, components, n->getYIndex());
     for (QComboBox* c : {m_xComponent, m_yComponent}) {
@@ -89,10 +98,16 @@ void MdiModelXYLoadingsBase::yActionSlot()
     keepAtLeastOne(m_yAction, m_xAction);
 }
 
+QString MdiModelXYLoadingsBase::componentTitle(const QComboBox* combo, bool xAlone) const
+{
+    return xAlone ? QStringLiteral("PC %1").arg(combo->currentIndex() + 1) : combo->currentText();
+}
+
 QVector<MdiModelResultBase::ShownSet> MdiModelXYLoadingsBase::shownSets() const
 {
-    // Only the X loadings' points are marked; with X hidden nothing is.
-    if (!m_xDrawn)
+    // Only the X loadings' points are marked; with X hidden nothing is,
+    // unless the window keeps them for rectangles.
+    if (m_x.is_empty())
         return {};
     return {ShownSet{&m_x, &m_y, loadingsNode()->getXLoadings()}};
 }
@@ -102,24 +117,26 @@ void MdiModelXYLoadingsBase::updatePlot()
     NodeModelXYLoadingsBase* n = loadingsNode();
     if (!n || !m_xComponent || !m_yComponent || !m_plotWidget)
         return;
-    const int i = m_xComponent->currentIndex(), j = m_yComponent->currentIndex();
     const bool showX = m_xAction->isChecked(), showY = m_yAction->isChecked();
-    n->setXIndex(i);
-    n->setYIndex(j);
+    n->setXIndex(m_xComponent->currentIndex());
+    n->setYIndex(m_yComponent->currentIndex());
     n->setXShown(showX);
     n->setYShown(showY);
+    const int i = componentRow(m_xComponent->currentIndex()), j = componentRow(m_yComponent->currentIndex());
 
     NodeMatrix* xl = n->getXLoadings();
     NodeMatrix* yl = n->getYLoadings();
-    m_xDrawn = showX && xyLoadingsHaveRows(xl, i, j);
-    if (m_xDrawn) {
+    m_x.reset();
+    m_y.reset();
+    if (xyLoadingsHaveRows(xl, i, j) && (showX || m_marksHiddenX)) {
         m_x = xl->getMat()->row(arma::uword(i)).t();
         m_y = xl->getMat()->row(arma::uword(j)).t();
-        m_plotWidget->plotThis(m_xCurve, m_x, m_y, QwtPlotCurve::Dots);
         n->setCurrentPlotNodeMatrix(xl, false);
+    }
+    m_xDrawn = showX && !m_x.is_empty();
+    if (m_xDrawn) {
+        m_plotWidget->plotThis(m_xCurve, m_x, m_y, QwtPlotCurve::Dots);
     } else {
-        m_x.reset();
-        m_y.reset();
         m_xCurve->detach();
         forgetSeries(m_xCurve, 1);
     }
@@ -134,18 +151,19 @@ void MdiModelXYLoadingsBase::updatePlot()
         forgetSeries(m_yCurve, 1);
     }
 
+    const bool xAlone = m_xDrawn && !yDrawn;
+    const QString xTitle = componentTitle(m_xComponent, xAlone), yTitle = componentTitle(m_yComponent, xAlone);
     if (m_xDrawn && yDrawn) {
-        setPlotTitles(QStringLiteral("X- and Y-Loadings"), m_xComponent->currentText(), m_yComponent->currentText());
+        setPlotTitles(QStringLiteral("X- and Y-Loadings"), xTitle, yTitle);
         setTableData(Qt::blue, Qt::red, true, xl, i, xl, j, yl, i, yl, j);
     } else if (yDrawn) {
-        setPlotTitles(QStringLiteral("Y-Loadings"), m_xComponent->currentText(), m_yComponent->currentText());
+        setPlotTitles(QStringLiteral("Y-Loadings"), xTitle, yTitle);
         setTableData(Qt::red, Qt::red, true, yl, i, yl, j);
     } else if (m_xDrawn) {
-        setPlotTitles(QStringLiteral("X-Loadings"), QStringLiteral("PC %1").arg(i + 1),
-                      QStringLiteral("PC %1").arg(j + 1));
+        setPlotTitles(QStringLiteral("X-Loadings"), xTitle, yTitle);
         setTableData(Qt::blue, Qt::blue, true, xl, i, xl, j);
     } else {
-        setPlotTitles(QStringLiteral("X-Loadings"), m_xComponent->currentText(), m_yComponent->currentText());
+        setPlotTitles(QStringLiteral("X-Loadings"), xTitle, yTitle);
         setTableData(Qt::blue, Qt::blue, true, nullptr, -1);
     }
     refreshMarks();

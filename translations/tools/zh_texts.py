@@ -1259,3 +1259,9 @@ ZH.update({
     "PDF files (*.pdf)": "PDF 文件 (*.pdf)",
     "User Guide File Saved in Failure.": "用户指南文件保存失败。",
 })
+
+# The O-PLS and O-PLS-DA windows over the variables: coefficients, X and Y
+# loadings, loading weights, loadings scatter and orthogonal loadings.
+ZH.update({
+    "Orthogonal Loadings": "正交载荷",
+})
