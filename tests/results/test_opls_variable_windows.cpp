@@ -17,6 +17,7 @@
 #include <qwt_scale_draw.h>
 
 #include "GrabWindow.h"
+#include "OplsFixtures.h"
 #include "TestFixtures.h"
 #include "app/base/WindowFactory.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -40,66 +41,6 @@
 #include "tables/FreezeSubTabeView.h"
 
 using namespace KVB::Interfaces;
-
-extern bool gCalculate_x_residual;
-
-namespace {
-
-// An O-PLS (or O-PLS-DA) model of gasoline built through its command as
-// the program builds it: 4 components (the predictive one and up to 3
-// orthogonal ones), 5-fold cross-validation, mean-centred; the O-PLS-DA
-// model classes the samples by octane, above the median class 2, else 1.
-// Kept as a node: an O-PLS model is no NodeModel, the class the shared
-// GasolineModel fixture holds its model in.
-struct OplsGasoline
-{
-    std::unique_ptr<NodeMatrix> data;
-    std::unique_ptr<NodeBase> model;
-
-    bool build(bool discriminant)
-    {
-        using namespace KVB;
-        gCalculate_x_residual = true;
-        ReportMsg::registerMetaTypes();
-        data.reset(TestFixtures::loadGasoline());
-        if (!data)
-            return false;
-        NodeBatchTreatment batch(QStringLiteral("Batch"));
-        NodeCommandModel* command = nullptr;
-        if (discriminant) {
-            const arma::vec y = data->getY()->col(0);
-            const double median = arma::median(y);
-            for (arma::uword i = 0; i < y.n_elem; ++i)
-                if (!data->setY(int(i), 0, y[i] > median ? 2.0 : 1.0))
-                    return false;
-            auto* c = new NodeCommandModelOPLSDA(&batch);
-            if (!c->setParm(PLS1::PLS_Algorithm(1), CV_Blocks, CV_Y_Original, 5, 4, 1, {}, {},
-                            CDataPretreat::CenterMean, CDataPretreat::ScaleNone))
-                return false;
-            command = c;
-        } else {
-            auto* c = new NodeCommandModelOPLS(&batch);
-            if (!c->setParm(PLS1::PLS_Algorithm(1), CV_Blocks, CV_Y_Original, 5, 4, 1, {}, {}, {},
-                            CDataPretreat::CenterMean, CDataPretreat::ScaleNone))
-                return false;
-            command = c;
-        }
-        NodeBase* out = nullptr;
-        const int code = command->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data());
-        model.reset(out);
-        return code == 0 && model;
-    }
-
-    // The model's result plot node of that type code.
-    template <class T>
-    T* plot(int type) const
-    {
-        NodeBase* plots = model ? model->GetSubNode(0x109, false) : nullptr;
-        return plots ? qobject_cast<T*>(plots->GetSubNode(type, false)) : nullptr;
-    }
-};
-
-} // namespace
 
 namespace {
 

@@ -46,6 +46,7 @@
 #include "nodes/models/results/NodePLSXYLoadings.h"
 #include "nodes/models/results/NodePLSDAResultPlots.h"
 #include "nodes/models/results/NodeOPLSResultPlots.h"
+#include "nodes/props/DotProperty.h"
 #include "nodes/models/NodeModelOPLS.h"
 #include "nodes/models/ModelResultNodes.h"
 
@@ -491,7 +492,9 @@ void oplsPlots(NodeBase* f, const Sources& s, const OplsLayout& L)
     lw->setYLoadings(ownChild(lw, QStringLiteral("Y Loadings"), yw, L.models, L.yNames));
     lw->setCurrentPlotNodeMatrix(lw->getXLoadingWeights(), false);
     lw->dotProperty(QStringLiteral("x"));
-    lw->dotProperty(QStringLiteral("y"));
+    // The Y loadings in red, as the loading weights window draws them.
+    if (DotProperty* y = lw->dotProperty(QStringLiteral("y")))
+        y->symbolBrushColor = y->symbolPenColor = QColor(Qt::red);
 
     residuals<typename F::Residuals>(f, s);
 
