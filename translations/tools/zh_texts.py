@@ -1249,3 +1249,8 @@ ZH.update({
     "Random Frog needs at least %1 variables.":
         "随机游走从 %1 个变量开始，但数据只有 %2 个。\nRandom Frog 至少需要 %1 个变量。",
 })
+
+# The O-PLS and O-PLS-DA S-plot window.
+ZH.update({
+    "S-plot": "S-plot",
+})
