@@ -53,8 +53,17 @@ QStringList toggled(const QStringList& list, const QStringList& guids)
 } // namespace
 
 MdiModelBiPlotBase::MdiModelBiPlotBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelBiPlotBase(plotPage, node, Axes::Components)
+{
+}
+
+MdiModelBiPlotBase::MdiModelBiPlotBase(Qtitan::RibbonPage* plotPage, NodeBase* node, Axes axes)
     : MdiModelResultBase(plotPage, node, NodeModelBiplotBase::staticMetaObject, MarkColumns,
-                         Titles{QStringLiteral("BiPlot"), QStringLiteral("PC-1"), QStringLiteral("PC-2")}, true)
+                         axes == Axes::ModelSeries
+                             ? Titles{QStringLiteral("BiPlot"), QStringLiteral("PC1 + 1"), QStringLiteral("PC1 + 2")}
+                             : Titles{QStringLiteral("BiPlot"), QStringLiteral("PC-1"), QStringLiteral("PC-2")},
+                         axes == Axes::Components)
+    , m_axes(axes)
 {
     if (!biplotNode())
         return;
@@ -137,17 +146,21 @@ void MdiModelBiPlotBase::createItems()
 void MdiModelBiPlotBase::createToolbar()
 {
     NodeModelBiplotBase* n = biplotNode();
-    m_xComponent = addToolCombo(QStringLiteral("X"), 55);
-    m_yComponent = addToolCombo(QStringLiteral("Y"), 55);
+    const bool series = m_axes == Axes::ModelSeries;
+    m_xComponent = series ? addToolCombo(QStringLiteral("X"), 0, 70) : addToolCombo(QStringLiteral("X"), 55);
+    m_yComponent = series ? addToolCombo(QStringLiteral("Y"), 0, 70) : addToolCombo(QStringLiteral("Y"), 55);
     addToolSeparator();
     m_originAction = addToolAction("modelToolbarXAction.png", tr("Loadings to Origin"), true,
                                    n->viewFlag(kOriginKey, false));
-    NodeMatrix* loadings = n->getLoadings();
-    const QStringList components =
-        loadings && !loadings->getRowNames().isEmpty() ? loadings->getRowNames().first() : QStringList();
-    fillCombo(m_xComponent, components, n->getXIndex());
-    fillCombo(m_yComponent, components, n->getYIndex());
-    Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
+    auto firstRowNames = [](const NodeMatrix* m) -> QStringList {
+        return m && !m->getRowNames().isEmpty() ? m->getRowNames().first() : QStringList();
+    };
+    const QStringList components = firstRowNames(n->getLoadings());
+    // A model series: x offers the predictive components, y the models
+    // from model 1 on.
+    fillCombo(m_xComponent, series ? firstRowNames(n->getLoadings2()) : components, n->getXIndex());
+    fillCombo(m_yComponent, series ? QStringList(components.mid(1)) : components, n->getYIndex());
+    Property* property = m_plotWidget && !series ? m_plotWidget->getProperty() : nullptr;
     for (QComboBox* c : {m_xComponent, m_yComponent}) {
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiModelBiPlotBase::updatePlot);
         if (property)
@@ -173,23 +186,36 @@ void MdiModelBiPlotBase::updatePlot()
     n->setViewFlag(kOriginKey, m_originAction->isChecked());
     n->setXIndex(a);
     n->setYIndex(b);
-    setPlotTitles(QStringLiteral("BiPlot"), m_xComponent->currentText(), m_yComponent->currentText());
 
     NodeMatrix* scores = n->getScores();
     NodeMatrix* loadings = n->getLoadings();
-    m_scoreX = biplotLine(scores, a, false);
-    m_scoreY = biplotLine(scores, b, false);
-    m_loadingX = biplotLine(loadings, a, true);
-    m_loadingY = biplotLine(loadings, b, true);
+    NodeMatrix* xScores = scores;
+    NodeMatrix* xLoadings = loadings;
+    int xLine = a, yLine = b;
+    if (m_axes == Axes::ModelSeries) {
+        setPlotTitles(QStringLiteral("BiPlot"), QStringLiteral("PC %1").arg(a + 1),
+                      QStringLiteral("PC1 + %1").arg(b + 1));
+        xScores = n->getScores2();
+        xLoadings = n->getLoadings2();
+        yLine = b < 0 ? -1 : b + 1;
+    } else {
+        setPlotTitles(QStringLiteral("BiPlot"), m_xComponent->currentText(), m_yComponent->currentText());
+    }
+    m_scoreX = biplotLine(xScores, xLine, false);
+    m_scoreY = biplotLine(scores, yLine, false);
+    m_loadingX = biplotLine(xLoadings, xLine, true);
+    m_loadingY = biplotLine(loadings, yLine, true);
     // A component missing from either matrix (an empty selector, a damaged
     // node): nothing drawn.
-    m_drawn = !m_scoreX.is_empty() && !m_scoreY.is_empty() && !m_loadingX.is_empty() && !m_loadingY.is_empty();
+    // Scores and loadings of each axis must describe the same points.
+    m_drawn = !m_scoreX.is_empty() && m_scoreX.n_elem == m_scoreY.n_elem && !m_loadingX.is_empty() &&
+              m_loadingX.n_elem == m_loadingY.n_elem;
     if (m_drawn) {
         m_plotWidget->plotThis(m_scoreCurve, m_scoreX, m_scoreY, QwtPlotCurve::Dots);
         m_plotWidget->plotThis(m_loadingCurve, m_loadingX, m_loadingY, QwtPlotCurve::Dots);
         const QColor scoreColour = m_scoreCurve->symbol() ? m_scoreCurve->symbol()->brush().color() : QColor(Qt::blue);
-        setTableData(scoreColour, m_loadingCurve->pen().color(), false, scores, a, false, scores, b, true, loadings, a,
-                     true, loadings, b);
+        setTableData(scoreColour, m_loadingCurve->pen().color(), false, xScores, xLine, false, scores, yLine, true,
+                     xLoadings, xLine, true, loadings, yLine);
     } else {
         m_scoreX.reset();
         m_scoreY.reset();

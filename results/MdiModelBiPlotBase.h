@@ -17,6 +17,11 @@ class NodeModelBiplotBase;
 // node's marked list holds the variables, its second list the samples.
 // Every gesture sends the sample list first and the variable list last, so
 // the node's own list ends as the variables' one.
+//
+// The biplot of an O-PLS model series (MdiModelOrthBiPlotBase) is drawn by
+// the same code: its x axis is predictive component i of the second score
+// and loading matrices ("PC %1"), its y axis column (row) j + 1 of the
+// orthogonal ones, model j + 1 ("PC1 + %1").
 class MdiModelBiPlotBase : public MdiModelResultBase
 {
     Q_OBJECT
@@ -37,6 +42,9 @@ public slots:
     virtual void addLineToOrigin();
 
 protected:
+    enum class Axes { Components, ModelSeries };
+    MdiModelBiPlotBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, Axes axes);
+
     void createToolbar() override;
     // The variables (the frame's marking of the variable list).
     QVector<ShownSet> shownSets() const override;
@@ -59,4 +67,5 @@ private:
     // Indices of the points (x[i], y[i]) inside the pixel rectangle.
     QVector<int> inside(const arma::vec& x, const arma::vec& y, const QPointF& a, const QPointF& b);
     bool m_drawn = false;
+    const Axes m_axes;
 };

@@ -57,8 +57,17 @@ arma::vec classesOf(const NodeMatrix* m, const NodeMatrix* reference, int classC
 } // namespace
 
 MdiModelScoresBase::MdiModelScoresBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelScoresBase(plotPage, node, Columns::Components)
+{
+}
+
+MdiModelScoresBase::MdiModelScoresBase(Qtitan::RibbonPage* plotPage, NodeBase* node, Columns columns)
     : MdiModelResultBase(plotPage, node, NodeModelScoresBase::staticMetaObject, MarkRows,
-                         Titles{QStringLiteral("Scores"), QStringLiteral("PC 1"), QStringLiteral("PC 2")}, true)
+                         columns == Columns::ModelSeries
+                             ? Titles{QStringLiteral("Scores"), QStringLiteral("PC1 + 1"), QStringLiteral("PC1 + 2")}
+                             : Titles{QStringLiteral("Scores"), QStringLiteral("PC 1"), QStringLiteral("PC 2")},
+                         true)
+    , m_columns(columns)
 {
     if (!scoresNode())
         return;
@@ -84,12 +93,14 @@ void MdiModelScoresBase::createSampleCurves()
     if (n->getGuid1Proprty().isEmpty() && cal)
         n->setGuid1Guid2Proprty(cal->getRowGUIDs().size());
 
-    m_ellipse = new PlotCurve(QString());
-    m_ellipse->setStyle(PlotCurve::Ellipse);
-    m_ellipse->setPen(QColor(Qt::red), 0, Qt::SolidLine);
-    m_ellipse->setItemAttribute(QwtPlotItem::Legend, false);
-    m_ellipse->setItemAttribute(QwtPlotItem::AutoScale, true);   // the whole ellipse in view
-    ownPlotItem(m_ellipse);
+    if (m_columns == Columns::Components) {
+        m_ellipse = new PlotCurve(QString());
+        m_ellipse->setStyle(PlotCurve::Ellipse);
+        m_ellipse->setPen(QColor(Qt::red), 0, Qt::SolidLine);
+        m_ellipse->setItemAttribute(QwtPlotItem::Legend, false);
+        m_ellipse->setItemAttribute(QwtPlotItem::AutoScale, true);   // the whole ellipse in view
+        ownPlotItem(m_ellipse);
+    }
 
     auto make = [&](const QString& title, const QString& guid, InternalScatterColProperty* property,
                     NodeMatrix* source) {
@@ -116,14 +127,17 @@ void MdiModelScoresBase::createToolbar()
     NodeModelScoresBase* n = scoresNode();
     m_calAction = addToolAction("modelToolbarCalAction.png", tr("Calibration Set"), true, n->isCalShown());
     m_valAction = addToolAction("modelToolbarValAction.png", tr("Validation Set"), true, n->isValShown());
-    m_ellipseAction = addToolAction("modelToolbarT2Action.png", tr("Hotelling's T2"), true, n->isEllipseShown());
+    const bool series = m_columns == Columns::ModelSeries;
+    if (!series)
+        m_ellipseAction = addToolAction("modelToolbarT2Action.png", tr("Hotelling's T2"), true, n->isEllipseShown());
     // Neither set shown (a damaged view state): the calibration set.
     if (!m_calAction->isChecked() && !m_valAction->isChecked())
         m_calAction->setChecked(true);
     Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
     connectChecked(m_calAction, &MdiModelScoresBase::calActionSlot);
     connectChecked(m_valAction, &MdiModelScoresBase::valActionSlot);
-    connectChecked(m_ellipseAction, &MdiModelScoresBase::hotellingT2EllipseActionSlot);
+    if (m_ellipseAction)
+        connectChecked(m_ellipseAction, &MdiModelScoresBase::hotellingT2EllipseActionSlot);
     if (property)
         for (QAction* a : {m_calAction, m_valAction})
             connect(a, &QAction::triggered, property, &Property::scatterLabelChangedAlgorithmInteriorColCheckBox);
@@ -131,19 +145,24 @@ void MdiModelScoresBase::createToolbar()
     addToolSeparator();
     m_xComponent = addToolCombo(QStringLiteral("X"), 55);
     m_yComponent = addToolCombo(QStringLiteral("Y"), 55);
-    m_significance = addToolCombo(tr("a"), 55);
-    fillCombo(m_significance, {QStringLiteral("0.1%"), QStringLiteral("0.5%"), QStringLiteral("1%"),
-                               QStringLiteral("5%"), QStringLiteral("10%"), QStringLiteral("25%")},
-              n->getSignificanceIndex());
-    m_significance->setEnabled(m_ellipseAction->isChecked());
+    if (!series) {
+        m_significance = addToolCombo(tr("a"), 55);
+        fillCombo(m_significance, {QStringLiteral("0.1%"), QStringLiteral("0.5%"), QStringLiteral("1%"),
+                                   QStringLiteral("5%"), QStringLiteral("10%"), QStringLiteral("25%")},
+                  n->getSignificanceIndex());
+        m_significance->setEnabled(m_ellipseAction->isChecked());
+    }
     NodeMatrix* cal = n->getCalScores();
-    const QStringList components =
-        cal && !cal->getColNames().isEmpty() ? cal->getColNames().first() : QStringList();
+    QStringList components = cal && !cal->getColNames().isEmpty() ? cal->getColNames().first() : QStringList();
+    // A model series is offered from model 1 on.
+    if (series)
+        components = components.mid(1);
     fillCombo(m_xComponent, components, n->getXIndex());
     fillCombo(m_yComponent, components, n->getYIndex());
 
     for (QComboBox* c : {m_yComponent, m_xComponent, m_significance})
-        connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiModelScoresBase::updatePlot);
+        if (c)
+            connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiModelScoresBase::updatePlot);
     if (property)
         for (QComboBox* c : {m_xComponent, m_yComponent})
             connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), property,
@@ -166,6 +185,13 @@ void MdiModelScoresBase::hotellingT2EllipseActionSlot()
         m_significance->setEnabled(m_ellipseAction->isChecked());
 }
 
+int MdiModelScoresBase::scoreColumn(int item) const
+{
+    if (item < 0)
+        return -1;
+    return m_columns == Columns::ModelSeries ? item + 1 : item;
+}
+
 QVector<MdiModelResultBase::ShownSet> MdiModelScoresBase::shownSets() const
 {
     QVector<ShownSet> sets;
@@ -181,28 +207,35 @@ void MdiModelScoresBase::updatePlot()
     NodeModelScoresBase* n = scoresNode();
     if (!n || !m_xComponent || !m_plotWidget)
         return;
-    const int x = m_xComponent->currentIndex(), y = m_yComponent->currentIndex();
-    const int s = m_significance->currentIndex();
+    const int xItem = m_xComponent->currentIndex(), yItem = m_yComponent->currentIndex();
+    const int x = scoreColumn(xItem), y = scoreColumn(yItem);
     const bool showCal = m_calAction->isChecked(), showVal = m_valAction->isChecked();
-    n->setXIndex(x);
-    n->setYIndex(y);
+    n->setXIndex(xItem);
+    n->setYIndex(yItem);
     n->setCalShown(showCal);
     n->setValShown(showVal);
-    n->setEllipseShown(m_ellipseAction->isChecked());
-    n->setSignificanceIndex(s);
 
-    setPlotTitles(QStringLiteral("Scores"), m_xComponent->currentText(), m_yComponent->currentText());
+    if (m_columns == Columns::ModelSeries)
+        setPlotTitles(QStringLiteral("Scores"), QStringLiteral("PC1 + %1").arg(xItem + 1),
+                      QStringLiteral("PC1 + %1").arg(yItem + 1));
+    else
+        setPlotTitles(QStringLiteral("Scores"), m_xComponent->currentText(), m_yComponent->currentText());
 
     // The ellipse, read only inside the matrix.
-    NodeMatrix* e = n->getEllipse();
-    const arma::mat* em = e ? e->getMat() : nullptr;
-    if (m_ellipseAction->isChecked() && em && s >= 0 && arma::uword(s) < em->n_rows && x >= 0 && y >= 0 &&
-        arma::uword(x) < em->n_cols && arma::uword(y) < em->n_cols) {
-        const double a = (*em)(arma::uword(s), arma::uword(x)), b = (*em)(arma::uword(s), arma::uword(y));
-        m_ellipse->setSamples({QPointF(-a, b), QPointF(a, -b)});
-        m_ellipse->attach(m_plotWidget->getPlot());
-    } else {
-        m_ellipse->detach();
+    if (m_ellipse && m_ellipseAction && m_significance) {
+        const int s = m_significance->currentIndex();
+        n->setEllipseShown(m_ellipseAction->isChecked());
+        n->setSignificanceIndex(s);
+        NodeMatrix* e = n->getEllipse();
+        const arma::mat* em = e ? e->getMat() : nullptr;
+        if (m_ellipseAction->isChecked() && em && s >= 0 && arma::uword(s) < em->n_rows && x >= 0 && y >= 0 &&
+            arma::uword(x) < em->n_cols && arma::uword(y) < em->n_cols) {
+            const double a = (*em)(arma::uword(s), arma::uword(x)), b = (*em)(arma::uword(s), arma::uword(y));
+            m_ellipse->setSamples({QPointF(-a, b), QPointF(a, -b)});
+            m_ellipse->attach(m_plotWidget->getPlot());
+        } else {
+            m_ellipse->detach();
+        }
     }
 
     NodeMatrix* cal = n->getCalScores();

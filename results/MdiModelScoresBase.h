@@ -16,6 +16,10 @@ class NodeModelScoresBase;
 // the Hotelling T² ellipse of a chosen significance level around the
 // origin; marks samples. The significance levels, in the order of the
 // ellipse matrix's rows: 0.1%, 0.5%, 1%, 5%, 10%, 25%.
+//
+// The scores of an O-PLS model series (MdiModelOrthScoresBase) are drawn
+// by the same code without the ellipse: their combos offer the models from
+// model 1 on (item k is column k + 1) and the axes are named "PC1 + %1".
 class MdiModelScoresBase : public MdiModelResultBase
 {
     Q_OBJECT
@@ -32,8 +36,13 @@ public slots:
     void hotellingT2EllipseActionSlot();
 
 protected:
+    enum class Columns { Components, ModelSeries };
+    MdiModelScoresBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, Columns columns);
+
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
+    // The score column of combo item `item`, -1 for no item.
+    int scoreColumn(int item) const;
 
     QAction* m_calAction = nullptr;
     QAction* m_valAction = nullptr;
@@ -48,6 +57,7 @@ protected:
 
 private:
     void createSampleCurves();
+    const Columns m_columns;
     bool m_calDrawn = false;
     bool m_valDrawn = false;
 };

@@ -1265,3 +1265,8 @@ ZH.update({
 ZH.update({
     "Orthogonal Loadings": "正交载荷",
 })
+
+# The O-PLS and O-PLS-DA S-plot window.
+ZH.update({
+    "S-plot": "S-plot",
+})
