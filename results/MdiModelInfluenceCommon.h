@@ -48,6 +48,13 @@ protected:
     // redraws the marks.
     void drawSets(int xColumn, int yColumn, KVB::Interfaces::NodeMatrix* calX, KVB::Interfaces::NodeMatrix* calY,
                   KVB::Interfaces::NodeMatrix* valX, KVB::Interfaces::NodeMatrix* valY);
+    // The same at component index i: x column i, y column i + 1 (y matrices
+    // that begin with the fit without components).
+    void drawSets(int i, KVB::Interfaces::NodeMatrix* calX, KVB::Interfaces::NodeMatrix* calY,
+                  KVB::Interfaces::NodeMatrix* valX, KVB::Interfaces::NodeMatrix* valY)
+    {
+        drawSets(i, i + 1, calX, calY, valX, valY);
+    }
     QVector<ShownSet> shownSets() const override;
     // The suggested component count s is model s - 1 of an O-PLS series.
     int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }

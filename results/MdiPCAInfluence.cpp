@@ -72,7 +72,7 @@ void MdiPCAInfluence::updatePlot()
     setPlotTitles(QStringLiteral("Influence"), QStringLiteral("Leverage") + pc,
                   (explained ? QStringLiteral("Explained x Variance") : QStringLiteral("X Sample Residuals")) + pc);
     if (explained)
-        drawSets(i, i + 1, n->getLeverageCal(), n->getExplainedCal(), n->getLeverageVal(), n->getExplainedVal());
+        drawSets(i, n->getLeverageCal(), n->getExplainedCal(), n->getLeverageVal(), n->getExplainedVal());
     else
-        drawSets(i, i + 1, n->getLeverageCal(), n->getResidualCal(), n->getLeverageVal(), n->getResidualVal());
+        drawSets(i, n->getLeverageCal(), n->getResidualCal(), n->getLeverageVal(), n->getResidualVal());
 }

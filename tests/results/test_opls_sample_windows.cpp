@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QTableView>
 #include <QDir>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QtTest>
 
@@ -413,7 +414,11 @@ private slots:
     {
         auto* node = m_opls.plot<NodeModelResidualsBase>(0x20f144);
         QVERIFY(node);
-        const int s = node->getSuggestedPC();
+        // Gasoline's errors have no local minimum over four components: a
+        // suggestion of three components (model 2) is set here.
+        const int s = 3;
+        const auto restore = qScopeGuard([node, was = node->getSuggestedPC()] { node->setSuggestedPC(was); });
+        node->setSuggestedPC(s);
         node->setAtSuggested(false);
         node->setComponentIndex(0);
         ResidualsProbe w(m_page.get(), node);
@@ -423,16 +428,18 @@ private slots:
         QVERIFY(same(curveY(w.curve()), column(r, 3)));
         QCOMPARE(yTitle(w), QStringLiteral("X Sample Residuals[PC1 + 3]"));
         QCOMPARE(w.curve()->title().text(), QStringLiteral("Q-r Value"));
-        if (s >= 2) {
-            QVERIFY(w.suggested());
-            w.suggested()->trigger();
-            QCOMPARE(w.component()->currentIndex(), s - 2);
-            QCOMPARE(yTitle(w), QStringLiteral("X Sample Residuals[PC1 + %1]").arg(s - 1));
-            QVERIFY(!w.suggested()->isEnabled());
-            QVERIFY(node->isAtSuggested());
-            ResidualsProbe again(m_page.get(), node);
-            QCOMPARE(again.component()->currentIndex(), s - 2);
-        }
+        QVERIFY(w.suggested() && w.suggested()->isEnabled());
+        w.suggested()->trigger();
+        QCOMPARE(w.component()->currentIndex(), 1);
+        QCOMPARE(yTitle(w), QStringLiteral("X Sample Residuals[PC1 + 2]"));
+        QVERIFY(!w.suggested()->isEnabled());
+        QVERIFY(node->isAtSuggested());
+        node->setComponentIndex(0);
+        ResidualsProbe again(m_page.get(), node);
+        QCOMPARE(again.component()->currentIndex(), 1);
+        again.component()->setCurrentIndex(0);
+        QVERIFY(again.suggested()->isEnabled());
+        QVERIFY(!node->isAtSuggested());
     }
 
     // Item c draws the predictions of model c + 1 of both sets against the
@@ -464,6 +471,8 @@ private slots:
     {
         auto* node = m_opls.plot<NodeModelOScoreBase>(0x20b11e);
         QVERIFY(node && node->getOrthogonalVal() && node->getPredictiveVal());
+        const auto restore = qScopeGuard([node, was = node->getSuggestedPC()] { node->setSuggestedPC(was); });
+        node->setSuggestedPC(3);   // model 2: its last orthogonal component is item 1
         node->setCalShown(true);
         node->setValShown(true);
         node->setAtSuggested(false);
@@ -479,17 +488,19 @@ private slots:
         QCOMPARE(xTitle(w), QStringLiteral("PC1 + 2"));
         QCOMPARE(yTitle(w), QStringLiteral("PC 1"));
 
-        const int s = node->getSuggestedPC();
-        if (s >= 2) {
-            w.yCombo()->setCurrentIndex(2);
-            w.suggested()->trigger();
-            QCOMPARE(w.xCombo()->currentIndex(), s - 2);
-            QCOMPARE(w.yCombo()->currentIndex(), 0);
-            QVERIFY(!w.suggested()->isEnabled());
-            w.yCombo()->setCurrentIndex(1);
-            QVERIFY(w.suggested()->isEnabled());
-            QVERIFY(!node->isAtSuggested());
-        }
+        // Item 1 with the first score is the suggestion already.
+        QVERIFY(w.suggested() && !w.suggested()->isEnabled());
+        w.xCombo()->setCurrentIndex(0);
+        w.yCombo()->setCurrentIndex(2);
+        QVERIFY(w.suggested()->isEnabled());
+        w.suggested()->trigger();
+        QCOMPARE(w.xCombo()->currentIndex(), 1);
+        QCOMPARE(w.yCombo()->currentIndex(), 0);
+        QVERIFY(!w.suggested()->isEnabled());
+        QVERIFY(node->isAtSuggested());
+        w.yCombo()->setCurrentIndex(1);
+        QVERIFY(w.suggested()->isEnabled());
+        QVERIFY(!node->isAtSuggested());
         w.xCombo()->setCurrentIndex(0);
         w.yCombo()->setCurrentIndex(0);
         w.val()->trigger();   // calibration alone, for the picture
