@@ -86,9 +86,15 @@ void MdiModelInfluence2Base::updatePlot()
     // fit; a node saved without them, the one Q matrix.
     NodeMatrix* qCal = n->getQResiduals();
     NodeMatrix* qVal = n->getQResidualsVal() ? n->getQResidualsVal() : qCal;
-    // Component index i: T² or leverage column i, Q column i + 1 (the Q
-    // matrix starts with the fit without components); O-PLS model i + 1:
-    // column i + 1 of each.
-    const int xColumn = i < 0 ? -1 : (m_orthModels ? i + 1 : i);
-    drawSets(xColumn, i < 0 ? -1 : i + 1, t2 ? n->getT2Cal() : n->getLeverageCal(), qCal, t2 ? n->getT2Val() : n->getLeverageVal(), qVal);
+    NodeMatrix* calX = t2 ? n->getT2Cal() : n->getLeverageCal();
+    NodeMatrix* valX = t2 ? n->getT2Val() : n->getLeverageVal();
+    if (m_orthModels) {
+        // Model i + 1: column i + 1 of each matrix.
+        const int column = i < 0 ? -1 : i + 1;
+        drawSets(column, column, calX, qCal, valX, qVal);
+    } else {
+        // T² or leverage column i, Q column i + 1 (the Q matrix begins with
+        // the fit without components).
+        drawSets(i, calX, qCal, valX, qVal);
+    }
 }
