@@ -9,9 +9,17 @@
 using namespace KVB::Interfaces;
 
 MdiModelInfluence2Base::MdiModelInfluence2Base(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelInfluence2Base(plotPage, node, false)
+{
+}
+
+MdiModelInfluence2Base::MdiModelInfluence2Base(Qtitan::RibbonPage* plotPage, NodeBase* node, bool orthModels)
     : MdiModelInfluenceCommon(plotPage, node, NodeModelInfluence2Base::staticMetaObject,
-                              Titles{QStringLiteral("Influence"), QStringLiteral("Hotelling's T2 [PC 1]"),
-                                     QStringLiteral("Q-Residuals [PC 1]")})
+                              orthModels ? Titles{QStringLiteral("Influence"), QStringLiteral("Hotelling's T2[PC1 + 1]"),
+                                                  QStringLiteral("Q-Residuals[PC1 + 1]")}
+                                         : Titles{QStringLiteral("Influence"), QStringLiteral("Hotelling's T2 [PC 1]"),
+                                                  QStringLiteral("Q-Residuals [PC 1]")},
+                              orthModels)
 {
     NodeModelInfluence2Base* n = influenceNode();
     if (!n)
@@ -69,12 +77,24 @@ void MdiModelInfluence2Base::updatePlot()
     updateSuggested(i);
 
     const QString component = QLatin1Char('[') + m_componentCombo->currentText() + QLatin1Char(']');
+    // The O-PLS titles join the model to the T² and Q names.
+    const QString gap = m_orthModels ? QString() : QStringLiteral(" ");
     setPlotTitles(QStringLiteral("Influence"),
-                  (t2 ? QStringLiteral("Hotelling's T2 ") : QStringLiteral("Leverage ")) + component,
-                  QStringLiteral("Q-Residuals ") + component);
+                  (t2 ? QStringLiteral("Hotelling's T2") + gap : QStringLiteral("Leverage ")) + component,
+                  QStringLiteral("Q-Residuals") + gap + component);
     // The validation points take the Q residuals of the cross-validated
     // fit; a node saved without them, the one Q matrix.
     NodeMatrix* qCal = n->getQResiduals();
     NodeMatrix* qVal = n->getQResidualsVal() ? n->getQResidualsVal() : qCal;
-    drawSets(i, t2 ? n->getT2Cal() : n->getLeverageCal(), qCal, t2 ? n->getT2Val() : n->getLeverageVal(), qVal);
+    NodeMatrix* calX = t2 ? n->getT2Cal() : n->getLeverageCal();
+    NodeMatrix* valX = t2 ? n->getT2Val() : n->getLeverageVal();
+    if (m_orthModels) {
+        // Model i + 1: column i + 1 of each matrix.
+        const int column = i < 0 ? -1 : i + 1;
+        drawSets(column, column, calX, qCal, valX, qVal);
+    } else {
+        // T² or leverage column i, Q column i + 1 (the Q matrix begins with
+        // the fit without components).
+        drawSets(i, calX, qCal, valX, qVal);
+    }
 }

@@ -14,6 +14,10 @@ class NodeModelInfluence2Base;
 // cross-validated fit; marks samples. The validation points take their Q
 // residuals from the validation Q matrix (from the single Q matrix on nodes
 // that have none).
+//
+// The O-PLS windows (MdiModelOrthInfluence2Base) use it over a model series:
+// the T², leverage and Q matrices hold model j in column j, and combo item
+// c (model c + 1) draws column c + 1 of each.
 class MdiModelInfluence2Base : public MdiModelInfluenceCommon
 {
     Q_OBJECT
@@ -28,6 +32,9 @@ public slots:
     void levActionSlot();
 
 protected:
+    // orthModels: the O-PLS numbering above.
+    MdiModelInfluence2Base(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, bool orthModels);
+
     void createToolbar() override;
 
     QAction* m_t2Action = nullptr;

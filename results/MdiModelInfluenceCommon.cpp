@@ -39,8 +39,9 @@ bool influenceHasColumn(const NodeMatrix* m, int c)
 } // namespace
 
 MdiModelInfluenceCommon::MdiModelInfluenceCommon(Qtitan::RibbonPage* plotPage, NodeBase* node,
-                                                 const QMetaObject& typedClass, const Titles& titles)
-    : MdiModelResultBase(plotPage, node, typedClass, MarkRows, titles, true)
+                                                 const QMetaObject& typedClass, const Titles& titles,
+                                                 bool orthModels)
+    : MdiModelResultBase(plotPage, node, typedClass, MarkRows, titles, true), m_orthModels(orthModels)
 {
 }
 
@@ -76,9 +77,9 @@ QComboBox* MdiModelInfluenceCommon::addComponentCombo(NodeMatrix* leverage, int 
 {
     QComboBox* component = addToolCombo(QString(), 0, 70);
     addSuggestedAction(component);
-    fillCombo(component,
-              leverage && !leverage->getColNames().isEmpty() ? leverage->getColNames().first() : QStringList(),
-              stored);
+    const QStringList models =
+        leverage && !leverage->getColNames().isEmpty() ? leverage->getColNames().first() : QStringList();
+    fillCombo(component, m_orthModels ? QStringList(models.mid(1)) : models, stored);
     connect(component, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MdiModelInfluenceCommon::updatePlot);
     return component;
@@ -126,19 +127,20 @@ QVector<MdiModelResultBase::ShownSet> MdiModelInfluenceCommon::shownSets() const
     return sets;
 }
 
-void MdiModelInfluenceCommon::drawSets(int i, NodeMatrix* calX, NodeMatrix* calY, NodeMatrix* valX,
-                                       NodeMatrix* valY)
+void MdiModelInfluenceCommon::drawSets(int xColumn, int yColumn, NodeMatrix* calX, NodeMatrix* calY,
+                                       NodeMatrix* valX, NodeMatrix* valY)
 {
     NodeModelResultPlot* n = m_resultNode;
     InternalScatterColProperty* style = n->getProperty1();
     const int classColumn = style ? style->classColumn : -1;
     // A set is drawn when shown and both its columns exist (an empty
-    // selector gives i = -1: nothing is drawn).
+    // selector gives -1: nothing is drawn), one point per row of both.
     auto draw = [&](ClassSymbolCurve* curve, NodeMatrix* xm, NodeMatrix* ym, arma::vec& vx, arma::vec& vy,
                     bool show) -> NodeMatrix* {
-        if (show && influenceHasColumn(xm, i) && influenceHasColumn(ym, i + 1)) {
-            vx = xm->getMat()->col(arma::uword(i));
-            vy = ym->getMat()->col(arma::uword(i + 1));
+        if (show && influenceHasColumn(xm, xColumn) && influenceHasColumn(ym, yColumn) &&
+            xm->getMat()->n_rows == ym->getMat()->n_rows) {
+            vx = xm->getMat()->col(arma::uword(xColumn));
+            vy = ym->getMat()->col(arma::uword(yColumn));
             curve->setClassValues(influenceClassesOf(xm, classColumn));
             n->setCurrentPlotNodeMatrix(xm, true);
             m_plotWidget->plotThis(curve, vx, vy, QwtPlotCurve::Dots);
@@ -154,11 +156,13 @@ void MdiModelInfluenceCommon::drawSets(int i, NodeMatrix* calX, NodeMatrix* calY
     m_valDrawn = draw(m_valCurve, valX, valY, m_valX, m_valY, m_valAction->isChecked());
 
     if (m_calDrawn && m_valDrawn)
-        setTableData(Qt::blue, Qt::red, false, calX, i, calY, i + 1, valX, i, valY, i + 1);
+        setTableData(Qt::blue, Qt::red, false, calX, xColumn, calY, yColumn, valX, xColumn, valY, yColumn);
     else if (m_calDrawn)
-        setTableData(Qt::blue, Qt::blue, false, calX, i, calY, i + 1);
+        setTableData(Qt::blue, Qt::blue, false, calX, xColumn, calY, yColumn);
     else if (m_valDrawn)
-        setTableData(Qt::red, Qt::red, false, valX, i, valY, i + 1);
+        setTableData(Qt::red, Qt::red, false, valX, xColumn, valY, yColumn);
+    else
+        setTableData(Qt::blue, Qt::blue, false, nullptr, -1);
     refreshMarks();
     m_plotWidget->getPlot()->replot();
 }

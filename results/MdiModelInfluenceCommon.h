@@ -4,11 +4,16 @@
 
 class ClassSymbolCurve;
 
-// What the two influence windows share: a calibration and a validation
-// series of samples, one point per sample (x from a matrix of the set,
-// column i; y from a matrix of the set, column i + 1), the two set actions
-// with their at-least-one rule, the class symbols of the points, the table
-// of the shown pairs and the marking of samples.
+// What the sample scatters of two sets share (the influence windows and the
+// O-PLS orthogonal scores): a calibration and a validation series of
+// samples, one point per sample (x from a column of one matrix of the set,
+// y from a column of another), the two set actions with their
+// at-least-one rule, the class symbols of the points, the table of the
+// shown pairs and the marking of samples: each point marks its own sample,
+// a row of its set's x matrix.
+//
+// orthModels: the component combo offers an O-PLS model series from model 1
+// ("PC1 + 1") on, item c standing for matrix column c + 1.
 class MdiModelInfluenceCommon : public MdiModelResultBase
 {
     Q_OBJECT
@@ -21,7 +26,7 @@ public slots:
 
 protected:
     MdiModelInfluenceCommon(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node,
-                            const QMetaObject& typedClass, const Titles& titles);
+                            const QMetaObject& typedClass, const Titles& titles, bool orthModels = false);
 
     // The two sample curves, styled from the node's dot properties; called
     // by the window's constructor when the node is of its class.
@@ -30,17 +35,31 @@ protected:
     // (the calibration set when neither is).
     void addSetActions(bool calShown, bool valShown);
     // The component combo with "Suggested PC", one entry per column of the
-    // leverage matrix, connected to updatePlot.
+    // leverage matrix (from the second column on for an O-PLS series),
+    // connected to updatePlot.
     QComboBox* addComponentCombo(KVB::Interfaces::NodeMatrix* leverage, int stored);
     // The set actions, the window's own actions and the component combo
     // also tell the property editor's scatter panel.
     void connectToScatterPanel(std::initializer_list<QAction*> actions, QComboBox* combo);
-    // Draws the shown sets at component index i: calibration x from column
-    // i of calX and y from column i + 1 of calY, the same for validation;
-    // fills the table with the drawn pairs and redraws the marks.
-    void drawSets(int i, KVB::Interfaces::NodeMatrix* calX, KVB::Interfaces::NodeMatrix* calY,
+    // Draws the shown sets: calibration x from column xColumn of calX and y
+    // from column yColumn of calY, the same for validation; a set whose
+    // columns are missing (-1 for an empty selector) or whose two matrices
+    // differ in rows is not drawn. Fills the table with the drawn pairs and
+    // redraws the marks.
+    void drawSets(int xColumn, int yColumn, KVB::Interfaces::NodeMatrix* calX, KVB::Interfaces::NodeMatrix* calY,
                   KVB::Interfaces::NodeMatrix* valX, KVB::Interfaces::NodeMatrix* valY);
+    // The same at component index i: x column i, y column i + 1 (y matrices
+    // that begin with the fit without components).
+    void drawSets(int i, KVB::Interfaces::NodeMatrix* calX, KVB::Interfaces::NodeMatrix* calY,
+                  KVB::Interfaces::NodeMatrix* valX, KVB::Interfaces::NodeMatrix* valY)
+    {
+        drawSets(i, i + 1, calX, calY, valX, valY);
+    }
     QVector<ShownSet> shownSets() const override;
+    // The suggested component count s is model s - 1 of an O-PLS series.
+    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
+
+    const bool m_orthModels;
 
     QAction* m_calAction = nullptr;
     QAction* m_valAction = nullptr;

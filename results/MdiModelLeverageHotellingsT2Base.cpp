@@ -14,9 +14,17 @@
 using namespace KVB::Interfaces;
 
 MdiModelLeverageHotellingsT2Base::MdiModelLeverageHotellingsT2Base(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelLeverageHotellingsT2Base(plotPage, node, false)
+{
+}
+
+MdiModelLeverageHotellingsT2Base::MdiModelLeverageHotellingsT2Base(Qtitan::RibbonPage* plotPage, NodeBase* node,
+                                                                   bool orthModels)
     : MdiModelResultBase(plotPage, node, NodeModelLeverageHotellingT2Base::staticMetaObject, MarkRows,
-                         Titles{QStringLiteral("Hotelling's T2 Statistics"), QStringLiteral("Sample [PC 1]"),
-                                QStringLiteral("Hotelling's T2")})
+                         Titles{QStringLiteral("Hotelling's T2 Statistics"),
+                                orthModels ? QStringLiteral("Sample [PC1 + 1]") : QStringLiteral("Sample [PC 1]"),
+                                QStringLiteral("Hotelling's T2")}),
+      m_orthModels(orthModels)
 {
     NodeModelLeverageHotellingT2Base* n = t2Node();
     if (!n)
@@ -59,8 +67,9 @@ void MdiModelLeverageHotellingsT2Base::createToolbar()
     m_limitCombo = addToolCombo(QString(), 0, 70);
     NodeMatrix* lev = n->getLeverage();
     NodeMatrix* limits = n->getLimits();
-    fillCombo(component, lev && !lev->getColNames().isEmpty() ? lev->getColNames().first() : QStringList(),
-              n->getComponentIndex());
+    const QStringList models = lev && !lev->getColNames().isEmpty() ? lev->getColNames().first() : QStringList();
+    // An O-PLS series is offered from model 1 on.
+    fillCombo(component, m_orthModels ? QStringList(models.mid(1)) : models, n->getComponentIndex());
     fillCombo(m_limitCombo,
               limits && !limits->getRowNames().isEmpty() ? limits->getRowNames().first() : QStringList(),
               n->getLimitIndex());
@@ -110,6 +119,8 @@ void MdiModelLeverageHotellingsT2Base::updatePlot()
     n->setT2Shown(m_t2Action->isChecked());
     n->setLeverageShown(m_levAction->isChecked());
     updateSuggested(k);
+    // The matrix column of combo item k (an empty combo: none).
+    const int column = k < 0 ? -1 : (m_orthModels ? k + 1 : k);
 
     const bool t2 = m_t2Action->isChecked();
     NodeMatrix* m = t2 ? n->getT2() : n->getLeverage();
@@ -119,20 +130,22 @@ void MdiModelLeverageHotellingsT2Base::updatePlot()
         setPlotTitles(QStringLiteral("Hotelling's T2 Statistics"), QStringLiteral("Sample [") + component + QLatin1Char(']'),
                       QStringLiteral("Hotelling's T2"));
     else
-        setPlotTitles(QStringLiteral("Leverage"), QStringLiteral("Leverage [") + component + QLatin1Char(']'),
+        setPlotTitles(QStringLiteral("Leverage"),
+                      (m_orthModels ? QStringLiteral("Leverage[") : QStringLiteral("Leverage [")) + component +
+                          QLatin1Char(']'),
                       QStringLiteral("Leverage"));
     setAxisNames(m && !m->getRowNames().isEmpty() ? m->getRowNames().first() : QStringList());
 
     const arma::mat* v = m ? m->getMat() : nullptr;
-    if (v && k >= 0 && arma::uword(k) < v->n_cols) {
-        m_y = v->col(arma::uword(k));
+    if (v && column >= 0 && arma::uword(column) < v->n_cols) {
+        m_y = v->col(arma::uword(column));
         m_x = arma::regspace(1.0, double(v->n_rows));
         m_curve->setTitle(t2 ? QStringLiteral("Hotelling T2") : tr("Leverage Sample"));
         forgetSeries(m_curve, 0);
         m_plotWidget->plotThis(m_curve, m_x, m_y, QwtPlotCurve::Lines);
         n->setCurrentPlotNodeMatrix(m, true);
         m_drawn = m;
-        setTableData(Qt::blue, Qt::blue, false, m, k);
+        setTableData(Qt::blue, Qt::blue, false, m, column);
     } else {
         // No such component (an empty selector): nothing drawn.
         m_x.reset();
@@ -156,6 +169,7 @@ void MdiModelLeverageHotellingsT2Base::updateRedLine()
     const int level = m_limitCombo->currentIndex(), k = m_componentCombo->currentIndex();
     if (!l || level < 0 || k < 0 || arma::uword(level) >= l->n_rows || arma::uword(k) >= l->n_cols)
         return;   // the line stays as it was
+    // Limit column k belongs to combo item k, for either numbering.
     const double L = (*l)(arma::uword(level), arma::uword(k));
     NodeMatrix* lev = n->getLeverage();
     const double count = lev && lev->getMat() ? double(lev->getMat()->n_rows) : 0.0;

@@ -14,6 +14,13 @@ class NodeModelLeverageHotellingT2Base;
 // T² value or its leverage at a chosen number of components, the sample
 // names along the x axis, and in the T² view a red line at the T² limit of
 // a chosen confidence level; marks samples.
+//
+// The O-PLS windows (MdiModelOrthLeverageHotellingsT2Base) use the same
+// window over a series of models: the matrices hold one column per model,
+// model j (the predictive component and j orthogonal ones) in column j, and
+// the combo offers the models from model 1 on, so combo item c draws column
+// c + 1; the limit matrix of such a node holds the limit of model c + 1 in
+// column c, read with the combo index as it is.
 class MdiModelLeverageHotellingsT2Base : public MdiModelResultBase
 {
     Q_OBJECT
@@ -30,8 +37,13 @@ public slots:
     void levActionSlot();
 
 protected:
+    // orthModels: the O-PLS numbering above.
+    MdiModelLeverageHotellingsT2Base(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, bool orthModels);
+
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
+    // The suggested component count s is model s - 1 of an O-PLS series.
+    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
 
     QAction* m_t2Action = nullptr;
     QAction* m_levAction = nullptr;
@@ -41,5 +53,6 @@ protected:
     arma::vec m_x, m_y;
 
 private:
+    bool m_orthModels = false;
     KVB::Interfaces::NodeMatrix* m_drawn = nullptr;
 };

@@ -61,10 +61,20 @@ arma::vec predictedSampleClasses(const NodeMatrix* m, const NodeMatrix* referenc
 } // namespace
 
 MdiModelPredictedReferenceBase::MdiModelPredictedReferenceBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelPredictedReferenceBase(plotPage, node, false)
+{
+}
+
+MdiModelPredictedReferenceBase::MdiModelPredictedReferenceBase(Qtitan::RibbonPage* plotPage, NodeBase* node,
+                                                               bool orthModels)
     : MdiModelResultBase(plotPage, node, NodeModelPredictedReferenceBase::staticMetaObject, MarkRows,
-                         Titles{QStringLiteral("Predicted vs. Reference"), QStringLiteral("Reference Y[PC 1]"),
-                                QStringLiteral("Predicted Y[PC 1]")},
-                         true)
+                         orthModels ? Titles{QStringLiteral("Predicted vs. Reference"),
+                                             QStringLiteral("Reference Y[y-1, PC1 + 1]"),
+                                             QStringLiteral("Predicted Y[y-1, PC1 + 1]")}
+                                    : Titles{QStringLiteral("Predicted vs. Reference"),
+                                             QStringLiteral("Reference Y[PC 1]"), QStringLiteral("Predicted Y[PC 1]")},
+                         true),
+      m_orthModels(orthModels)
 {
     NodeModelPredictedReferenceBase* n = predictedNode();
     if (!n)
@@ -136,10 +146,14 @@ void MdiModelPredictedReferenceBase::createToolbar()
     const QStringList yEntries = !n->getYNames().isEmpty() ? n->getYNames() : predictedFirstColumnNames(n->getReferenceY());
     fillCombo(m_yCombo, yEntries, n->getYIndex());
     const int nY = yEntries.size();
-    const int k = nY > 0 ? predictedFirstColumnNames(n->getPredictedCal()).size() / nY : 0;
+    const QStringList predictedNames = predictedFirstColumnNames(n->getPredictedCal());
+    const int k = nY > 0 ? predictedNames.size() / nY : 0;
     QStringList components;
-    for (int c = 1; c <= k; ++c)
-        components << QStringLiteral("PC %1").arg(c);
+    if (m_orthModels)
+        components = predictedNames.mid(1);   // the models from model 1 on
+    else
+        for (int c = 1; c <= k; ++c)
+            components << QStringLiteral("PC %1").arg(c);
     fillCombo(m_componentCombo, components, n->getComponentIndex());
     if (n->isAtSuggested())
         optimalActionSlot();
@@ -192,13 +206,18 @@ void MdiModelPredictedReferenceBase::updatePlot()
     // The reference of entry j is its own column where the reference holds
     // one per entry, else its only column.
     const int r = predictedHasColumn(ref, j) ? j : 0;
-    const int p = j >= 0 && c >= 0 ? nY * c + j : -1;
+    const int p = j >= 0 && c >= 0 ? nY * (m_orthModels ? c + 1 : c) + j : -1;
     updateSuggested(c);
 
-    setPlotTitles(QStringLiteral("Predicted vs. Reference"),
-                  QStringLiteral("Reference Y [ ") + m_yCombo->currentText() + QStringLiteral(" ]"),
-                  QStringLiteral("Predicted Y [ ") + m_yCombo->currentText() + QStringLiteral(",  ") +
-                      m_componentCombo->currentText() + QStringLiteral(" ]"));
+    if (m_orthModels)
+        setPlotTitles(QStringLiteral("Predicted vs. Reference"),
+                      QStringLiteral("Reference Y [ y-%1, PC1 + %2 ]").arg(j + 1).arg(c + 1),
+                      QStringLiteral("Predicted Y [ y-%1, PC1 + %2 ]").arg(j + 1).arg(c + 1));
+    else
+        setPlotTitles(QStringLiteral("Predicted vs. Reference"),
+                      QStringLiteral("Reference Y [ ") + m_yCombo->currentText() + QStringLiteral(" ]"),
+                      QStringLiteral("Predicted Y [ ") + m_yCombo->currentText() + QStringLiteral(",  ") +
+                          m_componentCombo->currentText() + QStringLiteral(" ]"));
 
     auto draw = [&](ClassSymbolCurve* curve, NodeMatrix* m, arma::vec& vx, arma::vec& vy, bool show) {
         if (show && predictedHasColumn(ref, r) && predictedHasColumn(m, p) &&

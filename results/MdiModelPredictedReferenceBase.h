@@ -15,6 +15,11 @@ class NodeModelPredictedReferenceBase;
 // against its reference value, for the calibration fit and the
 // cross-validated fit; marks samples. The predicted matrices hold the
 // prediction of y entry j with c + 1 components in column nY·c + j.
+//
+// The O-PLS windows (MdiModelOrthPredictedReferenceBase) use it over a model
+// series: the predicted matrices hold model m (the predictive component and
+// m orthogonal ones) in column nY·m + j, and the component combo offers the
+// models from model 1 ("PC1 + 1") on, item c standing for model c + 1.
 class MdiModelPredictedReferenceBase : public MdiModelResultBase
 {
     Q_OBJECT
@@ -30,8 +35,13 @@ public slots:
     void valAction();
 
 protected:
+    // orthModels: the O-PLS numbering above.
+    MdiModelPredictedReferenceBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, bool orthModels);
+
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
+    // The suggested component count s is model s - 1 of an O-PLS series.
+    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
 
     QComboBox* m_yCombo = nullptr;
     QAction* m_calAction = nullptr;
@@ -42,6 +52,7 @@ protected:
 
 private:
     void createSampleCurves();
+    bool m_orthModels = false;
     bool m_calDrawn = false;
     bool m_valDrawn = false;
 };

@@ -13,9 +13,16 @@
 using namespace KVB::Interfaces;
 
 MdiModelResidualsBase::MdiModelResidualsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
+    : MdiModelResidualsBase(plotPage, node, false)
+{
+}
+
+MdiModelResidualsBase::MdiModelResidualsBase(Qtitan::RibbonPage* plotPage, NodeBase* node, bool orthModels)
     : MdiModelResultBase(plotPage, node, NodeModelResidualsBase::staticMetaObject, MarkRows,
                          Titles{QStringLiteral("Q-Residuals"), QStringLiteral("Samples"),
-                                QStringLiteral("X Sample Residuals")})
+                                orthModels ? QStringLiteral("X Sample Residuals[PC1 + 1]")
+                                           : QStringLiteral("X Sample Residuals")}),
+      m_orthModels(orthModels)
 {
     NodeModelResidualsBase* n = residualsNode();
     if (!n)
@@ -66,8 +73,12 @@ void MdiModelResidualsBase::updatePlot()
     n->setComponentIndex(k);
     updateSuggested(k);
     NodeMatrix* r = n->getResiduals();
+    // The O-PLS title names the model by its number (PC1 + 0 for an empty
+    // combo, whose column 0 is drawn).
     setPlotTitles(QStringLiteral("Q-Residuals"), QStringLiteral("Samples"),
-                  QStringLiteral("X Sample Residuals [") + m_componentCombo->currentText() + QLatin1Char(']'));
+                  m_orthModels ? QStringLiteral("X Sample Residuals[PC1 + %1]").arg(k + 1)
+                               : QStringLiteral("X Sample Residuals [") + m_componentCombo->currentText() +
+                                     QLatin1Char(']'));
     setAxisNames(r && !r->getRowNames().isEmpty() ? r->getRowNames().first() : QStringList());
 
     // An empty combo (a matrix of one column) shows column 0.

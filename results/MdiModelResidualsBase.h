@@ -14,6 +14,10 @@ class NodeModelResidualsBase;
 // at a chosen number of components, the sample names along the x axis;
 // marks samples. The component combo offers the residual matrix's columns
 // from the second on (column 0 is the fit without components).
+//
+// The O-PLS windows (MdiModelOrthResidualsBase) use it over a model series,
+// model j in column j: the combo offers the models from model 1
+// ("PC1 + 1") on, combo item c drawing column c + 1 as well.
 class MdiModelResidualsBase : public MdiModelResultBase
 {
     Q_OBJECT
@@ -27,12 +31,18 @@ public slots:
     void updatePlot() override;
 
 protected:
+    // orthModels: the O-PLS numbering above.
+    MdiModelResidualsBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node, bool orthModels);
+
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
+    // The suggested component count s is model s - 1 of an O-PLS series.
+    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
 
     QwtPlotCurve* m_curve = nullptr;
     arma::vec m_x, m_y;
 
 private:
+    bool m_orthModels = false;
     KVB::Interfaces::NodeMatrix* m_drawn = nullptr;
 };

@@ -158,35 +158,6 @@ std::unique_ptr<NodeMatrix> namedMatrix(const arma::mat& v, const QStringList& r
     return m;
 }
 
-        if (discriminant) {
-            const arma::vec y = data->getY()->col(0);
-            const double med = arma::median(y);
-            for (arma::uword i = 0; i < y.n_elem; ++i)
-                if (!data->setY(int(i), 0, y[i] > med ? 2.0 : 1.0))
-                    return false;
-            auto* c = new NodeCommandModelOPLSDA(&batch);
-            if (!c->setParm(PLS1::PLS_Algorithm(1), CV_Blocks, CV_Y_Original, 5, 4, 1, {}, {},
-                            CDataPretreat::CenterMean, CDataPretreat::ScaleNone) || !apply(c))
-                return false;
-        } else {
-            auto* c = new NodeCommandModelOPLS(&batch);
-            if (!c->setParm(PLS1::PLS_Algorithm(1), CV_Blocks, CV_Y_Original, 5, 4, 1, {}, {}, {},
-                            CDataPretreat::CenterMean, CDataPretreat::ScaleNone) || !apply(c))
-                return false;
-        }
-        model.reset(qobject_cast<NodeModelOPLS*>(out));
-        return model != nullptr;
-    }
-
-    // The model's result plot node of that type code.
-    template <class T>
-    T* plot(int type) const
-    {
-        NodeBase* plots = model ? model->GetSubNode(0x109, false) : nullptr;
-        return plots ? qobject_cast<T*>(plots->GetSubNode(type, false)) : nullptr;
-    }
-};
-
 QStringList numbered(const QString& pattern, int n)
 {
     QStringList out;
