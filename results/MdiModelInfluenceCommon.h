@@ -56,8 +56,6 @@ protected:
         drawSets(i, i + 1, calX, calY, valX, valY);
     }
     QVector<ShownSet> shownSets() const override;
-    // The suggested component count s is model s - 1 of an O-PLS series.
-    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
 
     const bool m_orthModels;
 

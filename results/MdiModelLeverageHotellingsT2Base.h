@@ -42,8 +42,6 @@ protected:
 
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
-    // The suggested component count s is model s - 1 of an O-PLS series.
-    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
 
     QAction* m_t2Action = nullptr;
     QAction* m_levAction = nullptr;

@@ -36,8 +36,6 @@ protected:
 
     void createToolbar() override;
     QVector<ShownSet> shownSets() const override;
-    // The suggested component count s is model s - 1 of an O-PLS series.
-    int suggestedIndex(int s) const override { return m_orthModels ? s - 2 : s - 1; }
 
     QwtPlotCurve* m_curve = nullptr;
     arma::vec m_x, m_y;

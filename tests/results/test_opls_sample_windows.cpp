@@ -358,15 +358,15 @@ private slots:
     }
 
     // Item c draws residual column c + 1 (model c + 1); "Suggested PC"
-    // chooses the suggested model (a component count s is model s - 1) and
+    // chooses the suggested model (the plot node names it by its number) and
     // the window opened again shows it.
     void residualsModelsAndSuggested()
     {
         auto* node = m_opls.plot<NodeModelResidualsBase>(0x20f144);
         QVERIFY(node);
         // Gasoline's errors have no local minimum over four components: a
-        // suggestion of three components (model 2) is set here.
-        const int s = 3;
+        // suggestion of model 2 is set here.
+        const int s = 2;
         const auto restore = qScopeGuard([node, was = node->getSuggestedPC()] { node->setSuggestedPC(was); });
         node->setSuggestedPC(s);
         node->setAtSuggested(false);
@@ -422,7 +422,7 @@ private slots:
         auto* node = m_opls.plot<NodeModelOScoreBase>(0x20b11e);
         QVERIFY(node && node->getOrthogonalVal() && node->getPredictiveVal());
         const auto restore = qScopeGuard([node, was = node->getSuggestedPC()] { node->setSuggestedPC(was); });
-        node->setSuggestedPC(3);   // model 2: its last orthogonal component is item 1
+        node->setSuggestedPC(2);   // model 2: its last orthogonal component is item 1
         node->setCalShown(true);
         node->setValShown(true);
         node->setAtSuggested(false);
