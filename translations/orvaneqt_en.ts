@@ -3110,6 +3110,57 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelOrthExteriorXYLoadingsBase</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthLoadingWeightsBase</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthOLoadingsBase</name>
+    <message>
+        <source>Orthogonal Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthSplotBase</name>
+    <message>
+        <source>S-plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthXYLoadingsBase</name>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiModelPredictedReferenceBase</name>
     <message>
         <source>Calibration Set</source>

@@ -3114,6 +3114,57 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiModelOrthExteriorXYLoadingsBase</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthLoadingWeightsBase</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthOLoadingsBase</name>
+    <message>
+        <source>Orthogonal Loadings</source>
+        <translation>正交载荷</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthSplotBase</name>
+    <message>
+        <source>S-plot</source>
+        <translation>S-plot</translation>
+    </message>
+    <message>
+        <source>Suggested PC</source>
+        <translation>建议主成分</translation>
+    </message>
+</context>
+<context>
+    <name>MdiModelOrthXYLoadingsBase</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
     <name>MdiModelPredictedReferenceBase</name>
     <message>
         <source>Calibration Set</source>
