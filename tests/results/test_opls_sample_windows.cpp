@@ -17,6 +17,7 @@
 #include <qwt_plot_curve.h>
 
 #include "GrabWindow.h"
+#include "WindowReadings.h"
 #include "OplsFixtures.h"
 #include "app/base/WindowFactory.h"
 #include "nodes/models/NodeModelOPLS.h"
@@ -95,50 +96,7 @@ public:
     QPointF valPixel(int i) { return transformToPixel(QPointF(m_valX(arma::uword(i)), m_valY(arma::uword(i)))); }
 };
 
-QString plotTitle(MdiChildMatrixPlot& w) { return w.plotWidget()->getPlot()->title().text(); }
-QString xTitle(MdiChildMatrixPlot& w) { return w.plotWidget()->getPlot()->axisTitle(QwtPlot::xBottom).text(); }
-QString yTitle(MdiChildMatrixPlot& w) { return w.plotWidget()->getPlot()->axisTitle(QwtPlot::yLeft).text(); }
-
-arma::vec curveX(const QwtPlotCurve* c)
-{
-    arma::vec x(c->dataSize());
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        x(arma::uword(i)) = c->sample(i).x();
-    return x;
-}
-arma::vec curveY(const QwtPlotCurve* c)
-{
-    arma::vec y(c->dataSize());
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        y(arma::uword(i)) = c->sample(i).y();
-    return y;
-}
-bool same(const arma::vec& a, const arma::vec& b)
-{
-    return a.n_elem > 0 && a.n_elem == b.n_elem && arma::approx_equal(a, b, "absdiff", 0.0);
-}
 arma::vec column(NodeMatrix* m, int c) { return m->getMat()->col(arma::uword(c)); }
-
-// The titled curves the plot shows with points (the marking curve has no
-// title).
-int drawnSeries(MdiChildMatrixPlot* w)
-{
-    int n = 0;
-    for (QwtPlotItem* item : w->plotWidget()->getPlot()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
-        auto* c = static_cast<QwtPlotCurve*>(item);
-        if (!c->title().text().isEmpty() && c->dataSize() > 0)
-            ++n;
-    }
-    return n;
-}
-
-QStringList newGuids(int n)
-{
-    QStringList out;
-    for (int i = 0; i < n; ++i)
-        out << QUuid::createUuid().toString();
-    return out;
-}
 
 // A matrix of named columns ("PC1", "PC1 + 1", ...) with the given row
 // GUIDs (and row names when given), a child of parent.

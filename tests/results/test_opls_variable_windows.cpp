@@ -17,6 +17,7 @@
 #include <qwt_scale_draw.h>
 
 #include "GrabWindow.h"
+#include "WindowReadings.h"
 #include "OplsFixtures.h"
 #include "TestFixtures.h"
 #include "app/base/WindowFactory.h"
@@ -109,35 +110,8 @@ public:
     QAction* markRect() const { return m_markRectAction; }
 };
 
-QString plotTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->title().text(); }
-QString xTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->axisTitle(QwtPlot::xBottom).text(); }
-QString yTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->axisTitle(QwtPlot::yLeft).text(); }
-QString axisLabel(MdiChildMatrixPlot* w, double position)
-{
-    return w->plotWidget()->getPlot()->axisScaleDraw(QwtPlot::xBottom)->label(position).text();
-}
-
-arma::vec curveX(const QwtPlotCurve* c)
-{
-    arma::vec x(c->dataSize());
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        x(arma::uword(i)) = c->sample(i).x();
-    return x;
-}
-arma::vec curveY(const QwtPlotCurve* c)
-{
-    arma::vec y(c->dataSize());
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        y(arma::uword(i)) = c->sample(i).y();
-    return y;
-}
-bool same(const arma::vec& a, const arma::vec& b)
-{
-    return a.n_elem == b.n_elem && arma::approx_equal(a, b, "absdiff", 0.0);
-}
 arma::vec row(const NodeMatrix* m, arma::uword r) { return m->getMat()->row(r).t(); }
 
-QAbstractItemModel* centre(MdiChildMatrixPlot* w) { return w->tableView()->centreTable()->model(); }
 QColor textColour(QAbstractItemModel* m, int r, int c)
 {
     return m->data(m->index(r, c), Qt::ForegroundRole).value<QBrush>().color();
@@ -149,19 +123,6 @@ QStringList comboItems(const QComboBox* c)
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i);
     return out;
-}
-
-// The titled curves the plot shows with points (the marking curve has no
-// title).
-int drawnSeries(MdiChildMatrixPlot* w)
-{
-    int n = 0;
-    for (QwtPlotItem* item : w->plotWidget()->getPlot()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
-        auto* c = static_cast<QwtPlotCurve*>(item);
-        if (!c->title().text().isEmpty() && c->dataSize() > 0 && c->plot())
-            ++n;
-    }
-    return n;
 }
 
 int countEmits(MdiChildMatrixPlot* w, const std::function<void()>& act)

@@ -15,6 +15,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_scale_draw.h>
 
+#include "WindowReadings.h"
 #include "RegressionFixtures.h"
 #include "app/base/WindowFactory.h"
 #include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
@@ -96,60 +97,9 @@ public:
     QwtPlotCurve* marks() const { return m_markCurve; }
 };
 
-QString plotTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->title().text(); }
-QString xTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->axisTitle(QwtPlot::xBottom).text(); }
-QString yTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->axisTitle(QwtPlot::yLeft).text(); }
-QString axisLabel(MdiChildMatrixPlot* w, double position)
-{
-    return w->plotWidget()->getPlot()->axisScaleDraw(QwtPlot::xBottom)->label(position).text();
-}
-
-// The y values of a curve, in order.
-arma::vec curveY(const QwtPlotCurve* c)
-{
-    arma::vec y(c->dataSize());
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        y(arma::uword(i)) = c->sample(i).y();
-    return y;
-}
-arma::vec curveX(const QwtPlotCurve* c)
-{
-    arma::vec x(c->dataSize());
-    for (size_t i = 0; i < c->dataSize(); ++i)
-        x(arma::uword(i)) = c->sample(i).x();
-    return x;
-}
-
-bool same(const arma::vec& a, const arma::vec& b)
-{
-    return a.n_elem == b.n_elem && arma::approx_equal(a, b, "absdiff", 0.0);
-}
-
-QAbstractItemModel* centre(MdiChildMatrixPlot* w) { return w->tableView()->centreTable()->model(); }
 QColor textColour(QAbstractItemModel* m, int row, int col)
 {
     return m->data(m->index(row, col), Qt::ForegroundRole).value<QBrush>().color();
-}
-
-// The titled curves the plot shows with points (the marking curve has no
-// title).
-int drawnSeries(MdiChildMatrixPlot* w)
-{
-    int n = 0;
-    for (QwtPlotItem* item : w->plotWidget()->getPlot()->itemList(QwtPlotItem::Rtti_PlotCurve)) {
-        auto* c = static_cast<QwtPlotCurve*>(item);
-        if (!c->title().text().isEmpty() && c->dataSize() > 0)
-            ++n;
-    }
-    return n;
-}
-
-QStringList newGuids(int n)
-{
-    QStringList out;
-    for (int i = 0; i < n; ++i)
-        out << QUuid::createUuid().toString();
-    return out;
 }
 
 QSet<QString> asSet(const QStringList& l) { return QSet<QString>(l.begin(), l.end()); }
