@@ -373,8 +373,12 @@ void MainWindowNew::buildModelFromDialog(ModelBaseDialog& dialog)
     runner.exec();
     disconnect(c);
     std::unique_ptr<KVB::Interfaces::NodeBase> made(out);
-    if (runner.result != 0 || !made)
+    // A run that made no model says so: the reasons were in the runner and
+    // the status bar only for a moment.
+    if (runner.result != 0 || !made) {
+        showCalculationFailed();
         return;
+    }
     const QString guid = made->GetGUID();
     m_treeModel->beginResetModel();
     m_project->PushBackChildNode(made.release());

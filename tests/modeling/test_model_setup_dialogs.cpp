@@ -19,6 +19,8 @@
 #include <QtTest>
 #include <QMessageBox>
 
+#include <limits>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -167,6 +169,7 @@ class TestModelSetupDialogs : public QObject
 private slots:
     void initTestCase();
     void plsOnGasolineFromTheTreeMenu();
+    void failedBuildSaysSo();
     void latentKindsShowTheirDefaults_data();
     void latentKindsShowTheirDefaults();
     void trainingDataRules();
@@ -259,6 +262,49 @@ void TestModelSetupDialogs::plsOnGasolineFromTheTreeMenu()
     QVERIFY2(arma::abs(ours - reference).max() < 1e-8, qPrintable(QString::number(arma::abs(ours - reference).max())));
     QCOMPARE(QString::number(ours(0), 'f', 5), QStringLiteral("1.38037"));
     QCOMPARE(QString::number(ours(9), 'f', 5), QStringLiteral("0.25709"));
+}
+
+// Data the model cannot be built on (a value that is not a number): the
+// box says the calculation failed and the project stays as it was.
+void TestModelSetupDialogs::failedBuildSaysSo()
+{
+    MainWindowNew w;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline();
+    QVERIFY(gasoline);
+    QVERIFY(gasoline->setMat(3, 7, std::numeric_limits<double>::quiet_NaN()));
+    w.treeModel()->beginResetModel();
+    w.project()->PushBackChildNode(gasoline);
+    w.treeModel()->endResetModel();
+    ProjectTreeView* view = w.projectPane()->treeView();
+    view->setCurrentIndex(indexOf(w.treeModel(), gasoline));
+    emit view->signal_leftMouseClicked();
+    QAction* pls = nullptr;
+    for (QAction* a : w.modelingActions())
+        if (a->text() == QStringLiteral("PLS"))
+            pls = a;
+    QVERIFY(pls);
+
+    QString title, text;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<ModelDlg_PLS*>(modal)) {
+            d->maxLVSpin()->setValue(3);
+            d->okButton()->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    const int before = w.project()->GetChildren().size();
+    pls->trigger();
+    poll.stop();
+    QCOMPARE(title, QStringLiteral("Information"));
+    QCOMPARE(text, QStringLiteral("Calculation Failed"));
+    QCOMPARE(w.project()->GetChildren().size(), before);
 }
 
 // Each row: a "Modeling" entry whose model gasoline (one continuous y) can
