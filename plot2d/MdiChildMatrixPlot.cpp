@@ -731,6 +731,11 @@ void MdiChildMatrixPlot::slot_deletedGUIDs(QStringList, bool)
 void MdiChildMatrixPlot::createResultPlotAndTable()
 {
     m_resultWindow = true;
+    // The window draws and marks the node's results itself: the plot widget
+    // must neither plot the node as a matrix plot nor mark its curves (it
+    // would ring every point of a curve whose GUID is marked).
+    if (m_plotNode)
+        m_plotNode->setResultPlot(true);
     if (!m_resultModel)
         m_resultModel = new AlgorithmPlotModel;
     if (!m_resultFixHModel)

@@ -17,8 +17,18 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_symbol.h>
 
 #include "GrabWindow.h"
+#include "app/MainWindowNew.h"
+#include "nodes/core/NodeProject.h"
+#include "project/model/ProjectTreeModel.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "modeling/ModelDlg_OPLS.h"
+#include <QTimer>
+#include <QSpinBox>
+#include <QPushButton>
 #include "OplsFixtures.h"
 #include "nodes/models/NodeModelOPLS.h"
 #include "app/base/WindowFactory.h"
@@ -156,6 +166,14 @@ std::unique_ptr<NodeMatrix> namedMatrix(const arma::mat& v, const QStringList& r
     m->resetData(QString(), v, {rows}, {cols}, {QStringLiteral("Names")}, {QStringLiteral("Labels")}, {}, arma::mat(),
                  {}, arma::mat(), {}, nullptr, false);
     return m;
+}
+
+arma::vec curveXOf(const QwtPlotCurve* c)
+{
+    arma::vec x(c->dataSize());
+    for (size_t i = 0; i < c->dataSize(); ++i)
+        x(arma::uword(i)) = c->sample(i).x();
+    return x;
 }
 
 QStringList numbered(const QString& pattern, int n)
@@ -333,6 +351,119 @@ private slots:
         b.markThisSlot(samples, true);
         QCOMPARE(m_splot->getMarkedGUIDs().size(), 3);
         QCOMPARE(a.marks()->dataSize(), size_t(3));
+    }
+
+    // A rectangle dragged with the mouse on the canvas marks the points
+    // inside it, and those only.
+    void splotRectangleDraggedByMouse()
+    {
+        m_splot->setMarkedGUIDs({});
+        SplotProbe a(m_page.get(), m_splot);
+        showAndPaint(a);
+        a.plotWidget()->getPlot()->replot();
+        const QStringList variables = m_splot->getCovariance()->getColGUIDs();
+        const int far = int(a.x().index_max());
+        a.markRect()->trigger();
+        QVERIFY(a.markRect()->isChecked());
+        QWidget* canvas = a.plotWidget()->getPlot()->canvas();
+        const QPointF at = a.pixel(far);
+        auto send = [canvas](QEvent::Type type, QPointF pos, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, pos, canvas->mapToGlobal(pos.toPoint()), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &e);
+        };
+        send(QEvent::MouseButtonPress, at - QPointF(6, 6), Qt::LeftButton);
+        send(QEvent::MouseMove, at, Qt::LeftButton);
+        send(QEvent::MouseMove, at + QPointF(6, 6), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at + QPointF(6, 6), Qt::NoButton);
+        QCOMPARE(m_splot->getMarkedGUIDs(), QStringList{variables.at(far)});
+        QCOMPARE(a.marks()->dataSize(), size_t(1));
+        m_splot->setMarkedGUIDs({});
+    }
+
+    // The same in the main window, on a model built from the tree's menu
+    // through the background runner: a small rectangle marks its point only.
+    void splotRectangleInTheMainWindow()
+    {
+        MainWindowNew w;
+        w.resize(1500, 950);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        NodeMatrix* gasoline = TestFixtures::loadGasoline();
+        QVERIFY(gasoline);
+        w.treeModel()->beginResetModel();
+        w.project()->PushBackChildNode(gasoline);
+        w.treeModel()->endResetModel();
+        ProjectTreeView* view = w.projectPane()->treeView();
+        for (int r = 0; r < w.treeModel()->rowCount(); ++r) {
+            const QModelIndex i = w.treeModel()->index(r, 0);
+            if (static_cast<NodeBase*>(i.internalPointer()) == gasoline)
+                view->setCurrentIndex(i);
+        }
+        emit view->signal_leftMouseClicked();
+        QAction* opls = nullptr;
+        for (QAction* a : w.modelingActions())
+            if (a->text() == QStringLiteral("O-PLS"))
+                opls = a;
+        QVERIFY(opls);
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<ModelDlg_OPLS*>(QApplication::activeModalWidget())) {
+                d->maxLVSpin()->setValue(4);
+                d->okButton()->click();
+            }
+        });
+        poll.start();
+        opls->trigger();
+        poll.stop();
+        NodeBase* model = w.project()->GetChildren().last();
+        NodeBase* plots = model->GetSubNode(0x109, false);
+        QVERIFY(plots);
+        auto* node = qobject_cast<NodeModelSplotBase*>(plots->GetSubNode(0x20b120, false));
+        QVERIFY(node);
+        const QStringList variables = node->getCovariance()->getColGUIDs();
+        QCOMPARE(QSet<QString>(variables.begin(), variables.end()).size(), variables.size());
+        auto* win = qobject_cast<MdiModelOrthSplotBase*>(w.showNodeWindow(node));
+        QVERIFY(win);
+        QTest::qWait(200);
+        // The variable of the largest covariance on the shown axes, where
+        // the window draws it.
+        QwtPlot* plot = win->plotWidget()->getPlot();
+        QwtPlotCurve* splot = nullptr;
+        for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve))
+            if (item->title().text() == QStringLiteral("S-plot"))
+                splot = static_cast<QwtPlotCurve*>(item);
+        QVERIFY(splot && splot->dataSize() == size_t(variables.size()));
+        const arma::vec x = curveXOf(splot);
+        const int far = int(x.index_max());
+        const QPointF p = splot->sample(size_t(far));
+        QAction* markRect = nullptr;
+        for (QAction* act : w.plotRibbonPage()->findChildren<QAction*>())
+            if (act->text() == QStringLiteral("Mark with Rectangle"))
+                markRect = act;
+        QVERIFY(markRect);
+        markRect->trigger();
+        QWidget* canvas = plot->canvas();
+        const QPoint at(int(plot->canvasMap(QwtPlot::xBottom).transform(p.x())),
+                        int(plot->canvasMap(QwtPlot::yLeft).transform(p.y())));
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at - QPoint(6, 6));
+        {
+            QMouseEvent e(QEvent::MouseMove, at + QPoint(6, 6), canvas->mapToGlobal(at + QPoint(6, 6)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &e);
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at + QPoint(6, 6));
+        QCOMPARE(node->getMarkedGUIDs(), QStringList{variables.at(far)});
+        // The frame's curve of marked points is the only one drawn with the
+        // mark symbol: no other curve rings the points.
+        int ringed = 0;
+        for (QwtPlotItem* item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+            auto* c = static_cast<QwtPlotCurve*>(item);
+            if (c->symbol() && c->symbol()->brush().style() == Qt::BDiagPattern && c->dataSize() > 0)
+                ringed += int(c->dataSize());
+        }
+        QCOMPARE(ringed, 1);
+        grabIfAsked(w, QStringLiteral("main_splot_marked"));
     }
 
     // "Suggested PC" puts both axes on the suggested model and is disabled
