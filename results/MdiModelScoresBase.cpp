@@ -143,8 +143,9 @@ void MdiModelScoresBase::createToolbar()
             connect(a, &QAction::triggered, property, &Property::scatterLabelChangedAlgorithmInteriorColCheckBox);
 
     addToolSeparator();
-    m_xComponent = addToolCombo(QStringLiteral("X"), 55);
-    m_yComponent = addToolCombo(QStringLiteral("Y"), 55);
+    // The model series' names ("PC1 + 3") need more room than "PC 3".
+    m_xComponent = series ? addToolCombo(QStringLiteral("X"), 0, 70) : addToolCombo(QStringLiteral("X"), 55);
+    m_yComponent = series ? addToolCombo(QStringLiteral("Y"), 0, 70) : addToolCombo(QStringLiteral("Y"), 55);
     if (!series) {
         m_significance = addToolCombo(tr("a"), 55);
         fillCombo(m_significance, {QStringLiteral("0.1%"), QStringLiteral("0.5%"), QStringLiteral("1%"),
