@@ -8,17 +8,9 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/predict/PredictionResultPlots.h"
 #include "plot2d/QwtPlotEx.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-QStringList firstColumnNames(const NodeMatrix* m)
-{
-    return m && !m->getColNames().isEmpty() ? m->getColNames().first() : QStringList();
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- predicted
 
@@ -54,14 +46,14 @@ void MdiPredictionBasePredicted::createToolbar()
 
     QStringList targets = n->getYNames();
     if (targets.isEmpty())
-        targets = firstColumnNames(n->getResponseMatrix());
+        targets = ResultLines::names(n->getResponseMatrix(), false);
     QStringList targetItems;
     for (const QString& t : targets)
         targetItems << QLatin1Char(' ') + t;
     // Components per response, from the predicted matrix of the new
     // samples (the calibration's when there is none).
     const NodeMatrix* predicted = n->getNodeMatrix2() ? n->getNodeMatrix2() : n->getNodeMatrix1();
-    const int m = targets.isEmpty() ? 0 : firstColumnNames(predicted).size() / targets.size();
+    const int m = targets.isEmpty() ? 0 : ResultLines::names(predicted, false).size() / targets.size();
     QStringList components;
     for (int c = 0; c < m; ++c)
         components << (isOrth() ? QStringLiteral("PC1 + %1").arg(c) : QStringLiteral("PC %1").arg(c + 1));
@@ -127,7 +119,7 @@ void MdiPredictionBaseResiduals::createToolbar()
     addToolSeparator();
     addSuggestedAction(nullptr);     // before the combo
     m_componentCombo = addToolCombo(QString(), 0, 70);
-    fillCombo(m_componentCombo, firstColumnNames(n->getNodeMatrix1()), n->getComponentIndex());
+    fillCombo(m_componentCombo, ResultLines::names(n->getNodeMatrix1(), false), n->getComponentIndex());
     applyStoredSuggestion();
     connect(m_componentCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MdiPredictionBaseResiduals::updatePlot);

@@ -11,6 +11,7 @@
 #include "nodes/props/LineProperty.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -19,11 +20,6 @@ namespace {
 bool exteriorHasRow(const NodeMatrix* m, int k)
 {
     return m && m->getMat() && k >= 0 && arma::uword(k) < m->getMat()->n_rows && m->getMat()->n_cols > 0;
-}
-
-QStringList exteriorVariableNames(const NodeMatrix* m)
-{
-    return m && !m->getColNames().isEmpty() ? m->getColNames().first() : QStringList();
 }
 
 } // namespace
@@ -154,15 +150,15 @@ void MdiModelExteriorXYLoadingsBase::updatePlot()
     }
 
     if (m_xDrawn && yDrawn) {
-        setAxisNames(exteriorVariableNames(xl));
+        setAxisNames(ResultLines::names(xl, false));
         setPlotTitles(QStringLiteral("X- and Y-Loadings"), QStringLiteral("X- and Y-Variables"), component);
         setTableData(Qt::blue, Qt::red, true, xl, k, nullptr, 0, yl, k);
     } else if (yDrawn) {
-        setAxisNames(exteriorVariableNames(yl));
+        setAxisNames(ResultLines::names(yl, false));
         setPlotTitles(QStringLiteral("Y-Loadings"), QStringLiteral("Y-Variables"), component);
         setTableData(Qt::red, Qt::red, true, yl, k);
     } else {
-        setAxisNames(exteriorVariableNames(xl));
+        setAxisNames(ResultLines::names(xl, false));
         setPlotTitles(QStringLiteral("X-Loadings"), QStringLiteral("X-Variables"), component);
         if (m_xDrawn)
             setTableData(Qt::blue, Qt::blue, true, xl, k);

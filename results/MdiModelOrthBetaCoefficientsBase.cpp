@@ -4,6 +4,7 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -23,7 +24,7 @@ void MdiModelOrthBetaCoefficientsBase::createToolbar()
     m_componentCombo = addToolCombo();
     // Model 0 (the predictive component alone) is not offered.
     NodeMatrix* b = n->getCoefficients();
-    fillCombo(m_componentCombo, b && !b->getRowNames().isEmpty() ? b->getRowNames().first().mid(1) : QStringList(),
+    fillCombo(m_componentCombo, ResultLines::names(b, true).mid(1),
               n->getComponentIndex());
     if (n->isAtSuggested())
         optimalActionSlot();

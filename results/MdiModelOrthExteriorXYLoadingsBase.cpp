@@ -2,6 +2,7 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -17,7 +18,7 @@ void MdiModelOrthExteriorXYLoadingsBase::createToolbar()
 {
     // Model 0 (the predictive component alone) is not offered.
     NodeMatrix* l = loadingsNode()->getXLoadings();
-    buildToolbar(tr("X"), tr("Y"), l && !l->getRowNames().isEmpty() ? l->getRowNames().first().mid(1) : QStringList());
+    buildToolbar(tr("X"), tr("Y"), ResultLines::names(l, true).mid(1));
 }
 
 void MdiModelOrthExteriorXYLoadingsBase::xAction()

@@ -4,6 +4,7 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelLoadingWeightsBase.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -19,7 +20,7 @@ void MdiModelOrthLoadingWeightsBase::createToolbar()
 {
     // Row 0 (the predictive weights) is not offered.
     NodeMatrix* w = weightsNode()->getXLoadingWeights();
-    buildToolbar(tr("X"), tr("Y"), w && !w->getRowNames().isEmpty() ? w->getRowNames().first().mid(1) : QStringList());
+    buildToolbar(tr("X"), tr("Y"), ResultLines::names(w, true).mid(1));
 }
 
 QString MdiModelOrthLoadingWeightsBase::componentTitle(const QComboBox* combo) const

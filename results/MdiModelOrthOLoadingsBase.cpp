@@ -13,15 +13,6 @@
 
 using namespace KVB::Interfaces;
 
-namespace {
-
-QStringList oLoadingsRowNames(const NodeMatrix* m)
-{
-    return m && !m->getRowNames().isEmpty() ? m->getRowNames().first() : QStringList();
-}
-
-} // namespace
-
 MdiModelOrthOLoadingsBase::MdiModelOrthOLoadingsBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
     : MdiModelResultBase(plotPage, node, NodeModelOLoadingBase::staticMetaObject, MarkColumns,
                          Titles{QStringLiteral("Orthogonal Loading"), QStringLiteral("PC1 + 1"),
@@ -52,8 +43,8 @@ void MdiModelOrthOLoadingsBase::createToolbar()
     m_yComponent = addToolCombo(QStringLiteral("Y"), 0, 70);
     // "X": every predictive component; "Y": the orthogonal components, row
     // 0 (the predictive one) left out.
-    fillCombo(m_xComponent, oLoadingsRowNames(n->getPredictiveLoadings()), n->getXIndex());
-    fillCombo(m_yComponent, oLoadingsRowNames(n->getOrthogonalLoadings()).mid(1), n->getYIndex());
+    fillCombo(m_xComponent, ResultLines::names(n->getPredictiveLoadings(), true), n->getXIndex());
+    fillCombo(m_yComponent, ResultLines::names(n->getOrthogonalLoadings(), true).mid(1), n->getYIndex());
     Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
     for (QComboBox* c : {m_yComponent, m_xComponent}) {
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiModelOrthOLoadingsBase::updatePlot);

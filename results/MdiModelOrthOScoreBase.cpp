@@ -7,17 +7,9 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelOScoreBase.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-QStringList oscoreColumnNames(const NodeMatrix* m)
-{
-    return m && !m->getColNames().isEmpty() ? m->getColNames().first() : QStringList();
-}
-
-} // namespace
 
 MdiModelOrthOScoreBase::MdiModelOrthOScoreBase(Qtitan::RibbonPage* plotPage, NodeBase* node)
     : MdiModelInfluenceCommon(plotPage, node, NodeModelOScoreBase::staticMetaObject,
@@ -51,8 +43,8 @@ void MdiModelOrthOScoreBase::createToolbar()
     m_componentCombo = m_xCombo;
     // Item c of "X": orthogonal component c + 1, column c + 1 of the
     // orthogonal scores (column 0 holds the predictive score).
-    fillCombo(m_yCombo, oscoreColumnNames(n->getPredictiveCal()), n->getYIndex());
-    fillCombo(m_xCombo, oscoreColumnNames(n->getOrthogonalCal()).mid(1), n->getXIndex());
+    fillCombo(m_yCombo, ResultLines::names(n->getPredictiveCal(), false), n->getYIndex());
+    fillCombo(m_xCombo, ResultLines::names(n->getOrthogonalCal(), false).mid(1), n->getXIndex());
     for (QComboBox* c : {m_xCombo, m_yCombo})
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiModelOrthOScoreBase::updatePlot);
     connectToScatterPanel({m_calAction, m_valAction}, m_xCombo);

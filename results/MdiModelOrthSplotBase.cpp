@@ -10,6 +10,7 @@
 #include "nodes/models/results/NodeModelSplotBase.h"
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -58,7 +59,7 @@ void MdiModelOrthSplotBase::createToolbar()
     // Model 0 (the predictive component alone) is never offered.
     NodeMatrix* cov = n->getCovariance();
     const QStringList models =
-        cov && !cov->getRowNames().isEmpty() ? QStringList(cov->getRowNames().first().mid(1)) : QStringList();
+        ResultLines::names(cov, true).mid(1);
     fillCombo(m_xCombo, models, n->getXIndex());
     fillCombo(m_yCombo, models, n->getYIndex());
     Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelXYLoadingsBase.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -19,7 +20,7 @@ void MdiModelOrthXYLoadingsBase::createToolbar()
 {
     // Model 0 (the predictive component alone) is not offered.
     NodeMatrix* l = loadingsNode()->getXLoadings();
-    buildToolbar(tr("X"), tr("Y"), l && !l->getRowNames().isEmpty() ? l->getRowNames().first().mid(1) : QStringList());
+    buildToolbar(tr("X"), tr("Y"), ResultLines::names(l, true).mid(1));
 }
 
 QString MdiModelOrthXYLoadingsBase::componentTitle(const QComboBox* combo, bool) const

@@ -12,6 +12,7 @@
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 #include "results/ClassSymbolCurve.h"
+#include "tables/models/ResultLines.h"
 
 using namespace KVB::Interfaces;
 
@@ -20,11 +21,6 @@ namespace {
 bool predictedHasColumn(const NodeMatrix* m, int c)
 {
     return m && m->getMat() && c >= 0 && arma::uword(c) < m->getMat()->n_cols;
-}
-
-QStringList predictedFirstColumnNames(const NodeMatrix* m)
-{
-    return m && !m->getColNames().isEmpty() ? m->getColNames().first() : QStringList();
 }
 
 // The class of each row of m by its own sample: column `classColumn` of m's
@@ -143,10 +139,10 @@ void MdiModelPredictedReferenceBase::createToolbar()
     m_yCombo = addToolCombo(QString(), 0, 70);
     m_componentCombo = addToolCombo(QString(), 0, 70);
 
-    const QStringList yEntries = !n->getYNames().isEmpty() ? n->getYNames() : predictedFirstColumnNames(n->getReferenceY());
+    const QStringList yEntries = !n->getYNames().isEmpty() ? n->getYNames() : ResultLines::names(n->getReferenceY(), false);
     fillCombo(m_yCombo, yEntries, n->getYIndex());
     const int nY = yEntries.size();
-    const QStringList predictedNames = predictedFirstColumnNames(n->getPredictedCal());
+    const QStringList predictedNames = ResultLines::names(n->getPredictedCal(), false);
     const int k = nY > 0 ? predictedNames.size() / nY : 0;
     QStringList components;
     if (m_orthModels)

@@ -34,6 +34,15 @@ inline int lineLength(const KVB::Interfaces::NodeMatrix* m, bool byRow)
     return lineCount(m, !byRow);
 }
 
+// The first list of row (byRow) or column names of m; empty without.
+inline QStringList names(const KVB::Interfaces::NodeMatrix* m, bool byRow)
+{
+    if (!m)
+        return QStringList();
+    const QVector<QStringList>& n = byRow ? m->getRowNames() : m->getColNames();
+    return n.isEmpty() ? QStringList() : n.first();
+}
+
 inline bool valid(const KVB::Interfaces::NodeMatrix* m, int index, bool byRow)
 {
     return index >= 0 && index < lineCount(m, byRow);
