@@ -16,7 +16,8 @@
 #include "nodes/workflow/Pattern_Modeling.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "workflow/MW_Validation.h"
-#include "workflow/ResultWindowTabs.h"
+#include "workflow/tabs/ResultTabFactory.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
 
 using namespace KVB::Interfaces;
 
@@ -102,7 +103,9 @@ void MW_Modeling::changedWidget()
     m_tabLayout = nullptr;
     if (!m_model || !showsModelKind(m_model->GetNodeType()))
         return;
-    m_tabs = new ResultWindowTabs(plotRibbonPage(), m_model, nullptr);
+    m_tabs = ResultTabFactory::instance().create(ResultTabFactory::Modeling, plotRibbonPage(), m_model);
+    if (!m_tabs)
+        return;
     m_tabLayout = new QHBoxLayout;
     m_tabLayout->setContentsMargins(0, 0, 0, 0);
     m_tabLayout->addWidget(m_tabs);

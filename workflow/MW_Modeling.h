@@ -7,7 +7,7 @@
 
 class QHBoxLayout;
 class QPushButton;
-class ResultWindowTabs;
+class ResultTabWidgetBase;
 
 namespace KVB {
 namespace Interfaces {
@@ -31,7 +31,7 @@ public:
     void showPlotTools(bool show) override;
 
     KVB::Interfaces::NodeModelX* model() const;
-    ResultWindowTabs* resultTabs() const { return m_tabs; }
+    ResultTabWidgetBase* resultTabs() const { return m_tabs; }
 
     // The model kinds whose results the page shows.
     static bool showsModelKind(int modelType);
@@ -52,6 +52,6 @@ private:
     QPushButton* m_pre = nullptr;
     QPushButton* m_next = nullptr;
     QWidget* m_content = nullptr;
-    ResultWindowTabs* m_tabs = nullptr;
+    ResultTabWidgetBase* m_tabs = nullptr;
     QHBoxLayout* m_tabLayout = nullptr;
 };

@@ -5,7 +5,8 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/workflow/Pattern_ModelApplyBase.h"
-#include "workflow/ResultWindowTabs.h"
+#include "workflow/tabs/ResultTabFactory.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
 
 using namespace KVB::Interfaces;
 using namespace WorkflowRuns;

@@ -8,7 +8,7 @@
 
 class QHBoxLayout;
 class QPushButton;
-class ResultWindowTabs;
+class ResultTabWidgetBase;
 
 namespace KVB {
 namespace Interfaces {
@@ -28,7 +28,7 @@ public:
     ~MW_NewSamplePage() override;
 
     void showPlotTools(bool show) override;
-    ResultWindowTabs* resultTabs() const { return m_tabs; }
+    ResultTabWidgetBase* resultTabs() const { return m_tabs; }
 
 protected:
     // Finds or makes the result (runApply), then builds the page.
@@ -60,6 +60,6 @@ private:
     QPushButton* m_pre = nullptr;
     QPushButton* m_next = nullptr;
     QWidget* m_content = nullptr;
-    ResultWindowTabs* m_tabs = nullptr;
+    ResultTabWidgetBase* m_tabs = nullptr;
     QHBoxLayout* m_tabLayout = nullptr;
 };

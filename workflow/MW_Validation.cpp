@@ -18,7 +18,8 @@
 #include "nodes/workflow/Pattern_ModelApplyBase.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Validation.h"
-#include "workflow/ResultWindowTabs.h"
+#include "workflow/tabs/ResultTabFactory.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
 
 using namespace KVB::Interfaces;
 
@@ -149,7 +150,7 @@ bool showsResultType(int type, ApplyKind kind)
 }
 
 void showResult(QWidget* content, Qtitan::RibbonPage* plotPage, NodeBase* result, ApplyKind kind,
-                ResultWindowTabs*& tabs, QHBoxLayout*& layout)
+                ResultTabWidgetBase*& tabs, QHBoxLayout*& layout)
 {
     delete tabs;
     tabs = nullptr;
@@ -157,7 +158,10 @@ void showResult(QWidget* content, Qtitan::RibbonPage* plotPage, NodeBase* result
     layout = nullptr;
     if (!result || !isResultOf(result, kind) || !showsResultType(result->GetNodeType(), kind))
         return;
-    tabs = new ResultWindowTabs(plotPage, result, nullptr);
+    tabs = ResultTabFactory::instance().create(
+        kind == ApplyKind::Validation ? ResultTabFactory::Validation : ResultTabFactory::Prediction, plotPage, result);
+    if (!tabs)
+        return;
     layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs);

@@ -7,7 +7,7 @@
 
 class QHBoxLayout;
 class QPushButton;
-class ResultWindowTabs;
+class ResultTabWidgetBase;
 
 namespace KVB {
 namespace Interfaces {
@@ -65,7 +65,7 @@ PageBody buildPageBody(QWidget* page, bool withIcons, const QString& preText, co
 // Puts the result windows of result into content (none for a result that
 // is not of the shown kinds); the old ones go first.
 void showResult(QWidget* content, Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* result, ApplyKind kind,
-                ResultWindowTabs*& tabs, QHBoxLayout*& layout);
+                ResultTabWidgetBase*& tabs, QHBoxLayout*& layout);
 
 // The validation and prediction kinds whose results the pages show.
 bool showsResultType(int type, ApplyKind kind);
@@ -85,7 +85,7 @@ public:
     void showPlotTools(bool show) override;
 
     KVB::Interfaces::NodeBase* validation() const { return m_validation; }
-    ResultWindowTabs* resultTabs() const { return m_tabs; }
+    ResultTabWidgetBase* resultTabs() const { return m_tabs; }
 
 protected slots:
     void slot_PrePageBtn_clicked();
@@ -103,6 +103,6 @@ private:
     QPushButton* m_pre = nullptr;
     QPushButton* m_next = nullptr;
     QWidget* m_content = nullptr;
-    ResultWindowTabs* m_tabs = nullptr;
+    ResultTabWidgetBase* m_tabs = nullptr;
     QHBoxLayout* m_tabLayout = nullptr;
 };

@@ -5,7 +5,9 @@
 // Savitzky-Golay derivative that carries the chain that made it).
 #include <QtTest>
 
+#include <QComboBox>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 #include "app/MainWindowNew.h"
 #include "app/ProgramRegistries.h"
 #include "app/base/MdiChild.h"
+#include "plot2d/MdiChildMatrixPlot.h"
+#include "tables/MdiChildMatrix.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
@@ -45,7 +49,8 @@
 #include "workflow/MW_Prediction4New.h"
 #include "workflow/MW_Validation.h"
 #include "workflow/MW_Validation4New.h"
-#include "workflow/ResultWindowTabs.h"
+#include "workflow/tabs/ResultTabFactory.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
 #include "workflow/StepNodeFactory.h"
 
 using namespace KVB::Interfaces;
@@ -302,10 +307,17 @@ void TestStepsLate::modelingBuildsOnceAndMatchesTheLibrary()
     QVERIFY(sameMatrix(tagged(model, NodeType::FolderOverview, "Prediction Diagnostics"),
                        tagged(direct.get(), NodeType::FolderOverview, "Prediction Diagnostics")));
 
-    // The result windows, one tab each, with their titles.
+    // The model's tabs: scores, predicted versus reference, diagnostics and
+    // the further results, the first of them shown at once.
     QVERIFY(page->resultTabs());
-    QVERIFY(page->resultTabs()->count() >= 4);
-    QCOMPARE(page->resultTabs()->windows().size(), page->resultTabs()->count());
+    QTabWidget* tabs = page->resultTabs()->tabWidget();
+    QCOMPARE(tabs->count(), 4);
+    QVERIFY(qobject_cast<MdiChildMatrixPlot*>(tabs->widget(0)));
+    QVERIFY(qobject_cast<MdiChildMatrixPlot*>(tabs->widget(1)));
+    QVERIFY(qobject_cast<MdiChildMatrix*>(tabs->widget(2)));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Other Results"));
+    QVERIFY(page->resultTabs()->resultChooser()->count() > 60);
+    QVERIFY(page->resultTabs()->resultWindow());
     grabIfAsked(page.get(), QStringLiteral("step6_modeling"));
 
     // Buttons: Pre Step asks for step 5, Next Step for step 7.
@@ -374,7 +386,7 @@ void TestStepsLate::validationOnTheValidationSet()
     QCOMPARE(p.root->GetChildren().last(), validation);
     QCOMPARE(step->getResultGUID(), validation->GetGUID());
     QCOMPARE(int(tagged(validation, NodeType::FolderResults, "Y Predicted")->getMat()->n_rows), 15);
-    QVERIFY(page->resultTabs() && page->resultTabs()->count() > 0);
+    QVERIFY(page->resultTabs() && page->resultTabs()->tabWidget()->count() > 0);
     QVERIFY(page->findChild<QPushButton*>(QStringLiteral("nextStep"))->isHidden());
     grabIfAsked(page.get(), QStringLiteral("step7_validation"));
 

@@ -72,7 +72,8 @@
 #include "workflow/MW_Validation.h"
 #include "workflow/MW_Validation4New.h"
 #include "workflow/MW_VariableSelection.h"
-#include "workflow/ResultWindowTabs.h"
+#include "workflow/tabs/ResultTabFactory.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
 
 using namespace KVB::Interfaces;
 
@@ -632,7 +633,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     NodeModelX* model = modeling->model();
     QVERIFY(model);
     QCOMPARE(model->GetNodeType(), NodeType::ModelPLS);
-    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() >= 4);
+    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->tabWidget()->count() >= 4);
     auto* step3 = stepNode<Pattern_SamplePartition>(w, 3);
     auto* step4 = stepNode<Pattern_Pretreat>(w, 4);
     auto* step6 = stepNode<Pattern_Modeling>(w, 6);
@@ -664,7 +665,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     NodeBase* validated = validation->validation();
     QVERIFY(validated);
     QCOMPARE(validated->GetNodeType(), NodeType::ValidationPLS);
-    QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
+    QVERIFY(validation->resultTabs() && validation->resultTabs()->tabWidget()->count() > 0);
     KVB::LatentPrediction predicted;
     QCOMPARE(KVB::Models::predictLatentModel(direct, snvThenSG(*val->getMat(), sg), *val->getY(), predicted),
              KVB::ResultOk);
@@ -818,7 +819,7 @@ void TestWorkflowWalk::plsdaWalk()
     QVERIFY(modeling);
     QVERIFY(modeling->model());
     QCOMPARE(modeling->model()->GetNodeType(), NodeType::ModelPLSDA);
-    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() > 0);
+    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->tabWidget()->count() > 0);
     grab(&w, QStringLiteral("plsda-step6"));
 
     const int runs = watch.runs();
@@ -839,7 +840,7 @@ void TestWorkflowWalk::plsdaWalk()
     QVERIFY(arma::all(arma::vectorise((*classes->getMat() == 1) + (*classes->getMat() == 2)
                                       + (*classes->getMat() == 3))
                       == 1));
-    QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
+    QVERIFY(validation->resultTabs() && validation->resultTabs()->tabWidget()->count() > 0);
     grab(&w, QStringLiteral("plsda-step7"));
 
     // Step 8 of the saved project in the classification validation and
@@ -905,7 +906,7 @@ void TestWorkflowWalk::otherKindsWalk()
     QVERIFY(modeling);
     QVERIFY(modeling->model());
     QCOMPARE(modeling->model()->GetNodeType(), kind);
-    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->count() > 0);
+    QVERIFY(modeling->resultTabs() && modeling->resultTabs()->tabWidget()->count() > 0);
     const QString prefix = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char('-');
     grab(&w, prefix + QStringLiteral("step6"));
     QVERIFY(press(buttonNamed(modeling, "nextStep")));
@@ -913,7 +914,7 @@ void TestWorkflowWalk::otherKindsWalk()
     QVERIFY(validation);
     QVERIFY(validation->validation());
     QCOMPARE(validation->validation()->GetNodeType(), validationType);
-    QVERIFY(validation->resultTabs() && validation->resultTabs()->count() > 0);
+    QVERIFY(validation->resultTabs() && validation->resultTabs()->tabWidget()->count() > 0);
     grab(&w, prefix + QStringLiteral("step7"));
 }
 

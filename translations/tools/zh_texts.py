@@ -1270,3 +1270,10 @@ ZH.update({
 ZH.update({
     "S-plot": "S-plot",
 })
+
+# The result tabs of models, validations and predictions.
+ZH.update({
+    "Target Name": "目标名称",
+    "Other Results": "其他结果",
+    "Overview": "概览",
+})

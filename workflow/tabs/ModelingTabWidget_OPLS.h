@@ -1,0 +1,29 @@
+#pragma once
+
+#include "workflow/tabs/ModelingBaseTabWidget.h"
+
+class MdiChildMatrix;
+class MdiOPLSPredictedReference;
+class MdiOPLSScores;
+
+namespace KVB {
+namespace Interfaces {
+class NodeModelOPLS;
+} // namespace Interfaces
+} // namespace KVB
+
+// The modeling result tabs of an O-PLS model.
+class ModelingTabWidget_OPLS : public ModelingBaseTabWidget
+{
+    Q_OBJECT
+public:
+    ModelingTabWidget_OPLS(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeModelOPLS* model, QWidget* parent = nullptr);
+
+    KVB::Interfaces::NodeModelOPLS* model() const { return m_model; }
+
+private:
+    KVB::Interfaces::NodeModelOPLS* m_model;
+    MdiOPLSScores* m_scores = nullptr;
+    MdiOPLSPredictedReference* m_predictedReference = nullptr;
+    MdiChildMatrix* m_diagnostics = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "workflow/tabs/ModelingBaseTabWidget.h"
+
+class MdiChildMatrix;
+class MdiPLSDAPredictedReference;
+class MdiPLSDAScores;
+
+namespace KVB {
+namespace Interfaces {
+class NodeModelPLSDA;
+} // namespace Interfaces
+} // namespace KVB
+
+// The modeling result tabs of a PLS-DA model.
+class ModelingTabWidget_PLSDA : public ModelingBaseTabWidget
+{
+    Q_OBJECT
+public:
+    ModelingTabWidget_PLSDA(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeModelPLSDA* model, QWidget* parent = nullptr);
+
+    KVB::Interfaces::NodeModelPLSDA* model() const { return m_model; }
+
+private:
+    KVB::Interfaces::NodeModelPLSDA* m_model;
+    MdiPLSDAScores* m_scores = nullptr;
+    MdiPLSDAPredictedReference* m_predictedReference = nullptr;
+    MdiChildMatrix* m_diagnostics = nullptr;
+};

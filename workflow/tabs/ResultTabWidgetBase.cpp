@@ -1,0 +1,401 @@
+#include "workflow/tabs/ResultTabWidgetBase.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSet>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/base/MdiChild.h"
+#include "app/base/WindowFactory.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "plot2d/MdiChildMatrixPlot.h"
+#include "ribbon/RibbonPage.h"
+#include "tables/MdiChildMatrix.h"
+#include "workflow/MainWindowChild.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+constexpr int ResultMatrix = 0x207;
+
+// The type codes that have a result window here: tables and plots of
+// matrices, the result plots of every model kind, of variable selections,
+// validations and predictions, and the overlay plots.
+QSet<int> resultWindowTypes()
+{
+    QSet<int> codes{0x0,   0x2,   0x200, 0x207, 0x201, 0x202, 0x203, 0x204,
+                    0x205, 0x206, 0x208, 0x209, 0x210, 0x208001};
+    auto add = [&codes](int base, std::initializer_list<int> lows) {
+        for (int low : lows)
+            codes.insert(base + low);
+    };
+    add(0x201100, {0x08, 0x0a, 0x12, 0x13, 0x14, 0x15, 0x17, 0x18, 0x19});
+    add(0x202100, {0x03, 0x05, 0x06, 0x0a, 0x0e, 0x1e, 0x1f, 0x20, 0x22, 0x23, 0x24, 0x25});
+    add(0x209100, {0x01, 0x02});
+    add(0x20a100, {0x06, 0x0a, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26});
+    add(0x20b100, {0x06, 0x0e, 0x0f, 0x1e, 0x1f, 0x20});
+    add(0x20e100, {0x06, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28});
+    add(0x20f100, {0x06, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29,
+                   0x2a, 0x2b, 0x3e, 0x3f, 0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48});
+    codes.insert(0x213010);
+    codes.insert(0x214010);
+    for (int low = 0x00; low <= 0x2a; ++low)
+        if (low != 0x0c && low != 0x20)
+            codes.insert(0x401000 + low);
+    codes.insert(0x401030);
+    codes.insert(0x401031);
+    return codes;
+}
+
+} // namespace
+
+ResultTabWidgetBase::ResultTabWidgetBase(Qtitan::RibbonPage* plotPage, NodeBase* resultNode, QWidget* parent)
+    : QWidget(parent), m_resultNode(resultNode), m_plotPage(plotPage)
+{
+}
+
+ResultTabWidgetBase::~ResultTabWidgetBase() = default;
+
+void ResultTabWidgetBase::build(const QString& targetName, SpectraTabs spectra, const QString& originalName,
+                                const QString& pretreatedName)
+{
+    m_tabWidget = new QTabWidget;
+    m_tabWidget->setObjectName(QStringLiteral("resultTabWidget"));
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabWidget);
+    setLayout(layout);
+
+    if (spectra != NoSpectra && m_resultNode) {
+        const bool settings = spectra == SpectraWithSettings;
+        const QList<NodeBase*> children = m_resultNode->GetChildren();
+        // The samples as they came.
+        for (NodeBase* raw : children)
+            if (raw->GetNodeType() == NodeType::FolderRawData) {
+                for (NodeBase* m : raw->GetChildren())
+                    if (auto* matrix = qobject_cast<NodeMatrix*>(m)) {
+                        addSpectraTab(matrix, QStringLiteral("Original Spectra"), originalName, settings);
+                        break;
+                    }
+                break;
+            }
+        // The samples after the last pretreatment of the batch.
+        NodeBase* batch = nullptr;
+        for (NodeBase* c : children)
+            if (qobject_cast<NodeBatchTreatment4NewSample*>(c)) {
+                batch = c;
+                break;
+            }
+        if (!batch)
+            for (NodeBase* c : children)
+                if (qobject_cast<NodeBatchTreatment*>(c)) {
+                    batch = c;
+                    break;
+                }
+        NodeBase* steps = nullptr;
+        for (NodeBase* c : children)
+            if (c->GetNodeType() == NodeType::FolderIntermediate) {
+                steps = c;
+                break;
+            }
+        if (batch && steps) {
+            const QList<NodeBase*> commands = batch->GetChildren();
+            const QList<NodeBase*> outputs = steps->GetChildren();
+            if (!commands.isEmpty() && commands.size() == outputs.size())
+                for (int i = commands.size() - 1; i >= 0; --i)
+                    if (qobject_cast<NodeCommandPretreat*>(commands.at(i))) {
+                        if (auto* matrix = qobject_cast<NodeMatrix*>(outputs.at(i)))
+                            addSpectraTab(matrix, QStringLiteral("Pretreated Spectra"), pretreatedName, settings);
+                        break;
+                    }
+        }
+    }
+
+    m_resultChooser = new QComboBox;
+    m_resultChooser->setObjectName(QStringLiteral("resultChooser"));
+    auto* label = new QLabel(targetName);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_resultChooser);
+    row->addStretch(1);
+    m_windowArea = new QWidget;
+    m_windowArea->setObjectName(QStringLiteral("resultWindowArea"));
+    auto* column = new QVBoxLayout;
+    column->addLayout(row);
+    column->addWidget(m_windowArea, 1);
+    m_resultArea = new QWidget;
+    m_resultArea->setObjectName(QStringLiteral("resultArea"));
+    m_resultArea->setLayout(column);
+
+    connect(m_resultChooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ResultTabWidgetBase::slot_update_Target_Widget);
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &ResultTabWidgetBase::slot_tab_changed);
+}
+
+void ResultTabWidgetBase::addSpectraTab(NodeMatrix* matrix, const QString& tag, const QString& name, bool settings)
+{
+    NodeBase* folder = matrix->GetSubNode(NodeType::FolderPlots, true);
+    if (!folder)
+        return;
+    auto* plot = qobject_cast<NodeMatrixRowSetPlot*>(folder->GetSubNodeByTag(NodeType::RowSetPlot, tag, false));
+    if (!plot) {
+        plot = new NodeMatrixRowSetPlot(name, 0, 0, matrix, matrix->getRowGUIDs());
+        folder->PushBackChildNode(plot);
+        plot->SetTag(tag);
+        if (settings) {
+            const QStringList xRows = matrix->getXrowGUIDs();
+            const QString xKey = xRows.isEmpty() ? QStringLiteral("theNumberFromOne") : xRows.first();
+            plot->setPlotInterface(xKey, QString(), 0, true, true, QString());
+            plot->resetDescription(true);
+        }
+    }
+    auto* window = new MdiChildMatrixPlot(plot);
+    window->createRibbonGroups(m_plotPage);
+    addWindowTab(window, plot);
+}
+
+void ResultTabWidgetBase::addWindowTab(QWidget* window, NodeBase* node)
+{
+    if (window && node)
+        m_tabWidget->addTab(window, node->GetIcon(), node->GetName());
+}
+
+MdiChildMatrix* ResultTabWidgetBase::addMatrixTab(NodeBase* node)
+{
+    if (!node)
+        return nullptr;
+    auto* w = new MdiChildMatrix(node);
+    addWindowTab(w, node);
+    return w;
+}
+
+MdiChildMatrix* ResultTabWidgetBase::addDiagnosticsTabs(unsigned count)
+{
+    MdiChildMatrix* last = nullptr;
+    for (unsigned i = 0; i < count; ++i)
+        if (MdiChildMatrix* w =
+                addMatrixTab(findInOverview(ResultMatrix, QStringLiteral("Prediction Diagnostics (%1)").arg(i))))
+            last = w;
+    return last;
+}
+
+void ResultTabWidgetBase::addOtherResultsTab(const QString& text)
+{
+    m_tabWidget->addTab(m_resultArea, QIcon(QStringLiteral(":/res/") + QStringLiteral("GraphicsView.png")), text);
+}
+
+void ResultTabWidgetBase::addResultEntry(NodeBase* node)
+{
+    if (!node)
+        return;
+    // Known before the first entry becomes current (and is shown) in addItem.
+    m_entryNodes.append(node);
+    m_resultChooser->addItem(node->GetIcon(), node->GetName(), QVariant::fromValue(static_cast<QObject*>(node)));
+}
+
+NodeBase* ResultTabWidgetBase::matrixIn(NodeBase* folder, const QString& tag, bool recursive)
+{
+    if (!folder)
+        return nullptr;
+    return qobject_cast<NodeMatrix*>(folder->GetSubNodeByTag(ResultMatrix, tag, recursive));
+}
+
+NodeBase* ResultTabWidgetBase::findInOverview(int type, const QString& tag) const
+{
+    NodeBase* overview =
+        m_resultNode ? m_resultNode->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false)
+                     : nullptr;
+    if (!overview)
+        return nullptr;
+    NodeBase* node = overview->GetSubNodeByTag(type, tag, false);
+    if (node && type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
+        return nullptr;
+    return node;
+}
+
+NodeBase* ResultTabWidgetBase::findPlot(int type) const
+{
+    NodeBase* plots = m_resultNode ? m_resultNode->GetSubNode(NodeType::FolderPlots, false) : nullptr;
+    return plots ? plots->GetSubNode(type, false) : nullptr;
+}
+
+NodeBase* ResultTabWidgetBase::findResult(int type, const QString& tag) const
+{
+    NodeBase* results = m_resultNode ? m_resultNode->GetSubNode(NodeType::FolderResults, false) : nullptr;
+    if (!results)
+        return nullptr;
+    NodeBase* node = results->GetSubNodeByTag(type, tag, false);
+    if (node && type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
+        return nullptr;
+    return node;
+}
+
+NodeBase* ResultTabWidgetBase::findValidationResult(int type, const QString& tag) const
+{
+    NodeBase* validation = m_resultNode ? m_resultNode->GetSubNode(NodeType::FolderValidation, false) : nullptr;
+    if (!validation)
+        return nullptr;
+    NodeBase* node = validation->GetSubNodeByTag(type, tag, false);
+    if (node && type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
+        return nullptr;
+    return node;
+}
+
+NodeBase* ResultTabWidgetBase::folderOf(ResultLists::Folder folder) const
+{
+    if (!m_resultNode)
+        return nullptr;
+    // Folders are only looked up: showing results never adds to the tree.
+    switch (folder) {
+    case ResultLists::Overview:
+        return m_resultNode->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false);
+    case ResultLists::Orthogonal:
+        return m_resultNode->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Orthogonal"), false);
+    case ResultLists::Result:
+        return m_resultNode->GetSubNode(NodeType::FolderResults, false);
+    case ResultLists::Validation:
+        return m_resultNode->GetSubNode(NodeType::FolderValidation, false);
+    case ResultLists::Plots:
+        return m_resultNode->GetSubNode(NodeType::FolderPlots, false);
+    }
+    return nullptr;
+}
+
+void ResultTabWidgetBase::addResultEntries(const ResultLists::List& list, bool recursive)
+{
+    NodeBase* folders[5];
+    for (int f = ResultLists::Overview; f <= ResultLists::Plots; ++f)
+        folders[f] = folderOf(ResultLists::Folder(f));
+    QList<NodeBase*> found;
+    for (const ResultLists::Entry& e : list) {
+        NodeBase* folder = folders[e.folder];
+        if (!folder)
+            continue;
+        NodeBase* node = folder->GetSubNodeByTag(e.type, QString::fromLatin1(e.tag), recursive);
+        if (node && e.type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
+            node = nullptr;
+        if (node)
+            found << node;
+    }
+    for (NodeBase* node : found)
+        addResultEntry(node);
+}
+
+void ResultTabWidgetBase::addResultEntriesPerChild(const ResultLists::Pairs& pairs)
+{
+    if (!m_resultNode)
+        return;
+    for (NodeBase* child : m_resultNode->GetChildren())
+        for (const ResultLists::Pair& p : pairs)
+            addResultEntry(child->GetSubNodeByTag(p.type, QString::fromLatin1(p.tag), false));
+}
+
+bool ResultTabWidgetBase::hasResultWindow(int type)
+{
+    static const QSet<int> codes = resultWindowTypes();
+    return codes.contains(type);
+}
+
+MdiChild* ResultTabWidgetBase::createResultWindow(NodeBase* node) const
+{
+    if (!node || !hasResultWindow(node->GetNodeType()))
+        return nullptr;
+    MdiChild* window = WindowFactory::instance().create(node);
+    if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(window))
+        plot->createRibbonGroups(m_plotPage);
+    return window;
+}
+
+void ResultTabWidgetBase::slot_update_Target_Widget()
+{
+    const int index = m_resultChooser->currentIndex();
+    // An entry whose node was deleted meanwhile shows nothing.
+    NodeBase* node = index >= 0 && index < m_entryNodes.size() ? m_entryNodes.at(index).data() : nullptr;
+    delete m_resultWindow.data();
+    m_resultWindow = nullptr;
+    delete m_windowAreaLayout;
+    m_windowAreaLayout = nullptr;
+    m_resultWindow = createResultWindow(node);
+    if (!m_resultWindow)
+        return;
+    m_windowAreaLayout = new QVBoxLayout;
+    m_windowAreaLayout->setContentsMargins(0, 0, 0, 0);
+    m_windowAreaLayout->addWidget(m_resultWindow);
+    m_windowArea->setLayout(m_windowAreaLayout);
+    if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(m_resultWindow))
+        showWindowTools(plot);
+    else if (!isNeedShowPlotBar())
+        hidePlotPage();
+}
+
+bool ResultTabWidgetBase::isNeedShowPlotBar() const
+{
+    QWidget* current = m_tabWidget ? m_tabWidget->currentWidget() : nullptr;
+    if (qobject_cast<MdiChildMatrixPlot*>(current))
+        return true;
+    if (qobject_cast<MdiChildMatrix*>(current))
+        return false;
+    return qobject_cast<MdiChildMatrixPlot*>(m_resultWindow) != nullptr;
+}
+
+void ResultTabWidgetBase::showWindowTools(MdiChildMatrixPlot* plot)
+{
+    MainWindowChild::setPlotGroupsVisible(plot, true);
+    if (m_plotPage) {
+        m_plotPage->setVisible(true);
+        activeRibPage(m_plotPage);
+    }
+}
+
+void ResultTabWidgetBase::hidePlotPage()
+{
+    if (m_plotPage)
+        m_plotPage->setVisible(false);
+}
+
+void ResultTabWidgetBase::slot_tab_changed()
+{
+    const int current = m_tabWidget->currentIndex();
+    for (int i = 0; i < m_tabWidget->count(); ++i) {
+        if (i == current)
+            continue;
+        QWidget* w = m_tabWidget->widget(i);
+        if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(w))
+            plot->showRibbonGroups(false);
+        else if (!qobject_cast<MdiChildMatrix*>(w)) {
+            if (auto* chosen = qobject_cast<MdiChildMatrixPlot*>(m_resultWindow))
+                chosen->showRibbonGroups(false);
+            else if (!isNeedShowPlotBar())
+                hidePlotPage();
+        }
+    }
+    QWidget* w = m_tabWidget->currentWidget();
+    if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(w))
+        showWindowTools(plot);
+    else if (qobject_cast<MdiChildMatrix*>(w))
+        hidePlotPage();
+    else if (auto* chosen = qobject_cast<MdiChildMatrixPlot*>(m_resultWindow))
+        showWindowTools(chosen);
+    else
+        hidePlotPage();
+}
+
+void ResultTabWidgetBase::showPlotTools(bool show)
+{
+    if (!show) {
+        hidePlotPage();
+        return;
+    }
+    if (m_plotPage)
+        m_plotPage->setVisible(true);
+    slot_tab_changed();
+}

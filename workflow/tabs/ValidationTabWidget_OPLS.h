@@ -1,0 +1,29 @@
+#pragma once
+
+#include "workflow/tabs/ValidationBaseTabWidget.h"
+
+class MdiChildMatrix;
+class MdiOPLSPredictedReference;
+class MdiOPLSScores;
+
+namespace KVB {
+namespace Interfaces {
+class NodeModelOPLSValidation;
+} // namespace Interfaces
+} // namespace KVB
+
+// The result tabs of an O-PLS validation.
+class ValidationTabWidget_OPLS : public ValidationBaseTabWidget
+{
+    Q_OBJECT
+public:
+    ValidationTabWidget_OPLS(QObject* plotPage, KVB::Interfaces::NodeModelOPLSValidation* validation, QWidget* parent = nullptr);
+
+    KVB::Interfaces::NodeModelOPLSValidation* validationNode() const { return m_validation; }
+
+private:
+    KVB::Interfaces::NodeModelOPLSValidation* m_validation;
+    MdiOPLSScores* m_scores = nullptr;
+    MdiOPLSPredictedReference* m_predictedReference = nullptr;
+    MdiChildMatrix* m_diagnostics = nullptr;
+};
