@@ -4968,6 +4968,85 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ModelingBaseTabWidget</name>
+    <message>
+        <source>Target Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_OPLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_OPLSDA</name>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PCAMD</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PCR</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLS2</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLS2DA</name>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoveAverageDlg</name>
     <message>
         <source>Moving Average for Smoothing.</source>
@@ -5283,6 +5362,77 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Polynomial Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionBaseTabWidget</name>
+    <message>
+        <source>Target Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_OPLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_OPLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PCAMD</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PCR</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLS2</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLS2DA</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLSDA</name>
+    <message>
+        <source>Other Results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6867,6 +7017,21 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>ValidationBaseTabWidget</name>
+    <message>
+        <source>Target Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ValidationTabPage</name>
     <message>
         <source>Random</source>
@@ -6924,6 +7089,62 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Leave-One-Out (LOO))</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_OPLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_OPLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PCAMD</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PCR</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLS2</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLS2DA</name>
+    <message>
+        <source>Other Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLSDA</name>
+    <message>
+        <source>Other Results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

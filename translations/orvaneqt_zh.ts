@@ -4972,6 +4972,85 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ModelingBaseTabWidget</name>
+    <message>
+        <source>Target Name</source>
+        <translation>目标名称</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_OPLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_OPLSDA</name>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation>建模</translation>
+    </message>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PCAMD</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PCR</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLS2</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLS2DA</name>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation>建模</translation>
+    </message>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelingTabWidget_PLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
     <name>MoveAverageDlg</name>
     <message>
         <source>Moving Average for Smoothing.</source>
@@ -5288,6 +5367,77 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Polynomial Order</source>
         <translation>多项式阶数</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionBaseTabWidget</name>
+    <message>
+        <source>Target Name</source>
+        <translation>目标名称</translation>
+    </message>
+    <message>
+        <source>Original Spectra</source>
+        <translation>原始谱图</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_OPLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_OPLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PCAMD</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PCR</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLS2</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLS2DA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTabWidget_PLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
     </message>
 </context>
 <context>
@@ -6878,6 +7028,21 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>ValidationBaseTabWidget</name>
+    <message>
+        <source>Target Name</source>
+        <translation>目标名称</translation>
+    </message>
+    <message>
+        <source>Original Spectra</source>
+        <translation>原始谱图</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
+    </message>
+</context>
+<context>
     <name>ValidationTabPage</name>
     <message>
         <source>Random</source>
@@ -6938,6 +7103,62 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Leave-One-Out (LOO))</source>
         <translation>留一法(LOO)</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_OPLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_OPLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PCAMD</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PCR</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLS</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLS2</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLS2DA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
+    </message>
+</context>
+<context>
+    <name>ValidationTabWidget_PLSDA</name>
+    <message>
+        <source>Other Results</source>
+        <translation>其他结果</translation>
     </message>
 </context>
 <context>
