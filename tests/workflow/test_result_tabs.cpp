@@ -35,9 +35,11 @@
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/models/NodeModelPLS2.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/predict/PredictionResultPlots.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "results/MdiModelResultBase.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonPage.h"
 #include "tables/MdiChildMatrix.h"
@@ -329,6 +331,73 @@ private slots:
         QCOMPARE(pplot->getAxisXKey(), defaults.getAxisXKey());
         ValidationTabWidget_PLS v(nullptr, validation);
         QVERIFY(!tabTexts(&v).contains(QStringLiteral("Pretreated Spectra")));
+    }
+
+    // Validations made by the library of the models of every kind: every
+    // tab shows something (a model window that cannot draw a validation's
+    // plot gives way to the window of the plot's own type), and every
+    // further result opens.
+    void validationTabsOfEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("resultKind");
+        QTest::addColumn<int>("fixed");   // tabs before "Other Results"
+        using K = NewSampleResults::Kind;
+        QTest::newRow("PLS") << NodeType::ModelPLS << int(K::PLS) << 3;
+        QTest::newRow("PLS2") << NodeType::ModelPLS2 << int(K::PLS2) << 4;
+        QTest::newRow("PCR") << NodeType::ModelPCR << int(K::PCR) << 2;
+        QTest::newRow("PCA-MD") << NodeType::ModelPCAMD << int(K::PCAMD) << 3;
+        QTest::newRow("PLS-DA") << NodeType::ModelPLSDA << int(K::PLSDA) << 3;
+        QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << int(K::PLS2DA) << 2;   // no diagnostics of classes
+        QTest::newRow("O-PLS") << NodeType::ModelOPLS << int(K::OPLS) << 1;
+        QTest::newRow("O-PLS-DA") << NodeType::ModelOPLSDA << int(K::OPLSDA) << 1;
+        QTest::newRow("SVC") << NodeType::ModelSVC << int(K::SVC) << 2;
+        QTest::newRow("SVR") << NodeType::ModelSVR << int(K::SVR) << 4;
+    }
+
+    void validationTabsOfEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, resultKind);
+        QFETCH(int, fixed);
+        std::unique_ptr<NodeModelX> model(makeModel(kind));
+        QVERIFY(model);
+        NewSampleResults::Input in;
+        in.model = model.get();
+        in.kind = NewSampleResults::Kind(resultKind);
+        NodeMatrix* samples = kind == NodeType::ModelPLS2 ? m_twoY.get()
+                              : (kind == NodeType::ModelPLS || kind == NodeType::ModelPCR || kind == NodeType::ModelOPLS
+                                 || kind == NodeType::ModelSVR)
+                                  ? m_data.get()
+                                  : m_classes.get();
+        in.samples = samples;
+        in.original = samples;
+        if (auto* xy = qobject_cast<NodeModelXY*>(model.get()))
+            in.yNames = xy->getYNames();
+        std::unique_ptr<NodeNewSampleResult> validation;
+        QString message;
+        QCOMPARE(NewSampleResults::build(in, validation, message), 0);
+        QVERIFY(validation && validation->isValidation());
+        std::unique_ptr<ResultTabWidgetBase> w(
+            ResultTabFactory::instance().create(ResultTabFactory::Validation, nullptr, validation.get()));
+        QVERIFY(w);
+        QTabWidget* tabs = w->tabWidget();
+        const bool other = kind != NodeType::ModelSVC && kind != NodeType::ModelSVR;
+        QCOMPARE(tabs->count(), fixed + (other ? 1 : 0));
+        for (int i = 0; i < fixed; ++i) {
+            auto* plot = qobject_cast<MdiModelResultBase*>(tabs->widget(i));
+            QVERIFY2(!plot || plot->typedNode(), qPrintable(tabs->tabText(i)));
+            QVERIFY(qobject_cast<MdiChild*>(tabs->widget(i)));
+        }
+        if (other)
+            QCOMPARE(tabs->tabText(fixed), QStringLiteral("Other Results"));
+        QComboBox* chooser = w->resultChooser();
+        QCOMPARE(chooser->count() > 0, other);
+        for (int i = 0; i < chooser->count(); ++i) {
+            chooser->setCurrentIndex(i);
+            auto* plot = qobject_cast<MdiModelResultBase*>(w->resultWindow());
+            QVERIFY2(w->resultWindow() && (!plot || plot->typedNode()), qPrintable(chooser->itemText(i)));
+        }
     }
 
     // The prediction tabs list what they find under each child of the

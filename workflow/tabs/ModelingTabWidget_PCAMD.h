@@ -3,7 +3,6 @@
 #include "workflow/tabs/ModelingBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPCAScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -22,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelPCAMD* m_model;
-    MdiPCAScores* m_scores = nullptr;
+    MdiChild* m_scores = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
     MdiChildMatrix* m_validationPredictions = nullptr;
 };

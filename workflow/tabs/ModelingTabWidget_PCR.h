@@ -3,8 +3,6 @@
 #include "workflow/tabs/ModelingBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPCRPredictedReference;
-class MdiPCRScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelPCR* m_model;
-    MdiPCRScores* m_scores = nullptr;
-    MdiPCRPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_scores = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
 };

@@ -3,8 +3,6 @@
 #include "workflow/tabs/ModelingBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPLSPredictedReference;
-class MdiPLSScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelPLS2* m_model;
-    MdiPLSScores* m_scores = nullptr;
-    MdiPLSPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_scores = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
 };

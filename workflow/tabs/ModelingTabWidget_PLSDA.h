@@ -3,8 +3,6 @@
 #include "workflow/tabs/ModelingBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPLSDAPredictedReference;
-class MdiPLSDAScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelPLSDA* m_model;
-    MdiPLSDAScores* m_scores = nullptr;
-    MdiPLSDAPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_scores = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
 };

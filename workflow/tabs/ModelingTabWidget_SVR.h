@@ -3,7 +3,6 @@
 #include "workflow/tabs/ModelingBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiSVRPredictedReference;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +22,7 @@ public:
 private:
     KVB::Interfaces::NodeModelSVR* m_model;
     MdiChildMatrix* m_diagnostics = nullptr;
-    MdiSVRPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_calibrationPredictions = nullptr;
     MdiChildMatrix* m_validationPredictions = nullptr;
     MdiChildMatrix* m_calibrationErrors = nullptr;

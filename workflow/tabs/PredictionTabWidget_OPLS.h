@@ -3,8 +3,6 @@
 #include "workflow/tabs/PredictionBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiOPLSPredictedReference;
-class MdiOPLSScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelOPLSPrediction* m_prediction;
-    MdiOPLSScores* m_scores = nullptr;
-    MdiOPLSPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_scores = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
 };

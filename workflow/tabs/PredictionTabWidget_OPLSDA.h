@@ -3,8 +3,6 @@
 #include "workflow/tabs/PredictionBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiOPLSDAPredictedReference;
-class MdiOPLSDAScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelOPLSDAPrediction* m_prediction;
-    MdiOPLSDAScores* m_scores = nullptr;
-    MdiOPLSDAPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_scores = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "workflow/tabs/PredictionBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPredictionBaseScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,5 +22,5 @@ public:
 private:
     KVB::Interfaces::NodeModelPLSPrediction* m_prediction;
     MdiChildMatrix* m_predicted = nullptr;
-    MdiPredictionBaseScores* m_scores = nullptr;
+    MdiChild* m_scores = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "workflow/tabs/PredictionBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPredictionBaseScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -24,5 +23,5 @@ private:
     KVB::Interfaces::NodeModelPLS2DAPrediction* m_prediction;
     MdiChildMatrix* m_predicted = nullptr;
     MdiChildMatrix* m_classes = nullptr;
-    MdiPredictionBaseScores* m_scores = nullptr;
+    MdiChild* m_scores = nullptr;
 };

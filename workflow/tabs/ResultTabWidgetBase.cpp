@@ -17,6 +17,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "results/MdiModelResultBase.h"
 #include "ribbon/RibbonPage.h"
 #include "tables/MdiChildMatrix.h"
 #include "workflow/MainWindowChild.h"
@@ -161,6 +162,12 @@ void ResultTabWidgetBase::addSpectraTab(NodeMatrix* matrix, const QString& tag, 
     auto* window = new MdiChildMatrixPlot(plot);
     window->createRibbonGroups(m_plotPage);
     addWindowTab(window, plot);
+}
+
+bool ResultTabWidgetBase::drawsItsNode(MdiChild* window)
+{
+    auto* result = qobject_cast<MdiModelResultBase*>(window);
+    return !result || result->typedNode();
 }
 
 void ResultTabWidgetBase::addWindowTab(QWidget* window, NodeBase* node)

@@ -4,9 +4,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include "app/base/MdiChild.h"
 #include "workflow/tabs/ResultLists.h"
 
-class MdiChild;
 class MdiChildMatrix;
 class MdiChildMatrixPlot;
 class QComboBox;
@@ -82,12 +82,19 @@ protected:
 
     // A tab with the node's window, the node's name and icon; none for no node.
     MdiChildMatrix* addMatrixTab(KVB::Interfaces::NodeBase* node);
+    // A tab with a plot window of that class on the node; a node the class
+    // cannot draw (a validation's scores for a model's scores window) gets
+    // the window its own type has instead of an empty plot.
     template <class Window>
-    Window* addPlotTab(KVB::Interfaces::NodeBase* node)
+    MdiChild* addPlotTab(KVB::Interfaces::NodeBase* node)
     {
         if (!node)
             return nullptr;
-        auto* w = new Window(m_plotPage, node);
+        MdiChild* w = new Window(m_plotPage, node);
+        if (!drawsItsNode(w)) {
+            delete w;
+            w = createResultWindow(node);
+        }
         addWindowTab(w, node);
         return w;
     }
@@ -105,6 +112,8 @@ protected:
     void addOtherResultsTab(const QString& text);
 
 private:
+    // False for a model result window whose node is of a class it cannot draw.
+    static bool drawsItsNode(MdiChild* window);
     void addSpectraTab(KVB::Interfaces::NodeMatrix* matrix, const QString& tag, const QString& name,
                        bool settings);
     KVB::Interfaces::NodeBase* folderOf(ResultLists::Folder folder) const;

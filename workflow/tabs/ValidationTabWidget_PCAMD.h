@@ -3,7 +3,6 @@
 #include "workflow/tabs/ValidationBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPCAScores;
 
 namespace KVB {
 namespace Interfaces {
@@ -22,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelPCAMDValidation* m_validation;
-    MdiPCAScores* m_scores = nullptr;
+    MdiChild* m_scores = nullptr;
     MdiChildMatrix* m_errors = nullptr;
     MdiChildMatrix* m_predicted = nullptr;
 };

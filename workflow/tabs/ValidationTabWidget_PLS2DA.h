@@ -3,8 +3,6 @@
 #include "workflow/tabs/ValidationBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiPredictionBaseScores;
-class MdiValidationPredictedReference;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +21,7 @@ public:
 
 private:
     KVB::Interfaces::NodeModelPLS2DAValidation* m_validation;
-    MdiPredictionBaseScores* m_scores = nullptr;
-    MdiValidationPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_scores = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_diagnostics = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "workflow/tabs/ValidationBaseTabWidget.h"
 
 class MdiChildMatrix;
-class MdiValidationPredictedReference;
 
 namespace KVB {
 namespace Interfaces {
@@ -23,7 +22,7 @@ public:
 private:
     KVB::Interfaces::NodeModelSVRValidation* m_validation;
     MdiChildMatrix* m_diagnostics = nullptr;
-    MdiValidationPredictedReference* m_predictedReference = nullptr;
+    MdiChild* m_predictedReference = nullptr;
     MdiChildMatrix* m_predicted = nullptr;
     MdiChildMatrix* m_errors = nullptr;
 };
