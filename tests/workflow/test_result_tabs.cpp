@@ -355,51 +355,30 @@ private slots:
         QTest::newRow("SVR") << NodeType::ModelSVR << int(K::SVR) << 4;
     }
 
-    void validationTabsOfEveryKind()
+    void validationTabsOfEveryKind() { newSampleTabsOfEveryKind(true); }
+
+    // The same for predictions (new samples without reference values).
+    void predictionTabsOfEveryKind_data()
     {
-        QFETCH(int, kind);
-        QFETCH(int, resultKind);
-        QFETCH(int, fixed);
-        std::unique_ptr<NodeModelX> model(makeModel(kind));
-        QVERIFY(model);
-        NewSampleResults::Input in;
-        in.model = model.get();
-        in.kind = NewSampleResults::Kind(resultKind);
-        NodeMatrix* samples = kind == NodeType::ModelPLS2 ? m_twoY.get()
-                              : (kind == NodeType::ModelPLS || kind == NodeType::ModelPCR || kind == NodeType::ModelOPLS
-                                 || kind == NodeType::ModelSVR)
-                                  ? m_data.get()
-                                  : m_classes.get();
-        in.samples = samples;
-        in.original = samples;
-        if (auto* xy = qobject_cast<NodeModelXY*>(model.get()))
-            in.yNames = xy->getYNames();
-        std::unique_ptr<NodeNewSampleResult> validation;
-        QString message;
-        QCOMPARE(NewSampleResults::build(in, validation, message), 0);
-        QVERIFY(validation && validation->isValidation());
-        std::unique_ptr<ResultTabWidgetBase> w(
-            ResultTabFactory::instance().create(ResultTabFactory::Validation, nullptr, validation.get()));
-        QVERIFY(w);
-        QTabWidget* tabs = w->tabWidget();
-        const bool other = kind != NodeType::ModelSVC && kind != NodeType::ModelSVR;
-        QCOMPARE(tabs->count(), fixed + (other ? 1 : 0));
-        for (int i = 0; i < fixed; ++i) {
-            auto* plot = qobject_cast<MdiModelResultBase*>(tabs->widget(i));
-            QVERIFY2(!plot || plot->typedNode(), qPrintable(tabs->tabText(i)));
-            QVERIFY(qobject_cast<MdiChild*>(tabs->widget(i)));
-        }
-        if (other)
-            QCOMPARE(tabs->tabText(fixed), QStringLiteral("Other Results"));
-        QComboBox* chooser = w->resultChooser();
-        QCOMPARE(chooser->count() > 0, other);
-        for (int i = 0; i < chooser->count(); ++i) {
-            chooser->setCurrentIndex(i);
-            auto* plot = qobject_cast<MdiModelResultBase*>(w->resultWindow());
-            QVERIFY2(w->resultWindow() && (!plot || plot->typedNode()), qPrintable(chooser->itemText(i)));
-        }
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("resultKind");
+        QTest::addColumn<int>("fixed");
+        using K = NewSampleResults::Kind;
+        QTest::newRow("PLS") << NodeType::ModelPLS << int(K::PLS) << 2;
+        QTest::newRow("PLS2") << NodeType::ModelPLS2 << int(K::PLS2) << 2;
+        QTest::newRow("PCR") << NodeType::ModelPCR << int(K::PCR) << 2;
+        QTest::newRow("PCA-MD") << NodeType::ModelPCAMD << int(K::PCAMD) << 2;
+        QTest::newRow("PLS-DA") << NodeType::ModelPLSDA << int(K::PLSDA) << 2;
+        QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << int(K::PLS2DA) << 3;
+        QTest::newRow("O-PLS") << NodeType::ModelOPLS << int(K::OPLS) << 0;
+        QTest::newRow("O-PLS-DA") << NodeType::ModelOPLSDA << int(K::OPLSDA) << 0;
+        QTest::newRow("SVC") << NodeType::ModelSVC << int(K::SVC) << 1;
+        QTest::newRow("SVR") << NodeType::ModelSVR << int(K::SVR) << 1;
     }
 
+    void predictionTabsOfEveryKind() { newSampleTabsOfEveryKind(false); }
+
+    // The prediction tabs list what they find under each child of the
     // The prediction tabs list what they find under each child of the
     // prediction, child by child, without asking the class.
     void predictionChooserWalksTheChildren()
@@ -486,6 +465,52 @@ private slots:
     }
 
 private:
+    void newSampleTabsOfEveryKind(bool validating)
+    {
+        QFETCH(int, kind);
+        QFETCH(int, resultKind);
+        QFETCH(int, fixed);
+        std::unique_ptr<NodeModelX> model(makeModel(kind));
+        QVERIFY(model);
+        NewSampleResults::Input in;
+        in.model = model.get();
+        in.kind = NewSampleResults::Kind(resultKind);
+        NodeMatrix* samples = kind == NodeType::ModelPLS2 ? m_twoY.get()
+                              : (kind == NodeType::ModelPLS || kind == NodeType::ModelPCR || kind == NodeType::ModelOPLS
+                                 || kind == NodeType::ModelSVR)
+                                  ? m_data.get()
+                                  : m_classes.get();
+        in.samples = samples;
+        in.original = samples;
+        if (auto* xy = qobject_cast<NodeModelXY*>(model.get()))
+            in.yNames = validating ? xy->getYNames() : QStringList();
+        std::unique_ptr<NodeNewSampleResult> result;
+        QString message;
+        QCOMPARE(NewSampleResults::build(in, result, message), 0);
+        QVERIFY(result && result->isValidation() == validating);
+        std::unique_ptr<ResultTabWidgetBase> w(
+            ResultTabFactory::instance().create(
+                validating ? ResultTabFactory::Validation : ResultTabFactory::Prediction, nullptr, result.get()));
+        QVERIFY(w);
+        QTabWidget* tabs = w->tabWidget();
+        const bool other = kind != NodeType::ModelSVC && kind != NodeType::ModelSVR;
+        QCOMPARE(tabs->count(), fixed + (other ? 1 : 0));
+        for (int i = 0; i < fixed; ++i) {
+            auto* plot = qobject_cast<MdiModelResultBase*>(tabs->widget(i));
+            QVERIFY2(!plot || plot->typedNode(), qPrintable(tabs->tabText(i)));
+            QVERIFY(qobject_cast<MdiChild*>(tabs->widget(i)));
+        }
+        if (other)
+            QCOMPARE(tabs->tabText(fixed), QStringLiteral("Other Results"));
+        QComboBox* chooser = w->resultChooser();
+        QCOMPARE(chooser->count() > 0, other);
+        for (int i = 0; i < chooser->count(); ++i) {
+            chooser->setCurrentIndex(i);
+            auto* plot = qobject_cast<MdiModelResultBase*>(w->resultWindow());
+            QVERIFY2(w->resultWindow() && (!plot || plot->typedNode()), qPrintable(chooser->itemText(i)));
+        }
+    }
+
     NodeModelX* makeModel(int kind)
     {
         switch (kind) {
