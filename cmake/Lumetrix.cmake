@@ -6,6 +6,9 @@ function(lumetrix_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     ARMA_WARN_LEVEL=1)
+  if(LUMETRIX_MOC_WRAPPER)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${LUMETRIX_MOC_WRAPPER})
+  endif()
 endfunction()
 
 # Precompiled headers shared by the libraries (Qt core and Armadillo are the expensive ones).
