@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qwtext/PlotCurve.h"
+
 DeceiveWidget::DeceiveWidget(QWidget* canvas)
     : QWidget(canvas), m_brush(QColor(5, 20, 60, 100), Qt::SolidPattern)
 {
@@ -72,12 +74,42 @@ bool DeceiveWidget::eventFilter(QObject* watched, QEvent* event)
     return false;     // the canvas and whatever watches it get the event too
 }
 
+void DeceiveWidget::setOutline(PlotCurve* curve, const QPointF& p1, const QPointF& p2)
+{
+    m_outlineCurve = curve;
+    m_p1 = p1;
+    m_p2 = p2;
+}
+
 void DeceiveWidget::paintEvent(QPaintEvent*)
 {
-    if (!m_dragging || !rectModeOn())
-        return;
     QPainter painter(this);
-    painter.setPen(QPen(QColor(Qt::lightGray)));
-    painter.setBrush(m_brush);
-    painter.drawRect(QRectF(m_start, m_end).normalized());
+    if (m_dragging && rectModeOn()) {
+        painter.setPen(QPen(QColor(Qt::lightGray)));
+        painter.setBrush(m_brush);
+        painter.drawRect(QRectF(m_start, m_end).normalized());
+        return;
+    }
+    if (!m_outlineCurve || qAbs(m_p1.x()) <= 1e-6)
+        return;
+    painter.setPen(QPen(m_outlineCurve->pen().color(), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    switch (m_outlineCurve->style()) {
+    case PlotCurve::Line:
+    case PlotCurve::Arrow:
+        painter.drawLine(m_p1, m_p2);
+        break;
+    case PlotCurve::Rectangle:
+        painter.drawRect(QRectF(m_p1, QSizeF(m_p2.x() - m_p1.x(), m_p2.y() - m_p1.y())));
+        break;
+    case PlotCurve::Ellipse:
+        painter.drawEllipse(QRectF(m_p1, QSizeF(m_p2.x() - m_p1.x(), m_p2.y() - m_p1.y())));
+        break;
+    case PlotCurve::Text:
+        if (m_selectMode && *m_selectMode) {
+            painter.setFont(m_outlineCurve->getFont());
+            painter.drawText(m_p1, m_outlineCurve->text());
+        }
+        break;
+    }
 }

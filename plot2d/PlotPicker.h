@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QPointF>
+#include <QPointer>
+#include <QTextEdit>
 #include <qwt_plot_picker.h>
 
 class DeceiveWidget;
 class PlotCurve;
 class QAction;
+
 class QwtPlot;
 class QwtPlotCurve;
 class QwtPlotItem;
@@ -61,6 +66,18 @@ public:
     // Commits or drops a text being typed; nothing when none is.
     void finishTextEditing();
 
+    // The drawn objects with their type codes.
+    const QMap<PlotCurve*, int>& objects() const { return m_objects; }
+    PlotCurve* selectedObject() const { return m_selected; }
+    // The open text editor, or null.
+    QTextEdit* textEditor() const { return m_textEditor; }
+    // A click in text mode at canvas pixels: opens an editor there, or
+    // commits (or drops, when blank) the text being typed.
+    void textClick(int x, int y);
+    void openTextEditor(double x, double y);
+    // Shows the outline of the object being drawn, else of the selected one.
+    void updateOverlayOutline();
+
 public slots:
     void drawLine();
     void drawArrow();
@@ -68,6 +85,10 @@ public slots:
     void drawRect();
     void drawText();
     void selectSh();
+
+private slots:
+    // Keeps the text editor as large as its text.
+    void textAreaChanged();
 
 signals:
     void zoomOffSignal();
@@ -81,6 +102,8 @@ signals:
 protected:
     void widgetMousePressEvent(QMouseEvent* event) override;
     void widgetMouseReleaseEvent(QMouseEvent* event) override;
+    void widgetMouseMoveEvent(QMouseEvent* event) override;
+    void widgetKeyReleaseEvent(QKeyEvent* event) override;
     void widgetMouseDoubleClickEvent(QMouseEvent* event) override;
     void widgetWheelEvent(QWheelEvent* event) override;
 
@@ -88,6 +111,8 @@ private:
     void enterShapeMode(int type, int menu, int ribbon);
     void checkAction(QAction* a, bool on) const;
     void renewHandleCurve(int width);
+    void finishDrawing(const QPointF& releasePixel);
+    void clearOverlayOutline();
 
     QwtPlot* m_plotRef = nullptr;
     QwtPlotCurve* m_handleCurve = nullptr;
@@ -98,6 +123,15 @@ private:
     bool m_textMode = false;
     bool m_selectMode = false;
     int m_objectType = 1;
+    bool m_drawingPressed = false;
+    bool m_textIdle = true;
+    PlotCurve* m_drawingObject = nullptr;
+    PlotCurve* m_textObject = nullptr;
+    PlotCurve* m_selected = nullptr;
+    QwtPlotItem* m_ovalFrame = nullptr;
+    QPointer<QTextEdit> m_textEditor;
+    QColor m_arrowColor;
+    QMap<PlotCurve*, int> m_objects;
     QList<QAction*> m_ribbon;
     QList<QAction*> m_menu;
 };
