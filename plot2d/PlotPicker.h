@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QTextEdit>
+#include <QVector>
 #include <qwt_plot_picker.h>
 
 class DeceiveWidget;
@@ -77,6 +78,33 @@ public:
     void openTextEditor(double x, double y);
     // Shows the outline of the object being drawn, else of the selected one.
     void updateOverlayOutline();
+    // The frame shown around a selected oval after one of its handles was
+    // clicked, or null.
+    QwtPlotCurve* ovalFrame() const { return m_ovalFrame; }
+    bool isResizing() const { return m_resizing; }
+
+    // Select mode: the hit tests of each object type (press in canvas
+    // pixels); a hit selects the object and shows its handles.
+    void hitTestObjects(const QPointF& p);
+    bool hitLine(PlotCurve* object, const QPointF& p);
+    bool hitArrow(PlotCurve* object, const QPointF& p);
+    bool hitRect(PlotCurve* object, const QPointF& p);
+    bool hitOval(PlotCurve* object, const QPointF& p);
+    bool hitText(PlotCurve* object, const QPointF& p);
+    // A press on the selected object's handles starts resizing it.
+    void hitTestHandles(const QPointF& p);
+    void grabLineEnd(const QPointF& p);
+    void grabArrowEnd(const QPointF& p);
+    void grabRectCorner(const QPointF& p);
+    void grabOvalHandle(const QPointF& p);
+    // Mouse moves while resizing or moving the selected object.
+    void dragHandle(const QPointF& m);
+    void dragRectCorner(const QPointF& m);
+    void dragOvalFrameCorner(const QPointF& m);
+    void moveTwoPointObject(double dx, double dy);
+    void moveRect(double dx, double dy);
+    void moveOval(double dx, double dy);
+    void moveText(double dx, double dy);
 
 public slots:
     void drawLine();
@@ -112,7 +140,18 @@ private:
     void checkAction(QAction* a, bool on) const;
     void renewHandleCurve(int width);
     void finishDrawing(const QPointF& releasePixel);
+    void finishResizing(const QPointF& releasePixel);
     void clearOverlayOutline();
+    // Plot coordinates to canvas pixels and back (whole pixels).
+    QPointF toPixel(const QPointF& plotPoint) const;
+    QPointF toPlot(const QPointF& pixel) const;
+    void select(PlotCurve* object, bool* moveFlag, const QVector<QPointF>& handles);
+    void clearMoveFlags();
+    void showHandles(const QVector<QPointF>& plotPoints);
+    void deleteOvalFrame();
+    void createOvalFrame();
+    // Shifts every sample by whole pixels.
+    QVector<QPointF> shifted(const PlotCurve* object, double dx, double dy) const;
 
     QwtPlot* m_plotRef = nullptr;
     QwtPlotCurve* m_handleCurve = nullptr;
@@ -128,10 +167,31 @@ private:
     PlotCurve* m_drawingObject = nullptr;
     PlotCurve* m_textObject = nullptr;
     PlotCurve* m_selected = nullptr;
-    QwtPlotItem* m_ovalFrame = nullptr;
+    QwtPlotCurve* m_ovalFrame = nullptr;
     QPointer<QTextEdit> m_textEditor;
     QColor m_arrowColor;
     QMap<PlotCurve*, int> m_objects;
+    // Selection: the selected object's ends in pixels at the press, the
+    // rectangle's other corners, the oval's handles and frame corners.
+    QPointF m_end0;
+    QPointF m_end1;
+    QPoint m_cornerX1Y0;
+    QPoint m_cornerX0Y1;
+    QPointF m_ovalHandles[4];
+    QPointF m_frameCorners[4];
+    bool m_grabEnd1 = false;
+    bool m_grabEnd0 = false;
+    bool m_grabX1Y0 = false;
+    bool m_grabX0Y1 = false;
+    bool m_grabFrame[4] = {false, false, false, false};
+    bool m_resizing = false;
+    bool m_arrowEndMoved = false;
+    bool m_movingLine = false;
+    bool m_movingArrow = false;
+    bool m_movingRect = false;
+    bool m_movingOval = false;
+    bool m_movingText = false;
+    static constexpr int GrabTolerance = 10;
     QList<QAction*> m_ribbon;
     QList<QAction*> m_menu;
 };

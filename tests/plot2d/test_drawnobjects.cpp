@@ -1,18 +1,21 @@
 // Objects drawn on a plot with the mouse: shapes kept from a 20-pixel drag
 // on, arrows with their heads, texts typed in place and committed or dropped
-// by the next click, and the outline shown while a shape is dragged.
+// by the next click, the outline shown while a shape is dragged; selecting,
+// moving, resizing and deleting them in select mode.
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
 
 #include <qwt_plot.h>
+#include <qwt_scale_map.h>
 
 #include "PlotFixtures.h"
 #include "plot2d/DeceiveWidget.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/QwtPlotEx.h"
 #include "qwtext/PlotCurve.h"
+#include "qwtext/Symbol.h"
 
 using namespace KVB::Interfaces;
 
@@ -146,7 +149,109 @@ private slots:
         QCOMPARE(m_widget->getPlot()->itemList().size(), items);
     }
 
+    // A horizontal line from (100, 200) to (300, 200): the body is hit up
+    // to 20 pixels above or below, its end only as a handle once selected.
+    void linesAreSelectedNearTheirBody()
+    {
+        QWidget* canvas = m_widget->getPlot()->canvas();
+        m_picker->drawLine();
+        drag(canvas, QPoint(100, 200), QPoint(300, 200));
+        PlotCurve* line = m_picker->objects().firstKey();
+        m_picker->selectSh();
+        QSignalSpy selected(m_picker, &PlotPicker::currentSelectedSignal);
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(200, 221));
+        QVERIFY(!m_picker->selectedObject());
+        QCOMPARE(selected.count(), 0);
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(200, 215));
+        QCOMPARE(m_picker->selectedObject(), line);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(m_picker->handleCurve()->dataSize(), size_t(2));
+        // Empty space keeps the selection; its end is a handle.
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(600, 500));
+        QCOMPARE(m_picker->selectedObject(), line);
+        drag(canvas, QPoint(300, 200), QPoint(320, 260));
+        QCOMPARE(pixelOf(line->sample(1)), QPoint(320, 260));
+        QCOMPARE(pixelOf(line->sample(0)), QPoint(100, 200));
+        // Dragging the body moves both ends by whole pixels.
+        drag(canvas, QPoint(200, 229), QPoint(210, 239));
+        QCOMPARE(pixelOf(line->sample(0)), QPoint(110, 210));
+        QCOMPARE(pixelOf(line->sample(1)), QPoint(330, 270));
+        // Delete removes it.
+        QSignalSpy deleted(m_picker, &PlotPicker::objectDeleteSignal);
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QCOMPARE(deleted.count(), 1);
+        QVERIFY(m_picker->objects().isEmpty());
+        QVERIFY(!m_picker->selectedObject());
+    }
+
+    // Dragging an arrow's end takes its head away and builds a new one at
+    // the new end on release.
+    void arrowsGetANewHead()
+    {
+        QWidget* canvas = m_widget->getPlot()->canvas();
+        m_picker->drawArrow();
+        drag(canvas, QPoint(100, 100), QPoint(300, 300));
+        PlotCurve* arrow = m_picker->objects().firstKey();
+        QVERIFY(arrow->symbol());
+        m_picker->selectSh();
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+        QCOMPARE(m_picker->selectedObject(), arrow);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+        QVERIFY(m_picker->isResizing());
+        QVERIFY(!arrow->symbol());
+        const QPoint to(350, 200);
+        QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(arrow->symbol());
+        QCOMPARE(pixelOf(arrow->symbol()->head()), to);
+        QCOMPARE(pixelOf(arrow->symbol()->tail()), QPoint(100, 100));
+        QVERIFY(!m_picker->isResizing());
+    }
+
+    // A rectangle is hit near any edge; an oval first shows its side handles,
+    // a click on one shows the frame, and a frame corner reshapes the oval
+    // with the opposite corner fixed.
+    void rectanglesAndOvals()
+    {
+        QWidget* canvas = m_widget->getPlot()->canvas();
+        m_picker->drawRect();
+        drag(canvas, QPoint(100, 300), QPoint(250, 150));     // lower left to upper right
+        m_picker->drawOval();
+        drag(canvas, QPoint(400, 100), QPoint(600, 200));
+        PlotCurve* rect = nullptr;
+        PlotCurve* oval = nullptr;
+        for (auto it = m_picker->objects().constBegin(); it != m_picker->objects().constEnd(); ++it)
+            (it.value() == PlotPicker::RectMode ? rect : oval) = it.key();
+        QVERIFY(rect && oval);
+        m_picker->selectSh();
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(175, 160));     // near the top edge
+        QCOMPARE(m_picker->selectedObject(), rect);
+        QCOMPARE(m_picker->handleCurve()->dataSize(), size_t(4));
+
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(571, 115));     // on the oval, off its handles
+        QCOMPARE(m_picker->selectedObject(), oval);
+        QVERIFY(!m_picker->ovalFrame());
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));     // its top handle
+        QVERIFY(m_picker->ovalFrame());
+        drag(canvas, QPoint(600, 200), QPoint(650, 260));     // frame corner 3
+        QCOMPARE(pixelOf(oval->sample(0)), QPoint(400, 100));
+        QCOMPARE(pixelOf(oval->sample(1)), QPoint(650, 260));
+        // Selecting the rectangle again takes the frame away.
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(100, 225));
+        QCOMPARE(m_picker->selectedObject(), rect);
+        QVERIFY(!m_picker->ovalFrame());
+    }
+
 private:
+    QPoint pixelOf(const QPointF& p) const
+    {
+        QwtPlot* plot = m_widget->getPlot();
+        return QPoint(qRound(plot->canvasMap(QwtPlot::xBottom).transform(p.x())),
+                      qRound(plot->canvasMap(QwtPlot::yLeft).transform(p.y())));
+    }
+
     std::unique_ptr<SmallProject> m_project;
     std::unique_ptr<QwtPlotEx> m_widget;
     PlotPicker* m_picker = nullptr;
