@@ -661,7 +661,7 @@ void PlotPicker::createOvalFrame()
     if (!m_plotRef)
         return;
     deleteOvalFrame();
-    auto* frame = new QwtPlotCurve(QString());
+    auto* frame = new TaggedCurve(QString());
     frame->setItemAttribute(QwtPlotItem::Legend, false);
     frame->setStyle(QwtPlotCurve::Lines);
     frame->setPen(QPen(Qt::black, 0));

@@ -69,6 +69,9 @@ public:
 
     // The drawn objects with their type codes.
     const QMap<PlotCurve*, int>& objects() const { return m_objects; }
+    // Takes an object made elsewhere (restored from the plot node) into the
+    // object map, so that it is selected, moved and deleted like a drawn one.
+    void addObject(PlotCurve* object, int type) { m_objects.insert(object, type); }
     PlotCurve* selectedObject() const { return m_selected; }
     // The open text editor, or null.
     QTextEdit* textEditor() const { return m_textEditor; }

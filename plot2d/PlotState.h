@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+
 #include <functional>
 
 #include <QList>
@@ -154,7 +158,8 @@ private:
     // syncNode, then replot: ends every change of the marks.
     void showMarks();
 
-    KVB::Interfaces::NodeMatrixSubSetPlot* m_node;
+    // Null once the node is gone (a window can outlive its node briefly).
+    QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
     QwtPlot* m_plot;
     PlotPicker* m_picker;
     bool m_marksRows = true;

@@ -3,9 +3,13 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include "qwtext/PlotCurve.h"
+#include "qwtext/Symbol.h"
 #include <qwt_plot_curve.h>
 #include <qwt_plot_multi_barchart.h>
 
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/props/LineObjectProperty.h"
+#include "nodes/props/TextObjectProperty.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
 #include "plot2d/PropertyTreeView.h"
@@ -55,9 +59,116 @@ Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, 
         connect(m_picker, &PlotPicker::objectDeleteSignal, this, &Property::deleteObjItemSlot);
         connect(m_picker, &PlotPicker::currentSelectedSignal, this, &Property::currentSelectedSlot);
     }
+    if (NodeMatrixSubSetPlot* node = m_state->node()) {
+        connect(node, &NodeMatrixSubSetPlot::savedObjPropertySignal, this, &Property::savedObjPropertySlot);
+        // A node on its way out takes nothing more.
+        connect(node, &KVB::Interfaces::NodeBase::aboutToBeDeleted, this, [this] { m_nodeGoing = true; });
+        connect(node, &QObject::destroyed, this, [this] { m_nodeGoing = true; });
+        restoreLineObjects();
+        restoreTextObjects();
+    }
 }
 
-Property::~Property() = default;
+Property::~Property()
+{
+    // The window closes: its drawn objects stay with the plot node.
+    savedObjPropertySlot();
+}
+
+namespace {
+
+// The key pattern of each kind of drawn object, by PlotCurve style.
+const char* const kObjectKeys[5] = {"line%1", "rect%1", "ellipse%1", "arrow%1", "text%1"};
+
+} // namespace
+
+const QMap<QString, PlotCurve*>& Property::drawnObjects(int style) const
+{
+    static const QMap<QString, PlotCurve*> none;
+    return style >= 0 && style < 5 ? m_drawn[style] : none;
+}
+
+void Property::savedObjPropertySlot()
+{
+    NodeMatrixSubSetPlot* node = m_state->node();
+    if (!node || m_nodeGoing)
+        return;
+    using KVB::Interfaces::LineObjectProperty;
+    using KVB::Interfaces::TextObjectProperty;
+    node->savedLineObjPropertyClear();
+    node->savedTextObjPropertyClear();
+    for (int style : {0, 1, 2, 3})
+        for (auto it = m_drawn[style].constBegin(); it != m_drawn[style].constEnd(); ++it) {
+            const PlotCurve* o = it.value();
+            if (o->dataSize() < 2)
+                continue;
+            node->savedLineObjProperty().insert(
+                it.key(), new LineObjectProperty(LineObjectProperty::Style(style), o->sample(0), o->sample(1),
+                                                 int(o->pen().width()), o->pen().color()));
+        }
+    for (auto it = m_drawn[4].constBegin(); it != m_drawn[4].constEnd(); ++it) {
+        const PlotCurve* o = it.value();
+        if (o->dataSize() < 1)
+            continue;
+        const QFont font = o->getFont();
+        node->savedTextObjProperty().insert(
+            it.key(), new TextObjectProperty(font.family(), font.pointSize(), int(font.style()), o->sample(0),
+                                             QPointF(o->textWidth, o->textHeight), o->text()));
+    }
+}
+
+void Property::restoreLineObjects()
+{
+    QwtPlot* plot = m_state->plot();
+    if (!plot)
+        return;
+    const auto& saved = m_state->node()->savedLineObjProperty();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
+        const KVB::Interfaces::LineObjectProperty* r = it.value();
+        auto* o = new PlotCurve(QString());
+        o->setPen(r->color, r->width, Qt::SolidLine);
+        o->setSamples({r->point1, r->point2});
+        o->attach(plot);
+        o->setItemAttribute(QwtPlotItem::Legend, false);
+        if (r->style >= 0 && r->style <= 2) {
+            o->setStyle(r->style);
+        } else if (r->style == 3) {
+            o->setSymbol(new Symbol(plot, QBrush(r->color, Qt::SolidPattern),
+                                    QPen(QBrush(r->color, Qt::SolidPattern), 3, Qt::SolidLine, Qt::SquareCap,
+                                         Qt::BevelJoin),
+                                    QSize(40, 40), r->point1, r->point2));
+            o->setStyle(3);
+        }
+        if (r->style >= 0 && r->style <= 3 && m_picker)
+            m_picker->addObject(o, r->style);
+        addObjItemSlot(o);
+    }
+}
+
+void Property::restoreTextObjects()
+{
+    QwtPlot* plot = m_state->plot();
+    if (!plot)
+        return;
+    const auto& saved = m_state->node()->savedTextObjProperty();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
+        const KVB::Interfaces::TextObjectProperty* r = it.value();
+        auto* o = new PlotCurve(QString());
+        if (m_picker)
+            m_picker->addObject(o, 4);
+        o->setSamples({r->anchor});
+        QFont font(r->fontFamily, r->fontPointSize);
+        font.setStyle(QFont::Style(r->fontStyle));
+        o->textWidth = int(r->boxSize.x());
+        o->textHeight = int(r->boxSize.y());
+        o->setItemAttribute(QwtPlotItem::Legend, false);
+        o->setStyle(4);
+        o->setFont(font);
+        o->setText(r->text);
+        o->attach(plot);
+        addObjItemSlot(o);
+    }
+}
 
 void Property::createDotRootWidget()
 {
@@ -156,12 +267,20 @@ void Property::addSpectrogramSlot()
     m_state->addSpectrogramSlot();
 }
 
-void Property::addObjItemSlot(PlotCurve*)
+void Property::addObjItemSlot(PlotCurve* object)
 {
+    const int style = object ? int(object->style()) : -1;
+    if (style < 0 || style > 4)
+        return;
+    m_drawn[style].insert(QString::fromLatin1(kObjectKeys[style]).arg(m_drawnCounter[style]), object);
+    ++m_drawnCounter[style];
 }
 
-void Property::deleteObjItemSlot(PlotCurve*)
+void Property::deleteObjItemSlot(PlotCurve* object)
 {
+    for (auto& map : m_drawn)
+        for (auto it = map.begin(); it != map.end();)
+            it = it.value() == object ? map.erase(it) : std::next(it);
 }
 
 void Property::currentSelectedSlot(QwtPlotItem*)

@@ -104,6 +104,9 @@ public slots:
     void addObjItemSlot(PlotCurve* object);
     void deleteObjItemSlot(PlotCurve* object);
     void currentSelectedSlot(QwtPlotItem* item);
+    // Writes the drawn objects into the plot node (its saved line and text
+    // objects), in place of what it held.
+    void savedObjPropertySlot();
     // The marking gestures reach the plot's state from the picker directly;
     // these run the same marking.
     void dataSelected(QPointF point);
@@ -119,8 +122,22 @@ public slots:
 protected:
     void hideEvent(QHideEvent* event) override;
 
+public:
+    // The drawn objects by key ("line1", "arrow2", "text1", "rect3",
+    // "ellipse1"), one map per kind.
+    const QMap<QString, PlotCurve*>& drawnObjects(int style) const;
+
 private:
+    // Brings back the objects stored in the plot node.
+    void restoreLineObjects();
+    void restoreTextObjects();
+
     std::unique_ptr<PlotState> m_ownState;     // set when no state was handed in
+    // Drawn objects by kind (the PlotCurve style 0 to 4) and the number the
+    // next one of each kind gets.
+    QMap<QString, PlotCurve*> m_drawn[5];
+    int m_drawnCounter[5] = {1, 1, 1, 1, 1};
+    bool m_nodeGoing = false;     // the plot node is being deleted
     PlotPicker* m_picker;
     QwtPlotCanvas* m_canvas;
     QwtPlotGrid* m_grid;

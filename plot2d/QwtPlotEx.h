@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -175,5 +179,6 @@ private:
     QwtPlotMultiBarChart* m_barChart = nullptr;
     QwtPlotSpectrogram* m_spectrogram = nullptr;
     QVector<QwtPlotCurve*> m_scatterCurves;
-    KVB::Interfaces::NodeMatrixSubSetPlot* m_node = nullptr;
+    // Null once the node is gone (a window can outlive its node briefly).
+    QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
 };

@@ -4,6 +4,7 @@
 // moving, resizing and deleting them in select mode.
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -11,6 +12,9 @@
 #include <qwt_scale_map.h>
 
 #include "PlotFixtures.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/props/LineObjectProperty.h"
+#include "plot2d/Property.h"
 #include "plot2d/DeceiveWidget.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/QwtPlotEx.h"
@@ -242,6 +246,96 @@ private slots:
         QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(100, 225));
         QCOMPARE(m_picker->selectedObject(), rect);
         QVERIFY(!m_picker->ovalFrame());
+    }
+
+    // Drawn objects are written into the plot node when it is saved and go
+    // with the project file: reopened, each is back where it was, a text with
+    // its text and font, an arrow with its head, and each can be selected.
+    void objectsGoWithTheProjectFile()
+    {
+        QWidget* canvas = m_widget->getPlot()->canvas();
+        m_picker->drawArrow();
+        drag(canvas, QPoint(100, 100), QPoint(300, 250));
+        m_picker->drawText();
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(400, 120));
+        m_picker->textEditor()->setPlainText(QStringLiteral("peak\n  shoulder"));
+        m_picker->selectSh();
+        QCOMPARE(m_picker->objects().size(), 2);
+        PlotCurve* text = nullptr;
+        for (auto it = m_picker->objects().constBegin(); it != m_picker->objects().constEnd(); ++it)
+            if (it.value() == PlotPicker::TextMode)
+                text = it.key();
+        QVERIFY(text);
+        const QPointF anchor = text->sample(0);
+        const QFont font = text->getFont();
+        const QPointF arrowHead = m_picker->objects().firstKey()->sample(1);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drawn.nzk"));
+        QVERIFY(ProjectFile::save(&m_project->project, path).ok());
+        m_widget.reset();
+        ProjectFile::Result result;
+        std::unique_ptr<NodeProject> reopened = ProjectFile::read(path, &result);
+        QVERIFY(reopened);
+        NodeMatrixSubSetPlot* node = nullptr;
+        for (NodeBase* n : reopened->GetChildrenAll())
+            if ((node = qobject_cast<NodeMatrixSubSetPlot*>(n)))
+                break;
+        QVERIFY(node);
+        QwtPlotEx again(node, nullptr);
+        again.resize(800, 600);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        PlotPicker* picker = again.getPlotPicker();
+        QCOMPARE(picker->objects().size(), 2);
+        PlotCurve* arrow = nullptr;
+        PlotCurve* back = nullptr;
+        for (auto it = picker->objects().constBegin(); it != picker->objects().constEnd(); ++it)
+            (it.value() == PlotPicker::TextMode ? back : arrow) = it.key();
+        QVERIFY(arrow && back);
+        QCOMPARE(back->text(), QStringLiteral("peak\n  shoulder"));
+        QCOMPARE(back->getFont().family(), font.family());
+        QCOMPARE(back->getFont().pointSize(), font.pointSize());
+        QCOMPARE(back->sample(0), anchor);
+        QCOMPARE(arrow->style(), PlotCurve::Arrow);
+        QVERIFY(arrow->symbol());
+        QCOMPARE(arrow->sample(1), arrowHead);
+        QCOMPARE(again.getProperty()->drawnObjects(PlotCurve::Text).keys(), QStringList{QStringLiteral("text1")});
+        // Restored objects are selected like drawn ones.
+        picker->setEnabled(true);
+        picker->selectSh();
+        QTest::mouseClick(again.getPlot()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 175));
+        QCOMPARE(picker->selectedObject(), arrow);
+    }
+
+    // A window closing writes its objects into the node, unless the node is
+    // being deleted.
+    void closingKeepsTheObjects()
+    {
+        QWidget* canvas = m_widget->getPlot()->canvas();
+        m_picker->drawRect();
+        drag(canvas, QPoint(100, 100), QPoint(200, 200));
+        NodeMatrixSubSetPlot* node = nullptr;
+        for (NodeBase* n : m_project->project.GetChildrenAll())
+            if ((node = qobject_cast<NodeMatrixSubSetPlot*>(n)))
+                break;
+        QVERIFY(node);
+        QVERIFY(node->savedLineObjProperty().isEmpty());
+        m_widget.reset();
+        QCOMPARE(node->savedLineObjProperty().keys(), QStringList{QStringLiteral("rect1")});
+        QCOMPARE(node->savedLineObjProperty().first()->style, 1);
+
+        // A window outliving its node writes nothing (the sanitizer build
+        // catches a write into the freed node).
+        init();
+        m_picker->drawRect();
+        drag(m_widget->getPlot()->canvas(), QPoint(100, 100), QPoint(200, 200));
+        for (NodeBase* n : m_project->project.GetChildrenAll())
+            if (auto* plot = qobject_cast<NodeMatrixSubSetPlot*>(n)) {
+                QVERIFY(plot->GetParent()->RemoveChildNode(plot));
+                break;
+            }
+        m_widget.reset();
     }
 
 private:
