@@ -373,6 +373,8 @@ void PlotPicker::widgetMouseReleaseEvent(QMouseEvent* event)
 void PlotPicker::widgetKeyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete) {
+        // The handles go with the selection, also with the object deleted.
+        const bool hadSelection = m_selected;
         if (m_selected && m_objects.contains(m_selected)) {
             emit objectDeleteSignal(m_selected);
             m_objects.remove(m_selected);
@@ -380,7 +382,7 @@ void PlotPicker::widgetKeyReleaseEvent(QKeyEvent* event)
             m_selected = nullptr;
             deleteOvalFrame();
         }
-        if (m_selected)
+        if (hadSelection)
             renewHandleCurve(7);
         if (m_plotRef)
             m_plotRef->replot();

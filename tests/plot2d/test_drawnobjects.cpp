@@ -186,6 +186,7 @@ private slots:
         QCOMPARE(deleted.count(), 1);
         QVERIFY(m_picker->objects().isEmpty());
         QVERIFY(!m_picker->selectedObject());
+        QCOMPARE(m_picker->handleCurve()->dataSize(), size_t(0));     // its handles went too
     }
 
     // Dragging an arrow's end takes its head away and builds a new one at
