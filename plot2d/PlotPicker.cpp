@@ -225,11 +225,9 @@ void PlotPicker::finishDrawing(const QPointF& releasePixel)
         return;
     if (m_objectType == ArrowMode) {
         m_arrowColor = m_drawingObject->pen().color();
-        auto* head = new Symbol(m_plotRef, QBrush(m_arrowColor, Qt::SolidPattern),
-                                QPen(m_arrowColor, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), QSize(40, 40),
-                                m_pressPoint, invTransform(releasePixel.toPoint()));
-        head->lineWidth = int(m_drawingObject->pen().widthF());
-        m_drawingObject->setSymbol(head);
+        m_drawingObject->setSymbol(Symbol::arrowHead(m_plotRef, m_arrowColor, m_pressPoint,
+                                                     invTransform(releasePixel.toPoint()),
+                                                     int(m_drawingObject->pen().widthF())));
     }
     const QPoint press = transform(m_pressPoint);
     const QPoint release = releasePixel.toPoint();
@@ -816,11 +814,8 @@ void PlotPicker::finishResizing(const QPointF& releasePixel)
         m_arrowColor = m_selected->pen().color();
         const QPointF tail = m_grabEnd1 ? m_end0 : releasePixel;
         const QPointF head = m_grabEnd1 ? releasePixel : m_end1;
-        auto* symbol = new Symbol(m_plotRef, QBrush(m_arrowColor, Qt::SolidPattern),
-                                  QPen(m_arrowColor, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), QSize(40, 40),
-                                  toPlot(tail), toPlot(head));
-        symbol->lineWidth = int(m_selected->pen().widthF());
-        m_selected->setSymbol(symbol);
+        m_selected->setSymbol(
+            Symbol::arrowHead(m_plotRef, m_arrowColor, toPlot(tail), toPlot(head), int(m_selected->pen().widthF())));
     }
     if (m_resizing) {
         m_grabEnd0 = m_grabEnd1 = m_grabX1Y0 = m_grabX0Y1 = false;

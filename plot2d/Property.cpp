@@ -133,10 +133,7 @@ void Property::restoreLineObjects()
         if (r->style >= 0 && r->style <= 2) {
             o->setStyle(r->style);
         } else if (r->style == 3) {
-            o->setSymbol(new Symbol(plot, QBrush(r->color, Qt::SolidPattern),
-                                    QPen(QBrush(r->color, Qt::SolidPattern), 3, Qt::SolidLine, Qt::SquareCap,
-                                         Qt::BevelJoin),
-                                    QSize(40, 40), r->point1, r->point2));
+            o->setSymbol(Symbol::arrowHead(plot, r->color, r->point1, r->point2));
             o->setStyle(3);
         }
         if (r->style >= 0 && r->style <= 3 && m_picker)

@@ -9,6 +9,15 @@ Symbol::Symbol(QwtPlot* plot, const QBrush& brush, const QPen& pen, const QSize&
 {
 }
 
+Symbol* Symbol::arrowHead(QwtPlot* plot, const QColor& color, QPointF tail, QPointF head, int lineWidth)
+{
+    auto* s = new Symbol(plot, QBrush(color, Qt::SolidPattern),
+                         QPen(QBrush(color, Qt::SolidPattern), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+                         QSize(40, 40), tail, head);
+    s->lineWidth = lineWidth;
+    return s;
+}
+
 void Symbol::setColor(const QColor& color)
 {
     m_brush.setColor(color);

@@ -15,6 +15,9 @@ class Symbol
 {
 public:
     Symbol(QwtPlot* plot, const QBrush& brush, const QPen& pen, const QSize& size, QPointF tail, QPointF head);
+    // The head of a drawn arrow: solid in the arrow's colour, its pen 3 pixels
+    // wide with square caps and bevel joins, 40 x 40 pixels.
+    static Symbol* arrowHead(QwtPlot* plot, const QColor& color, QPointF tail, QPointF head, int lineWidth = 1);
 
     void setColor(const QColor& color);
     QBrush brush() const { return m_brush; }

@@ -211,50 +211,37 @@ void ResultTabWidgetBase::addResultEntry(NodeBase* node)
 
 NodeBase* ResultTabWidgetBase::matrixIn(NodeBase* folder, const QString& tag, bool recursive)
 {
-    if (!folder)
-        return nullptr;
-    return qobject_cast<NodeMatrix*>(folder->GetSubNodeByTag(ResultMatrix, tag, recursive));
+    return tagged(folder, ResultMatrix, tag, recursive);
 }
 
-NodeBase* ResultTabWidgetBase::findInOverview(int type, const QString& tag) const
+NodeBase* ResultTabWidgetBase::tagged(NodeBase* folder, int type, const QString& tag, bool recursive)
 {
-    NodeBase* overview =
-        m_resultNode ? m_resultNode->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false)
-                     : nullptr;
-    if (!overview)
-        return nullptr;
-    NodeBase* node = overview->GetSubNodeByTag(type, tag, false);
+    NodeBase* node = folder ? folder->GetSubNodeByTag(type, tag, recursive) : nullptr;
+    // A result matrix counts only as a matrix.
     if (node && type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
         return nullptr;
     return node;
 }
 
+NodeBase* ResultTabWidgetBase::findInOverview(int type, const QString& tag) const
+{
+    return tagged(folderOf(ResultLists::Overview), type, tag);
+}
+
 NodeBase* ResultTabWidgetBase::findPlot(int type) const
 {
-    NodeBase* plots = m_resultNode ? m_resultNode->GetSubNode(NodeType::FolderPlots, false) : nullptr;
+    NodeBase* plots = folderOf(ResultLists::Plots);
     return plots ? plots->GetSubNode(type, false) : nullptr;
 }
 
 NodeBase* ResultTabWidgetBase::findResult(int type, const QString& tag) const
 {
-    NodeBase* results = m_resultNode ? m_resultNode->GetSubNode(NodeType::FolderResults, false) : nullptr;
-    if (!results)
-        return nullptr;
-    NodeBase* node = results->GetSubNodeByTag(type, tag, false);
-    if (node && type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
-        return nullptr;
-    return node;
+    return tagged(folderOf(ResultLists::Result), type, tag);
 }
 
 NodeBase* ResultTabWidgetBase::findValidationResult(int type, const QString& tag) const
 {
-    NodeBase* validation = m_resultNode ? m_resultNode->GetSubNode(NodeType::FolderValidation, false) : nullptr;
-    if (!validation)
-        return nullptr;
-    NodeBase* node = validation->GetSubNodeByTag(type, tag, false);
-    if (node && type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
-        return nullptr;
-    return node;
+    return tagged(folderOf(ResultLists::Validation), type, tag);
 }
 
 NodeBase* ResultTabWidgetBase::folderOf(ResultLists::Folder folder) const
@@ -283,16 +270,9 @@ void ResultTabWidgetBase::addResultEntries(const ResultLists::List& list, bool r
     for (int f = ResultLists::Overview; f <= ResultLists::Plots; ++f)
         folders[f] = folderOf(ResultLists::Folder(f));
     QList<NodeBase*> found;
-    for (const ResultLists::Entry& e : list) {
-        NodeBase* folder = folders[e.folder];
-        if (!folder)
-            continue;
-        NodeBase* node = folder->GetSubNodeByTag(e.type, QString::fromLatin1(e.tag), recursive);
-        if (node && e.type == ResultMatrix && !qobject_cast<NodeMatrix*>(node))
-            node = nullptr;
-        if (node)
+    for (const ResultLists::Entry& e : list)
+        if (NodeBase* node = tagged(folders[e.folder], e.type, QString::fromLatin1(e.tag), recursive))
             found << node;
-    }
     for (NodeBase* node : found)
         addResultEntry(node);
 }

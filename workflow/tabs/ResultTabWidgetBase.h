@@ -76,6 +76,10 @@ protected:
     KVB::Interfaces::NodeBase* findPlot(int type) const;
     KVB::Interfaces::NodeBase* findResult(int type, const QString& tag) const;
     KVB::Interfaces::NodeBase* findValidationResult(int type, const QString& tag) const;
+    // The node of that type and tag in the folder (none for no folder); a
+    // result matrix (0x207) only when it is a matrix.
+    static KVB::Interfaces::NodeBase* tagged(KVB::Interfaces::NodeBase* folder, int type, const QString& tag,
+                                             bool recursive = false);
     // A result matrix of the folder, or null for a node of another class.
     static KVB::Interfaces::NodeBase* matrixIn(KVB::Interfaces::NodeBase* folder, const QString& tag,
                                                bool recursive = false);
