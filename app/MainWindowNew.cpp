@@ -59,6 +59,9 @@
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotTypeDlg.h"
 #include "plot2d/PlotTypeScatterDlg.h"
+#include "plot2d/PlotTypeDlg3D.h"
+#include "plot2d/PlotTypeDlg3DSurface.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeProject.h"
@@ -214,9 +217,11 @@ void MainWindowNew::createProjectPane()
             [this](NodeBase* node, bool& opened) { opened = showNodeWindow(node) != nullptr; });
     connectTreeBatchEntries();
     connectTreeModelModify();
-    // The tree's plot entries of the 2-D kinds plot the node whole.
-    m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar});
+    // The tree's plot entries plot the node whole.
+    m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar, Plot3DScatter, Plot3DSurface});
     connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::addLineWithNoMid);
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_plotExportToPDF, this,
+            &MainWindowNew::exportPlotToPdf);
     // Messages of the node library that come from no single node (a node
     // saved from the tree, for one) show in the status bar.
     connect(ReportMsg::Instance(), &ReportMsg::reportMsg, this, &MainWindowNew::onReportMsg);
@@ -909,12 +914,53 @@ QString MainWindowNew::selectPlotTypeScatter(NodeMatrix* matrix, int shape, bool
     return dlg->getAxisX();
 }
 
+QString MainWindowNew::selectPlotType3DScatter(NodeMatrix* matrix, int shape, int selectedRows, int selectedColumns,
+                                               int& rowColType, int& exterior, bool& axisXNumeric, QString& axisY,
+                                               bool& axisYNumeric)
+{
+    axisY.clear();
+    if (shape == 3) {
+        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
+                                 QMessageBox::Ok);
+        return QString();
+    }
+    bool isRow = true;
+    bool isExterior = true;
+    std::unique_ptr<PlotTypeDlg3D> dlg(new PlotTypeDlg3D(&isRow, &isExterior, matrix, selectedRows, selectedColumns));
+    dlg->exec();
+    if (!dlg->isOkClicked())
+        return QString();
+    rowColType = isRow ? PlotRowFirst : PlotColFirst;
+    exterior = isExterior ? 0 : 1;
+    axisXNumeric = dlg->isAxisXNumeric();
+    axisY = dlg->getAxisY();
+    axisYNumeric = dlg->isAxisYNumeric();
+    m_lastScatterColumnKey = !isExterior && isRow ? QString() : dlg->getDependentY();
+    return dlg->getAxisX();
+}
+
+QString MainWindowNew::selectPlotType3DSurface(NodeMatrix* matrix, int shape, bool& axisXNumeric, QString& axisY,
+                                               bool& axisYNumeric)
+{
+    axisY.clear();
+    if (shape == 3) {
+        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
+                                 QMessageBox::Ok);
+        return QString();
+    }
+    std::unique_ptr<PlotTypeDlg3DSurface> dlg(new PlotTypeDlg3DSurface(matrix));
+    dlg->exec();
+    if (!dlg->isOkClicked())
+        return QString();
+    axisXNumeric = dlg->isAxisXNumeric();
+    axisY = dlg->getAxisY();
+    axisYNumeric = dlg->isAxisYNumeric();
+    return dlg->getAxisX();
+}
+
 void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
 {
-    // Line, scatter, area, stick and bar; the 3-D kinds and images are not
-    // drawn from the tree.
-    if (plotType != PlotLine && plotType != PlotScatter && plotType != PlotArea && plotType != PlotStick
-        && plotType != PlotBar)
+    if (plotType < PlotLine || plotType > PlotImage)
         return;
     NodeBase* node = m_projectPane->treeView()->currentNode();
     NodeMatrix* source = nullptr;
@@ -939,19 +985,38 @@ void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
     int rowColType = PlotRowFirst;
     int exterior = 0;
     bool axisXNumeric = true;
-    const QString axisX = plotType == PlotScatter
-                              ? selectPlotTypeScatter(source, shape, oneLine, rowColType, exterior, axisXNumeric)
-                              : selectPlotType(source, plotType, shape, oneLine, rowColType, exterior, axisXNumeric);
+    QString axisY;
+    bool axisYNumeric = true;
+    QString groupKey;
+    QString axisX;
+    if (plotType == Plot3DScatter) {
+        axisX = selectPlotType3DScatter(source, shape, rows.size(), cols.size(), rowColType, exterior, axisXNumeric,
+                                        axisY, axisYNumeric);
+        groupKey = m_lastScatterColumnKey;
+    } else if (plotType == Plot3DSurface) {
+        // A surface over the whole matrix: x along its columns, y along its
+        // rows, no groups.
+        axisX = selectPlotType3DSurface(source, shape, axisXNumeric, axisY, axisYNumeric);
+    } else if (plotType == PlotScatter) {
+        axisX = selectPlotTypeScatter(source, shape, oneLine, rowColType, exterior, axisXNumeric);
+        groupKey = m_lastScatterColumnKey;
+    } else {
+        axisX = selectPlotType(source, plotType, shape, oneLine, rowColType, exterior, axisXNumeric);
+        groupKey = m_lastScatterColumnKey;
+    }
     if (axisX.isEmpty())
         return;
 
-    auto* plot = new NodeMatrixSubSetPlot(QString(), rowColType, plotType, owner, rows, cols, nullptr);
+    NodeMatrixSubSetPlot* plot =
+        plotType == Plot3DScatter
+            ? new NodeMatrixSubSetPlot_3D(QString(), rowColType, plotType, owner, rows, cols, nullptr)
+            : new NodeMatrixSubSetPlot(QString(), rowColType, plotType, owner, rows, cols, nullptr);
     m_treeModel->beginResetModel();
     NodeBase* folder = owner->GetSubNode(NodeType::FolderPlots, true);
     if (folder) {
         folder->PushBackChildNode(plot);
         plot->SetName(folder->AssignNewChildName(NodeMatrixSubSetPlot::plotBaseName(plotType), true));
-        plot->setPlotInterface(axisX, QString(), exterior, axisXNumeric, true, m_lastScatterColumnKey);
+        plot->setPlotInterface(axisX, axisY, exterior, axisXNumeric, axisYNumeric, groupKey);
         plot->resetDescription(true);
     }
     m_treeModel->endResetModel();
@@ -962,6 +1027,30 @@ void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
     }
     showNodeWindow(plot);
     updata_newProject(plot->GetGUID());
+}
+
+void MainWindowNew::exportPlotToPdf(NodeBase* node)
+{
+    auto* plotNode = qobject_cast<NodeMatrixSubSetPlot*>(node);
+    if (!plotNode)
+        return;
+    // The plot drawn by a window of its own that nobody sees.
+    std::unique_ptr<MdiChild> window(createMdiChild(plotNode, true));
+    auto* plotWindow = qobject_cast<MdiChildMatrixPlot*>(window.get());
+    QwtPlotEx* widget = plotWindow ? plotWindow->plotWidget() : nullptr;
+    if (!widget || !widget->getPlot())
+        return;
+    preference_basicSet* basic = nodePreferenceValue::Instance()->getBasicSet();
+    const QString file = QFileDialog::getSaveFileName(nullptr, tr("Save as"),
+                                                      basic->getSavePath() + QStringLiteral("/") + plotNode->GetName(),
+                                                      tr("pdf Files(*.pdf)"));
+    if (file.isEmpty())
+        return;
+    if (!QwtPlotEx::writeA4Pdf(widget->getPlot(), file)) {
+        QMessageBox::warning(this, tr("Warning!"), tr("The file \"%1\" cannot be written.").arg(file));
+        return;
+    }
+    basic->setSavePath(QFileInfo(file).absolutePath());
 }
 
 void MainWindowNew::showNewProjectPage()

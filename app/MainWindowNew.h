@@ -266,10 +266,13 @@ public slots:
 
     // Plots the current node of the project tree (a data matrix, or a
     // subset of one) whole, as the curve type asks: the plot-type dialog
-    // of the type chooses rows or columns and the x axis, then a plot node
-    // is made in the matrix's plots folder and its window opened. Line,
-    // scatter, area, stick and bar; the other types do nothing.
+    // of the type chooses rows or columns and the axes, then a plot node
+    // is made in the matrix's plots folder and its window opened (a 3-D
+    // scatter gets a 3-D plot node).
     void addLineWithNoMid(KVB::Interfaces::PlotCurveType plotType);
+    // The tree's "Save as PDF File": the plot of a 2-D plot node on an A4
+    // page, into a file the user chooses.
+    void exportPlotToPdf(KVB::Interfaces::NodeBase* node);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -305,6 +308,15 @@ private:
                            int& rowColType, int& exterior, bool& axisXNumeric);
     QString selectPlotTypeScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
                                   int& exterior, bool& axisXNumeric);
+    // The 3-D choosers also return the y-axis key and its numeric flag; the
+    // scatter chooser takes the selected row and column counts and keeps the
+    // dependent Y column in m_lastScatterColumnKey (empty for an internal
+    // plot of rows).
+    QString selectPlotType3DScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, int selectedRows,
+                                    int selectedColumns, int& rowColType, int& exterior, bool& axisXNumeric,
+                                    QString& axisY, bool& axisYNumeric);
+    QString selectPlotType3DSurface(KVB::Interfaces::NodeMatrix* matrix, int shape, bool& axisXNumeric,
+                                    QString& axisY, bool& axisYNumeric);
     // Index of the first node window's tab (the tab count when none).
     int firstNodeWindowTab() const;
     void closeNodeWindowTab(int index);

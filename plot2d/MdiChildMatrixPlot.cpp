@@ -56,7 +56,8 @@ MdiChildMatrixPlot::MdiChildMatrixPlot(NodeBase* node) : MdiChild(node)
     m_markCurve = mark;
 
     const int type = node ? node->GetNodeType() : 0;
-    if (type != NodeType::SubSetPlot && type != NodeType::RowSetPlot && type != NodeType::ColSetPlot)
+    if (type != NodeType::SubSetPlot && type != NodeType::RowSetPlot && type != NodeType::ColSetPlot
+        && type != NodeType::SubSetPlot3D && type != NodeType::RowSetPlot3D && type != NodeType::ColSetPlot3D)
         return;
     m_plotNode = qobject_cast<NodeMatrixSubSetPlot*>(node);
     if (!m_plotNode)
@@ -351,6 +352,9 @@ void MdiChildMatrixPlot::createXYZGroup()
     for (QComboBox* c : {m_xCombo, m_yCombo, m_zCombo})
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &MdiChildMatrixPlot::indexXYZChangedSlot);
+    if (m_plotWidget)
+        connect(this, SIGNAL(indexXYZChangedSignal(int, int, int)), m_plotWidget,
+                SLOT(indexXYZChangedSlot(int, int, int)));
 }
 
 void MdiChildMatrixPlot::removeGroups()

@@ -18,7 +18,10 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kNumericRole = Qt::UserRole + 1;
 
-void addAxisEntries(QComboBox* box, const QVector<QString>& titles, const QStringList& guids, bool numeric)
+} // namespace
+
+void PlotTypeDlg::addAxisEntries(QComboBox* box, const QVector<QString>& titles, const QStringList& guids,
+                                 bool numeric)
 {
     for (int i = 0; i < titles.size(); ++i) {
         box->addItem(titles.at(i));
@@ -30,7 +33,12 @@ void addAxisEntries(QComboBox* box, const QVector<QString>& titles, const QStrin
     }
 }
 
-} // namespace
+void PlotTypeDlg::addRunningEntry(QComboBox* box)
+{
+    box->addItem(tr("No."));
+    box->setItemData(box->count() - 1, PlotInterface::numberFromOneKey(), kKeyRole);
+    box->setItemData(box->count() - 1, true, kNumericRole);
+}
 
 PlotTypeDlg::PlotTypeDlg(int curveType, int selectionShape, bool* isRow, bool* isExterior, NodeMatrix* matrix,
                          bool disablePriority)
@@ -160,9 +168,7 @@ void PlotTypeDlg::fillAxisX(QComboBox* box, const NodeMatrix* matrix, bool rowFi
         else
             addAxisEntries(box, matrix->getRowNamesTitles(), matrix->getRowNamesGUIDs(), false);
     }
-    box->addItem(tr("No."));
-    box->setItemData(box->count() - 1, PlotInterface::numberFromOneKey(), kKeyRole);
-    box->setItemData(box->count() - 1, true, kNumericRole);
+    addRunningEntry(box);
     if (matrix) {
         if (rowFirst)
             addAxisEntries(box, matrix->getX_Title(), matrix->getXrowGUIDs(), true);

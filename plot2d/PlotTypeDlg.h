@@ -48,6 +48,11 @@ public:
     // Fills an x-axis box from the matrix for the given priority (see the
     // class comment); the box's current entry becomes the first one.
     static void fillAxisX(QComboBox* box, const KVB::Interfaces::NodeMatrix* matrix, bool rowFirst);
+    // Appends one entry per title, keyed by the GUID of the same position
+    // (a title without one has no key), and the running-number entry "No.".
+    static void addAxisEntries(QComboBox* box, const QVector<QString>& titles, const QStringList& guids,
+                               bool numeric);
+    static void addRunningEntry(QComboBox* box);
     // The key and numeric flag of entry index of a box filled by fillAxisX;
     // false, leaving both alone, for an entry without a key.
     static bool axisKeyAt(const QComboBox* box, int index, QString& key, bool& numeric);

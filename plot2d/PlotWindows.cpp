@@ -8,6 +8,9 @@ using namespace KVB::Interfaces;
 
 void registerPlotWindows(WindowFactory& factory)
 {
-    for (int type : {NodeType::RowSetPlot, NodeType::ColSetPlot, NodeType::SubSetPlot})
+    // The 3-D plot nodes too: the plot widget draws them in its QwtPlot3D
+    // scatter and surface modes.
+    for (int type : {NodeType::RowSetPlot, NodeType::ColSetPlot, NodeType::SubSetPlot, NodeType::RowSetPlot3D,
+                     NodeType::ColSetPlot3D, NodeType::SubSetPlot3D})
         factory.add(type, [](NodeBase* node) -> MdiChild* { return new MdiChildMatrixPlot(node); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 
@@ -22,6 +23,13 @@ class QwtPlotMultiBarChart;
 class QwtPlotSpectrogram;
 class QwtPlotZoomerEx;
 class SymbolCurve;
+class Scatter3DPropertyWidget;
+class Surface3DPropertyWidget;
+
+namespace Qwt3D {
+class SurfacePlot;
+struct Triple;
+} // namespace Qwt3D
 
 namespace KVB {
 namespace Interfaces {
@@ -31,7 +39,9 @@ class DotProperty;
 class InternalScatterColProperty;
 class LineProperty;
 class NodeMatrixSubSetPlot;
+class Scatter3DProperty;
 class StickProperty;
+class Surface3DProperty;
 } // namespace Interfaces
 } // namespace KVB
 
@@ -59,6 +69,24 @@ public:
     QMenu* menu2D() const { return m_menu2D; }
     const QVector<QwtPlotCurve*>& internalScatterCurves() const { return m_scatterCurves; }
     KVB::Interfaces::NodeMatrixSubSetPlot* node() const { return m_node; }
+
+    // The 3-D modes (curve types 6 and 7): a QwtPlot3D view in place of the
+    // QwtPlot, with its panel and a short menu; null in the 2-D modes.
+    Qwt3D::SurfacePlot* scatterView() const { return m_scatterView; }
+    Qwt3D::SurfacePlot* surfaceView() const { return m_surfaceView; }
+    Scatter3DPropertyWidget* scatterPanel() const { return m_scatterPanel; }
+    Surface3DPropertyWidget* surfacePanel() const { return m_surfacePanel; }
+    QMenu* menu3D() const { return m_menu3D; }
+    bool isColorLegendHidden() const { return m_colorLegendHidden; }
+    // The real ranges the axes of a 3-D view were last labelled with (the
+    // data are drawn normalised to [0, 1]); drawn is false until something
+    // was drawn.
+    struct Ranges3D
+    {
+        bool drawn = false;
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+    };
+    const Ranges3D& ranges3D() const { return m_ranges3D; }
 
     void plotByCurveType();
     void resetNameSelections(bool isRow);
@@ -91,6 +119,9 @@ public:
     // The same for any plot: written beside the target and renamed over it
     // only when complete, so a failed export keeps an earlier file.
     static bool writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeMM, int dpi);
+    // The plot on an A4 page at screen resolution (the tree's "Save as PDF
+    // File"), as safely: false when the file cannot be written.
+    static bool writeA4Pdf(QwtPlot* plot, const QString& file);
 
 public slots:
     void zoomStateOff();
@@ -126,6 +157,7 @@ private slots:
     void showSpectrogram();
     void showHideLegend();
     void indexXYChangedSlot(int xIndex, int yIndex);
+    void indexXYZChangedSlot(int xIndex, int yIndex, int zIndex);
     void exportPdf();
     void slot_addToFavorites();
     // Makes a row or column set of the marked samples or variables (a
@@ -136,6 +168,23 @@ private:
     enum SeriesKind { KindLine = 0, KindDot = 1, KindArea = 3, KindStick = 4 };
     void setCentralView(QWidget* view);
     void build2DMenu();
+    void build3DMenu();
+    void createScatter3DView();
+    void createSurface3DView();
+    void plot3DScatter();
+    void plot3DSurface();
+    // A surface over the plotted values: x along the columns, y along the
+    // rows, as the node's axis keys choose.
+    void plotGrid3D(Qwt3D::SurfacePlot* view);
+    // Points whose coordinates are three plotted columns (byRows: the points
+    // are the rows) or three plotted rows.
+    void plotPoints3D(bool byRows, int a, int b, int c);
+    // Hands the normalised points (first mesh dimension outer) to the view
+    // as an outer x inner mesh; the points are deleted.
+    void createMesh3D(Qwt3D::SurfacePlot* view, QList<Qwt3D::Triple*>* points, int outer, int inner);
+    void apply3DLook(Qwt3D::SurfacePlot* view);
+    void apply3DScales(Qwt3D::SurfacePlot* view, double xmin, double xmax, double ymin, double ymax, double zmin,
+                       double zmax);
     void plotLine();
     void plotScatter();
     void plotArea();
@@ -179,6 +228,15 @@ private:
     QwtPlotMultiBarChart* m_barChart = nullptr;
     QwtPlotSpectrogram* m_spectrogram = nullptr;
     QVector<QwtPlotCurve*> m_scatterCurves;
+    Qwt3D::SurfacePlot* m_scatterView = nullptr;
+    Qwt3D::SurfacePlot* m_surfaceView = nullptr;
+    Scatter3DPropertyWidget* m_scatterPanel = nullptr;
+    Surface3DPropertyWidget* m_surfacePanel = nullptr;
+    QMenu* m_menu3D = nullptr;
+    bool m_colorLegendHidden = false;
+    Ranges3D m_ranges3D;
+    std::unique_ptr<KVB::Interfaces::Scatter3DProperty> m_scatter3DFallback;
+    std::unique_ptr<KVB::Interfaces::Surface3DProperty> m_surface3DFallback;
     // Null once the node is gone (a window can outlive its node briefly).
     QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
 };

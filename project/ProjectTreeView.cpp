@@ -314,6 +314,7 @@ void ProjectTreeView::addPlotMenu(QMenu* menu)
         {tr("Area"), "plot_Area.png", &ProjectTreeView::slot_PlotArea, PlotArea},
         {tr("Bar"), "plot_Bar.png", &ProjectTreeView::slot_PlotBar, PlotBar},
         {tr("3D Scatter"), "plot_3DScatter.png", &ProjectTreeView::slot_Plot3DScatter, Plot3DScatter},
+        {tr("3D Surface"), "plot_3DSurface.png", &ProjectTreeView::slot_Plot3DSurface, Plot3DSurface},
     };
     for (const Entry& e : entries) {
         QAction* a = plot->addAction(resIcon(e.icon), e.text);
@@ -355,8 +356,11 @@ QMenu* ProjectTreeView::createContextMenu(NodeBase* node)
         addPlotMenu(menu);
     } else if (auto* plot = qobject_cast<NodeMatrixSubSetPlot*>(node)) {
         add(tr("Add to Favorites"), &ProjectTreeView::slot_addToFavorites);
+        // The 3-D modes draw no QwtPlot to print.
+        const int curveType = plot->getPlotCurveType();
         add(tr("Save as PDF File"), &ProjectTreeView::slot_plotExportToPDF,
-            hasReceiver(SIGNAL(signal_plotExportToPDF(KVB::Interfaces::NodeBase*))));
+            hasReceiver(SIGNAL(signal_plotExportToPDF(KVB::Interfaces::NodeBase*)))
+                && curveType != KVB::Interfaces::Plot3DScatter && curveType != KVB::Interfaces::Plot3DSurface);
         if (!plot->isResultPlot() && !plot->isSecondPlot())
             addPlotMenu(menu);
     } else if (qobject_cast<NodeBatchTreatment*>(node)) {
