@@ -21,6 +21,10 @@
 #include "app/MainWindowNew.h"
 #include "tables/MdiChildMatrix.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/PlotTypeDlg3D.h"
+#include "plot2d/PlotTypeDlg3DSurface.h"
+#include "plot2d/QwtPlotEx.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "tables/MdiChildMatrixSubSet.h"
 #include "ModalDriver.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -310,9 +314,8 @@ void TestNodeWindows::plotFromTree()
     NodeMatrix* m = g.matrix;
     const QString wavelength = m->getXrowGUIDs().value(0);
 
-    // The 2-D kinds are there; the 3-D scatter waits for the 3-D plots.
     QCOMPARE(TreeTest::subMenuEntries(g.view(), m, QStringLiteral("Plot")),
-             (QStringList{"Line", "Scatter", "Stick", "Area", "Bar", "3D Scatter (disabled)"}));
+             (QStringList{"Line", "Scatter", "Stick", "Area", "Bar", "3D Scatter", "3D Surface"}));
 
     // Plot > Line: the dialog asks; the wavelengths become the x axis.
     ModalDriver driver;
@@ -385,6 +388,72 @@ void TestNodeWindows::plotFromTree()
     QTRY_VERIFY(driver.done());
     QCOMPARE(folder->GetChildren().size(), 3);
     QCOMPARE(folder->GetChildren().last()->GetName(), QStringLiteral("Line2"));
+
+    // 3D Surface: x over the wavelengths, y over octane; the window draws
+    // it in the plot widget's QwtPlot3D surface mode.
+    driver.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<PlotTypeDlg3DSurface*>(w);
+        QVERIFY(dlg);
+        title = dlg->windowTitle();
+        auto* x = dlg->findChild<QComboBox*>(QStringLiteral("axisXBox"));
+        auto* y = dlg->findChild<QComboBox*>(QStringLiteral("axisYBox"));
+        QCOMPARE(x->count(), 2);
+        x->setCurrentIndex(1);
+        y->setCurrentIndex(y->findText(QStringLiteral("octane")));
+        dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    choosePlot(g.view(), m, QStringLiteral("3D Surface"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("3D Surface"));
+    auto* surface = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
+    QVERIFY(surface);
+    QCOMPARE(surface->GetName(), QStringLiteral("3DSurface1"));
+    QCOMPARE(surface->getPlotCurveType(), int(Plot3DSurface));
+    QCOMPARE(surface->getAxisXKey(), wavelength);
+    QCOMPARE(surface->getAxisYKey(), m->getYcolGUIDs().value(0));
+    auto* surfaceWindow = qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget());
+    QVERIFY(surfaceWindow && surfaceWindow->node() == surface);
+    QVERIFY(surfaceWindow->plotWidget()->surfaceView());
+    QCOMPARE(surfaceWindow->plotWidget()->ranges3D().xmin, m->getX()->min());
+
+    // 3D Scatter, internal of columns: a 3-D plot node, drawn as a scatter
+    // of three columns.
+    driver.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<PlotTypeDlg3D*>(w);
+        QVERIFY(dlg);
+        auto* style = dlg->findChild<QComboBox*>(QStringLiteral("styleBox"));
+        QVERIFY(style->isEnabled());
+        style->setCurrentIndex(1);
+        dlg->findChild<QComboBox*>(QStringLiteral("priorityBox"))->setCurrentIndex(1);
+        dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    choosePlot(g.view(), m, QStringLiteral("3D Scatter"));
+    QTRY_VERIFY(driver.done());
+    auto* scatter3D = qobject_cast<NodeMatrixSubSetPlot_3D*>(folder->GetChildren().last());
+    QVERIFY(scatter3D);
+    QCOMPARE(scatter3D->GetName(), QStringLiteral("3DScatter1"));
+    QCOMPARE(scatter3D->getExteriorPlotType(), 1);
+    QCOMPARE(scatter3D->getPlotRowColType(), int(PlotColFirst));
+    QCOMPARE(scatter3D->getSymbolColumnKey(), m->getYcolGUIDs().value(0));
+    auto* scatterWindow = qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget());
+    QVERIFY(scatterWindow && scatterWindow->node() == scatter3D);
+    QVERIFY(scatterWindow->plotWidget()->scatterView());
+    QVERIFY(scatterWindow->plotWidget()->ranges3D().drawn);
+
+    // Save as PDF File prints the line plot on A4; a 3-D plot has no entry
+    // to print with.
+    QStringList entries;
+    QVERIFY(TreeTest::rightClick(g.view(), surface, QString(), &entries));
+    QVERIFY(entries.contains(QStringLiteral("Save as PDF File (disabled)")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("line.pdf"));
+    driver.thenFile(pdf);
+    QVERIFY(TreeTest::rightClick(g.view(), line, QStringLiteral("Save as PDF File"), &entries));
+    QTRY_VERIFY(driver.done());
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+    QVERIFY(written.size() > 1000);
 }
 
 void TestNodeWindows::fileMenuShortcuts()

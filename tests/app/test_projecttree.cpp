@@ -147,7 +147,7 @@ void TestProjectTree::menuOfEachKind()
     // Nothing draws plots yet: the plot entries are there, disabled.
     QCOMPARE(TreeTest::subMenuEntries(s.view(), m, QStringLiteral("Plot")),
              (QStringList{"Line (disabled)", "Scatter (disabled)", "Stick (disabled)", "Area (disabled)",
-                          "Bar (disabled)", "3D Scatter (disabled)"}));
+                          "Bar (disabled)", "3D Scatter (disabled)", "3D Surface (disabled)"}));
     // A receiver of the plot requests enables them, and they reach it.
     QSignalSpy plots(&s.pane, &ProjectTreePan::PlotLine);
     QCOMPARE(TreeTest::subMenuEntries(s.view(), m, QStringLiteral("Plot")).value(1), QStringLiteral("Scatter"));
