@@ -75,6 +75,12 @@ bool findNearestSampleIndex(const QwtPlot* plot, const arma::vec& x, const arma:
     return found;
 }
 
+bool findNearestSampleIndex(const QwtPlot* plot, const arma::vec& x, const arma::vec& y, const QPointF& pixel,
+                            int& index)
+{
+    return findNearestSampleIndex(plot, x, y, pixel.x(), pixel.y(), &index);
+}
+
 bool findNearestCurvePoint(const QwtPlot* plot, int px, int py, int styleFilter, QwtPlotCurve** curve, int* index,
                            const std::function<bool(const QwtPlotCurve*)>& accept)
 {

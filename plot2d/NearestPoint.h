@@ -22,6 +22,10 @@ QPointF transformToCanvas(const QwtPlot* plot, const QPointF& p);
 // Nearest of the points (x[i], y[i]); only as many points as both hold.
 bool findNearestSampleIndex(const QwtPlot* plot, const arma::vec& x, const arma::vec& y, double px, double py,
                             int* index);
+// The same with the mouse position as one point; index is left alone when
+// no point is near enough.
+bool findNearestSampleIndex(const QwtPlot* plot, const arma::vec& x, const arma::vec& y, const QPointF& pixel,
+                            int& index);
 
 // Nearest sample of the curves attached to the plot. styleFilter 0 skips
 // Dots curves, 1 skips Lines curves, anything else skips nothing; accept may

@@ -108,6 +108,16 @@ void PlotPicker::clearObjectModes()
     m_drawMode = m_textMode = m_selectMode = false;
 }
 
+void PlotPicker::clearDrawMode()
+{
+    finishTextEditing();
+    m_drawMode = m_textMode = false;
+    for (int i : {MenuLine, MenuArrow, MenuOval, MenuRect, MenuText})
+        checkAction(menuAction(i), false);
+    for (int i : {RibbonLine, RibbonArrow, RibbonOval, RibbonRect, RibbonText})
+        checkAction(ribbonAction(i), false);
+}
+
 void PlotPicker::finishTextEditing()
 {
     if (m_textEditor)

@@ -64,6 +64,9 @@ public:
     void uncheckMenuActions();
     // Draw, text and select mode off.
     void clearObjectModes();
+    // Leaves the object-drawing modes: no shape or text is drawn any more
+    // and the Line, Arrow, Ellipse, Rectangle and Text actions are unchecked.
+    void clearDrawMode();
     // Commits or drops a text being typed; nothing when none is.
     void finishTextEditing();
 

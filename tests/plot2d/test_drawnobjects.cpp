@@ -2,7 +2,9 @@
 // on, arrows with their heads, texts typed in place and committed or dropped
 // by the next click, the outline shown while a shape is dragged; selecting,
 // moving, resizing and deleting them in select mode.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -122,6 +124,29 @@ private slots:
     // A click in text mode opens an editor where it is; the next click keeps
     // the typed text as it is (line breaks and inner spaces), in the
     // application font, in a box 1.7 line heights high; a blank text goes.
+    // Leaving the drawing modes: a drag draws nothing more and the menu's
+    // drawing entries are unchecked.
+    void clearDrawModeStopsDrawing()
+    {
+        QAction* line = nullptr;
+        for (QAction* a : m_widget->menu2D()->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Line"))
+                line = a;
+        for (QAction* a : m_widget->findChildren<QAction*>())
+            if (a->text() == QLatin1String("Line"))
+                line = a;
+        QVERIFY(line);
+        line->trigger();
+        QVERIFY(m_picker->isDrawMode());
+        QVERIFY(line->isChecked());
+        m_picker->clearDrawMode();
+        QVERIFY(!m_picker->isDrawMode());
+        QVERIFY(!line->isChecked());
+        const int before = m_picker->objects().size();
+        drag(m_widget->getPlot()->canvas(), QPoint(100, 100), QPoint(160, 140));
+        QCOMPARE(m_picker->objects().size(), before);
+    }
+
     void textsAreTypedInPlace()
     {
         m_picker->drawText();

@@ -485,6 +485,11 @@ void TestPlotMarking::nearestPointRules()
     QVERIFY(!PlotSearch::findNearestSampleIndex(&plot, x, y, 100, 110.01, &index));
     QVERIFY(PlotSearch::findNearestSampleIndex(&plot, x, y, 110, 100, &index));     // a tie: the later wins
     QCOMPARE(index, 1);
+    int byPoint = -7;     // the form with the mouse as one point
+    QVERIFY(PlotSearch::findNearestSampleIndex(&plot, x, y, QPointF(101, 100), byPoint));
+    QCOMPARE(byPoint, 0);
+    QVERIFY(!PlotSearch::findNearestSampleIndex(&plot, x, y, QPointF(100, 130.01), byPoint));
+    QCOMPARE(byPoint, 0);
     QVERIFY(!PlotSearch::findNearestSampleIndex(&plot, arma::vec(), arma::vec(), 100, 100, &index));
     QVERIFY(!PlotSearch::findNearestSampleIndex(nullptr, x, y, 100, 100, &index));
 
