@@ -2771,6 +2771,18 @@ Current Segment:</source>
         <source>A Guided Tour of the Program.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf Files(*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -5196,6 +5208,80 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlotTypeDlg3D</name>
+    <message>
+        <source>Plot Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependant Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotTypeDlg3DSurface</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeScatterDlg</name>
     <message>
         <source>OK</source>
@@ -5878,6 +5964,10 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Surface</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6715,6 +6805,21 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>Scatter3DPropertyWidget</name>
+    <message>
+        <source>Plot Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchNodeDlg</name>
     <message>
         <source>OK</source>
@@ -6878,6 +6983,17 @@ Random Frog needs at least %1 variables.</source>
     <message>
         <source>Prediction</source>
         <comment>new samples</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Surface3DPropertyWidget</name>
+    <message>
+        <source>Plot Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2773,6 +2773,18 @@ Current Segment:</source>
         <source>A Guided Tour of the Program.</source>
         <translation>本程序的引导式介绍。</translation>
     </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>pdf Files(*.pdf)</source>
+        <translation>pdf 文件(*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>无法写入文件“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -5200,6 +5212,80 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlotTypeDlg3D</name>
+    <message>
+        <source>Plot Style</source>
+        <translation>绘图样式</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation>y 轴</translation>
+    </message>
+    <message>
+        <source>Dependant Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>External Plot</source>
+        <translation>外部绘图</translation>
+    </message>
+    <message>
+        <source>Internal Plot</source>
+        <translation>内部绘图</translation>
+    </message>
+    <message>
+        <source>Row First</source>
+        <translation>行优先</translation>
+    </message>
+    <message>
+        <source>Column First</source>
+        <translation>列优先</translation>
+    </message>
+    <message>
+        <source>3D Scatter</source>
+        <translation>三维散点图</translation>
+    </message>
+</context>
+<context>
+    <name>PlotTypeDlg3DSurface</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation>y 轴</translation>
+    </message>
+    <message>
+        <source>3D Surface</source>
+        <translation>三维曲面</translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeScatterDlg</name>
     <message>
         <source>OK</source>
@@ -5883,6 +5969,10 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Variable Selection</source>
         <translation>变量选择</translation>
+    </message>
+    <message>
+        <source>3D Surface</source>
+        <translation>三维曲面</translation>
     </message>
 </context>
 <context>
@@ -6722,6 +6812,21 @@ exception in %1():  %2</source>
     </message>
 </context>
 <context>
+    <name>Scatter3DPropertyWidget</name>
+    <message>
+        <source>Plot Title</source>
+        <translation>图标题</translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation>点大小</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+</context>
+<context>
     <name>SearchNodeDlg</name>
     <message>
         <source>OK</source>
@@ -6890,6 +6995,17 @@ Random Frog 至少需要 %1 个变量。</translation>
         <source>Prediction</source>
         <comment>new samples</comment>
         <translation>预测</translation>
+    </message>
+</context>
+<context>
+    <name>Surface3DPropertyWidget</name>
+    <message>
+        <source>Plot Title</source>
+        <translation>图标题</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
     </message>
 </context>
 <context>

@@ -1277,3 +1277,11 @@ ZH.update({
     "Other Results": "其他结果",
     "Overview": "概览",
 })
+
+ZH.update({
+    "y-axis": "y 轴",
+    "Plot Title": "图标题",
+    "Point Size": "点大小",
+    "pdf Files(*.pdf)": "pdf 文件(*.pdf)",
+    "Custom Plot": "自定义绘图",
+})
