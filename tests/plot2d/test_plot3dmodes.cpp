@@ -224,6 +224,49 @@ private slots:
         QCOMPARE(w->surfaceView()->hull().maxVertex.z, 0.5);
     }
 
+    // Values the mesh cannot hold well: missing values, too few lines for a
+    // mesh, no finite value at all. Nothing breaks.
+    void awkwardValues_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<bool>("withNaN");
+        QTest::addColumn<bool>("allNaN");
+        QTest::newRow("a missing value") << 4 << 5 << true << false;
+        QTest::newRow("two by two") << 2 << 2 << false << false;
+        QTest::newRow("one column") << 6 << 1 << false << false;
+        QTest::newRow("nothing finite") << 3 << 3 << false << true;
+    }
+    void awkwardValues()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(bool, withNaN);
+        QFETCH(bool, allNaN);
+        SmallProject s(rows, cols);
+        if (withNaN || allNaN) {
+            arma::mat v = *s.matrix->getMat();
+            if (allNaN)
+                v.fill(arma::datum::nan);
+            else
+                v(1, 2) = arma::datum::nan;
+            QVERIFY(s.matrix->setMat(v));
+        }
+        for (int type : {Plot3DSurface, Plot3DScatter}) {
+            NodeMatrixSubSetPlot* node = s.plot(PlotRowFirst, type);
+            node->setPlotInterface(PlotInterface::numberFromOneKey(), PlotInterface::numberFromOneKey(), 0, true,
+                                   true, QString());
+            auto w = shown(node);
+            QVERIFY(w);
+            if (withNaN)
+                compareRanges(w->ranges3D(), {1, 5}, {1, 4}, {1.0, 35.0});
+            if (allNaN)
+                QVERIFY(!w->ranges3D().drawn);
+            Qwt3D::SurfacePlot* view = w->surfaceView() ? w->surfaceView() : w->scatterView();
+            QVERIFY(!view->grabFrameBuffer().isNull());
+        }
+    }
+
     // An internal scatter takes three columns (points are rows) or three
     // rows; the window's X|Y|Z choice draws other lines, a negative index
     // nothing new.
