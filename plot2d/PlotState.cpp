@@ -1,5 +1,7 @@
 #include "plot2d/PlotState.h"
 
+#include <algorithm>
+
 #include "nodes/props/CanvasProperty.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/PlotInterface.h"
@@ -17,7 +19,9 @@
 #include "plot2d/DeceiveWidget.h"
 #include "plot2d/MatrixSubSetSeriesData.h"
 #include "plot2d/NearestPoint.h"
+#include "plot2d/OwnedPlotItem.h"
 #include "plot2d/PlotPicker.h"
+#include "plot2d/SymbolCurve.h"
 
 using namespace KVB::Interfaces;
 
@@ -508,7 +512,13 @@ void PlotState::addSeries(int kind, QwtPlotCurve* curve)
     if (!curve)
         return;
     const QString key = QwtExt::getGUID(curve);
-    m_series[kind].insertMulti(key, curve);
+    QMap<QString, QwtPlotItem*>& series = m_series[kind];
+    // A result curve is handed over again on every redraw: registering it
+    // twice would list it twice and delete it twice.
+    for (auto it = series.constFind(key); it != series.constEnd() && it.key() == key; ++it)
+        if (it.value() == curve)
+            return;
+    series.insertMulti(key, curve);
     emit itemKeyAdded(key);
 }
 
@@ -563,10 +573,12 @@ void PlotState::clearSeriesItems()
             emit itemKeyRemoved(QwtExt::getGUID(item));
             for (QwtPlotItem* label : m_labels.take(item)) {
                 label->detach();
-                delete label;
+                if (!OwnedPlotItem::isOwned(label))
+                    delete label;
             }
             item->detach();
-            delete item;
+            if (!OwnedPlotItem::isOwned(item))
+                delete item;
         }
     }
     m_series.clear();
@@ -616,4 +628,66 @@ void PlotState::setAntialiased(bool on)
         m_node->getCanvasProperty()->antialiased = on;
     if (m_plot)
         m_plot->replot();
+}
+
+// ---------------------------------------------------------------- symbol curves
+
+void PlotState::dropSeries(QwtPlotItem* item)
+{
+    if (!item)
+        return;
+    for (auto kind = m_series.begin(); kind != m_series.end(); ++kind) {
+        for (auto e = kind->begin(); e != kind->end();) {
+            if (e.value() == item) {
+                const QString key = e.key();
+                e = kind->erase(e);
+                emit itemKeyRemoved(key);
+            } else {
+                ++e;
+            }
+        }
+    }
+}
+
+void PlotState::addSymbolCurveItems(SymbolCurve* curve, bool on)
+{
+    if (!curve)
+        return;
+    for (QwtPlotCurve* c : curve->classCurves()) {
+        if (on)
+            addSeries(KindDot, c);
+        else
+            dropSeries(c);
+    }
+}
+
+void PlotState::removeSymbolCurveItems(SymbolCurve* curve)
+{
+    if (!curve)
+        return;
+    dropSeries(curve->curve());
+    for (QwtPlotCurve* c : curve->classCurves())
+        dropSeries(c);
+    curve->removeLabels();
+}
+
+void PlotState::forgetSymbolCurve(SymbolCurve* curve)
+{
+    for (auto it = m_symbolCurves.begin(); it != m_symbolCurves.end();)
+        it = it.value() == curve ? m_symbolCurves.erase(it) : std::next(it);
+}
+
+void PlotState::forgetLabel(QwtPlotItem* label)
+{
+    forgetLabels(QSet<QwtPlotItem*>{label});
+}
+
+void PlotState::forgetLabels(const QSet<QwtPlotItem*>& labels)
+{
+    for (auto it = m_labels.begin(); it != m_labels.end();) {
+        QList<QwtPlotItem*>& list = it.value();
+        list.erase(std::remove_if(list.begin(), list.end(), [&labels](QwtPlotItem* l) { return labels.contains(l); }),
+                   list.end());
+        it = list.isEmpty() ? m_labels.erase(it) : std::next(it);
+    }
 }

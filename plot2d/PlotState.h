@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 
 class PlotPicker;
@@ -63,15 +64,30 @@ public:
     // The style every marker is drawn in: red-rimmed, blue-hatched circles.
     static QwtSymbol* newMarkSymbol();
 
-    // Registers a series item drawn by the plot widget (kind as in Kind).
+    // Registers a series item drawn by the plot widget (kind as in Kind); a
+    // curve drawn again is registered once.
     void addSeries(int kind, QwtPlotCurve* curve);
     void setBarChart(int count, QwtPlotMultiBarChart* chart);
     // Point `point` of an internal scatter is drawn at `position` of `curve`.
     void registerPoint(int point, QwtPlotCurve* curve, int position);
-    // Detaches and deletes every series item (and the marks).
+    // Detaches and deletes every series item (and the marks). Items their
+    // owners delete (OwnedPlotItem: symbol curves, prediction items) are
+    // only detached.
     void clearSeriesItems();
     // Drops the item from the registry of its kind (the item stays).
     void removeSeriesItem(QwtPlotItem* item, int kind);
+    // A symbol curve's class curves enter the registry of dot series (and so
+    // the editor's tree) when `on`, and leave it otherwise.
+    void addSymbolCurveItems(SymbolCurve* curve, bool on);
+    // The wrapped and class curves of a symbol curve leave the registry;
+    // its labels go.
+    void removeSymbolCurveItems(SymbolCurve* curve);
+    // Drops the symbol curve from the map of symbol curves.
+    void forgetSymbolCurve(SymbolCurve* curve);
+    // Drops a label from the label registry; an entry left without labels
+    // goes too.
+    void forgetLabel(QwtPlotItem* label);
+    void forgetLabels(const QSet<QwtPlotItem*>& labels);
     // Antialiasing of the curves and bars, stored in the node's canvas style.
     void setAntialiased(bool on);
 
@@ -112,6 +128,8 @@ public slots:
 
 private:
     void clearMarks();
+    // Drops the item from every kind of the registry (and its tree row).
+    void dropSeries(QwtPlotItem* item);
     QList<QwtPlotCurve*> seriesCurves(int kind) const;
     // The curves marks are taken from: the scatter curves unless the plot is
     // an internal scatter (for rectangles and reverse), else the line, area

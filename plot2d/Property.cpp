@@ -8,11 +8,15 @@
 #include <qwt_plot_multi_barchart.h>
 
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/props/DotProperty.h"
 #include "nodes/props/LineObjectProperty.h"
 #include "nodes/props/TextObjectProperty.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
 #include "plot2d/PropertyTreeView.h"
+#include "plot2d/QwtPlotEx.h"
+#include "plot2d/SymbolCurve.h"
+#include "qwtext/GuidTag.h"
 #include "plot2d/SeriesExtractor.h"
 
 using KVB::Interfaces::NodeMatrixSubSetPlot;
@@ -213,16 +217,25 @@ void Property::removeSeriesItem(QwtPlotItem* item, int kind)
     m_state->removeSeriesItem(item, kind);
 }
 
-void Property::removeSymbolCurveItems(SymbolCurve*)
+void Property::removeSymbolCurveItems(SymbolCurve* curve)
 {
+    m_state->removeSymbolCurveItems(curve);
 }
 
-void Property::addSymbolCurveItems(SymbolCurve*, bool, bool)
+void Property::addSymbolCurveItems(SymbolCurve* curve, bool on, bool)
 {
+    m_state->addSymbolCurveItems(curve, on);
 }
 
-void Property::applyDotPropertyToCurve(SymbolCurve*, QwtPlotCurve*, int)
+void Property::applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* curve, int index)
 {
+    if (!symbolCurve || !curve || index < 0 || index >= symbolCurve->classGuids().size())
+        return;
+    const QString guid = symbolCurve->classGuids().at(index);
+    QwtExt::setGUID(curve, guid);
+    NodeMatrixSubSetPlot* node = m_state->node();
+    if (auto* style = node ? node->findProperty<KVB::Interfaces::DotProperty>(guid) : nullptr)
+        QwtPlotEx::applyDotProperty(style, curve);
 }
 
 void Property::showDotPropertyWidget(QString)

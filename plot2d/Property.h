@@ -68,8 +68,14 @@ public:
     void clearSeriesItems();
     // 0 line, 1 dot, 3 area, 4 stick.
     void removeSeriesItem(QwtPlotItem* item, int kind);
+    // The curves of a symbol curve leave the tree and the series registry,
+    // its labels go.
     void removeSymbolCurveItems(SymbolCurve* curve);
+    // Its class curves become rows of the tree (on) or leave it (off).
     void addSymbolCurveItems(SymbolCurve* curve, bool on, bool);
+    // Class curve `index` of the symbol curve: tagged with that class GUID
+    // and drawn in the dot style the node keeps under it; nothing when the
+    // symbol curve has fewer class GUIDs.
     void applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* curve, int index);
     void showDotPropertyWidget(QString key);
     QPointF plotToCanvas(const QPointF& p) const;
@@ -86,7 +92,14 @@ public:
     QObject* m_legendPanel = nullptr;              // the legend panel while shown
     QMap<QString, SymbolCurve*>& m_symbolCurves;
     QMap<QwtPlotItem*, QList<QwtPlotItem*>>& m_labels;
+    // The point-label panel of prediction plots, when there is one: its
+    // check box named LabelCheckName switches the labels on, its selectors
+    // LabelColumn1Name and LabelColumn2Name give the name column labelling
+    // the points of curve 1 and curve 2.
     QWidget* m_labelPanel = nullptr;
+    static constexpr const char* LabelCheckName = "labelCheck";
+    static constexpr const char* LabelColumn1Name = "labelColumn1";
+    static constexpr const char* LabelColumn2Name = "labelColumn2";
     QMap<int, QwtPlotCurve*>& m_pointCurve;        // point number -> curve showing it
     QMap<int, int>& m_pointPosition;               // point number -> position in that curve
     // Series items by kind (0 line, 1 dot, 3 area, 4 stick), key = GUID.

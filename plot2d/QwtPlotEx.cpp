@@ -76,10 +76,12 @@
 #include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
 #include "plot2d/PropertyTreeView.h"
+#include "plot2d/MatrixSubSetSeriesData.h"
 #include "plot2d/SeriesExtractor.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "qwtext/ScaleDraw.h"
 #include "plot2d/SpectrogramData.h"
+#include "plot2d/SymbolCurve.h"
 #include "qwtext/TaggedBarChart.h"
 #include "qwtext/TaggedCurve.h"
 #include "qwtext/TaggedSpectrogram.h"
@@ -482,6 +484,12 @@ void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, Qwt
     curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
     curve->setPen(p->symbolBrushColor, 1.0, Qt::SolidLine);
     curve->setStyle(QwtPlotCurve::Dots);
+}
+
+void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, SymbolCurve* curve)
+{
+    if (p && curve && curve->curve())
+        applyScatterColProperty(p, curve->curve());
 }
 
 void QwtPlotEx::applyBarProperty(const BarProperty* p, int series)
@@ -902,6 +910,12 @@ void QwtPlotEx::plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlo
     if (m_property)
         emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
     m_plot->replot();
+}
+
+void QwtPlotEx::plotThis(SymbolCurve* curve, arma::vec& x, arma::vec& y, QwtPlotCurve::CurveStyle style)
+{
+    if (curve)
+        plotThis(curve->curve(), x, y, style);
 }
 
 void QwtPlotEx::propertyDialog()

@@ -102,6 +102,8 @@ public:
     static void applyAreaProperty(const KVB::Interfaces::AreaProperty* p, QwtPlotCurve* curve);
     static void applyDotProperty(const KVB::Interfaces::DotProperty* p, QwtPlotCurve* curve);
     static void applyScatterColProperty(const KVB::Interfaces::InternalScatterColProperty* p, QwtPlotCurve* curve);
+    // The same on the curve a symbol curve wraps.
+    static void applyScatterColProperty(const KVB::Interfaces::InternalScatterColProperty* p, SymbolCurve* curve);
     void applyBarProperty(const KVB::Interfaces::BarProperty* p, int series);
 
     // Class value of every point of a "Column First" internal scatter, in
@@ -128,6 +130,8 @@ public slots:
     void zoomRange();
     void emitShowDataSignal();
     void plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlotCurve::CurveStyle style);
+    // Draws the curve the symbol curve wraps.
+    void plotThis(SymbolCurve* curve, arma::vec& x, arma::vec& y, QwtPlotCurve::CurveStyle style);
     void slot_deletedGUIDs(QStringList deletedGUIDs, bool isRow);
     void slot_deletedFixRowGUIDs(QStringList deletedGUIDs);
     void slot_deletedFixColGUIDs(QStringList deletedGUIDs);

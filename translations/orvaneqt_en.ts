@@ -7080,6 +7080,17 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>SymbolCurve</name>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextTableReader</name>
     <message>
         <source>The file is too large to be imported.</source>

@@ -7091,6 +7091,17 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>SymbolCurve</name>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Prediction Set</source>
+        <translation>预测集</translation>
+    </message>
+</context>
+<context>
     <name>TextTableReader</name>
     <message>
         <source>The file is too large to be imported.</source>
