@@ -146,6 +146,12 @@ void TestSymbolCurve::classesSplitThePointsInAscendingOrder()
     QCOMPARE(curve->pointIndex().value(3), 0);
     QVERIFY(!curve->curve()->isVisible());
     QVERIFY(!curve->curve()->testItemAttribute(QwtPlotItem::Legend));
+    // For looking at it: LUMETRIX_GRAB_DIR=folder.
+    const QString grabs = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+    if (!grabs.isEmpty()) {
+        host.plot()->replot();
+        host.widget->grab().save(grabs + QStringLiteral("/symbolcurve.png"));
+    }
 }
 
 // NaN class values (and points beyond the class column) form one last class
