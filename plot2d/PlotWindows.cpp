@@ -3,6 +3,8 @@
 #include "app/base/WindowFactory.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/SuperMdiMatrixSubSetPlotExternal.h"
+#include "plot2d/SuperMdiMatrixSubSetPlotInternal.h"
 
 using namespace KVB::Interfaces;
 
@@ -10,4 +12,9 @@ void registerPlotWindows(WindowFactory& factory)
 {
     for (int type : {NodeType::RowSetPlot, NodeType::ColSetPlot, NodeType::SubSetPlot})
         factory.add(type, [](NodeBase* node) -> MdiChild* { return new MdiChildMatrixPlot(node); });
+    // The overlay windows get their ribbon groups from the main window.
+    factory.add(NodeType::CombinedPlotExternal,
+                [](NodeBase* node) -> MdiChild* { return new SuperMdiMatrixSubSetPlotExternal(nullptr, node); });
+    factory.add(NodeType::CombinedPlotInternal,
+                [](NodeBase* node) -> MdiChild* { return new SuperMdiMatrixSubSetPlotInternal(nullptr, node); });
 }
