@@ -53,7 +53,7 @@ public:
     virtual void createRibbonGroups(Qtitan::RibbonPage* page);
     // Shows or hides the window's groups on their page (only the current
     // window's groups show).
-    void showRibbonGroups(bool show);
+    virtual void showRibbonGroups(bool show);
     // The "Marking." group, or null before the groups are made.
     Qtitan::RibbonGroup* markingGroup() const { return m_markGroup; }
 

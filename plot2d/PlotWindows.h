@@ -3,5 +3,5 @@
 class WindowFactory;
 
 // Adds the 2-D plot windows: plots of row, column and subset sets to
-// MdiChildMatrixPlot.
+// MdiChildMatrixPlot, and the external and internal overlay plots.
 void registerPlotWindows(WindowFactory& factory);

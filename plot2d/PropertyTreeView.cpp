@@ -5,7 +5,7 @@ PropertyTreeView::PropertyTreeView(QWidget* parent) : QTreeView(parent), m_model
     setModel(m_model);
     setHeaderHidden(true);
     connect(this, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { emit selectedIndex(index.data().toString()); });
+            [this](const QModelIndex& index) { emit selectedIndex(keyOf(index)); });
 }
 
 void PropertyTreeView::appendKey(const QString& key)
@@ -20,7 +20,15 @@ void PropertyTreeView::removeKey(const QString& key)
         m_model->removeRow(item->row());
 }
 
+QString PropertyTreeView::keyOf(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return QString();
+    const QVariant key = index.data(Qt::UserRole);
+    return key.isValid() ? key.toString() : index.data().toString();
+}
+
 QString PropertyTreeView::currentText() const
 {
-    return currentIndex().isValid() ? currentIndex().data().toString() : QString();
+    return keyOf(currentIndex());
 }

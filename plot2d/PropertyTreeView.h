@@ -3,8 +3,9 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
-// The tree of plot items of the property editor; each row's text is its
-// key (a curve GUID or an entry name).
+// The tree of plot items of the property editor. A row's key is its user
+// data when it has one (a row showing an item's name keeps the item's GUID
+// there), else its text (a curve GUID or an entry name).
 class PropertyTreeView : public QTreeView
 {
     Q_OBJECT
@@ -15,8 +16,9 @@ public:
     // Appends a row with the key text to the invisible root.
     void appendKey(const QString& key);
     void removeKey(const QString& key);
-    // Key text of the current item, "" without one.
+    // Key of the current item, "" without one.
     QString currentText() const;
+    static QString keyOf(const QModelIndex& index);
 
 signals:
     void selectedIndex(QString key);

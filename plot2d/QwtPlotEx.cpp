@@ -72,6 +72,7 @@
 #include <qwt3d_surfaceplot.h>
 #include "qwtext/PaddedScaleEngine.h"
 #include "qwtext/GuidTag.h"
+#include "plot2d/MatrixSubSetSeriesData.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
@@ -496,6 +497,11 @@ void QwtPlotEx::applyBarProperty(const BarProperty* p, int series)
 {
     if (!m_barChart || !p)
         return;
+    m_barChart->setSymbol(series, barSymbol(p));
+}
+
+QwtColumnSymbol* QwtPlotEx::barSymbol(const BarProperty* p)
+{
     auto* symbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
     symbol->setLineWidth(p->lineWidth);
     symbol->setFrameStyle(QwtColumnSymbol::Raised);
@@ -504,7 +510,7 @@ void QwtPlotEx::applyBarProperty(const BarProperty* p, int series)
     brush.setStyle(static_cast<Qt::BrushStyle>(qBound(0, p->brushStyle, static_cast<int>(Qt::DiagCrossPattern))));
     palette.setBrush(QPalette::Window, brush);
     symbol->setPalette(palette);
-    m_barChart->setSymbol(series, symbol);
+    return symbol;
 }
 
 // ---------------------------------------------------------------- dispatcher

@@ -17,6 +17,7 @@ class Property;
 class QAction;
 class QMenu;
 class QwtPlot;
+class QwtColumnSymbol;
 class QwtPlotCanvas;
 class QwtPlotGrid;
 class QwtPlotMultiBarChart;
@@ -66,6 +67,8 @@ public:
     QwtPlotMultiBarChart* getBarChart() const { return m_barChart; }
     QwtPlotSpectrogram* getSpectrogram() const { return m_spectrogram; }
     QAction* legendAction() const { return m_legendAction; }
+    // The context menu's "Switch to Data" (null in the 3-D modes).
+    QAction* getSwitchToDataAction() const { return m_showDataAction; }
     QMenu* menu2D() const { return m_menu2D; }
     const QVector<QwtPlotCurve*>& internalScatterCurves() const { return m_scatterCurves; }
     KVB::Interfaces::NodeMatrixSubSetPlot* node() const { return m_node; }
@@ -105,6 +108,8 @@ public:
     // The same on the curve a symbol curve wraps.
     static void applyScatterColProperty(const KVB::Interfaces::InternalScatterColProperty* p, SymbolCurve* curve);
     void applyBarProperty(const KVB::Interfaces::BarProperty* p, int series);
+    // The column symbol of a bar series in the given style (caller owns it).
+    static QwtColumnSymbol* barSymbol(const KVB::Interfaces::BarProperty* p);
 
     // Class value of every point of a "Column First" internal scatter, in
     // the subset's row order. False when the symbol column key names no Y

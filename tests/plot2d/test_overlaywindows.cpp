@@ -1,0 +1,399 @@
+// The overlay windows on filled combined-plot nodes: curves with the
+// selected lines, selectors, the style switch of the external overlay with
+// its grouped bar chart, picking an item near its points, the tree rows and
+// style panels, the item tables, and the factory entries.
+#include <QAction>
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_symbol.h>
+
+#include <memory>
+
+#include "TestFixtures.h"
+#include "app/base/WindowFactory.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotInternal.h"
+#include "nodes/props/SuperProperty.h"
+#include "plot2d/PlotPicker.h"
+#include "plot2d/PlotWindows.h"
+#include "plot2d/Property.h"
+#include "plot2d/PropertyTreeView.h"
+#include "plot2d/QwtPlotEx.h"
+#include "plot2d/SuperExternalMdiPlotItem.h"
+#include "plot2d/SuperInternalMdiPlotItem.h"
+#include "plot2d/SuperMdiMatrixSubSetPlotExternal.h"
+#include "plot2d/SuperMdiMatrixSubSetPlotInternal.h"
+#include "plot2d/SuperPropertyWidgetExternal.h"
+#include "qwtext/TaggedBarChart.h"
+#include "nodes/props/BarProperty.h"
+#include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonPage.h"
+#include "tables/FreezeSubTabeView.h"
+
+#include "PlotFixtures.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+// A matrix without names: rows of n values, value (i, j) = base + 10 i + j.
+NodeMatrix* plainMatrix(int rows, int n, double base)
+{
+    arma::mat data(rows, n);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < n; ++j)
+            data(i, j) = base + 10.0 * i + j;
+    auto* m = new NodeMatrix("plain");
+    m->resetData("plain", data, {}, {}, {}, {}, {}, arma::mat(rows, 0), {}, arma::mat(), {}, nullptr, false);
+    return m;
+}
+
+QVector<double> ys(const QwtPlotCurve* c)
+{
+    QVector<double> out;
+    for (const QPointF& p : points(c))
+        out << p.y();
+    return out;
+}
+
+QVector<double> rowOf(const NodeMatrix* m, int row, int from, int count)
+{
+    QVector<double> out;
+    for (int j = from; j < from + count; ++j)
+        out << m->getMat(row, j);
+    return out;
+}
+
+QStringList texts(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QAction* actionNamed(Qtitan::RibbonGroup* group, const QString& text)
+{
+    for (QAction* a : group->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// An external overlay of gasoline's spectra ("A", a line), a 2 x 5 matrix
+// ("B", bars) and a 2 x 3 matrix ("C", bars).
+struct ExternalFixture
+{
+    NodeProject project;
+    NodeMatrix* gasoline = nullptr;
+    SuperNodeMatrixSubSetPlotExternal* node = nullptr;
+    Qtitan::RibbonBar bar;
+    Qtitan::RibbonPage* page = nullptr;
+
+    ExternalFixture()
+    {
+        gasoline = TestFixtures::loadGasoline(&project);
+        node = new SuperNodeMatrixSubSetPlotExternal("overlay", project.GetSubNode(NodeType::FolderCustomPlots, true));
+        node->setName("{a}", "A");
+        node->setNodeMatrix("{a}", gasoline);     // the node keeps a copy
+        node->setName("{b}", "B");
+        node->setNodeMatrix("{b}", plainMatrix(2, 5, 1));
+        node->superProperty("{b}")->setStyle(SuperProperty::Bar);
+        node->setName("{c}", "C");
+        node->setNodeMatrix("{c}", plainMatrix(2, 3, 100));
+        node->superProperty("{c}")->setStyle(SuperProperty::Bar);
+        page = bar.addPage("Plot");
+    }
+};
+} // namespace
+
+class TestOverlayWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void externalDrawsLinesAndOneBarChart();
+    void styleSwitchOfAllItems_data();
+    void styleSwitchOfAllItems();
+    void pickingTreeRowsAndPanels();
+    void itemTableAndRibbonGroups();
+    void internalPairsLinesOfTwoMatrices();
+    void factoryOpensBothKinds();
+};
+
+void TestOverlayWindows::externalDrawsLinesAndOneBarChart()
+{
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
+    w->resize(900, 600);
+    w->show();
+    QwtPlot* plot = w->plotWidget()->getPlot();
+    SuperExternalMdiPlotItem* a = w->item("{a}");
+    SuperExternalMdiPlotItem* b = w->item("{b}");
+    SuperExternalMdiPlotItem* c = w->item("{c}");
+    QVERIFY(a && b && c);
+
+    // A: spectrum 1 against its position; the selector lists sample names.
+    QCOMPARE(a->curve()->plot(), plot);
+    QCOMPARE(int(a->curve()->dataSize()), 401);
+    QCOMPARE(ys(a->curve()).mid(0, 5), rowOf(f.gasoline, 0, 0, 5));
+    QCOMPARE(a->curve()->sample(400).x(), 400.0);
+    QCOMPARE(texts(a->selector()), f.gasoline->getRowNames().first());
+    a->selector()->setCurrentIndex(7);
+    QCOMPARE(ys(a->curve()).mid(0, 5), rowOf(f.gasoline, 7, 0, 5));
+
+    // B and C: one chart of 5 groups of two bars; C's last two are 0.
+    QCOMPARE(b->curve()->plot(), nullptr);
+    QCOMPARE(c->curve()->plot(), nullptr);
+    QwtPlotMultiBarChart* chart = w->barChart();
+    QVERIFY(chart);
+    QCOMPARE(chart->plot(), plot);
+    QCOMPARE(int(chart->dataSize()), 5);
+    QCOMPARE(chart->sample(0).set, QVector<double>({1, 100}));
+    QCOMPARE(chart->sample(2).set, QVector<double>({3, 102}));
+    QCOMPARE(chart->sample(3).set, QVector<double>({4, 0}));
+    QCOMPARE(chart->sample(4).set, QVector<double>({5, 0}));
+    QCOMPARE(chart->barTitles().size(), 2);
+    QCOMPARE(chart->barTitles().at(1).text(), QStringLiteral("C"));
+    QCOMPARE(b->barIndex(), 0);
+    QCOMPARE(c->barIndex(), 1);
+    auto* tagged = dynamic_cast<TaggedBarChart*>(chart);
+    QVERIFY(tagged && tagged->columnSymbol(0) && tagged->columnSymbol(1));
+    QCOMPARE(tagged->columnSymbol(1)->palette().color(QPalette::Window),
+             f.node->superProperty("{c}")->barProperty()->barColor);
+    QCOMPARE(texts(b->selector()), QStringList({"R 1", "R 2"}));     // no names
+
+    // A bar item's selector rebuilds the chart with its other line.
+    b->selector()->setCurrentIndex(1);
+    chart = w->barChart();
+    QCOMPARE(chart->sample(0).set, QVector<double>({11, 100}));
+    QCOMPARE(chart->sample(4).set, QVector<double>({15, 0}));
+    w->close();
+}
+
+void TestOverlayWindows::styleSwitchOfAllItems_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("curveStyle");
+    QTest::addColumn<bool>("symbol");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("Line") << "Line" << 0 << int(QwtPlotCurve::Lines) << false << false;
+    QTest::newRow("Scatter") << "Scatter" << 1 << int(QwtPlotCurve::Dots) << true << false;
+    QTest::newRow("Stick") << "Stick" << 2 << int(QwtPlotCurve::Sticks) << false << false;
+    QTest::newRow("Area") << "Area" << 3 << int(QwtPlotCurve::Lines) << false << true;
+    QTest::newRow("Bar") << "Bar" << 4 << -1 << false << false;
+}
+
+void TestOverlayWindows::styleSwitchOfAllItems()
+{
+    QFETCH(QString, action);
+    QFETCH(int, style);
+    QFETCH(int, curveStyle);
+    QFETCH(bool, symbol);
+    QFETCH(bool, filled);
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
+    w->resize(900, 600);
+    w->show();
+    QwtPlot* plot = w->plotWidget()->getPlot();
+    // An open panel follows the switch.
+    emit w->plotWidget()->getProperty()->propertyTree()->selectedIndex("{b}");
+    auto* panel = qobject_cast<SuperPropertyWidgetExternal*>(w->item("{b}")->panel());
+    QVERIFY(panel);
+    QCOMPARE(panel->styleSelector()->currentIndex(), 4);
+
+    QAction* a = actionNamed(w->plotGroup(), action);
+    QVERIFY(a);
+    a->trigger();
+    QCOMPARE(panel->styleSelector()->currentIndex(), style);
+    for (const QString& guid : QStringList{"{a}", "{b}", "{c}"}) {
+        QCOMPARE(f.node->style(guid), style);
+        QwtPlotCurve* curve = w->item(guid)->curve();
+        if (style == 4) {
+            QCOMPARE(curve->plot(), nullptr);
+            continue;
+        }
+        QCOMPARE(curve->plot(), plot);
+        QCOMPARE(int(curve->style()), curveStyle);
+        QCOMPARE(curve->symbol() != nullptr, symbol);
+        QCOMPARE(curve->brush().style() != Qt::NoBrush, filled);
+    }
+    // Bars: one chart of all three items, 401 groups (A's length).
+    QwtPlotMultiBarChart* chart = w->barChart();
+    QCOMPARE(chart->barTitles().size(), style == 4 ? 3 : 0);
+    if (style == 4) {
+        QCOMPARE(int(chart->dataSize()), 401);
+        QCOMPARE(chart->sample(1).set,
+                 QVector<double>({f.gasoline->getMat(0, 1), 2, 101}));
+    }
+    w->close();
+}
+
+void TestOverlayWindows::pickingTreeRowsAndPanels()
+{
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
+    w->resize(900, 600);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QwtPlot* plot = w->plotWidget()->getPlot();
+    plot->replot();
+    Property* property = w->plotWidget()->getProperty();
+    PropertyTreeView* tree = property->propertyTree();
+    SuperExternalMdiPlotItem* a = w->item("{a}");
+
+    // Each item has a tree row showing its name, keyed by its GUID.
+    QStandardItemModel* rows = tree->itemModel();
+    QStringList shown, keys;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        shown << rows->item(r)->text();
+        keys << PropertyTreeView::keyOf(rows->index(r, 0));
+    }
+    QVERIFY(shown.contains("A") && shown.contains("B") && shown.contains("C"));
+    QVERIFY(keys.contains("{a}") && keys.contains("{b}") && keys.contains("{c}"));
+
+    // A press 9 pixels from a point of A picks A; 10 pixels does not.
+    const QPointF point = property->plotToCanvas(a->curve()->sample(200));
+    PlotPicker* picker = w->plotWidget()->getPlotPicker();
+    emit picker->mousePressSignal(point + QPointF(0, 10));
+    QCOMPARE(a->highlight()->plot(), nullptr);
+    QVERIFY(!a->panel());
+    emit picker->mousePressSignal(point + QPointF(9, 0));
+    QCOMPARE(a->highlight()->plot(), plot);
+    QCOMPARE(int(a->highlight()->dataSize()), 401);
+    QVERIFY(a->panel());
+    QCOMPARE(a->panel()->parentWidget(), property->widgetContainer());
+    QCOMPARE(tree->currentText(), QStringLiteral("{a}"));
+
+    // Choosing B in the tree moves the selection to B.
+    emit tree->selectedIndex("{b}");
+    QCOMPARE(a->highlight()->plot(), nullptr);
+    QVERIFY(!a->panel());
+    QVERIFY(w->item("{b}")->panel());
+
+    // A panel's own style choice restyles its item.
+    auto* panel = qobject_cast<SuperPropertyWidgetExternal*>(w->item("{b}")->panel());
+    QVERIFY(panel);
+    panel->styleSelector()->setCurrentIndex(1);
+    emit panel->styleSelector()->activated(1);
+    QCOMPARE(f.node->style("{b}"), 1);
+    QCOMPARE(w->item("{b}")->curve()->plot(), plot);
+    QCOMPARE(int(w->item("{b}")->curve()->style()), int(QwtPlotCurve::Dots));
+    QCOMPARE(w->barChart()->barTitles().size(), 1);     // C alone
+    w->close();
+}
+
+void TestOverlayWindows::itemTableAndRibbonGroups()
+{
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    const int groupsBefore = f.page->groupCount();
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
+    w->resize(900, 600);
+    w->show();
+    QVERIFY(w->plotGroup());
+    QVERIFY(w->itemGroup());
+    QCOMPARE(w->plotGroup()->title(), QStringLiteral("Plot"));
+    QVERIFY(!w->plotWidget()->getSwitchToDataAction()->isEnabled());
+    // One table action per item, named after it.
+    QAction* showB = actionNamed(w->itemGroup(), "B");
+    QVERIFY(showB && actionNamed(w->itemGroup(), "A") && actionNamed(w->itemGroup(), "C"));
+    showB->trigger();
+    QVERIFY(w->tableView()->isVisible());
+    QVERIFY(!w->plotWidget()->isVisible());
+    emit w->tableView()->showGraphicsSignal();
+    QVERIFY(w->plotWidget()->isVisible());
+
+    w->close();     // deletes the window and its groups
+    QTRY_COMPARE(f.page->groupCount(), groupsBefore);
+}
+
+void TestOverlayWindows::internalPairsLinesOfTwoMatrices()
+{
+    NodeProject project;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline(&project);
+    QVERIFY(gasoline);
+    auto* node = new SuperNodeMatrixSubSetPlotInternal("pairs", project.GetSubNode(NodeType::FolderCustomPlots, true));
+    node->setName("{p}", "P");
+    node->setNodeMatrixX("{p}", plainMatrix(3, 5, 0));
+    node->setNodeMatrixY("{p}", gasoline);     // 401 values a row: the shorter X line rules
+    node->setName("{q}", "Q");
+    node->setIsPlotEachRow("{q}", false);
+    node->setNodeMatrixX("{q}", plainMatrix(3, 4, 0));
+    node->setNodeMatrixY("{q}", plainMatrix(3, 2, 50));
+    node->superProperty("{q}")->setStyle(SuperProperty::Scatter);
+    Qtitan::RibbonBar bar;
+    Qtitan::RibbonPage* page = bar.addPage("Plot");
+
+    auto* w = new SuperMdiMatrixSubSetPlotInternal(page, node);
+    w->resize(900, 600);
+    w->show();
+    QwtPlot* plot = w->plotWidget()->getPlot();
+    SuperInternalMdiPlotItem* p = w->item("{p}");
+    SuperInternalMdiPlotItem* q = w->item("{q}");
+    QVERIFY(p && q);
+    QCOMPARE(p->curve()->plot(), plot);
+    QCOMPARE(points(p->curve()), QVector<QPointF>({{0, gasoline->getMat(0, 0)},
+                                                   {1, gasoline->getMat(0, 1)},
+                                                   {2, gasoline->getMat(0, 2)},
+                                                   {3, gasoline->getMat(0, 3)},
+                                                   {4, gasoline->getMat(0, 4)}}));
+    QCOMPARE(texts(p->xSelector()), QStringList({"R 1", "R 2", "R 3"}));
+    QCOMPARE(texts(p->ySelector()), gasoline->getRowNames().first());
+    p->xSelector()->setCurrentIndex(2);
+    p->ySelector()->setCurrentIndex(5);
+    QCOMPARE(p->curve()->sample(1), QPointF(21, gasoline->getMat(5, 1)));
+    QCOMPARE(int(p->curve()->style()), int(QwtPlotCurve::Lines));
+
+    // Q: columns, drawn as scatter.
+    QCOMPARE(texts(q->xSelector()), QStringList({"C 1", "C 2", "C 3", "C 4"}));
+    q->xSelector()->setCurrentIndex(3);
+    q->ySelector()->setCurrentIndex(1);
+    QCOMPARE(points(q->curve()), QVector<QPointF>({{3, 51}, {13, 61}, {23, 71}}));
+    QCOMPARE(int(q->curve()->style()), int(QwtPlotCurve::Dots));
+    QVERIFY(q->curve()->symbol());
+    QVERIFY(q->xSelector()->minimumWidth() >= 70);
+
+    // The item's table shows its two lines.
+    QAction* showQ = actionNamed(w->itemGroup(), "Q");
+    QVERIFY(showQ);
+    showQ->trigger();
+    QVERIFY(w->tableView()->isVisible());
+    w->close();
+}
+
+void TestOverlayWindows::factoryOpensBothKinds()
+{
+    WindowFactory factory;
+    registerPlotWindows(factory);
+    QVERIFY(factory.has(NodeType::CombinedPlotExternal));
+    QVERIFY(factory.has(NodeType::CombinedPlotInternal));
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    std::unique_ptr<MdiChild> w(factory.create(f.node));
+    auto* external = qobject_cast<SuperMdiMatrixSubSetPlotExternal*>(w.get());
+    QVERIFY(external);
+    QVERIFY(!external->plotGroup());     // the main window gives the page later
+    QCOMPARE(external->item("{a}")->curve()->plot(), external->plotWidget()->getPlot());
+    external->createRibbonGroups(f.page);
+    QVERIFY(external->plotGroup());
+    QVERIFY(actionNamed(external->itemGroup(), "A"));
+
+    SuperNodeMatrixSubSetPlotInternal internal("pairs");
+    std::unique_ptr<MdiChild> v(factory.create(&internal));
+    QVERIFY(qobject_cast<SuperMdiMatrixSubSetPlotInternal*>(v.get()));
+}
+
+QTEST_MAIN(TestOverlayWindows)
+#include "test_overlaywindows.moc"
