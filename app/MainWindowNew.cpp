@@ -59,6 +59,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotTypeDlg.h"
 #include "plot2d/PlotTypeScatterDlg.h"
+#include "plot2d/CustomPlotLauncher.h"
 #include "plot2d/PlotTypeDlg3D.h"
 #include "plot2d/PlotTypeDlg3DSurface.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
@@ -398,6 +399,15 @@ void MainWindowNew::createHomePage()
         // The report dialog is not part of the program yet.
         a->setEnabled(false);
     }
+    if (Qtitan::RibbonGroup* plot = home->addGroup(resIcon("smallNew.png"), tr("Plot"))) {
+        plot->setOptionButtonVisible(false);
+        QAction* a = plot->addAction(resIcon("plot.png"), tr("Custom Plot"), Qt::ToolButtonTextUnderIcon, nullptr,
+                                     QToolButton::MenuButtonPopup);
+        a->setObjectName(QStringLiteral("customPlotAct"));
+        a->setToolTip(tr("Plot Lines of Several Matrices Together."));
+        a->setEnabled(false);     // with a project (enableProjectActions)
+        connect(a, &QAction::triggered, this, &MainWindowNew::slot_createCustomerPlotWidget);
+    }
     if (Qtitan::RibbonGroup* help = home->addGroup(resIcon("smallNew.png"), tr("Help"))) {
         help->setOptionButtonVisible(false);
         QAction* contents = help->addAction(resIcon("Help_Contents.png"), tr("Contents"), Qt::ToolButtonTextUnderIcon,
@@ -504,6 +514,7 @@ void MainWindowNew::enableProjectActions(bool enabled)
     if (ribbonBar()->getPageCount() > 0) {
         setByName(ribbonBar()->getPage(0), "saveProjectAct");
         setByName(ribbonBar()->getPage(0), "saveProjectAsAct");
+        setByName(ribbonBar()->getPage(0), "customPlotAct");
     }
     setByName(ribbonBar()->quickAccessBar(), "saveProjectAct");
 }
@@ -1027,6 +1038,16 @@ void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
     }
     showNodeWindow(plot);
     updata_newProject(plot->GetGUID());
+}
+
+void MainWindowNew::slot_createCustomerPlotWidget()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    NodeBase* kept = CustomPlotLauncher::run(m_treeModel, m_project, action ? action->icon() : QIcon());
+    if (!kept)
+        return;
+    updata_newProject(kept->GetGUID());
+    showNodeWindow(kept);
 }
 
 void MainWindowNew::exportPlotToPdf(NodeBase* node)

@@ -163,6 +163,9 @@ public slots:
     void slot_deleteMdiChildNew(int nStep);
 
     void dataReportDlg();
+    // "Custom Plot": one overlay plot of lines of several matrices, filed
+    // under the project's custom plots and opened.
+    void slot_createCustomerPlotWidget();
     void openHelpDocument();
     // The user guide wizard, made on the first call and shown again on
     // every later one, where the user left it.

@@ -493,6 +493,29 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>CustomerPlotWidget</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal/External Plot Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeTrendingDialog</name>
     <message>
         <source>De-trending.</source>
@@ -698,6 +721,49 @@ Current Segment:</source>
     </message>
     <message>
         <source>Bray Curtis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExternalItemWidget</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot each Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot each Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection and Plot Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot each Row/Column:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1308,6 +1374,57 @@ Current Segment:</source>
     <name>InitAppDlg</name>
     <message>
         <source>Orvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InternalItemWidget</name>
+    <message>
+        <source>Add X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot each Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot each Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Selection and Plot Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot each Row/Column:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2781,6 +2898,14 @@ Current Segment:</source>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot Lines of Several Matrices Together.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6983,6 +7108,75 @@ Random Frog needs at least %1 variables.</source>
     <message>
         <source>Prediction</source>
         <comment>new samples</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuperMdiMatrixSubSetPlotExternal</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuperPropertyWidgetExternal</name>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuperPropertyWidgetInternal</name>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

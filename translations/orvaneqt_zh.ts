@@ -495,6 +495,29 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>CustomerPlotWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Internal Plot</source>
+        <translation>内部绘图</translation>
+    </message>
+    <message>
+        <source>External Plot</source>
+        <translation>外部绘图</translation>
+    </message>
+    <message>
+        <source>Internal/External Plot Selection</source>
+        <translation>内部/外部绘图选择</translation>
+    </message>
+    <message>
+        <source>Custom Plot</source>
+        <translation>自定义绘图</translation>
+    </message>
+</context>
+<context>
     <name>DeTrendingDialog</name>
     <message>
         <source>De-trending.</source>
@@ -701,6 +724,49 @@ Current Segment:</source>
     <message>
         <source>Bray Curtis</source>
         <translation>Bray-Curtis 距离</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalItemWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Plot each Row</source>
+        <translation>每行绘图</translation>
+    </message>
+    <message>
+        <source>Plot each Column</source>
+        <translation>每列绘图</translation>
+    </message>
+    <message>
+        <source>Plot Name</source>
+        <translation>绘图名称</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Data Selection and Plot Setting.</source>
+        <translation>数据选择与绘图设置。</translation>
+    </message>
+    <message>
+        <source>Plot Name:</source>
+        <translation>绘图名称：</translation>
+    </message>
+    <message>
+        <source>Data Source:</source>
+        <translation>数据来源：</translation>
+    </message>
+    <message>
+        <source>Plot each Row/Column:</source>
+        <translation>按行/列绘图：</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1378,57 @@ Current Segment:</source>
     <message>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>InternalItemWidget</name>
+    <message>
+        <source>Add X</source>
+        <translation>添加 X</translation>
+    </message>
+    <message>
+        <source>Remove X</source>
+        <translation>移除 X</translation>
+    </message>
+    <message>
+        <source>Add Y</source>
+        <translation>添加 Y</translation>
+    </message>
+    <message>
+        <source>Remove Y</source>
+        <translation>移除 Y</translation>
+    </message>
+    <message>
+        <source>Plot each Row</source>
+        <translation>每行绘图</translation>
+    </message>
+    <message>
+        <source>Plot each Column</source>
+        <translation>每列绘图</translation>
+    </message>
+    <message>
+        <source>Plot Name</source>
+        <translation>绘图名称</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Data Selection and Plot Setting.</source>
+        <translation>数据选择与绘图设置。</translation>
+    </message>
+    <message>
+        <source>Plot Name:</source>
+        <translation>绘图名称：</translation>
+    </message>
+    <message>
+        <source>Data Source:</source>
+        <translation>数据来源：</translation>
+    </message>
+    <message>
+        <source>Plot each Row/Column:</source>
+        <translation>按行/列绘图：</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2901,14 @@ Current Segment:</source>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
         <translation>无法写入文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Custom Plot</source>
+        <translation>自定义绘图</translation>
+    </message>
+    <message>
+        <source>Plot Lines of Several Matrices Together.</source>
+        <translation>将多个矩阵的行或列绘制在一起。</translation>
     </message>
 </context>
 <context>
@@ -6995,6 +7120,75 @@ Random Frog 至少需要 %1 个变量。</translation>
         <source>Prediction</source>
         <comment>new samples</comment>
         <translation>预测</translation>
+    </message>
+</context>
+<context>
+    <name>SuperMdiMatrixSubSetPlotExternal</name>
+    <message>
+        <source>Plot</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>散点图</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>棒状图</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积图</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>柱状图</translation>
+    </message>
+</context>
+<context>
+    <name>SuperPropertyWidgetExternal</name>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>散点图</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>棒状图</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积图</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+</context>
+<context>
+    <name>SuperPropertyWidgetInternal</name>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>散点图</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -21,6 +22,11 @@
 #include "app/MainWindowNew.h"
 #include "tables/MdiChildMatrix.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/CustomerPlotWidget.h"
+#include "plot2d/ExternalItemWidget.h"
+#include "plot2d/SuperMdiMatrixSubSetPlotExternal.h"
+#include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
+#include "project/model/ProjectTreeModel.h"
 #include "plot2d/PlotTypeDlg3D.h"
 #include "plot2d/PlotTypeDlg3DSurface.h"
 #include "plot2d/QwtPlotEx.h"
@@ -160,6 +166,7 @@ private slots:
     void closingTabsAndDeletingNodes();
     void stepPagesBesideNodeWindows();
     void plotFromTree();
+    void customPlot();
     void fileMenuShortcuts();
     void helpAndReportEntries();
     void recentListKeepsAbsolutePaths();
@@ -454,6 +461,48 @@ void TestNodeWindows::plotFromTree()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");
     QVERIFY(written.size() > 1000);
+}
+
+// Home > Custom Plot: the dialog over the project's tree; the overlay plot
+// it fills is filed under the project's custom plots and opened.
+void TestNodeWindows::customPlot()
+{
+    GasolineWindow g;
+    QAction* custom = g.w.findChild<QAction*>(QStringLiteral("customPlotAct"));
+    QVERIFY(custom && custom->isEnabled());
+    ModalDriver driver;
+    driver.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<CustomerPlotWidget*>(w);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Custom Plot"));
+        auto* model = qobject_cast<ProjectTreeModel*>(dlg->treeView()->model());
+        QVERIFY(model);
+        dlg->treeView()->setCurrentIndex(model->indexOfNode(g.matrix));
+        ExternalItemWidget* item = dlg->externalItems().first();
+        item->addButton()->click();
+        dlg->buttonBox()->button(QDialogButtonBox::Ok)->click();
+    });
+    custom->trigger();
+    QTRY_VERIFY(driver.done());
+    NodeBase* folder = g.w.project()->GetSubNode(NodeType::FolderCustomPlots, false);
+    QVERIFY(folder);
+    QCOMPARE(folder->GetChildren().size(), 1);
+    auto* plot = qobject_cast<SuperNodeMatrixSubSetPlotExternal*>(folder->GetChildren().first());
+    QVERIFY(plot);
+    QCOMPARE(plot->GetName(), QStringLiteral("Custom Plot1"));
+    QCOMPARE(plot->curveGuidVec().size(), 1);
+    QCOMPARE(g.view()->currentNode(), plot);
+    auto* window = qobject_cast<SuperMdiMatrixSubSetPlotExternal*>(g.tabs()->currentWidget());
+    QVERIFY(window);
+    QCOMPARE(window->node(), plot);
+
+    // Cancel files nothing.
+    driver.then([](QWidget* w) {
+        qobject_cast<CustomerPlotWidget*>(w)->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+    });
+    custom->trigger();
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(folder->GetChildren().size(), 1);
 }
 
 void TestNodeWindows::fileMenuShortcuts()

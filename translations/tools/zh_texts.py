@@ -1285,3 +1285,22 @@ ZH.update({
     "pdf Files(*.pdf)": "pdf 文件(*.pdf)",
     "Custom Plot": "自定义绘图",
 })
+
+ZH.update({
+    "Plot Lines of Several Matrices Together.": "将多个矩阵的行或列绘制在一起。",
+})
+
+ZH.update({
+    "Add X": "添加 X",
+    "Add Y": "添加 Y",
+    "Remove X": "移除 X",
+    "Remove Y": "移除 Y",
+    "Data Selection and Plot Setting.": "数据选择与绘图设置。",
+    "Data Source:": "数据来源：",
+    "Internal/External Plot Selection": "内部/外部绘图选择",
+    "Plot Name": "绘图名称",
+    "Plot Name:": "绘图名称：",
+    "Plot each Column": "每列绘图",
+    "Plot each Row": "每行绘图",
+    "Plot each Row/Column:": "按行/列绘图：",
+})
