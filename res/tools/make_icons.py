@@ -832,6 +832,14 @@ def plot_menu_icons():
         c.circle(x, y, 1.5, fill=col)
     c.save("PlotProperty.png")
 
+    c = Canvas(16)  # a legend box: three swatches with their names
+    c.rect(1, 2, 15, 14, fill=PAPER, outline=INK, width=0.9, radius=1.2)
+    for i, col in enumerate((BLUE, ORANGE, TEAL)):
+        y = 5 + 3 * i
+        c.line([(3, y), (6, y)], col, 1.6)
+        c.line([(7.5, y), (13, y)], GREY_LIGHT, 1.0)
+    c.save("PlotLegend.png")
+
     c = Canvas(16)  # a meshed hill seen from the front
 
     def height(u, v):
