@@ -396,6 +396,20 @@ void TestNodeWindows::plotFromTree()
     QCOMPARE(folder->GetChildren().size(), 3);
     QCOMPARE(folder->GetChildren().last()->GetName(), QStringLiteral("Line2"));
 
+    // Stick, Area and Bar open their plots as Line does.
+    for (const auto& entry : {std::make_pair(QStringLiteral("Stick"), int(PlotStick)),
+                              std::make_pair(QStringLiteral("Area"), int(PlotArea)),
+                              std::make_pair(QStringLiteral("Bar"), int(PlotBar))}) {
+        driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
+        choosePlot(g.view(), m, entry.first);
+        QTRY_VERIFY(driver.done());
+        auto* made = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
+        QVERIFY(made);
+        QCOMPARE(made->getPlotCurveType(), entry.second);
+        auto* shown = qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget());
+        QVERIFY(shown && shown->node() == made && shown->plotWidget()->getPlot());
+    }
+
     // 3D Surface: x over the wavelengths, y over octane; the window draws
     // it in the plot widget's QwtPlot3D surface mode.
     driver.then([&](QWidget* w) {
