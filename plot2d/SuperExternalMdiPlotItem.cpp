@@ -60,7 +60,7 @@ void SuperExternalMdiPlotItem::plot()
     }
     QwtPlot* plot = m_plotWidget->getPlot();
     if (computeLine()) {
-        m_curve->setSamples(m_x.memptr(), m_y.memptr(), int(m_y.n_elem));
+        m_curve->setSamples(points());
         m_curve->attach(plot);
         plot->setAxisAutoScale(QwtPlot::xBottom);
         plot->setAxisAutoScale(QwtPlot::yLeft);

@@ -53,8 +53,7 @@ void SuperInternalMdiPlotItem::plot()
     lineOf(m_yMatrix, m_eachRow, m_ySelector->currentIndex(), positions, y);
     m_x = x;
     m_y = y;
-    const arma::uword n = std::min(m_x.n_elem, m_y.n_elem);
-    m_curve->setSamples(m_x.memptr(), m_y.memptr(), int(n));
+    m_curve->setSamples(points());
     m_curve->attach(plot);
     plot->setAxisAutoScale(QwtPlot::xBottom);
     plot->setAxisAutoScale(QwtPlot::yLeft);

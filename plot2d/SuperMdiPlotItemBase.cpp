@@ -1,5 +1,7 @@
 #include "plot2d/SuperMdiPlotItemBase.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -142,8 +144,11 @@ QVector<QPointF> SuperMdiPlotItemBase::points() const
     QVector<QPointF> out;
     const arma::uword n = std::min(m_x.n_elem, m_y.n_elem);
     out.reserve(int(n));
+    // A missing value is no point: left in, it would also spoil the
+    // curve's bounding rectangle, and with it the axes' autoscaling.
     for (arma::uword i = 0; i < n; ++i)
-        out << QPointF(m_x(i), m_y(i));
+        if (std::isfinite(m_x(i)) && std::isfinite(m_y(i)))
+            out << QPointF(m_x(i), m_y(i));
     return out;
 }
 

@@ -73,7 +73,8 @@ protected:
     void ensureTreeRow();
     void resetZoomBase();
     void replot();
-    // The item's points as drawn (the shorter of x and y).
+    // The item's points as drawn (the shorter of x and y; pairs with a
+    // missing value left out).
     QVector<QPointF> points() const;
     void showHighlight();
     void openPanel();

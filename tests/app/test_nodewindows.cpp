@@ -4,6 +4,8 @@
 // menu's shortcuts, the help entry without a user guide, and the recent
 // list after a project opened by a relative path.
 #include <QtTest>
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -482,6 +484,8 @@ void TestNodeWindows::plotFromTree()
 void TestNodeWindows::customPlot()
 {
     GasolineWindow g;
+    // Below zero, as absorbance differences are.
+    QVERIFY(g.matrix->setMat(-0.05 * *g.matrix->getMat() - 0.02));
     QAction* custom = g.w.findChild<QAction*>(QStringLiteral("customPlotAct"));
     QVERIFY(custom && custom->isEnabled());
     ModalDriver driver;
@@ -509,6 +513,11 @@ void TestNodeWindows::customPlot()
     auto* window = qobject_cast<SuperMdiMatrixSubSetPlotExternal*>(g.tabs()->currentWidget());
     QVERIFY(window);
     QCOMPARE(window->node(), plot);
+    // The axes take the spectrum's range.
+    QwtPlot* qwt = window->plotWidget()->getPlot();
+    qwt->replot();
+    const QwtScaleDiv yDiv = qwt->axisScaleDiv(QwtPlot::yLeft);
+    QVERIFY2(yDiv.upperBound() < 0.5 && yDiv.lowerBound() > -1, qPrintable(QStringLiteral("y axis %1..%2").arg(yDiv.lowerBound()).arg(yDiv.upperBound())));
 
     // Cancel files nothing.
     driver.then([](QWidget* w) {

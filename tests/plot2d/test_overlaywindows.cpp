@@ -126,6 +126,7 @@ private slots:
     void itemTableAndRibbonGroups();
     void internalPairsLinesOfTwoMatrices();
     void factoryOpensBothKinds();
+    void axesFitTheLines();
 };
 
 void TestOverlayWindows::externalDrawsLinesAndOneBarChart()
@@ -395,5 +396,37 @@ void TestOverlayWindows::factoryOpensBothKinds()
     QVERIFY(qobject_cast<SuperMdiMatrixSubSetPlotInternal*>(v.get()));
 }
 
+
+// The axes take the range of what is drawn, as soon as the window shows; a
+// missing value is left out rather than spoiling the range.
+void TestOverlayWindows::axesFitTheLines()
+{
+    NodeProject project;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline(&project);
+    QVERIFY(gasoline);
+    // Below zero, as absorbance differences are, with a missing value.
+    arma::mat values = -0.05 * *gasoline->getMat() - 0.02;
+    values(0, 0) = arma::datum::nan;
+    QVERIFY(gasoline->setMat(values));
+    auto* node = new SuperNodeMatrixSubSetPlotExternal("one", project.GetSubNode(NodeType::FolderCustomPlots, true));
+    node->setName("{a}", "A");
+    node->setNodeMatrix("{a}", gasoline);
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(nullptr, node);
+    w->resize(900, 600);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QwtPlot* plot = w->plotWidget()->getPlot();
+    plot->replot();
+    const QVector<double> y = rowOf(gasoline, 0, 1, 400);
+    const double lo = *std::min_element(y.begin(), y.end()), hi = *std::max_element(y.begin(), y.end());
+    const QwtScaleDiv yDiv = plot->axisScaleDiv(QwtPlot::yLeft);
+    QVERIFY2(yDiv.lowerBound() <= lo && yDiv.upperBound() >= hi && yDiv.upperBound() - yDiv.lowerBound() < 10 * (hi - lo),
+             qPrintable(QStringLiteral("y axis %1..%2 for data %3..%4")
+                            .arg(yDiv.lowerBound()).arg(yDiv.upperBound()).arg(lo).arg(hi)));
+    const QwtScaleDiv xDiv = plot->axisScaleDiv(QwtPlot::xBottom);
+    QVERIFY(xDiv.lowerBound() <= 1 && xDiv.upperBound() >= 400 && xDiv.upperBound() < 1000);
+    QCOMPARE(int(w->item("{a}")->curve()->dataSize()), 400);     // the missing value is no point
+    w->close();
+}
 QTEST_MAIN(TestOverlayWindows)
 #include "test_overlaywindows.moc"
