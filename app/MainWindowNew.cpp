@@ -884,14 +884,19 @@ void MainWindowNew::slot_loadJCAMP_DXFile()
 
 // ---------------------------------------------------------------- plots from the tree
 
+bool MainWindowNew::tooLittleToPlot(int shape)
+{
+    if (shape != 3)
+        return false;
+    QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."), QMessageBox::Ok);
+    return true;
+}
+
 QString MainWindowNew::selectPlotType(NodeMatrix* matrix, int curveType, int shape, bool oneLine, int& rowColType,
                                       int& exterior, bool& axisXNumeric)
 {
-    if (shape == 3) {
-        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
-                                 QMessageBox::Ok);
+    if (tooLittleToPlot(shape))
         return QString();
-    }
     bool isRow = true;
     bool isExterior = true;
     std::unique_ptr<PlotTypeDlg> dlg(new PlotTypeDlg(curveType, shape, &isRow, &isExterior, matrix, oneLine));
@@ -907,11 +912,8 @@ QString MainWindowNew::selectPlotType(NodeMatrix* matrix, int curveType, int sha
 QString MainWindowNew::selectPlotTypeScatter(NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
                                              int& exterior, bool& axisXNumeric)
 {
-    if (shape == 3) {
-        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
-                                 QMessageBox::Ok);
+    if (tooLittleToPlot(shape))
         return QString();
-    }
     bool isRow = true;
     bool isExterior = true;
     std::unique_ptr<PlotTypeScatterDlg> dlg(new PlotTypeScatterDlg(shape, &isRow, &isExterior, matrix, oneLine));
@@ -930,11 +932,8 @@ QString MainWindowNew::selectPlotType3DScatter(NodeMatrix* matrix, int shape, in
                                                bool& axisYNumeric)
 {
     axisY.clear();
-    if (shape == 3) {
-        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
-                                 QMessageBox::Ok);
+    if (tooLittleToPlot(shape))
         return QString();
-    }
     bool isRow = true;
     bool isExterior = true;
     std::unique_ptr<PlotTypeDlg3D> dlg(new PlotTypeDlg3D(&isRow, &isExterior, matrix, selectedRows, selectedColumns));
@@ -954,11 +953,8 @@ QString MainWindowNew::selectPlotType3DSurface(NodeMatrix* matrix, int shape, bo
                                                bool& axisYNumeric)
 {
     axisY.clear();
-    if (shape == 3) {
-        QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."),
-                                 QMessageBox::Ok);
+    if (tooLittleToPlot(shape))
         return QString();
-    }
     std::unique_ptr<PlotTypeDlg3DSurface> dlg(new PlotTypeDlg3DSurface(matrix));
     dlg->exec();
     if (!dlg->isOkClicked())

@@ -307,6 +307,8 @@ private:
     // external, 1 internal) and the key's numeric flag come back through
     // the references; the scatter chooser also keeps the symbol column in
     // m_lastScatterColumnKey.
+    // Shape 3 (at most two values chosen): says so and returns true.
+    static bool tooLittleToPlot(int shape);
     QString selectPlotType(KVB::Interfaces::NodeMatrix* matrix, int curveType, int shape, bool oneLine,
                            int& rowColType, int& exterior, bool& axisXNumeric);
     QString selectPlotTypeScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,

@@ -1365,13 +1365,9 @@ void normalise(arma::vec& v, double min, double max)
 void QwtPlotEx::createScatter3DView()
 {
     m_scatterView = newView3D(this);
-    Scatter3DProperty* p = m_node ? m_node->getScatter3DProperty() : nullptr;
-    if (!p) {
-        // A node without the record (a 3-D plot node, an older file) gets a
-        // default one of its own.
-        m_scatter3DFallback.reset(new Scatter3DProperty);
-        p = m_scatter3DFallback.get();
-    }
+    // A node without the record (a 3-D plot node, an older file) gets a
+    // default one of its own.
+    Scatter3DProperty* p = recordOr(m_node ? m_node->getScatter3DProperty() : nullptr, m_scatter3DFallback);
     m_scatterView->setPlotStyle(Qwt3D::Dot(static_cast<double>(p->pointSize), true));
     m_scatterPanel = new Scatter3DPropertyWidget(m_node, m_scatterView, p);
     setCentralView(m_scatterView);
@@ -1383,11 +1379,7 @@ void QwtPlotEx::createScatter3DView()
 void QwtPlotEx::createSurface3DView()
 {
     m_surfaceView = newView3D(this);
-    Surface3DProperty* p = m_node ? m_node->getSurface3DProperty() : nullptr;
-    if (!p) {
-        m_surface3DFallback.reset(new Surface3DProperty);
-        p = m_surface3DFallback.get();
-    }
+    Surface3DProperty* p = recordOr(m_node ? m_node->getSurface3DProperty() : nullptr, m_surface3DFallback);
     m_surfacePanel = new Surface3DPropertyWidget(m_node, m_surfaceView, p);
     setCentralView(m_surfaceView);
     m_surfaceView->show();
