@@ -220,7 +220,7 @@ void MainWindowNew::createProjectPane()
     connectTreeModelModify();
     // The tree's plot entries plot the node whole.
     m_projectPane->setPlotCurveTypes({PlotLine, PlotScatter, PlotArea, PlotStick, PlotBar, Plot3DScatter, Plot3DSurface});
-    connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::addLineWithNoMid);
+    connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::plotFromTree);
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_plotExportToPDF, this,
             &MainWindowNew::exportPlotToPdf);
     // Messages of the node library that come from no single node (a node
@@ -1034,6 +1034,124 @@ void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
     }
     showNodeWindow(plot);
     updata_newProject(plot->GetGUID());
+}
+
+bool MainWindowNew::frontTableSelection(NodeMatrix*& data, int& shape, bool& oneLine, int& rows, int& cols,
+                                        bool* everything) const
+{
+    QWidget* front = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
+    QStringList rowGuids, colGuids;
+    bool wholeRows = false, wholeCols = false;
+    if (auto* w = qobject_cast<MdiChildMatrix*>(front)) {
+        data = qobject_cast<NodeMatrix*>(w->node());
+        if (!data || !w->editor())
+            return false;
+        w->editor()->getSelectedGUIDs(rowGuids, colGuids, wholeRows, wholeCols);
+    } else if (auto* w = qobject_cast<MdiChildMatrixSubSet*>(front)) {
+        auto* set = qobject_cast<NodeMatrixSubSet*>(w->node());
+        data = set ? set->getParentMatrix() : nullptr;
+        if (!data || !w->view())
+            return false;
+        w->view()->getSelectedGUIDs(rowGuids, colGuids, wholeRows, wholeCols);
+    } else {
+        return false;
+    }
+    rows = rowGuids.size();
+    cols = colGuids.size();
+    shape = wholeRows ? 0 : (wholeCols ? 1 : 2);
+    if (rows == 1)
+        shape = 4;
+    if (cols == 1)
+        shape = 5;
+    if (rows + cols <= 2)
+        shape = 3;
+    oneLine = rows == 1 || cols == 1;
+    if (everything)
+        *everything = wholeRows && wholeCols;
+    return true;
+}
+
+void MainWindowNew::plotSelection(PlotCurveType plotType)
+{
+    NodeMatrix* data = nullptr;
+    int shape = 3, rows = 0, cols = 0;
+    bool oneLine = false;
+    if (!frontTableSelection(data, shape, oneLine, rows, cols))
+        return;
+    QWidget* front = m_centralTabs->currentWidget();
+    auto* matrixWindow = qobject_cast<MdiChildMatrix*>(front);
+    auto* setWindow = qobject_cast<MdiChildMatrixSubSet*>(front);
+
+    int rowColType = PlotRowFirst;
+    int exterior = 0;
+    bool axisXNumeric = true;
+    QString axisY;
+    bool axisYNumeric = true;
+    QString groupKey;
+    QString axisX;
+    if (plotType == Plot3DScatter) {
+        axisX = selectPlotType3DScatter(data, shape, rows, cols, rowColType, exterior, axisXNumeric, axisY,
+                                        axisYNumeric);
+        groupKey = m_lastScatterColumnKey;
+    } else if (plotType == Plot3DSurface) {
+        axisX = selectPlotType3DSurface(data, shape, axisXNumeric, axisY, axisYNumeric);
+        rowColType = 0;
+    } else if (plotType == PlotScatter) {
+        axisX = selectPlotTypeScatter(data, shape, oneLine, rowColType, exterior, axisXNumeric);
+        groupKey = m_lastScatterColumnKey;
+    } else {
+        axisX = selectPlotType(data, plotType, shape, oneLine, rowColType, exterior, axisXNumeric);
+        groupKey = m_lastScatterColumnKey;
+    }
+    if (axisX.isEmpty())
+        return;
+
+    NodeMatrixSubSetPlot* plot = nullptr;
+    m_treeModel->beginResetModel();
+    if (plotType == Plot3DScatter)
+        plot = matrixWindow ? static_cast<NodeMatrixSubSetPlot*>(matrixWindow->createPlotNode3D(
+                                  plotType, rowColType, exterior, axisXNumeric, axisX, axisYNumeric, axisY, groupKey))
+                            : setWindow->createPlotNode3D(plotType, rowColType, exterior, axisXNumeric, axisX,
+                                                          axisYNumeric, axisY, groupKey);
+    else
+        plot = matrixWindow ? matrixWindow->createPlotNode(plotType, rowColType, exterior, axisXNumeric, axisX,
+                                                           axisYNumeric, axisY, groupKey)
+                            : setWindow->createPlotNode(plotType, rowColType, exterior, axisXNumeric, axisX,
+                                                        axisYNumeric, axisY, groupKey);
+    m_treeModel->endResetModel();
+    if (!plot) {
+        m_projectPane->treeView()->collapse_expand_item();
+        return;
+    }
+    showNodeWindow(plot);
+    updata_newProject(plot->GetGUID());
+}
+
+void MainWindowNew::addLine() { plotSelection(PlotLine); }
+void MainWindowNew::addScatter() { plotSelection(PlotScatter); }
+void MainWindowNew::addArea() { plotSelection(PlotArea); }
+void MainWindowNew::addStick() { plotSelection(PlotStick); }
+void MainWindowNew::addBar() { plotSelection(PlotBar); }
+void MainWindowNew::addSpectrogram() { plotSelection(PlotImage); }
+void MainWindowNew::add3DScatter() { plotSelection(Plot3DScatter); }
+void MainWindowNew::add3DSurface() { plotSelection(Plot3DSurface); }
+
+void MainWindowNew::plotFromTree(PlotCurveType plotType)
+{
+    // The node's own table in front with something chosen in it: that part.
+    QWidget* front = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
+    auto* window = qobject_cast<MdiChild*>(front);
+    NodeBase* current = m_projectPane->treeView()->currentNode();
+    NodeMatrix* data = nullptr;
+    int shape = 3, rows = 0, cols = 0;
+    bool oneLine = false;
+    bool everything = true;
+    if (window && current && window->node() == current
+        && frontTableSelection(data, shape, oneLine, rows, cols, &everything) && !everything && rows + cols > 0) {
+        plotSelection(plotType);
+        return;
+    }
+    addLineWithNoMid(plotType);
 }
 
 void MainWindowNew::slot_createCustomerPlotWidget()

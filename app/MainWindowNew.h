@@ -273,6 +273,23 @@ public slots:
     // is made in the matrix's plots folder and its window opened (a 3-D
     // scatter gets a 3-D plot node).
     void addLineWithNoMid(KVB::Interfaces::PlotCurveType plotType);
+    // The add-plot commands of the table window in front (a matrix or a
+    // set of one): its selection plotted with one curve type, the kind's
+    // plot-type dialog choosing rows or columns and the axes; nothing when
+    // no table window is in front.
+    void addLine();
+    void addScatter();
+    void addArea();
+    void addStick();
+    void addBar();
+    void addSpectrogram();
+    void add3DScatter();
+    void add3DSurface();
+    // The tree's "Plot" entries: the selection of the node's table window
+    // when that window is in front and something is selected in it, else
+    // the node whole (addLineWithNoMid).
+    void plotFromTree(KVB::Interfaces::PlotCurveType plotType);
+
     // The tree's "Save as PDF File": the plot of a 2-D plot node on an A4
     // page, into a file the user chooses.
     void exportPlotToPdf(KVB::Interfaces::NodeBase* node);
@@ -307,6 +324,15 @@ private:
     // external, 1 internal) and the key's numeric flag come back through
     // the references; the scatter chooser also keeps the symbol column in
     // m_lastScatterColumnKey.
+    // The selection of the table window in front: its node's data matrix
+    // (a set's parent), the selection shape (0 whole rows, 1 whole
+    // columns, 2 cells, 4 one row, 5 one column, 3 too little), whether one
+    // row or column is chosen, and the numbers of selected rows and
+    // columns; everything is set when nothing in particular is chosen (the
+    // table then reports all of it). False when no table window is in front.
+    bool frontTableSelection(KVB::Interfaces::NodeMatrix*& data, int& shape, bool& oneLine, int& rows, int& cols,
+                             bool* everything = nullptr) const;
+    void plotSelection(KVB::Interfaces::PlotCurveType plotType);
     // Shape 3 (at most two values chosen): says so and returns true.
     static bool tooLittleToPlot(int shape);
     QString selectPlotType(KVB::Interfaces::NodeMatrix* matrix, int curveType, int shape, bool oneLine,

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
@@ -169,6 +170,7 @@ private slots:
     void stepPagesBesideNodeWindows();
     void plotFromTree();
     void customPlot();
+    void plotTableSelection();
     void fileMenuShortcuts();
     void helpAndReportEntries();
     void recentListKeepsAbsolutePaths();
@@ -477,6 +479,68 @@ void TestNodeWindows::plotFromTree()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");
     QVERIFY(written.size() > 1000);
+}
+
+// With the matrix's table in front and part of it chosen, the tree's Plot
+// entries plot that part (the table window's own add-plot commands); too
+// little chosen says so and makes nothing.
+void TestNodeWindows::plotTableSelection()
+{
+    GasolineWindow g;
+    g.doubleClick(g.matrix);
+    auto* table = qobject_cast<MdiChildMatrix*>(g.tabs()->currentWidget());
+    QVERIFY(table);
+    QTableView* centre = table->editor()->centreTable();
+    QItemSelectionModel* sel = centre->selectionModel();
+    QAbstractItemModel* values = centre->model();
+    for (int c : {10, 11, 12})
+        sel->select(values->index(0, c), QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    NodeBase* folder = g.matrix->GetSubNode(NodeType::FolderPlots, true);
+    const int before = folder->GetChildren().size();
+
+    ModalDriver driver;
+    driver.then([](QWidget* w) {
+        QVERIFY(qobject_cast<PlotTypeDlg*>(w));
+        w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    choosePlot(g.view(), g.matrix, QStringLiteral("Line"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(folder->GetChildren().size(), before + 1);
+    auto* line = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
+    QVERIFY(line);
+    QCOMPARE(line->getColGUIDs(), g.matrix->getColGUIDs().mid(10, 3));
+    QCOMPARE(line->getRowGUIDs().size(), 60);
+    QCOMPARE(qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget())->node(), line);
+
+    // A block of cells as a 3-D surface: the rows and columns it spans.
+    g.tabs()->setCurrentWidget(table);
+    sel->clearSelection();
+    sel->select(QItemSelection(values->index(2, 5), values->index(7, 30)), QItemSelectionModel::Select);
+    driver.then([](QWidget* w) {
+        QVERIFY(qobject_cast<PlotTypeDlg3DSurface*>(w));
+        w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    choosePlot(g.view(), g.matrix, QStringLiteral("3D Surface"));
+    QTRY_VERIFY(driver.done());
+    auto* surface = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
+    QVERIFY(surface);
+    QCOMPARE(surface->getPlotCurveType(), int(Plot3DSurface));
+    QCOMPARE(surface->getRowGUIDs(), g.matrix->getRowGUIDs().mid(2, 6));
+    QCOMPARE(surface->getColGUIDs(), g.matrix->getColGUIDs().mid(5, 26));
+    auto* shown = qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget());
+    QVERIFY(shown && shown->node() == surface && shown->plotWidget()->surfaceView());
+
+    // One cell: nothing to plot.
+    g.tabs()->setCurrentWidget(table);
+    sel->clearSelection();
+    sel->select(values->index(3, 3), QItemSelectionModel::Select);
+    const int count = folder->GetChildren().size();
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    choosePlot(g.view(), g.matrix, QStringLiteral("Line"));
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(text, QStringLiteral("Please Select Data to be Plotted."));
+    QCOMPARE(folder->GetChildren().size(), count);
 }
 
 // Home > Custom Plot: the dialog over the project's tree; the overlay plot
