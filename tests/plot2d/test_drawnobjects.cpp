@@ -59,6 +59,11 @@ private slots:
         m_widget->resize(800, 600);
         m_widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+        // The canvas laid out now, not by a layout request handled in the
+        // middle of a test's clicks (which would move every pixel).
+        QCoreApplication::processEvents();
+        m_widget->getPlot()->updateLayout();
+        m_widget->getPlot()->replot();
         m_picker = m_widget->getPlotPicker();
         QVERIFY(m_picker);
         m_picker->setEnabled(true);
@@ -330,7 +335,15 @@ private slots:
         // Restored objects are selected like drawn ones.
         picker->setEnabled(true);
         picker->selectSh();
-        QTest::mouseClick(again.getPlot()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 175));
+        // The middle of the arrow as this plot maps it once laid out (its
+        // canvas need not be where the first one's was).
+        again.getPlot()->replot();
+        const QwtScaleMap xMap = again.getPlot()->canvasMap(QwtPlot::xBottom);
+        const QwtScaleMap yMap = again.getPlot()->canvasMap(QwtPlot::yLeft);
+        const QPointF from = arrow->sample(0), to = arrow->sample(1);
+        const QPoint middle(qRound((xMap.transform(from.x()) + xMap.transform(to.x())) / 2),
+                            qRound((yMap.transform(from.y()) + yMap.transform(to.y())) / 2));
+        QTest::mouseClick(again.getPlot()->canvas(), Qt::LeftButton, Qt::NoModifier, middle);
         QCOMPARE(picker->selectedObject(), arrow);
     }
 
