@@ -965,6 +965,26 @@ QString MainWindowNew::selectPlotType3DSurface(NodeMatrix* matrix, int shape, bo
     return dlg->getAxisX();
 }
 
+bool MainWindowNew::choosePlotSettings(NodeMatrix* data, PlotCurveType plotType, int shape, bool oneLine, int rows,
+                                       int cols, PlotChoice& c)
+{
+    if (plotType == Plot3DScatter) {
+        c.axisX = selectPlotType3DScatter(data, shape, rows, cols, c.rowColType, c.exterior, c.axisXNumeric, c.axisY,
+                                          c.axisYNumeric);
+        c.groupKey = m_lastScatterColumnKey;
+    } else if (plotType == Plot3DSurface) {
+        // x along the columns, y along the rows, no groups.
+        c.axisX = selectPlotType3DSurface(data, shape, c.axisXNumeric, c.axisY, c.axisYNumeric);
+    } else if (plotType == PlotScatter) {
+        c.axisX = selectPlotTypeScatter(data, shape, oneLine, c.rowColType, c.exterior, c.axisXNumeric);
+        c.groupKey = m_lastScatterColumnKey;
+    } else {
+        c.axisX = selectPlotType(data, plotType, shape, oneLine, c.rowColType, c.exterior, c.axisXNumeric);
+        c.groupKey = m_lastScatterColumnKey;
+    }
+    return !c.axisX.isEmpty();
+}
+
 void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
 {
     if (plotType < PlotLine || plotType > PlotImage)
@@ -989,41 +1009,20 @@ void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
     const QStringList cols = source->getColGUIDs();
     const int shape = rows.size() == 1 && cols.size() == 1 ? 3 : (cols.size() == 1 ? 1 : 0);
     const bool oneLine = rows.size() == 1 || cols.size() == 1;
-    int rowColType = PlotRowFirst;
-    int exterior = 0;
-    bool axisXNumeric = true;
-    QString axisY;
-    bool axisYNumeric = true;
-    QString groupKey;
-    QString axisX;
-    if (plotType == Plot3DScatter) {
-        axisX = selectPlotType3DScatter(source, shape, rows.size(), cols.size(), rowColType, exterior, axisXNumeric,
-                                        axisY, axisYNumeric);
-        groupKey = m_lastScatterColumnKey;
-    } else if (plotType == Plot3DSurface) {
-        // A surface over the whole matrix: x along its columns, y along its
-        // rows, no groups.
-        axisX = selectPlotType3DSurface(source, shape, axisXNumeric, axisY, axisYNumeric);
-    } else if (plotType == PlotScatter) {
-        axisX = selectPlotTypeScatter(source, shape, oneLine, rowColType, exterior, axisXNumeric);
-        groupKey = m_lastScatterColumnKey;
-    } else {
-        axisX = selectPlotType(source, plotType, shape, oneLine, rowColType, exterior, axisXNumeric);
-        groupKey = m_lastScatterColumnKey;
-    }
-    if (axisX.isEmpty())
+    PlotChoice c;
+    if (!choosePlotSettings(source, plotType, shape, oneLine, rows.size(), cols.size(), c))
         return;
 
     NodeMatrixSubSetPlot* plot =
         plotType == Plot3DScatter
-            ? new NodeMatrixSubSetPlot_3D(QString(), rowColType, plotType, owner, rows, cols, nullptr)
-            : new NodeMatrixSubSetPlot(QString(), rowColType, plotType, owner, rows, cols, nullptr);
+            ? new NodeMatrixSubSetPlot_3D(QString(), c.rowColType, plotType, owner, rows, cols, nullptr)
+            : new NodeMatrixSubSetPlot(QString(), c.rowColType, plotType, owner, rows, cols, nullptr);
     m_treeModel->beginResetModel();
     NodeBase* folder = owner->GetSubNode(NodeType::FolderPlots, true);
     if (folder) {
         folder->PushBackChildNode(plot);
         plot->SetName(folder->AssignNewChildName(NodeMatrixSubSetPlot::plotBaseName(plotType), true));
-        plot->setPlotInterface(axisX, axisY, exterior, axisXNumeric, axisYNumeric, groupKey);
+        plot->setPlotInterface(c.axisX, c.axisY, c.exterior, c.axisXNumeric, c.axisYNumeric, c.groupKey);
         plot->resetDescription(true);
     }
     m_treeModel->endResetModel();
@@ -1082,42 +1081,23 @@ void MainWindowNew::plotSelection(PlotCurveType plotType)
     auto* matrixWindow = qobject_cast<MdiChildMatrix*>(front);
     auto* setWindow = qobject_cast<MdiChildMatrixSubSet*>(front);
 
-    int rowColType = PlotRowFirst;
-    int exterior = 0;
-    bool axisXNumeric = true;
-    QString axisY;
-    bool axisYNumeric = true;
-    QString groupKey;
-    QString axisX;
-    if (plotType == Plot3DScatter) {
-        axisX = selectPlotType3DScatter(data, shape, rows, cols, rowColType, exterior, axisXNumeric, axisY,
-                                        axisYNumeric);
-        groupKey = m_lastScatterColumnKey;
-    } else if (plotType == Plot3DSurface) {
-        axisX = selectPlotType3DSurface(data, shape, axisXNumeric, axisY, axisYNumeric);
-        rowColType = 0;
-    } else if (plotType == PlotScatter) {
-        axisX = selectPlotTypeScatter(data, shape, oneLine, rowColType, exterior, axisXNumeric);
-        groupKey = m_lastScatterColumnKey;
-    } else {
-        axisX = selectPlotType(data, plotType, shape, oneLine, rowColType, exterior, axisXNumeric);
-        groupKey = m_lastScatterColumnKey;
-    }
-    if (axisX.isEmpty())
+    PlotChoice c;
+    if (!choosePlotSettings(data, plotType, shape, oneLine, rows, cols, c))
         return;
 
     NodeMatrixSubSetPlot* plot = nullptr;
     m_treeModel->beginResetModel();
     if (plotType == Plot3DScatter)
         plot = matrixWindow ? static_cast<NodeMatrixSubSetPlot*>(matrixWindow->createPlotNode3D(
-                                  plotType, rowColType, exterior, axisXNumeric, axisX, axisYNumeric, axisY, groupKey))
-                            : setWindow->createPlotNode3D(plotType, rowColType, exterior, axisXNumeric, axisX,
-                                                          axisYNumeric, axisY, groupKey);
+                                  plotType, c.rowColType, c.exterior, c.axisXNumeric, c.axisX, c.axisYNumeric,
+                                  c.axisY, c.groupKey))
+                            : setWindow->createPlotNode3D(plotType, c.rowColType, c.exterior, c.axisXNumeric,
+                                                          c.axisX, c.axisYNumeric, c.axisY, c.groupKey);
     else
-        plot = matrixWindow ? matrixWindow->createPlotNode(plotType, rowColType, exterior, axisXNumeric, axisX,
-                                                           axisYNumeric, axisY, groupKey)
-                            : setWindow->createPlotNode(plotType, rowColType, exterior, axisXNumeric, axisX,
-                                                        axisYNumeric, axisY, groupKey);
+        plot = matrixWindow ? matrixWindow->createPlotNode(plotType, c.rowColType, c.exterior, c.axisXNumeric,
+                                                           c.axisX, c.axisYNumeric, c.axisY, c.groupKey)
+                            : setWindow->createPlotNode(plotType, c.rowColType, c.exterior, c.axisXNumeric, c.axisX,
+                                                        c.axisYNumeric, c.axisY, c.groupKey);
     m_treeModel->endResetModel();
     if (!plot) {
         m_projectPane->treeView()->collapse_expand_item();

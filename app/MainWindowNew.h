@@ -333,6 +333,21 @@ private:
     bool frontTableSelection(KVB::Interfaces::NodeMatrix*& data, int& shape, bool& oneLine, int& rows, int& cols,
                              bool* everything = nullptr) const;
     void plotSelection(KVB::Interfaces::PlotCurveType plotType);
+    // What the plot-type dialog of a curve type chose for a new plot node.
+    struct PlotChoice
+    {
+        int rowColType = 0;     // row first
+        int exterior = 0;       // external
+        bool axisXNumeric = true;
+        bool axisYNumeric = true;
+        QString axisX;
+        QString axisY;
+        QString groupKey;
+    };
+    // Runs the kind's chooser for the data matrix; false when cancelled or
+    // there is too little to plot.
+    bool choosePlotSettings(KVB::Interfaces::NodeMatrix* data, KVB::Interfaces::PlotCurveType plotType, int shape,
+                            bool oneLine, int rows, int cols, PlotChoice& c);
     // Shape 3 (at most two values chosen): says so and returns true.
     static bool tooLittleToPlot(int shape);
     QString selectPlotType(KVB::Interfaces::NodeMatrix* matrix, int curveType, int shape, bool oneLine,
