@@ -69,6 +69,8 @@
 #include "modeling/ModelModifyDialog.h"
 #include "import/loadDataFromASCIIDlg.h"
 #include "import/loadDataFromExcelDlg.h"
+#include "import/loadFileFromFoldDlg.h"
+#include "import/selectMatrixForLoadDataDlg.h"
 #include "nodes/io/ProjectFile.h"
 #include "project/model/ProjectTreeModel.h"
 #include "project/ProjectTreePan.h"
@@ -223,6 +225,8 @@ void MainWindowNew::createProjectPane()
     connect(m_projectPane, &ProjectTreePan::PlotLine, this, &MainWindowNew::plotFromTree);
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_plotExportToPDF, this,
             &MainWindowNew::exportPlotToPdf);
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_addData, this,
+            &MainWindowNew::slot_addDataToMatrix);
     // Messages of the node library that come from no single node (a node
     // saved from the tree, for one) show in the status bar.
     connect(ReportMsg::Instance(), &ReportMsg::reportMsg, this, &MainWindowNew::onReportMsg);
@@ -590,9 +594,9 @@ void MainWindowNew::showUserGuid()
         m_userWizard = new UserWizard(nullptr);
         setWindowIconFromAction(sender(), m_userWizard, true);
         // The guide's new-project link does what the File menu's New
-        // Project does; its folder import is the program's data import.
+        // Project does; its folder import adds files to a matrix.
         connect(m_userWizard, &UserWizard::newProjectSignal, this, &MainWindowNew::showNewProjectPage);
-        connect(m_userWizard, &UserWizard::importDataFromFoldSignal, this, &MainWindowNew::openDataAndPlot);
+        connect(m_userWizard, &UserWizard::importDataFromFoldSignal, this, &MainWindowNew::loadData);
         connect(m_userWizard, &UserWizard::importDataFromFileSignal, this, &MainWindowNew::slot_loadSpcFile);
         connect(m_userWizard, &UserWizard::newReportSignal, this, &MainWindowNew::dataReportDlg);
         connect(m_userWizard, &UserWizard::modifyReportSignal, this, &MainWindowNew::dataReportDlg);
@@ -875,6 +879,50 @@ void MainWindowNew::slot_loadJcampFile()
 void MainWindowNew::slot_loadFossFile()
 {
     dispatchDataFileType(DataFileType::Foss);
+}
+
+void MainWindowNew::loadData()
+{
+    if (!m_project)
+        return;
+    QObject* trigger = sender();
+    selectMatrixForLoadDataDlg chooser(m_project, true);
+    setWindowIconFromAction(trigger, &chooser, false);
+    chooser.exec();
+    bool accepted = false;
+    const QString guid = chooser.getSelectedGUID(accepted);
+    if (!accepted)
+        return;
+    std::unique_ptr<NodeMatrix> fresh;
+    NodeMatrix* target = nullptr;
+    if (guid.isEmpty()) {
+        fresh = std::make_unique<NodeMatrix>(m_project->AssignNewChildName(QStringLiteral("Data"), true));
+        target = fresh.get();
+    } else {
+        target = qobject_cast<NodeMatrix*>(m_project->FindNodeInWholeTree(guid));
+    }
+    if (!target)
+        return;
+    loadFileFromFoldDlg dlg(target, nullptr);
+    setWindowIconFromAction(trigger, &dlg, false);
+    const int result = dlg.exec();
+    if (!target->isMatEmpty()) {
+        if (fresh)
+            m_project->PushBackChildNode(fresh.release());
+        updata_newProject(target->GetGUID());
+    } else if (result == QDialog::Accepted) {
+        QMessageBox::warning(this, tr("Warning!"), tr("Data Loaded in Failure."));
+    }
+}
+
+void MainWindowNew::slot_addDataToMatrix(NodeMatrix* matrix)
+{
+    if (!matrix)
+        return;
+    loadFileFromFoldDlg dlg(matrix, nullptr);
+    dlg.exec();
+    if (dlg.isApplied())
+        updata_newProject(matrix->GetGUID());
 }
 
 void MainWindowNew::slot_loadJCAMP_DXFile()

@@ -266,6 +266,11 @@ public slots:
     void slot_loadFossFile();
     // Checks a chosen JCAMP-DX file for a single title; adds nothing.
     void slot_loadJCAMP_DXFile();
+    // Adds the files of a folder to a matrix the user chooses, or to a new
+    // "Data" matrix that joins the project only when it received data.
+    void loadData();
+    // The tree's "Add Data": the same folder import into that matrix.
+    void slot_addDataToMatrix(KVB::Interfaces::NodeMatrix* matrix);
 
     // Plots the current node of the project tree (a data matrix, or a
     // subset of one) whole, as the curve type asks: the plot-type dialog

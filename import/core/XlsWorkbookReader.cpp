@@ -77,6 +77,24 @@ bool XlsWorkbookReader::sheetNames(const QString& path, QStringList& names, QStr
     return true;
 }
 
+bool XlsWorkbookReader::nonEmptySheetNames(const QString& path, QStringList& names, QString& message)
+{
+    names.clear();
+    Workbook book(path);
+    if (!book.open(message))
+        return false;
+    QVector<int> indexes;
+    const QStringList all = book.names(&indexes);
+    for (int i = 0; i < all.size(); ++i) {
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_select_active_worksheet(book.handle, static_cast<unsigned short>(indexes[i])) == FREEXL_OK
+            && freexl_worksheet_dimensions(book.handle, &rows, &cols) == FREEXL_OK && rows > 0 && cols > 0)
+            names << all[i];
+    }
+    return true;
+}
+
 XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const QString& path, const QString& sheetName)
 {
     Result r;
