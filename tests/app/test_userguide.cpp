@@ -20,6 +20,7 @@
 
 #include "ModalDriver.h"
 #include "app/MainWindowNew.h"
+#include "import/selectMatrixForLoadDataDlg.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonSystemButton.h"
 #include "ribbon/RibbonSystemPopupBar.h"
@@ -138,6 +139,19 @@ private slots:
         Qtitan::RibbonSystemPopupBar* popup = w.ribbonBar()->systemButton()->systemPopupBar();
         QTRY_VERIFY(popup->isVisible());
         popup->hide();
+
+        // Page 3's folder import asks which matrix the files go to.
+        QTRY_COMPARE(evaluate(wizard, 2, QStringLiteral("typeof m_pObj")), QStringLiteral("object"));
+        ModalDriver driver;
+        QString chooserTitle;
+        driver.then([&chooserTitle](QWidget* dlg) {
+            chooserTitle = dlg->windowTitle();
+            QVERIFY(qobject_cast<selectMatrixForLoadDataDlg*>(dlg));
+            static_cast<selectMatrixForLoadDataDlg*>(dlg)->slot_cancel();
+        });
+        evaluate(wizard, 2, QStringLiteral("m_pObj.emitImportDataFromFoldSignal()"));
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(chooserTitle, QStringLiteral("Select a Matrix"));
     }
 
     // The script object is passed on from the pages that offer its action
