@@ -2908,6 +2908,10 @@ Current Segment:</source>
         <source>Plot Lines of Several Matrices Together.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -9092,6 +9096,193 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Import cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadFileFromFoldDlg</name>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and a Mathematical One Generated automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Included and Input the Location Manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable X and Dependent Variable y in Pair (Mode xyxyxy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore the Current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Same Setting Applied to all Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input the File Folder Path Directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Names for Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet Name of the Current Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting for Data Length Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported Data Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targeted Parameters for Data Interpolation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Value of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Value of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data from File Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Settings of the Chemical X-axis, Please Check!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check and Re-set the Targeted Parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Parameters Found, and Targeted Parameters Applied to Re-set them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current File is Ignored for Processing because of No Matching of Data Size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included in the Current File, Skip it the Next One?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

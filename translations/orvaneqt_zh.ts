@@ -2910,6 +2910,10 @@ Current Segment:</source>
         <source>Plot Lines of Several Matrices Together.</source>
         <translation>将多个矩阵的行或列绘制在一起。</translation>
     </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation>数据导入失败。</translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -9108,6 +9112,193 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Import cancelled.</source>
         <translation>导入已取消。</translation>
+    </message>
+</context>
+<context>
+    <name>loadFileFromFoldDlg</name>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Delete Header</source>
+        <translation>删除表头</translation>
+    </message>
+    <message>
+        <source>Retain Header</source>
+        <translation>保留表头</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and a Mathematical One Generated automatically.</source>
+        <translation>不含化学坐标，自动生成数学坐标。</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Included and Input the Location Manually.</source>
+        <translation>含化学坐标，手动输入其位置。</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it</source>
+        <translation>不含化学坐标，手动输入实验条件生成化学坐标</translation>
+    </message>
+    <message>
+        <source>Variable X and Dependent Variable y in Pair (Mode xyxyxy)</source>
+        <translation>自变量 X 与因变量 y 成对排列（xyxyxy 方式）</translation>
+    </message>
+    <message>
+        <source>Ignore the Current File</source>
+        <translation>忽略当前文件</translation>
+    </message>
+    <message>
+        <source>The Same Setting Applied to all Files</source>
+        <translation>所有文件使用相同设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Please Input the File Folder Path Directly.</source>
+        <translation>请直接输入文件夹路径。</translation>
+    </message>
+    <message>
+        <source>File Names for Processing.</source>
+        <translation>待处理的文件名。</translation>
+    </message>
+    <message>
+        <source>Sheet Name of the Current Excel File</source>
+        <translation>当前Excel文件的工作表名</translation>
+    </message>
+    <message>
+        <source>Other Parameters Setting.</source>
+        <translation>其他参数设置</translation>
+    </message>
+    <message>
+        <source>Separator Selection</source>
+        <translation>分隔符选择</translation>
+    </message>
+    <message>
+        <source>Row Number</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Column Number</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Parameters Setting for Data Length Correction</source>
+        <translation>数据长度校正参数设置</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation>化学坐标位置</translation>
+    </message>
+    <message>
+        <source>Current File Information</source>
+        <translation>当前文件信息</translation>
+    </message>
+    <message>
+        <source>Imported Data Information</source>
+        <translation>已导入数据信息</translation>
+    </message>
+    <message>
+        <source>Targeted Parameters for Data Interpolation</source>
+        <translation>数据插值的目标参数</translation>
+    </message>
+    <message>
+        <source>Starting Value of Chemical Coordinate</source>
+        <translation>化学坐标起始值</translation>
+    </message>
+    <message>
+        <source>End Value of Chemical Coordinate</source>
+        <translation>化学坐标终止值</translation>
+    </message>
+    <message>
+        <source>Data Length</source>
+        <translation>数据长度</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Basic Parameters Setting.</source>
+        <translation>基本参数设置。</translation>
+    </message>
+    <message>
+        <source>Load Data from File Folder</source>
+        <translation>从文件夹加载数据</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed</source>
+        <translation>打开文件“%1”失败</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Load Failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Incorrect Settings of the Chemical X-axis, Please Check!</source>
+        <translation>化学X轴设置不正确，请检查！</translation>
+    </message>
+    <message>
+        <source>Please Check and Re-set the Targeted Parameters.</source>
+        <translation>请检查并重新设置目标参数。</translation>
+    </message>
+    <message>
+        <source>Illegal Parameters Found, and Targeted Parameters Applied to Re-set them.</source>
+        <translation>发现非法参数，已用目标参数重新设置。</translation>
+    </message>
+    <message>
+        <source>The Current File is Ignored for Processing because of No Matching of Data Size.</source>
+        <translation>数据尺寸不匹配，当前文件将被忽略。</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included in the Current File, Skip it the Next One?</source>
+        <translation>当前文件不含化学坐标，是否跳过并处理下一个？</translation>
     </message>
 </context>
 <context>

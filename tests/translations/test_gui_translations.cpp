@@ -15,6 +15,7 @@
 #include "import/spectra/loadDataFromSpaDlg.h"
 #include "import/spectra/loadDataFromSpcDlg.h"
 #include "import/selectMatrixForLoadDataDlg.h"
+#include "import/loadFileFromFoldDlg.h"
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
@@ -273,6 +274,7 @@ void TestGuiTranslations::importDialogsLeaveNoEnglishInChinese()
     dialogs.emplace_back(new loadDataFromSpcDlg(&root, nullptr));
     dialogs.emplace_back(new loadDataFromSpaDlg(&root, nullptr));
     dialogs.emplace_back(new LoadDataFromJcampDlg(&root, nullptr));
+    dialogs.emplace_back(new loadFileFromFoldDlg(static_cast<NodeMatrix*>(root.GetChildren().last())));
     dialogs.emplace_back(new LoadDataFromFossDlg(&root, nullptr));
     QStringList english;
     for (auto& dlg : dialogs) {

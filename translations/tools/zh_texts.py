@@ -1304,3 +1304,24 @@ ZH.update({
     "Plot each Row": "每行绘图",
     "Plot each Row/Column:": "按行/列绘图：",
 })
+
+ZH.update({
+    "auto": "自动",
+    "Ignore the Current File": "忽略当前文件",
+    "The Same Setting Applied to all Files": "所有文件使用相同设置",
+    "Please Input the File Folder Path Directly.": "请直接输入文件夹路径。",
+    "File Names for Processing.": "待处理的文件名。",
+    "Sheet Name of the Current Excel File": "当前Excel文件的工作表名",
+    "Separator Selection": "分隔符选择",
+    "Current File Information": "当前文件信息",
+    "Imported Data Information": "已导入数据信息",
+    "Targeted Parameters for Data Interpolation": "数据插值的目标参数",
+    "Basic Parameters Setting.": "基本参数设置。",
+    "Load Data from File Folder": "从文件夹加载数据",
+    "Open file '%1' failed": "打开文件“%1”失败",
+    "The file cannot be opened.": "无法打开该文件。",
+    "Load Failed": "加载失败",
+    "Incorrect Settings of the Chemical X-axis, Please Check!": "化学X轴设置不正确，请检查！",
+    "The Current File is Ignored for Processing because of No Matching of Data Size.": "数据尺寸不匹配，当前文件将被忽略。",
+    "No Chemical Coordinate Included in the Current File, Skip it the Next One?": "当前文件不含化学坐标，是否跳过并处理下一个？",
+})
