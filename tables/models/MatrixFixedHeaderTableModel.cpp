@@ -59,7 +59,11 @@ QVariant MatrixFixedHeaderTableModel::data(const QModelIndex& index, int role) c
         const int T = textLines().size();
         if (line < T)
             return textLines().at(line).value(place);
-        return m_lines == Qt::Vertical ? m_node->getX(line - T, place) : m_node->getY(place, line - T);
+        const double v = m_lines == Qt::Vertical ? m_node->getX(line - T, place) : m_node->getY(place, line - T);
+        // A missing X or Y (a new sample's reference value, say) shows empty.
+        if (role == Qt::DisplayRole && std::isnan(v))
+            return QString();
+        return v;
     }
     if (role == Qt::BackgroundRole)
         return isTextLine(line) ? QColor(238, 232, 170) : QColor(192, 220, 192);

@@ -106,6 +106,10 @@ void TestTableModels::layoutOfTheThreeTables()
     QCOMPARE(h.data(h.index(2, 3)).toDouble(), 906.0);
     QCOMPARE(v.data(v.index(2, 0)).toString(), QStringLiteral("Sample3"));
     QCOMPARE(v.data(v.index(2, 1)).toDouble(), 10.0);
+    // A missing Y shows empty; editing starts from the NaN it holds.
+    node->setY(1, 0, std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(v.data(v.index(1, 1)).toString(), QString());
+    QVERIFY(std::isnan(v.data(v.index(1, 1), Qt::EditRole).toDouble()));
     QCOMPARE(h.data(h.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(238, 232, 170));
     QCOMPARE(h.data(h.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(238, 232, 170));
     QCOMPARE(h.data(h.index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
