@@ -862,20 +862,12 @@ void loadFileFromFoldDlg::importIntoEmptyTarget(FolderImportBundle& b)
 
 void loadFileFromFoldDlg::importIntoTargetWithAxis(FolderImportBundle& b)
 {
-    switch (m_xAxisMode->currentIndex()) {
-    case 0:
+    // The target has an axis: the files need one too.
+    if (m_xAxisMode->currentIndex() == 0)
         QMessageBox::warning(nullptr, tr("Warning!"), tr("Incorrect Settings of the Chemical X-axis, Please Check!"),
                              QMessageBox::Ok);
-        break;
-    case 1:
-        readBlockAxisInFile(b);
-        break;
-    case 2:
-        readBlockAxisFromConditions(b);
-        break;
-    default:
-        break;
-    }
+    else
+        importIntoEmptyTarget(b);
 }
 
 void loadFileFromFoldDlg::importIntoTargetWithoutAxis(FolderImportBundle& b)

@@ -99,6 +99,17 @@ void mergeAround(const NodeMatrix& t, FolderImportBundle& b)
     b.classTables = t.getSampleClassTables();
 }
 
+// The new rows behind the target's on the target's own columns and axes.
+void appendOnOwnColumns(const NodeMatrix& t, FolderImportBundle& b)
+{
+    mergeAround(t, b);
+    b.data = arma::join_cols(*t.getMat(), b.data);
+    b.X = *t.getX();
+    b.xTitles = t.getX_Title();
+    b.keptXRowGUIDs = t.getXrowGUIDs();
+    b.keptColGUIDs = t.getColGUIDs();
+}
+
 } // namespace
 
 bool FolderImportMerge::sameAxis(const arma::rowvec& a, const arma::rowvec& b)
@@ -118,12 +129,7 @@ bool FolderImportMerge::mergeWithoutAxis(const NodeMatrix& t, FolderImportBundle
     const arma::mat* td = t.getMat();
     if (!td || td->n_cols != b.data.n_cols)
         return false;
-    mergeAround(t, b);
-    b.data = arma::join_cols(*td, b.data);
-    b.X = *t.getX();
-    b.xTitles = t.getX_Title();
-    b.keptXRowGUIDs = t.getXrowGUIDs();
-    b.keptColGUIDs = t.getColGUIDs();
+    appendOnOwnColumns(t, b);
     return true;
 }
 
@@ -137,12 +143,7 @@ bool FolderImportMerge::mergeWithAxis(const NodeMatrix& t, FolderImportBundle& b
     if (sameAxis(oldAxis, newAxis)) {
         // The files were read onto the target's own axis: its samples stay
         // as they are.
-        mergeAround(t, b);
-        b.data = arma::join_cols(*td, b.data);
-        b.X = *t.getX();
-        b.xTitles = t.getX_Title();
-        b.keptXRowGUIDs = t.getXrowGUIDs();
-        b.keptColGUIDs = t.getColGUIDs();
+        appendOnOwnColumns(t, b);
         return true;
     }
     arma::mat moved = interpolateFolderData(*td, oldAxis, newAxis);
