@@ -1304,3 +1304,11 @@ ZH.update({
     "Plot each Row": "每行绘图",
     "Plot each Row/Column:": "按行/列绘图：",
 })
+
+# Model and variable-selection commands refused for samples without a Y.
+ZH.update({
+    "Y is missing for 1 sample: %1. Enter its Y value or leave it out of the model.":
+        "1 个样本缺少 Y：%1。请输入其 Y 值，或将其排除在模型之外。",
+    "Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.":
+        "%1 个样本缺少 Y：%2。请输入它们的 Y 值，或将它们排除在模型之外。",
+})
