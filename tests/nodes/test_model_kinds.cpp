@@ -20,6 +20,8 @@
 #include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelKMeans.h"
 #include "nodes/models/NodeCommandModelKNN.h"
+#include "nodes/models/NodeCommandModelMLR.h"
+#include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeModelClustering.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/models/NodeCommandModelPLS.h"
@@ -328,6 +330,63 @@ private slots:
         QCOMPARE(messages.count(), 1);
     }
 
+    // Samples appended without reference values reach a model with an
+    // empty (NaN) Y: the refusal names them, whatever model takes the Y.
+    void missingYNamesTheSamples_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* k : {"PLS", "SVR", "SVC", "PLS-DA", "MLR"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+
+    void missingYNamesTheSamples()
+    {
+        QFETCH(QString, kind);
+        const bool mlr = kind == QLatin1String("MLR");
+        std::unique_ptr<NodeCommandModel> cmd(mlr ? new NodeCommandModelMLR() : kinds().value(kind).command());
+        std::unique_ptr<NodeMatrix> x(qobject_cast<NodeMatrix*>(
+            (isRegression(kind) || mlr ? m_data.get() : m_classData.get())->Clone()));
+        QVERIFY(x->setY(4, 0, std::nan("")));
+        QVERIFY(x->setY(17, 0, arma::datum::inf));
+        QCOMPARE(refusal(*cmd, x.get()),
+                 cmd->GetName() + QStringLiteral(": Y is missing for 2 samples: G5, G18. Enter their Y values or "
+                                                 "leave them out of the model."));
+    }
+
+    void missingYListAndUnnamedSamples()
+    {
+        std::unique_ptr<NodeMatrix> x(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        std::unique_ptr<NodeCommandModel> pls(kinds().value(QStringLiteral("PLS")).command());
+        // One sample without a name goes by its row number.
+        QVERIFY(x->setY(2, 0, std::nan("")));
+        QVERIFY(x->setRowName(2, 0, QString()));
+        QCOMPARE(refusal(*pls, x.get()),
+                 pls->GetName() + QStringLiteral(": Y is missing for 1 sample: 3. Enter its Y value or leave it out "
+                                                 "of the model."));
+        // Many: the first ten, then how many more; the count is all of them.
+        for (int i = 30; i < 42; ++i)
+            QVERIFY(x->setY(i, 0, std::nan("")));
+        QCOMPARE(refusal(*pls, x.get()),
+                 pls->GetName() + QStringLiteral(": Y is missing for 13 samples: 3, G31, G32, G33, G34, G35, G36, G37, "
+                                                 "G38, G39 and 3 more. Enter their Y values or leave them out of "
+                                                 "the model."));
+        // A Y column that the model does not take is no concern of it.
+        std::unique_ptr<NodeMatrix> two(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        QVERIFY(two->fixColTableAppendY());
+        QVERIFY(!arma::is_finite(two->getY(0, 1)));
+        QVERIFY(two->setY_Title(1, QStringLiteral("empty")));
+        NodeBase* out = nullptr;
+        QCOMPARE(pls->Apply2Matrix(out, two.get(), {QStringLiteral("octane")}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        delete out;
+        // A PCA takes no Y: it runs on the same data.
+        NodeCommandModelPCA pca;
+        QVERIFY(pca.setParm({}, {}, 3, CV_Blocks, 5, 1, PCA::PCA_SVD, CDataPretreat::CenterMean,
+                            CDataPretreat::ScaleNone));
+        QCOMPARE(pca.Apply2Matrix(out, x.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        QVERIFY(qobject_cast<NodeModelPCA*>(out));
+    }
+
     void simcaClassModels()
     {
         NodeCommandModelSIMCA cmd;
@@ -449,6 +508,18 @@ private slots:
     }
 
 private:
+    // The one message of a run of cmd on x that must fail and build nothing.
+    static QString refusal(NodeCommandModel& cmd, NodeMatrix* x)
+    {
+        QSignalSpy messages(&cmd, &NodeBase::reportMsg);
+        NodeBase* out = nullptr;
+        const int code = cmd.Apply2Matrix(out, x, {}, false, KVB_OrvaneDLL_Control_Data());
+        delete out;
+        if (code == 0 || out || messages.count() != 1)
+            return QStringLiteral("no single refusal (code %1, %2 messages)").arg(code).arg(messages.count());
+        return messages.at(0).at(0).value<QSharedPointer<Msg>>()->text();
+    }
+
     static bool isRegression(const QString& kind)
     {
         return kind == QLatin1String("O-PLS") || kind == QLatin1String("SVR") || kind == QLatin1String("PLS");

@@ -324,6 +324,18 @@ private slots:
         QVERIFY(mc->setParm(QStringLiteral("Ratio"), 0.2));   // 8 of 40 samples for 10 components
         QCOMPARE(run(*mc), std::make_pair(-1, arma::uword(120)));
 
+        // Samples without a y are named; these data have no names, so by row.
+        auto gaps = command(NodeType::CommandVarSelVIPPLS);
+        QVERIFY(gaps->setParm0(0.5, 0, {}, {}));
+        const arma::vec full = y;
+        y(3) = arma::datum::nan;
+        y(9) = arma::datum::nan;
+        messages.clear();
+        QCOMPARE(run(*gaps), std::make_pair(-1, arma::uword(120)));
+        QCOMPARE(messages, QStringList{gaps->GetName() + QStringLiteral(": Y is missing for 2 samples: 4, 10. Enter "
+                                                                        "their Y values or leave them out of the model.")});
+        y = full;
+
         auto fisher = command(NodeType::CommandVarSelFisherCoeff);
         QVERIFY(fisher->Apply2Matrix(nullptr, {}, true, kRun) != 0);
         auto folder = command(NodeType::CommandVarSelUVE);

@@ -1325,3 +1325,13 @@ ZH.update({
     "The Current File is Ignored for Processing because of No Matching of Data Size.": "数据尺寸不匹配，当前文件将被忽略。",
     "No Chemical Coordinate Included in the Current File, Skip it the Next One?": "当前文件不含化学坐标，是否跳过并处理下一个？",
 })
+
+# Model and variable-selection commands refused for samples without a Y.
+ZH.update({
+    "Y is missing for 1 sample: %1. Enter its Y value or leave it out of the model.":
+        "1 个样本缺少 Y：%1。请输入其 Y 值，或将其排除在模型之外。",
+    "Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.":
+        "%1 个样本缺少 Y：%2。请输入它们的 Y 值，或将它们排除在模型之外。",
+    "Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.":
+        "%1 个样本缺少 Y：%2 等（另有 %3 个）。请输入它们的 Y 值，或将它们排除在模型之外。",
+})

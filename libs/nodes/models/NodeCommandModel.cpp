@@ -284,7 +284,39 @@ bool NodeCommandModel::selectY(const NodeMatrix& x, const QStringList& yNames, a
         Y.col(k) = allY.col(cols[k]);
         titlesOut.append(int(cols[k]) < titles.size() ? titles.at(int(cols[k])) : QString());
     }
-    return true;
+    // Samples added without reference values (an import that appends new
+    // samples leaves their Y empty) are named here, before the algorithm
+    // library refuses the whole Y without saying which samples lack it.
+    error = missingYMessage(x, Y);
+    return error.isEmpty();
+}
+
+QString NodeCommandModel::missingYMessage(const NodeMatrix& x, const arma::mat& Y)
+{
+    if (Y.is_finite())
+        return QString();
+    const QVector<QStringList>& names = x.getRowNames();
+    const QStringList noNames;
+    const QStringList& first = names.isEmpty() ? noNames : names.first();
+    int count = 0;
+    QStringList shown;
+    for (arma::uword i = 0; i < Y.n_rows; ++i) {
+        if (Y.row(i).is_finite())
+            continue;
+        ++count;
+        if (shown.size() >= kMissingYNamesShown)
+            continue;
+        const QString name = int(i) < first.size() ? first.at(int(i)).trimmed() : QString();
+        shown.append(name.isEmpty() ? QString::number(i + 1) : name);
+    }
+    const QString list = shown.join(QStringLiteral(", "));
+    if (count > shown.size())
+        return tr("Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.")
+            .arg(QString::number(count), list, QString::number(count - shown.size()));
+    if (count == 1)
+        return tr("Y is missing for 1 sample: %1. Enter its Y value or leave it out of the model.").arg(list);
+    return tr("Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.")
+        .arg(QString::number(count), list);
 }
 
 bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<unsigned int>& index,

@@ -81,6 +81,15 @@ public:
     // The model node of the last successful run; the caller owns it.
     NodeModelX* takeModel();
 
+    // Why Y (samples in rows, the rows of x) cannot be modelled because it is
+    // missing for some samples (a NaN or infinite value in any column),
+    // naming them by x's first name column, or by their row number (from 1)
+    // where a sample has no name; at most kMissingYNamesShown are listed.
+    // Empty when every value of Y is finite. Every command that takes Y
+    // checks it with this before the algorithm library sees the data.
+    static QString missingYMessage(const NodeMatrix& x, const arma::mat& Y);
+    static constexpr int kMissingYNamesShown = 10;
+
     // The declared fields, then the segment vector and the weights inside
     // <ModelParameters>.
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
@@ -120,7 +129,8 @@ protected:
     // Reports message through reportMsg and returns code.
     int fail(int code, const QString& message);
     // The Y columns of x named by yNames (every one when empty), between 1
-    // and maxResponses() of them, and their titles; false with why in error.
+    // and maxResponses() of them, and their titles; false with why in error,
+    // also when a sample has no value in one of them (missingYMessage).
     bool selectY(const NodeMatrix& x, const QStringList& yNames, arma::mat& Y, QStringList& titles,
                  QString& error) const;
     // The segment vector of n samples (empty for no cross-validation); y

@@ -12,6 +12,7 @@
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModel.h"
 #include "nodes/varsel/NodeVarSelPlotBase.h"
 
 namespace KVB {
@@ -374,10 +375,10 @@ Result NodeCommandVarSel::runMethod(NodeMatrix* matrix, const QStringList& yName
             Y.col(k) = allY.col(cols[k]);
             yTitles << (int(cols[k]) < titles.size() ? titles.at(int(cols[k])) : QString());
         }
-        if (!Y.is_finite()) {
-            error = tr("the dependent variable holds values that are not finite.");
+        // Samples without a Y are named, as the model commands name them.
+        error = NodeCommandModel::missingYMessage(*matrix, Y);
+        if (!error.isEmpty())
             return ResultError;
-        }
     }
 
     error = checkSizes(n, p, Y.n_cols);
