@@ -80,6 +80,18 @@
         <source>Modeling</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y is missing for 1 sample: %1. Enter its Y value or leave it out of the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelTransferBase</name>
@@ -765,10 +777,6 @@
     </message>
     <message>
         <source>the method takes %1 dependent variable y, %2 were given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the dependent variable holds values that are not finite.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -80,6 +80,18 @@
         <source>Modeling</source>
         <translation>建模</translation>
     </message>
+    <message>
+        <source>Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.</source>
+        <translation>%1 个样本缺少 Y：%2 等（另有 %3 个）。请输入它们的 Y 值，或将它们排除在模型之外。</translation>
+    </message>
+    <message>
+        <source>Y is missing for 1 sample: %1. Enter its Y value or leave it out of the model.</source>
+        <translation>1 个样本缺少 Y：%1。请输入其 Y 值，或将其排除在模型之外。</translation>
+    </message>
+    <message>
+        <source>Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.</source>
+        <translation>%1 个样本缺少 Y：%2。请输入它们的 Y 值，或将它们排除在模型之外。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelTransferBase</name>
@@ -766,10 +778,6 @@
     <message>
         <source>the method takes %1 dependent variable y, %2 were given.</source>
         <translation>该方法接受 %1 个因变量 y，给出了 %2 个。</translation>
-    </message>
-    <message>
-        <source>the dependent variable holds values that are not finite.</source>
-        <translation>因变量中含有非有限值。</translation>
     </message>
     <message>
         <source>the custom cross-validation has no segment vector.</source>
