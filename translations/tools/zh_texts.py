@@ -1335,3 +1335,17 @@ ZH.update({
     "Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.":
         "%1 个样本缺少 Y：%2 等（另有 %3 个）。请输入它们的 Y 值，或将它们排除在模型之外。",
 })
+
+# Axis, title, bar, spectrogram and drawn-object panels of the 2-D property dialog.
+ZH.update({
+    "Enable X-axis": "显示X轴", "X-axis": "X轴", "Font(X-axis)": "字体(X轴)", "Font(X-axis Title)": "字体(X轴标题)",
+    "Enable Y-axis": "显示Y轴", "Y-axis": "Y轴", "Font(Y-axis)": "字体(Y轴)", "Font(Y-axis Title)": "字体(Y轴标题)",
+    "Bar Color": "柱颜色", "Filling Pattern": "填充样式", "Right Line Width": "边线宽度",
+    "No Filling.": "不填充", "Filling.": "填充",
+    "Point(Style 1)": "点(样式1)", "Point(Style 2)": "点(样式2)", "Point(Style 3)": "点(样式3)",
+    "Point(Style 4)": "点(样式4)", "Point(Style 5)": "点(样式5)", "Point(Style 6)": "点(样式6)",
+    "Point(Style 7)": "点(样式7)",
+    "H-line": "水平线", "V-line": "竖直线", "Cross-line": "十字线", "B-diag-line": "反斜线",
+    "F-diag-Line": "正斜线", "Diag-cross-Line": "斜十字线",
+    "Transparency": "透明度", "Color": "颜色", "Width": "宽度",
+})
