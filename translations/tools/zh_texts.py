@@ -1335,3 +1335,15 @@ ZH.update({
     "Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.":
         "%1 个样本缺少 Y：%2 等（另有 %3 个）。请输入它们的 Y 值，或将它们排除在模型之外。",
 })
+
+# Group panels of the plot property editor: lines, areas, sticks, bars.
+ZH.update({
+    "Opposite Plot (Two Lines only)": "反向绘制（仅限两条曲线）",
+    "Line Name": "曲线名称",
+    "Line Width": "线宽",
+    "Area Name": "面积名称",
+    "Filling Transparency": "填充透明度",
+    "Group Distance": "组间距",
+    "Legend Name": "图例名称",
+    "Stick Name": "棒名称",
+})
