@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     const QVector<QString> titles = matrix->getRowNamesTitles() + matrix->getY_Title();
 
     QwtPlotRenderer renderer;
-    double bestBuild = 1e300, best = 1e300, bestApply = 1e300;
+    double bestBuild = 1e300, best = 1e300, bestApply = 1e300, bestRender = 1e300;
     for (int k = 0; k < 3; ++k) {
         auto c0 = std::chrono::steady_clock::now();
         LineRootPropertyWidget panel(node, widget.getPlot(), curves, titles, dialog->widgetContainer());
@@ -82,14 +82,16 @@ int main(int argc, char** argv)
         panel.widthBox()->setValue(k % 2 == 0 ? 2 : 3);
         bestApply = std::min(bestApply, seconds(t0));
         renderer.renderTo(widget.getPlot(), image);
+        bestRender = std::min(bestRender, seconds(t0));
         image.save(QStringLiteral("/tmp/bench_property_lines.png"));
         best = std::min(best, seconds(t0));
         if (curves.first()->pen().color() != colour)
             std::printf("warning: the colour did not reach the curves\n");
     }
     std::printf("line group panel on %d curves x %d points: built in %.4f s; colour and width of every line "
-                "applied in %.3f s, with the redraw into a %dx%d PNG %.3f s (best of 3; goal under 1 s)\n",
-                rows, cols, bestBuild, bestApply, width, height, best);
+                "applied in %.3f s, with the redraw %.3f s, with the redraw into a %dx%d PNG %.3f s (best of 3; goal "
+                "under 1 s)\n",
+                rows, cols, bestBuild, bestApply, bestRender, width, height, best);
 
     double peer = std::nan("");
     for (int k = 0; k < 3; ++k) {
