@@ -705,6 +705,9 @@ void QwtPlotEx::plotBar()
     auto* chart = new TaggedBarChart(QString());
     chart->setLayoutPolicy(QwtPlotAbstractBarChart::AutoAdjustSamples);
     chart->setMargin(3);
+    // The distance between bar groups, as the bar group panel last set it.
+    if (const BarRootProperty* root = m_node->getBarRootProperty())
+        chart->setSpacing(root->groupDistance);
     chart->attach(m_plot);
     m_barChart = chart;
     const int R = m_node->getPlotRowColType();

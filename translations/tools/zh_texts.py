@@ -1349,3 +1349,15 @@ ZH.update({
     "F-diag-Line": "正斜线", "Diag-cross-Line": "斜十字线",
     "Transparency": "透明度", "Color": "颜色", "Width": "宽度",
 })
+
+# Group panels of the plot property editor: lines, areas, sticks, bars.
+ZH.update({
+    "Opposite Plot (Two Lines only)": "反向绘制（仅限两条曲线）",
+    "Line Name": "曲线名称",
+    "Line Width": "线宽",
+    "Area Name": "面积名称",
+    "Filling Transparency": "填充透明度",
+    "Group Distance": "组间距",
+    "Legend Name": "图例名称",
+    "Stick Name": "棒名称",
+})
