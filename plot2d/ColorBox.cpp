@@ -26,7 +26,7 @@ struct ColorBoxUserList
 
 // The user's colours with one name each. A colour string that names no
 // colour is dropped with its name; a missing or empty name becomes the
-// colour's #RRGGBB.
+// colour's #RRGGBB (our own names go only with our own colours).
 ColorBoxUserList readColorBoxUserList()
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
@@ -34,12 +34,13 @@ ColorBoxUserList readColorBoxUserList()
                        QString::fromLatin1(ColorBox::SettingsApplication));
     settings.beginGroup(QStringLiteral("/General"));
     const QStringList colorStrings = settings.value(QStringLiteral("/IndexedColors")).toStringList();
-    const QStringList names =
-        settings.value(QStringLiteral("/IndexedColorNames"), ColorBox::predefinedColorNames()).toStringList();
+    QStringList names = settings.value(QStringLiteral("/IndexedColorNames")).toStringList();
     settings.endGroup();
 
     ColorBoxUserList out;
     if (colorStrings.isEmpty()) {
+        if (names.isEmpty())
+            names = ColorBox::predefinedColorNames();
         out.colors = ColorBox::predefinedColors();
         for (int i = 0; i < out.colors.size(); ++i)
             out.names << (i < names.size() && !names.at(i).isEmpty() ? names.at(i)

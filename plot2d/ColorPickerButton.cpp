@@ -5,7 +5,7 @@
 #include <QPainter>
 
 namespace {
-bool isPressKey(int key)
+bool isColorPickerPressKey(int key)
 {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -45,7 +45,7 @@ void ColorPickerButton::release()
 
 void ColorPickerButton::keyPressEvent(QKeyEvent* event)
 {
-    if (isPressKey(event->key())) {
+    if (isColorPickerPressKey(event->key())) {
         setFrameShadow(Sunken);
         update();
         return;
@@ -56,7 +56,7 @@ void ColorPickerButton::keyPressEvent(QKeyEvent* event)
 
 void ColorPickerButton::keyReleaseEvent(QKeyEvent* event)
 {
-    if (isPressKey(event->key())) {
+    if (isColorPickerPressKey(event->key())) {
         release();
         return;
     }

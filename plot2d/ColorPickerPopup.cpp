@@ -3,6 +3,7 @@
 #include "plot2d/ColorPickerButton.h"
 #include "plot2d/ColorPickerItem.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -199,6 +200,9 @@ void ColorPickerPopup::keyPressEvent(QKeyEvent* event)
         event->ignore();
         break;
     }
+    // A closed popup keeps its own focus: the next opening hands it on.
+    if (!isVisible())
+        return;
     if (QWidget* w = cellAt(row, column))
         w->setFocus(Qt::OtherFocusReason);
 }
@@ -206,6 +210,10 @@ void ColorPickerPopup::keyPressEvent(QKeyEvent* event)
 void ColorPickerPopup::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
+    // A cell that kept the application's focus while the popup was closed
+    // (no window took it over) would ignore setFocus() below.
+    if (QWidget* stale = QApplication::focusWidget(); stale && isAncestorOf(stale))
+        stale->clearFocus();
     // Of each column the first selected cell takes the focus; the last one
     // keeps it.
     bool found = false;
