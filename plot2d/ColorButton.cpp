@@ -1,36 +1,22 @@
 #include "plot2d/ColorButton.h"
 
-#include <QColorDialog>
-#include <QPainter>
-#include <QPixmap>
+#include "plot2d/ColorBox.h"
 
 ColorButton::ColorButton(QWidget* parent)
-    : QPushButton(parent)
+    : QtColorPicker(parent, -1, true)
 {
-    connect(this, &QPushButton::clicked, this, &ColorButton::choose);
-    refresh();
-}
+    const QList<QColor> predefined = ColorBox::predefinedColors();
+    const QStringList names = ColorBox::predefinedColorNames();
+    for (int i = 0; i < predefined.size(); ++i)
+        addColor(predefined.at(i), names.value(i));
 
-void ColorButton::setColor(const QColor& color)
-{
-    if (color == m_color)
-        return;
-    m_color = color;
-    refresh();
-    emit colorChanged();
-}
-
-void ColorButton::choose()
-{
-    const QColor c = QColorDialog::getColor(m_color, this, QString(), QColorDialog::ShowAlphaChannel);
-    if (c.isValid())
-        setColor(c);
-}
-
-void ColorButton::refresh()
-{
-    QPixmap swatch(12, 12);
-    swatch.fill(m_color);
-    setIcon(QIcon(swatch));
-    setText(m_color.name());
+    const QList<QColor> user = ColorBox::userColors();
+    const QStringList userNames = ColorBox::userColorNames();
+    for (int i = 0; i < user.size(); ++i) {
+        if (predefined.contains(user.at(i)))
+            continue;
+        addColor(user.at(i), userNames.value(i, user.at(i).name().toUpper()));
+    }
+    connect(this, qOverload<const QColor&>(&QtColorPicker::colorChanged), this,
+            qOverload<>(&ColorButton::colorChanged));
 }

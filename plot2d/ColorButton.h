@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QColor>
-#include <QPushButton>
+#include "plot2d/QtColorPicker.h"
 
-// The colour control of every style panel: shows the current colour and
-// lets the user choose another. colorChanged() fires only when the colour
-// really changes, also when it is set from code.
-class ColorButton : public QPushButton
+// The colour control of every style panel: a colour picker holding the 24
+// named colours and the user's own. colorChanged() fires only when the
+// colour really changes, also when it is set from code.
+class ColorButton : public QtColorPicker
 {
     Q_OBJECT
 public:
     explicit ColorButton(QWidget* parent = nullptr);
 
-    QColor color() const { return m_color; }
-    void setColor(const QColor& color);
+    QColor color() const { return currentColor(); }
+    void setColor(const QColor& color) { setCurrentColor(color); }
 
 signals:
     void colorChanged();
-
-private:
-    void choose();
-    void refresh();
-
-    QColor m_color = Qt::black;
 };

@@ -1099,6 +1099,10 @@ void QwtPlotEx::showHideLegend()
             m_legendAction->setChecked(true);
         p->visible = true;
     }
+    // The legend panel, while the editor shows it, follows and rebuilds the
+    // legend from its own choices.
+    if (m_property && m_property->m_legendPanel)
+        QMetaObject::invokeMethod(m_property->m_legendPanel, "visibleChanged", Q_ARG(bool, p->visible));
     m_plot->updateLayout();
     m_plot->replot();
 }
