@@ -411,7 +411,9 @@ void TestCurvePanels::stickAcceptsZeroAndRangesStopAtTheirEnds()
     if (width) {
         QCOMPARE(width->minimum(), minWidth);
         QCOMPARE(width->maximum(), 10);
-        typeInto(width, 99);
+        width->setFocus();
+        QTest::keyClick(width, Qt::Key_PageUp);
+        QTest::keyClick(width, Qt::Key_PageUp);
         QCOMPARE(width->value(), 10);
     }
     QCOMPARE(panel->symbolSizeBox()->minimum(), minSize);
@@ -462,8 +464,11 @@ void TestCurvePanels::scatterPanelRecoloursOnlyItsLabels()
     // Showing the panel leaves the drawn symbol as it was.
     QCOMPARE(curve->symbol(), drawn);
     QSignalSpy sized(&panel, &DotPropertyWidget::symbolSizeChangeSignal);
-    typeInto(panel.symbolSizeBox(), 13);
+    panel.symbolSizeBox()->setFocus();
+    QTest::keyClick(panel.symbolSizeBox(), Qt::Key_Up);
     QCOMPARE(sized.count(), 1);
+    QCOMPARE(sized.at(0).at(0).toInt(), record->symbolSize);
+    typeInto(panel.symbolSizeBox(), 13);
     QCOMPARE(curve->symbol()->size(), QSize(13, 13));
     QCOMPARE(record->symbolSize, 13);
 
