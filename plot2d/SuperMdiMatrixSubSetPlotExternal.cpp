@@ -144,13 +144,14 @@ void SuperMdiMatrixSubSetPlotExternal::buildOwnGroups()
 
 void SuperMdiMatrixSubSetPlotExternal::setStyleOfAll(int style)
 {
-    for (SuperExternalMdiPlotItem* item : qAsConst(m_items)) {
+    for (SuperExternalMdiPlotItem* item : qAsConst(m_items))
         if (item->style())
             item->style()->setStyle(style);
-        if (auto* panel = qobject_cast<SuperPropertyWidgetExternal*>(item->panel()))
-            panel->styleSelector()->setCurrentIndex(style);
-    }
     plotAll();
+    // An open panel shows the new style (and, for bars, the item's new bar).
+    for (SuperExternalMdiPlotItem* item : qAsConst(m_items))
+        if (auto* panel = qobject_cast<SuperPropertyWidgetExternal*>(item->panel()))
+            panel->followItemStyle();
 }
 
 void SuperMdiMatrixSubSetPlotExternal::slot_plotLine()
@@ -194,14 +195,15 @@ void SuperMdiMatrixSubSetPlotExternal::rebuildBarChart()
     QwtPlot* plot = m_plotWidget ? m_plotWidget->getPlot() : nullptr;
     if (!m_superNode || !plot)
         return;
-    if (m_barChart) {
-        m_barChart->detach();
-        delete m_barChart;
+    // One chart for the window's life, refilled here: the items and their
+    // bar panels hold it, and only the window deletes it.
+    if (!m_barChart) {
+        m_barChart = new TaggedBarChart(QString());
+        m_barChart->setLayoutPolicy(QwtPlotMultiBarChart::AutoAdjustSamples);
+        m_barChart->setMargin(3);
+        m_barChart->attach(plot);
     }
-    m_barChart = new TaggedBarChart(QString());
-    m_barChart->setLayoutPolicy(QwtPlotMultiBarChart::AutoAdjustSamples);
-    m_barChart->setMargin(3);
-    m_barChart->attach(plot);
+    m_barChart->resetSymbolMap();
 
     QVector<SuperExternalMdiPlotItem*> bars;
     int groups = 0;

@@ -44,7 +44,7 @@ public:
     const arma::vec& yValues() const { return m_y; }
 
     // Sets the style code (0 line, 1 scatter, 2 stick, 3 area, 4 bar) and
-    // draws the item again; a panel calls it when the user restyles it.
+    // draws the item again.
     virtual void restyle(int style) = 0;
     // Deletes the style panel if it is open.
     void closePanel();

@@ -1,22 +1,48 @@
 #include "plot2d/SuperPropertyWidgetInternal.h"
 
-#include <QComboBox>
-#include <QFormLayout>
+#include <QVBoxLayout>
+
+#include <qwt_plot_curve.h>
 
 #include "nodes/props/SuperProperty.h"
+#include "plot2d/DotPropertyWidget.h"
+#include "plot2d/Property.h"
+#include "plot2d/QwtPlotEx.h"
 #include "plot2d/SuperInternalMdiPlotItem.h"
 
+using namespace KVB::Interfaces;
+
 SuperPropertyWidgetInternal::SuperPropertyWidgetInternal(SuperInternalMdiPlotItem* item, QWidget* parent)
-    : QWidget(parent), m_item(item), m_styleSelector(new QComboBox(this))
+    : QWidget(parent), m_item(item), m_container(new QWidget(this))
 {
-    m_styleSelector->addItems({tr("Line"), tr("Scatter")});
-    if (m_item && m_item->style())
-        m_styleSelector->setCurrentIndex(m_item->style()->style());
-    auto* form = new QFormLayout(this);
-    form->addRow(tr("Style"), m_styleSelector);
-    // Only the user's choice restyles; the window sets the index itself.
-    connect(m_styleSelector, QOverload<int>::of(&QComboBox::activated), this, [this](int style) {
-        if (m_item)
-            m_item->restyle(style);
-    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_container);
+    showStylePanel();
+    if (parentWidget())
+        resize(parentWidget()->size());
+}
+
+void SuperPropertyWidgetInternal::showStylePanel()
+{
+    delete m_panel.data();
+    m_panel = nullptr;
+    SuperProperty* style = m_item ? m_item->style() : nullptr;
+    if (!style)
+        return;
+    QwtPlotCurve* curve = m_item->curve();
+    Property* property = m_item->plotWidget() ? m_item->plotWidget()->getProperty() : nullptr;
+    if (style->style() != SuperProperty::Bar && curve && property && property->plot())
+        curve->attach(property->plot());
+    if (style->style() != SuperProperty::Scatter)
+        return;
+    m_panel = new DotPropertyWidget(curve, style->getProperty(SuperProperty::Scatter), property, m_container);
+    m_panel->resize(m_container->size());
+    m_panel->show();
+}
+
+void SuperPropertyWidgetInternal::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_panel)
+        m_panel->resize(m_container->size());
 }

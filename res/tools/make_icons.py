@@ -1469,6 +1469,54 @@ def varsel_icons():
     c.save("include_Btn.png")
 
 
+def symbol_shape_icons():
+    """The symbol shapes of the curve style panels (16 px): a black shape on
+    white. The panels make the white transparent and paint the shape in the
+    symbol's fill colour, so the images carry no colour of their own."""
+    def tile():
+        return Canvas(16, bg=(255, 255, 255, 255))
+
+    def poly(pts):
+        c = tile()
+        c.polygon(pts, fill=(0, 0, 0))
+        return c
+
+    def regular(n, r, turn):
+        return [(8 + r * math.cos(turn + 2 * math.pi * i / n), 8 + r * math.sin(turn + 2 * math.pi * i / n))
+                for i in range(n)]
+
+    def star(points, r_out, r_in):
+        pts = []
+        for i in range(2 * points):
+            r = r_out if i % 2 == 0 else r_in
+            a = -math.pi / 2 + math.pi * i / points
+            pts.append((8 + r * math.cos(a), 8 + r * math.sin(a)))
+        return pts
+
+    c = tile(); c.ellipse(2.5, 3.5, 13.5, 12.5, fill=(0, 0, 0)); c.save("plot_property_ellipse.png")
+    c = tile(); c.rect(2.5, 3.5, 13.5, 12.5, fill=(0, 0, 0)); c.save("plot_property_rectangle.png")
+    poly([(8, 1.5), (14, 8), (8, 14.5), (2, 8)]).save("plot_property_diamond.png")
+    poly([(8, 2), (14, 13.5), (2, 13.5)]).save("plot_property_triangle.png")
+    poly([(2, 2.5), (14, 2.5), (8, 14)]).save("plot_property_dtriangle.png")
+    poly([(8, 2), (14, 13.5), (2, 13.5)]).save("plot_property_utriangle.png")
+    poly([(2, 8), (13.5, 2), (13.5, 14)]).save("plot_property_ltriangle.png")
+    poly([(14, 8), (2.5, 2), (2.5, 14)]).save("plot_property_rtriangle.png")
+    c = tile(); c.line([(8, 2), (8, 14)], (0, 0, 0), 2.2, False); c.line([(2, 8), (14, 8)], (0, 0, 0), 2.2, False)
+    c.save("plot_property_cross.png")
+    c = tile(); c.line([(3, 3), (13, 13)], (0, 0, 0), 2.2, False); c.line([(3, 13), (13, 3)], (0, 0, 0), 2.2, False)
+    c.save("plot_property_xcross.png")
+    c = tile(); c.line([(2, 8), (14, 8)], (0, 0, 0), 2.4, False); c.save("plot_property_hline.png")
+    c = tile(); c.line([(8, 2), (8, 14)], (0, 0, 0), 2.4, False); c.save("plot_property_vline.png")
+    c = tile()
+    for a in range(4):
+        t = a * math.pi / 4
+        dx, dy = 6.2 * math.cos(t), 6.2 * math.sin(t)
+        c.line([(8 - dx, 8 - dy), (8 + dx, 8 + dy)], (0, 0, 0), 1.8, False)
+    c.save("plot_property_star1.png")
+    poly(star(6, 6.5, 3.2)).save("plot_property_star2.png")
+    poly(regular(6, 6.3, 0)).save("plot_property_hexagon.png")
+
+
 def main():
     file_icons()
     model_icons()
@@ -1480,6 +1528,7 @@ def main():
     import_icons()
     plot_menu_icons()
     plot_ribbon_icons()
+    symbol_shape_icons()
     result_toolbar_icons()
     pretreat_icons()
     dialog_extra_buttons()

@@ -32,6 +32,19 @@
 #include "plot2d/SuperMdiMatrixSubSetPlotExternal.h"
 #include "plot2d/SuperMdiMatrixSubSetPlotInternal.h"
 #include "plot2d/SuperPropertyWidgetExternal.h"
+#include "plot2d/SuperPropertyWidgetInternal.h"
+#include "plot2d/AreaPropertyWidget.h"
+#include "plot2d/ColorButton.h"
+#include "plot2d/DotPropertyWidget.h"
+#include "plot2d/LinePropertyWidget.h"
+#include "plot2d/StickPropertyWidget.h"
+#include "plot2d/SymbolShapeBox.h"
+#include "nodes/props/AreaProperty.h"
+#include "nodes/props/DotProperty.h"
+#include "nodes/props/LineProperty.h"
+#include "nodes/props/StickProperty.h"
+#include <QPointer>
+#include <QSpinBox>
 #include "qwtext/TaggedBarChart.h"
 #include "nodes/props/BarProperty.h"
 #include "ribbon/RibbonBar.h"
@@ -127,6 +140,9 @@ private slots:
     void internalPairsLinesOfTwoMatrices();
     void factoryOpensBothKinds();
     void axesFitTheLines();
+    void externalPanelEmbedsTheStylePanelOfItsType();
+    void barChartOutlivesRestylingAndGoesWithTheWindow();
+    void internalPanelShowsScatterOnly();
 };
 
 void TestOverlayWindows::externalDrawsLinesAndOneBarChart()
@@ -396,6 +412,181 @@ void TestOverlayWindows::factoryOpensBothKinds()
     QVERIFY(qobject_cast<SuperMdiMatrixSubSetPlotInternal*>(v.get()));
 }
 
+
+namespace {
+// Types a value into a spin box and confirms it.
+void typeInto(QSpinBox* box, int value)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+// The style panels inside an item panel's container.
+QList<QWidget*> stylePanels(QWidget* container)
+{
+    return container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+// The item panel of an external overlay holds the style panel of the item's
+// plot type, built on the item's record of that type; choosing another type
+// redraws the window and swaps the style panel.
+void TestOverlayWindows::externalPanelEmbedsTheStylePanelOfItsType()
+{
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
+    w->resize(900, 600);
+    w->show();
+    QwtPlot* plot = w->plotWidget()->getPlot();
+    SuperExternalMdiPlotItem* a = w->item("{a}");
+    SuperProperty* style = f.node->superProperty("{a}");
+    QwtPlotCurve* curve = a->curve();
+    emit w->plotWidget()->getProperty()->propertyTree()->selectedIndex("{a}");
+    auto* panel = qobject_cast<SuperPropertyWidgetExternal*>(a->panel());
+    QVERIFY(panel);
+    QCOMPARE(panel->styleSelector()->count(), 5);
+    QCOMPARE(panel->styleSelector()->currentText(), QStringLiteral("Line"));
+
+    // Line: the width reaches the curve and the item's line record.
+    auto* line = qobject_cast<LinePropertyWidget*>(panel->stylePanel());
+    QVERIFY(line);
+    QCOMPARE(line->parentWidget(), panel->container());
+    typeInto(line->widthBox(), 5);
+    QCOMPARE(curve->pen().width(), 5);
+    QCOMPARE(style->lineProperty()->lineWidth, 5);
+
+    // Scatter: the symbol size.
+    panel->styleSelector()->setCurrentIndex(SuperProperty::Scatter);
+    QCOMPARE(style->style(), int(SuperProperty::Scatter));
+    QCOMPARE(int(curve->style()), int(QwtPlotCurve::Dots));
+    auto* dot = qobject_cast<DotPropertyWidget*>(panel->stylePanel());
+    QVERIFY(dot);
+    QCOMPARE(stylePanels(panel->container()).size(), 1);
+    typeInto(dot->symbolSizeBox(), 12);
+    QCOMPARE(curve->symbol()->size(), QSize(12, 12));
+    QCOMPARE(style->dotProperty()->symbolSize, 12);
+    dot->symbolFillButton()->setColor(Qt::darkRed);
+    QCOMPARE(curve->symbol()->brush().color(), QColor(Qt::darkRed));
+
+    // Stick: a zero width.
+    panel->styleSelector()->setCurrentIndex(SuperProperty::Stick);
+    QCOMPARE(int(curve->style()), int(QwtPlotCurve::Sticks));
+    auto* stick = qobject_cast<StickPropertyWidget*>(panel->stylePanel());
+    QVERIFY(stick);
+    typeInto(stick->widthBox(), 0);
+    QCOMPARE(curve->pen().width(), 0);
+    QCOMPARE(style->stickProperty()->lineWidth, 0);
+
+    // Area: the fill takes the area's alpha.
+    panel->styleSelector()->setCurrentIndex(SuperProperty::Area);
+    auto* area = qobject_cast<AreaPropertyWidget*>(panel->stylePanel());
+    QVERIFY(area);
+    style->areaProperty()->brushAlpha = 80;
+    area->areaFillButton()->setColor(Qt::yellow);
+    QCOMPARE(curve->brush().color(), QColor(255, 255, 0, 80));
+    QCOMPARE(style->areaProperty()->brushColor, QColor(255, 255, 0, 80));
+
+    // Bar: the curve leaves the plot for the shared chart; no curve panel.
+    QwtPlotMultiBarChart* chart = w->barChart();
+    panel->styleSelector()->setCurrentIndex(SuperProperty::Bar);
+    QCOMPARE(curve->plot(), nullptr);
+    QVERIFY(!panel->stylePanel());
+    QCOMPARE(w->barChart(), chart);
+    QCOMPARE(a->barChart(), chart);
+    QCOMPARE(chart->barTitles().size(), 3);
+
+    // Back to Line: the kept line record, drawn and shown again.
+    panel->styleSelector()->setCurrentIndex(SuperProperty::Line);
+    QCOMPARE(curve->plot(), plot);
+    QCOMPARE(int(curve->style()), int(QwtPlotCurve::Lines));
+    line = qobject_cast<LinePropertyWidget*>(panel->stylePanel());
+    QVERIFY(line);
+    QCOMPARE(line->widthBox()->value(), 5);
+    QCOMPARE(curve->pen().width(), 5);
+    QCOMPARE(stylePanels(panel->container()).size(), 1);
+    w->close();
+}
+
+// One bar chart for the window's life: restyling from the ribbon or from an
+// item panel refills it, the items and an open panel keep a live pointer,
+// and closing the window deletes it once.
+void TestOverlayWindows::barChartOutlivesRestylingAndGoesWithTheWindow()
+{
+    ExternalFixture f;
+    QVERIFY(f.gasoline);
+    auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
+    w->resize(900, 600);
+    w->show();
+    QPointer<QWidget> window(w);
+    QwtPlotMultiBarChart* chart = w->barChart();
+    QVERIFY(chart);
+    emit w->plotWidget()->getProperty()->propertyTree()->selectedIndex("{b}");
+    auto* panel = qobject_cast<SuperPropertyWidgetExternal*>(w->item("{b}")->panel());
+    QVERIFY(panel);
+    QCOMPARE(panel->styleSelector()->currentIndex(), int(SuperProperty::Bar));
+
+    for (const char* action : {"Line", "Bar", "Area", "Bar"}) {
+        actionNamed(w->plotGroup(), action)->trigger();
+        QCOMPARE(w->barChart(), chart);
+        for (const QString& guid : QStringList{"{a}", "{b}", "{c}"})
+            QCOMPARE(w->item(guid)->barChart(), chart);
+    }
+    // All three are bars now; B is the second.
+    QCOMPARE(chart->barTitles().size(), 3);
+    QCOMPARE(w->item("{b}")->barIndex(), 1);
+    QCOMPARE(panel->styleSelector()->currentIndex(), int(SuperProperty::Bar));
+    // The open panel switched through every style and holds one panel at most.
+    QVERIFY(stylePanels(panel->container()).size() <= 1);
+    panel->styleSelector()->setCurrentIndex(SuperProperty::Stick);
+    QCOMPARE(w->barChart(), chart);
+    QCOMPARE(chart->barTitles().size(), 2);
+    QCOMPARE(chart->plot(), w->plotWidget()->getPlot());
+    w->close();     // items, panels and the chart go once (checked by the sanitizer)
+    QTRY_VERIFY(!window);
+}
+
+// The internal overlay's item panel: the scatter panel for an item drawn as
+// scatter, nothing for one drawn as lines.
+void TestOverlayWindows::internalPanelShowsScatterOnly()
+{
+    NodeProject project;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline(&project);
+    QVERIFY(gasoline);
+    auto* node = new SuperNodeMatrixSubSetPlotInternal("pairs", project.GetSubNode(NodeType::FolderCustomPlots, true));
+    node->setName("{p}", "P");
+    node->setNodeMatrixX("{p}", gasoline);
+    node->setNodeMatrixY("{p}", gasoline);
+    node->setName("{q}", "Q");
+    node->setNodeMatrixX("{q}", gasoline);
+    node->setNodeMatrixY("{q}", gasoline);
+    node->superProperty("{q}")->setStyle(SuperProperty::Scatter);
+    auto* w = new SuperMdiMatrixSubSetPlotInternal(nullptr, node);
+    w->resize(900, 600);
+    w->show();
+    PropertyTreeView* tree = w->plotWidget()->getProperty()->propertyTree();
+
+    emit tree->selectedIndex("{p}");
+    auto* linePanel = qobject_cast<SuperPropertyWidgetInternal*>(w->item("{p}")->panel());
+    QVERIFY(linePanel);
+    QVERIFY(!linePanel->stylePanel());
+    QVERIFY(stylePanels(linePanel->container()).isEmpty());
+
+    emit tree->selectedIndex("{q}");
+    QVERIFY(!w->item("{p}")->panel());
+    auto* scatterPanel = qobject_cast<SuperPropertyWidgetInternal*>(w->item("{q}")->panel());
+    QVERIFY(scatterPanel);
+    auto* dot = qobject_cast<DotPropertyWidget*>(scatterPanel->stylePanel());
+    QVERIFY(dot);
+    QwtPlotCurve* curve = w->item("{q}")->curve();
+    dot->shapeBox()->setFocus();
+    QTest::keyClick(dot->shapeBox(), Qt::Key_End);
+    QCOMPARE(curve->symbol()->style(), QwtSymbol::Hexagon);
+    QCOMPARE(node->superProperty("{q}")->dotProperty()->symbolStyle, 14);
+    w->close();
+}
 
 // The axes take the range of what is drawn, as soon as the window shows; a
 // missing value is left out rather than spoiling the range.

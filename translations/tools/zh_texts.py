@@ -1415,3 +1415,20 @@ ZH.update({
     "Location": "位置",
     "Direction": "方向",
 })
+
+# Curve style panels and the overlay item panels.
+ZH.update({
+    "Ellipse": "圆形", "Rectangle": "矩形", "Diamond": "菱形", "Triangle": "三角形",
+    "D-triangle": "下三角形", "U-triangle": "上三角形", "L-triangle": "左三角形", "R-triangle": "右三角形",
+    "Cross": "十字", "X-cross": "X 形叉", "H-line": "横线", "V-line": "竖线",
+    "Star(Style 1)": "星形（样式 1）", "Star(Style 2)": "星形（样式 2）", "Hexagon": "六边形",
+    "Color Synchronization": "颜色同步", "Shape": "形状", "Size": "大小", "Filling Color": "填充颜色",
+    "Pen Color": "边框颜色", "Symbol": "符号", "Enable Symbol": "显示符号", "Width": "宽度", "Color": "颜色",
+    "Line Setting.": "线条符号设置", "Enable Line Symbol": "显示线条符号", "Line Width": "线宽",
+    "Line Color": "线条颜色", "Plot Style": "绘图样式",
+})
+ZH_IN.update({
+    ("LinePropertyWidget", "Line"): "线条",
+    ("StickPropertyWidget", "Stick"): "棒",
+    ("AreaPropertyWidget", "Area"): "面积",
+})
