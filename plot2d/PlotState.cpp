@@ -693,12 +693,20 @@ QPointF PlotState::plotToCanvas(const QPointF& p) const
 
 void PlotState::setAntialiased(bool on)
 {
+    // Only items still on the plot are touched: a series item its owner
+    // deleted may still stand in the registry.
+    QSet<const QwtPlotItem*> series;
     for (const auto& kind : qAsConst(m_series))
         for (QwtPlotItem* item : kind)
-            if (item)
-                item->setRenderHint(QwtPlotItem::RenderAntialiased, on);
+            series.insert(item);
     if (m_barChart)
-        m_barChart->setRenderHint(QwtPlotItem::RenderAntialiased, on);
+        series.insert(m_barChart);
+    if (m_plot) {
+        const QwtPlotItemList items = m_plot->itemList();
+        for (QwtPlotItem* item : items)
+            if (series.contains(item))
+                item->setRenderHint(QwtPlotItem::RenderAntialiased, on);
+    }
     if (m_node && m_node->getCanvasProperty())
         m_node->getCanvasProperty()->antialiased = on;
     replot();
