@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <armadillo>
+
 class PlotPicker;
 class QAction;
 class QComboBox;
@@ -22,6 +24,11 @@ class QwtPlotCurve;
 class QwtPlotItem;
 class QwtPlotMultiBarChart;
 class QwtSymbol;
+class QWidget;
+class DotRootPropertyWidget;
+class DotRootPropertyWidget2;
+class InternalScatterColPropertyWidget;
+class Property;
 class SymbolCurve;
 
 namespace KVB {
@@ -88,8 +95,46 @@ public:
     // goes too.
     void forgetLabel(QwtPlotItem* label);
     void forgetLabels(const QSet<QwtPlotItem*>& labels);
-    // Antialiasing of the curves and bars, stored in the node's canvas style.
+    // Antialiasing of every series item and the bar chart; the flag is
+    // stored in the node's canvas style even while the plot has no series.
     void setAntialiased(bool on);
+
+    // ---- point labels of scatter plots
+    // Builds the scatter group panel (labels on or off, their source) that
+    // fits the plot, into `container`, wires it to the label slots and shows
+    // the stored label state. Nothing unless the plot is a scatter plot.
+    void createDotRootWidget(Property* dialog, QWidget* container);
+    DotRootPropertyWidget* dotRootWidget() const;
+    DotRootPropertyWidget2* dotRootWidget2() const;
+    // Label texts of a result plot's curve for label source n (-1 running
+    // numbers, then the name lines, then the value lines of its matrix).
+    void resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const;
+    // Data plots: (re)labels the curve from the "Selected Label" source.
+    void updateScatterLabels(QwtPlotCurve* curve);
+    void createResultLabels(QwtPlotCurve* curve);
+    void createSymbolCurveLabels(SymbolCurve* curve);
+    void createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve);
+    void deleteAllLabels();
+    // Hides or shows the labels of `curve`, of every curve when null.
+    void setLabelsHidden(bool hide, QwtPlotCurve* curve);
+    // The text of a label: seven blanks keep it clear of its point.
+    static QString labelText(const QString& text);
+    // Texts of the classes of a class vector: the distinct values
+    // ascending, then "NaN" when a value is missing.
+    static QStringList classTexts(const arma::vec& classes);
+
+    // ---- per-sample scatter panels of result plots
+    // Shows the panel of the scatter series `key` (building the panels of
+    // every symbol curve on first use); false when the key is no symbol
+    // curve of an internal-column result plot (then the plain scatter panel
+    // is wanted).
+    bool showScatterColPanel(const QString& key, Property* dialog, QWidget* container);
+    QMap<QString, InternalScatterColPropertyWidget*> m_scatterColPanels;
+    InternalScatterColPropertyWidget* m_currentScatterColPanel = nullptr;
+
+    // ---- one-by-one marks kept with the node beside its marked list
+    // Writes one point list per mark into the node.
+    void saveMarkObjects();
 
     QPointF plotToCanvas(const QPointF& p) const;
 
@@ -113,6 +158,16 @@ signals:
     void itemKeyRemoved(const QString& key);
 
 public slots:
+    void scatterLabelChangedCheckBox();
+    void scatterLabelChangedComboBox();
+    void scatterLabelChangedInteriorColCheckBox();
+    void scatterLabelChangedInteriorColComboBox();
+    void scatterLabelChangedAlgorithmCheckBox();
+    void scatterLabelChangedAlgorithmComboBox();
+    void scatterLabelChangedAlgorithmInteriorColCheckBox();
+    void scatterLabelChangedAlgorithmInteriorColComboBox();
+    void scatterLabelChangedAlgorithmCheckBox2();
+    void scatterLabelChangedAlgorithmComboBox2();
     void addLineSlot(QwtPlotCurve* curve);
     void addAreaSlot(QwtPlotCurve* curve);
     void addDotSlot(QwtPlotCurve* curve);
@@ -176,6 +231,20 @@ private:
     // syncNode, then replot: ends every change of the marks.
     void showMarks();
 
+    // The labels of `curve` at its points, from `texts` (a shorter list
+    // labels only the points it has texts for).
+    void addLabels(QwtPlotCurve* curve, const QStringList& texts);
+    void addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const QString& text);
+    void deleteDotRootPanels();
+    bool interiorByRows() const;
+    bool isBiplot() const;
+    void wireScatterColPanel(InternalScatterColPropertyWidget* panel, bool biplotSlots);
+    void linkScatterColPanels();
+    // Deleted curves leave the symbol-curve map, their panels go.
+    void forgetDeletedCurves(const QSet<QwtPlotItem*>& deleted);
+
+    QPointer<DotRootPropertyWidget> m_dotRoot;
+    QPointer<DotRootPropertyWidget2> m_dotRoot2;
     // Null once the node is gone (a window can outlive its node briefly).
     QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
     QwtPlot* m_plot;

@@ -171,11 +171,6 @@ void Property::restoreTextObjects()
     }
 }
 
-void Property::createDotRootWidget()
-{
-    // The scatter-root panel comes with the property editor; the marks kept
-    // in the node are brought back by the plot's state.
-}
 
 void Property::colScatterLabels(QStringList& labels, int n) const
 {
@@ -238,9 +233,6 @@ void Property::applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* c
         QwtPlotEx::applyDotProperty(style, curve);
 }
 
-void Property::showDotPropertyWidget(QString)
-{
-}
 
 QPointF Property::plotToCanvas(const QPointF& p) const
 {
@@ -317,29 +309,54 @@ void Property::reverseMarkSlot()
     m_state->reverseMarkSlot();
 }
 
-void Property::renderAntialiasedSlot(int state)
-{
-    m_state->setAntialiased(state == Qt::Checked);
-}
 
 void Property::slot_legendChecked(const QVariant&, bool, int)
 {
 }
 
-void Property::scatterLabelChangedCheckBox()
-{
-}
 
-void Property::scatterLabelChangedInteriorColCheckBox()
-{
-}
 
-void Property::scatterLabelChangedAlgorithmInteriorColCheckBox()
-{
-}
 
 void Property::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     hide();
 }
+
+// ==== scatter labels, scatter panels and series bookkeeping ====
+// (forwarders to the plot's state; merge by hand)
+
+void Property::createDotRootWidget() { m_state->createDotRootWidget(this, m_container); }
+
+void Property::showDotPropertyWidget(QString key, QWidget*)
+{
+    if (m_state->showScatterColPanel(key, this, m_container))
+        return;
+    // TODO(lead): build the scatter series panel here once it lands:
+    //   m_dotPropertyWidget = new DotPropertyWidget(node, curve of `key` in the scatter series,
+    //                                               plot, this, m_container);
+    //   connect its symbolSizeChangeSignal(int) to symbolSizeChangeSlot(int); show it.
+}
+
+void Property::addSymbolCurveItems(SymbolCurve* curve, bool on) { m_state->addSymbolCurveItems(curve, on); }
+void Property::resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const { m_state->resultScatterLabels(curve, labels, n); }
+void Property::updateScatterLabels(QwtPlotCurve* curve) { m_state->updateScatterLabels(curve); }
+void Property::createResultLabels(QwtPlotCurve* curve) { m_state->createResultLabels(curve); }
+void Property::createSymbolCurveLabels(SymbolCurve* curve) { m_state->createSymbolCurveLabels(curve); }
+void Property::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve) { m_state->createBiplotLabels(curve, ofSymbolCurve, symbolCurve); }
+void Property::deleteAllLabels() { m_state->deleteAllLabels(); }
+void Property::setLabelsHidden(bool hide, QwtPlotCurve* curve) { m_state->setLabelsHidden(hide, curve); }
+DotRootPropertyWidget* Property::dotRootWidget() const { return m_state->dotRootWidget(); }
+DotRootPropertyWidget2* Property::dotRootWidget2() const { return m_state->dotRootWidget2(); }
+void Property::renderAntialiasedSlot(int state) { m_state->setAntialiased(state != 0); }
+void Property::scatterLabelChangedCheckBox() { m_state->scatterLabelChangedCheckBox(); }
+void Property::scatterLabelChangedComboBox() { m_state->scatterLabelChangedComboBox(); }
+void Property::scatterLabelChangedInteriorColCheckBox() { m_state->scatterLabelChangedInteriorColCheckBox(); }
+void Property::scatterLabelChangedInteriorColComboBox() { m_state->scatterLabelChangedInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox() { m_state->scatterLabelChangedAlgorithmCheckBox(); }
+void Property::scatterLabelChangedAlgorithmComboBox() { m_state->scatterLabelChangedAlgorithmComboBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColCheckBox() { m_state->scatterLabelChangedAlgorithmInteriorColCheckBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColComboBox() { m_state->scatterLabelChangedAlgorithmInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox2() { m_state->scatterLabelChangedAlgorithmCheckBox2(); }
+void Property::scatterLabelChangedAlgorithmComboBox2() { m_state->scatterLabelChangedAlgorithmComboBox2(); }
+// ==== end of scatter labels block ====

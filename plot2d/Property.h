@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QVector>
 
+class DotPropertyWidget;
+class DotRootPropertyWidget;
+class DotRootPropertyWidget2;
 class PlotCurve;
 class PlotPicker;
 class PlotState;
@@ -51,7 +54,6 @@ public:
 
     PlotState* plotState() const { return m_state; }
 
-    void createDotRootWidget();
     // One label per column (row) of the plotted subset: n = -1 running
     // numbers; n below the number of label rows (name columns) that name
     // line; above it X row (Y column) n minus that number.
@@ -77,7 +79,6 @@ public:
     // and drawn in the dot style the node keeps under it; nothing when the
     // symbol curve has fewer class GUIDs.
     void applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* curve, int index);
-    void showDotPropertyWidget(QString key);
     QPointF plotToCanvas(const QPointF& p) const;
     QwtPlot* plot() const;
     QWidget* widgetContainer() const { return m_container; }
@@ -125,12 +126,8 @@ public slots:
     void dataSelected(QPointF point);
     void markWithRect(QPointF from, QPointF to);
     void unmarkWithRect(QPointF from, QPointF to);
-    void renderAntialiasedSlot(int state);
     void slot_legendChecked(const QVariant& itemInfo, bool on, int index);
     void reverseMarkSlot();
-    void scatterLabelChangedCheckBox();
-    void scatterLabelChangedInteriorColCheckBox();
-    void scatterLabelChangedAlgorithmInteriorColCheckBox();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -156,4 +153,39 @@ private:
     QwtPlotGrid* m_grid;
     PropertyTreeView* m_tree;
     QWidget* m_container;
+    // ==== scatter labels, scatter panels and series bookkeeping ====
+    // (forwarders to the plot's state; merge by hand)
+public:
+    // Builds the scatter group panel that fits the plot into the panel area
+    // and shows the stored label state.
+    void createDotRootWidget();
+    // Shows the panel of scatter series `key`: the per-sample panel of a
+    // result plot's symbol curve, else the plain scatter panel.
+    void showDotPropertyWidget(QString key, QWidget* parent = nullptr);
+    void addSymbolCurveItems(SymbolCurve* curve, bool on);
+    void resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const;
+    void updateScatterLabels(QwtPlotCurve* curve);
+    void createResultLabels(QwtPlotCurve* curve);
+    void createSymbolCurveLabels(SymbolCurve* curve);
+    void createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve);
+    void deleteAllLabels();
+    void setLabelsHidden(bool hide, QwtPlotCurve* curve);
+    DotRootPropertyWidget* dotRootWidget() const;
+    DotRootPropertyWidget2* dotRootWidget2() const;
+    // The scatter series panel shown now (null until the scatter style panel
+    // is built here).
+    DotPropertyWidget* m_dotPropertyWidget = nullptr;
+public slots:
+    void renderAntialiasedSlot(int state);
+    void scatterLabelChangedCheckBox();
+    void scatterLabelChangedComboBox();
+    void scatterLabelChangedInteriorColCheckBox();
+    void scatterLabelChangedInteriorColComboBox();
+    void scatterLabelChangedAlgorithmCheckBox();
+    void scatterLabelChangedAlgorithmComboBox();
+    void scatterLabelChangedAlgorithmInteriorColCheckBox();
+    void scatterLabelChangedAlgorithmInteriorColComboBox();
+    void scatterLabelChangedAlgorithmCheckBox2();
+    void scatterLabelChangedAlgorithmComboBox2();
+    // ==== end of scatter labels block ====
 };

@@ -1240,7 +1240,12 @@ void QwtPlotEx::slot_deletedGUIDs(QStringList, bool)
         return;
     if (m_plotState)
         m_plotState->clearSeriesItems();
-    m_barChart = nullptr;     // deleted with the series items
+    // The bar chart is the plot widget's own: it goes here, once.
+    if (m_barChart) {
+        m_barChart->detach();
+        delete m_barChart;
+        m_barChart = nullptr;
+    }
     m_scatterCurves.clear();
     plotByCurveType();
     if (m_plotState && m_plotState->m_markKindCombo) {

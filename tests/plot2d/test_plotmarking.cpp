@@ -30,6 +30,7 @@
 #include <qwt_symbol.h>
 
 #include "plot2d/NearestPoint.h"
+#include "nodes/props/MarkOneByOneProperty.h"
 #include "PlotFixtures.h"
 #include "PlotWindowProbe.h"
 
@@ -118,6 +119,7 @@ private slots:
     void rangeFromMarks();
     void mainWindowOpensRangeDialogForResults();
     void nearestPointRules();
+    void oneByOneMarksSavedAndRestoredOnce();
 };
 
 void TestPlotMarking::markedCurvesAreDrawnOnEveryKind_data()
@@ -530,6 +532,49 @@ void TestPlotMarking::nearestPointRules()
     hit = nullptr;
     QVERIFY(!PlotSearch::findCurveNearSegment({vertical}, 55, 100, &hit));
     QVERIFY(!PlotSearch::findCurveNearSegment({}, 55, 50, &hit));
+}
+
+// A mark is kept twice in the node, in its marked list and as a point list;
+// a reopened window draws each mark once, and a point list that the marked
+// list does not name still comes back.
+void TestPlotMarking::oneByOneMarksSavedAndRestoredOnce()
+{
+    SmallProject p(3, 5);
+    NodeMatrixSubSetPlot* node = p.plot(PlotRowFirst, PlotLine);
+    const QStringList rows = node->getRowGUIDs();
+    QVector<QPointF> curve1;
+    {
+        Opened o(node);
+        o.oneByOne()->trigger();
+        QTest::mouseClick(o.canvas(), Qt::LeftButton, Qt::NoModifier, pixelOf(o.plot(), QPointF(3, 13)));
+        QCOMPARE(o.marks(), QSet<QString>({rows[1]}));
+        curve1 = points(seriesCurve(o.plot(), rows[1]));
+    }
+    QCOMPARE(node->getMarkedGUIDs(), QStringList({rows[1]}));
+    QCOMPARE(node->savedMarkOneByOneProperty().keys(), QStringList({rows[1]}));
+    QCOMPARE(node->savedMarkOneByOneProperty().value(rows[1])->points, curve1);
+
+    // A point list of its own for row 2, which the marked list lacks.
+    auto* extra = new MarkOneByOneProperty;
+    extra->points = {QPointF(2, 21), QPointF(3, 22)};
+    node->savedMarkOneByOneProperty().insert(rows[2], extra);
+    {
+        Opened o(node);
+        QCOMPARE(o.marks(), QSet<QString>({rows[1], rows[2]}));
+        int markers = 0;
+        for (QwtPlotItem* item : o.plot()->itemList(QwtPlotItem::Rtti_PlotCurve))
+            if (QwtExt::getGUID(item).isEmpty() && static_cast<QwtPlotCurve*>(item)->symbol())
+                ++markers;
+        QCOMPARE(markers, 2);
+        // The window redraws its marks over the curves once it is set up.
+        QCOMPARE(points(o.property()->m_markSymbols.value(rows[2])), points(seriesCurve(o.plot(), rows[2])));
+        QCOMPARE(points(o.property()->m_markSymbols.value(rows[1])), curve1);
+        QCOMPARE(node->getMarkedGUIDs(), QStringList({rows[1], rows[2]}));
+        // Unmarking writes both lists.
+        o.reverse()->trigger();
+    }
+    QCOMPARE(node->getMarkedGUIDs(), QStringList({rows[0]}));
+    QCOMPARE(node->savedMarkOneByOneProperty().keys(), QStringList({rows[0]}));
 }
 
 QTEST_MAIN(TestPlotMarking)

@@ -8,6 +8,7 @@
 #include "plot2d/InternalMdiPlotItem.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
+#include "plot2d/DotRootPropertyPredictionWidget.h"
 #include "plot2d/Property.h"
 #include "plot2d/SymbolCurve.h"
 #include "qwtext/GuidTag.h"
@@ -377,26 +378,23 @@ void TestPredictionItems::externalItemPlotsAlongPositions()
 void TestPredictionItems::labelsFollowTheLabelPanel()
 {
     Window w;
-    QWidget panel;
-    auto* check = new QCheckBox(&panel);
-    check->setObjectName(Property::LabelCheckName);
-    auto* column1 = new QComboBox(&panel);
-    column1->setObjectName(Property::LabelColumn1Name);
-    column1->addItems({"name"});
-    auto* column2 = new QComboBox(&panel);
-    column2->setObjectName(Property::LabelColumn2Name);
-    column2->addItems({"name"});
-    w.host.widget->getProperty()->m_labelPanel = &panel;
-    check->setChecked(true);
+    Property* prop = w.host.widget->getProperty();
+    auto* panel = new DotRootPropertyPredictionWidget(w.p.node, {"name"}, {"name"},
+                                                      "Calibration Set", "Prediction Set", prop->widgetContainer());
+    prop->m_labelPanel = panel;
+    connect(panel, &DotRootPropertyPredictionWidget::signal_labelChanged, w.cal.get(), &PredictionPlotItem::slot_labelChanged);
+    connect(panel, &DotRootPropertyPredictionWidget::signal_labelChanged, w.val.get(), &PredictionPlotItem::slot_labelChanged);
+    panel->labelCheckBox()->setChecked(true);
     w.cal->plotLine(0, 1);
     w.val->plotLine(0, 1);
     QCOMPARE(w.cal->symbolCurve()->labels().size(), 5);
     QCOMPARE(w.val->symbolCurve()->labels().size(), 3);
     QCOMPARE(w.val->symbolCurve()->labels()[2]->label().text(), QStringLiteral("       v3"));
-    check->setChecked(false);
-    w.cal->slot_labelChanged();
+    panel->labelCheckBox()->setChecked(false);
     QVERIFY(w.cal->symbolCurve()->labels().isEmpty());
-    w.host.widget->getProperty()->m_labelPanel = nullptr;
+    QVERIFY(w.val->symbolCurve()->labels().isEmpty());
+    prop->m_labelPanel = nullptr;
+    delete panel;
 }
 
 QTEST_MAIN(TestPredictionItems)
