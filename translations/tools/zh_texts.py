@@ -1335,3 +1335,8 @@ ZH.update({
     "Y is missing for %1 samples: %2 and %3 more. Enter their Y values or leave them out of the model.":
         "%1 个样本缺少 Y：%2 等（另有 %3 个）。请输入它们的 Y 值，或将它们排除在模型之外。",
 })
+
+# Property dialog of 2-D plots: its tree rows.
+ZH.update({
+    "Dot": "散点图", "Spectrogram": "谱图", "Ellipse": "椭圆",
+})
