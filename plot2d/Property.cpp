@@ -309,6 +309,13 @@ void Property::removeRow(QStandardItem* row)
 {
     if (!row || row->model() != m_tree->m_model)
         return;
+    // Rows under it (the class curves of a symbol curve) go with it.
+    QList<QStandardItem*> doomed{row};
+    for (int i = 0; i < doomed.size(); ++i)
+        for (int r = 0; r < doomed.at(i)->rowCount(); ++r)
+            doomed << doomed.at(i)->child(r);
+    for (auto it = m_itemRows.begin(); it != m_itemRows.end();)
+        it = doomed.contains(it.value()) && it.value() != row ? m_itemRows.erase(it) : std::next(it);
     QStandardItem* parent = row->parent() ? row->parent() : m_tree->m_model->invisibleRootItem();
     parent->removeRow(row->row());
 }
@@ -506,6 +513,9 @@ void Property::showSelectedWidget(const QString& key)
     removeHighlight();
     uncheckLegendItems();
     deletePanels();
+    // No current row: no panel.
+    if (key.isEmpty())
+        return;
 
     static const QStringList fixed = {"Canvas", "Legend", "axisX", "axisY", "Tittle"};
     NodeMatrixSubSetPlot* n = node();
