@@ -76,6 +76,14 @@ public:
     // object map, so that it is selected, moved and deleted like a drawn one.
     void addObject(PlotCurve* object, int type) { m_objects.insert(object, type); }
     PlotCurve* selectedObject() const { return m_selected; }
+    // Forgets the selected object (its handles stay until renewed).
+    void clearSelectedObject() { m_selected = nullptr; }
+    // Drops an object from the object map (the caller deletes it).
+    void removeObject(PlotCurve* object) { m_objects.remove(object); }
+    // A fresh, empty handle curve in place of the handles shown.
+    void renewHandles() { renewHandleCurve(7); }
+    // Removes the frame of a selected oval, when one is shown.
+    void dropOvalFrame() { deleteOvalFrame(); }
     // The open text editor, or null.
     QTextEdit* textEditor() const { return m_textEditor; }
     // A click in text mode at canvas pixels: opens an editor there, or

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include <QDialog>
+#include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -18,13 +20,17 @@ class PlotState;
 class PropertyTreeView;
 class QAction;
 class QComboBox;
+class QSplitter;
+class QStandardItem;
 class QwtPlot;
 class QwtPlotCanvas;
 class QwtPlotCurve;
 class QwtPlotGrid;
 class QwtPlotItem;
 class QwtPlotMultiBarChart;
+class QwtPlotSpectrogram;
 class QwtSymbol;
+class StandardItem;
 class SymbolCurve;
 
 namespace KVB {
@@ -33,11 +39,14 @@ class NodeMatrixSubSetPlot;
 }
 } // namespace KVB
 
-// The property editor of a 2-D plot: a dialog with the tree of the plot's
-// items and the panel container. It works on the plot's PlotState (the
-// series, marks and registries, owned by the plot widget); the marking and
-// registry members and calls below forward to it. The per-item editor
-// panels come with the property editor itself.
+// The property dialog of a 2-D plot: the tree of the plot's parts (canvas,
+// legend, axes, title, the series by kind, the drawn objects) beside the
+// panel area that shows the editor panel of the selected row. It works on
+// the plot's PlotState (the series registry, marks and label registries,
+// owned by the plot widget); the members below that name those forward to
+// it. The dialog keeps the tree rows, the panels, the series highlight, the
+// drawn objects with their rows, and writes the drawn objects and the
+// one-by-one marks into the plot node.
 class Property : public QDialog
 {
     Q_OBJECT
@@ -47,12 +56,13 @@ class Property : public QDialog
 public:
     // Makes a state of its own for the plot (kept until the dialog goes).
     Property(KVB::Interfaces::NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot, QwtPlotCanvas* canvas,
-             QwtPlotGrid* grid, QObject* further, QWidget* parent);
+             QwtPlotGrid* grid, QwtPlotSpectrogram* spectrogram, QWidget* parent);
     // Edits the plot of `state`, which outlives the dialog.
     Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, QwtPlotGrid* grid, QWidget* parent);
     ~Property() override;
 
     PlotState* plotState() const { return m_state; }
+    KVB::Interfaces::NodeMatrixSubSetPlot* node() const;
 
     // One label per column (row) of the plotted subset: n = -1 running
     // numbers; n below the number of label rows (name columns) that name
@@ -66,37 +76,54 @@ public:
     void removeAllMarks();
     // The style every marker is drawn in: red-rimmed, blue-hatched circles.
     static QwtSymbol* newMarkSymbol();
-    // Detaches and deletes every series item drawn by the plot widget.
+    // Detaches and deletes every series item drawn by the plot widget; the
+    // series rows and their group rows leave the tree.
     void clearSeriesItems();
     // 0 line, 1 dot, 3 area, 4 stick.
     void removeSeriesItem(QwtPlotItem* item, int kind);
     // The curves of a symbol curve leave the tree and the series registry,
     // its labels go.
     void removeSymbolCurveItems(SymbolCurve* curve);
-    // Its class curves become rows of the tree (on) or leave it (off).
+    // Its class curves become rows under its row (on) or leave the tree (off).
     void addSymbolCurveItems(SymbolCurve* curve, bool on, bool);
     // Class curve `index` of the symbol curve: tagged with that class GUID
     // and drawn in the dot style the node keeps under it; nothing when the
     // symbol curve has fewer class GUIDs.
     void applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* curve, int index);
     QPointF plotToCanvas(const QPointF& p) const;
+    QPointF canvasToPlot(const QPointF& p) const;
     QwtPlot* plot() const;
     QWidget* widgetContainer() const { return m_container; }
+    // The legend panel while it is shown, else null.
+    QWidget* legendPanel() const { return m_legendWidget; }
     PropertyTreeView* propertyTree() const { return m_tree; }
+    QSplitter* splitter() const { return m_splitter; }
+    // The series curves of a kind (0 line, 1 dot, 3 area, 4 stick) in the
+    // order they were announced.
+    const QList<QwtPlotCurve*>& seriesList(int kind) const;
+    // The curve registered under `guid` for a kind, or null.
+    QwtPlotCurve* seriesCurve(int kind, const QString& guid) const;
+    // The names of the curves' groups: the name titles of the parent
+    // matrix's rows (columns) followed by its Y (X) titles.
+    QVector<QString> groupTitles() const;
+    // The highlight squares over the selected series, null when none.
+    QwtPlotCurve* seriesHighlight() const { return m_highlightCurve; }
+    // The panel shown for the current row, null when none.
+    QWidget* currentPanel() const;
 
     // ---- read and written by the plot widget and window; those of the
     // plot's state are references to it
     QMap<QString, QwtPlotCurve*>& m_markSymbols;   // marked GUID -> its marker curve
     QComboBox*& m_markKindCombo;                   // 0 samples (rows), else variables
     QAction*& m_markOneByOneAction;
-    QwtPlotCurve* m_handleCurve = nullptr;
-    QObject* m_legendPanel = nullptr;              // the legend panel while shown
+    QwtPlotCurve* m_handleCurve = nullptr;         // handles of the drawn object whose panel is shown
     QMap<QString, SymbolCurve*>& m_symbolCurves;
     QMap<QwtPlotItem*, QList<QwtPlotItem*>>& m_labels;
-    // The point-label panel of prediction plots, when there is one: its
-    // check box named LabelCheckName switches the labels on, its selectors
-    // LabelColumn1Name and LabelColumn2Name give the name column labelling
-    // the points of curve 1 and curve 2.
+    // The point-label panel of prediction plots (the prediction scatter
+    // group panel), when there is one: its check box named LabelCheckName
+    // switches the labels on, its selectors LabelColumn1Name and
+    // LabelColumn2Name give the name column labelling the points of curve 1
+    // and curve 2.
     QWidget* m_labelPanel = nullptr;
     static constexpr const char* LabelCheckName = "labelCheck";
     static constexpr const char* LabelColumn1Name = "labelColumn1";
@@ -107,6 +134,37 @@ public:
     QMap<int, QMap<QString, QwtPlotItem*>>& m_series;
     QwtPlotMultiBarChart*& m_barChart;
     bool& m_hasSpectrogram;
+    // The tree row of every series curve and drawn object.
+    QMap<QwtPlotItem*, QStandardItem*> m_itemRows;
+    // Bar row key ("0", "1", ...) -> bar index, and the bar rows.
+    QMap<QString, int> m_barMap;
+    QList<StandardItem*> m_barItems;
+
+    // ---- the panels, each null while it does not exist; all are children
+    // of the panel area
+    QPointer<QWidget> m_legendWidget;
+    QPointer<QWidget> m_lineWidget;
+    QPointer<QWidget> m_areaWidget;
+    QPointer<QWidget> m_dotWidget;
+    QPointer<QWidget> m_stickWidget;
+    QPointer<QWidget> m_canvasWidget;
+    QPointer<QWidget> m_axisXWidget;
+    QPointer<QWidget> m_axisYWidget;
+    QPointer<QWidget> m_lineObjWidget;
+    QPointer<QWidget> m_textObjWidget;
+    QPointer<QWidget> m_barWidget;
+    QPointer<QWidget> m_spectrogramWidget;
+    QPointer<QWidget> m_tittleWidget;
+    QPointer<QWidget> m_scatterColWidget;      // the current one of m_scatterColWidgets
+    QPointer<QWidget> m_areaRootWidget;
+    QPointer<QWidget> m_lineRootWidget;
+    QPointer<QWidget> m_dotRootWidget;
+    QPointer<QWidget> m_barRootWidget;
+    QPointer<QWidget> m_stickRootWidget;
+    QPointer<QWidget> m_dotRootWidget2;        // biplot scatter group panel
+    // Per-sample scatter panels by series GUID (hidden, not deleted, when
+    // another row is chosen).
+    QMap<QString, QPointer<QWidget>> m_scatterColWidgets;
 
 public slots:
     void addLineSlot(QwtPlotCurve* curve);
@@ -115,34 +173,85 @@ public slots:
     void addStickSlot(QwtPlotCurve* curve);
     void addBarSlot(int count, QwtPlotMultiBarChart* chart);
     void addSpectrogramSlot();
-    void addObjItemSlot(PlotCurve* object);
-    void deleteObjItemSlot(PlotCurve* object);
+    // Panel switching: the panel of the row with this key.
+    void showSelectedWidget(const QString& key);
     void currentSelectedSlot(QwtPlotItem* item);
-    // Writes the drawn objects into the plot node (its saved line and text
-    // objects), in place of what it held.
-    void savedObjPropertySlot();
-    // The marking gestures reach the plot's state from the picker directly;
-    // these run the same marking.
+    // A left press on the canvas (pixels): one-by-one marking, then the
+    // series under the press is selected when the "Select" action is on.
     void dataSelected(QPointF point);
     void markWithRect(QPointF from, QPointF to);
     void unmarkWithRect(QPointF from, QPointF to);
     void slot_legendChecked(const QVariant& itemInfo, bool on, int index);
+    void slot_selectedThisItem(QwtPlotItem* item);
+    void symbolSizeChangeSlot(int size);
+    void doWhenSplitterMoved();
     void reverseMarkSlot();
 
+    // ---- drawn objects
+    void addObjItemSlot(PlotCurve* object);
+    void deleteObjItemSlot(PlotCurve* object);
+    void deleteObjectViaItem(const QString& key);
+    void deletePreMark();
+    // Writes the drawn objects (and, for data plots, the one-by-one marks)
+    // into the plot node, in place of what it held.
+    void savedObjPropertySlot();
+
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 public:
     // The drawn objects by key ("line1", "arrow2", "text1", "rect3",
-    // "ellipse1"), one map per kind.
+    // "ellipse1"), one map per kind (PlotCurve style 0 to 4).
     const QMap<QString, PlotCurve*>& drawnObjects(int style) const;
 
+    // Hit tests in canvas pixels, with the dialog's tolerance.
+    bool isNearPoint(const QwtPlotCurve* curve, double x, double y) const;
+    bool isNearStick(const QwtPlotCurve* curve, double x, double y) const;
+    bool isNearArea(const QwtPlotCurve* curve, double x, double y) const;
+
 private:
-    // Brings back the objects stored in the plot node.
+    void buildLayout();
+    void connectSignals();
+    // Builds the panel of `key` into the panel area (the fixed rows, the
+    // series groups, bars, the spectrogram, a series, a drawn object) and
+    // stores it in its member; false when it builds none.
+    bool buildPanel(const QString& key);
+    void deletePanels();
+    void uncheckLegendItems();
+    void checkLegendOf(QwtPlotItem* item);
+    void removeHighlight();
+    // Squares over the series' points: all of them, or for a line every
+    // step-th point.
+    void highlightSeries(QwtPlotCurve* curve, bool everyStep);
+    // A row under the group of `kind`, made when absent.
+    StandardItem* groupRow(int kind);
+    void addSeriesRow(int kind, QwtPlotCurve* curve);
+    // Drops the rows of series the registry no longer holds.
+    void syncSeriesRows();
+    void removeRow(QStandardItem* row);
+    bool selectLineAt(double x, double y);
+    bool selectStickAt(double x, double y);
+    bool selectScatterAt(double x, double y);
+    bool selectAreaAt(double x, double y);
+    void selectSeries(QwtPlotCurve* curve, const QString& guid);
+    QwtPlotCurve* newHandleCurve() const;
+    void renewPickerHandles();
+    void showObjectPanel(const QString& key);
+    void showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text);
+    PlotCurve* drawnObject(const QString& key, int* style = nullptr) const;
+    // Brings back the objects and one-by-one marks stored in the plot node.
     void restoreLineObjects();
     void restoreTextObjects();
+    void restoreMarks();
+    void saveMarks();
+    bool isResult() const;
+    void replot();
 
     std::unique_ptr<PlotState> m_ownState;     // set when no state was handed in
+    PropertyTreeView* m_tree;
+    QWidget* m_container;
+    QSplitter* m_splitter = nullptr;
     // Drawn objects by kind (the PlotCurve style 0 to 4) and the number the
     // next one of each kind gets.
     QMap<QString, PlotCurve*> m_drawn[5];
@@ -151,8 +260,11 @@ private:
     PlotPicker* m_picker;
     QwtPlotCanvas* m_canvas;
     QwtPlotGrid* m_grid;
-    PropertyTreeView* m_tree;
-    QWidget* m_container;
+    QwtPlotSpectrogram* m_spectrogram = nullptr;
+    QwtPlotCurve* m_highlightCurve = nullptr;
+    // Series lists by kind, in the order the series were announced.
+    QMap<int, QList<QwtPlotCurve*>> m_seriesLists;
+    int m_tolerance = 10;
     // ==== scatter labels, scatter panels and series bookkeeping ====
     // (forwarders to the plot's state; merge by hand)
 public:

@@ -3,26 +3,55 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
-// The tree of plot items of the property editor. A row's key is its user
-// data when it has one (a row showing an item's name keeps the item's GUID
-// there), else its text (a curve GUID or an entry name).
+class Property;
+class StandardItem;
+
+// The tree of the parts of a 2-D plot in its property dialog. It starts
+// with the five fixed rows Canvas, Legend, x-axis, y-axis and Title; the
+// dialog adds the series groups, the series and the drawn objects. Every
+// row is a StandardItem whose key is its Qt::UserRole data; the signals
+// carry the key of the current row.
 class PropertyTreeView : public QTreeView
 {
     Q_OBJECT
 public:
-    explicit PropertyTreeView(QWidget* parent = nullptr);
+    explicit PropertyTreeView(Property* parent);
+    ~PropertyTreeView() override;
 
     QStandardItemModel* itemModel() const { return m_model; }
-    // Appends a row with the key text to the invisible root.
-    void appendKey(const QString& key);
-    void removeKey(const QString& key);
-    // Key of the current item, "" without one.
+    // Key of the current row, "" without one.
     QString currentText() const;
     static QString keyOf(const QModelIndex& index);
 
+    // ---- rows, reached by the dialog
+    QStandardItemModel* m_model;
+    StandardItem* m_canvasItem;
+    StandardItem* m_legendItem;
+    StandardItem* m_axisXItem;
+    StandardItem* m_axisYItem;
+    StandardItem* m_tittleItem;
+    StandardItem* m_spectrogramItem = nullptr;
+    StandardItem* m_lineRoot = nullptr;
+    StandardItem* m_areaRoot = nullptr;
+    StandardItem* m_dotRoot = nullptr;
+    StandardItem* m_stickRoot = nullptr;
+    StandardItem* m_barRoot = nullptr;
+    // Drawn objects: the "Comments" row and its groups by kind.
+    StandardItem* m_objectsRoot = nullptr;
+    StandardItem* m_objLineRoot = nullptr;
+    StandardItem* m_objArrowRoot = nullptr;
+    StandardItem* m_objTextRoot = nullptr;
+    StandardItem* m_objRectRoot = nullptr;
+    StandardItem* m_objEllipseRoot = nullptr;
+
 signals:
     void selectedIndex(QString key);
+    // A mouse press in the tree, before it selects anything.
+    void mousePressSignal();
+    void deleteKeyPressSignal(QString key);
 
-private:
-    QStandardItemModel* m_model;
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 };

@@ -156,12 +156,13 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_property = new Property(m_plotState, m_picker, m_canvas, m_grid, nullptr);
         build2DMenu();
 
-        connect(this, &QwtPlotEx::addLineSignal, m_plotState, &PlotState::addLineSlot);
-        connect(this, &QwtPlotEx::addDotSignal, m_plotState, &PlotState::addDotSlot);
-        connect(this, &QwtPlotEx::addStickSignal, m_plotState, &PlotState::addStickSlot);
-        connect(this, &QwtPlotEx::addAreaSignal, m_plotState, &PlotState::addAreaSlot);
-        connect(this, &QwtPlotEx::addBarSignal, m_plotState, &PlotState::addBarSlot);
-        connect(this, &QwtPlotEx::addSpectrogramSignal, m_plotState, &PlotState::addSpectrogramSlot);
+        // The dialog lists each series and registers it with the plot's state.
+        connect(this, &QwtPlotEx::addLineSignal, m_property, &Property::addLineSlot);
+        connect(this, &QwtPlotEx::addDotSignal, m_property, &Property::addDotSlot);
+        connect(this, &QwtPlotEx::addStickSignal, m_property, &Property::addStickSlot);
+        connect(this, &QwtPlotEx::addAreaSignal, m_property, &Property::addAreaSlot);
+        connect(this, &QwtPlotEx::addBarSignal, m_property, &Property::addBarSlot);
+        connect(this, &QwtPlotEx::addSpectrogramSignal, m_property, &Property::addSpectrogramSlot);
         connect(m_picker, &PlotPicker::zoomOffSignal, this, &QwtPlotEx::zoomStateOff);
         connect(this, &QwtPlotEx::letPropertyTreeEmitSignal, m_property->propertyTree(),
                 &PropertyTreeView::selectedIndex);
@@ -1101,8 +1102,8 @@ void QwtPlotEx::showHideLegend()
     }
     // The legend panel, while the editor shows it, follows and rebuilds the
     // legend from its own choices.
-    if (m_property && m_property->m_legendPanel)
-        QMetaObject::invokeMethod(m_property->m_legendPanel, "visibleChanged", Q_ARG(bool, p->visible));
+    if (m_property && m_property->legendPanel())
+        QMetaObject::invokeMethod(m_property->legendPanel(), "visibleChanged", Q_ARG(bool, p->visible));
     m_plot->updateLayout();
     m_plot->replot();
 }
@@ -1238,7 +1239,9 @@ void QwtPlotEx::slot_deletedGUIDs(QStringList, bool)
 {
     if (!m_plot)
         return;
-    if (m_plotState)
+    if (m_property)
+        m_property->clearSeriesItems();
+    else if (m_plotState)
         m_plotState->clearSeriesItems();
     // The bar chart is the plot widget's own: it goes here, once.
     if (m_barChart) {

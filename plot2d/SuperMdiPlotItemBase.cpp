@@ -29,6 +29,10 @@ SuperMdiPlotItemBase::SuperMdiPlotItemBase(const QString& guid, QwtPlotEx* plotW
 
 SuperMdiPlotItemBase::~SuperMdiPlotItemBase()
 {
+    // Removing the row below moves the tree's current row, which the tree
+    // announces: this item, half gone, hears no more of it.
+    if (m_plotWidget && m_plotWidget->getProperty())
+        disconnect(m_plotWidget->getProperty()->propertyTree(), nullptr, this, nullptr);
     closePanel();
     // The curves belong to the plot while attached; the plot goes after the
     // items (the window deletes them first).

@@ -11,6 +11,7 @@
 
 #include "nodes/props/SuperProperty.h"
 #include "plot2d/AreaPropertyWidget.h"
+#include "plot2d/BarPropertyWidget.h"
 #include "plot2d/DotPropertyWidget.h"
 #include "plot2d/LinePropertyWidget.h"
 #include "plot2d/Property.h"
@@ -84,9 +85,11 @@ void SuperPropertyWidgetExternal::showStylePanel()
     case SuperProperty::Area:
         panel = new AreaPropertyWidget(style->getProperty(type), curve, m_container);
         break;
+    case SuperProperty::Bar:
+        // The item's bar of the window's shared chart.
+        panel = new BarPropertyWidget(style->getProperty(type), m_item->barChart(), m_item->barIndex(), m_container);
+        break;
     default:
-        // Bars: the series panel of the window's shared chart has no
-        // record-based form yet; the selector alone is shown.
         break;
     }
     if (!panel)

@@ -122,8 +122,6 @@ private slots:
 
     void cleanup()
     {
-        if (m_widget && m_widget->getProperty())
-            m_widget->getProperty()->m_legendPanel = nullptr;
         m_widget.reset();
         m_project.reset();
     }
@@ -356,9 +354,10 @@ private slots:
     void legendSwitchOfThePlot()
     {
         LegendProperty* l = m_node->getLegendProperty();
-        auto* panel = new LegendPropertyWidget(m_node, m_plot, m_widget->getProperty(), m_area);
-        panel->setLegendAction(m_widget->legendAction());
-        m_widget->getProperty()->m_legendPanel = panel;
+        // The panel as the editor shows it for the "Legend" row.
+        m_widget->getProperty()->showSelectedWidget(QStringLiteral("Legend"));
+        auto* panel = qobject_cast<LegendPropertyWidget*>(m_widget->getProperty()->legendPanel());
+        QVERIFY(panel);
         choose(child<QComboBox>(panel, "location"), 1);
         choose(child<QComboBox>(panel, "direction"), 3);
         choose(child<QComboBox>(panel, "direction"), 0);
@@ -377,8 +376,6 @@ private slots:
         QCOMPARE(legendItemsOn(m_plot), 1);
         QCOMPARE(l->legendItem->alignment(), Qt::AlignTop | Qt::AlignLeft);
         QVERIFY(m_widget->legendAction()->isChecked());
-        m_widget->getProperty()->m_legendPanel = nullptr;
-        delete panel;
     }
 
     // Without a plot node (so without records) both panels are disabled and

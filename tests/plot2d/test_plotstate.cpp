@@ -5,6 +5,7 @@
 #include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
 #include "plot2d/PropertyTreeView.h"
+#include "plot2d/StandardItem.h"
 #include "qwtext/TaggedCurve.h"
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -18,7 +19,9 @@ using namespace KVB::Interfaces;
 namespace {
 // One line curve per row of a row-wise plot node, drawn on `plot` and
 // registered with `state`, as the plot widget does it.
-QList<QwtPlotCurve*> drawRows(NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotState* state)
+// Each row of the node as a line curve, announced to the editor when one is
+// given (it registers the curve with the state), else to the state.
+QList<QwtPlotCurve*> drawRows(NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotState* state, Property* editor = nullptr)
 {
     QList<QwtPlotCurve*> out;
     const QStringList guids = node->getRowGUIDs();
@@ -27,7 +30,10 @@ QList<QwtPlotCurve*> drawRows(NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotSta
         curve->setGuid(guids.at(i));
         curve->setSamples(new MatrixSubSetSeriesData(node, PlotRowFirst, i, 0, 0, 0, 1));
         curve->attach(plot);
-        state->addLineSlot(curve);
+        if (editor)
+            editor->addLineSlot(curve);
+        else
+            state->addLineSlot(curve);
         out << curve;
     }
     return out;
@@ -111,8 +117,9 @@ void TestPlotState::marksComeBackFromTheNode()
     QCOMPARE(again.markedGuids(), QStringList({rows[0]}));
 }
 
-// Registering and clearing series reaches the editor's tree through the
-// state's signals; clearing deletes the items and the marks.
+// Series announced to the editor are registered with the state and listed
+// under the "Line" row; a series the state drops leaves the tree; clearing
+// through the editor deletes the items, the marks and the group row.
 void TestPlotState::registryFeedsTheEditorTree()
 {
     SmallProject p(3, 4);
@@ -122,30 +129,31 @@ void TestPlotState::registryFeedsTheEditorTree()
     Property editor(&state, nullptr, nullptr, nullptr, nullptr);
     QCOMPARE(editor.plotState(), &state);
     QCOMPARE(editor.plot(), &plot);
-    auto treeKeys = [&editor] {
+    PropertyTreeView* tree = editor.propertyTree();
+    auto lineKeys = [tree] {
         QStringList keys;
-        QStandardItemModel* model = editor.propertyTree()->itemModel();
-        for (int r = 0; r < model->rowCount(); ++r)
-            keys << model->item(r)->text();
+        for (int r = 0; tree->m_lineRoot && r < tree->m_lineRoot->rowCount(); ++r)
+            keys << PropertyTreeView::keyOf(tree->m_lineRoot->child(r)->index());
         return keys;
     };
-    const int fixedKeys = treeKeys().size();     // canvas, legend, axes, title
+    const int fixedRows = tree->itemModel()->rowCount();     // canvas, legend, axes, title
 
-    const QList<QwtPlotCurve*> drawn = drawRows(node, &plot, &state);
+    const QList<QwtPlotCurve*> drawn = drawRows(node, &plot, &state, &editor);
     const QStringList rows = node->getRowGUIDs();
-    QCOMPARE(treeKeys().mid(fixedKeys), rows);
+    QCOMPARE(lineKeys(), rows);
     QCOMPARE(state.m_series.value(PlotState::KindLine).size(), 3);
     QCOMPARE(&editor.m_series, &state.m_series);     // the editor's members are the state's
 
     state.removeSeriesItem(drawn[1], PlotState::KindLine);
-    QCOMPARE(treeKeys().mid(fixedKeys), QStringList({rows[0], rows[2]}));
+    QCOMPARE(lineKeys(), QStringList({rows[0], rows[2]}));
     delete drawn[1];
 
     QStringList marked{rows[0]};
     editor.markThis(marked, true);     // the editor's call marks the state
     QCOMPARE(state.markedGuids(), marked);
-    state.clearSeriesItems();
-    QCOMPARE(treeKeys().size(), fixedKeys);
+    editor.clearSeriesItems();
+    QCOMPARE(tree->itemModel()->rowCount(), fixedRows);
+    QVERIFY(!tree->m_lineRoot);
     QVERIFY(state.m_series.isEmpty());
     QVERIFY(state.markedGuids().isEmpty());
     QCOMPARE(attachedCurves(&plot), 0);

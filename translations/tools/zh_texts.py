@@ -1463,3 +1463,8 @@ ZH.update({
     "Star2": "星形2",
     "Hexagon": "六边形",
 })
+
+# Property dialog of 2-D plots: its tree rows.
+ZH.update({
+    "Dot": "散点图", "Spectrogram": "谱图", "Ellipse": "椭圆",
+})
