@@ -17,6 +17,7 @@
 #include <QSet>
 #include "qwtext/GuidTag.h"
 #include "qwtext/TaggedCurve.h"
+#include "qwtext/TaggedMarker.h"
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
@@ -816,7 +817,7 @@ void PlotState::addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const
 {
     if (!m_plot || !owner || !at || index < 0 || static_cast<size_t>(index) >= at->dataSize())
         return;
-    auto* marker = new QwtPlotMarker(QString());
+    auto* marker = new TaggedMarker(QString());
     marker->setValue(at->sample(static_cast<size_t>(index)));
     marker->setAxes(at->xAxis(), at->yAxis());
     QwtText label(labelText(text));

@@ -1,5 +1,7 @@
 #include "plot2d/Property.h"
 
+#include "qwtext/TaggedCurve.h"
+
 #include <cmath>
 
 #include <QAction>
@@ -484,7 +486,7 @@ void Property::highlightSeries(QwtPlotCurve* curve, bool everyStep)
         return;
     removeHighlight();
     const QSize size = curve->symbol() ? curve->symbol()->size() + QSize(3, 3) : QSize(7, 7);
-    auto* h = new QwtPlotCurve();
+    auto* h = new TaggedCurve();
     h->setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::blue, Qt::NoBrush), QPen(Qt::black), size));
     h->setStyle(QwtPlotCurve::Dots);
     h->setItemAttribute(QwtPlotItem::Legend, false);
@@ -944,7 +946,7 @@ void Property::deleteObjItemSlot(PlotCurve* object)
 
 QwtPlotCurve* Property::newHandleCurve() const
 {
-    auto* c = new QwtPlotCurve();
+    auto* c = new TaggedCurve();
     c->setPen(QPen(Qt::red, 7, Qt::SolidLine));
     c->setStyle(QwtPlotCurve::Dots);
     c->setItemAttribute(QwtPlotItem::Legend, false);
@@ -1112,7 +1114,7 @@ void Property::restoreMarks()
         // A mark shown already is not drawn a second time.
         if (!it.value() || it.value()->points.isEmpty() || m_markSymbols.contains(it.key()))
             continue;
-        auto* marker = new QwtPlotCurve();
+        auto* marker = new TaggedCurve();
         marker->setItemAttribute(QwtPlotItem::Legend, false);
         marker->setStyle(QwtPlotCurve::Dots);
         marker->setSamples(it.value()->points);

@@ -43,6 +43,142 @@
     </message>
 </context>
 <context>
+    <name>AreaPropertyWidget</name>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Line Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filling Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AreaRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filling Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BarPropertyWidget</name>
+    <message>
+        <source>No Filling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point(Style 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B-diag-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F-diag-Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diag-cross-Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filling Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Line Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BarRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseLineRemove_Manual</name>
     <message>
         <source>Manual Operation for Baseline Correction</source>
@@ -276,9 +412,182 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>CanvasPropertyWidget</name>
+    <message>
+        <source>Solid Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash Dot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash Dot Dot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Dash Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Grid X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Grid Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antialiase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid(Grade 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid(Grade 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CenterScaleDialog</name>
     <message>
         <source>Variable Scaling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorBox</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -489,6 +798,29 @@ Current Segment:</source>
     </message>
     <message>
         <source>Methods to Create New Subsets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurveStylePanel</name>
+    <message>
+        <source>Color Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filling Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen Color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -721,6 +1053,55 @@ Current Segment:</source>
     </message>
     <message>
         <source>Bray Curtis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DotRootPropertyPredictionWidget</name>
+    <message>
+        <source>Label Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DotRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DotRootPropertyWidget2</name>
+    <message>
+        <source>Label Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loadings Label</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1429,6 +1810,97 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>InternalScatterColPropertyWidget</name>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTriangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTriangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LTriangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTriangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XCross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filling Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different Symbol to each Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InterpolateDialog</name>
     <message>
         <source>Interpolation</source>
@@ -1643,6 +2115,106 @@ Current Segment:</source>
     <name>KVB::Interfaces::NodeCommandVarSelWeightedW</name>
     <message>
         <source>Weighted Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegendPropertyWidget</name>
+    <message>
+        <source>Move Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineObjectPropertyWidget</name>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinePropertyWidget</name>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineRootPropertyWidget</name>
+    <message>
+        <source>Opposite Plot (Two Lines only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Width</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5266,6 +5838,17 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlotTittlePropertyWidget</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -6107,6 +6690,53 @@ Please mark some columns as X variable first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyTreeView</name>
+    <message>
         <source>Canvas</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6115,11 +6745,11 @@ Please mark some columns as X variable first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Axis X</source>
+        <source>x-axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Axis Y</source>
+        <source>y-axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6447,6 +7077,17 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPicker</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7059,6 +7700,13 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>SpectrogramPropertyWidget</name>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpectrumFile</name>
     <message>
         <source>Cannot open the file: %1</source>
@@ -7116,6 +7764,40 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>StickPropertyWidget</name>
+    <message>
+        <source>Stick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StickRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stick Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SuperMdiMatrixSubSetPlotExternal</name>
     <message>
         <source>Plot</source>
@@ -7165,22 +7847,7 @@ Random Frog needs at least %1 variables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Style</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SuperPropertyWidgetInternal</name>
-    <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scatter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style</source>
+        <source>Plot Style</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7285,6 +7952,69 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Prediction Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SymbolShapeBox</name>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D-triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U-triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L-triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R-triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V-line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star(Style 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star(Style 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8183,6 +8913,44 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>the part %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>axisXPropertyWidget</name>
+    <message>
+        <source>Enable X-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(X-axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(X-axis Title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>axisYPropertyWidget</name>
+    <message>
+        <source>Enable Y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(Y-axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(Y-axis Title)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -43,6 +43,142 @@
     </message>
 </context>
 <context>
+    <name>AreaPropertyWidget</name>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Line Setting.</source>
+        <translation>线条符号设置</translation>
+    </message>
+    <message>
+        <source>Enable Line Symbol</source>
+        <translation>显示线条符号</translation>
+    </message>
+    <message>
+        <source>Color Synchronization</source>
+        <translation>颜色同步</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Filling Color</source>
+        <translation>填充颜色</translation>
+    </message>
+</context>
+<context>
+    <name>AreaRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Area Name</source>
+        <translation>面积名称</translation>
+    </message>
+    <message>
+        <source>Filling Transparency</source>
+        <translation>填充透明度</translation>
+    </message>
+</context>
+<context>
+    <name>BarPropertyWidget</name>
+    <message>
+        <source>No Filling.</source>
+        <translation>不填充</translation>
+    </message>
+    <message>
+        <source>Filling.</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Point(Style 1)</source>
+        <translation>点(样式1)</translation>
+    </message>
+    <message>
+        <source>Point(Style 2)</source>
+        <translation>点(样式2)</translation>
+    </message>
+    <message>
+        <source>Point(Style 3)</source>
+        <translation>点(样式3)</translation>
+    </message>
+    <message>
+        <source>Point(Style 4)</source>
+        <translation>点(样式4)</translation>
+    </message>
+    <message>
+        <source>Point(Style 5)</source>
+        <translation>点(样式5)</translation>
+    </message>
+    <message>
+        <source>Point(Style 6)</source>
+        <translation>点(样式6)</translation>
+    </message>
+    <message>
+        <source>Point(Style 7)</source>
+        <translation>点(样式7)</translation>
+    </message>
+    <message>
+        <source>H-line</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>V-line</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Cross-line</source>
+        <translation>十字线</translation>
+    </message>
+    <message>
+        <source>B-diag-line</source>
+        <translation>反斜线</translation>
+    </message>
+    <message>
+        <source>F-diag-Line</source>
+        <translation>正斜线</translation>
+    </message>
+    <message>
+        <source>Diag-cross-Line</source>
+        <translation>斜十字线</translation>
+    </message>
+    <message>
+        <source>Bar Color</source>
+        <translation>柱颜色</translation>
+    </message>
+    <message>
+        <source>Filling Pattern</source>
+        <translation>填充样式</translation>
+    </message>
+    <message>
+        <source>Right Line Width</source>
+        <translation>边线宽度</translation>
+    </message>
+</context>
+<context>
+    <name>BarRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Group Distance</source>
+        <translation>组间距</translation>
+    </message>
+    <message>
+        <source>Legend Name</source>
+        <translation>图例名称</translation>
+    </message>
+</context>
+<context>
     <name>BaseLineRemove_Manual</name>
     <message>
         <source>Manual Operation for Baseline Correction</source>
@@ -278,10 +414,183 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>CanvasPropertyWidget</name>
+    <message>
+        <source>Solid Line</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>Dash Line</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Dash Dot Line</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <source>Dash Dot Dot Line</source>
+        <translation>双点划线</translation>
+    </message>
+    <message>
+        <source>Custom Dash Line</source>
+        <translation>自定义虚线</translation>
+    </message>
+    <message>
+        <source>Enable Grid X</source>
+        <translation>显示X网格</translation>
+    </message>
+    <message>
+        <source>Enable Grid Y</source>
+        <translation>显示Y网格</translation>
+    </message>
+    <message>
+        <source>Antialiase</source>
+        <translation>抗锯齿</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Grid(Grade 1)</source>
+        <translation>网格(一级)</translation>
+    </message>
+    <message>
+        <source>Grid(Grade 2)</source>
+        <translation>网格(二级)</translation>
+    </message>
+</context>
+<context>
     <name>CenterScaleDialog</name>
     <message>
         <source>Variable Scaling.</source>
         <translation>变量缩放。</translation>
+    </message>
+</context>
+<context>
+    <name>ColorBox</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation>暗黄</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>海军蓝</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <translation>酒红</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>橄榄绿</translation>
+    </message>
+    <message>
+        <source>Dark Cyan</source>
+        <translation>暗青</translation>
+    </message>
+    <message>
+        <source>Royal</source>
+        <translation>宝蓝</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫罗兰</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉红</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Light Gray</source>
+        <translation>浅灰</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation>浅黄</translation>
+    </message>
+    <message>
+        <source>Light Cyan</source>
+        <translation>浅青</translation>
+    </message>
+    <message>
+        <source>Light Magenta</source>
+        <translation>浅品红</translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation>深灰</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
@@ -492,6 +801,29 @@ Current Segment:</source>
     <message>
         <source>Methods to Create New Subsets</source>
         <translation>创建新子集的方法</translation>
+    </message>
+</context>
+<context>
+    <name>CurveStylePanel</name>
+    <message>
+        <source>Color Synchronization</source>
+        <translation>颜色同步</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Filling Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Pen Color</source>
+        <translation>边框颜色</translation>
     </message>
 </context>
 <context>
@@ -724,6 +1056,55 @@ Current Segment:</source>
     <message>
         <source>Bray Curtis</source>
         <translation>Bray-Curtis 距离</translation>
+    </message>
+</context>
+<context>
+    <name>DotRootPropertyPredictionWidget</name>
+    <message>
+        <source>Label Visible</source>
+        <translation>显示标签</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+</context>
+<context>
+    <name>DotRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Label Visible</source>
+        <translation>显示标签</translation>
+    </message>
+    <message>
+        <source>Selected Label</source>
+        <translation>选择标签</translation>
+    </message>
+    <message>
+        <source>Scatter Name</source>
+        <translation>散点名称</translation>
+    </message>
+</context>
+<context>
+    <name>DotRootPropertyWidget2</name>
+    <message>
+        <source>Label Visible</source>
+        <translation>显示标签</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Scores Label</source>
+        <translation>得分标签</translation>
+    </message>
+    <message>
+        <source>Loadings Label</source>
+        <translation>载荷标签</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1813,97 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>InternalScatterColPropertyWidget</name>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>DTriangle</source>
+        <translation>下三角形</translation>
+    </message>
+    <message>
+        <source>UTriangle</source>
+        <translation>上三角形</translation>
+    </message>
+    <message>
+        <source>LTriangle</source>
+        <translation>左三角形</translation>
+    </message>
+    <message>
+        <source>RTriangle</source>
+        <translation>右三角形</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>XCross</source>
+        <translation>叉形</translation>
+    </message>
+    <message>
+        <source>HLine</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>VLine</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Star1</source>
+        <translation>星形1</translation>
+    </message>
+    <message>
+        <source>Star2</source>
+        <translation>星形2</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>六边形</translation>
+    </message>
+    <message>
+        <source>Color Synchronization</source>
+        <translation>颜色同步</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Filling Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Pen Color</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>Different Symbol to each Sample</source>
+        <translation>每个样本使用不同符号</translation>
+    </message>
+    <message>
+        <source>Dependent Variable y</source>
+        <translation>因变量 y</translation>
+    </message>
+</context>
+<context>
     <name>InterpolateDialog</name>
     <message>
         <source>Interpolation</source>
@@ -1647,6 +2119,106 @@ Current Segment:</source>
     <message>
         <source>Weighted Loadings</source>
         <translation>加权载荷</translation>
+    </message>
+</context>
+<context>
+    <name>LegendPropertyWidget</name>
+    <message>
+        <source>Move Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Move Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Move Top</source>
+        <translation>顶部</translation>
+    </message>
+    <message>
+        <source>Move Out</source>
+        <translation>图外</translation>
+    </message>
+    <message>
+        <source>Move In</source>
+        <translation>图内</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+</context>
+<context>
+    <name>LineObjectPropertyWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+</context>
+<context>
+    <name>LinePropertyWidget</name>
+    <message>
+        <source>Line</source>
+        <translation>线条</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Enable Symbol</source>
+        <translation>显示符号</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>LineRootPropertyWidget</name>
+    <message>
+        <source>Opposite Plot (Two Lines only)</source>
+        <translation>反向绘制（仅限两条曲线）</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation>y 轴</translation>
+    </message>
+    <message>
+        <source>Line Name</source>
+        <translation>曲线名称</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
     </message>
 </context>
 <context>
@@ -5270,6 +5842,17 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlotTittlePropertyWidget</name>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -6111,6 +6694,53 @@ Please mark some columns as X variable first.</source>
         <translation>属性</translation>
     </message>
     <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>散点图</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积图</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>棒状图</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation>谱图</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyTreeView</name>
+    <message>
         <source>Canvas</source>
         <translation>画布</translation>
     </message>
@@ -6119,12 +6749,12 @@ Please mark some columns as X variable first.</source>
         <translation>图例</translation>
     </message>
     <message>
-        <source>Axis X</source>
-        <translation>X 轴</translation>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
     </message>
     <message>
-        <source>Axis Y</source>
-        <translation>Y 轴</translation>
+        <source>y-axis</source>
+        <translation>y 轴</translation>
     </message>
     <message>
         <source>Title</source>
@@ -6452,6 +7082,17 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Sample</source>
         <translation>样本</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPicker</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
@@ -7070,6 +7711,13 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>SpectrogramPropertyWidget</name>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
     <name>SpectrumFile</name>
     <message>
         <source>Cannot open the file: %1</source>
@@ -7127,6 +7775,40 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>StickPropertyWidget</name>
+    <message>
+        <source>Stick</source>
+        <translation>棒</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Enable Symbol</source>
+        <translation>显示符号</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>StickRootPropertyWidget</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Stick Name</source>
+        <translation>棒名称</translation>
+    </message>
+</context>
+<context>
     <name>SuperMdiMatrixSubSetPlotExternal</name>
     <message>
         <source>Plot</source>
@@ -7176,23 +7858,8 @@ Random Frog 至少需要 %1 个变量。</translation>
         <translation>柱状图</translation>
     </message>
     <message>
-        <source>Style</source>
-        <translation>样式</translation>
-    </message>
-</context>
-<context>
-    <name>SuperPropertyWidgetInternal</name>
-    <message>
-        <source>Line</source>
-        <translation>折线图</translation>
-    </message>
-    <message>
-        <source>Scatter</source>
-        <translation>散点图</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>样式</translation>
+        <source>Plot Style</source>
+        <translation>绘图样式</translation>
     </message>
 </context>
 <context>
@@ -7297,6 +7964,69 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Prediction Set</source>
         <translation>预测集</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolShapeBox</name>
+    <message>
+        <source>Ellipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>D-triangle</source>
+        <translation>下三角形</translation>
+    </message>
+    <message>
+        <source>U-triangle</source>
+        <translation>上三角形</translation>
+    </message>
+    <message>
+        <source>L-triangle</source>
+        <translation>左三角形</translation>
+    </message>
+    <message>
+        <source>R-triangle</source>
+        <translation>右三角形</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>X-cross</source>
+        <translation>X 形叉</translation>
+    </message>
+    <message>
+        <source>H-line</source>
+        <translation>横线</translation>
+    </message>
+    <message>
+        <source>V-line</source>
+        <translation>竖线</translation>
+    </message>
+    <message>
+        <source>Star(Style 1)</source>
+        <translation>星形（样式 1）</translation>
+    </message>
+    <message>
+        <source>Star(Style 2)</source>
+        <translation>星形（样式 2）</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>六边形</translation>
     </message>
 </context>
 <context>
@@ -8199,6 +8929,44 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>the part %1 is damaged</source>
         <translation>部件 %1 已损坏</translation>
+    </message>
+</context>
+<context>
+    <name>axisXPropertyWidget</name>
+    <message>
+        <source>Enable X-axis</source>
+        <translation>显示X轴</translation>
+    </message>
+    <message>
+        <source>X-axis</source>
+        <translation>X轴</translation>
+    </message>
+    <message>
+        <source>Font(X-axis)</source>
+        <translation>字体(X轴)</translation>
+    </message>
+    <message>
+        <source>Font(X-axis Title)</source>
+        <translation>字体(X轴标题)</translation>
+    </message>
+</context>
+<context>
+    <name>axisYPropertyWidget</name>
+    <message>
+        <source>Enable Y-axis</source>
+        <translation>显示Y轴</translation>
+    </message>
+    <message>
+        <source>Y-axis</source>
+        <translation>Y轴</translation>
+    </message>
+    <message>
+        <source>Font(Y-axis)</source>
+        <translation>字体(Y轴)</translation>
+    </message>
+    <message>
+        <source>Font(Y-axis Title)</source>
+        <translation>字体(Y轴标题)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "plot2d/ColorPickerItem.h"
 #include "plot2d/ColorPickerPopup.h"
 #include "plot2d/LegendPropertyWidget.h"
+#include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 
@@ -248,7 +249,8 @@ private slots:
         connect(panel, &CanvasPropertyWidget::renderAntialiasedSignals, dialog, &Property::renderAntialiasedSlot);
         QSignalSpy forwarded(panel, &CanvasPropertyWidget::renderAntialiasedSignals);
         auto* box = child<QCheckBox>(panel, "antialiased");
-        const QwtPlotItemList curves = m_plot->itemList(QwtPlotItem::Rtti_PlotCurve);
+        // The series the plot drew (not the picker's handle curve).
+        const QList<QwtPlotCurve*> curves = dialog->seriesList(PlotState::KindLine);
         QVERIFY(curves.size() >= 12);
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(forwarded.count(), 1);
