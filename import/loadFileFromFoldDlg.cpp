@@ -986,17 +986,15 @@ void loadFileFromFoldDlg::readBlocks(Reader kind, FolderImportBundle& b)
                         axisRows << i;
                 else
                     axisRows << L - 1;
-                arma::uvec keep;
-                QVector<int> keptRows;
-                std::vector<arma::uword> k;
+                std::vector<arma::uword> rows;
+                kept.clear();
                 for (int i = 0; i < nR; ++i)
                     if (!axisRows.contains(i)) {
-                        k.push_back(arma::uword(i));
-                        keptRows << l.firstDataRow() + i;
+                        rows.push_back(arma::uword(i));
+                        kept << l.firstDataRow() + i;
                     }
-                keep = arma::uvec(k);
-                kept = keptRows;
-                block = keep.is_empty() ? arma::mat() : interpolateFolderData(block.rows(keep), x, targetAxis);
+                block = rows.empty() ? arma::mat()
+                                     : interpolateFolderData(block.rows(arma::uvec(rows)), x, targetAxis);
             }
         } else {
             const arma::rowvec fileAxis = FolderBlockReader::evenAxis(curStart, curEnd, nC);
