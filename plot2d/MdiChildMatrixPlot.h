@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QColor>
 #include <QPointF>
 #include <QStringList>
@@ -135,7 +136,8 @@ protected:
     void enterMarking(QAction* action);
 
     KVB::Interfaces::NodeMatrixSubSetPlot* m_plotNode = nullptr;
-    Qtitan::RibbonPage* m_ribbonPage = nullptr;
+    // The page may go before the window (the ribbon closes first).
+    QPointer<Qtitan::RibbonPage> m_ribbonPage;
     Qtitan::RibbonGroup* m_ownGroup = nullptr;
     Qtitan::RibbonGroup* m_markGroup = nullptr;
     Qtitan::RibbonGroup* m_objectGroup = nullptr;

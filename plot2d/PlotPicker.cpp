@@ -315,20 +315,24 @@ void PlotPicker::widgetMousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         const QPointF pixel(event->pos());
         m_pressPoint = invTransform(event->pos());
-        emit mousePressSignal(pixel);
         if (m_drawMode && m_plotRef) {
             m_drawingPressed = true;
             m_drawingObject = newDrawnObject(m_plotRef, m_objectType);
         }
         if (m_handleCurve)
             renewHandleCurve(5);
+        m_pressOnObject = false;
         if (m_selectMode)
             hitTestObjects(pixel);
         if (m_selected) {
             if (m_selected->style() != PlotCurve::Ellipse)
                 deleteOvalFrame();
             hitTestHandles(pixel);
+            m_pressOnObject = m_pressOnObject || m_resizing;
         }
+        // Listeners learn of the press once it is known whether it took a
+        // drawn object, so that a series under the object is not picked too.
+        emit mousePressSignal(pixel);
         if (m_textMode)
             textClick(event->pos().x(), event->pos().y());
         m_lastMouse = pixel;
@@ -448,14 +452,16 @@ void PlotPicker::hitTestObjects(const QPointF& p)
         PlotCurve* object = it.key();
         if (object->dataSize() == 0)
             continue;
+        bool hit = false;
         switch (it.value()) {
-        case LineMode: hitLine(object, p); break;
-        case ArrowMode: hitArrow(object, p); break;
-        case RectMode: hitRect(object, p); break;
-        case OvalMode: hitOval(object, p); break;
-        case TextMode: hitText(object, p); break;
+        case LineMode: hit = hitLine(object, p); break;
+        case ArrowMode: hit = hitArrow(object, p); break;
+        case RectMode: hit = hitRect(object, p); break;
+        case OvalMode: hit = hitOval(object, p); break;
+        case TextMode: hit = hitText(object, p); break;
         default: break;
         }
+        m_pressOnObject = m_pressOnObject || hit;
     }
     if (m_selected)
         emit currentSelectedSignal(m_selected);

@@ -76,6 +76,8 @@ public:
     // object map, so that it is selected, moved and deleted like a drawn one.
     void addObject(PlotCurve* object, int type) { m_objects.insert(object, type); }
     PlotCurve* selectedObject() const { return m_selected; }
+    // Whether the last left press took a drawn object or one of its handles.
+    bool pressOnObject() const { return m_pressOnObject; }
     // Forgets the selected object (its handles stay until renewed).
     void clearSelectedObject() { m_selected = nullptr; }
     // Drops an object from the object map (the caller deletes it).
@@ -181,6 +183,7 @@ private:
     PlotCurve* m_drawingObject = nullptr;
     PlotCurve* m_textObject = nullptr;
     PlotCurve* m_selected = nullptr;
+    bool m_pressOnObject = false;
     QwtPlotCurve* m_ovalFrame = nullptr;
     QPointer<QTextEdit> m_textEditor;
     QColor m_arrowColor;

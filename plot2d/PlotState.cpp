@@ -847,10 +847,9 @@ void PlotState::deleteAllLabels()
     m_labels.clear();
     for (const QList<QwtPlotItem*>& list : labels)
         for (QwtPlotItem* label : list) {
+            // An owned label is only taken off the plot; its owner deletes it.
             label->detach();
-            if (OwnedPlotItem::isOwned(label))
-                OwnedPlotItem::release(label);
-            else
+            if (!OwnedPlotItem::isOwned(label))
                 delete label;
         }
 }

@@ -730,6 +730,8 @@ void Property::dataSelected(QPointF point)
     QAction* select = m_picker->ribbonSelectAction();
     if (!m_picker->isSelectMode() && !(select && select->isChecked()))
         return;
+    if (m_picker->pressOnObject())
+        return;     // the drawn object keeps the press
     selectLineAt(point.x(), point.y());
     selectStickAt(point.x(), point.y());
     selectScatterAt(point.x(), point.y());

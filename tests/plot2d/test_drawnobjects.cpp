@@ -293,13 +293,13 @@ private slots:
         m_picker->selectSh();
         QCOMPARE(m_picker->objects().size(), 2);
         PlotCurve* text = nullptr;
+        PlotCurve* drawnArrow = nullptr;
         for (auto it = m_picker->objects().constBegin(); it != m_picker->objects().constEnd(); ++it)
-            if (it.value() == PlotPicker::TextMode)
-                text = it.key();
-        QVERIFY(text);
+            (it.value() == PlotPicker::TextMode ? text : drawnArrow) = it.key();
+        QVERIFY(text && drawnArrow);
         const QPointF anchor = text->sample(0);
         const QFont font = text->getFont();
-        const QPointF arrowHead = m_picker->objects().firstKey()->sample(1);
+        const QPointF arrowHead = drawnArrow->sample(1);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("drawn.nzk"));

@@ -84,10 +84,9 @@ struct GasolinePlot
     QString rowText(const QwtPlotCurve* curve) const
     {
         QStandardItemModel* model = dialog()->propertyTree()->itemModel();
-        for (int r = 0; r < model->rowCount(); ++r)
-            if (PropertyTreeView::keyOf(model->index(r, 0)) == QwtExt::getGUID(curve))
-                return model->item(r)->text();
-        return QStringLiteral("<no row>");
+        const QModelIndexList hits = model->match(model->index(0, 0), Qt::UserRole, QwtExt::getGUID(curve), 1,
+                                                  Qt::MatchExactly | Qt::MatchRecursive);
+        return hits.isEmpty() ? QStringLiteral("<no row>") : hits.first().data().toString();
     }
 };
 
@@ -434,13 +433,16 @@ void TestGroupPanels::antialiasingReachesEverySeriesAndIsStored()
     for (int state : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
         p.dialog()->renderAntialiasedSlot(state);
         QCOMPARE(p.node->getCanvasProperty()->antialiased, state == Qt::Checked);
+        // Every series the dialog keeps (the picker's handle curve is not one).
         int series = 0;
-        for (QwtPlotItem* item : p.widget->getPlot()->itemList()) {
-            const int rtti = item->rtti();
-            if (rtti != QwtPlotItem::Rtti_PlotCurve && rtti != QwtPlotItem::Rtti_PlotMultiBarChart)
-                continue;
+        for (const QMap<QString, QwtPlotItem*>& kind : p.dialog()->m_series)
+            for (QwtPlotItem* item : kind) {
+                ++series;
+                QCOMPARE(item->testRenderHint(QwtPlotItem::RenderAntialiased), state == Qt::Checked);
+            }
+        if (QwtPlotMultiBarChart* bars = p.dialog()->m_barChart) {
             ++series;
-            QCOMPARE(item->testRenderHint(QwtPlotItem::RenderAntialiased), state == Qt::Checked);
+            QCOMPARE(bars->testRenderHint(QwtPlotItem::RenderAntialiased), state == Qt::Checked);
         }
         QVERIFY(series >= 1);
     }

@@ -9,6 +9,7 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_column_symbol.h>
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_symbol.h>
 
@@ -34,6 +35,7 @@
 #include "plot2d/SuperPropertyWidgetExternal.h"
 #include "plot2d/SuperPropertyWidgetInternal.h"
 #include "plot2d/AreaPropertyWidget.h"
+#include "plot2d/BarPropertyWidget.h"
 #include "plot2d/ColorButton.h"
 #include "plot2d/DotPropertyWidget.h"
 #include "plot2d/LinePropertyWidget.h"
@@ -489,11 +491,19 @@ void TestOverlayWindows::externalPanelEmbedsTheStylePanelOfItsType()
     QCOMPARE(curve->brush().color(), QColor(255, 255, 0, 80));
     QCOMPARE(style->areaProperty()->brushColor, QColor(255, 255, 0, 80));
 
-    // Bar: the curve leaves the plot for the shared chart; no curve panel.
+    // Bar: the curve leaves the plot for the shared chart; the panel is the
+    // bar panel of the item's bar in that chart.
     QwtPlotMultiBarChart* chart = w->barChart();
     panel->styleSelector()->setCurrentIndex(SuperProperty::Bar);
     QCOMPARE(curve->plot(), nullptr);
-    QVERIFY(!panel->stylePanel());
+    auto* barPanel = qobject_cast<BarPropertyWidget*>(panel->stylePanel());
+    QVERIFY(barPanel);
+    QCOMPARE(stylePanels(panel->container()).size(), 1);
+    barPanel->colorButton()->setColor(Qt::darkCyan);
+    QCOMPARE(style->barProperty()->barColor, QColor(Qt::darkCyan));
+    const QwtColumnSymbol* bar = static_cast<const QwtPlotMultiBarChart*>(chart)->symbol(a->barIndex());
+    QVERIFY(bar);
+    QCOMPARE(bar->palette().color(QPalette::Window).rgb(), QColor(Qt::darkCyan).rgb());
     QCOMPARE(w->barChart(), chart);
     QCOMPARE(a->barChart(), chart);
     QCOMPARE(chart->barTitles().size(), 3);
