@@ -1,5 +1,6 @@
-// Restyling a 2,000-curve line plot through the line group panel: the time
-// to build the panel, then to give every line a new colour (its style
+// The property dialog of a 2,000-curve line plot: the time its "Property"
+// command takes to show it, then restyling through the line group panel:
+// the time to build the panel, then to give every line a new colour (its style
 // record, as the line panel stores it) and a new width through the panel's
 // "Line Width" box, which applies both to all live curves, and to redraw
 // the plot into a PNG. Beside it, in the same run, matplotlib (Agg) setting
@@ -55,8 +56,22 @@ int main(int argc, char** argv)
 
     QWidget host;
     host.resize(width, height);
+    const auto d0 = std::chrono::steady_clock::now();
     QwtPlotEx widget(node, &host);
+    const double drawn = seconds(d0);
     Property* dialog = widget.getProperty();
+    // The plot's "Property" command: the dialog with its 2,000 line rows
+    // shown and painted.
+    const auto o0 = std::chrono::steady_clock::now();
+    QMetaObject::invokeMethod(&widget, "propertyDialog");
+    QApplication::processEvents();
+    dialog->repaint();
+    const double opened = seconds(o0);
+    std::printf("plot of %d lines drawn with its property tree in %.3f s; the Property command showed the "
+                "dialog in %.0f ms (goal under 300 ms): %s\n",
+                rows, drawn, opened * 1000, opened < 0.3 ? "met" : "not met");
+    if (!dialog->isVisible())
+        std::printf("warning: the dialog is not shown\n");
     QList<QwtPlotCurve*> curves;
     const QMap<QString, QwtPlotItem*> lines = dialog->m_series.value(PlotState::KindLine);
     for (const QString& guid : node->getGUIDs())
@@ -114,5 +129,6 @@ int main(int argc, char** argv)
     }
     std::printf("goal: restyle and redraw under 1 s: %s\n", best < 1.0 ? "met" : "not met");
     bench::summary("line group panel: restyle 2,000 lines and redraw (peer: matplotlib)", best, peer, "s");
+    bench::summary("property dialog of 2,000 lines: open (no peer)", opened, std::nan(""), "s");
     return 0;
 }

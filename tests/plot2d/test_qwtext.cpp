@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QtTest>
 #include "qwtext/ScaleDraw.h"
@@ -19,6 +20,7 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_renderer.h>
+#include <qwt_scale_map.h>
 #include <qwt_scale_widget.h>
 
 #include "qwtext/QwtPlotZoomerEx.h"
@@ -37,6 +39,9 @@ private slots:
     void narrowRubberBandIsWidened();
     void zoomersReturnToBaseOnDoubleClick();
     void programCreatesQwtItemsThroughTheLayer();
+    void wideLinesGoAsSegmentsOnlyWhereTheyLookTheSame_data();
+    void wideLinesGoAsSegmentsOnlyWhereTheyLookTheSame();
+    void segmentsCoverWhatThePolylineCovers();
 };
 
 void TestQwtExt::guidsLiveOnTheItem()
@@ -252,6 +257,78 @@ void TestQwtExt::programCreatesQwtItemsThroughTheLayer()
         }
     }
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(", ")));
+}
+
+void TestQwtExt::wideLinesGoAsSegmentsOnlyWhereTheyLookTheSame_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<bool>("segments");
+    QTest::newRow("wide solid") << QPen(Qt::blue, 3) << false << true;
+    QTest::newRow("one pixel") << QPen(Qt::blue, 1) << false << false;
+    QTest::newRow("dashed") << QPen(Qt::blue, 3, Qt::DashLine) << false << false;
+    QTest::newRow("translucent") << QPen(QColor(0, 0, 255, 128), 3) << false << false;
+    QTest::newRow("round caps") << QPen(Qt::blue, 3, Qt::SolidLine, Qt::RoundCap) << false << false;
+    QTest::newRow("area") << QPen(Qt::blue, 3) << true << false;
+}
+
+// Only a wide, opaque, solid outline of an unfilled line curve is drawn as
+// segments, and only on a raster device.
+void TestQwtExt::wideLinesGoAsSegmentsOnlyWhereTheyLookTheSame()
+{
+    QFETCH(QPen, pen);
+    QFETCH(bool, filled);
+    QFETCH(bool, segments);
+    TaggedCurve curve;
+    curve.setPen(pen);
+    if (filled)
+        curve.setBrush(Qt::yellow);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter onImage(&image);
+    QCOMPARE(curve.drawsSegments(&onImage), segments);
+    curve.setStyle(QwtPlotCurve::Sticks);
+    QVERIFY(!curve.drawsSegments(&onImage));
+    curve.setStyle(QwtPlotCurve::Lines);
+    QPicture picture;
+    QPainter onPicture(&picture);
+    QVERIFY(!curve.drawsSegments(&onPicture));
+}
+
+// A zigzag with sharp turns and points far off the canvas: the segments
+// paint what Qwt's polyline paints, up to the joints, and nothing off it.
+void TestQwtExt::segmentsCoverWhatThePolylineCovers()
+{
+    QVector<QPointF> points;
+    for (int i = 0; i <= 40; ++i)
+        points << QPointF(i, (i % 2 ? 8.0 : 2.0) + (i == 20 ? 1e6 : 0.0));
+    QwtScaleMap xMap, yMap;
+    xMap.setScaleInterval(0, 40);
+    xMap.setPaintInterval(10, 390);
+    yMap.setScaleInterval(0, 10);
+    yMap.setPaintInterval(290, 10);
+    const QRectF canvas(0, 0, 400, 300);
+    auto paint = [&](QwtPlotCurve& curve) {
+        curve.setPen(QPen(Qt::black, 4));
+        curve.setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
+        curve.setSamples(points);
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        curve.draw(&painter, xMap, yMap, canvas);
+        return image;
+    };
+    TaggedCurve fast;
+    QwtPlotCurve plain;
+    const QImage a = paint(fast), b = paint(plain);
+    int inked = 0, differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = qGray(a.pixel(x, y)) < 128, inB = qGray(b.pixel(x, y)) < 128;
+            inked += inB;
+            differing += inA != inB;
+        }
+    QVERIFY(inked > 4000);
+    QVERIFY2(differing < inked / 20, qPrintable(QString("%1 of %2 pixels differ").arg(differing).arg(inked)));
 }
 
 QTEST_MAIN(TestQwtExt)
