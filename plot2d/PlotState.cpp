@@ -837,6 +837,19 @@ void PlotState::addLabels(QwtPlotCurve* curve, const QStringList& texts)
         addLabel(curve, curve, i, texts.at(i));
 }
 
+void PlotState::setCurveLabels(QwtPlotCurve* curve, const QStringList& texts)
+{
+    if (!curve)
+        return;
+    for (QwtPlotItem* label : m_labels.take(curve)) {
+        label->detach();
+        if (!OwnedPlotItem::isOwned(label))
+            delete label;
+    }
+    if (curve->plot() == m_plot)
+        addLabels(curve, texts);
+}
+
 void PlotState::deleteAllLabels()
 {
     // Labels of symbol curves go through their owner.

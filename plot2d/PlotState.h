@@ -95,6 +95,10 @@ public:
     // goes too.
     void forgetLabel(QwtPlotItem* label);
     void forgetLabels(const QSet<QwtPlotItem*>& labels);
+    // The labels of one curve: its old labels go, then one label per point
+    // from `texts` (a short list labels the first points only; an empty one
+    // leaves the curve unlabelled).
+    void setCurveLabels(QwtPlotCurve* curve, const QStringList& texts);
     // Antialiasing of every series item and the bar chart; the flag is
     // stored in the node's canvas style even while the plot has no series.
     void setAntialiased(bool on);

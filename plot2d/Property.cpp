@@ -527,6 +527,8 @@ void Property::showSelectedWidget(const QString& key)
     } else if (key == QLatin1String("Line")) {
         if (!result && !(n && n->isSecondPlot()) && m_series.value(PlotState::KindLine).size() >= 2)
             buildPanel(key);
+        else if (result && m_labelPanel)
+            m_labelPanel->show();     // the point labels of a prediction drawn as lines
     } else if (key == QLatin1String("Area") || key == QLatin1String("Stick") || key == QLatin1String("Bar")) {
         if (!result)
             buildPanel(key);
@@ -534,6 +536,8 @@ void Property::showSelectedWidget(const QString& key)
         QWidget* shown = nullptr;
         if (!result)
             shown = m_dotRootWidget;
+        else if (m_labelPanel)
+            shown = m_labelPanel;     // a prediction window's two-set label panel
         else if (n && n->getResultMatrix())
             shown = m_dotRootWidget;
         else if (qobject_cast<KVB::Interfaces::NodeModelBiplotBase*>(n))

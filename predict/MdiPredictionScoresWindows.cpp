@@ -38,6 +38,7 @@ MdiPredictionBaseScores::MdiPredictionBaseScores(Qtitan::RibbonPage* plotPage, N
     ownPlotItem(m_ellipse);
     createSeries(tr("Calibration Set"), secondSetName());
     finishConstruction();
+    createLabelPanel(tr("Calibration Set"), secondSetName());
 }
 
 MdiPredictionBaseScores::~MdiPredictionBaseScores()
@@ -127,6 +128,7 @@ MdiPredictionBaseBiplot::MdiPredictionBaseBiplot(Qtitan::RibbonPage* plotPage, N
     ownPlotItem(m_loadings);
     createSeries(tr("Calibration Set"), secondSetName());
     finishConstruction();
+    createLabelPanel(tr("Calibration Set"), secondSetName());
 }
 
 MdiPredictionBaseBiplot::~MdiPredictionBaseBiplot()

@@ -168,6 +168,7 @@ MdiPredictionBaseInfluence2::MdiPredictionBaseInfluence2(Qtitan::RibbonPage* plo
         return;
     createSeries(tr("Calibration Set"), secondSetName());
     finishConstruction();
+    createLabelPanel(tr("Calibration Set"), secondSetName());
 }
 
 MdiPredictionBaseInfluence2::~MdiPredictionBaseInfluence2()

@@ -23,6 +23,7 @@ MdiPredictionBasePredicted::MdiPredictionBasePredicted(Qtitan::RibbonPage* plotP
         return;
     createSeries(tr("Calibration Set"), secondSetName());
     finishConstruction();
+    createLabelPanel(tr("Calibration Set"), secondSetName());
 }
 
 MdiPredictionBasePredicted::~MdiPredictionBasePredicted()

@@ -1,6 +1,8 @@
 #include "predict/MdiPredictionWindowBase.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 
 #include <qwt_plot.h>
 
@@ -9,6 +11,8 @@
 #include "nodes/predict/PredictionResultPlots.h"
 #include "nodes/props/InternalScatterColProperty.h"
 #include "nodes/props/LineProperty.h"
+#include "plot2d/DotRootPropertyPredictionWidget.h"
+#include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
 #include "plot2d/QwtPlotEx.h"
 #include "results/ClassSymbolCurve.h"
@@ -137,6 +141,53 @@ bool MdiPredictionWindowBase::shown(Set set) const
     return a && a->isChecked();
 }
 
+void MdiPredictionWindowBase::createLabelPanel(const QString& caption1, const QString& caption2)
+{
+    Property* dialog = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
+    NodePredictionResultPlot* n = predictionNode();
+    if (!dialog || !n)
+        return;
+    auto titles = [](const NodeMatrix* m) { return m ? m->getFixedRowTitles().toVector() : QVector<QString>(); };
+    m_labelPanel = new DotRootPropertyPredictionWidget(n, titles(n->getNodeMatrix1()), titles(n->getNodeMatrix2()),
+                                                       caption1, caption2, dialog->widgetContainer());
+    m_labelPanel->hide();
+    dialog->m_labelPanel = m_labelPanel;
+    connect(m_labelPanel, &DotRootPropertyPredictionWidget::signal_labelChanged, this,
+            &MdiPredictionWindowBase::slot_labelChanged);
+    if (m_labelPanel->labelCheckBox()->isChecked())
+        slot_labelChanged();     // labels kept with the node come back
+}
+
+void MdiPredictionWindowBase::slot_labelChanged()
+{
+    labelSet(Calibration);
+    labelSet(Second);
+    if (m_plotWidget && m_plotWidget->getPlot())
+        m_plotWidget->getPlot()->replot();
+}
+
+void MdiPredictionWindowBase::labelSet(Set set)
+{
+    Property* dialog = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
+    const SeriesSet& s = m_sets[set];
+    if (!m_labelPanel || !dialog || !s.curve)
+        return;
+    QStringList texts;
+    if (s.drawn && m_labelPanel->labelCheckBox()->isChecked()) {
+        const int source =
+            (set == Calibration ? m_labelPanel->labelComboBox1() : m_labelPanel->labelComboBox2())->currentIndex();
+        NodePredictionResultPlot* n = predictionNode();
+        const NodeMatrix* names = set == Calibration ? n->getNodeMatrix1() : n->getNodeMatrix2();
+        if (source <= 0) {
+            for (arma::uword i = 0; i < s.x.n_elem; ++i)
+                texts << QString::number(i + 1);
+        } else if (names) {
+            texts = names->getFixedRowNames(source - 1);
+        }
+    }
+    dialog->plotState()->setCurveLabels(s.curve, texts);
+}
+
 void MdiPredictionWindowBase::hideSet(Set set)
 {
     SeriesSet& s = m_sets[set];
@@ -144,6 +195,7 @@ void MdiPredictionWindowBase::hideSet(Set set)
     s.y.reset();
     s.matrix = s.ymatrix = nullptr;
     s.drawn = false;
+    labelSet(set);
     if (s.curve) {
         s.curve->detach();
         forgetSeries(s.curve, m_form == Scatter ? 1 : 0);
@@ -167,6 +219,7 @@ bool MdiPredictionWindowBase::drawScatter(Set set, NodeMatrix* mx, int xc, NodeM
     s.drawn = true;
     m_plotWidget->plotThis(s.curve, s.x, s.y, QwtPlotCurve::Dots);
     m_resultNode->setCurrentPlotNodeMatrix(mx, true);
+    labelSet(set);
     return true;
 }
 
@@ -186,6 +239,7 @@ bool MdiPredictionWindowBase::drawLine(Set set, NodeMatrix* m, int c, bool fromZ
     s.drawn = true;
     m_plotWidget->plotThis(s.curve, s.x, s.y, QwtPlotCurve::Lines);
     m_resultNode->setCurrentPlotNodeMatrix(m, true);
+    labelSet(set);
     return true;
 }
 

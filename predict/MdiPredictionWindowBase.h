@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+
+#include "plot2d/DotRootPropertyPredictionWidget.h"
 #include "results/MdiModelResultBase.h"
 
 class ClassSymbolCurve;
@@ -37,9 +40,16 @@ public:
     QAction* calAction() const { return m_calAction; }
     QAction* secondAction() const { return m_secondAction; }
 
+    // The point-label panel the window gave the property dialog, or null.
+    DotRootPropertyPredictionWidget* labelPanel() const { return m_labelPanel; }
+
 public slots:
     void slot_calAction();
     void slot_preAction();
+    // Labels both drawn sets as the label panel says ("Label Visible", the
+    // source of each set: "No." numbers the points, the other choices are
+    // the fixed row columns of the set's matrix), or takes them away.
+    void slot_labelChanged();
 
 protected:
     enum Form { Scatter, Line };
@@ -55,6 +65,10 @@ protected:
     // The two set toggles, restored from the node; the second toggle reads
     // "Validation Set" for a validation unless keepPredictionText.
     void addSetToggles(const QString& calText, bool keepPredictionText = false);
+    // Builds the point-label panel into the property dialog's panel area,
+    // with the fixed row titles of the node's two matrices under the two
+    // captions; the dialog shows it for the series group row.
+    void createLabelPanel(const QString& caption1, const QString& caption2);
     // The stored "Suggested PC" flag chooses the suggestion once.
     void applyStoredSuggestion();
 
@@ -88,6 +102,10 @@ private:
         int xc = -1, yc = -1;
         bool drawn = false;
     };
+    // Labels one set as the label panel says (none when hidden or off).
+    void labelSet(Set set);
+
     Form m_form;
     SeriesSet m_sets[2];
+    QPointer<DotRootPropertyPredictionWidget> m_labelPanel;
 };

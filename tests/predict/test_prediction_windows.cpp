@@ -2,18 +2,25 @@
 // PLS model of 50 gasoline samples validated with the last 10, its plot
 // nodes opened through the window registry.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_dict.h>
+#include <qwt_plot_marker.h>
 
 #include "ValidationFixture.h"
 #include "app/base/WindowFactory.h"
 #include "nodes/predict/PredictionResultPlots.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
+#include "plot2d/DotRootPropertyPredictionWidget.h"
+#include "plot2d/PlotState.h"
+#include "plot2d/Property.h"
+#include "plot2d/PropertyTreeView.h"
 #include "plot2d/QwtPlotEx.h"
 #include "predict/MdiPredictionScoresWindows.h"
 #include "predict/MdiPredictionT2Windows.h"
@@ -72,6 +79,35 @@ NodeMatrix* matrixOf(const arma::mat& values, const QStringList& colNames, NodeB
         m->setColName(0, j, colNames.at(j));
     parent->PushBackChildNode(m);
     return m;
+}
+
+// Picks the row of the window's property tree keyed `key`, as a click does,
+// and answers the panel then shown.
+QWidget* pickTreeRow(MdiChildMatrixPlot* w, const QString& key)
+{
+    Property* dialog = w->plotWidget()->getProperty();
+    dialog->show();
+    PropertyTreeView* tree = dialog->propertyTree();
+    const QModelIndexList hits = tree->itemModel()->match(tree->itemModel()->index(0, 0), Qt::UserRole, key, 1,
+                                                          Qt::MatchExactly | Qt::MatchRecursive);
+    if (hits.isEmpty())
+        return nullptr;
+    tree->setCurrentIndex(hits.first());
+    return dialog->currentPanel();
+}
+
+// The label texts of the attached curve titled `title`, in point order.
+QStringList labelsOf(MdiChildMatrixPlot* w, const QString& title)
+{
+    PlotState* state = w->plotWidget()->getProperty()->plotState();
+    for (QwtPlotItem* item : w->plotWidget()->getPlot()->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (item->title().text() == title) {
+            QStringList out;
+            for (QwtPlotItem* label : state->m_labels.value(item))
+                out << static_cast<QwtPlotMarker*>(label)->label().text();
+            return out;
+        }
+    return {QStringLiteral("<no curve>")};
 }
 
 } // namespace
@@ -357,6 +393,58 @@ private slots:
         }
         Probe<MdiPredictionBaseResiduals> reopened(m_page.get(), res);
         QCOMPARE(reopened.component()->currentIndex(), 1);
+    }
+
+    // The dialog's series group row of a prediction plot shows the window's
+    // label panel: "Label Visible" numbers the points of both sets ("No."),
+    // each set takes its own source, and the choice stays with the node. A
+    // window drawing lines shows the panel for its "Line" row.
+    void pointLabelsFromTheSeriesGroupRow()
+    {
+        auto* n = m_val.plot<NodePredictionBaseScores>(0x401021);
+        const QStringList names2 = n->getNodeMatrix2()->getFixedRowNames(0);
+        QCOMPARE(names2.size(), 10);
+        {
+            MdiPredictionBaseScores w(m_page.get(), n);
+            if (!w.secondAction()->isChecked())
+                w.secondAction()->trigger();
+            if (!w.calAction()->isChecked())
+                w.calAction()->trigger();
+            auto* panel = w.labelPanel();
+            QVERIFY(panel);
+            QCOMPARE(pickTreeRow(&w, QStringLiteral("Dot")), static_cast<QWidget*>(panel));
+            QCOMPARE(panel->labelComboBox1()->itemText(0), QStringLiteral("No."));
+            QCOMPARE(panel->labelComboBox2()->count(), n->getNodeMatrix2()->getFixedRowTitles().size() + 1);
+            QVERIFY(labelsOf(&w, QStringLiteral("Calibration Set")).isEmpty());
+            QTest::mouseClick(panel->labelCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            QVERIFY(panel->labelCheckBox()->isChecked());
+            const QStringList cal = labelsOf(&w, QStringLiteral("Calibration Set"));
+            QCOMPARE(cal.size(), 50);
+            QCOMPARE(cal.first(), QStringLiteral("       1"));
+            QCOMPARE(cal.at(1), QStringLiteral("       2"));
+            panel->labelComboBox2()->setCurrentIndex(1);
+            const QStringList second = labelsOf(&w, w.secondAction()->text());
+            QCOMPARE(second.size(), 10);
+            QCOMPARE(second.at(3), QStringLiteral("       ") + names2.at(3));
+            QCOMPARE(labelsOf(&w, QStringLiteral("Calibration Set")).size(), 50);     // set 1 kept its source
+            // A hidden set loses its labels; shown again, they return.
+            w.calAction()->trigger();
+            QVERIFY(labelsOf(&w, QStringLiteral("Calibration Set")).isEmpty()
+                    || labelsOf(&w, QStringLiteral("Calibration Set")) == QStringList{QStringLiteral("<no curve>")});
+            w.calAction()->trigger();
+            QCOMPARE(labelsOf(&w, QStringLiteral("Calibration Set")).size(), 50);
+        }
+        {
+            MdiPredictionBaseScores again(m_page.get(), n);
+            QVERIFY(again.labelPanel()->labelCheckBox()->isChecked());
+            QCOMPARE(again.labelPanel()->labelComboBox2()->currentIndex(), 1);
+            QCOMPARE(labelsOf(&again, again.secondAction()->text()).value(3), QStringLiteral("       ") + names2.at(3));
+            QTest::mouseClick(again.labelPanel()->labelCheckBox(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            QVERIFY(labelsOf(&again, again.secondAction()->text()).isEmpty());
+        }
+        MdiPredictionBasePredicted predicted(m_page.get(), m_val.plot<NodePredictionBasePredicted>(0x401024));
+        QVERIFY(predicted.labelPanel());
+        QCOMPARE(pickTreeRow(&predicted, QStringLiteral("Line")), static_cast<QWidget*>(predicted.labelPanel()));
     }
 
     // Without reference values the run is a prediction: the second set is
