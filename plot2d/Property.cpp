@@ -395,11 +395,15 @@ void Property::addSymbolCurveItems(SymbolCurve* curve, bool on, bool)
     QStandardItem* parent = m_itemRows.value(curve->curve(), nullptr);
     if (!parent)
         return;
-    for (QwtPlotCurve* c : curve->classCurves()) {
+    // One row per class, named by its value (ascending, "NaN" last).
+    const QStringList classes = PlotState::classTexts(curve->classes());
+    const QVector<QwtPlotCurve*> classCurves = curve->classCurves();
+    for (int i = 0; i < classCurves.size(); ++i) {
+        QwtPlotCurve* c = classCurves.at(i);
         if (!c || m_itemRows.contains(c))
             continue;
         m_seriesLists[PlotState::KindDot].append(c);
-        StandardItem* row = keyedRow(c->title().text(), QwtExt::getGUID(c));
+        StandardItem* row = keyedRow(classes.value(i, c->title().text()), QwtExt::getGUID(c));
         parent->appendRow(row);
         m_itemRows.insert(c, row);
     }

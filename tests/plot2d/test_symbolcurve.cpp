@@ -7,6 +7,7 @@
 #include "plot2d/Property.h"
 #include "plot2d/SymbolCurve.h"
 #include "qwtext/GuidTag.h"
+#include <QStandardItem>
 #include <QSignalSpy>
 #include <cmath>
 #include <limits>
@@ -139,6 +140,14 @@ void TestSymbolCurve::classesSplitThePointsInAscendingOrder()
         QVERIFY(registered(property, c));
     }
     QCOMPARE(rows.count(), 3);     // one tree row per class curve
+    // Named by the class values, under the series' row.
+    QStandardItem* seriesRow = property->m_itemRows.value(curve->curve());
+    QVERIFY(seriesRow);
+    QCOMPARE(seriesRow->rowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(property->m_itemRows.value(classes[i]), seriesRow->child(i));
+        QCOMPARE(seriesRow->child(i)->text(), QString::number(i + 1));
+    }
     // Point 2 (the second 2) is the second point of the class curve of 2.
     QCOMPARE(curve->pointCurve().value(2), classes[1]);
     QCOMPARE(curve->pointIndex().value(2), 1);
