@@ -1334,17 +1334,20 @@ bool PlotState::showScatterColPanel(const QString& key, Property* dialog, QWidge
         auto build = [&](const QString& k, bool biplotSlots) {
             auto* panel = new InternalScatterColPropertyWidget(m_node, m_symbolCurves.value(k), m_plot, dialog,
                                                                container);
-            m_currentScatterColPanel = panel;
             panel->hide();
             m_scatterColPanels.insert(k, panel);
-            // TODO(lead): connect symbolSizeChangeSignal(int) to the dialog's
-            // symbolSizeChangeSlot(int) once the rebuilt dialog has it.
+            if (dialog)
+                connect(panel, &InternalScatterColPropertyWidget::symbolSizeChangeSignal, dialog,
+                        &Property::symbolSizeChangeSlot);
             wireScatterColPanel(panel, biplotSlots);
         };
         build(key, isBiplot());
         for (auto it = m_symbolCurves.constBegin(); it != m_symbolCurves.constEnd(); ++it)
             if (it.value() && !m_scatterColPanels.contains(it.key()))
                 build(it.key(), false);
+        // The first click shows its series' panel too, not only builds them.
+        m_currentScatterColPanel = m_scatterColPanels.value(key);
+        m_currentScatterColPanel->show();
     }
     linkScatterColPanels();
     return true;

@@ -430,10 +430,13 @@ QWidget* Property::currentPanel() const
     for (const QPointer<QWidget>* p :
          {&m_legendWidget, &m_lineWidget, &m_areaWidget, &m_dotWidget, &m_stickWidget, &m_canvasWidget,
           &m_axisXWidget, &m_axisYWidget, &m_lineObjWidget, &m_textObjWidget, &m_barWidget, &m_spectrogramWidget,
-          &m_tittleWidget, &m_scatterColWidget, &m_areaRootWidget, &m_lineRootWidget, &m_dotRootWidget,
+          &m_tittleWidget, &m_areaRootWidget, &m_lineRootWidget, &m_dotRootWidget,
           &m_barRootWidget, &m_stickRootWidget, &m_dotRootWidget2})
         if (*p && !(*p)->isHidden())
             return p->data();
+    QWidget* scatterCol = m_state->m_currentScatterColPanel;
+    if (scatterCol && !scatterCol->isHidden())
+        return scatterCol;
     return m_labelPanel && !m_labelPanel->isHidden() ? m_labelPanel : nullptr;
 }
 
@@ -446,7 +449,10 @@ void Property::deletePanels()
         delete p->data();
         *p = nullptr;
     }
-    for (QWidget* kept : {m_dotRootWidget.data(), m_dotRootWidget2.data(), m_scatterColWidget.data(), m_labelPanel})
+    for (QWidget* kept : {m_dotRootWidget.data(), m_dotRootWidget2.data(), m_labelPanel})
+        if (kept)
+            kept->hide();
+    for (QWidget* kept : qAsConst(m_state->m_scatterColPanels))
         if (kept)
             kept->hide();
 }
@@ -754,10 +760,10 @@ void Property::resizeEvent(QResizeEvent* event)
     QList<QWidget*> panels = {m_lineWidget, m_canvasWidget, m_axisXWidget, m_axisYWidget, m_lineObjWidget,
                               m_textObjWidget, m_barWidget, m_spectrogramWidget, m_dotWidget, m_stickWidget,
                               m_legendWidget, m_areaWidget, m_dotRootWidget, m_labelPanel, m_lineRootWidget,
-                              m_areaRootWidget, m_barRootWidget, m_stickRootWidget, m_scatterColWidget,
-                              m_tittleWidget, m_dotRootWidget2};
-    for (const QPointer<QWidget>& w : qAsConst(m_scatterColWidgets))
-        panels << w.data();
+                              m_areaRootWidget, m_barRootWidget, m_stickRootWidget, m_tittleWidget,
+                              m_dotRootWidget2};
+    for (QWidget* w : qAsConst(m_state->m_scatterColPanels))
+        panels << w;
     for (QWidget* w : panels)
         if (w)
             w->resize(size);

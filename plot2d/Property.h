@@ -155,16 +155,12 @@ public:
     QPointer<QWidget> m_barWidget;
     QPointer<QWidget> m_spectrogramWidget;
     QPointer<QWidget> m_tittleWidget;
-    QPointer<QWidget> m_scatterColWidget;      // the current one of m_scatterColWidgets
     QPointer<QWidget> m_areaRootWidget;
     QPointer<QWidget> m_lineRootWidget;
     QPointer<QWidget> m_dotRootWidget;
     QPointer<QWidget> m_barRootWidget;
     QPointer<QWidget> m_stickRootWidget;
     QPointer<QWidget> m_dotRootWidget2;        // biplot scatter group panel
-    // Per-sample scatter panels by series GUID (hidden, not deleted, when
-    // another row is chosen).
-    QMap<QString, QPointer<QWidget>> m_scatterColWidgets;
 
 public slots:
     void addLineSlot(QwtPlotCurve* curve);

@@ -77,9 +77,15 @@ void TestScatterColPanel::differentSymbolsByColumnWithMissingValue()
     InternalScatterColPropertyWidget* panel = prop->plotState()->m_scatterColPanels.value(guid);
     QVERIFY(panel);
     QVERIFY(panel->parentWidget() == prop->widgetContainer());
-    QVERIFY(panel->isHidden());                 // built hidden the first time
+    QVERIFY(!panel->isHidden());                // the first click shows it too
+    QCOMPARE(prop->currentPanel(), static_cast<QWidget*>(panel));
     prop->showDotPropertyWidget(guid);
     QCOMPARE(prop->plotState()->m_scatterColPanels.size(), 1);
+    QVERIFY(!panel->isHidden());
+    // Another row hides it; its own row shows the same panel again.
+    prop->showSelectedWidget(QStringLiteral("Canvas"));
+    QVERIFY(panel->isHidden());
+    prop->showDotPropertyWidget(guid);
     QVERIFY(!panel->isHidden());
 
     QVERIFY(panel->symbolGroup()->isEnabled());
