@@ -1,5 +1,8 @@
 #include "plot2d/LineRootPropertyWidget.h"
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 
 #include <QCheckBox>
@@ -137,7 +140,9 @@ void LineRootPropertyWidget::moveX(int value)
         return;
     const QwtPlotCurve* first = m_curves.isEmpty() ? nullptr : m_curves.first();
     const int n0 = first ? int(first->dataSize()) : 0;
-    const double span = n0 > 0 ? first->sample(size_t(n0 - 1)).x() - first->sample(0).x() : 0.0;
+    double span = n0 > 0 ? first->sample(size_t(n0 - 1)).x() - first->sample(0).x() : 0.0;
+    if (!std::isfinite(span))
+        span = 0.0;
     const double oldStep = double(m_record->lastXPercent) * m_record->xSpan * 0.01;
     const double newStep = double(value) * span * 0.01;
     m_record->xPercent = value;
@@ -172,16 +177,16 @@ void LineRootPropertyWidget::moveY(int value)
         return;
     const QwtPlotCurve* first = m_curves.isEmpty() ? nullptr : m_curves.first();
     const size_t n0 = first ? first->dataSize() : 0;
-    double span = 0.0;
-    if (n0 > 0) {
-        double lo = first->sample(0).y(), hi = lo;
-        for (size_t j = 1; j < n0; ++j) {
-            const double v = first->sample(j).y();
+    // The extent of the measured values: a missing one (NaN) has none.
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (size_t j = 0; j < n0; ++j) {
+        const double v = first->sample(j).y();
+        if (std::isfinite(v)) {
             lo = std::min(lo, v);
             hi = std::max(hi, v);
         }
-        span = hi - lo;
     }
+    const double span = hi >= lo ? hi - lo : 0.0;
     m_record->yPercent = value;
     m_record->ySpan = span;
     const double step = double(value - m_lastY) * span * 0.01;

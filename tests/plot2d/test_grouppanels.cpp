@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <qwt_plot.h>
 #include <qwt_plot_multi_barchart.h>
@@ -128,6 +130,7 @@ private slots:
     void lineNamesAndWidthReachCurvesTreeAndRecords();
     void lineReopenedShowsTheRecord();
     void lineOffsetsSkipEmptyCurvesAndBoundLongOnes();
+    void lineOffsetsOverAMissingValueOfTheFirstCurve();
     void areaTransparencyAndNames();
     void stickNames();
     void barNamesAppliedAtOnceAndDistanceKeptAcrossRedraws();
@@ -180,6 +183,13 @@ void TestGroupPanels::lineOffsetsMoveTheCurvesAndAreStored()
     QCOMPARE(rec->ySpan, hi - lo);
     QVERIFY(qAbs(curves[1]->sample(100).y() - (base1[100].y() + 0.5 * (hi - lo))) < 1e-12);
     QVERIFY(qAbs(curves[2]->sample(100).y() - (base2[100].y() + 1.0 * (hi - lo))) < 1e-12);
+    // The axes fit the moved curves.
+    const QwtInterval shown = p.widget->getPlot()->axisInterval(QwtPlot::yLeft);
+    for (QwtPlotCurve* c : curves)
+        QVERIFY2(shown.contains(c->boundingRect().top()) && shown.contains(c->boundingRect().bottom()),
+                 qPrintable(QStringLiteral("%1..%2 outside %3..%4")
+                                .arg(c->boundingRect().top()).arg(c->boundingRect().bottom())
+                                .arg(shown.minValue()).arg(shown.maxValue())));
     panel.ySlider()->setValue(0);
     typeInto(panel.xBox(), 0);
     for (int j = 0; j < base1.size(); ++j) {
@@ -319,6 +329,35 @@ void TestGroupPanels::lineOffsetsSkipEmptyCurvesAndBoundLongOnes()
 
     choose(panel.nameBox(), 1);     // three sample names, four curves
     QCOMPARE(curveTitles(curves), (QStringList{"G1", "G2", "G3", "extra"}));
+}
+
+// A missing value (NaN) in the first curve does not make the y extent
+// NaN: the other curves move by the extent of the measured values, and
+// their own missing values stay missing.
+void TestGroupPanels::lineOffsetsOverAMissingValueOfTheFirstCurve()
+{
+    GasolinePlot p(PlotLine, 2);
+    QVERIFY(p.node);
+    const QList<QwtPlotCurve*> curves = p.curves(PlotState::KindLine);
+    QVector<QPointF> first = points(curves[0]);
+    first[0].setY(std::numeric_limits<double>::quiet_NaN());
+    curves[0]->setSamples(first);
+    QVector<QPointF> second = points(curves[1]);
+    second[5].setY(std::numeric_limits<double>::quiet_NaN());
+    curves[1]->setSamples(second);
+    double lo = first[1].y(), hi = lo;
+    for (int j = 1; j < first.size(); ++j) {
+        lo = std::min(lo, first[j].y());
+        hi = std::max(hi, first[j].y());
+    }
+    LineRootPropertyWidget panel(p.node, p.widget->getPlot(), curves, p.titles(), p.dialog()->widgetContainer());
+    panel.setPropertyDialog(p.dialog());
+    panel.ySlider()->setValue(10);
+    QCOMPARE(p.node->getLineRootProperty()->ySpan, hi - lo);
+    QVERIFY(qAbs(curves[1]->sample(0).y() - (second[0].y() + 0.1 * (hi - lo))) < 1e-12);
+    QVERIFY(std::isnan(curves[1]->sample(5).y()));
+    panel.ySlider()->setValue(0);
+    QVERIFY(qAbs(curves[1]->sample(0).y() - second[0].y()) < 1e-12);
 }
 
 void TestGroupPanels::areaTransparencyAndNames()
