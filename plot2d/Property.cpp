@@ -105,7 +105,8 @@ Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, 
     m_tree = new PropertyTreeView(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     buildLayout();
-    resize(600, 460);
+    // Room for the tallest panels (canvas with both grid groups, symbols).
+    resize(660, 560);
     setWindowIcon(QIcon(QStringLiteral(":/res/PlotProperty.png")));
     setWindowTitle(tr("Properties"));
     setUpdatesEnabled(true);
@@ -573,6 +574,7 @@ void Property::showSelectedWidget(const QString& key)
     } else if (drawnObject(key)) {
         showObjectPanel(key);
     }
+    fitPanels();
 }
 
 void Property::symbolSizeChangeSlot(int size)
@@ -754,31 +756,32 @@ void Property::dataSelected(QPointF point)
 
 // ---------------------------------------------------------------- sizes and closing
 
+// Every panel fills the panel area: a panel built before the dialog was
+// laid out would otherwise keep the area's first, tiny size.
+void Property::fitPanels()
+{
+    if (!m_container)
+        return;
+    const QSize size = m_container->size();
+    for (QWidget* panel : m_container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        panel->resize(size);
+}
+
+void Property::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitPanels();
+}
+
 void Property::resizeEvent(QResizeEvent* event)
 {
-    const QSize size = m_container ? m_container->size() : QSize();
-    QList<QWidget*> panels = {m_lineWidget, m_canvasWidget, m_axisXWidget, m_axisYWidget, m_lineObjWidget,
-                              m_textObjWidget, m_barWidget, m_spectrogramWidget, m_dotWidget, m_stickWidget,
-                              m_legendWidget, m_areaWidget, m_dotRootWidget, m_labelPanel, m_lineRootWidget,
-                              m_areaRootWidget, m_barRootWidget, m_stickRootWidget, m_tittleWidget,
-                              m_dotRootWidget2};
-    for (QWidget* w : qAsConst(m_state->m_scatterColPanels))
-        panels << w;
-    for (QWidget* w : panels)
-        if (w)
-            w->resize(size);
     QDialog::resizeEvent(event);
+    fitPanels();
 }
 
 void Property::doWhenSplitterMoved()
 {
-    const QSize size = m_container->size();
-    for (QWidget* w : {m_lineWidget.data(), m_canvasWidget.data(), m_axisXWidget.data(), m_axisYWidget.data(),
-                       m_lineObjWidget.data(), m_textObjWidget.data(), m_barWidget.data(),
-                       m_spectrogramWidget.data(), m_dotWidget.data(), m_stickWidget.data(), m_legendWidget.data(),
-                       m_areaWidget.data(), m_dotRootWidget.data(), m_lineRootWidget.data()})
-        if (w)
-            w->resize(size);
+    fitPanels();
 }
 
 void Property::closeEvent(QCloseEvent* event)

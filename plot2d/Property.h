@@ -195,6 +195,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 public:
     // The drawn objects by key ("line1", "arrow2", "text1", "rect3",
@@ -207,6 +208,7 @@ public:
     bool isNearArea(const QwtPlotCurve* curve, double x, double y) const;
 
 private:
+    void fitPanels();
     void buildLayout();
     void connectSignals();
     // Builds the panel of `key` into the panel area (the fixed rows, the

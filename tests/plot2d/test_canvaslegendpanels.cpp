@@ -127,6 +127,23 @@ private slots:
         m_project.reset();
     }
 
+    // The dialog's first panel (the canvas, built before the dialog was laid
+    // out) fills the panel area once shown, so its grid groups show their
+    // boxes; a resized dialog takes its panel along.
+    void panelsFillThePanelArea()
+    {
+        Property* dialog = m_widget->getProperty();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QWidget* panel = dialog->currentPanel();
+        QVERIFY(qobject_cast<CanvasPropertyWidget*>(panel));
+        QCOMPARE(panel->size(), m_area->size());
+        const QList<QGroupBox*> groups = panel->findChildren<QGroupBox*>();
+        for (QGroupBox* g : groups)
+            QVERIFY2(g->height() >= g->minimumSizeHint().height(), qPrintable(QStringLiteral("%1: %2 < %3").arg(g->title()).arg(g->height()).arg(g->minimumSizeHint().height())));
+        dialog->resize(dialog->width() + 120, dialog->height() + 80);
+        QTRY_COMPARE(panel->size(), m_area->size());
+    }
+
     // Building the panel changes and emits nothing; it shows the record.
     void canvasPanelShowsTheRecord()
     {
