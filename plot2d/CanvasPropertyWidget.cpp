@@ -96,6 +96,8 @@ CanvasPropertyWidget::CanvasPropertyWidget(NodeMatrixSubSetPlot* node, QwtPlot* 
                             QCheckBox* x, QCheckBox* y) {
         auto* group = new QGroupBox(title, this);
         auto* layout = new QGridLayout(group);
+        layout->setContentsMargins(6, 4, 6, 4);
+        layout->setVerticalSpacing(4);
         layout->addWidget(new QLabel(tr("Color"), group), 0, 0);
         layout->addWidget(color, 0, 1);
         layout->addWidget(new QLabel(tr("Style"), group), 1, 0);
@@ -112,6 +114,7 @@ CanvasPropertyWidget::CanvasPropertyWidget(NodeMatrixSubSetPlot* node, QwtPlot* 
 
     auto* outer = new QGroupBox(this);
     auto* grid2 = new QGridLayout(outer);
+    grid2->setContentsMargins(6, 6, 6, 6);     // both grid groups fit the dialog's panel area
     grid2->addWidget(new QLabel(tr("Border Color"), outer), 0, 0);
     grid2->addWidget(m_borderColor, 0, 1, 1, 2);
     grid2->addWidget(new QLabel(tr("Background Color"), outer), 1, 0);

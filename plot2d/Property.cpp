@@ -105,8 +105,7 @@ Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, 
     m_tree = new PropertyTreeView(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     buildLayout();
-    // Room for the tallest panels (canvas with both grid groups, symbols).
-    resize(660, 560);
+    resize(600, 460);
     setWindowIcon(QIcon(QStringLiteral(":/res/PlotProperty.png")));
     setWindowTitle(tr("Properties"));
     setUpdatesEnabled(true);

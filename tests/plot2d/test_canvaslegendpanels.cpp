@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStandardItemModel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -32,6 +33,7 @@
 #include "plot2d/LegendPropertyWidget.h"
 #include "plot2d/PlotState.h"
 #include "plot2d/Property.h"
+#include "plot2d/PropertyTreeView.h"
 #include "plot2d/QwtPlotEx.h"
 
 using namespace KVB::Interfaces;
@@ -142,6 +144,22 @@ private slots:
             QVERIFY2(g->height() >= g->minimumSizeHint().height(), qPrintable(QStringLiteral("%1: %2 < %3").arg(g->title()).arg(g->height()).arg(g->minimumSizeHint().height())));
         dialog->resize(dialog->width() + 120, dialog->height() + 80);
         QTRY_COMPARE(panel->size(), m_area->size());
+        // Every row's panel fits the area of the dialog's first size.
+        dialog->resize(600, 460);
+        QStandardItemModel* model = dialog->propertyTree()->itemModel();
+        const QModelIndexList rows = model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("*"), -1,
+                                                  Qt::MatchWildcard | Qt::MatchRecursive);
+        QVERIFY(rows.size() > 6);
+        for (const QModelIndex& row : rows) {
+            dialog->propertyTree()->setCurrentIndex(row);
+            QWidget* shown = dialog->currentPanel();
+            if (!shown)
+                continue;
+            QTRY_COMPARE(shown->size(), m_area->size());
+            QVERIFY2(shown->minimumSizeHint().height() <= m_area->height(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(row.data().toString())
+                                    .arg(shown->minimumSizeHint().height()).arg(m_area->height())));
+        }
     }
 
     // Building the panel changes and emits nothing; it shows the record.
