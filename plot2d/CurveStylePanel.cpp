@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -193,4 +194,33 @@ void CurveStylePanel::symbolPenAndBrushColorSame()
         return;
     *m_fields.sync = m_syncBox->isChecked();
     symbolBrushChange();
+}
+
+void CurveStylePanel::layOutPenPanel(const QString& title, int minWidth, int width, const QColor& colour,
+                                     QCheckBox* enable, QGroupBox* symbolGroup, QSpinBox** widthBox,
+                                     ColorButton** colorButton)
+{
+    auto* penGroup = new QGroupBox(title, this);
+    auto* box = new QSpinBox(penGroup);
+    box->setRange(minWidth, 10);
+    box->setSingleStep(1);
+    box->setValue(width);
+    auto* button = new ColorButton(penGroup);
+    button->setColor(colour);
+    auto* grid = new QGridLayout(penGroup);
+    grid->addWidget(new QLabel(tr("Width"), penGroup), 0, 0);
+    grid->addWidget(box, 0, 1);
+    grid->addWidget(new QLabel(tr("Color"), penGroup), 1, 0);
+    grid->addWidget(button, 1, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(penGroup);
+    layout->addWidget(enable);
+    layout->addWidget(symbolGroup);
+    layout->addStretch();
+    fitParent();
+    *widthBox = box;
+    *colorButton = button;
 }

@@ -64,6 +64,12 @@ protected:
 
     CurveStylePanel(QwtPlotItem* item, QwtPlot* plot, QWidget* parent);
 
+    // The panel of a stroked series: its pen group (titled `title`: a width
+    // box from minWidth to 10 and a colour button, set from the record's
+    // width and colour) above the symbol check box and the symbol group.
+    // Answers the width box and the colour button through the pointers.
+    void layOutPenPanel(const QString& title, int minWidth, int width, const QColor& colour, QCheckBox* enable,
+                        QGroupBox* symbolGroup, QSpinBox** widthBox, ColorButton** colorButton);
     // Builds the symbol group (titled `title`, size box from minSize to 20)
     // from the record's fields, its icons coloured with the record's fill.
     QGroupBox* buildSymbolGroup(const QString& title, int minSize, const SymbolFields& fields, LegendRefresh legend);

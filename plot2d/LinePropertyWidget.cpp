@@ -41,7 +41,6 @@ void LinePropertyWidget::build()
     m_hasRecord = true;
     setColourSlotsNeedSymbol(true);
 
-    auto* lineGroup = new QGroupBox(tr("Line"), this);
     QGroupBox* symbolGroup = buildSymbolGroup(
         tr("Symbol"), 1,
         {&m_record->symbolStyle, &m_record->symbolSize, &m_record->symbolBrushColor, &m_record->symbolPenColor,
@@ -50,26 +49,8 @@ void LinePropertyWidget::build()
     QCheckBox* enable = buildEnableBox(tr("Enable Symbol"));
     enableSymbol();
 
-    m_widthBox = new QSpinBox(lineGroup);
-    m_widthBox->setRange(1, 10);
-    m_widthBox->setSingleStep(1);
-    m_widthBox->setValue(m_record->lineWidth);
-    m_colorButton = new ColorButton(lineGroup);
-    m_colorButton->setColor(m_record->lineColor);
-    auto* grid = new QGridLayout(lineGroup);
-    grid->addWidget(new QLabel(tr("Width"), lineGroup), 0, 0);
-    grid->addWidget(m_widthBox, 0, 1);
-    grid->addWidget(new QLabel(tr("Color"), lineGroup), 1, 0);
-    grid->addWidget(m_colorButton, 1, 1);
-    grid->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lineGroup);
-    layout->addWidget(enable);
-    layout->addWidget(symbolGroup);
-    layout->addStretch();
-    fitParent();
+    layOutPenPanel(tr("Line"), 1, m_record->lineWidth, m_record->lineColor, enable, symbolGroup, &m_widthBox,
+                   &m_colorButton);
 
     connect(m_widthBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &LinePropertyWidget::lineChange);
     connect(m_colorButton, &ColorButton::colorChanged, this, &LinePropertyWidget::lineChange);

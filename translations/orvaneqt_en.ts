@@ -823,6 +823,14 @@ Current Segment:</source>
         <source>Pen Color</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomerPlotWidget</name>
@@ -2180,14 +2188,6 @@ Current Segment:</source>
     </message>
     <message>
         <source>Enable Symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7775,14 +7775,6 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Enable Symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

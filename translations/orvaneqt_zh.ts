@@ -825,6 +825,14 @@ Current Segment:</source>
         <source>Pen Color</source>
         <translation>边框颜色</translation>
     </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
 </context>
 <context>
     <name>CustomerPlotWidget</name>
@@ -2184,14 +2192,6 @@ Current Segment:</source>
     <message>
         <source>Enable Symbol</source>
         <translation>显示符号</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>颜色</translation>
     </message>
 </context>
 <context>
@@ -7787,14 +7787,6 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Enable Symbol</source>
         <translation>显示符号</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>宽度</translation>
-    </message>
-    <message>
-        <source>Color</source>
-        <translation>颜色</translation>
     </message>
 </context>
 <context>
