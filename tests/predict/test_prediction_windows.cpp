@@ -427,6 +427,16 @@ private slots:
             QCOMPARE(second.size(), 10);
             QCOMPARE(second.at(3), QStringLiteral("       ") + names2.at(3));
             QCOMPARE(labelsOf(&w, QStringLiteral("Calibration Set")).size(), 50);     // set 1 kept its source
+            // For looking at it: LUMETRIX_GRAB_DIR=folder.
+            const QString grabs = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+            if (!grabs.isEmpty()) {
+                w.resize(1000, 700);
+                w.show();
+                QTest::qWaitForWindowExposed(&w);
+                w.plotWidget()->getPlot()->replot();
+                w.grab().save(grabs + QStringLiteral("/prediction_labels.png"));
+                w.plotWidget()->getProperty()->grab().save(grabs + QStringLiteral("/prediction_label_panel.png"));
+            }
             // A hidden set loses its labels; shown again, they return.
             w.calAction()->trigger();
             QVERIFY(labelsOf(&w, QStringLiteral("Calibration Set")).isEmpty()
