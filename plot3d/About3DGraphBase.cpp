@@ -1,0 +1,3 @@
+#include "plot3d/About3DGraphBase.h"
+
+About3DGraphBase::~About3DGraphBase() = default;
