@@ -1517,6 +1517,31 @@ def symbol_shape_icons():
     poly(regular(6, 6.3, 0)).save("plot_property_hexagon.png")
 
 
+def scatter_shape_icons():
+    """The series shapes of the 3-D scatter legend (24 px): a black silhouette
+    on white. The legend makes the white transparent and fills the rest with
+    the series colour."""
+    def tile():
+        return Canvas(24, bg=(255, 255, 255, 255))
+
+    k = (0, 0, 0)
+    c = tile(); c.circle(12, 12, 9, fill=k); c.save("ScatterShape_Sphere.png")
+    # A cube seen from above a corner: front face, top and side.
+    c = tile()
+    c.polygon([(4, 9), (15, 9), (15, 20), (4, 20)], fill=k)
+    c.polygon([(4, 9), (9, 4), (20, 4), (15, 9)], fill=k)
+    c.polygon([(15, 9), (20, 4), (20, 15), (15, 20)], fill=k)
+    c.save("ScatterShape_Cube.png")
+    c = tile(); c.polygon([(12, 3), (21, 19), (12, 21.5), (3, 19)], fill=k); c.save("ScatterShape_Pyramid.png")
+    c = tile(); c.polygon([(12, 3), (20.5, 18), (3.5, 18)], fill=k); c.ellipse(3.5, 15, 20.5, 21, fill=k)
+    c.save("ScatterShape_Cone.png")
+    c = tile(); c.rect(5, 6, 19, 18, fill=k); c.ellipse(5, 3, 19, 9, fill=k); c.ellipse(5, 15, 19, 21, fill=k)
+    c.save("ScatterShape_Cylinder.png")
+    c = tile(); c.polygon([(12, 6), (18, 17), (6, 17)], fill=k); c.save("ScatterShape_Minimal.png")
+    c = tile(); c.polygon([(12, 2.5), (19.5, 11), (15, 11), (15, 21.5), (9, 21.5), (9, 11), (4.5, 11)], fill=k)
+    c.save("ScatterShape_Arrow.png")
+
+
 def main():
     file_icons()
     model_icons()
@@ -1529,6 +1554,7 @@ def main():
     plot_menu_icons()
     plot_ribbon_icons()
     symbol_shape_icons()
+    scatter_shape_icons()
     result_toolbar_icons()
     pretreat_icons()
     dialog_extra_buttons()
