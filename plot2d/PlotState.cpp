@@ -1185,7 +1185,9 @@ void PlotState::scatterLabelChangedInteriorColComboBox()
     replot();
 }
 
-void PlotState::scatterLabelChangedAlgorithmCheckBox()
+// The label check box of a scatter group panel: stored, then the labels
+// drawn by `fill` or taken away.
+void PlotState::applyLabelCheckBox(void (PlotState::*fill)())
 {
     if (!m_dotRoot)
         return;
@@ -1194,13 +1196,18 @@ void PlotState::scatterLabelChangedAlgorithmCheckBox()
         r->labelSource = m_dotRoot->labelComboBox()->currentIndex();
     const bool on = m_dotRoot->labelCheckBox()->isChecked();
     if (on)
-        scatterLabelChangedAlgorithmComboBox();
+        (this->*fill)();
     else
         deleteAllLabels();
     m_dotRoot->labelComboBox()->setEnabled(on);
     if (r)
         r->labelVisible = on;
     replot();
+}
+
+void PlotState::scatterLabelChangedAlgorithmCheckBox()
+{
+    applyLabelCheckBox(&PlotState::scatterLabelChangedAlgorithmComboBox);
 }
 
 void PlotState::scatterLabelChangedAlgorithmComboBox()
@@ -1217,20 +1224,7 @@ void PlotState::scatterLabelChangedAlgorithmComboBox()
 
 void PlotState::scatterLabelChangedAlgorithmInteriorColCheckBox()
 {
-    if (!m_dotRoot)
-        return;
-    DotRootProperty* r = dotRootRecord(m_node);
-    if (r)
-        r->labelSource = m_dotRoot->labelComboBox()->currentIndex();
-    const bool on = m_dotRoot->labelCheckBox()->isChecked();
-    if (on)
-        scatterLabelChangedAlgorithmInteriorColComboBox();
-    else
-        deleteAllLabels();
-    m_dotRoot->labelComboBox()->setEnabled(on);
-    if (r)
-        r->labelVisible = on;
-    replot();
+    applyLabelCheckBox(&PlotState::scatterLabelChangedAlgorithmInteriorColComboBox);
 }
 
 void PlotState::scatterLabelChangedAlgorithmInteriorColComboBox()

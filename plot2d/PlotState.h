@@ -186,6 +186,7 @@ public slots:
     void reverseMarkSlot();
 
 private:
+    void applyLabelCheckBox(void (PlotState::*fill)());
     void clearMarks();
     // Drops the item from every kind of the registry (and its tree row).
     void dropSeries(QwtPlotItem* item);
