@@ -1536,8 +1536,9 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
             connect(plot, &QwtPlotEx::update_project, this, &MainWindowNew::update_currentProject);
             connect(plot, &QwtPlotEx::createRangeActionSignal, this, &MainWindowNew::createRangeActionSlot);
         }
-        window->createRibbonGroups(m_plotPage);
     }
+    if (child->usesPlotPage() && !noConnections)
+        child->createRibbonGroups(m_plotPage);
     if (noConnections)
         return child;
     if (auto* w = qobject_cast<MdiChildMatrix*>(child)) {
@@ -1555,6 +1556,11 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
                     &MainWindowNew::updata_newProject);
             connect(t, qOverload<>(&FreezeSubTabeView::updata_project), this, &MainWindowNew::update_currentProject);
         }
+    } else if (child->usesPlotPage()) {
+        // Other plot windows: the table of the plotted subset.
+        if (auto* t = child->findChild<FreezeSubTabeView*>())
+            connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
+                    &MainWindowNew::updata_newProject);
     }
     return child;
 }
@@ -1703,7 +1709,7 @@ void MainWindowNew::adjustPlotRibPage()
     QWidget* current = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
     if (auto* page = qobject_cast<MainWindowChild*>(current)) {
         page->showPlotTools(true);
-    } else if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(current)) {
+    } else if (auto* plot = qobject_cast<MdiChild*>(current); plot && plot->usesPlotPage()) {
         plot->showRibbonGroups(true);
         m_plotPage->setVisible(true);
     } else {

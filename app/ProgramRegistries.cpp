@@ -8,6 +8,7 @@
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotWindows.h"
+#include "plot3d/view/Plot3DWindows.h"
 #include "predict/PredictWindows.h"
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
@@ -37,6 +38,7 @@ void registerProgramParts()
     windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
     registerTableWindows(windows);
     registerPlotWindows(windows);
+    registerPlot3DWindows(windows);
     registerPredictWindows(windows);
     registerResultWindows(windows);
     registerVarSelResultWindows(windows);

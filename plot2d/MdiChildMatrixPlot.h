@@ -51,10 +51,11 @@ public:
 
     // Adds the window's groups to the page. Result windows made without a
     // page finish their ribbon part here.
-    virtual void createRibbonGroups(Qtitan::RibbonPage* page);
+    void createRibbonGroups(Qtitan::RibbonPage* page) override;
+    bool usesPlotPage() const override { return true; }
     // Shows or hides the window's groups on their page (only the current
     // window's groups show).
-    virtual void showRibbonGroups(bool show);
+    void showRibbonGroups(bool show) override;
     // The "Marking." group, or null before the groups are made.
     Qtitan::RibbonGroup* markingGroup() const { return m_markGroup; }
 

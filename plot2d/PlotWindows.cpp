@@ -10,10 +10,9 @@ using namespace KVB::Interfaces;
 
 void registerPlotWindows(WindowFactory& factory)
 {
-    // The 3-D plot nodes too: the plot widget draws them in its QwtPlot3D
-    // scatter and surface modes.
-    for (int type : {NodeType::RowSetPlot, NodeType::ColSetPlot, NodeType::SubSetPlot, NodeType::RowSetPlot3D,
-                     NodeType::ColSetPlot3D, NodeType::SubSetPlot3D})
+    // Plots of curve types 6 and 7 among them are drawn in the plot widget's
+    // QwtPlot3D scatter and surface modes.
+    for (int type : {NodeType::RowSetPlot, NodeType::ColSetPlot, NodeType::SubSetPlot})
         factory.add(type, [](NodeBase* node) -> MdiChild* { return new MdiChildMatrixPlot(node); });
     // The overlay windows get their ribbon groups from the main window.
     factory.add(NodeType::CombinedPlotExternal,

@@ -21,6 +21,7 @@
 #include "plot2d/axisYPropertyWidget.h"
 
 #include <qwt_plot.h>
+#include <qwt_plot_curve.h>
 #include <qwt_plot_spectrogram.h>
 
 // Panel construction by tree key. Every panel is a child of the panel area

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QStandardItemModel>
-#include <QTreeView>
+#include "plot2d/KeyedTreeView.h"
 
 class Property;
 class StandardItem;
@@ -11,20 +10,14 @@ class StandardItem;
 // dialog adds the series groups, the series and the drawn objects. Every
 // row is a StandardItem whose key is its Qt::UserRole data; the signals
 // carry the key of the current row.
-class PropertyTreeView : public QTreeView
+class PropertyTreeView : public KeyedTreeView
 {
     Q_OBJECT
 public:
     explicit PropertyTreeView(Property* parent);
-    ~PropertyTreeView() override;
 
-    QStandardItemModel* itemModel() const { return m_model; }
-    // Key of the current row, "" without one.
-    QString currentText() const;
-    static QString keyOf(const QModelIndex& index);
 
     // ---- rows, reached by the dialog
-    QStandardItemModel* m_model;
     StandardItem* m_canvasItem;
     StandardItem* m_legendItem;
     StandardItem* m_axisXItem;
@@ -46,12 +39,7 @@ public:
 
 signals:
     void selectedIndex(QString key);
-    // A mouse press in the tree, before it selects anything.
-    void mousePressSignal();
-    void deleteKeyPressSignal(QString key);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void announceCurrentRow(const QString& key) override { emit selectedIndex(key); }
 };

@@ -5,6 +5,9 @@
 #include <QSequentialAnimationGroup>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
+#include <QtDataVisualization/QValue3DAxis>
+
+#include "plot3d/TextAxisFormatter.h"
 
 namespace QtDataVisualization {
 
@@ -77,6 +80,29 @@ void Scatter3D::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->pos();
     Q3DScatter::mousePressEvent(event);
     emit mousePressSignal(pos);
+}
+
+namespace {
+
+bool setTextLabels(QValue3DAxis* axis, const QStringList& labels, int expectedCount)
+{
+    if (!axis || labels.size() != expectedCount)
+        return false;
+    // The axis owns its formatter and deletes the one it replaces.
+    axis->setFormatter(new TextAxisFormatter(labels));
+    return true;
+}
+
+} // namespace
+
+bool Scatter3D::setAxisXLabels(const QStringList& labels, int expectedCount)
+{
+    return setTextLabels(axisX(), labels, expectedCount);
+}
+
+bool Scatter3D::setAxisYLabels(const QStringList& labels, int expectedCount)
+{
+    return setTextLabels(axisY(), labels, expectedCount);
 }
 
 } // namespace QtDataVisualization

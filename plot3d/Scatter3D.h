@@ -22,6 +22,13 @@ public:
     bool isRotating() const;
     int exposeCount() const { return m_exposeCount; }
 
+    // Replaces the tick labels of the X or Y value axis by `labels` (the
+    // label of running number i at position i) when the list holds exactly
+    // `expectedCount` texts; otherwise the axis keeps its numbers and false
+    // is returned.
+    bool setAxisXLabels(const QStringList& labels, int expectedCount);
+    bool setAxisYLabels(const QStringList& labels, int expectedCount);
+
 signals:
     void showContextMenuSignal();
     void mousePressSignal(QPoint pos);

@@ -1,5 +1,6 @@
 #include "plot3d/Scatter3DSeriesBuilder.h"
 
+#include <QLocale>
 #include <QtDataVisualization/QValue3DAxis>
 
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
@@ -94,18 +95,55 @@ bool Scatter3DSeriesBuilder::innerLines(bool pointsAreRows, arma::vec& x, arma::
 {
     const int R = m_node->getMatRowNum(), C = m_node->getMatColNum();
     const int points = pointsAreRows ? R : C;
-    // Three lines are needed for x, y and z.
-    if (points <= 0 || (pointsAreRows ? C : R) < 3)
+    const int lines = pointsAreRows ? C : R;
+    if (points <= 0 || lines <= 0)
         return false;
+    // Lines 0, 1 and 2 give x, y and z; line 0 stands in for a missing one.
+    auto line = [lines](int k) { return k < lines ? k : 0; };
     x.set_size(points);
     y.set_size(points);
     z.set_size(points);
     for (int p = 0; p < points; ++p) {
-        x[p] = pointsAreRows ? m_node->getMatData(p, 0) : m_node->getMatData(0, p);
-        y[p] = pointsAreRows ? m_node->getMatData(p, 1) : m_node->getMatData(1, p);
-        z[p] = pointsAreRows ? m_node->getMatData(p, 2) : m_node->getMatData(2, p);
+        x[p] = pointsAreRows ? m_node->getMatData(p, line(0)) : m_node->getMatData(line(0), p);
+        y[p] = pointsAreRows ? m_node->getMatData(p, line(1)) : m_node->getMatData(line(1), p);
+        z[p] = pointsAreRows ? m_node->getMatData(p, line(2)) : m_node->getMatData(line(2), p);
     }
     return true;
+}
+
+QVector<arma::uvec> Scatter3DSeriesBuilder::rowGroups(arma::uword rowCount, QStringList* names) const
+{
+    arma::Col<double> v;
+    m_node->getSelectedYsValue(v);
+    // Rows without a value of the dependent variable (a short column, or a
+    // missing value) form one last group "NaN".
+    arma::vec classes(rowCount);
+    classes.fill(arma::datum::nan);
+    for (arma::uword i = 0; i < std::min<arma::uword>(v.n_elem, rowCount); ++i)
+        classes[i] = v[i];
+    const arma::uvec known = arma::find_finite(classes);
+    const arma::vec distinct = known.is_empty() ? arma::vec() : arma::vec(arma::unique(classes(known)));
+    QVector<arma::uvec> groups;
+    QStringList texts;
+    for (arma::uword g = 0; g < distinct.n_elem; ++g) {
+        groups << arma::uvec(arma::find(classes == distinct[g]));
+        texts << QString::number(distinct[g]);
+    }
+    // Classes so close that six digits print them alike get all the digits
+    // they need; the others keep the short name their records are stored
+    // under.
+    const QStringList shortNames = texts;
+    for (int i = 0; i < texts.size(); ++i)
+        if (shortNames.count(shortNames.at(i)) > 1)
+            texts[i] = QString::number(distinct[arma::uword(i)], 'g', QLocale::FloatingPointShortest);
+    const arma::uvec missing = arma::find_nonfinite(classes);
+    if (!missing.is_empty()) {
+        groups << missing;
+        texts << QStringLiteral("NaN");
+    }
+    if (names)
+        *names = texts;
+    return groups;
 }
 
 void Scatter3DSeriesBuilder::plotInnerColumns()
@@ -130,27 +168,14 @@ void Scatter3DSeriesBuilder::plotInnerRowsByGroup()
     arma::vec x, y, z;
     if (!innerLines(true, x, y, z))
         return;
-    arma::Col<double> v;
-    m_node->getSelectedYsValue(v);
-    // Rows without a value of the dependent variable (a short column, or a
-    // missing value) form one last group "NaN".
-    arma::vec classes(x.n_elem);
-    classes.fill(arma::datum::nan);
-    for (arma::uword i = 0; i < std::min<arma::uword>(v.n_elem, x.n_elem); ++i)
-        classes[i] = v[i];
-    const arma::uvec known = arma::find_finite(classes);
-    const arma::vec distinct = known.is_empty() ? arma::vec() : arma::vec(arma::unique(classes(known)));
-    int index = About3DGraph_Scatter::FirstDataSeries;
-    auto group = [&](const arma::uvec& rows, const QString& name) {
-        addSeries(index, x(rows), y(rows), z(rows), name);
+    QStringList names;
+    const QVector<arma::uvec> groups = rowGroups(x.n_elem, &names);
+    for (int g = 0; g < groups.size(); ++g) {
+        const int index = About3DGraph_Scatter::FirstDataSeries + g;
+        const arma::uvec& rows = groups.at(g);
+        addSeries(index, x(rows), y(rows), z(rows), names.at(g));
         emit fillContentsOfVecMapIn3DMarkOPSignal(rows, index);
-        ++index;
-    };
-    for (arma::uword g = 0; g < distinct.n_elem; ++g)
-        group(arma::find(classes == distinct[g]), QStringLiteral("%1").arg(distinct[g], 0, 'g', -1));
-    const arma::uvec missing = arma::find_nonfinite(classes);
-    if (!missing.is_empty())
-        group(missing, QStringLiteral("NaN"));
+    }
 }
 
 void Scatter3DSeriesBuilder::addSeries(int index, const arma::vec& x, const arma::vec& y, const arma::vec& z,

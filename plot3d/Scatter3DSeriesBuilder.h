@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <QVector>
 #include <armadillo>
 
 class About3DGraph_Scatter;
@@ -13,7 +15,8 @@ class NodeMatrixSubSetPlot_3D;
 
 // Turns a 3-D plot node's subset into the data series of a scatter graph,
 // by the kind of plot:
-// - inner plots take x, y and z from lines 0, 1 and 2 of the subset: one
+// - inner plots take x, y and z from lines 0, 1 and 2 of the subset (line 0
+//   standing in for a missing one): one
 //   series of the columns, one of the rows, or one per class of the
 //   dependent variable (ascending, a missing value last as "NaN");
 // - exterior plots draw the matrix itself over its columns (X) and rows
@@ -43,6 +46,11 @@ public:
     void plotColumnSeriesX();
     void plotRowSeriesXY();
     void plotColumnSeriesXY();
+
+    // The rows 0..rowCount-1 of an inner plot grouped by the dependent
+    // variable: one group per class in ascending order, rows without a value
+    // last; `names` gets each group's series name.
+    QVector<arma::uvec> rowGroups(arma::uword rowCount, QStringList* names = nullptr) const;
 
 signals:
     void add3DScatterNodeToPropertyTreeViewSignal(QString name, int seriesIndex);

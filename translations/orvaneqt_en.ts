@@ -3724,6 +3724,97 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiChildMatrixPlot_3D</name>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Re-set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark one by one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark with Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark with Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X|Y|Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiChildStartPage</name>
     <message>
         <source>Start Page</source>
@@ -5849,6 +5940,25 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlotTittlePropertyWidget_3D</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -6735,6 +6845,17 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>Property3D</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PropertyTreeView</name>
     <message>
         <source>Canvas</source>
@@ -6750,6 +6871,29 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertyTreeView_3D</name>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z-axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7586,6 +7730,135 @@ exception in %1():  %2</source>
     </message>
     <message>
         <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScatterLegendPropertyWidget_3D</name>
+    <message>
+        <source>Top Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScatterPropertyWidget_3D</name>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesh Cube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScatterRootPropertyWidget_3D</name>
+    <message>
+        <source>Show Gridline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Legend Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridline Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Shadow Quality</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8928,6 +9201,21 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>axisXPropertyWidget_3D</name>
+    <message>
+        <source>X-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(X-axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>axisYPropertyWidget</name>
     <message>
         <source>Enable Y-axis</source>
@@ -8943,6 +9231,36 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Font(Y-axis Title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>axisYPropertyWidget_3D</name>
+    <message>
+        <source>Y-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-axis Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(Y-axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>axisZPropertyWidget_3D</name>
+    <message>
+        <source>Z-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-axis Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font(Z-axis)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10117,6 +10435,25 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>File Loaded Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>plot3D</name>
+    <message>
+        <source>Selected Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

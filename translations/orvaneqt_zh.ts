@@ -3728,6 +3728,97 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MdiChildMatrixPlot_3D</name>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation>缩放范围</translation>
+    </message>
+    <message>
+        <source>Zoom Re-set</source>
+        <translation>缩放复位</translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation>缩放后退</translation>
+    </message>
+    <message>
+        <source>Zoom forward</source>
+        <translation>缩放前进</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>Marking.</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Mark Samples</source>
+        <translation>标记样本</translation>
+    </message>
+    <message>
+        <source>Mark Variables</source>
+        <translation>标记变量</translation>
+    </message>
+    <message>
+        <source>Mark one by one</source>
+        <translation>逐个标记</translation>
+    </message>
+    <message>
+        <source>Mark with Rectangle</source>
+        <translation>矩形框标记</translation>
+    </message>
+    <message>
+        <source>Unmark with Rectangle</source>
+        <translation>矩形框取消标记</translation>
+    </message>
+    <message>
+        <source>Mark Reverse</source>
+        <translation>反向标记</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>全部取消标记</translation>
+    </message>
+    <message>
+        <source>X|Y|Z</source>
+        <translation>X|Y|Z</translation>
+    </message>
+</context>
+<context>
     <name>MdiChildStartPage</name>
     <message>
         <source>Start Page</source>
@@ -5853,6 +5944,25 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlotTittlePropertyWidget_3D</name>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Change Style</source>
+        <translation>切换边框</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+</context>
+<context>
     <name>PlotTypeDlg</name>
     <message>
         <source>OK</source>
@@ -6739,6 +6849,17 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>Property3D</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Scatter</source>
+        <translation>散点图</translation>
+    </message>
+</context>
+<context>
     <name>PropertyTreeView</name>
     <message>
         <source>Canvas</source>
@@ -6755,6 +6876,29 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>y-axis</source>
         <translation>y 轴</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyTreeView_3D</name>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>x-axis</source>
+        <translation>x 轴</translation>
+    </message>
+    <message>
+        <source>y-axis</source>
+        <translation>y 轴</translation>
+    </message>
+    <message>
+        <source>z-axis</source>
+        <translation>z轴</translation>
     </message>
     <message>
         <source>Title</source>
@@ -7594,6 +7738,135 @@ exception in %1():  %2</source>
     <message>
         <source>Properties</source>
         <translation>属性</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterLegendPropertyWidget_3D</name>
+    <message>
+        <source>Top Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Legend Visible</source>
+        <translation>显示图例</translation>
+    </message>
+    <message>
+        <source>Legend Position</source>
+        <translation>图例位置</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterPropertyWidget_3D</name>
+    <message>
+        <source>Sphere</source>
+        <translation>球体</translation>
+    </message>
+    <message>
+        <source>Mesh Cube</source>
+        <translation>立方体</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>棱锥</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>圆锥</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>圆柱</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation>点大小</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ScatterRootPropertyWidget_3D</name>
+    <message>
+        <source>Show Gridline</source>
+        <translation>显示网格线</translation>
+    </message>
+    <message>
+        <source>Show Background</source>
+        <translation>显示背景</translation>
+    </message>
+    <message>
+        <source>Smoothing.</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Soft Low</source>
+        <translation>柔和低</translation>
+    </message>
+    <message>
+        <source>Soft Medium</source>
+        <translation>柔和中</translation>
+    </message>
+    <message>
+        <source>Soft High</source>
+        <translation>柔和高</translation>
+    </message>
+    <message>
+        <source>Change Legend Style</source>
+        <translation>切换标签背景</translation>
+    </message>
+    <message>
+        <source>Gridline Color</source>
+        <translation>网格线颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Adjust Shadow Quality</source>
+        <translation>阴影质量</translation>
     </message>
 </context>
 <context>
@@ -8943,6 +9216,21 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>axisXPropertyWidget_3D</name>
+    <message>
+        <source>X-axis</source>
+        <translation>X轴</translation>
+    </message>
+    <message>
+        <source>X-axis Visible</source>
+        <translation>显示X轴标题</translation>
+    </message>
+    <message>
+        <source>Font(X-axis)</source>
+        <translation>字体(X轴)</translation>
+    </message>
+</context>
+<context>
     <name>axisYPropertyWidget</name>
     <message>
         <source>Enable Y-axis</source>
@@ -8959,6 +9247,36 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Font(Y-axis Title)</source>
         <translation>字体(Y轴标题)</translation>
+    </message>
+</context>
+<context>
+    <name>axisYPropertyWidget_3D</name>
+    <message>
+        <source>Y-axis</source>
+        <translation>Y轴</translation>
+    </message>
+    <message>
+        <source>Y-axis Visible</source>
+        <translation>显示Y轴标题</translation>
+    </message>
+    <message>
+        <source>Font(Y-axis)</source>
+        <translation>字体(Y轴)</translation>
+    </message>
+</context>
+<context>
+    <name>axisZPropertyWidget_3D</name>
+    <message>
+        <source>Z-axis</source>
+        <translation>Z轴</translation>
+    </message>
+    <message>
+        <source>Z-axis Visible</source>
+        <translation>显示Z轴标题</translation>
+    </message>
+    <message>
+        <source>Font(Z-axis)</source>
+        <translation>字体(Z轴)</translation>
     </message>
 </context>
 <context>
@@ -10133,6 +10451,25 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>File Loaded Success.</source>
         <translation>文件加载成功。</translation>
+    </message>
+</context>
+<context>
+    <name>plot3D</name>
+    <message>
+        <source>Selected Data</source>
+        <translation>选中数据</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
     </message>
 </context>
 <context>

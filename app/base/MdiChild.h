@@ -11,6 +11,10 @@ class NodeBase;
 
 class QCloseEvent;
 
+namespace Qtitan {
+class RibbonPage;
+}
+
 // Base of every window that shows one project node: tables, plots, result
 // windows and the start page. The window is bound to its node (which it does
 // not own), takes the node's name as its title, and deletes itself when it is
@@ -32,6 +36,13 @@ public:
     virtual void setLinkedNode(KVB::Interfaces::NodeBase* node);
     // Asked before the window closes; a false answer keeps it open.
     virtual bool mayClose();
+
+    // Windows with commands on the main window's plot page add their groups
+    // there once, right after they are built, and show or hide them as they
+    // come to the front or leave it. Others have none.
+    virtual bool usesPlotPage() const { return false; }
+    virtual void createRibbonGroups(Qtitan::RibbonPage*) {}
+    virtual void showRibbonGroups(bool) {}
 
 public slots:
     virtual void documentWasModified();

@@ -140,8 +140,8 @@ private slots:
     }
 
     // Plain inner plots: one series "1"; rows announce 0..R-1, columns
-    // nothing. Fewer than three lines draw nothing; neither do an empty
-    // subset or a type out of range.
+    // nothing. With fewer than three lines line 0 stands in; an empty
+    // subset draws nothing.
     void innerPlotsAndNothingToDraw()
     {
         {
@@ -164,12 +164,39 @@ private slots:
             QCOMPARE(pointsOf(g, 2).at(5), at(m_matrix->getMat(0, 5), m_matrix->getMat(1, 5), m_matrix->getMat(2, 5)));
             QCOMPARE(rows.count(), 0);
         }
-        for (int rows : {2, 0}) {
-            auto node = plot(0, rows == 2 ? 1 : 0, rows, 6, false, false);
+        {
+            // Two lines: line 0 stands in for the missing z.
+            auto node = plot(0, 1, 2, 6, false, false);
+            About3DGraph_Scatter g;
+            Scatter3DSeriesBuilder(node.get(), &g).plotKindsOf3DScatter();
+            QCOMPARE(pointsOf(g, 2).size(), 6);
+            QCOMPARE(pointsOf(g, 2).at(4), at(m_matrix->getMat(0, 4), m_matrix->getMat(1, 4), m_matrix->getMat(0, 4)));
+        }
+        for (int rows : {0, 2}) {
+            auto node = plot(0, rows == 0 ? 1 : 0, rows, rows == 0 ? 6 : 0, false, false);
             About3DGraph_Scatter g;
             Scatter3DSeriesBuilder(node.get(), &g).plotKindsOf3DScatter();
             QCOMPARE(g.m_graph->seriesList().size(), 2);
         }
+    }
+
+    // Classes that six digits print alike get the digits that tell them
+    // apart; the others keep their short names.
+    void closeClassesGetDistinctNames()
+    {
+        const double v[] = {1.0000001, 1.0000002, 2.5, 1.0000001};
+        for (int r = 0; r < 4; ++r)
+            QVERIFY(m_matrix->setY(r, 0, v[r]));
+        auto node = plot(1, 1, 4, 3, false, false, m_matrix->getYcolGUIDs().first());
+        About3DGraph_Scatter g;
+        Scatter3DSeriesBuilder b(node.get(), &g);
+        QSignalSpy named(&b, &Scatter3DSeriesBuilder::add3DScatterNodeToPropertyTreeViewSignal);
+        b.plotKindsOf3DScatter();
+        QStringList names;
+        for (const QList<QVariant>& s : named)
+            names << s.at(0).toString();
+        QCOMPARE(names, (QStringList{"1.0000001", "1.0000002", "2.5"}));
+        QCOMPARE(pointsOf(g, 2).size(), 2);
     }
 
     // A rebuild after the data series were taken out stores new series in

@@ -1468,3 +1468,16 @@ ZH.update({
 ZH.update({
     "Dot": "散点图", "Spectrogram": "谱图", "Ellipse": "椭圆",
 })
+
+# 3-D scatter window, its property dialog and panels.
+ZH.update({
+    "Adjust Shadow Quality": "阴影质量", "Bottom Left": "左下", "Bottom Right": "右下",
+    "Change Legend Style": "切换标签背景", "Change Style": "切换边框", "Cone": "圆锥",
+    "Cylinder": "圆柱", "Font(Z-axis)": "字体(Z轴)", "Gridline Color": "网格线颜色",
+    "High": "高", "Legend Position": "图例位置", "Legend Visible": "显示图例", "Low": "低",
+    "Medium": "中", "Mesh Cube": "立方体", "Pyramid": "棱锥", "Rotation": "旋转",
+    "Show Background": "显示背景", "Show Gridline": "显示网格线", "Smoothing.": "平滑",
+    "Soft High": "柔和高", "Soft Low": "柔和低", "Soft Medium": "柔和中", "Sphere": "球体",
+    "Top Left": "左上", "Top Right": "右上", "X-axis Visible": "显示X轴标题",
+    "Y-axis Visible": "显示Y轴标题", "Z-axis": "Z轴", "Z-axis Visible": "显示Z轴标题", "z-axis": "z轴",
+})
