@@ -6898,7 +6898,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>z-axis</source>
-        <translation>z轴</translation>
+        <translation>z 轴</translation>
     </message>
     <message>
         <source>Title</source>

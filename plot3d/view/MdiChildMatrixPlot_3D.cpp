@@ -151,6 +151,13 @@ void MdiChildMatrixPlot_3D::createRibbonGroups(Qtitan::RibbonPage* page)
     for (Qtitan::RibbonGroup* g : {m_objectGroup, m_zoomGroup, m_markGroup})
         if (g)
             g->setOptionButtonVisible(false);
+    // Drawing, zooming and rectangle marking have no function in a 3-D
+    // graph (the mouse turns and zooms it): their buttons are there, greyed.
+    for (QAction* a : {m_lineAction, m_arrowAction, m_rectAction, m_ovalAction, m_textAction, m_selectAction,
+                       m_zoomRangeAction, m_zoomResetAction, m_zoomBackAction, m_zoomForwardAction, m_panAction,
+                       m_markRectAction, m_unmarkRectAction})
+        if (a)
+            a->setEnabled(false);
     createComboxXYZGroup();
 }
 

@@ -51,6 +51,11 @@ Property3D::Property3D(NodeMatrixSubSetPlot_3D* node, About3DGraphBase* holder, 
 
 Property3D::~Property3D() = default;
 
+ScatterLegendPropertyWidget_3D* Property3D::legendPanel() const
+{
+    return m_legendPanel;
+}
+
 QList<QWidget*> Property3D::openPanels() const
 {
     QList<QWidget*> panels;

@@ -40,7 +40,7 @@ public:
     // Forgets every series (the plot is being built again); the records stay.
     void removeScatterItems();
     // The legend panel now shown, or null.
-    ScatterLegendPropertyWidget_3D* legendPanel() const { return m_legendPanel; }
+    ScatterLegendPropertyWidget_3D* legendPanel() const;
     const QMap<QString, int>& seriesMap() const { return m_seriesMap; }
     PropertyTreeView_3D* treeView() const { return m_tree; }
     QWidget* panelArea() const { return m_panelArea; }

@@ -71,7 +71,11 @@ plot3D::plot3D(NodeMatrixSubSetPlot_3D* node, QWidget* parent) : QWidget(parent)
     m_menu->addActions({m_selectedDataAction, m_legendAction, m_rotationAction, m_propertyAction});
 
     m_legend = new ScatterLegend3D(m_holder, this);
+    // The graph is a native window inside the widget: the legend floats
+    // above it only as a native window of its own.
+    m_legend->setAttribute(Qt::WA_NativeWindow);
     m_legend->show();
+    m_legend->raise();
 
     Scatter3D* graph = m_holder->m_graph;
     connect(m_propertyAction, &QAction::triggered, this, &plot3D::showPropertyDialog);
@@ -253,6 +257,7 @@ void plot3D::applyLegendProperty()
         return;
     emit scatterLegendPosChangedSignal(ScatterLegendProperty_3D::ScatterLegendPosition(qBound(0, r->position, 3)));
     m_legend->setVisible(r->visible);
+    m_legend->raise();
 }
 
 // ------------------------------------------------------------- context menu

@@ -25,6 +25,9 @@
 #include "app/MainWindowNew.h"
 #include "tables/MdiChildMatrix.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "plot3d/view/MdiChildMatrixPlot_3D.h"
+#include "plot3d/view/Property3D.h"
+#include "plot3d/view/plot3D.h"
 #include "plot2d/CustomerPlotWidget.h"
 #include "plot2d/ExternalItemWidget.h"
 #include "plot2d/SuperMdiMatrixSubSetPlotExternal.h"
@@ -460,10 +463,10 @@ void TestNodeWindows::plotFromTree()
     QCOMPARE(scatter3D->getExteriorPlotType(), 1);
     QCOMPARE(scatter3D->getPlotRowColType(), int(PlotColFirst));
     QCOMPARE(scatter3D->getSymbolColumnKey(), m->getYcolGUIDs().value(0));
-    auto* scatterWindow = qobject_cast<MdiChildMatrixPlot*>(g.tabs()->currentWidget());
+    // It opens in the 3-D scatter window, grouped by the Y column.
+    auto* scatterWindow = qobject_cast<MdiChildMatrixPlot_3D*>(g.tabs()->currentWidget());
     QVERIFY(scatterWindow && scatterWindow->node() == scatter3D);
-    QVERIFY(scatterWindow->plotWidget()->scatterView());
-    QVERIFY(scatterWindow->plotWidget()->ranges3D().drawn);
+    QVERIFY(scatterWindow->graphicsHalf()->propertyDialog()->seriesMap().size() > 1);
 
     // Save as PDF File prints the line plot on A4; a 3-D plot has no entry
     // to print with.

@@ -201,6 +201,10 @@ private slots:
             MdiChildMatrixPlot_3D window(node);
             window.createRibbonGroups(page);
             QCOMPARE(groupTitles(page), c.groups);
+            // Only the marking that works in 3-D is offered.
+            QVERIFY(window.markOneByOneAction()->isEnabled());
+            for (QAction* a : page->getGroup(0)->actions() + page->getGroup(1)->actions())
+                QVERIFY(!a->isEnabled());
             QCOMPARE(window.markKindCombo() != nullptr, c.kindBox);
             if (c.kindBox) {
                 QCOMPARE(window.markKindCombo()->currentText(), c.kind);

@@ -1479,5 +1479,5 @@ ZH.update({
     "Show Background": "显示背景", "Show Gridline": "显示网格线", "Smoothing.": "平滑",
     "Soft High": "柔和高", "Soft Low": "柔和低", "Soft Medium": "柔和中", "Sphere": "球体",
     "Top Left": "左上", "Top Right": "右上", "X-axis Visible": "显示X轴标题",
-    "Y-axis Visible": "显示Y轴标题", "Z-axis": "Z轴", "Z-axis Visible": "显示Z轴标题", "z-axis": "z轴",
+    "Y-axis Visible": "显示Y轴标题", "Z-axis": "Z轴", "Z-axis Visible": "显示Z轴标题", "z-axis": "z 轴",
 })

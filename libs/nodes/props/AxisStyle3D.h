@@ -16,7 +16,9 @@ public:
     bool tittleVisible = true;
 
 protected:
-    AxisStyle3D() : AxisStyle(false) {}
+    // The graph draws its labels as textures scaled with the font: a 3-D
+    // axis starts with a font large enough to read in a full window.
+    AxisStyle3D() : AxisStyle(false) { axisFontPointSize = 20; }
 };
 
 } // namespace Interfaces
