@@ -1,4 +1,5 @@
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/PlotRibbonGroups.h"
 
 #include "tables/FreezeSubTabeView.h"
 #include "tables/models/AlgorithmFixHModel.h"
@@ -141,40 +142,34 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
         createXYZGroup();
         return;
     }
-    const auto style = Qt::ToolButtonTextUnderIcon;
-    auto add = [&](Qtitan::RibbonGroup* g, const char* icon, const QString& text, bool checkable) {
-        QAction* a = g->addAction(resIcon(icon), text, style, nullptr, QToolButton::MenuButtonPopup);
-        a->setCheckable(checkable);
-        a->setChecked(false);
-        return a;
-    };
     m_objectGroup = page->addGroup(tr("Comments"));
     if (m_objectGroup) {
-        m_lineAction = add(m_objectGroup, "plot_Objects_Line.png", tr("Line"), true);
-        m_arrowAction = add(m_objectGroup, "plot_Objects_Arrow.png", tr("Arrow"), true);
-        m_rectAction = add(m_objectGroup, "plot_Objects_Rect.png", tr("Rectangle"), true);
-        m_ovalAction = add(m_objectGroup, "plot_Objects_Oval.png", tr("Elipse"), true);
-        m_textAction = add(m_objectGroup, "plot_Objects_Text.png", tr("Text"), true);
-        m_selectAction = add(m_objectGroup, "plot_Objects_Select.png", tr("Select"), true);
+        const PlotRibbonGroups::ObjectActions o = PlotRibbonGroups::addObjectActions(m_objectGroup);
+        m_lineAction = o.line;
+        m_arrowAction = o.arrow;
+        m_rectAction = o.rect;
+        m_ovalAction = o.oval;
+        m_textAction = o.text;
+        m_selectAction = o.select;
     }
     m_zoomGroup = page->addGroup(tr("Zoom"));
     if (m_zoomGroup) {
-        m_zoomRangeAction = add(m_zoomGroup, "plot_Objects_ZoomerRang.png", tr("Zoom Range"), true);
+        const PlotRibbonGroups::ZoomActions z = PlotRibbonGroups::addZoomActions(m_zoomGroup);
+        m_zoomRangeAction = z.range;
         connect(m_zoomRangeAction, &QAction::triggered, this, &MdiChildMatrixPlot::zoomerActionSlot);
-        m_zoomRangeAction->setChecked(true);
         zoomerActionSlot();
-        m_zoomResetAction = add(m_zoomGroup, "plot_Objects_ZoomerReset.png", tr("Zoom Re-set"), false);
+        m_zoomResetAction = z.reset;
         connect(m_zoomResetAction, &QAction::triggered, this, &MdiChildMatrixPlot::zoomerResetActionSlot);
-        m_zoomBackAction = add(m_zoomGroup, "plot_Objects_ZoomerBack.png", tr("Zoom back"), false);
+        m_zoomBackAction = z.back;
         connect(m_zoomBackAction, &QAction::triggered, this, &MdiChildMatrixPlot::zoomerBackActionSlot);
-        m_zoomForwardAction = add(m_zoomGroup, "plot_Objects_ZoomerForward.png", tr("Zoom forward"), false);
+        m_zoomForwardAction = z.forward;
         connect(m_zoomForwardAction, &QAction::triggered, this, &MdiChildMatrixPlot::zoomerForwardActionSlot);
-        m_panAction = add(m_zoomGroup, "plot_Objects_ZoomerPan.png", tr("Pan"), true);
+        m_panAction = z.pan;
         connect(m_panAction, &QAction::triggered, this, &MdiChildMatrixPlot::zoomerPanActionSlot);
     }
     if (m_originGroup) {
-        m_originXAction = add(m_originGroup, "plot_Objects_ZoomerRang.png", tr("Original X"), true);
-        m_originYAction = add(m_originGroup, "plot_Objects_ZoomerRang.png", tr("Original Y"), true);
+        m_originXAction = PlotRibbonGroups::addAction(m_originGroup, "plot_Objects_ZoomerRang.png", tr("Original X"), true);
+        m_originYAction = PlotRibbonGroups::addAction(m_originGroup, "plot_Objects_ZoomerRang.png", tr("Original Y"), true);
         connect(m_originXAction, &QAction::triggered, this, &MdiChildMatrixPlot::originXYAction);
         connect(m_originYAction, &QAction::triggered, this, &MdiChildMatrixPlot::originXYAction);
     }
@@ -190,15 +185,16 @@ void MdiChildMatrixPlot::createRibbonGroups(Qtitan::RibbonPage* page)
             connect(m_markKindCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                     &MdiChildMatrixPlot::markSamplesOrVariablesChangedSlot);
         }
-        m_markOneByOneAction = add(m_markGroup, "plot_MarkOneByOne.png", tr("Mark one by one"), true);
+        const PlotRibbonGroups::MarkActions k = PlotRibbonGroups::addMarkActions(m_markGroup);
+        m_markOneByOneAction = k.oneByOne;
         connect(m_markOneByOneAction, &QAction::triggered, this, &MdiChildMatrixPlot::markOneByOneActionSlot);
-        m_markRectAction = add(m_markGroup, "plot_MarkWithRect.png", tr("Mark with Rectangle"), true);
+        m_markRectAction = k.rect;
         connect(m_markRectAction, &QAction::triggered, this, &MdiChildMatrixPlot::markWithRectActionSlot);
-        m_unmarkRectAction = add(m_markGroup, "plot_MarkWithRect.png", tr("Unmark with Rectangle"), true);
+        m_unmarkRectAction = k.unmarkRect;
         connect(m_unmarkRectAction, &QAction::triggered, this, &MdiChildMatrixPlot::unmarkWithRectActionSlot);
-        m_reverseMarkAction = add(m_markGroup, "plot_ReverseMark.png", tr("Mark Reverse"), false);
+        m_reverseMarkAction = k.reverse;
         connect(m_reverseMarkAction, &QAction::triggered, this, &MdiChildMatrixPlot::reverseMarkSlot);
-        m_unmarkAllAction = add(m_markGroup, "plot_UnmarkAll.png", tr("Unmark all"), false);
+        m_unmarkAllAction = k.unmarkAll;
         connect(m_unmarkAllAction, &QAction::triggered, this, &MdiChildMatrixPlot::unmarkAllActionSlot);
         connect(m_unmarkAllAction, &QAction::triggered, this, &MdiChildMatrixPlot::unmarkAll);
     }

@@ -1,5 +1,7 @@
 #include "plot2d/Property.h"
 
+#include "plot2d/InternalScatterColPropertyWidget.h"
+
 #include "qwtext/TaggedCurve.h"
 
 #include <cmath>

@@ -3623,51 +3623,7 @@ Please mark some columns as X variable first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Elipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Re-set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3691,26 +3647,6 @@ Please mark some columns as X variable first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mark one by one</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark with Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmark with Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark Reverse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmark all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>X</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3730,51 +3666,7 @@ Please mark some columns as X variable first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Elipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Re-set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3787,26 +3679,6 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Mark Variables</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark one by one</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark with Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmark with Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark Reverse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmark all</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5925,6 +5797,73 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Pattern 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlotRibbonGroups</name>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Re-set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark one by one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark with Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark with Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3627,52 +3627,8 @@ Please mark some columns as X variable first.</source>
         <translation>注释</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>折线图</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>箭头</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Elipse</source>
-        <translation>椭圆</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>缩放</translation>
-    </message>
-    <message>
-        <source>Zoom Range</source>
-        <translation>缩放范围</translation>
-    </message>
-    <message>
-        <source>Zoom Re-set</source>
-        <translation>缩放复位</translation>
-    </message>
-    <message>
-        <source>Zoom back</source>
-        <translation>缩放后退</translation>
-    </message>
-    <message>
-        <source>Zoom forward</source>
-        <translation>缩放前进</translation>
-    </message>
-    <message>
-        <source>Pan</source>
-        <translation>平移</translation>
     </message>
     <message>
         <source>Original X</source>
@@ -3695,26 +3651,6 @@ Please mark some columns as X variable first.</source>
         <translation>标记变量</translation>
     </message>
     <message>
-        <source>Mark one by one</source>
-        <translation>逐个标记</translation>
-    </message>
-    <message>
-        <source>Mark with Rectangle</source>
-        <translation>矩形框标记</translation>
-    </message>
-    <message>
-        <source>Unmark with Rectangle</source>
-        <translation>矩形框取消标记</translation>
-    </message>
-    <message>
-        <source>Mark Reverse</source>
-        <translation>反向标记</translation>
-    </message>
-    <message>
-        <source>Unmark all</source>
-        <translation>全部取消标记</translation>
-    </message>
-    <message>
         <source>X</source>
         <translation>X</translation>
     </message>
@@ -3734,52 +3670,8 @@ Please mark some columns as X variable first.</source>
         <translation>注释</translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation>折线图</translation>
-    </message>
-    <message>
-        <source>Arrow</source>
-        <translation>箭头</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>Elipse</source>
-        <translation>椭圆</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>选择</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>缩放</translation>
-    </message>
-    <message>
-        <source>Zoom Range</source>
-        <translation>缩放范围</translation>
-    </message>
-    <message>
-        <source>Zoom Re-set</source>
-        <translation>缩放复位</translation>
-    </message>
-    <message>
-        <source>Zoom back</source>
-        <translation>缩放后退</translation>
-    </message>
-    <message>
-        <source>Zoom forward</source>
-        <translation>缩放前进</translation>
-    </message>
-    <message>
-        <source>Pan</source>
-        <translation>平移</translation>
     </message>
     <message>
         <source>Marking.</source>
@@ -3792,26 +3684,6 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Mark Variables</source>
         <translation>标记变量</translation>
-    </message>
-    <message>
-        <source>Mark one by one</source>
-        <translation>逐个标记</translation>
-    </message>
-    <message>
-        <source>Mark with Rectangle</source>
-        <translation>矩形框标记</translation>
-    </message>
-    <message>
-        <source>Unmark with Rectangle</source>
-        <translation>矩形框取消标记</translation>
-    </message>
-    <message>
-        <source>Mark Reverse</source>
-        <translation>反向标记</translation>
-    </message>
-    <message>
-        <source>Unmark all</source>
-        <translation>全部取消标记</translation>
     </message>
     <message>
         <source>X|Y|Z</source>
@@ -5930,6 +5802,73 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Pattern 6</source>
         <translation>模式 6</translation>
+    </message>
+</context>
+<context>
+    <name>PlotRibbonGroups</name>
+    <message>
+        <source>Line</source>
+        <translation>折线图</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Zoom Range</source>
+        <translation>缩放范围</translation>
+    </message>
+    <message>
+        <source>Zoom Re-set</source>
+        <translation>缩放复位</translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation>缩放后退</translation>
+    </message>
+    <message>
+        <source>Zoom forward</source>
+        <translation>缩放前进</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>平移</translation>
+    </message>
+    <message>
+        <source>Mark one by one</source>
+        <translation>逐个标记</translation>
+    </message>
+    <message>
+        <source>Mark with Rectangle</source>
+        <translation>矩形框标记</translation>
+    </message>
+    <message>
+        <source>Unmark with Rectangle</source>
+        <translation>矩形框取消标记</translation>
+    </message>
+    <message>
+        <source>Mark Reverse</source>
+        <translation>反向标记</translation>
+    </message>
+    <message>
+        <source>Unmark all</source>
+        <translation>全部取消标记</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QToolButton>
 
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "nodes/plot/PlotInterface.h"
+#include "plot2d/PlotRibbonGroups.h"
 #include "plot3d/MarkOP_3D.h"
 #include "plot3d/view/plot3D.h"
 #include "ribbon/RibbonGroup.h"
@@ -20,15 +20,6 @@
 #include "tables/models/MatrixFixedVSubTableViewModel.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-QIcon resIcon(const char* file)
-{
-    return QIcon(QStringLiteral(":/res/") + QLatin1String(file));
-}
-
-} // namespace
 
 MdiChildMatrixPlot_3D::MdiChildMatrixPlot_3D(NodeBase* node) : MdiChild(node)
 {
@@ -78,34 +69,28 @@ void MdiChildMatrixPlot_3D::createRibbonGroups(Qtitan::RibbonPage* page)
     m_ribbonPage = page;
     if (!m_plotNode || !page)
         return;
-    auto add = [&](Qtitan::RibbonGroup* g, const char* icon, const QString& text, bool checkable) {
-        QAction* a =
-            g->addAction(resIcon(icon), text, Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
-        a->setCheckable(checkable);
-        a->setChecked(false);
-        return a;
-    };
     m_objectGroup = page->addGroup(tr("Comments"));
     if (m_objectGroup) {
-        m_lineAction = add(m_objectGroup, "plot_Objects_Line.png", tr("Line"), true);
-        m_arrowAction = add(m_objectGroup, "plot_Objects_Arrow.png", tr("Arrow"), true);
-        m_rectAction = add(m_objectGroup, "plot_Objects_Rect.png", tr("Rectangle"), true);
-        m_ovalAction = add(m_objectGroup, "plot_Objects_Oval.png", tr("Elipse"), true);
-        m_textAction = add(m_objectGroup, "plot_Objects_Text.png", tr("Text"), true);
-        m_selectAction = add(m_objectGroup, "plot_Objects_Select.png", tr("Select"), true);
+        const PlotRibbonGroups::ObjectActions o = PlotRibbonGroups::addObjectActions(m_objectGroup);
+        m_lineAction = o.line;
+        m_arrowAction = o.arrow;
+        m_rectAction = o.rect;
+        m_ovalAction = o.oval;
+        m_textAction = o.text;
+        m_selectAction = o.select;
     }
     m_zoomGroup = page->addGroup(tr("Zoom"));
     if (m_zoomGroup) {
-        m_zoomRangeAction = add(m_zoomGroup, "plot_Objects_ZoomerRang.png", tr("Zoom Range"), true);
-        m_zoomRangeAction->setChecked(true);
+        const PlotRibbonGroups::ZoomActions z = PlotRibbonGroups::addZoomActions(m_zoomGroup);
+        m_zoomRangeAction = z.range;
+        m_zoomResetAction = z.reset;
+        m_zoomBackAction = z.back;
+        m_zoomForwardAction = z.forward;
+        m_panAction = z.pan;
         connect(m_zoomRangeAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::zoomerActionSlot);
-        m_zoomResetAction = add(m_zoomGroup, "plot_Objects_ZoomerReset.png", tr("Zoom Re-set"), false);
         connect(m_zoomResetAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::zoomerResetActionSlot);
-        m_zoomBackAction = add(m_zoomGroup, "plot_Objects_ZoomerBack.png", tr("Zoom back"), false);
         connect(m_zoomBackAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::zoomerBackActionSlot);
-        m_zoomForwardAction = add(m_zoomGroup, "plot_Objects_ZoomerForward.png", tr("Zoom forward"), false);
         connect(m_zoomForwardAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::zoomerForwardActionSlot);
-        m_panAction = add(m_zoomGroup, "plot_Objects_ZoomerPan.png", tr("Pan"), true);
         connect(m_panAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::zoomerPanActionSlot);
     }
     const int curveType = m_plotNode->getPlotCurveType();
@@ -133,17 +118,18 @@ void MdiChildMatrixPlot_3D::createRibbonGroups(Qtitan::RibbonPage* page)
                 m_markKindCombo->setCurrentIndex(0);
             }
         }
-        m_markOneByOneAction = add(m_markGroup, "plot_MarkOneByOne.png", tr("Mark one by one"), true);
+        const PlotRibbonGroups::MarkActions k = PlotRibbonGroups::addMarkActions(m_markGroup);
+        m_markOneByOneAction = k.oneByOne;
+        m_markRectAction = k.rect;
+        m_unmarkRectAction = k.unmarkRect;
+        m_reverseMarkAction = k.reverse;
+        m_unmarkAllAction = k.unmarkAll;
         connect(m_markOneByOneAction, &QAction::triggered, mark, &MarkOP_3D::markOneByOneActionSlot);
         connect(m_markOneByOneAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::markOneByOneActionSlot);
-        m_markRectAction = add(m_markGroup, "plot_MarkWithRect.png", tr("Mark with Rectangle"), true);
         connect(m_markRectAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::markWithRectActionSlot);
-        m_unmarkRectAction = add(m_markGroup, "plot_MarkWithRect.png", tr("Unmark with Rectangle"), true);
         connect(m_unmarkRectAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::unmarkWithRectActionSlot);
-        m_reverseMarkAction = add(m_markGroup, "plot_ReverseMark.png", tr("Mark Reverse"), false);
         connect(m_reverseMarkAction, &QAction::triggered, mark, &MarkOP_3D::reverseMarkSlot);
         connect(m_reverseMarkAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::reverseMarkSlot);
-        m_unmarkAllAction = add(m_markGroup, "plot_UnmarkAll.png", tr("Unmark all"), false);
         connect(m_unmarkAllAction, &QAction::triggered, mark, &MarkOP_3D::unmarkAllActionSlot);
         connect(m_unmarkAllAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::unmarkAllActionSlot);
         connect(m_unmarkAllAction, &QAction::triggered, this, &MdiChildMatrixPlot_3D::unmarkAll);
