@@ -271,9 +271,11 @@ private slots:
         QCOMPARE(graph()->activeTheme()->isLabelBackgroundEnabled(), !labels);
         QCOMPARE(m_node->getScatterRootProperty3D()->labelBackground, !labels);
         auto* shadow = p->findChild<QComboBox*>();
-        shadow->setCurrentIndex(0);
-        QCOMPARE(graph()->shadowQuality(), QAbstract3DGraph::ShadowQualityNone);
-        QCOMPARE(m_node->getScatterRootProperty3D()->shadowQuality, 0);
+        QCOMPARE(shadow->currentIndex(), 0);
+        shadow->setCurrentIndex(4);
+        QCOMPARE(shadow->currentText(), QStringLiteral("Soft Low"));
+        QCOMPARE(graph()->shadowQuality(), QAbstract3DGraph::ShadowQualitySoftLow);
+        QCOMPARE(m_node->getScatterRootProperty3D()->shadowQuality, 4);
     }
 };
 

@@ -25,7 +25,7 @@ public:
     bool labelBackground = true;
     bool backgroundVisible = true;
     QColor backgroundColor = QColor(255, 255, 255);
-    int shadowQuality = 2;
+    int shadowQuality = 0; // none: shadows cost more than the points on software OpenGL
 };
 
 } // namespace Interfaces
