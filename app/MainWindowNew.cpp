@@ -44,6 +44,7 @@
 #include "app/base/MdiChild.h"
 #include "tables/MdiChildMatrix.h"
 #include "plot2d/MdiChildMatrixPlot.h"
+#include "report/dataReport.h"
 #include "tables/CreateRangeWidget.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "tables/MdiChildMatrixSubSet.h"
@@ -400,7 +401,7 @@ void MainWindowNew::createHomePage()
         a->setToolTip(tr("Create a New Report."));
         a->setObjectName(QStringLiteral("createReportAct"));
         connect(a, &QAction::triggered, this, &MainWindowNew::dataReportDlg);
-        // The report dialog is not part of the program yet.
+        // Reports are of an open project.
         a->setEnabled(false);
     }
     if (Qtitan::RibbonGroup* plot = home->addGroup(resIcon("smallNew.png"), tr("Plot"))) {
@@ -519,6 +520,7 @@ void MainWindowNew::enableProjectActions(bool enabled)
         setByName(ribbonBar()->getPage(0), "saveProjectAct");
         setByName(ribbonBar()->getPage(0), "saveProjectAsAct");
         setByName(ribbonBar()->getPage(0), "customPlotAct");
+        setByName(ribbonBar()->getPage(0), "createReportAct");
     }
     setByName(ribbonBar()->quickAccessBar(), "saveProjectAct");
 }
@@ -572,7 +574,11 @@ void MainWindowNew::writeSettings()
 
 void MainWindowNew::dataReportDlg()
 {
-    // The report dialog comes with the reports; nothing to show before.
+    if (!m_treeModel)
+        return;
+    auto* dialog = new dataReport(m_treeModel, m_centralTabs, nullptr);
+    setWindowIconFromAction(sender(), dialog, true);
+    dialog->exec();
 }
 
 void MainWindowNew::openHelpDocument()

@@ -1,0 +1,249 @@
+// The items the report dialog proposes for a workflow project: the
+// imported and pretreated spectra, the outlier and sample-division score
+// plots, the variable selection, the model's summary and plots, and the
+// result windows of the step pages, each numbered and described.
+#include "report/dataReport.h"
+
+#include <QTabWidget>
+
+#include "app/base/MdiChild.h"
+#include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/results/NodeModelPredictedReferenceBase.h"
+#include "nodes/models/results/NodeModelScoresBase.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/workflow/Pattern_ImportData.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "nodes/workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_VariableSelection.h"
+#include "workflow/MW_Modeling.h"
+#include "workflow/MW_Prediction4New.h"
+#include "workflow/MW_Validation.h"
+#include "workflow/MW_Validation4New.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+constexpr int PlotsFolder = 0x109;
+constexpr int SampleSetFolder = 0x103;
+constexpr int CommandFolder = 0x1005;
+constexpr int RowSetPlot = 0x204;
+constexpr int RowSet = 0x201;
+constexpr int PcaScores = 0x201114;
+constexpr int ResultFolder = 0x100;
+constexpr int ResultMatrixRef = 0x207;
+constexpr int ModelPcaMd = 0x211000;
+constexpr int ModelPca = 0x201000;
+
+template <class T>
+T* firstChildOf(NodeBase* node)
+{
+    if (node)
+        for (NodeBase* c : node->GetChildren())
+            if (auto* t = qobject_cast<T*>(c))
+                return t;
+    return nullptr;
+}
+
+template <class T>
+T* firstChildTagged(NodeBase* node, const QString& tag)
+{
+    if (node && !tag.isEmpty())
+        for (NodeBase* c : node->GetChildren())
+            if (auto* t = qobject_cast<T*>(c); t && c->GetTag() == tag)
+                return t;
+    return nullptr;
+}
+
+// Positions of a row set's rows in its parent matrix.
+arma::Col<unsigned int> rowPositions(NodeBase* set)
+{
+    auto* subset = qobject_cast<NodeMatrixSubSet*>(set);
+    NodeMatrix* parent = subset ? subset->getParentMatrix() : nullptr;
+    if (!parent)
+        return {};
+    const QStringList all = parent->getRowGUIDs();
+    std::vector<unsigned int> positions;
+    for (const QString& g : subset->getRowGUIDs()) {
+        const int p = all.indexOf(g);
+        if (p >= 0)
+            positions.push_back(unsigned(p));
+    }
+    return arma::Col<unsigned int>(positions);
+}
+
+QString describeSteps(const QString& description)
+{
+    return QString(description).replace(QLatin1Char('\n'), QStringLiteral("; "));
+}
+
+} // namespace
+
+void dataReport::addSuggestedItems()
+{
+    int counter = 1;
+    auto title = [&counter](const QString& name) { return QStringLiteral("%1)  ").arg(counter++) + name; };
+
+    NodeBase* project = m_project;
+    auto* info = firstChildOf<Pattern_NodeProjectInfo>(project);
+    auto* import = firstChildOf<Pattern_ImportData>(info);
+    auto* imported = import ? qobject_cast<NodeMatrix*>(import->getRawDataMatrix()) : nullptr;
+    if (!imported)
+        return;
+
+    // Imported spectra, with the samples' names.
+    if (NodeBase* plots = imported->GetSubNode(PlotsFolder, true))
+        if (NodeBase* original = plots->GetSubNodeByTag(RowSetPlot, QStringLiteral("Original Spectra"), false)) {
+            QString text;
+            auto* plot = qobject_cast<NodeMatrixSubSet*>(original);
+            NodeMatrix* parent = plot ? plot->getParentMatrix() : nullptr;
+            const QVector<QStringList> names = parent ? parent->getRowNames() : QVector<QStringList>();
+            if (!names.isEmpty()) {
+                text = QStringLiteral("\t") + tr("Index") + QStringLiteral("\t") + tr("Name") + QStringLiteral("\n");
+                for (int v = 0; v < names.first().size(); ++v) {
+                    text += QStringLiteral("\t%1  ").arg(v + 1);
+                    for (const QStringList& list : names)
+                        text += QStringLiteral("\t") + list.value(v);
+                    text += QStringLiteral("\n");
+                }
+            }
+            moveItemIntoTab(original, title(original->GetName()), text);
+        }
+
+    // Outliers.
+    NodeBase* sets = imported->GetSubNode(SampleSetFolder, true);
+    NodeBase* pcaMd = project->GetSubNode(ModelPcaMd, false);
+    if (!sets || !pcaMd)
+        return;
+    if (NodeBase* plots = pcaMd->GetSubNode(PlotsFolder, false))
+        if (NodeBase* scores = plots->GetSubNodeByTag(PcaScores, QStringLiteral("Scores"), false)) {
+            QString text;
+            if (NodeBase* outliers = sets->GetSubNodeByTag(RowSet, QStringLiteral("Outliers sample"), false)) {
+                text = QStringLiteral("\t") + tr("Outliers sample index: ");
+                for (unsigned int p : rowPositions(outliers))
+                    text += QStringLiteral("%1; ").arg(p + 1);
+            }
+            moveItemIntoTab(scores, title(tr("Outliers Detection Score Plot")), text);
+        }
+
+    // Sample division.
+    NodeBase* pca = project->GetSubNode(ModelPca, false);
+    if (!pca)
+        return;
+    if (NodeBase* plots = pca->GetSubNode(PlotsFolder, false))
+        if (NodeBase* scores = plots->GetSubNodeByTag(PcaScores, QStringLiteral("Scores"), false)) {
+            QString text;
+            if (NodeBase* cal = sets->GetSubNodeByTag(RowSet, QStringLiteral("Calibration Set"), false))
+                text = QStringLiteral("\t") + tr("Calibration Set sample index: ") + indexRangeText(rowPositions(cal));
+            if (NodeBase* val = sets->GetSubNodeByTag(RowSet, QStringLiteral("Validation Set"), false))
+                text += QStringLiteral("\n\t") + tr("Validation Set sample index: ")
+                        + indexRangeText(rowPositions(val));
+            moveItemIntoTab(scores, title(tr("Sample Division Score Plot")), text);
+        }
+
+    // Pretreated spectra, with the pretreatment steps.
+    auto* pretreatStep = firstChildOf<Pattern_Pretreat>(info);
+    auto* pretreated =
+        pretreatStep ? qobject_cast<NodeMatrix*>(findNode(pretreatStep->getPretreatedMatrixGUID())) : nullptr;
+    if (!pretreated)
+        return;
+    NodeBase* pretreatedPlots = pretreated->GetSubNode(PlotsFolder, false);
+    if (pretreatedPlots)
+        if (NodeBase* plot = pretreatedPlots->GetSubNodeByTag(RowSetPlot, QStringLiteral("Pretreated Spectra"), false)) {
+            QString text;
+            NodeBase* commands = pretreated->GetSubNode(CommandFolder, false);
+            if (commands && !commands->GetChildren().isEmpty()) {
+                text = QStringLiteral("\t") + tr("Pretreatment steps:");
+                int n = 0;
+                for (NodeBase* c : commands->GetChildren()) {
+                    text += QStringLiteral("\n");
+                    if (qobject_cast<NodeCommandPretreat*>(c))
+                        text += QStringLiteral("\t%1: ").arg(++n) + c->GetName() + QStringLiteral("\n\t   ")
+                                + describeSteps(c->GetDescription());
+                }
+            }
+            moveItemIntoTab(plot, title(plot->GetName()), text);
+        }
+
+    // Variable selection.
+    auto* varSelStep = firstChildOf<Pattern_VariableSelection>(info);
+    auto* selected =
+        varSelStep ? qobject_cast<NodeMatrix*>(findNode(varSelStep->getVarSelectedMatrixGUID())) : nullptr;
+    if (!selected)
+        return;
+    if (pretreatedPlots)
+        if (NodeBase* plot = pretreatedPlots->GetSubNodeByTag(
+                RowSetPlot, QStringLiteral("Pretreated Spectra with Variable Selection Maker"), false)) {
+            QString text;
+            NodeBase* commands = selected->GetSubNode(CommandFolder, false);
+            if (commands && !commands->GetChildren().isEmpty()) {
+                text = QStringLiteral("\t") + tr("Variable selection steps:") + QStringLiteral("\n");
+                int n = 0;
+                for (NodeBase* c : commands->GetChildren()) {
+                    auto* command = qobject_cast<NodeCommandVarSel*>(c);
+                    if (!command)
+                        continue;
+                    text += QStringLiteral("\t%1: ").arg(++n) + c->GetName() + QStringLiteral("\n");
+                    text += QStringLiteral("\t   ") + describeSteps(c->GetDescription()) + QStringLiteral("\n");
+                    text += QStringLiteral("\t   ") + tr("Selected variable index: ");
+                    const arma::Col<unsigned int>& chosen = command->getSelectedIndex();
+                    if (chosen.is_empty())
+                        text += tr("No variables selected");
+                    else if (chosen.n_elem == 1)
+                        text += QString::number(chosen[0] + 1);
+                    else
+                        text += indexRangeText(chosen);
+                }
+            }
+            moveItemIntoTab(plot, title(plot->GetName()), text);
+        }
+
+    // The model.
+    NodeBase* model = gPattern_NodeProjectInfo
+                          ? project->GetSubNode(gPattern_NodeProjectInfo->getModelingType(), false)
+                          : nullptr;
+    if (!model)
+        return;
+    if (NodeBase* overview = model->GetSubNodeByTag(ResultFolder, QStringLiteral("Overview"), false)) {
+        const QString name = title(tr("Model Summary"));
+        moveItemIntoTab(overview->GetSubNodeByTag(ResultMatrixRef, QStringLiteral("Prediction Diagnostics"), false),
+                        name, QString());
+    }
+    if (NodeBase* plots = model->GetSubNode(PlotsFolder, false)) {
+        const QString scoresTitle = title(tr("Model Scores plot"));
+        moveItemIntoTab(firstChildTagged<NodeModelScoresBase>(plots, QStringLiteral("Scores")), scoresTitle,
+                        QString());
+        const QString predictedTitle = title(tr("Model Predicted vs. Reference"));
+        moveItemIntoTab(firstChildTagged<NodeModelPredictedReferenceBase>(plots, QStringLiteral("Predicted vs. Reference")),
+                        predictedTitle, QString());
+    }
+
+    // The result windows of the step pages.
+    if (!m_centralTabs)
+        return;
+    auto sweep = [&](auto isPage, const QString& kind) {
+        for (int p = 0; p < m_centralTabs->count(); ++p) {
+            ResultTabWidgetBase* tabs = isPage(m_centralTabs->widget(p));
+            QTabWidget* widget = tabs ? tabs->tabWidget() : nullptr;
+            if (!widget)
+                continue;
+            for (int t = 0; t < widget->count(); ++t)
+                if (auto* window = qobject_cast<MdiChild*>(widget->widget(t))) {
+                    const QString name = title(kind + QStringLiteral("--") + (window->node() ? window->node()->GetName() : QString()));
+                    moveItemIntoTab(window->node(), name, QString());
+                }
+        }
+    };
+    sweep([](QWidget* w) { auto* p = qobject_cast<MW_Modeling*>(w); return p ? p->resultTabs() : nullptr; },
+          tr("Model"));
+    sweep([](QWidget* w) { auto* p = qobject_cast<MW_Validation*>(w); return p ? p->resultTabs() : nullptr; },
+          tr("Validation"));
+    sweep([](QWidget* w) { auto* p = qobject_cast<MW_Validation4New*>(w); return p ? p->resultTabs() : nullptr; },
+          tr("External Validation"));
+    sweep([](QWidget* w) { auto* p = qobject_cast<MW_Prediction4New*>(w); return p ? p->resultTabs() : nullptr; },
+          tr("Prediction"));
+}

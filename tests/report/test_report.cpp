@@ -1,0 +1,224 @@
+// Reports: index ranges, the item list's rules, what a report prints (cell
+// numbers, names, page numbers, the title face, plots) and how a run that
+// cannot write, or is cancelled, leaves an earlier report alone.
+#include <QCheckBox>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+#include "BoxCatcher.h"
+#include "TestFixtures.h"
+#include "app/ProgramRegistries.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "project/model/ProjectTreeModel.h"
+#include "report/dataReport.h"
+
+using namespace KVB::Interfaces;
+
+namespace {
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& file)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<NodeProject> m_project;
+    std::unique_ptr<ProjectTreeModel> m_model;
+    NodeMatrix* m_gasoline = nullptr;
+
+    std::unique_ptr<dataReport> dialog()
+    {
+        auto d = std::make_unique<dataReport>(m_model.get(), nullptr);
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+        return d;
+    }
+
+private slots:
+    void initTestCase() { registerProgramParts(); }
+    void init()
+    {
+        m_project = std::make_unique<NodeProject>(QStringLiteral("gas"));
+        m_gasoline = TestFixtures::loadGasoline(m_project.get());
+        QVERIFY(m_gasoline);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+    }
+    void cleanup()
+    {
+        m_model.reset();
+        m_project.reset();
+    }
+
+    void indexRanges_data()
+    {
+        QTest::addColumn<QVector<unsigned>>("indices");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("runs") << QVector<unsigned>{0, 1, 2, 5, 7, 8} << "1-3; 6; 8-9; ";
+        QTest::newRow("calibration") << QVector<unsigned>{0, 1, 2, 9} << "1-3; 10; ";
+        QTest::newRow("single") << QVector<unsigned>{4} << "5; ";
+        QTest::newRow("empty") << QVector<unsigned>{} << "";
+    }
+    void indexRanges()
+    {
+        QFETCH(QVector<unsigned>, indices);
+        QFETCH(QString, text);
+        arma::Col<unsigned int> v(indices.size());
+        for (int i = 0; i < indices.size(); ++i)
+            v[i] = indices.at(i);
+        QCOMPARE(dataReport::indexRangeText(v), text);
+    }
+
+    // A node is added once (also after a move); 3-D plots and surfaces
+    // are no report items; removing the last item disables the buttons.
+    void itemListRules()
+    {
+        auto d = dialog();
+        auto* scatter3D = new NodeMatrixSubSetPlot_3D("3D", 0, Plot3DScatter, m_gasoline, m_gasoline->getRowGUIDs(),
+                                                      m_gasoline->getColGUIDs());
+        m_gasoline->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(scatter3D);
+        auto* surface = new NodeMatrixSubSetPlot("S", 0, Plot3DSurface, m_gasoline, m_gasoline->getRowGUIDs(),
+                                                 m_gasoline->getColGUIDs());
+        m_gasoline->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(surface);
+        auto* line = new NodeMatrixSubSetPlot("L", 0, PlotLine, m_gasoline, m_gasoline->getRowGUIDs(),
+                                              m_gasoline->getColGUIDs());
+        m_gasoline->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(line);
+        for (NodeBase* n : {static_cast<NodeBase*>(scatter3D), static_cast<NodeBase*>(surface)}) {
+            NodeBase* node = n;
+            QVERIFY(!d->isEligible(node));
+        }
+        QVERIFY(d->moveItemIntoTab(m_gasoline, QString(), QStringLiteral("all samples")));
+        QVERIFY(!d->moveItemIntoTab(m_gasoline, QStringLiteral("again"), QString()));
+        QVERIFY(d->moveItemIntoTab(line, QStringLiteral("the lines"), QString()));
+        QCOMPARE(d->itemList()->count(), 2);
+        QVERIFY(d->upButton()->isEnabled());
+        d->itemList()->setCurrentRow(0);
+        d->moveUpInTab();
+        QCOMPARE(d->itemList()->item(0)->text(), QStringLiteral("gasoline"));
+        QCOMPARE(d->itemList()->item(0)->data(dataReport::TextRole).toString(), QStringLiteral("all samples"));
+        QVERIFY(!d->moveItemIntoTab(m_gasoline, QString(), QString()));
+        d->itemList()->setCurrentRow(1);
+        // Each item keeps its own text in the editor.
+        d->itemTextEditor()->setPlainText(QStringLiteral("lines text"));
+        d->itemList()->setCurrentRow(0);
+        QCOMPARE(d->itemTextEditor()->toPlainText(), QStringLiteral("all samples"));
+        d->itemList()->setCurrentRow(1);
+        QCOMPARE(d->itemTextEditor()->toPlainText(), QStringLiteral("lines text"));
+        delete d->moveOutOfTab();
+        delete d->moveOutOfTab();
+        QCOMPARE(d->itemList()->count(), 0);
+        for (QPushButton* b : {d->removeButton(), d->upButton(), d->downButton(), d->okButton(), d->applyButton()})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(d->descriptionView()->toPlainText().isEmpty());
+    }
+
+    // A table prints four significant digits, names and header cells; every
+    // page shows "n / total"; the title is in the Chinese sans serif face.
+    void tableReport()
+    {
+        arma::mat values{{1234.5678, 0.000123456, 123456}};
+        auto* m = new NodeMatrix(QStringLiteral("numbers"), values, true, true);
+        m_project->PushBackChildNode(m);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+        auto d = dialog();
+        QVERIFY(d->moveItemIntoTab(m, QStringLiteral("Numbers"), QStringLiteral("three values")));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        d->setOutputFile(file);
+        BoxCatcher boxes;
+        QVERIFY(d->print_report());
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Report Generation Success!")});
+        const QString text = pdfText(file);
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b1\\s*/\\s*1\\b"))));
+        for (const char* expected : {"1235", "0.0001235", "1.235e+05", "Numbers", "three values", "V2"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QLatin1String(" not in:\n") + text));
+        QVERIFY(run(QStringLiteral("pdffonts"), {file}).contains(QLatin1String("WenQuanYi")));
+    }
+
+    // A wide table and a plot: the gasoline spectra (401 columns) print in
+    // blocks over pages, the line plot of its samples on a page of its own.
+    void plotsAndWideTables()
+    {
+        auto* line = new NodeMatrixSubSetPlot("Line", 0, PlotLine, m_gasoline, m_gasoline->getRowGUIDs().mid(0, 5),
+                                              m_gasoline->getColGUIDs());
+        m_gasoline->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(line);
+        auto d = dialog();
+        QVERIFY(d->moveItemIntoTab(line, QString(), QString()));
+        QVERIFY(d->moveItemIntoTab(m_gasoline, QString(), QString()));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        d->setOutputFile(file);
+        BoxCatcher boxes;
+        QVERIFY(d->print_report());
+        QVERIFY(d->lastPageCount() > 2);
+        const QString text = pdfText(file);
+        const int pages = d->lastPageCount();
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b\\d+\\s*/\\s*%1\\b").arg(pages))), pages);
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*%1\\b").arg(pages))));
+        // The spectra print in blocks: the last wavelength column is there.
+        QVERIFY(text.contains(QStringLiteral("1700")));
+    }
+
+    // A folder that cannot take the file: the failure is said and no file
+    // appears. A cancelled run leaves the earlier report as it was.
+    void failuresKeepEarlierReports()
+    {
+        auto d = dialog();
+        QVERIFY(d->moveItemIntoTab(m_gasoline, QString(), QString()));
+        QTemporaryDir dir;
+        {
+            d->setOutputFile(dir.filePath(QStringLiteral("missing/r.pdf")));
+            BoxCatcher boxes;
+            QVERIFY(!d->print_report());
+            QCOMPARE(boxes.titles, QStringList{QStringLiteral("Warning!")});
+            QVERIFY(boxes.texts.value(0).startsWith(QLatin1String("Report Generation Failed!")));
+            QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/r.pdf"))));
+        }
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        {
+            QFile earlier(file);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier report");
+        }
+        d->setOutputFile(file);
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(w))
+                    progress->cancel();
+        });
+        cancel.start(0);
+        BoxCatcher boxes;
+        QVERIFY(!d->print_report());
+        QVERIFY(boxes.texts.isEmpty());
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.pdf")});
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
