@@ -1,7 +1,8 @@
 // The items the report dialog proposes for a workflow project: the
 // imported and pretreated spectra, the outlier and sample-division score
 // plots, the variable selection, the model's summary and plots, and the
-// result windows of the step pages, each numbered and described.
+// result windows of the step pages, each numbered and described. The
+// models of the anomaly and partition steps are found through their steps.
 #include "report/dataReport.h"
 
 #include <QTabWidget>
@@ -14,9 +15,12 @@
 #include "nodes/models/results/NodeModelPredictedReferenceBase.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/models/NodeModelPCA.h"
+#include "nodes/workflow/Pattern_AnomalyDetection.h"
 #include "nodes/workflow/Pattern_ImportData.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Pretreat.h"
+#include "nodes/workflow/Pattern_SamplePartition.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
 #include "workflow/MW_Modeling.h"
 #include "workflow/MW_Prediction4New.h"
@@ -29,10 +33,8 @@ using namespace KVB::Interfaces;
 namespace {
 
 constexpr int PlotsFolder = 0x109;
-constexpr int SampleSetFolder = 0x103;
 constexpr int CommandFolder = 0x1005;
 constexpr int RowSetPlot = 0x204;
-constexpr int RowSet = 0x201;
 constexpr int PcaScores = 0x201114;
 constexpr int ResultFolder = 0x100;
 constexpr int ResultMatrixRef = 0x207;
@@ -86,7 +88,7 @@ QString describeSteps(const QString& description)
 void dataReport::addSuggestedItems()
 {
     int counter = 1;
-    auto title = [&counter](const QString& name) { return QStringLiteral("%1)  ").arg(counter++) + name; };
+    auto title = [&counter](const QString& name) -> QString { return QStringLiteral("%1)  ").arg(counter++) + name; };
 
     NodeBase* project = m_project;
     auto* info = firstChildOf<Pattern_NodeProjectInfo>(project);
@@ -114,32 +116,44 @@ void dataReport::addSuggestedItems()
             moveItemIntoTab(original, title(original->GetName()), text);
         }
 
-    // Outliers.
-    NodeBase* sets = imported->GetSubNode(SampleSetFolder, true);
-    NodeBase* pcaMd = project->GetSubNode(ModelPcaMd, false);
-    if (!sets || !pcaMd)
+    // Outliers: the scores of the anomaly step's PCA-MD model, with the
+    // samples marked as anomalous.
+    auto* anomaly = firstChildOf<Pattern_AnomalyDetection>(info);
+    NodeBase* pcaMd = anomaly ? anomaly->getModel() : nullptr;
+    if (!pcaMd)
+        pcaMd = project->GetSubNode(ModelPcaMd, false);
+    if (!pcaMd)
         return;
     if (NodeBase* plots = pcaMd->GetSubNode(PlotsFolder, false))
         if (NodeBase* scores = plots->GetSubNodeByTag(PcaScores, QStringLiteral("Scores"), false)) {
             QString text;
-            if (NodeBase* outliers = sets->GetSubNodeByTag(RowSet, QStringLiteral("Outliers sample"), false)) {
+            const QStringList outliers = anomaly ? anomaly->getselectedRowsGuid() : QStringList();
+            if (!outliers.isEmpty()) {
                 text = QStringLiteral("\t") + tr("Outliers sample index: ");
-                for (unsigned int p : rowPositions(outliers))
-                    text += QStringLiteral("%1; ").arg(p + 1);
+                const QStringList rows = imported->getRowGUIDs();
+                for (const QString& g : outliers)
+                    if (rows.contains(g))
+                        text += QStringLiteral("%1; ").arg(rows.indexOf(g) + 1);
             }
             moveItemIntoTab(scores, title(tr("Outliers Detection Score Plot")), text);
         }
 
-    // Sample division.
-    NodeBase* pca = project->GetSubNode(ModelPca, false);
+    // Sample division: the scores of the partition step's PCA model, with
+    // the calibration and validation sets.
+    auto* partition = firstChildOf<Pattern_SamplePartition>(info);
+    NodeBase* pca = partition ? firstChildOf<NodeModelPCA>(partition) : nullptr;
+    if (!pca)
+        pca = project->GetSubNode(ModelPca, false);
     if (!pca)
         return;
     if (NodeBase* plots = pca->GetSubNode(PlotsFolder, false))
         if (NodeBase* scores = plots->GetSubNodeByTag(PcaScores, QStringLiteral("Scores"), false)) {
             QString text;
-            if (NodeBase* cal = sets->GetSubNodeByTag(RowSet, QStringLiteral("Calibration Set"), false))
+            NodeBase* cal = partition ? findNode(partition->get_CalibrationMatrix_guid()) : nullptr;
+            NodeBase* val = partition ? findNode(partition->get_ValidationMatrix_guid()) : nullptr;
+            if (cal)
                 text = QStringLiteral("\t") + tr("Calibration Set sample index: ") + indexRangeText(rowPositions(cal));
-            if (NodeBase* val = sets->GetSubNodeByTag(RowSet, QStringLiteral("Validation Set"), false))
+            if (val)
                 text += QStringLiteral("\n\t") + tr("Validation Set sample index: ")
                         + indexRangeText(rowPositions(val));
             moveItemIntoTab(scores, title(tr("Sample Division Score Plot")), text);
@@ -173,9 +187,8 @@ void dataReport::addSuggestedItems()
     auto* varSelStep = firstChildOf<Pattern_VariableSelection>(info);
     auto* selected =
         varSelStep ? qobject_cast<NodeMatrix*>(findNode(varSelStep->getVarSelectedMatrixGUID())) : nullptr;
-    if (!selected)
-        return;
-    if (pretreatedPlots)
+    // A workflow that skipped the selection goes on to its model.
+    if (selected && pretreatedPlots)
         if (NodeBase* plot = pretreatedPlots->GetSubNodeByTag(
                 RowSetPlot, QStringLiteral("Pretreated Spectra with Variable Selection Maker"), false)) {
             QString text;

@@ -91,6 +91,11 @@ bool reportFram::exportReportTo(QMap<int, QString>& itemKinds, const QString& ba
     m_printer.reset();     // flushes and closes the file
     if (result != 0)
         return false;
+    // The report gets the permissions of the one it replaces, or the usual
+    // ones of a new file (the temporary file is private to its owner).
+    const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                           | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(part.fileName(), target.exists() ? QFile::permissions(target.absoluteFilePath()) : usual);
     // Replaces an earlier report in one step.
     if (std::rename(QFile::encodeName(part.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData())

@@ -9345,6 +9345,189 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>dataReport</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose (to Table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Item Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Item Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Items Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Header Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose for Data Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables Added in the Report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots Added in the Report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generation in Progress, Please Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generation Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Generation Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outliers sample index: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outliers Detection Score Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Set sample index: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set sample index: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Division Score Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreatment steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable selection steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected variable index: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No variables selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Scores plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Predicted vs. Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>defaultParaDlg</name>
     <message>
         <source>Default Parameter</source>
@@ -11061,6 +11244,65 @@ Random Frog needs at least %1 variables.</source>
     <name>regressionValidationDlg</name>
     <message>
         <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reportFram</name>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf Files(*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model build results report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model validation report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sample prediction results report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purpose for Data Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

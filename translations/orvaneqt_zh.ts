@@ -9360,6 +9360,189 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>dataReport</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Data Transpose (to Table)</source>
+        <translation>数据转置（表格）</translation>
+    </message>
+    <message>
+        <source>Current Item Information</source>
+        <translation>当前项信息</translation>
+    </message>
+    <message>
+        <source>Current Item Title</source>
+        <translation>当前项说明</translation>
+    </message>
+    <message>
+        <source>Report Items Selection</source>
+        <translation>报告项选择</translation>
+    </message>
+    <message>
+        <source>Report Header Setting.</source>
+        <translation>报告表头设置</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Purpose for Data Processing.</source>
+        <translation>数据处理目的：</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Report Generation</source>
+        <translation>报告生成</translation>
+    </message>
+    <message>
+        <source>Tables Added in the Report.</source>
+        <translation>报告中添加的表：</translation>
+    </message>
+    <message>
+        <source>Row Length</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>Column Length</source>
+        <translation>列数：</translation>
+    </message>
+    <message>
+        <source>Plots Added in the Report.</source>
+        <translation>报告中添加的图：</translation>
+    </message>
+    <message>
+        <source>Report Generation in Progress, Please Wait...</source>
+        <translation>正在生成报告，请稍候……</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Report Generation Success!</source>
+        <translation>报告生成成功！</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Report Generation Failed!</source>
+        <translation>报告生成失败！</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Outliers sample index: </source>
+        <translation>异常样本序号：</translation>
+    </message>
+    <message>
+        <source>Outliers Detection Score Plot</source>
+        <translation>异常检测得分图</translation>
+    </message>
+    <message>
+        <source>Calibration Set sample index: </source>
+        <translation>校正集样本序号：</translation>
+    </message>
+    <message>
+        <source>Validation Set sample index: </source>
+        <translation>验证集样本序号：</translation>
+    </message>
+    <message>
+        <source>Sample Division Score Plot</source>
+        <translation>样本划分得分图</translation>
+    </message>
+    <message>
+        <source>Pretreatment steps:</source>
+        <translation>预处理步骤：</translation>
+    </message>
+    <message>
+        <source>Variable selection steps:</source>
+        <translation>变量选择步骤：</translation>
+    </message>
+    <message>
+        <source>Selected variable index: </source>
+        <translation>所选变量序号：</translation>
+    </message>
+    <message>
+        <source>No variables selected</source>
+        <translation>未选择变量</translation>
+    </message>
+    <message>
+        <source>Model Summary</source>
+        <translation>模型概要</translation>
+    </message>
+    <message>
+        <source>Model Scores plot</source>
+        <translation>模型得分图</translation>
+    </message>
+    <message>
+        <source>Model Predicted vs. Reference</source>
+        <translation>模型预测值与参考值</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>External Validation</source>
+        <translation>外部验证</translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <translation>预测</translation>
+    </message>
+</context>
+<context>
     <name>defaultParaDlg</name>
     <message>
         <source>Default Parameter</source>
@@ -11077,6 +11260,65 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Validation</source>
         <translation>验证</translation>
+    </message>
+</context>
+<context>
+    <name>reportFram</name>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>pdf Files(*.pdf)</source>
+        <translation>pdf 文件(*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>无法写入文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Model build results report</source>
+        <translation>模型建立结果报告</translation>
+    </message>
+    <message>
+        <source>Model validation report</source>
+        <translation>模型验证报告</translation>
+    </message>
+    <message>
+        <source>New sample prediction results report</source>
+        <translation>新样本预测结果报告</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Purpose for Data Processing.</source>
+        <translation>数据处理目的：</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注：</translation>
     </message>
 </context>
 <context>

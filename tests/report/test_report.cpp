@@ -134,6 +134,19 @@ private slots:
         QVERIFY(d->descriptionView()->toPlainText().isEmpty());
     }
 
+    // An empty project: no items, nothing to write, no crash.
+    void emptyProject()
+    {
+        NodeProject empty(QStringLiteral("empty"));
+        ProjectTreeModel model(&empty);
+        dataReport d(&model, nullptr);
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(d.itemList()->count(), 0);
+        QVERIFY(!d.okButton()->isEnabled());
+        QVERIFY(!d.addButton()->isEnabled());
+        QVERIFY(!d.moveItemIntoTab());
+    }
+
     // A table prints four significant digits, names and header cells; every
     // page shows "n / total"; the title is in the Chinese sans serif face.
     void tableReport()
@@ -155,6 +168,8 @@ private slots:
         for (const char* expected : {"1235", "0.0001235", "1.235e+05", "Numbers", "three values", "V2"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QLatin1String(" not in:\n") + text));
         QVERIFY(run(QStringLiteral("pdffonts"), {file}).contains(QLatin1String("WenQuanYi")));
+        // Readable by others, as a file the user saves normally is.
+        QVERIFY(QFile::permissions(file) & QFileDevice::ReadOther);
     }
 
     // A wide table and a plot: the gasoline spectra (401 columns) print in

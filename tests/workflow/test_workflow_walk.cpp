@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -38,6 +39,7 @@
 #include "algorithms/pretreat/Smoothing.h"
 #include "app/MainWindowNew.h"
 #include "app/ProgramRegistries.h"
+#include "report/dataReport.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/loadDataFromExcelDlg2.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -721,6 +723,37 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
         QCOMPARE(w.centralTabs()->currentWidget(), w.stepPages().at(step - 1));
     }
     QCOMPARE(watch.runs(), runs + 1);
+
+    // The report proposes the workflow's items, numbered in order, and
+    // prints them (the sample division with the calibration indices).
+    {
+        dataReport report(w.treeModel(), w.centralTabs());
+        report.setAttribute(Qt::WA_DeleteOnClose, false);
+        QStringList titles;
+        for (int i = 0; i < report.itemList()->count(); ++i)
+            titles << report.itemList()->item(i)->text();
+        QVERIFY2(titles.size() >= 6, qPrintable(titles.join(QLatin1Char('|'))));
+        QVERIFY(titles.first().startsWith(QLatin1String("1)  ")));
+        QVERIFY(titles.contains(QStringLiteral("2)  Outliers Detection Score Plot")));
+        QVERIFY(titles.contains(QStringLiteral("3)  Sample Division Score Plot")));
+        QVERIFY(titles.contains(QStringLiteral("6)  Model Summary")));
+        // The modeling page's windows are items already: their numbers are
+        // used up, the validation page's windows follow.
+        QVERIFY2(titles.filter(QStringLiteral("Validation--")).size() >= 2, qPrintable(titles.join(QLatin1Char('|'))));
+        const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+        QTemporaryDir out;
+        const QString pdf = (dir.isEmpty() ? out.path() : dir) + QStringLiteral("/pls-report.pdf");
+        report.setOutputFile(pdf);
+        BoxCatcher boxes;
+        QVERIFY(report.print_report());
+        QVERIFY(report.lastPageCount() >= 3);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(printed.contains(QLatin1String("Calibration Set sample index: ")));
+        QVERIFY(printed.contains(QLatin1String("Pretreatment steps:")));
+    }
 
     // Step 8 in a validation project and in a prediction project made from
     // the saved model and the validation set's samples as new samples.

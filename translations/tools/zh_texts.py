@@ -1481,3 +1481,24 @@ ZH.update({
     "Top Left": "左上", "Top Right": "右上", "X-axis Visible": "显示X轴标题",
     "Y-axis Visible": "显示Y轴标题", "Z-axis": "Z轴", "Z-axis Visible": "显示Z轴标题", "z-axis": "z 轴",
 })
+
+# Reports: the dialog, the assembly, the renderer and the suggested items.
+ZH.update({
+    "Column Length": "列数：", "Current Item Information": "当前项信息", "Current Item Title": "当前项说明",
+    "Data Transpose (to Table)": "数据转置（表格）", "Date": "日期：", "External Validation": "外部验证",
+    "Index": "序号", "Model": "模型", "Model Predicted vs. Reference": "模型预测值与参考值",
+    "Model Scores plot": "模型得分图", "Model Summary": "模型概要", "Model build results report": "模型建立结果报告",
+    "Model validation report": "模型验证报告", "New sample prediction results report": "新样本预测结果报告",
+    "No variables selected": "未选择变量", "Outliers Detection Score Plot": "异常检测得分图",
+    "Plots Added in the Report.": "报告中添加的图：", "Pretreatment steps:": "预处理步骤：",
+    "Purpose for Data Processing.": "数据处理目的：", "Remarks": "备注：", "Report Generation": "报告生成",
+    "Report Generation Failed!": "报告生成失败！", "Report Generation Success!": "报告生成成功！",
+    "Report Generation in Progress, Please Wait...": "正在生成报告，请稍候……",
+    "Report Header Setting.": "报告表头设置", "Report Items Selection": "报告项选择", "Row Length": "行数：",
+    "Sample Division Score Plot": "样本划分得分图", "Tables Added in the Report.": "报告中添加的表：",
+    "Time": "时间：", "Variable selection steps:": "变量选择步骤：",
+})
+ZH.update({
+    "Outliers sample index: ": "异常样本序号：", "Calibration Set sample index: ": "校正集样本序号：",
+    "Validation Set sample index: ": "验证集样本序号：", "Selected variable index: ": "所选变量序号：",
+})
