@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -16,6 +17,8 @@
 #include "TestFixtures.h"
 #include "app/ProgramRegistries.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
@@ -170,6 +173,43 @@ private slots:
         QVERIFY(run(QStringLiteral("pdffonts"), {file}).contains(QLatin1String("WenQuanYi")));
         // Readable by others, as a file the user saves normally is.
         QVERIFY(QFile::permissions(file) & QFileDevice::ReadOther);
+    }
+
+    // A favourite stands for its node; a row set prints every column of its
+    // matrix for its rows; after Apply and a removal, OK prints the rest.
+    void favouritesSubsetsAndSecondRuns()
+    {
+        auto* rows = new NodeMatrixRowSet(QStringLiteral("rows"), m_gasoline, QVector<int>{2, 5});
+        m_gasoline->GetSubNode(NodeType::FolderRowSets, true)->PushBackChildNode(rows);
+        auto* favourite = new NodeProjectFavorites(QString(), rows, m_project.get());
+        m_project->PushBackChildNode(favourite);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+        auto d = dialog();
+        NodeBase* node = favourite;
+        QVERIFY(d->isEligible(node));
+        QCOMPARE(node, static_cast<NodeBase*>(rows));
+        d->treeView()->setCurrentIndex(m_model->indexOfNode(favourite));
+        QVERIFY(d->addButton()->isEnabled());
+        QVERIFY(d->moveItemIntoTab());
+        QCOMPARE(d->itemList()->item(0)->data(dataReport::GuidRole).toString(), rows->GetGUID());
+        QVERIFY(!d->moveItemIntoTab(rows, QString(), QString()));
+        QVERIFY(d->moveItemIntoTab(m_gasoline, QStringLiteral("all"), QString()));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        d->setOutputFile(file);
+        BoxCatcher boxes;
+        QVERIFY(d->print_report());
+        const int both = d->lastPageCount();
+        QString text = pdfText(file);
+        // Sample 3 and 6 of the row set, the last wavelength of its columns.
+        QVERIFY(text.contains(QLatin1String("G3")) && text.contains(QLatin1String("G6")));
+        QVERIFY(text.contains(QLatin1String("1700")));
+        d->itemList()->setCurrentRow(1);
+        delete d->moveOutOfTab();
+        QVERIFY(d->print_report());
+        QVERIFY(d->lastPageCount() < both);
+        text = pdfText(file);
+        QVERIFY(!text.contains(QLatin1String("G60")));
     }
 
     // A wide table and a plot: the gasoline spectra (401 columns) print in
