@@ -741,6 +741,12 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
         // used up, the validation page's windows follow.
         QVERIFY2(titles.filter(QStringLiteral("Validation--")).size() >= 2, qPrintable(titles.join(QLatin1Char('|'))));
         const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+        // With a grab folder the saved project stays there too (the report
+        // benchmark's project is made so).
+        if (!dir.isEmpty()) {
+            QFile::remove(dir + QStringLiteral("/pls-walk.nzk"));
+            QFile::copy(projectFile, dir + QStringLiteral("/pls-walk.nzk"));
+        }
         QTemporaryDir out;
         const QString pdf = (dir.isEmpty() ? out.path() : dir) + QStringLiteral("/pls-report.pdf");
         report.setOutputFile(pdf);
