@@ -311,26 +311,21 @@ QListWidgetItem* dataReport::moveOutOfTab()
 
 void dataReport::moveUpInTab()
 {
-    const int row = m_items->currentRow();
-    QListWidgetItem* item = moveOutOfTab();
-    if (!item)
-        return;
-    m_items->insertItem(qBound(0, row - 1, m_items->count()), item);
-    m_addedNodes << item->data(GuidRole).toString();
-    m_items->setCurrentItem(item);
-    m_remove->setEnabled(true);
-    m_ok->setEnabled(true);
-    m_apply->setEnabled(true);
-    updateMoveButtons();
+    moveInTab(-1);
 }
 
 void dataReport::moveDownInTab()
+{
+    moveInTab(1);
+}
+
+void dataReport::moveInTab(int step)
 {
     const int row = m_items->currentRow();
     QListWidgetItem* item = moveOutOfTab();
     if (!item)
         return;
-    m_items->insertItem(qBound(0, row + 1, m_items->count()), item);
+    m_items->insertItem(qBound(0, row + step, m_items->count()), item);
     m_addedNodes << item->data(GuidRole).toString();
     m_items->setCurrentItem(item);
     m_remove->setEnabled(true);

@@ -103,6 +103,8 @@ private:
     void finishAdding(QListWidgetItem* item);
     void advanceTree();
     void updateMoveButtons();
+    // Takes the current item out and puts it `step` rows further (clamped).
+    void moveInTab(int step);
     // The window that draws a plot node, with its ribbon groups on a page of
     // its own; null for a node without a plot window.
     MdiChild* plotWindowFor(KVB::Interfaces::NodeBase* node);
