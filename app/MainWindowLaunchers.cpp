@@ -84,6 +84,11 @@
 #include "varsel/frame/VarSelectBaseDialog.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
+#include "nodes/core/NodeTypes.h"
+#include "sampledb/database.h"
+#include "sampledb/loadDataFromTab.h"
+
+#include <QTimer>
 
 void MainWindowNew::createMethodLaunchers()
 {
@@ -520,4 +525,45 @@ void MainWindowNew::test_ModelTransfer_Chen()
 {
     ModelTransfer_PDS_Dialog dialog(m_treeModel, m_project, nullptr);
     dialog.exec();
+}
+
+// ---------------------------------------------------------------- sample database
+
+void MainWindowNew::openDataBase()
+{
+    createDataBasePage();
+}
+
+void MainWindowNew::createDataBasePage()
+{
+    if (!m_centralTabs)
+        return;
+    if (!m_dataBase) {
+        auto* matrix = m_project ? qobject_cast<KVB::Interfaces::NodeMatrix*>(
+                                     m_project->GetSubNode(KVB::Interfaces::NodeType::Matrix, false)) : nullptr;
+        m_dataBase = new database(m_project, matrix, nullptr);
+        m_centralTabs->addTab(m_dataBase, m_dataBase->windowTitle());
+        connect(m_dataBase, &QObject::destroyed, this, &MainWindowNew::deleteDataBase);
+        connect(m_dataBase, &database::updata_project, this, &MainWindowNew::updata_newProject);
+        updateCentralTabBar();
+    }
+    m_dataBase->refresh();
+    m_centralTabs->setCurrentWidget(m_dataBase);
+    m_dataBase->setFocus();
+}
+
+void MainWindowNew::deleteDataBase()
+{
+    // The tab went with the window.
+    QTimer::singleShot(0, this, &MainWindowNew::updateCentralTabBar);
+}
+
+void MainWindowNew::slot_loadDataToBase(const arma::mat& data, const QStringList& rowGUIDs,
+                                        const QString& tableDefinition, const QString& tableName, bool hasX)
+{
+    auto* dialog = new loadDataFromTab(data, rowGUIDs, tableDefinition, tableName, hasX, nullptr);
+    dialog->exec();
+    // An open database window shows the new records.
+    if (m_dataBase)
+        m_dataBase->refresh();
 }

@@ -51,6 +51,7 @@
 #include "plot2d/QwtPlotEx.h"
 #include "app/MdiChildStartPage.h"
 #include "tables/FreezeSubTabeView.h"
+#include "sampledb/database.h"
 #include "tables/FreezeTabeView.h"
 #include "workflow/MW_VariableSelection.h"
 #include "nodes/core/Msg.h"
@@ -199,7 +200,12 @@ void MainWindowNew::createProjectPane()
     m_projectController = new ProjectController(m_project, m_treeModel, this, this);
     connect(m_projectController, &ProjectController::treeReset, m_projectPane->treeView(),
             &ProjectTreeView::collapse_expand_item);
-    connect(m_projectController, &ProjectController::aboutToDrop, this, [this] { slot_deleteMdiChildNew(0); });
+    connect(m_projectController, &ProjectController::aboutToDrop, this, [this] {
+        slot_deleteMdiChildNew(0);
+        // The window refers to the project's matrices; the records stay.
+        if (m_dataBase)
+            m_dataBase->close();
+    });
     connect(m_projectController, &ProjectController::dropped, this, [this] { enableProjectActions(false); });
     connect(m_projectController, &ProjectController::saved, this, &MainWindowNew::signal_saveProjectSuccess);
     connect(m_projectController, &ProjectController::recentFilesChanged, this,
@@ -228,6 +234,8 @@ void MainWindowNew::createProjectPane()
             &MainWindowNew::exportPlotToPdf);
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_addData, this,
             &MainWindowNew::slot_addDataToMatrix);
+    connect(m_projectPane->treeView(), &ProjectTreeView::signal_importToDatabase, this,
+            &MainWindowNew::slot_loadDataToBase);
     // Messages of the node library that come from no single node (a node
     // saved from the tree, for one) show in the status bar.
     connect(ReportMsg::Instance(), &ReportMsg::reportMsg, this, &MainWindowNew::onReportMsg);
@@ -404,6 +412,16 @@ void MainWindowNew::createHomePage()
         // Reports are of an open project.
         a->setEnabled(false);
     }
+    if (Qtitan::RibbonGroup* base = home->addGroup(resIcon("smallNew.png"), tr("Database"))) {
+        base->setOptionButtonVisible(false);
+        QAction* a = base->addAction(resIcon("createSubMatrixSelectedData.png"), tr("Sample Database"),
+                                     Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+        a->setObjectName(QStringLiteral("sampleDatabaseAct"));
+        a->setToolTip(tr("Single Spectra with their Sample Information: Import, Search, Average and Copy into "
+                         "the Project."));
+        a->setEnabled(false);     // with a project (enableProjectActions)
+        connect(a, &QAction::triggered, this, &MainWindowNew::openDataBase);
+    }
     if (Qtitan::RibbonGroup* plot = home->addGroup(resIcon("smallNew.png"), tr("Plot"))) {
         plot->setOptionButtonVisible(false);
         QAction* a = plot->addAction(resIcon("plot.png"), tr("Custom Plot"), Qt::ToolButtonTextUnderIcon, nullptr,
@@ -521,6 +539,7 @@ void MainWindowNew::enableProjectActions(bool enabled)
         setByName(ribbonBar()->getPage(0), "saveProjectAsAct");
         setByName(ribbonBar()->getPage(0), "customPlotAct");
         setByName(ribbonBar()->getPage(0), "createReportAct");
+        setByName(ribbonBar()->getPage(0), "sampleDatabaseAct");
     }
     setByName(ribbonBar()->quickAccessBar(), "saveProjectAct");
 }
@@ -1551,6 +1570,8 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
         if (FreezeTabeView* t = w->editor()) {
             connect(t, qOverload<QString>(&FreezeTabeView::updata_project), this, &MainWindowNew::updata_newProject);
             connect(t, qOverload<>(&FreezeTabeView::updata_project), this, &MainWindowNew::update_currentProject);
+            connect(t, &FreezeTabeView::updateBaseDataSignal, this, &MainWindowNew::createDataBasePage);
+            connect(t, &FreezeTabeView::signal_importToDatabase, this, &MainWindowNew::slot_loadDataToBase);
         }
     } else if (auto* w = qobject_cast<MdiChildMatrixPlot*>(child)) {
         if (FreezeSubTabeView* t = w->tableView())
@@ -1560,6 +1581,8 @@ MdiChild* MainWindowNew::createMdiChild(NodeBase* node, bool noConnections)
         if (FreezeSubTabeView* t = w->view()) {
             connect(t, qOverload<QString>(&FreezeSubTabeView::updata_project), this,
                     &MainWindowNew::updata_newProject);
+            connect(t, &FreezeSubTabeView::updateBaseDataSignal, this, &MainWindowNew::createDataBasePage);
+            connect(t, &FreezeSubTabeView::signal_importToDatabase, this, &MainWindowNew::slot_loadDataToBase);
             connect(t, qOverload<>(&FreezeSubTabeView::updata_project), this, &MainWindowNew::update_currentProject);
         }
     } else if (child->usesPlotPage()) {
@@ -1608,7 +1631,7 @@ MdiChild* MainWindowNew::showNodeWindow(NodeBase* node)
     // tab goes with it.
     connect(w, &QObject::destroyed, this, [this, w] {
         m_nodeWindows.removeAll(w);
-        m_centralTabs->tabBar()->setVisible(!m_nodeWindows.isEmpty());
+        m_centralTabs->tabBar()->setVisible(!m_nodeWindows.isEmpty() || m_dataBase);
     });
     updateCentralTabBar();
     m_centralTabs->setCurrentWidget(w);
@@ -1629,6 +1652,10 @@ int MainWindowNew::firstNodeWindowTab() const
 void MainWindowNew::closeNodeWindowTab(int index)
 {
     // Only node windows offer to close; the node stays in the project.
+    if (m_dataBase && m_centralTabs->widget(index) == m_dataBase) {
+        m_dataBase->close();   // deletes itself
+        return;
+    }
     auto* w = qobject_cast<MdiChild*>(m_centralTabs->widget(index));
     if (!w || !m_nodeWindows.contains(w))
         return;
@@ -1653,14 +1680,14 @@ void MainWindowNew::updateCentralTabBar()
     const auto side = QTabBar::ButtonPosition(style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
     for (int i = 0; i < m_centralTabs->count(); ++i) {
         auto* w = qobject_cast<MdiChild*>(m_centralTabs->widget(i));
-        if (w && m_nodeWindows.contains(w))
+        if ((w && m_nodeWindows.contains(w)) || (m_dataBase && m_centralTabs->widget(i) == m_dataBase))
             continue;
         if (QWidget* button = bar->tabButton(i, side)) {
             bar->setTabButton(i, side, nullptr);
             button->deleteLater();
         }
     }
-    bar->setVisible(!m_nodeWindows.isEmpty());
+    bar->setVisible(!m_nodeWindows.isEmpty() || m_dataBase);
 }
 
 MainWindowChild* MainWindowNew::createStepWindow(NodeBase* node, bool)

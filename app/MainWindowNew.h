@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QMessageBox>
 #include <QSharedPointer>
 #include <QStringList>
@@ -11,7 +12,10 @@
 #include "app/RibbonWindow.h"
 #include "project/MethodActionSource.h"
 
+#include <armadillo>
+
 class QDockWidget;
+class database;
 class QSplitter;
 class QTabWidget;
 class MainWindowChild;
@@ -163,6 +167,14 @@ public slots:
     void slot_deleteMdiChildNew(int nStep);
 
     void dataReportDlg();
+    // The sample database window: created when first asked for, then
+    // refreshed and brought to the front (MainWindowLaunchers.cpp).
+    void createDataBasePage();
+    void openDataBase();
+    void deleteDataBase();
+    // Rows of a table of the project go into the sample database.
+    void slot_loadDataToBase(const arma::mat& data, const QStringList& rowGUIDs, const QString& tableDefinition,
+                             const QString& tableName, bool hasX);
     // "Custom Plot": one overlay plot of lines of several matrices, filed
     // under the project's custom plots and opened.
     void slot_createCustomerPlotWidget();
@@ -431,6 +443,8 @@ private:
     QAction* m_newProjectAction = nullptr;
     // Windows of nodes shown in the central tabs, in the order opened.
     QList<MdiChild*> m_nodeWindows;
+    // The sample database window while it is open.
+    QPointer<database> m_dataBase;
     // The symbol column chosen in the last scatter plot dialog.
     QString m_lastScatterColumnKey;
 };

@@ -77,12 +77,13 @@ endfunction()
 # (lumetrix_ribbon and lumetrix_qwtext are the widget layers over Qt and Qwt
 # that the program folders build on).
 set(LUMETRIX_LAYERS
-  lumetrix_algorithms lumetrix_nodes lumetrix_xlsx lumetrix_spectra lumetrix_import_core lumetrix_tablemodels
+  lumetrix_algorithms lumetrix_nodes lumetrix_xlsx lumetrix_spectra lumetrix_import_core lumetrix_sampledb_core lumetrix_tablemodels
   lumetrix_ribbon lumetrix_qwtext
-  lumetrix_base lumetrix_params lumetrix_projectmodel lumetrix_tables lumetrix_plot3d lumetrix_plot2d lumetrix_plot3dview lumetrix_import lumetrix_project lumetrix_cvpage
+  lumetrix_base lumetrix_params lumetrix_projectmodel lumetrix_tables lumetrix_plot3d lumetrix_plot2d lumetrix_plot3dview lumetrix_import lumetrix_sampledb lumetrix_project lumetrix_cvpage
   lumetrix_batch lumetrix_pretreat lumetrix_modeling lumetrix_results lumetrix_varsel lumetrix_predict lumetrix_workflow lumetrix_report lumetrix_shell)
 set(LUMETRIX_WIDGET_FREE
-  lumetrix_algorithms lumetrix_nodes lumetrix_xlsx lumetrix_spectra lumetrix_import_core lumetrix_tablemodels)
+  lumetrix_algorithms lumetrix_nodes lumetrix_xlsx lumetrix_spectra lumetrix_import_core lumetrix_sampledb_core
+  lumetrix_tablemodels)
 
 # Everything a target links, directly or through other targets.
 function(lumetrix_link_closure target out)

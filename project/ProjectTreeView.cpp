@@ -383,7 +383,7 @@ QMenu* ProjectTreeView::createContextMenu(NodeBase* node)
         add(tr("Save as txt File"), &ProjectTreeView::slot_exportToASCII);
         add(tr("Save as csv File"), &ProjectTreeView::slot_exportToCSV);
         add(tr("Add to Database"), &ProjectTreeView::slot_importToDatabase,
-            hasReceiver(SIGNAL(signal_importToDatabase(KVB::Interfaces::NodeBase*))));
+            hasReceiver(SIGNAL(signal_importToDatabase(arma::mat, QStringList, QString, QString, bool))));
         add(tr("Copy Range"), &ProjectTreeView::slot_getRowsColumnsRange);
         if (matrix) {
             add(tr("Paste Range"), &ProjectTreeView::slot_setRowsColumnsRange);
@@ -553,11 +553,41 @@ void ProjectTreeView::slot_addData()
 
 void ProjectTreeView::slot_importToDatabase()
 {
+    // The rows of the matrix or subset, as they stand in the node, with the
+    // X values of its columns on top when it has an X axis.
     NodeBase* node = currentNode();
-    if (qobject_cast<NodeMatrix*>(node) || qobject_cast<NodeMatrixSubSet*>(node)) {
-        emit signal_importToDatabase(node);
-        emit updateBaseDataSignal();
+    arma::mat data;
+    QStringList guids;
+    bool hasX = false;
+    if (auto* m = qobject_cast<NodeMatrix*>(node)) {
+        const int R = m->getRowGUIDs().size(), C = m->getColGUIDs().size();
+        hasX = !m->isX_Empty();
+        const arma::uword top = hasX ? 1 : 0;
+        data.zeros(arma::uword(R) + top, arma::uword(C));
+        if (R > 0 && C > 0)
+            data.rows(top, top + R - 1) = *m->getMat();
+        if (hasX)
+            for (int j = 0; j < C; ++j)
+                data(0, arma::uword(j)) = m->getX(0, j);
+        guids = m->getRowGUIDs();
+    } else if (auto* s = qobject_cast<NodeMatrixSubSet*>(node)) {
+        const int R = s->getRowGUIDs().size(), C = s->getColGUIDs().size();
+        NodeMatrix* parent = s->getParentMatrix();
+        hasX = parent && !parent->isX_Empty();
+        const arma::uword top = hasX ? 1 : 0;
+        data.zeros(arma::uword(R) + top, arma::uword(C));
+        for (int j = 0; j < C; ++j) {
+            if (hasX)
+                data(0, arma::uword(j)) = s->getX(0, j);
+            for (int i = 0; i < R; ++i)
+                data(arma::uword(i) + top, arma::uword(j)) = s->getMatData(i, j);
+        }
+        guids = s->getRowGUIDs();
+    } else {
+        return;
     }
+    emit signal_importToDatabase(data, guids, QStringLiteral("The Basic Table"), node->GetName(), hasX);
+    emit updateBaseDataSignal();
 }
 
 void ProjectTreeView::slot_plotExportToPDF()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTreeView>
 #include <QVector>
+#include <armadillo>
 
 #include "nodes/plot/PlotInterface.h"
 
@@ -97,7 +98,8 @@ signals:
     // Requests that other parts of the program answer; the entries that send
     // them are enabled only while something receives them.
     void signal_addData(KVB::Interfaces::NodeMatrix* matrix);
-    void signal_importToDatabase(KVB::Interfaces::NodeBase* node);
+    void signal_importToDatabase(const arma::mat& data, const QStringList& rowGUIDs, const QString& tableDefinition,
+                                 const QString& tableName, bool hasX);
     void signal_modifyModel(KVB::Interfaces::NodeBase* model);
     void signal_plotExportToPDF(KVB::Interfaces::NodeBase* plot);
     // A double-click or Enter on a node asks for its window; the receiver

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -28,6 +29,7 @@
 #include "tables/models/TableTextOps.h"
 #include "tables/dialogfind.h"
 #include "tables/subTableView.h"
+#include "tables/SampleRowsCollector.h"
 
 using namespace KVB::Interfaces;
 
@@ -138,6 +140,9 @@ void FreezeSubTabeView::runMenu(bool corner, bool centre)
                 &FreezeSubTabeView::CentRowSkip);
         connect(menu.addAction(resIcon("colskip.png"), tr("Skip to a Column")), &QAction::triggered, this,
                 &FreezeSubTabeView::CentColSkip);
+        if (isSignalConnected(QMetaMethod::fromSignal(&FreezeSubTabeView::signal_importToDatabase)))
+            connect(menu.addAction(tr("Add to Database")), &QAction::triggered, this,
+                    &FreezeSubTabeView::CentLoadDataToBase);
         if (corner && !noCreateSubset)
             connect(menu.addAction(resIcon("createSubMatrixSelectedData.png"), tr("Create Subset")),
                     &QAction::triggered, this, &FreezeSubTabeView::createSelectedDataMatrix);
@@ -346,9 +351,24 @@ bool FreezeSubTabeView::FixColRowSkip()
 
 bool FreezeSubTabeView::CentLoadDataToBase()
 {
-    // The sample database that would receive the values is not part of
-    // this program yet.
-    return false;
+    auto* model = qobject_cast<MatrixFixedCSubTableViewModel*>(m_centre->model());
+    NodeMatrixSubSet* set = model ? model->subSet() : nullptr;
+    QItemSelectionModel* sel = m_centre->selectionModel();
+    const QModelIndexList cells = sel ? sel->selectedIndexes() : QModelIndexList();
+    if (!set || cells.isEmpty())
+        return false;
+    NodeMatrix* parent = set->getParentMatrix();
+    const bool hasX = parent && !parent->isX_Empty();
+    const SampleRowsCollector::Result r = SampleRowsCollector::collect(
+        *model, cells, hasX ? std::function<double(int)>([set](int c) { return set->getX(0, c); })
+                            : std::function<double(int)>());
+    QStringList guids;
+    const QStringList rowGUIDs = set->getRowGUIDs();
+    for (int row : r.rows)
+        guids << rowGUIDs.value(row);
+    emit signal_importToDatabase(r.data, guids, set->GetName(), parent ? parent->GetName() : QString(), hasX);
+    emit updateBaseDataSignal();
+    return true;
 }
 
 bool FreezeSubTabeView::CentAddToFavorites()

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <armadillo>
 
 #include "tables/FrozenTableWidget.h"
 #include "tables/dialogfind.h"
@@ -71,6 +72,9 @@ signals:
     void updata_project(QString guid);
     void updata_project();
     void updateBaseDataSignal();
+    // Asks for the selected rows to be stored in the sample database.
+    void signal_importToDatabase(const arma::mat& data, const QStringList& rowGUIDs, const QString& tableDefinition,
+                                 const QString& tableName, bool hasX);
 
 public:
     // The frame's slots, public here.

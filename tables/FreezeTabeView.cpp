@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,6 +36,7 @@
 #include "tables/findAndReplaceTabDlg.h"
 #include "tables/rangeFindDlg.h"
 #include "tables/tableView.h"
+#include "tables/SampleRowsCollector.h"
 
 using namespace KVB::Interfaces;
 
@@ -266,6 +268,9 @@ void FreezeTabeView::on_BtnMenu(const QPoint&)
             &FreezeTabeView::CentRowSkip);
     connect(menu.addAction(resIcon("colskip.png"), tr("Skip to a Column")), &QAction::triggered, this,
             &FreezeTabeView::CentColSkip);
+    // Offered where the program keeps a sample database.
+    if (isSignalConnected(QMetaMethod::fromSignal(&FreezeTabeView::signal_importToDatabase)))
+        connect(menu.addAction(tr("Add to Database")), &QAction::triggered, this, &FreezeTabeView::CentLoadDataToBase);
     menu.exec(QCursor::pos());
 }
 
@@ -585,9 +590,22 @@ bool FreezeTabeView::CentCreatSubMatrix()
 
 bool FreezeTabeView::CentLoadDataToBase()
 {
-    // The sample database that would receive the values is not part of
-    // this program yet.
-    return false;
+    MatrixFixedCTableViewModel* m = centreModel();
+    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
+    const QModelIndexList cells = selected(m_centre);
+    if (!node || cells.isEmpty())
+        return false;
+    const bool hasX = !node->isX_Empty();
+    const SampleRowsCollector::Result r = SampleRowsCollector::collect(
+        *m, cells, hasX ? std::function<double(int)>([node](int c) { return node->getX(0, c); })
+                        : std::function<double(int)>());
+    QStringList guids;
+    for (int row : r.rows)
+        guids << node->getRowGUIDs().value(row);
+    emit updateBaseDataSignal();
+    emit signal_importToDatabase(r.data, guids, QStringLiteral("The Basic Table"), node->GetName(), hasX);
+    emit updateBaseDataSignal();
+    return true;
 }
 
 bool FreezeTabeView::CentAddToFavorites()

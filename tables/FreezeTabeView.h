@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QStringList>
 #include <QWidget>
+#include <armadillo>
 
 #include "tables/FrozenTableWidget.h"
 #include "tables/dialogfind.h"
@@ -59,6 +60,9 @@ signals:
     void updata_project(QString guid);
     void updata_project();
     void updateBaseDataSignal();
+    // Asks for the selected rows to be stored in the sample database.
+    void signal_importToDatabase(const arma::mat& data, const QStringList& rowGUIDs, const QString& tableDefinition,
+                                 const QString& tableName, bool hasX);
 
 protected slots:
     // The frame's slots (section sizes, model resets, selections, corner

@@ -994,6 +994,55 @@ bool NodeMatrix::setMatDataNoX(const arma::mat& rows, const QVector<QStringList>
     return true;
 }
 
+void NodeMatrix::adoptRowGUIDs(int first, const QStringList& guids)
+{
+    QSet<QString> used;
+    for (int i = 0; i < first && i < m_c.rowGUIDs.size(); ++i)
+        used.insert(m_c.rowGUIDs.at(i));
+    for (int i = first; i < m_c.rowGUIDs.size(); ++i) {
+        const int k = i - first;
+        const QString wanted = k < guids.size() ? guids.at(k).trimmed() : QString();
+        if (!wanted.isEmpty() && !used.contains(wanted))
+            m_c.rowGUIDs[i] = wanted;
+        used.insert(m_c.rowGUIDs.at(i));
+    }
+}
+
+bool NodeMatrix::setMatDataFromBase(const arma::mat& rows, const arma::rowvec& axis, const QStringList& guids)
+{
+    if (rows.n_rows == 0)
+        return false;
+    if (!setMatData(rows, axis, {}, {}))
+        return false;
+    adoptRowGUIDs(0, guids);
+    structureChanged();
+    return true;
+}
+
+bool NodeMatrix::setMatDataFromBaseX(const arma::mat& rows, const arma::rowvec& axis, const QStringList& guids)
+{
+    if (rows.n_rows == 0)
+        return false;
+    const int first = rowCount();
+    if (!setMatDataX(rows, axis, {}))
+        return false;
+    adoptRowGUIDs(first, guids);
+    structureChanged();
+    return true;
+}
+
+bool NodeMatrix::setMatDataFromBaseNoX(const arma::mat& rows, const QStringList& guids)
+{
+    if (rows.n_rows == 0)
+        return false;
+    const int first = rowCount();
+    if (!setMatDataNoX(rows, {}, {}))
+        return false;
+    adoptRowGUIDs(first, guids);
+    structureChanged();
+    return true;
+}
+
 bool NodeMatrix::interpMatrix(const arma::rowvec& newAxis)
 {
     if (isX_Empty() || newAxis.n_elem == 0)

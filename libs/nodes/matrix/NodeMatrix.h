@@ -169,6 +169,14 @@ public:
     // Label rows beyond the node's are added; the node keeps its own labels.
     virtual bool setMatDataNoX(const arma::mat& rows, const QVector<QStringList>& colNames,
                                const QVector<QStringList>& rowNames);
+    // The same three for rows that come from the sample database: each row
+    // keeps the GUID of its record (guids[i] for row i), so that a record
+    // copied into the matrix is known as one of its rows. A GUID that is
+    // missing, empty or already a row GUID of the matrix (a record copied
+    // twice) gives the row a fresh one. No names are added.
+    virtual bool setMatDataFromBase(const arma::mat& rows, const arma::rowvec& axis, const QStringList& guids);
+    virtual bool setMatDataFromBaseX(const arma::mat& rows, const arma::rowvec& axis, const QStringList& guids);
+    virtual bool setMatDataFromBaseNoX(const arma::mat& rows, const QStringList& guids);
     // Resamples every row linearly from the first X row onto newAxis (both
     // ascending); points outside the old axis become NaN. The columns become
     // new variables: fresh GUIDs, empty labels, newAxis as the only X row.
@@ -295,6 +303,8 @@ private:
     static QString consistencyError(const Content& c);
     void adopt(Content&& c, bool notify);
     void structureChanged(bool notify = true);
+    // Gives rows first.. the GUIDs of guids where they are usable (above).
+    void adoptRowGUIDs(int first, const QStringList& guids);
     void insertRows(int at, int count);
     void insertCols(int at, int count);
     void eraseRows(const QVector<int>& sortedRows);
