@@ -2,6 +2,7 @@
 
 #include "nodes/settings/nodePreferenceValue.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -117,7 +118,8 @@ void loadDataFromTab::fillFields()
 {
     m_fields[RecordTime]->setText(QDate::currentDate().toString(Qt::TextDate));
     const arma::uword first = m_hasX ? 1 : 0;
-    if (m_data.n_cols > 0 && m_data.n_rows > first) {
+    if (m_data.n_cols > 0 && m_data.n_rows > 0) {
+        // The ends of the axis, also for a table that is only its X row.
         if (m_hasX) {
             m_fields[MinX]->setText(number(m_data(0, 0)));
             m_fields[MaxX]->setText(number(m_data(0, m_data.n_cols - 1)));
@@ -141,10 +143,8 @@ void loadDataFromTab::fillPreview()
     m_previewModel = new QStandardItemModel(int(m_data.n_rows), int(m_data.n_cols), this);
     for (arma::uword r = 0; r < m_data.n_rows; ++r)
         for (arma::uword c = 0; c < m_data.n_cols; ++c) {
-            auto* item = new QStandardItem;
-            // The number itself: the view shows it with six digits.
-            item->setData(m_data(r, c), Qt::DisplayRole);
-            m_previewModel->setItem(int(r), int(c), item);
+            // The same six-digit text as the fields, whatever the locale.
+            m_previewModel->setItem(int(r), int(c), new QStandardItem(number(m_data(r, c))));
         }
     m_preview->setModel(m_previewModel);
 }
@@ -240,12 +240,20 @@ bool loadDataFromTab::loadSampleInformation()
     if (path.isEmpty())
         return false;
     prefs->setOpenPath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.size() > kMaxInformationFile || !file.open(QIODevice::ReadOnly))
+    // Only a plain file of modest size: a pipe or a device could block the
+    // dialog or never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxInformationFile)
         return true;
-    QTextStream in(&file);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    QByteArray bytes = file.read(kMaxInformationFile + 1);
+    if (bytes.size() > kMaxInformationFile)
+        return true;
+    QTextStream in(&bytes, QIODevice::ReadOnly);
     while (!in.atEnd()) {
-        const QStringList values = in.readLine(kMaxInformationFile).split(QLatin1Char(','));
+        const QStringList values = in.readLine().split(QLatin1Char(','));
         // Values beyond the twenty fields have nowhere to go; the record time
         // is always today's.
         for (int k = 0; k < values.size() && k < FieldCount; ++k)

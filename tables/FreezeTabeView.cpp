@@ -289,6 +289,8 @@ void FreezeTabeView::on_CentTabMenu(const QPoint&)
             &FreezeTabeView::CentRowSkip);
     connect(menu.addAction(resIcon("colskip.png"), tr("Skip to a Column")), &QAction::triggered, this,
             &FreezeTabeView::CentColSkip);
+    if (isSignalConnected(QMetaMethod::fromSignal(&FreezeTabeView::signal_importToDatabase)))
+        connect(menu.addAction(tr("Add to Database")), &QAction::triggered, this, &FreezeTabeView::CentLoadDataToBase);
     menu.exec(QCursor::pos());
 }
 

@@ -121,7 +121,7 @@ QList<int> dataBaseModel::checkedRows() const
     if (m_checked.isEmpty())
         return rows;
     for (int r = 0; r < rowCount(); ++r)
-        if (m_checked.contains(recordId(r)) && !inMatrix(r))
+        if (m_checked.contains(recordId(r)))
             rows << r;
     return rows;
 }
@@ -150,8 +150,11 @@ QVariant dataBaseModel::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole) {
         if (index.column() != 0)
             return QVariant();
-        const bool on = inMatrix(index.row()) || m_checked.contains(recordId(index.row()));
-        return on ? Qt::Checked : Qt::Unchecked;
+        // A record of the window's matrix carries a half mark that does not
+        // go away; the user may still check it to export or copy it.
+        if (m_checked.contains(recordId(index.row())))
+            return Qt::Checked;
+        return inMatrix(index.row()) ? Qt::PartiallyChecked : Qt::Unchecked;
     }
     if (role == Qt::BackgroundRole)
         return index.row() % 2 == 0 ? QColor(238, 232, 170) : QColor(192, 220, 192);
@@ -178,7 +181,7 @@ bool dataBaseModel::setData(const QModelIndex& index, const QVariant& value, int
         const int id = recordId(index.row());
         if (Qt::CheckState(value.toInt()) == Qt::Checked)
             m_checked.insert(id);
-        else if (Qt::CheckState(value.toInt()) == Qt::Unchecked)
+        else
             m_checked.remove(id);
         emit dataChanged(index, index, {Qt::CheckStateRole});
         return true;

@@ -15,9 +15,10 @@ class NodeMatrix;
 // The record table of the sample database window: every record but its
 // spectral data, columns in the order of SampleDatabase::listColumns().
 // Column 0 carries a check box. A record counts as checked when the user
-// checked it (marks follow the record number, so they stay with the record
-// when the table is sorted or searched) or when its GUID is a row GUID of
-// the window's matrix (shown checked, but not counted: it is there already).
+// checked it; marks follow the record number, so they stay with the record
+// when the table is sorted or searched. A record whose GUID is a row GUID of
+// the window's matrix (it is in the project's table already) shows a half
+// mark that cannot be removed; checking it counts as for any other record.
 class dataBaseModel : public QSqlQueryModel
 {
     Q_OBJECT

@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(m.checkedRows(), QList<int>{2});
     }
 
-    void recordsOfTheMatrixShowCheckedButDoNotCount()
+    void recordsOfTheMatrixCarryAHalfMark()
     {
         NodeMatrix matrix(QStringLiteral("M"), arma::mat(2, 1, arma::fill::ones), false, false);
         SampleRecord inMatrix = record(QStringLiteral("in"), {1.0});
@@ -204,12 +204,18 @@ private slots:
         store(record(QStringLiteral("out"), {1.0}));
         dataBaseModel m(&matrix, nullptr);
         m.runBaseQuery();
-        QCOMPARE(m.data(m.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        const auto state = [&](int row) { return m.data(m.index(row, 0), Qt::CheckStateRole).toInt(); };
+        QCOMPARE(state(0), int(Qt::PartiallyChecked));
+        QCOMPARE(state(1), int(Qt::Unchecked));
+        QVERIFY(m.checkedRows().isEmpty());
+        // Unchecking does not take the half mark away; checking counts.
         m.setData(m.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
-        QCOMPARE(m.data(m.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(state(0), int(Qt::PartiallyChecked));
         m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole);
-        m.setData(m.index(1, 0), Qt::Checked, Qt::CheckStateRole);
-        QCOMPARE(m.checkedRows(), QList<int>{1});
+        QCOMPARE(state(0), int(Qt::Checked));
+        QCOMPARE(m.checkedRows(), QList<int>{0});
+        m.setData(m.index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        QCOMPARE(state(0), int(Qt::PartiallyChecked));
     }
 
     void searchesPartOrWhole()
