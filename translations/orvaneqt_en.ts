@@ -1353,6 +1353,10 @@ Current Segment:</source>
         <source>Skip to which Row</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add to Database</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FreezeTabeView</name>
@@ -1494,6 +1498,10 @@ Current Segment:</source>
     </message>
     <message>
         <source>Please Use another Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Database</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3482,6 +3490,18 @@ Current Segment:</source>
     </message>
     <message>
         <source>Data Loaded in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Spectra with their Sample Information: Import, Search, Average and Copy into the Project.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9528,6 +9548,379 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>database</name>
+    <message>
+        <source>DataBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Basic Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records Deleted in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Opened in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inserted in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Txt Files(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>databaseLoadFromFile</name>
+    <message>
+        <source>Please Input the File Folder Path Directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and a Mathematical One Generated automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Included and Input the Location Manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Data Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Value of Data X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Value of Data X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Value of Data y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Value of Data y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark Mean Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore the Current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Setting used to all Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to be previewed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no readable table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check the number of the deleted rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Check the number of the deleted cols.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DataBase Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal X-axis Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inserted in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>defaultParaDlg</name>
     <message>
         <source>Default Parameter</source>
@@ -9925,6 +10318,129 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>loadDataFromBase2Tab</name>
+    <message>
+        <source>LoadDataFromBase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples for Processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-axis Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Mathmatical Coordinate automatically (without Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Chemical Coordinate from Raw Data (Included)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Chemical Coordinate Manually (according to Experimental Conditions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Value of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Value of Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Data Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate of Current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targeted Parameters after Data Interpolation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore the Current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Used to all Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors Happen, Please Check the Parameters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Records could not be Added to the Table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate in the Current File, whether to Skip it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length of the Current Sample don&apos;t Match the Existing Samples in Basic Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors Happen, whether to Use the the First Row as Chemical Coordinate to Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Found, whether to Use Information of the Current File automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location is Illegal, whether to Ignore the Setting to Continue (without Chemical Coordinate)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors Happen, whether to Skip the Current File?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Basic Table Isn&apos;t Contain X Axis! Do You Want To Skip The File ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>loadDataFromExcelDlg</name>
     <message>
         <source>Parameters Setting for Data Length Correction</source>
@@ -10296,6 +10812,157 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Import cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromTab</name>
+    <message>
+        <source>Table Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table with x-axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Axis Included!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental tCategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrumental Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min (x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max (x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min (y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max (y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Sample Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Sample Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DataBase Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Inserted in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Txt files (*.txt);; all Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1356,6 +1356,10 @@ Current Segment:</source>
         <source>Skip to which Row</source>
         <translation>跳转到哪一行</translation>
     </message>
+    <message>
+        <source>Add to Database</source>
+        <translation>添加到数据库</translation>
+    </message>
 </context>
 <context>
     <name>FreezeTabeView</name>
@@ -1498,6 +1502,10 @@ Current Segment:</source>
     <message>
         <source>Please Use another Name.</source>
         <translation>请使用其他名称。</translation>
+    </message>
+    <message>
+        <source>Add to Database</source>
+        <translation>添加到数据库</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3493,18 @@ Current Segment:</source>
     <message>
         <source>Data Loaded in Failure.</source>
         <translation>数据导入失败。</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Sample Database</source>
+        <translation>样本数据库</translation>
+    </message>
+    <message>
+        <source>Single Spectra with their Sample Information: Import, Search, Average and Copy into the Project.</source>
+        <translation>单条光谱及其样本信息：导入、查找、平均并复制到项目中。</translation>
     </message>
 </context>
 <context>
@@ -9543,6 +9563,382 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>database</name>
+    <message>
+        <source>DataBase</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Cannot open database</source>
+        <translation>无法打开数据库</translation>
+    </message>
+    <message>
+        <source>Unable to establish a database connection.
+This example needs SQLite support. Please read the Qt SQL driver documentation for information how to build it.
+
+Click Cancel to exit.</source>
+        <translation>无法建立数据库连接。
+需要 SQLite 支持，请参阅 Qt SQL 驱动文档了解如何构建。
+
+点击取消退出。</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation>数据质量</translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation>实验条件</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation>备注 1</translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation>备注 2</translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation>备注 3</translation>
+    </message>
+    <message>
+        <source>Match Part</source>
+        <translation>部分匹配</translation>
+    </message>
+    <message>
+        <source>Match all</source>
+        <translation>全部匹配</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Add to Basic Table</source>
+        <translation>添加到基础表</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Search Field</source>
+        <translation>查找字段</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>查找内容</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Average Processing.</source>
+        <translation>平均处理</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Records Deleted in Failure!</source>
+        <translation>记录删除失败！</translation>
+    </message>
+    <message>
+        <source>Database Opened in Failure.</source>
+        <translation>数据库打开失败。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Data Inserted in Failure.</source>
+        <translation>数据插入失败。</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Txt Files(*.txt)</source>
+        <translation>文本文件(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>databaseLoadFromFile</name>
+    <message>
+        <source>Please Input the File Folder Path Directly.</source>
+        <translation>请直接输入文件夹路径。</translation>
+    </message>
+    <message>
+        <source>Current File Name</source>
+        <translation>当前文件名</translation>
+    </message>
+    <message>
+        <source>Excel File</source>
+        <translation>Excel 文件</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Delete Header</source>
+        <translation>删除表头</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and a Mathematical One Generated automatically.</source>
+        <translation>不含化学坐标，自动生成数学坐标。</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Included and Input the Location Manually.</source>
+        <translation>含化学坐标，手动输入其位置。</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it.</source>
+        <translation>不含化学坐标，手动输入实验条件生成化学坐标。</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation>化学坐标位置</translation>
+    </message>
+    <message>
+        <source>Starting of Chemical Coordinate</source>
+        <translation>化学坐标起始值</translation>
+    </message>
+    <message>
+        <source>End of Chemical Coordinate</source>
+        <translation>化学坐标终止值</translation>
+    </message>
+    <message>
+        <source>Record Name</source>
+        <translation>记录名称</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation>数据质量</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation>实验条件</translation>
+    </message>
+    <message>
+        <source>Instrumental Class</source>
+        <translation>仪器类别</translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>Instrumental Model</source>
+        <translation>仪器型号</translation>
+    </message>
+    <message>
+        <source>Note1</source>
+        <translation>备注1</translation>
+    </message>
+    <message>
+        <source>Note2</source>
+        <translation>备注2</translation>
+    </message>
+    <message>
+        <source>Note3</source>
+        <translation>备注3</translation>
+    </message>
+    <message>
+        <source>Number of Data Point</source>
+        <translation>数据点数</translation>
+    </message>
+    <message>
+        <source>Minimum Value of Data X</source>
+        <translation>X 数据最小值</translation>
+    </message>
+    <message>
+        <source>Maximum Value of Data X</source>
+        <translation>X 数据最大值</translation>
+    </message>
+    <message>
+        <source>Minimum Value of Data y</source>
+        <translation>y 数据最小值</translation>
+    </message>
+    <message>
+        <source>Maximum Value of Data y</source>
+        <translation>y 数据最大值</translation>
+    </message>
+    <message>
+        <source>Remark Mean Data</source>
+        <translation>平均数据标记</translation>
+    </message>
+    <message>
+        <source>Parameters Setting.</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Ignore the Current File</source>
+        <translation>忽略当前文件</translation>
+    </message>
+    <message>
+        <source>Current Setting used to all Files</source>
+        <translation>当前设置用于所有文件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The file is too large to be previewed.</source>
+        <translation>文件太大，无法预览。</translation>
+    </message>
+    <message>
+        <source>The file holds no readable table.</source>
+        <translation>该文件中没有可读取的表格。</translation>
+    </message>
+    <message>
+        <source>Current File Opened in Failure!</source>
+        <translation>当前文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please Check the number of the deleted rows.</source>
+        <translation>请检查删除的行数。</translation>
+    </message>
+    <message>
+        <source>Please Check the number of the deleted cols.</source>
+        <translation>请检查删除的列数。</translation>
+    </message>
+    <message>
+        <source>DataBase Opened in Failure!</source>
+        <translation>数据库打开失败！</translation>
+    </message>
+    <message>
+        <source>Illegal X-axis Found!</source>
+        <translation>发现非法的 X 轴！</translation>
+    </message>
+    <message>
+        <source>Data Inserted in Failure.</source>
+        <translation>数据插入失败。</translation>
+    </message>
+</context>
+<context>
     <name>defaultParaDlg</name>
     <message>
         <source>Default Parameter</source>
@@ -9940,6 +10336,129 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>loadDataFromBase2Tab</name>
+    <message>
+        <source>LoadDataFromBase</source>
+        <translation>从数据库导入数据</translation>
+    </message>
+    <message>
+        <source>Samples for Processing.</source>
+        <translation>待处理样本</translation>
+    </message>
+    <message>
+        <source>X-axis Generation</source>
+        <translation>X 轴生成</translation>
+    </message>
+    <message>
+        <source>Add Mathmatical Coordinate automatically (without Chemical Coordinate</source>
+        <translation>自动添加数学坐标（无化学坐标）</translation>
+    </message>
+    <message>
+        <source>Select Chemical Coordinate from Raw Data (Included)</source>
+        <translation>从原始数据中选择化学坐标（已包含）</translation>
+    </message>
+    <message>
+        <source>Generate Chemical Coordinate Manually (according to Experimental Conditions)</source>
+        <translation>手动生成化学坐标（按实验条件）</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location</source>
+        <translation>化学坐标位置</translation>
+    </message>
+    <message>
+        <source>Starting Value of Chemical Coordinate</source>
+        <translation>化学坐标起始值</translation>
+    </message>
+    <message>
+        <source>End Value of Chemical Coordinate</source>
+        <translation>化学坐标终止值</translation>
+    </message>
+    <message>
+        <source>Number of Data Points</source>
+        <translation>数据点数</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate of Current File</source>
+        <translation>当前文件的化学坐标</translation>
+    </message>
+    <message>
+        <source>Targeted Parameters after Data Interpolation</source>
+        <translation>插值后的目标参数</translation>
+    </message>
+    <message>
+        <source>Data Preview</source>
+        <translation>数据预览</translation>
+    </message>
+    <message>
+        <source>Additional Settings</source>
+        <translation>附加设置</translation>
+    </message>
+    <message>
+        <source>Ignore the Current File</source>
+        <translation>忽略当前文件</translation>
+    </message>
+    <message>
+        <source>Settings Used to all Samples</source>
+        <translation>设置用于所有样本</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Errors Happen, Please Check the Parameters!</source>
+        <translation>发生错误，请检查参数！</translation>
+    </message>
+    <message>
+        <source>The Records could not be Added to the Table.</source>
+        <translation>记录未能添加到表中。</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate in the Current File, whether to Skip it?</source>
+        <translation>当前文件中没有化学坐标，是否跳过？</translation>
+    </message>
+    <message>
+        <source>Data Length of the Current Sample don&apos;t Match the Existing Samples in Basic Table</source>
+        <translation>当前样本的数据长度与基础表中已有样本不一致</translation>
+    </message>
+    <message>
+        <source>Errors Happen, whether to Use the the First Row as Chemical Coordinate to Continue?</source>
+        <translation>发生错误，是否使用第一行作为化学坐标继续？</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Found, whether to Use Information of the Current File automatically?</source>
+        <translation>未找到化学坐标，是否自动使用当前文件的信息？</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Location is Illegal, whether to Ignore the Setting to Continue (without Chemical Coordinate)?</source>
+        <translation>化学坐标位置非法，是否忽略该设置继续（无化学坐标）？</translation>
+    </message>
+    <message>
+        <source>Errors Happen, whether to Skip the Current File?</source>
+        <translation>发生错误，是否跳过当前文件？</translation>
+    </message>
+    <message>
+        <source>The Current Basic Table Isn&apos;t Contain X Axis! Do You Want To Skip The File ?</source>
+        <translation>当前基础表不含 X 轴！是否跳过该文件？</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>loadDataFromExcelDlg</name>
     <message>
         <source>Parameters Setting for Data Length Correction</source>
@@ -10312,6 +10831,157 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Import cancelled.</source>
         <translation>导入已取消。</translation>
+    </message>
+</context>
+<context>
+    <name>loadDataFromTab</name>
+    <message>
+        <source>Table Information</source>
+        <translation>表信息</translation>
+    </message>
+    <message>
+        <source>Table with x-axis</source>
+        <translation>含 x 轴的表</translation>
+    </message>
+    <message>
+        <source>No Chemical Axis Included!</source>
+        <translation>不含化学轴！</translation>
+    </message>
+    <message>
+        <source>Table Definition</source>
+        <translation>表定义</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>表名</translation>
+    </message>
+    <message>
+        <source>Chemical Axis</source>
+        <translation>化学轴</translation>
+    </message>
+    <message>
+        <source>Record Name</source>
+        <translation>记录名称</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Sample Name</source>
+        <translation>样本名称</translation>
+    </message>
+    <message>
+        <source>Data Quality</source>
+        <translation>数据质量</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Record Time</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>Experimental Condition</source>
+        <translation>实验条件</translation>
+    </message>
+    <message>
+        <source>Instrumental tCategory</source>
+        <translation>仪器类别</translation>
+    </message>
+    <message>
+        <source>Instrumental Name</source>
+        <translation>仪器名称</translation>
+    </message>
+    <message>
+        <source>Instrumental Model</source>
+        <translation>仪器型号</translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation>备注 1</translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation>备注 2</translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation>备注 3</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>总点数</translation>
+    </message>
+    <message>
+        <source>Min (x)</source>
+        <translation>最小值 (x)</translation>
+    </message>
+    <message>
+        <source>Max (x)</source>
+        <translation>最大值 (x)</translation>
+    </message>
+    <message>
+        <source>Min (y)</source>
+        <translation>最小值 (y)</translation>
+    </message>
+    <message>
+        <source>Max (y)</source>
+        <translation>最大值 (y)</translation>
+    </message>
+    <message>
+        <source>Average Values</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Load Sample Information</source>
+        <translation>载入样本信息</translation>
+    </message>
+    <message>
+        <source>Save Sample Information</source>
+        <translation>保存样本信息</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>DataBase Opened in Failure!</source>
+        <translation>数据库打开失败！</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Data Inserted in Failure.</source>
+        <translation>数据插入失败。</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Txt files (*.txt);; all Files (*)</source>
+        <translation>文本文件 (*.txt);; 所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
     </message>
 </context>
 <context>

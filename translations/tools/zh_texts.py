@@ -1502,3 +1502,58 @@ ZH.update({
     "Outliers sample index: ": "异常样本序号：", "Calibration Set sample index: ": "校正集样本序号：",
     "Validation Set sample index: ": "验证集样本序号：", "Selected variable index: ": "所选变量序号：",
 })
+# The sample database
+ZH.update({
+    "Sample Database": "样本数据库",
+    "Single Spectra with their Sample Information: Import, Search, Average and Copy into the Project.":
+        "单条光谱及其样本信息：导入、查找、平均并复制到项目中。",
+    "DataBase": "数据库", "Cannot open database": "无法打开数据库",
+    "Unable to establish a database connection.\nThis example needs SQLite support. Please read the Qt SQL driver "
+    "documentation for information how to build it.\n\nClick Cancel to exit.":
+        "无法建立数据库连接。\n需要 SQLite 支持，请参阅 Qt SQL 驱动文档了解如何构建。\n\n点击取消退出。",
+    "Note 1": "备注 1", "Note 2": "备注 2", "Note 3": "备注 3", "Note3": "备注3",
+    "Match Part": "部分匹配", "Match all": "全部匹配", "Add to Basic Table": "添加到基础表", "Search Field": "查找字段",
+    "Insert": "插入", "Average Processing.": "平均处理", "Records Deleted in Failure!": "记录删除失败！",
+    "Database Opened in Failure.": "数据库打开失败。", "Data Inserted in Failure.": "数据插入失败。", "x": "x",
+    "Txt Files(*.txt)": "文本文件(*.txt)", "Current File Name": "当前文件名", "Excel File": "Excel 文件",
+    "Separator": "分隔符",
+    "No Chemical Coordinate Included and Experimental Conditions Input Manually to Produce it.":
+        "不含化学坐标，手动输入实验条件生成化学坐标。",
+    "Starting of Chemical Coordinate": "化学坐标起始值", "End of Chemical Coordinate": "化学坐标终止值",
+    "Number of Data Point": "数据点数", "Minimum Value of Data X": "X 数据最小值",
+    "Maximum Value of Data X": "X 数据最大值", "Minimum Value of Data y": "y 数据最小值",
+    "Maximum Value of Data y": "y 数据最大值", "Remark Mean Data": "平均数据标记",
+    "Current Setting used to all Files": "当前设置用于所有文件",
+    "The file is too large to be previewed.": "文件太大，无法预览。",
+    "Current File Opened in Failure!": "当前文件打开失败！",
+    "Please Check the number of the deleted rows.": "请检查删除的行数。",
+    "Please Check the number of the deleted cols.": "请检查删除的列数。",
+    "DataBase Opened in Failure!": "数据库打开失败！", "Illegal X-axis Found!": "发现非法的 X 轴！",
+    "LoadDataFromBase": "从数据库导入数据", "Samples for Processing.": "待处理样本",
+    "X-axis Generation": "X 轴生成",
+    "Add Mathmatical Coordinate automatically (without Chemical Coordinate": "自动添加数学坐标（无化学坐标）",
+    "Select Chemical Coordinate from Raw Data (Included)": "从原始数据中选择化学坐标（已包含）",
+    "Generate Chemical Coordinate Manually (according to Experimental Conditions)": "手动生成化学坐标（按实验条件）",
+    "Number of Data Points": "数据点数", "Chemical Coordinate of Current File": "当前文件的化学坐标",
+    "Targeted Parameters after Data Interpolation": "插值后的目标参数", "Additional Settings": "附加设置",
+    "Settings Used to all Samples": "设置用于所有样本",
+    "Errors Happen, Please Check the Parameters!": "发生错误，请检查参数！",
+    "The Records could not be Added to the Table.": "记录未能添加到表中。",
+    "No Chemical Coordinate in the Current File, whether to Skip it?": "当前文件中没有化学坐标，是否跳过？",
+    "Data Length of the Current Sample don't Match the Existing Samples in Basic Table":
+        "当前样本的数据长度与基础表中已有样本不一致",
+    "Errors Happen, whether to Use the the First Row as Chemical Coordinate to Continue?":
+        "发生错误，是否使用第一行作为化学坐标继续？",
+    "No Chemical Coordinate Found, whether to Use Information of the Current File automatically?":
+        "未找到化学坐标，是否自动使用当前文件的信息？",
+    "Chemical Coordinate Location is Illegal, whether to Ignore the Setting to Continue (without Chemical Coordinate)?":
+        "化学坐标位置非法，是否忽略该设置继续（无化学坐标）？",
+    "Errors Happen, whether to Skip the Current File?": "发生错误，是否跳过当前文件？",
+    "The Current Basic Table Isn't Contain X Axis! Do You Want To Skip The File ?":
+        "当前基础表不含 X 轴！是否跳过该文件？",
+    "Table Information": "表信息", "Table with x-axis": "含 x 轴的表", "No Chemical Axis Included!": "不含化学轴！",
+    "Table Definition": "表定义", "Chemical Axis": "化学轴", "Instrumental tCategory": "仪器类别",
+    "Total Points": "总点数", "Min (x)": "最小值 (x)", "Max (x)": "最大值 (x)", "Min (y)": "最小值 (y)",
+    "Max (y)": "最大值 (y)", "Average Values": "平均值", "Load Sample Information": "载入样本信息",
+    "Save Sample Information": "保存样本信息", "Txt files (*.txt);; all Files (*)": "文本文件 (*.txt);; 所有文件 (*)",
+})
