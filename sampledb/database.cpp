@@ -294,6 +294,7 @@ bool database::m_dataPlot()
     auto* plot = new QwtPlot(nullptr);
     plot->setAttribute(Qt::WA_DeleteOnClose);
     plot->setObjectName(QStringLiteral("samplePreviewPlot"));
+    plot->setWindowTitle(tr("Data Preview"));
     auto* curve = new QwtPlotCurve(QString());
     curve->setPen(Qt::blue, 2, Qt::SolidLine);
     curve->setSamples(xv, yv);

@@ -376,8 +376,15 @@ void databaseLoadFromFile::setPreviewModel(QAbstractItemModel* model)
     m_preview->setModel(model);
     delete old;
     if (m_deleteHeader->isChecked()) {
-        m_headerRows->setValue(0);
-        m_headerCols->setValue(0);
+        // Both counts first, then one summary: with the rows reset but the
+        // columns not yet, an empty preview would be warned about.
+        {
+            const QSignalBlocker rows(m_headerRows);
+            const QSignalBlocker cols(m_headerCols);
+            m_headerRows->setValue(0);
+            m_headerCols->setValue(0);
+        }
+        aboutSampleInformation();
     }
 }
 

@@ -252,6 +252,7 @@ private slots:
     void xlsKeepsFullPrecision();
     void workbookSheets();
     void currentSettingForAllFiles();
+    void lastFileLeavesNoWarning();
     void badFilesAndFailures();
 
 private:
@@ -631,6 +632,26 @@ void TestDatabaseLoadFromFile::currentSettingForAllFiles()
     QCOMPARE(allRecords().size(), 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dlg.d.isNull());
+}
+
+// With header rows and columns dropped, the last file's import empties the
+// preview; the counts go back to 0 together, without a warning about them.
+void TestDatabaseLoadFromFile::lastFileLeavesNoWarning()
+{
+    QTemporaryDir dir;
+    writeFile(dir, QStringLiteral("h.csv"), "name,a,b,c\nS1,1,2,3\nS2,4,5,6\n");
+    Dialog dlg;
+    BoxCatcher boxes;
+    dlg.pick(dir.path(), {QStringLiteral("h.csv")});
+    dlg.get<QCheckBox>("checkBox_deleteHeader")->setChecked(true);
+    dlg.headerRows()->setValue(1);
+    dlg.get<QSpinBox>("spinBox_column")->setValue(1);
+    dlg.field(databaseLoadFromFile::RecordName)->setText(QStringLiteral("H"));
+    dlg.apply();
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+    const QList<SampleRecord> recs = allRecords();
+    QCOMPARE(recs.size(), 2);
+    QVERIFY(arma::approx_equal(recs.at(1).Sam_DataY, row({4, 5, 6}), "absdiff", 0.0));
 }
 
 void TestDatabaseLoadFromFile::badFilesAndFailures()

@@ -24,6 +24,10 @@
 
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 Q_DECLARE_METATYPE(arma::mat)
 
 namespace {
@@ -320,16 +324,18 @@ void TestLoadDataFromTab::loadInformation()
     QCOMPARE(s.f(loadDataFromTab::ExperimentalCondition)->text(), QStringLiteral("E"));
     QCOMPARE(s.f(loadDataFromTab::Note1)->text(), QStringLiteral("kept"));
 
-    // No file chosen, a file that is not there and a device that never
-    // ends: nothing changes, and the dialog does not wait.
+    // No file chosen, a file that is not there and a pipe nobody writes
+    // to: nothing changes, and the dialog does not wait.
     driver.thenFile(QString());
     QVERIFY(!s.dlg->loadSampleInformation());
     driver.thenFile(m_dir.filePath(QStringLiteral("absent.txt")));
     QVERIFY(s.dlg->loadSampleInformation());
-    if (QFile::exists(QStringLiteral("/dev/zero"))) {
-        driver.thenFile(QStringLiteral("/dev/zero"));
-        QVERIFY(s.dlg->loadSampleInformation());
-    }
+#ifdef Q_OS_UNIX
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    driver.thenFile(pipe);
+    QVERIFY(s.dlg->loadSampleInformation());
+#endif
     QVERIFY(driver.done());
     QCOMPARE(s.f(loadDataFromTab::RecordName)->text(), QStringLiteral("R"));
 
