@@ -911,21 +911,9 @@ void MainWindowNew::loadData()
     if (!m_project)
         return;
     QObject* trigger = sender();
-    selectMatrixForLoadDataDlg chooser(m_project, true);
-    setWindowIconFromAction(trigger, &chooser, false);
-    chooser.exec();
-    bool accepted = false;
-    const QString guid = chooser.getSelectedGUID(accepted);
-    if (!accepted)
-        return;
     std::unique_ptr<NodeMatrix> fresh;
-    NodeMatrix* target = nullptr;
-    if (guid.isEmpty()) {
-        fresh = std::make_unique<NodeMatrix>(m_project->AssignNewChildName(QStringLiteral("Data"), true));
-        target = fresh.get();
-    } else {
-        target = qobject_cast<NodeMatrix*>(m_project->FindNodeInWholeTree(guid));
-    }
+    NodeMatrix* target = selectMatrixForLoadDataDlg::chooseTarget(
+        m_project, fresh, [&](QDialog& chooser) { setWindowIconFromAction(trigger, &chooser, false); });
     if (!target)
         return;
     loadFileFromFoldDlg dlg(target, nullptr);

@@ -7,11 +7,27 @@
 // (NaN, a peer that did not run) prints as "-" and leaves a goal not met.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace bench {
+
+// The shortest of runs timed calls of f, in seconds.
+template <class F>
+double bestOf(int runs, F&& f)
+{
+    double best = INFINITY;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+        if (d.count() < best)
+            best = d.count();
+    }
+    return best;
+}
 
 inline std::string figure(double value, const char* unit)
 {

@@ -20,23 +20,6 @@
 
 using KVB::Calc::ExpressionCalculator;
 
-namespace {
-
-template <class F>
-double bestOf(int runs, F&& f)
-{
-    double best = INFINITY;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        best = std::min(best, d.count());
-    }
-    return best;
-}
-
-} // namespace
-
 int main()
 {
     const int rows = 20000, cols = 5, runs = 20;
@@ -48,11 +31,11 @@ int main()
     ExpressionCalculator calc;
     const QString expression = QStringLiteral("V1 + V2");
     bool ok = true;
-    const double evaluate = bestOf(runs, [&] {
+    const double evaluate = bench::bestOf(runs, [&] {
         ok = ok && calc.evaluate(X, ExpressionCalculator::Columns, expression) == ExpressionCalculator::Ok;
     });
     arma::mat placed;
-    const double withPlace = bestOf(runs, [&] {
+    const double withPlace = bench::bestOf(runs, [&] {
         ok = ok && calc.evaluate(X, ExpressionCalculator::Columns, expression) == ExpressionCalculator::Ok
              && ExpressionCalculator::place(X, ExpressionCalculator::Columns, 0, calc.result(), placed);
     });

@@ -30,18 +30,6 @@ double seconds(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-template <class F>
-double bestOf(int runs, F&& f)
-{
-    double best = INFINITY;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, seconds(t0));
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,12 +71,12 @@ int main(int argc, char** argv)
     model.runBaseQuery();
     const int nameColumn = SampleDatabase::listColumns().indexOf(QStringLiteral("Sam_RecordUserName"));
     QString first;
-    const double sort = bestOf(runs, [&] {
+    const double sort = bench::bestOf(runs, [&] {
         model.mSort(nameColumn);
         first = model.data(model.index(0, 1)).toString();
     });
     int found = 0;
-    const double search = bestOf(runs, [&] {
+    const double search = bench::bestOf(runs, [&] {
         model.search(QStringLiteral("Sam_SampleName"), QStringLiteral("sample0421"), true);
         while (model.canFetchMore())
             model.fetchMore();

@@ -1,5 +1,7 @@
 #include "import/selectMatrixForLoadDataDlg.h"
 
+#include "nodes/matrix/NodeMatrix.h"
+
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 
@@ -60,4 +62,25 @@ void selectMatrixForLoadDataDlg::slot_cancel()
 {
     m_accepted = false;
     reject();
+}
+
+NodeMatrix* selectMatrixForLoadDataDlg::chooseTarget(NodeBase* node, std::unique_ptr<NodeMatrix>& fresh,
+                                                     const std::function<void(QDialog&)>& prepare)
+{
+    fresh.reset();
+    if (!node)
+        return nullptr;
+    selectMatrixForLoadDataDlg chooser(node, true);
+    if (prepare)
+        prepare(chooser);
+    chooser.exec();
+    bool accepted = false;
+    const QString guid = chooser.getSelectedGUID(accepted);
+    if (!accepted)
+        return nullptr;
+    if (guid.isEmpty()) {
+        fresh = std::make_unique<NodeMatrix>(node->AssignNewChildName(QStringLiteral("Data"), true));
+        return fresh.get();
+    }
+    return qobject_cast<NodeMatrix*>(node->FindNodeInWholeTree(guid));
 }

@@ -2,11 +2,15 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
+
 class QComboBox;
 
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
+class NodeMatrix;
 }
 } // namespace KVB
 
@@ -22,6 +26,15 @@ public:
     // whether the user confirmed.
     QString getSelectedGUID(bool& accepted) const;
     QComboBox* matrixCombo() const { return m_combo; }
+
+    // Asks for the matrix that receives data: one of node's data matrices,
+    // or a new one ("Create New Data"), which is made in fresh (named after
+    // node's next "Data" child, not yet attached). Null when the user
+    // cancelled or the chosen matrix is gone. prepare may dress the dialog
+    // before it runs.
+    static KVB::Interfaces::NodeMatrix* chooseTarget(KVB::Interfaces::NodeBase* node,
+                                                     std::unique_ptr<KVB::Interfaces::NodeMatrix>& fresh,
+                                                     const std::function<void(QDialog&)>& prepare = {});
 
 public slots:
     void slot_ok();

@@ -363,20 +363,8 @@ void database::loadDataToTab()
     NodeBase* project = m_project.data();
     if (!project)
         return;
-    selectMatrixForLoadDataDlg chooser(project, true);
-    chooser.exec();
-    bool accepted = false;
-    const QString guid = chooser.getSelectedGUID(accepted);
-    if (!accepted)
-        return;
     std::unique_ptr<NodeMatrix> fresh;
-    NodeMatrix* target = nullptr;
-    if (guid.isEmpty()) {
-        fresh = std::make_unique<NodeMatrix>(project->AssignNewChildName(QStringLiteral("Data"), true));
-        target = fresh.get();
-    } else {
-        target = qobject_cast<NodeMatrix*>(project->FindNodeInWholeTree(guid));
-    }
+    NodeMatrix* target = selectMatrixForLoadDataDlg::chooseTarget(project, fresh);
     if (!target)
         return;
     {

@@ -57,6 +57,7 @@
 #include "ribbon/RibbonSystemButton.h"
 #include "ribbon/RibbonSystemPopupBar.h"
 #include "ribbon/RibbonSystemPopupPage.h"
+#include "GasolineWindow.h"
 #include "TestFixtures.h"
 #include "TreeTestSupport.h"
 #include "nodes/workflow/Pattern_ImportData.h"
@@ -66,22 +67,9 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// A main window whose project holds the gasoline matrix, shown in the tree.
-struct GasolineWindow
+// The gasoline window, with the ways a user reaches a node.
+struct GasolineTree : GasolineWindow
 {
-    MainWindowNew w;
-    NodeMatrix* matrix = nullptr;
-
-    GasolineWindow()
-    {
-        w.treeModel()->beginResetModel();
-        matrix = TestFixtures::loadGasoline(w.project());
-        w.treeModel()->endResetModel();
-        w.enableProjectActions(true);
-        w.updata_newProject(matrix->GetGUID());
-        w.activateWindow();
-        (void)QTest::qWaitForWindowActive(&w);
-    }
     ProjectTreeView* view() const { return w.projectPane()->treeView(); }
     QTabWidget* tabs() const { return w.centralTabs(); }
     QRect rectOf(NodeBase* node) const
@@ -190,7 +178,7 @@ void TestNodeWindows::initTestCase()
 
 void TestNodeWindows::doubleClickAndEnterOpenTabs()
 {
-    GasolineWindow g;
+    GasolineTree g;
     QVERIFY(g.matrix);
     const int before = g.tabs()->count();
     QVERIFY(!g.tabs()->tabBar()->isVisible());
@@ -245,7 +233,7 @@ void TestNodeWindows::doubleClickAndEnterOpenTabs()
 
 void TestNodeWindows::closingTabsAndDeletingNodes()
 {
-    GasolineWindow g;
+    GasolineTree g;
     const int before = g.tabs()->count();
     g.doubleClick(g.matrix);
     QPointer<MdiChild> table = g.w.nodeWindow(g.matrix);
@@ -299,7 +287,7 @@ void TestNodeWindows::closingTabsAndDeletingNodes()
 
 void TestNodeWindows::stepPagesBesideNodeWindows()
 {
-    GasolineWindow g;
+    GasolineTree g;
     g.doubleClick(g.matrix);
     MdiChild* table = g.w.nodeWindow(g.matrix);
 
@@ -324,7 +312,7 @@ void TestNodeWindows::stepPagesBesideNodeWindows()
 
 void TestNodeWindows::plotFromTree()
 {
-    GasolineWindow g;
+    GasolineTree g;
     NodeMatrix* m = g.matrix;
     const QString wavelength = m->getXrowGUIDs().value(0);
 
@@ -489,7 +477,7 @@ void TestNodeWindows::plotFromTree()
 // little chosen says so and makes nothing.
 void TestNodeWindows::plotTableSelection()
 {
-    GasolineWindow g;
+    GasolineTree g;
     g.doubleClick(g.matrix);
     auto* table = qobject_cast<MdiChildMatrix*>(g.tabs()->currentWidget());
     QVERIFY(table);
@@ -550,7 +538,7 @@ void TestNodeWindows::plotTableSelection()
 // it fills is filed under the project's custom plots and opened.
 void TestNodeWindows::customPlot()
 {
-    GasolineWindow g;
+    GasolineTree g;
     // Below zero, as absorbance differences are.
     QVERIFY(g.matrix->setMat(-0.05 * *g.matrix->getMat() - 0.02));
     QAction* custom = g.w.findChild<QAction*>(QStringLiteral("customPlotAct"));

@@ -18,6 +18,7 @@
 
 #include <cstring>
 
+#include "GasolineWindow.h"
 #include "ModalDriver.h"
 #include "TestFixtures.h"
 #include "TreeTestSupport.h"
@@ -25,6 +26,8 @@
 #include "import/selectMatrixForLoadDataDlg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeTypes.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
@@ -40,20 +43,12 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-struct GasolineWindow
+// The gasoline window, shown, with its database tabs.
+struct GasolineDb : GasolineWindow
 {
-    MainWindowNew w;
-    NodeMatrix* matrix = nullptr;
-
-    GasolineWindow()
+    GasolineDb()
     {
-        w.treeModel()->beginResetModel();
-        matrix = TestFixtures::loadGasoline(w.project());
-        w.treeModel()->endResetModel();
-        w.enableProjectActions(true);
-        w.updata_newProject(matrix->GetGUID());
         w.show();
-        w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w);
     }
     ProjectTreeView* view() const { return w.projectPane()->treeView(); }
@@ -115,7 +110,7 @@ private slots:
 
     void homeCommandOpensOneDatabaseWindow()
     {
-        GasolineWindow g;
+        GasolineDb g;
         QPointer<database> first = g.openDatabase();
         QVERIFY(first);
         QCOMPARE(g.w.centralTabs()->tabText(g.w.centralTabs()->currentIndex()), QStringLiteral("DataBase"));
@@ -141,7 +136,7 @@ private slots:
 
     void gasolineGoesInAndComesBackBitForBit()
     {
-        GasolineWindow g;
+        GasolineDb g;
         const int n = int(g.matrix->getRowGUIDs().size());
 
         // The tree's entry, with the dialog answered as a user would.
@@ -205,9 +200,38 @@ private slots:
         QCOMPARE(g.view()->currentIndex().internalPointer(), static_cast<void*>(copy));
     }
 
+    void aSubsetGoesInAsItsOwnRows()
+    {
+        GasolineDb g;
+        NodeBase* folder = g.matrix->GetSubNode(NodeType::FolderSubSets, true);
+        auto* subset = new NodeMatrixSubSet(QStringLiteral("part"), g.matrix, QVector<int>{4, 7, 9},
+                                            QVector<int>{0, 1, 2, 3, 4}, nullptr);
+        g.w.treeModel()->beginResetModel();
+        folder->PushBackChildNode(subset);
+        g.w.treeModel()->endResetModel();
+        ModalDriver driver;
+        driver.then(storeRowsAs(QStringLiteral("part")));
+        QVERIFY(TreeTest::rightClick(g.view(), subset, QStringLiteral("Add to Database")));
+        QTRY_VERIFY(driver.done());
+        QTRY_COMPARE(SampleDatabase::count(), 3);
+        QList<int> ids;
+        QSqlQuery q(QStringLiteral("select Sam_ID from sample order by Sam_ID"));
+        while (q.next())
+            ids << q.value(0).toInt();
+        QList<SampleRecord> recs;
+        QVERIFY(SampleDatabase::readRecords(ids, recs));
+        for (int i = 0; i < 3; ++i) {
+            const int row = QVector<int>{4, 7, 9}.at(i);
+            QCOMPARE(recs.at(i).Sam_GUIDs, g.matrix->getRowGUIDs().at(row));
+            QVERIFY(sameBits(recs.at(i).Sam_DataY, g.matrix->getMat()->submat(row, 0, row, 4)));
+            QVERIFY(g.matrix->isX_Empty() ? recs.at(i).Sam_DataX.is_empty()
+                                          : sameBits(recs.at(i).Sam_DataX, g.matrix->getRowX().head(5)));
+        }
+    }
+
     void tableCellsGoInWithTheirAxis()
     {
-        GasolineWindow g;
+        GasolineDb g;
         g.w.showNodeWindow(g.matrix);
         auto* window = qobject_cast<MdiChildMatrix*>(g.w.centralTabs()->currentWidget());
         QVERIFY(window);
