@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QToolButton>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -17,7 +16,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include <memory>
 #include <new>
@@ -32,13 +30,14 @@
 #include "project/ProjectController.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "app/ProgramRegistries.h"
+#include "app/ActionLook.h"
+#include "app/UserGuideDocument.h"
 #include "project/ProjectKind.h"
 #include "app/base/WindowFactory.h"
 #include "workflow/StepNodeFactory.h"
 #include "workflow/StepPageFactory.h"
 #include "workflow/UserWizard.h"
 #include "algorithms/LogFile.h"
-#include "algorithms/OrvaneDllLanguage.h"
 #include "workflow/MainWindowChild.h"
 #include "project/ImportNodeDlg.h"
 #include "app/base/MdiChild.h"
@@ -546,12 +545,7 @@ void MainWindowNew::enableProjectActions(bool enabled)
 
 void MainWindowNew::setWindowIconFromAction(QObject* sender, QWidget* widget, bool withTitle)
 {
-    auto* action = qobject_cast<QAction*>(sender);
-    if (!action || !widget)
-        return;
-    widget->setWindowIcon(action->icon());
-    if (withTitle)
-        widget->setWindowTitle(action->text());
+    ActionLook::apply(sender, widget, withTitle);
 }
 
 void MainWindowNew::readSettings()
@@ -602,14 +596,7 @@ void MainWindowNew::dataReportDlg()
 
 void MainWindowNew::openHelpDocument()
 {
-    // The desktop may report success for a file that is not there, so the
-    // file is looked for first.
-    QString path = programFolder() + QStringLiteral("/UserGuid/Lumetrix_Help.pdf");
-    // The Chinese edition when the program speaks Chinese.
-    const QString zh = programFolder() + QStringLiteral("/UserGuid/zh/Lumetrix_Help.pdf");
-    if (KVB::OrvaneDllLanguage::Instance()->isChinese() && QFileInfo(zh).isFile())
-        path = zh;
-    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!UserGuideDocument::open())
         QMessageBox::warning(this, tr("Warning!"), tr("Can't open the user document."));
 }
 

@@ -2912,6 +2912,237 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Lumetrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an Existing Project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Current Project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Current Project as a New Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the Current Project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project&quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t open this project. Do you want to delete it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the user document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Contents to be Found for Printing Preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2D Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindowChild</name>
     <message>
         <source>Next Step</source>
@@ -5750,6 +5981,61 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MsgOutputPan</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Parameters File (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodePickDlg</name>
     <message>
         <source>Add</source>
@@ -5786,6 +6072,25 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Please Select Dependent Variable y First.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrvaneQT</name>
+    <message>
+        <source>RePlot (Copies)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlot (Vectors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlot (Matrix)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RePlot (Row Set)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10070,6 +10375,77 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>freezeMatrixSubSetTableWidget</name>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to Which Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to Which Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip To Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy with Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2914,6 +2914,237 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Lumetrix</source>
+        <translation>Lumetrix</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Create a New Project.</source>
+        <translation>创建新项目。</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Open an Existing Project.</source>
+        <translation>打开已有项目。</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>Save the Current Project.</source>
+        <translation>保存当前项目。</translation>
+    </message>
+    <message>
+        <source>Save Project as</source>
+        <translation>项目另存为</translation>
+    </message>
+    <message>
+        <source>Save the Current Project as a New Name.</source>
+        <translation>以新名称保存当前项目。</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>关闭项目</translation>
+    </message>
+    <message>
+        <source>Close the Current Project.</source>
+        <translation>关闭当前项目。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>最近的文档</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Sample Database</source>
+        <translation>样本数据库</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>默认参数</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Save Changes to the Project&quot;%1&quot;?</source>
+        <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
+    </message>
+    <message>
+        <source>File Opened Success.</source>
+        <translation>文件打开成功。</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>Invalid File Format</source>
+        <translation>无效的文件格式</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation>计算失败！</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Project File (*.nzk)</source>
+        <translation>项目文件 (*.nzk)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>File Created in Failure.</source>
+        <translation>文件创建失败。</translation>
+    </message>
+    <message>
+        <source>File Saved in Failure.</source>
+        <translation>文件保存失败。</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open this project. Do you want to delete it</source>
+        <translation>无法打开此项目。是否将其删除</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the user document.</source>
+        <translation>无法打开用户文档。</translation>
+    </message>
+    <message>
+        <source>No Contents to be Found for Printing Preview.</source>
+        <translation>没有可供打印预览的内容。</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>2D Plot</source>
+        <translation>二维绘图</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>3D Plot</source>
+        <translation>三维绘图</translation>
+    </message>
+    <message>
+        <source>Close Others</source>
+        <translation>关闭其他</translation>
+    </message>
+    <message>
+        <source>Close Left</source>
+        <translation>关闭左侧</translation>
+    </message>
+    <message>
+        <source>Close Right</source>
+        <translation>关闭右侧</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Title Windows</source>
+        <translation>平铺窗口</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowChild</name>
     <message>
         <source>Next Step</source>
@@ -5754,6 +5985,61 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MsgOutputPan</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Save as File</source>
+        <translation>保存为文件</translation>
+    </message>
+    <message>
+        <source>Default Parameters File (*.txt)</source>
+        <translation>默认参数文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>File Opened in Failure!</source>
+        <translation>文件打开失败！</translation>
+    </message>
+    <message>
+        <source>File Saved Success.</source>
+        <translation>文件保存成功。</translation>
+    </message>
+</context>
+<context>
     <name>NodePickDlg</name>
     <message>
         <source>Add</source>
@@ -5791,6 +6077,25 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Please Select Dependent Variable y First.</source>
         <translation>请先选择因变量 y。</translation>
+    </message>
+</context>
+<context>
+    <name>OrvaneQT</name>
+    <message>
+        <source>RePlot (Copies)</source>
+        <translation>重绘（副本）</translation>
+    </message>
+    <message>
+        <source>RePlot (Vectors)</source>
+        <translation>重绘（向量）</translation>
+    </message>
+    <message>
+        <source>RePlot (Matrix)</source>
+        <translation>重绘（矩阵）</translation>
+    </message>
+    <message>
+        <source>RePlot (Row Set)</source>
+        <translation>重绘（行集）</translation>
     </message>
 </context>
 <context>
@@ -10089,6 +10394,77 @@ Click Cancel to exit.</source>
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>freezeMatrixSubSetTableWidget</name>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>No Found!</source>
+        <translation>未找到！</translation>
+    </message>
+    <message>
+        <source>Row Count</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Skip to Which Row</source>
+        <translation>跳转到哪一行</translation>
+    </message>
+    <message>
+        <source>Column Count</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>Skip to Which Column</source>
+        <translation>跳转到哪一列</translation>
+    </message>
+    <message>
+        <source>Copy(&amp;C)</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Find(&amp;F)</source>
+        <translation>查找(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Skip(&amp;S)</source>
+        <translation>跳转(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Skip To Row</source>
+        <translation>跳转到行</translation>
+    </message>
+    <message>
+        <source>Skip to Column</source>
+        <translation>跳转到列</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy with Header</source>
+        <translation>连同表头复制</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>插入列</translation>
     </message>
 </context>
 <context>

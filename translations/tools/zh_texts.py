@@ -1557,3 +1557,17 @@ ZH.update({
     "Max (y)": "最大值 (y)", "Average Values": "平均值", "Load Sample Information": "载入样本信息",
     "Save Sample Information": "保存样本信息", "Txt files (*.txt);; all Files (*)": "文本文件 (*.txt);; 所有文件 (*)",
 })
+# The earlier main window and its widgets
+ZH.update({
+    "Window": "窗口", "Print": "打印", "Print Preview": "打印预览", "Preferences": "偏好设置",
+    "No Contents to be Found for Printing Preview.": "没有可供打印预览的内容。",
+    "2D Plot": "二维绘图", "3D Plot": "三维绘图", "Close Others": "关闭其他", "Close Left": "关闭左侧",
+    "Close Right": "关闭右侧", "Close all": "全部关闭", "Title Windows": "平铺窗口",
+    "Clear All": "全部清除", "Message": "消息", "Save as File": "保存为文件",
+    "Default Parameters File (*.txt)": "默认参数文件 (*.txt)",
+    "RePlot (Copies)": "重绘（副本）", "RePlot (Vectors)": "重绘（向量）", "RePlot (Matrix)": "重绘（矩阵）",
+    "RePlot (Row Set)": "重绘（行集）", "Find Next": "查找下一个", "Row Count": "行数",
+    "Skip to Which Row": "跳转到哪一行", "Column Count": "列数", "Skip to Which Column": "跳转到哪一列",
+    "Copy(&C)": "复制(&C)", "Find(&F)": "查找(&F)", "Skip(&S)": "跳转(&S)", "Skip To Row": "跳转到行",
+    "Skip to Column": "跳转到列", "Insert Column": "插入列", "Type": "类型",
+})
