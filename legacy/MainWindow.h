@@ -172,7 +172,19 @@ public slots:
     void on_OutputPanel_clicked() {}
     void on_LogPanel_stateChanged(int state) {}
 
+    // ---- data-file commands (MainWindowFiles.cpp)
+
+    // ---- dialog launchers (MainWindowLaunchers.cpp)
+
+    // ---- plot commands (MainWindowPlots.cpp)
+
 private:
+    // ---- data-file commands: members (MainWindowFiles.cpp)
+
+    // ---- dialog launchers: members (MainWindowLaunchers.cpp)
+
+    // ---- plot commands: members (MainWindowPlots.cpp)
+
     // ---- construction (MainWindow.cpp)
     void createProjectPane();
     void createFileMenu();
