@@ -932,150 +932,25 @@ void MainWindowNew::slot_loadJCAMP_DXFile()
 
 // ---------------------------------------------------------------- plots from the tree
 
-bool MainWindowNew::tooLittleToPlot(int shape)
-{
-    if (shape != 3)
-        return false;
-    QMessageBox::information(nullptr, QStringLiteral(" "), tr("Please Select Data to be Plotted."), QMessageBox::Ok);
-    return true;
-}
-
-QString MainWindowNew::selectPlotType(NodeMatrix* matrix, int curveType, int shape, bool oneLine, int& rowColType,
-                                      int& exterior, bool& axisXNumeric)
-{
-    if (tooLittleToPlot(shape))
-        return QString();
-    bool isRow = true;
-    bool isExterior = true;
-    std::unique_ptr<PlotTypeDlg> dlg(new PlotTypeDlg(curveType, shape, &isRow, &isExterior, matrix, oneLine));
-    dlg->exec();
-    if (!dlg->isOkClicked())
-        return QString();
-    rowColType = isRow ? PlotRowFirst : PlotColFirst;
-    exterior = 0;
-    axisXNumeric = dlg->isAxisXNumeric();
-    return dlg->getAxisX();
-}
-
-QString MainWindowNew::selectPlotTypeScatter(NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
-                                             int& exterior, bool& axisXNumeric)
-{
-    if (tooLittleToPlot(shape))
-        return QString();
-    bool isRow = true;
-    bool isExterior = true;
-    std::unique_ptr<PlotTypeScatterDlg> dlg(new PlotTypeScatterDlg(shape, &isRow, &isExterior, matrix, oneLine));
-    dlg->exec();
-    m_lastScatterColumnKey = dlg->getSymbolColumn();
-    if (!dlg->isOkClicked())
-        return QString();
-    rowColType = isRow ? PlotRowFirst : PlotColFirst;
-    exterior = isExterior ? 0 : 1;
-    axisXNumeric = dlg->isAxisXNumeric();
-    return dlg->getAxisX();
-}
-
-QString MainWindowNew::selectPlotType3DScatter(NodeMatrix* matrix, int shape, int selectedRows, int selectedColumns,
-                                               int& rowColType, int& exterior, bool& axisXNumeric, QString& axisY,
-                                               bool& axisYNumeric)
-{
-    axisY.clear();
-    if (tooLittleToPlot(shape))
-        return QString();
-    bool isRow = true;
-    bool isExterior = true;
-    std::unique_ptr<PlotTypeDlg3D> dlg(new PlotTypeDlg3D(&isRow, &isExterior, matrix, selectedRows, selectedColumns));
-    dlg->exec();
-    if (!dlg->isOkClicked())
-        return QString();
-    rowColType = isRow ? PlotRowFirst : PlotColFirst;
-    exterior = isExterior ? 0 : 1;
-    axisXNumeric = dlg->isAxisXNumeric();
-    axisY = dlg->getAxisY();
-    axisYNumeric = dlg->isAxisYNumeric();
-    m_lastScatterColumnKey = !isExterior && isRow ? QString() : dlg->getDependentY();
-    return dlg->getAxisX();
-}
-
-QString MainWindowNew::selectPlotType3DSurface(NodeMatrix* matrix, int shape, bool& axisXNumeric, QString& axisY,
-                                               bool& axisYNumeric)
-{
-    axisY.clear();
-    if (tooLittleToPlot(shape))
-        return QString();
-    std::unique_ptr<PlotTypeDlg3DSurface> dlg(new PlotTypeDlg3DSurface(matrix));
-    dlg->exec();
-    if (!dlg->isOkClicked())
-        return QString();
-    axisXNumeric = dlg->isAxisXNumeric();
-    axisY = dlg->getAxisY();
-    axisYNumeric = dlg->isAxisYNumeric();
-    return dlg->getAxisX();
-}
-
-bool MainWindowNew::choosePlotSettings(NodeMatrix* data, PlotCurveType plotType, int shape, bool oneLine, int rows,
-                                       int cols, PlotChoice& c)
-{
-    if (plotType == Plot3DScatter) {
-        c.axisX = selectPlotType3DScatter(data, shape, rows, cols, c.rowColType, c.exterior, c.axisXNumeric, c.axisY,
-                                          c.axisYNumeric);
-        c.groupKey = m_lastScatterColumnKey;
-    } else if (plotType == Plot3DSurface) {
-        // x along the columns, y along the rows, no groups.
-        c.axisX = selectPlotType3DSurface(data, shape, c.axisXNumeric, c.axisY, c.axisYNumeric);
-    } else if (plotType == PlotScatter) {
-        c.axisX = selectPlotTypeScatter(data, shape, oneLine, c.rowColType, c.exterior, c.axisXNumeric);
-        c.groupKey = m_lastScatterColumnKey;
-    } else {
-        c.axisX = selectPlotType(data, plotType, shape, oneLine, c.rowColType, c.exterior, c.axisXNumeric);
-        c.groupKey = m_lastScatterColumnKey;
-    }
-    return !c.axisX.isEmpty();
-}
-
 void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
 {
     if (plotType < PlotLine || plotType > PlotImage)
         return;
     NodeBase* node = m_projectPane->treeView()->currentNode();
-    NodeMatrix* source = nullptr;
+    PlotNodeBuilder::Selection s;
     NodeMatrix* owner = nullptr;
+    QStringList rows, cols;
     std::unique_ptr<NodeMatrix> converted;
-    if (auto* matrix = qobject_cast<NodeMatrix*>(node)) {
-        source = owner = matrix;
-    } else if (auto* subset = qobject_cast<NodeMatrixSubSet*>(node)) {
-        // The dialog reads the lines of a matrix made of the subset; the
-        // plot belongs to the subset's matrix.
-        converted.reset(subset->Convert2Matrix());
-        source = converted.get();
-        owner = subset->getParentMatrix();
-    }
-    if (!source || !owner)
+    if (!PlotNodeBuilder::wholeNode(node, s, owner, rows, cols, converted))
+        return;
+    PlotNodeBuilder::Choice c;
+    if (!m_plotBuilder.choose(plotType, s, c))
         return;
 
-    const QStringList rows = source->getRowGUIDs();
-    const QStringList cols = source->getColGUIDs();
-    const int shape = rows.size() == 1 && cols.size() == 1 ? 3 : (cols.size() == 1 ? 1 : 0);
-    const bool oneLine = rows.size() == 1 || cols.size() == 1;
-    PlotChoice c;
-    if (!choosePlotSettings(source, plotType, shape, oneLine, rows.size(), cols.size(), c))
-        return;
-
-    NodeMatrixSubSetPlot* plot =
-        plotType == Plot3DScatter
-            ? new NodeMatrixSubSetPlot_3D(QString(), c.rowColType, plotType, owner, rows, cols, nullptr)
-            : new NodeMatrixSubSetPlot(QString(), c.rowColType, plotType, owner, rows, cols, nullptr);
     m_treeModel->beginResetModel();
-    NodeBase* folder = owner->GetSubNode(NodeType::FolderPlots, true);
-    if (folder) {
-        folder->PushBackChildNode(plot);
-        plot->SetName(folder->AssignNewChildName(NodeMatrixSubSetPlot::plotBaseName(plotType), true));
-        plot->setPlotInterface(c.axisX, c.axisY, c.exterior, c.axisXNumeric, c.axisYNumeric, c.groupKey);
-        plot->resetDescription(true);
-    }
+    NodeMatrixSubSetPlot* plot = PlotNodeBuilder::createInPlotsFolder(owner, plotType, rows, cols, c);
     m_treeModel->endResetModel();
-    if (!folder) {
-        delete plot;
+    if (!plot) {
         m_projectPane->treeView()->collapse_expand_item();
         return;
     }
@@ -1083,69 +958,18 @@ void MainWindowNew::addLineWithNoMid(PlotCurveType plotType)
     updata_newProject(plot->GetGUID());
 }
 
-bool MainWindowNew::frontTableSelection(NodeMatrix*& data, int& shape, bool& oneLine, int& rows, int& cols,
-                                        bool* everything) const
-{
-    QWidget* front = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
-    QStringList rowGuids, colGuids;
-    bool wholeRows = false, wholeCols = false;
-    if (auto* w = qobject_cast<MdiChildMatrix*>(front)) {
-        data = qobject_cast<NodeMatrix*>(w->node());
-        if (!data || !w->editor())
-            return false;
-        w->editor()->getSelectedGUIDs(rowGuids, colGuids, wholeRows, wholeCols);
-    } else if (auto* w = qobject_cast<MdiChildMatrixSubSet*>(front)) {
-        auto* set = qobject_cast<NodeMatrixSubSet*>(w->node());
-        data = set ? set->getParentMatrix() : nullptr;
-        if (!data || !w->view())
-            return false;
-        w->view()->getSelectedGUIDs(rowGuids, colGuids, wholeRows, wholeCols);
-    } else {
-        return false;
-    }
-    rows = rowGuids.size();
-    cols = colGuids.size();
-    shape = wholeRows ? 0 : (wholeCols ? 1 : 2);
-    if (rows == 1)
-        shape = 4;
-    if (cols == 1)
-        shape = 5;
-    if (rows + cols <= 2)
-        shape = 3;
-    oneLine = rows == 1 || cols == 1;
-    if (everything)
-        *everything = wholeRows && wholeCols;
-    return true;
-}
-
 void MainWindowNew::plotSelection(PlotCurveType plotType)
 {
-    NodeMatrix* data = nullptr;
-    int shape = 3, rows = 0, cols = 0;
-    bool oneLine = false;
-    if (!frontTableSelection(data, shape, oneLine, rows, cols))
+    QWidget* front = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
+    PlotNodeBuilder::Selection s;
+    if (!PlotNodeBuilder::tableSelection(front, s))
         return;
-    QWidget* front = m_centralTabs->currentWidget();
-    auto* matrixWindow = qobject_cast<MdiChildMatrix*>(front);
-    auto* setWindow = qobject_cast<MdiChildMatrixSubSet*>(front);
-
-    PlotChoice c;
-    if (!choosePlotSettings(data, plotType, shape, oneLine, rows, cols, c))
+    PlotNodeBuilder::Choice c;
+    if (!m_plotBuilder.choose(plotType, s, c))
         return;
 
-    NodeMatrixSubSetPlot* plot = nullptr;
     m_treeModel->beginResetModel();
-    if (plotType == Plot3DScatter)
-        plot = matrixWindow ? static_cast<NodeMatrixSubSetPlot*>(matrixWindow->createPlotNode3D(
-                                  plotType, c.rowColType, c.exterior, c.axisXNumeric, c.axisX, c.axisYNumeric,
-                                  c.axisY, c.groupKey))
-                            : setWindow->createPlotNode3D(plotType, c.rowColType, c.exterior, c.axisXNumeric,
-                                                          c.axisX, c.axisYNumeric, c.axisY, c.groupKey);
-    else
-        plot = matrixWindow ? matrixWindow->createPlotNode(plotType, c.rowColType, c.exterior, c.axisXNumeric,
-                                                           c.axisX, c.axisYNumeric, c.axisY, c.groupKey)
-                            : setWindow->createPlotNode(plotType, c.rowColType, c.exterior, c.axisXNumeric, c.axisX,
-                                                        c.axisYNumeric, c.axisY, c.groupKey);
+    NodeMatrixSubSetPlot* plot = PlotNodeBuilder::createFromTable(front, plotType, c);
     m_treeModel->endResetModel();
     if (!plot) {
         m_projectPane->treeView()->collapse_expand_item();
@@ -1170,12 +994,9 @@ void MainWindowNew::plotFromTree(PlotCurveType plotType)
     QWidget* front = m_centralTabs ? m_centralTabs->currentWidget() : nullptr;
     auto* window = qobject_cast<MdiChild*>(front);
     NodeBase* current = m_projectPane->treeView()->currentNode();
-    NodeMatrix* data = nullptr;
-    int shape = 3, rows = 0, cols = 0;
-    bool oneLine = false;
-    bool everything = true;
-    if (window && current && window->node() == current
-        && frontTableSelection(data, shape, oneLine, rows, cols, &everything) && !everything && rows + cols > 0) {
+    PlotNodeBuilder::Selection s;
+    if (window && current && window->node() == current && PlotNodeBuilder::tableSelection(front, s)
+        && !s.everything && s.rows + s.cols > 0) {
         plotSelection(plotType);
         return;
     }

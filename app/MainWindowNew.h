@@ -9,6 +9,7 @@
 
 #include "nodes/core/Msg.h"
 #include "nodes/plot/PlotInterface.h"
+#include "app/PlotNodeBuilder.h"
 #include "app/RibbonWindow.h"
 #include "project/MethodActionSource.h"
 
@@ -334,52 +335,9 @@ private:
     // Opens the File menu on its page of project kinds (the New Project
     // entry's shortcut).
     void showNewProjectPage();
-    // The choosers of the plot commands: run the plot-type dialog for the
-    // matrix and return the x-axis key, empty when cancelled or when the
-    // selection shape is 3 (too little data, after a message). The row or
-    // column type (0 row first, 1 column first), the exterior code (0
-    // external, 1 internal) and the key's numeric flag come back through
-    // the references; the scatter chooser also keeps the symbol column in
-    // m_lastScatterColumnKey.
-    // The selection of the table window in front: its node's data matrix
-    // (a set's parent), the selection shape (0 whole rows, 1 whole
-    // columns, 2 cells, 4 one row, 5 one column, 3 too little), whether one
-    // row or column is chosen, and the numbers of selected rows and
-    // columns; everything is set when nothing in particular is chosen (the
-    // table then reports all of it). False when no table window is in front.
-    bool frontTableSelection(KVB::Interfaces::NodeMatrix*& data, int& shape, bool& oneLine, int& rows, int& cols,
-                             bool* everything = nullptr) const;
+    // The plot commands: the selection of the table window in front plotted
+    // with one curve type; nothing when no table window is in front.
     void plotSelection(KVB::Interfaces::PlotCurveType plotType);
-    // What the plot-type dialog of a curve type chose for a new plot node.
-    struct PlotChoice
-    {
-        int rowColType = 0;     // row first
-        int exterior = 0;       // external
-        bool axisXNumeric = true;
-        bool axisYNumeric = true;
-        QString axisX;
-        QString axisY;
-        QString groupKey;
-    };
-    // Runs the kind's chooser for the data matrix; false when cancelled or
-    // there is too little to plot.
-    bool choosePlotSettings(KVB::Interfaces::NodeMatrix* data, KVB::Interfaces::PlotCurveType plotType, int shape,
-                            bool oneLine, int rows, int cols, PlotChoice& c);
-    // Shape 3 (at most two values chosen): says so and returns true.
-    static bool tooLittleToPlot(int shape);
-    QString selectPlotType(KVB::Interfaces::NodeMatrix* matrix, int curveType, int shape, bool oneLine,
-                           int& rowColType, int& exterior, bool& axisXNumeric);
-    QString selectPlotTypeScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
-                                  int& exterior, bool& axisXNumeric);
-    // The 3-D choosers also return the y-axis key and its numeric flag; the
-    // scatter chooser takes the selected row and column counts and keeps the
-    // dependent Y column in m_lastScatterColumnKey (empty for an internal
-    // plot of rows).
-    QString selectPlotType3DScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, int selectedRows,
-                                    int selectedColumns, int& rowColType, int& exterior, bool& axisXNumeric,
-                                    QString& axisY, bool& axisYNumeric);
-    QString selectPlotType3DSurface(KVB::Interfaces::NodeMatrix* matrix, int shape, bool& axisXNumeric,
-                                    QString& axisY, bool& axisYNumeric);
     // Index of the first node window's tab (the tab count when none).
     int firstNodeWindowTab() const;
     void closeNodeWindowTab(int index);
@@ -445,6 +403,7 @@ private:
     QList<MdiChild*> m_nodeWindows;
     // The sample database window while it is open.
     QPointer<database> m_dataBase;
-    // The symbol column chosen in the last scatter plot dialog.
-    QString m_lastScatterColumnKey;
+    // The plot commands' dialogs and the symbol column chosen in the last
+    // scatter plot dialog.
+    PlotNodeBuilder m_plotBuilder{tr("Please Select Data to be Plotted.")};
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/PlotNodeBuilder.h"
 #include "app/RibbonWindow.h"
 #include "nodes/core/Msg.h"
 #include "project/MethodActionSource.h"
@@ -31,9 +32,12 @@ class RibbonPage;
 namespace KVB {
 namespace Interfaces {
 class NodeBase;
+class NodeBatchTreatment;
 class NodeMatrix;
 class NodeMatrixSubSetPlot;
 class NodeProject;
+class SuperNodeMatrixSubSetPlotExternal;
+class SuperNodeMatrixSubSetPlotInternal;
 } // namespace Interfaces
 } // namespace KVB
 
@@ -173,17 +177,118 @@ public slots:
     void on_LogPanel_stateChanged(int state) {}
 
     // ---- data-file commands (MainWindowFiles.cpp)
+    // Imports of data files, a new matrix, nodes of another project file and
+    // the JCAMP-DX check; every new node is made current in the tree.
+    void loadData();
+    void slot_loadASCIIFile();
+    void slot_loadExcelFile();
+    void slot_loadMatFile();
+    void slot_loadSpcFile();
+    void slot_loadSpaFile();
+    void slot_loadFossFile();
+    void slot_loadJcampFile();
+    void slot_loadJCAMP_DXFile();
+    void slot_inertDataMatrix();
+    void slot_importNodeFromFile();
 
     // ---- dialog launchers (MainWindowLaunchers.cpp)
+    // Each method dialog runs modally on the project; once the project pane
+    // was clicked it opens with the tree's current node chosen.
+    void slot_projectPanClicked();
+    void pop_SamplePartition_KS_Dialog();
+    void pop_SamplePartition_SPXY_Dialog();
+    void pop_SamplePartition_PCAScores_Dialog();
+    void pop_SamplePartition_Random_Dialog();
+    void pop_SamplePartition_Y_Dialog();
+    void pop_SamplePartition_Manual_Dialog();
+    void pop_MoveAverageDialog();
+    void pop_GaussiaFilterDialog();
+    void pop_MedianFilterDialog();
+    void pop_SGDialog();
+    void pop_PLSDialog();
+    void pop_Normalize_PeakNormDialog();
+    void pop_Derivative_GapDialog();
+    void pop_Derivative_GapSegDialog();
+    void pop_Derivative_SGDialog();
+    void pop_Derivative_DiffDialog();
+    void pop_SNVDialog();
+    void pop_TransposeDialog();
+    void pop_BaseLineRemove_airPLSDialog();
+    void pop_DeTrendingDialog();
+    void pop_MSCDialog();
+    void pop_OSCDialog();
+    void pop_ReduceAverageDialog();
+    void pop_NoiseDialog();
+    void pop_InterpolateDialog();
+    void pop_CenterScaleDialog();
+    void pop_QuantileNormDialog();
+    void pop_Aliment_COWDialg();
+    void pop_CalculateDialog();
+    // Batches, validation, prediction, the report and the custom plot.
+    void slot_applyBatchNodeDlg();
+    void slot_applyBatch(KVB::Interfaces::NodeBatchTreatment* currentBatchNode);
+    void slot_newBatchNodeDlg();
+    void slot_modifyBatchNodeDlg();
+    void slot_modifyBatch(KVB::Interfaces::NodeBatchTreatment* currentBatchNode);
+    void slot_classifiationValidationDlg();
+    void slot_classificationPredictionDlg();
+    void slot_regressionValidationDlg();
+    void slot_regressionPredictionDlg();
+    void slot_exploringlyPredictionDlg();
+    void dataReportDlg();
+    void slot_createCustomerPlotWidget();
+    // The custom-plot dialog's answer: files the filled plot node (OK with a
+    // curve taken) and drops the other.
+    void slot_deleteCustomerPlotWidget(bool isOkClicked);
 
     // ---- plot commands (MainWindowPlots.cpp)
+    // The selection of the active table window (a matrix or a set of one)
+    // plotted with one curve type: the curve type's dialog asks for the
+    // plot settings, the new plot node opens as a sub-window and becomes
+    // the tree's current node. Nothing when no table window is active.
+    void addLine();
+    void addScatter();
+    void addArea();
+    void addStick();
+    void addBar();
+    void addSpectrogram();
+    void add3DScatter();
+    void add3DSurface();
+    // The tree's current matrix or matrix set plotted whole; nothing for a
+    // 3-D surface or any other node.
+    void addLineWithNoMid(KVB::Interfaces::PlotCurveType plotType);
+    // The plot-type choosers: the x-axis key, empty when cancelled or when
+    // there is too little to plot.
+    QString selectPlotType(KVB::Interfaces::NodeMatrix* matrix, int curveType, int shape, bool oneLine,
+                           int& rowColType, int& exterior, bool& axisXNumeric);
+    QString selectPlotTypeScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, bool oneLine, int& rowColType,
+                                  int& exterior, bool& axisXNumeric);
+    QString selectPlotType3DScatter(KVB::Interfaces::NodeMatrix* matrix, int shape, int selectedRows,
+                                    int selectedColumns, int& rowColType, int& exterior, bool& axisXNumeric,
+                                    QString& axisY, bool& axisYNumeric);
+    // The key every following plot carries on (3-D surfaces excepted): the
+    // last scatter's symbol column or 3-D scatter's dependent column.
+    QString plotThirdKey() const;
 
 private:
     // ---- data-file commands: members (MainWindowFiles.cpp)
 
     // ---- dialog launchers: members (MainWindowLaunchers.cpp)
+    template <class Dialog>
+    void runMethodDialog(bool preselect);
+    template <class Dialog>
+    void runPredictDialog();
+    bool m_projectPaneClicked = false;
+    // Only while the custom-plot dialog runs.
+    KVB::Interfaces::SuperNodeMatrixSubSetPlotExternal* m_customPlotExternal = nullptr;
+    KVB::Interfaces::SuperNodeMatrixSubSetPlotInternal* m_customPlotInternal = nullptr;
+    class CustomerPlotWidget* m_customPlotDialog = nullptr;
 
     // ---- plot commands: members (MainWindowPlots.cpp)
+    void plotActiveTable(KVB::Interfaces::PlotCurveType plotType);
+    // The plot dialogs and the plot third key; a cancelled 3-D scatter
+    // dialog still sets the key.
+    PlotNodeBuilder m_plotBuilder{tr("Please Select Data to be Plotted."), true};
 
     // ---- construction (MainWindow.cpp)
     void createProjectPane();

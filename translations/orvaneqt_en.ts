@@ -3141,6 +3141,18 @@ Current Segment:</source>
         <source>Title Windows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please Select Data to be Plotted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Import</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowChild</name>

@@ -3143,6 +3143,18 @@ Current Segment:</source>
         <source>Title Windows</source>
         <translation>平铺窗口</translation>
     </message>
+    <message>
+        <source>Please Select Data to be Plotted.</source>
+        <translation>请选择要绘图的数据。</translation>
+    </message>
+    <message>
+        <source>Data Loaded in Failure.</source>
+        <translation>数据导入失败。</translation>
+    </message>
+    <message>
+        <source>Node Import</source>
+        <translation>节点导入</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowChild</name>
