@@ -397,28 +397,26 @@ int MainWindow::openRecentFile(QString path)
 
 int MainWindow::saveProject()
 {
-    QString path = m_projectFileName;
-    if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, tr("Save File"),
-                                            nodePreferenceValue::Instance()->getBasicSet()->getSavePath()
-                                                + QStringLiteral("/") + m_project->GetName() + QStringLiteral(".nzk"),
-                                            tr("Project File (*.nzk)"));
-        if (path.isEmpty())
-            return QMessageBox::Cancel;
-    }
+    const QString path = m_projectFileName.isEmpty() ? askProjectFileName() : m_projectFileName;
+    if (path.isEmpty())
+        return QMessageBox::Cancel;
     return writeProjectFile(path);
 }
 
 int MainWindow::saveProjectAs()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Save File"),
-        nodePreferenceValue::Instance()->getBasicSet()->getSavePath() + QStringLiteral("/") + m_project->GetName()
-            + QStringLiteral(".nzk"),
-        tr("Project File (*.nzk)"));
+    const QString path = askProjectFileName();
     if (path.isEmpty())
         return QMessageBox::Cancel;
     return writeProjectFile(path);
+}
+
+QString MainWindow::askProjectFileName()
+{
+    return QFileDialog::getSaveFileName(this, tr("Save File"),
+                                        nodePreferenceValue::Instance()->getBasicSet()->getSavePath()
+                                            + QStringLiteral("/") + m_project->GetName() + QStringLiteral(".nzk"),
+                                        tr("Project File (*.nzk)"));
 }
 
 int MainWindow::writeProjectFile(const QString& path)

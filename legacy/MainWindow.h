@@ -303,6 +303,8 @@ private:
     // Asks whether to save a touched project (Yes, No, Cancel): Ok to go on,
     // otherwise the result the calling operation ends with.
     int askToSaveChanges();
+    // The save-file dialog's answer (empty when cancelled).
+    QString askProjectFileName();
     // Writes the project into path (the file dialog already answered).
     int writeProjectFile(const QString& path);
     // Reads path in place of the project; renames the project after the file
