@@ -1,4 +1,5 @@
 #include "app/MainWindowNew.h"
+#include "app/MethodActionLists.h"
 
 #include <QAction>
 #include <QApplication>

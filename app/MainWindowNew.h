@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 #include "nodes/core/Msg.h"
 #include "nodes/plot/PlotInterface.h"
+#include "app/MethodActionHost.h"
 #include "app/PlotNodeBuilder.h"
 #include "app/RibbonWindow.h"
 #include "project/MethodActionSource.h"
@@ -22,6 +25,7 @@ class QTabWidget;
 class MainWindowChild;
 class ImportLauncher;
 class MdiChild;
+class MethodActionLists;
 class ModelBaseDialog;
 class ModelTransferBaseDialog;
 class ProjectController;
@@ -58,7 +62,7 @@ class NodeBatchTreatment;
 // Results of the project operations are QMessageBox standard-button codes:
 // Ok done, Cancel the user cancelled, Abort a file that cannot be created,
 // opened or parsed; reading adds -4 (out of memory) and -1 (other failure).
-class MainWindowNew : public RibbonWindow, public MethodActionSource
+class MainWindowNew : public RibbonWindow, public MethodActionSource, public MethodActionHost
 {
     Q_OBJECT
 public:
@@ -354,23 +358,15 @@ private:
 
     // ---- method launchers (MainWindowLaunchers.cpp)
     void createMethodLaunchers();
-    template <class Dialog>
-    void runPretreatDialog(bool preselect);
-    template <class Dialog>
-    void runPartitionDialog();
-    QList<QAction*> m_partitionActions;
-    QList<QAction*> m_pretreatActions;
+    std::unique_ptr<MethodActionLists> m_methodActions;
+    QWidget* launcherWindow() override { return this; }
+    ProjectTreeModel* launcherTreeModel() const override { return m_treeModel; }
+    KVB::Interfaces::NodeProject* launcherProject() const override { return m_project; }
+    bool launcherPreselection(QModelIndex& index) const override;
+    void launcherMessage(QSharedPointer<KVB::Interfaces::Msg> msg) override { onReportMsg(msg); }
+    void launcherDialogAccepted() override;
+    void launcherNodeAdded(const QString& guid) override { updata_newProject(guid); }
     // ---- end of method launchers
-
-    // ---- model set-up launchers (MainWindowLaunchers.cpp)
-    void createModelingLaunchers();
-    void createVarSelLaunchers();
-    void runVarSelDialog(const QString& key);
-    QList<QAction*> m_varSelActions;
-    // Builds the model the accepted dialog describes and adds it to the project.
-    void buildModelFromDialog(ModelBaseDialog& dialog);
-    QList<QAction*> m_modelingActions;
-    // ---- end of model set-up launchers
 
     // ---- validation, prediction and model transfer launchers (MainWindowLaunchers.cpp)
     template <class Dialog>

@@ -18,6 +18,7 @@
 
 #include "algorithms/LogFile.h"
 #include "app/ActionLook.h"
+#include "app/MethodActionLists.h"
 #include "app/ProgramRegistries.h"
 #include "app/preferenceSetting.h"
 #include "batch/defaultParaDlg.h"
@@ -77,6 +78,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_project = new NodeProject(tr("New Project"), nullptr);
     m_treeModel = new ProjectTreeModel(m_project, nullptr);
     createProjectPane();
+    // The same method launchers as the main window, offered as its lists.
+    const MethodActionLists launchers(*this);
+    m_samplePartitionActions = launchers.samplePartitionActions();
+    m_pretreatActions = launchers.pretreatActions();
+    m_varSelectActions = launchers.varSelActions();
+    m_modelingActions = launchers.modelingActions();
     createFileMenu();
     createHomePage();
     createPlotPage();

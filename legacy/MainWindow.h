@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/MethodActionHost.h"
 #include "app/PlotNodeBuilder.h"
 #include "app/RibbonWindow.h"
 #include "nodes/core/Msg.h"
@@ -60,7 +61,7 @@ class SuperNodeMatrixSubSetPlotInternal;
 // The slots are spread over files by subject: MainWindow.cpp (frame and
 // project life cycle), MainWindowNodeWindows.cpp (node windows, panes,
 // ribbon), MainWindowHelp.cpp (manual, user guide, printing).
-class MainWindow : public RibbonWindow, public MethodActionSource
+class MainWindow : public RibbonWindow, public MethodActionSource, public MethodActionHost
 {
     Q_OBJECT
 public:
@@ -275,9 +276,15 @@ private:
 
     // ---- dialog launchers: members (MainWindowLaunchers.cpp)
     template <class Dialog>
-    void runMethodDialog(bool preselect);
-    template <class Dialog>
     void runPredictDialog();
+    // The method launchers' host: this window's project, tree and messages.
+    QWidget* launcherWindow() override { return this; }
+    ProjectTreeModel* launcherTreeModel() const override { return m_treeModel; }
+    KVB::Interfaces::NodeProject* launcherProject() const override { return m_project; }
+    bool launcherPreselection(QModelIndex& index) const override;
+    void launcherMessage(QSharedPointer<KVB::Interfaces::Msg> msg) override { onReportMsg(msg); }
+    void launcherDialogAccepted() override;
+    void launcherNodeAdded(const QString& guid) override { updata_newProject(guid); }
     bool m_projectPaneClicked = false;
     // Only while the custom-plot dialog runs.
     KVB::Interfaces::SuperNodeMatrixSubSetPlotExternal* m_customPlotExternal = nullptr;

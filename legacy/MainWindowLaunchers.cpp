@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "app/ActionLook.h"
+#include "app/MethodActionLists.h"
 #include "batch/batchDlg.h"
 #include "batch/modifyBatchNodeDlg.h"
 #include "batch/pProcess.h"
@@ -63,50 +64,70 @@ void MainWindow::slot_projectPanClicked()
     m_projectPaneClicked = true;
 }
 
-// Pretreatment and sample-partition dialogs share the same interface.
-template <class Dialog>
-void MainWindow::runMethodDialog(bool preselect)
+bool MainWindow::launcherPreselection(QModelIndex& index) const
 {
-    Dialog dialog(m_treeModel, m_project, nullptr);
-    connect(&dialog, &Dialog::reportMsg, this, &MainWindow::onReportMsg);
-    if (preselect && m_projectPaneClicked) {
-        dialog.setTreeViewCurrentIndex(m_projectPane->treeView()->currentIndex());
-        dialog.addMatrix(true);
-    }
-    if (dialog.exec() == QDialog::Accepted)
-        m_projectPane->treeView()->collapse_expand_item();
+    if (!m_projectPaneClicked)
+        return false;
+    index = m_projectPane->treeView()->currentIndex();
+    return true;
 }
 
-void MainWindow::pop_SamplePartition_KS_Dialog() { runMethodDialog<SamplePartition_KS_Dialog>(true); }
-void MainWindow::pop_SamplePartition_SPXY_Dialog() { runMethodDialog<SamplePartition_SPXY_Dialog>(true); }
-void MainWindow::pop_SamplePartition_PCAScores_Dialog() { runMethodDialog<SamplePartition_PCAScores_Dialog>(true); }
-void MainWindow::pop_SamplePartition_Random_Dialog() { runMethodDialog<SamplePartition_rand_Dialog>(true); }
-void MainWindow::pop_SamplePartition_Y_Dialog() { runMethodDialog<SamplePartition_YUniform_Dialog>(true); }
-void MainWindow::pop_SamplePartition_Manual_Dialog() { runMethodDialog<SamplePartition_Manual_Dialog>(true); }
-void MainWindow::pop_MoveAverageDialog() { runMethodDialog<MoveAverageDlg>(true); }
-void MainWindow::pop_GaussiaFilterDialog() { runMethodDialog<GaussiaFilterDlg>(true); }
-void MainWindow::pop_MedianFilterDialog() { runMethodDialog<MedianFilterDlg>(true); }
+void MainWindow::launcherDialogAccepted()
+{
+    m_projectPane->treeView()->collapse_expand_item();
+}
+
+void MainWindow::pop_SamplePartition_KS_Dialog()
+{
+    MethodActionLists::runMethodDialog<SamplePartition_KS_Dialog>(*this, true);
+}
+void MainWindow::pop_SamplePartition_SPXY_Dialog()
+{
+    MethodActionLists::runMethodDialog<SamplePartition_SPXY_Dialog>(*this, true);
+}
+void MainWindow::pop_SamplePartition_PCAScores_Dialog()
+{
+    MethodActionLists::runMethodDialog<SamplePartition_PCAScores_Dialog>(*this, true);
+}
+void MainWindow::pop_SamplePartition_Random_Dialog()
+{
+    MethodActionLists::runMethodDialog<SamplePartition_rand_Dialog>(*this, true);
+}
+void MainWindow::pop_SamplePartition_Y_Dialog()
+{
+    MethodActionLists::runMethodDialog<SamplePartition_YUniform_Dialog>(*this, true);
+}
+void MainWindow::pop_SamplePartition_Manual_Dialog()
+{
+    MethodActionLists::runMethodDialog<SamplePartition_Manual_Dialog>(*this, true);
+}
+void MainWindow::pop_MoveAverageDialog() { MethodActionLists::runMethodDialog<MoveAverageDlg>(*this, true); }
+void MainWindow::pop_GaussiaFilterDialog() { MethodActionLists::runMethodDialog<GaussiaFilterDlg>(*this, true); }
+void MainWindow::pop_MedianFilterDialog() { MethodActionLists::runMethodDialog<MedianFilterDlg>(*this, true); }
 // The Savitzky-Golay smoothing dialog always opens with an empty list.
-void MainWindow::pop_SGDialog() { runMethodDialog<SGDlg>(false); }
-void MainWindow::pop_PLSDialog() { runMethodDialog<SmoothPLSDlg>(true); }
-void MainWindow::pop_Normalize_PeakNormDialog() { runMethodDialog<NormalizeDlg>(true); }
-void MainWindow::pop_Derivative_GapDialog() { runMethodDialog<GapDlg>(true); }
-void MainWindow::pop_Derivative_GapSegDialog() { runMethodDialog<GapSegDlg>(true); }
-void MainWindow::pop_Derivative_SGDialog() { runMethodDialog<DeriSGDlg>(true); }
-void MainWindow::pop_Derivative_DiffDialog() { runMethodDialog<DeriDiffDlg>(true); }
-void MainWindow::pop_SNVDialog() { runMethodDialog<SNVDlg>(true); }
-void MainWindow::pop_TransposeDialog() { runMethodDialog<TransposeDlg>(true); }
-void MainWindow::pop_BaseLineRemove_airPLSDialog() { runMethodDialog<BaseLineRemove_airPLSDialog>(true); }
-void MainWindow::pop_DeTrendingDialog() { runMethodDialog<DeTrendingDialog>(true); }
-void MainWindow::pop_MSCDialog() { runMethodDialog<MSCDialog>(true); }
-void MainWindow::pop_OSCDialog() { runMethodDialog<OSCDialog>(true); }
-void MainWindow::pop_ReduceAverageDialog() { runMethodDialog<ReduceAverageDialog>(true); }
-void MainWindow::pop_NoiseDialog() { runMethodDialog<NoiseDialog>(true); }
-void MainWindow::pop_InterpolateDialog() { runMethodDialog<InterpolateDialog>(true); }
-void MainWindow::pop_CenterScaleDialog() { runMethodDialog<CenterScaleDialog>(true); }
-void MainWindow::pop_QuantileNormDialog() { runMethodDialog<QuantileNormDialog>(true); }
-void MainWindow::pop_Aliment_COWDialg() { runMethodDialog<Aliment_COWDialg>(true); }
-void MainWindow::pop_CalculateDialog() { runMethodDialog<PretreatDialog_Calculate>(true); }
+void MainWindow::pop_SGDialog() { MethodActionLists::runMethodDialog<SGDlg>(*this, false); }
+void MainWindow::pop_PLSDialog() { MethodActionLists::runMethodDialog<SmoothPLSDlg>(*this, true); }
+void MainWindow::pop_Normalize_PeakNormDialog() { MethodActionLists::runMethodDialog<NormalizeDlg>(*this, true); }
+void MainWindow::pop_Derivative_GapDialog() { MethodActionLists::runMethodDialog<GapDlg>(*this, true); }
+void MainWindow::pop_Derivative_GapSegDialog() { MethodActionLists::runMethodDialog<GapSegDlg>(*this, true); }
+void MainWindow::pop_Derivative_SGDialog() { MethodActionLists::runMethodDialog<DeriSGDlg>(*this, true); }
+void MainWindow::pop_Derivative_DiffDialog() { MethodActionLists::runMethodDialog<DeriDiffDlg>(*this, true); }
+void MainWindow::pop_SNVDialog() { MethodActionLists::runMethodDialog<SNVDlg>(*this, true); }
+void MainWindow::pop_TransposeDialog() { MethodActionLists::runMethodDialog<TransposeDlg>(*this, true); }
+void MainWindow::pop_BaseLineRemove_airPLSDialog()
+{
+    MethodActionLists::runMethodDialog<BaseLineRemove_airPLSDialog>(*this, true);
+}
+void MainWindow::pop_DeTrendingDialog() { MethodActionLists::runMethodDialog<DeTrendingDialog>(*this, true); }
+void MainWindow::pop_MSCDialog() { MethodActionLists::runMethodDialog<MSCDialog>(*this, true); }
+void MainWindow::pop_OSCDialog() { MethodActionLists::runMethodDialog<OSCDialog>(*this, true); }
+void MainWindow::pop_ReduceAverageDialog() { MethodActionLists::runMethodDialog<ReduceAverageDialog>(*this, true); }
+void MainWindow::pop_NoiseDialog() { MethodActionLists::runMethodDialog<NoiseDialog>(*this, true); }
+void MainWindow::pop_InterpolateDialog() { MethodActionLists::runMethodDialog<InterpolateDialog>(*this, true); }
+void MainWindow::pop_CenterScaleDialog() { MethodActionLists::runMethodDialog<CenterScaleDialog>(*this, true); }
+void MainWindow::pop_QuantileNormDialog() { MethodActionLists::runMethodDialog<QuantileNormDialog>(*this, true); }
+void MainWindow::pop_Aliment_COWDialg() { MethodActionLists::runMethodDialog<Aliment_COWDialg>(*this, true); }
+void MainWindow::pop_CalculateDialog() { MethodActionLists::runMethodDialog<PretreatDialog_Calculate>(*this, true); }
 
 // ---------------------------------------------------------------- batches
 

@@ -3508,202 +3508,6 @@ Current Segment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kennard-Stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPXY Partition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PCA-Score Kennard-Stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random Partition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y Uniform Sample Partition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reduce Average</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interpolation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data Transpose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Noise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sample Normalization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Variable Scaling.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SNV Transformation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quantile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moving Average for Smoothing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaussian Filter for Smoothing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Median Filter Method for Smoothing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Savitzky Golay Method for Smoothing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Penalized Least Squares</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gap Method for Derivative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gap-Seg Method for Derivative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Savitzky-Golay Method for Derivative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Direct Difference Method for Derivative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>airPLS Method for Baseline Correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linear Offset Method for Baseline Correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MSC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OSC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>De-trending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation (Sample/Variable)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual Operation for Alignment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COW with Manual Operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manual Operation for Baseline Correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>airPLS with Manual Operation for Baseline Correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PCA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PCA-MD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PCR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLS-DA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLS2-DA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O-PLS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O-PLS-DA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PLS2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MLR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KNN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>K-means</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HCA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>User Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4475,6 +4279,213 @@ Please mark some columns as X variable first.</source>
     <name>MedianFilterDlg</name>
     <message>
         <source>Median Filter Method for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MethodActionLists</name>
+    <message>
+        <source>Kennard-Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-Score Kennard-Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Uniform Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Scaling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNV Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Average for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaussian Filter for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median Filter Method for Smoothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savitzky Golay Method for Smoothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penalized Least Squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap-Seg Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Difference Method for Derivative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>airPLS Method for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear Offset Method for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De-trending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation (Sample/Variable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Operation for Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Operation for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS-DA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MLR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-means</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

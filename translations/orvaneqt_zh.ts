@@ -3510,202 +3510,6 @@ Current Segment:</source>
         <translation>将当前项目的批处理应用于其数据。</translation>
     </message>
     <message>
-        <source>Kennard-Stone</source>
-        <translation>Kennard-Stone</translation>
-    </message>
-    <message>
-        <source>SPXY Partition</source>
-        <translation>SPXY 划分</translation>
-    </message>
-    <message>
-        <source>PCA-Score Kennard-Stone</source>
-        <translation>PCA 得分 Kennard-Stone</translation>
-    </message>
-    <message>
-        <source>Random Partition</source>
-        <translation>随机划分</translation>
-    </message>
-    <message>
-        <source>Y Uniform Sample Partition</source>
-        <translation>Y 均匀样本划分</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>手动</translation>
-    </message>
-    <message>
-        <source>Reduce Average</source>
-        <translation>降维平均</translation>
-    </message>
-    <message>
-        <source>Interpolation</source>
-        <translation>插值</translation>
-    </message>
-    <message>
-        <source>Data Transpose</source>
-        <translation>数据转置</translation>
-    </message>
-    <message>
-        <source>Add Noise</source>
-        <translation>添加噪声</translation>
-    </message>
-    <message>
-        <source>Sample Normalization</source>
-        <translation>样本归一化</translation>
-    </message>
-    <message>
-        <source>Variable Scaling.</source>
-        <translation>变量缩放。</translation>
-    </message>
-    <message>
-        <source>SNV Transformation</source>
-        <translation>SNV 变换</translation>
-    </message>
-    <message>
-        <source>Quantile</source>
-        <translation>分位数</translation>
-    </message>
-    <message>
-        <source>Moving Average for Smoothing.</source>
-        <translation>移动平均平滑。</translation>
-    </message>
-    <message>
-        <source>Gaussian Filter for Smoothing.</source>
-        <translation>高斯滤波平滑。</translation>
-    </message>
-    <message>
-        <source>Median Filter Method for Smoothing.</source>
-        <translation>中值滤波平滑方法。</translation>
-    </message>
-    <message>
-        <source>Savitzky Golay Method for Smoothing</source>
-        <translation>Savitzky Golay 平滑方法</translation>
-    </message>
-    <message>
-        <source>Penalized Least Squares</source>
-        <translation>惩罚最小二乘</translation>
-    </message>
-    <message>
-        <source>Gap Method for Derivative</source>
-        <translation>Gap 求导方法</translation>
-    </message>
-    <message>
-        <source>Gap-Seg Method for Derivative</source>
-        <translation>Gap-Seg 求导方法</translation>
-    </message>
-    <message>
-        <source>Savitzky-Golay Method for Derivative</source>
-        <translation>Savitzky-Golay 求导方法</translation>
-    </message>
-    <message>
-        <source>Direct Difference Method for Derivative</source>
-        <translation>直接差分求导方法</translation>
-    </message>
-    <message>
-        <source>airPLS Method for Baseline Correction</source>
-        <translation>airPLS 基线校正方法</translation>
-    </message>
-    <message>
-        <source>Linear Offset Method for Baseline Correction</source>
-        <translation>线性偏移基线校正方法</translation>
-    </message>
-    <message>
-        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
-        <translation>COW（相关优化翘曲）对齐方法</translation>
-    </message>
-    <message>
-        <source>MSC</source>
-        <translation>MSC</translation>
-    </message>
-    <message>
-        <source>OSC</source>
-        <translation>OSC</translation>
-    </message>
-    <message>
-        <source>De-trending.</source>
-        <translation>去趋势。</translation>
-    </message>
-    <message>
-        <source>Calculation (Sample/Variable)</source>
-        <translation>计算(样本/变量)</translation>
-    </message>
-    <message>
-        <source>Manual Operation for Alignment</source>
-        <translation>手动对齐操作</translation>
-    </message>
-    <message>
-        <source>COW with Manual Operation</source>
-        <translation>手动操作的 COW</translation>
-    </message>
-    <message>
-        <source>Manual Operation for Baseline Correction</source>
-        <translation>手动基线校正操作</translation>
-    </message>
-    <message>
-        <source>airPLS with Manual Operation for Baseline Correction</source>
-        <translation>手动操作的 airPLS 基线校正</translation>
-    </message>
-    <message>
-        <source>PCA</source>
-        <translation>PCA</translation>
-    </message>
-    <message>
-        <source>PCA-MD</source>
-        <translation>PCA-MD</translation>
-    </message>
-    <message>
-        <source>PCR</source>
-        <translation>PCR</translation>
-    </message>
-    <message>
-        <source>PLS</source>
-        <translation>PLS</translation>
-    </message>
-    <message>
-        <source>PLS-DA</source>
-        <translation>PLS-DA</translation>
-    </message>
-    <message>
-        <source>PLS2-DA</source>
-        <translation>PLS2-DA</translation>
-    </message>
-    <message>
-        <source>O-PLS</source>
-        <translation>O-PLS</translation>
-    </message>
-    <message>
-        <source>O-PLS-DA</source>
-        <translation>O-PLS-DA</translation>
-    </message>
-    <message>
-        <source>PLS2</source>
-        <translation>PLS2</translation>
-    </message>
-    <message>
-        <source>MLR</source>
-        <translation>MLR</translation>
-    </message>
-    <message>
-        <source>KNN</source>
-        <translation>KNN</translation>
-    </message>
-    <message>
-        <source>SVC</source>
-        <translation>SVC</translation>
-    </message>
-    <message>
-        <source>SVR</source>
-        <translation>SVR</translation>
-    </message>
-    <message>
-        <source>K-means</source>
-        <translation>K-means</translation>
-    </message>
-    <message>
-        <source>HCA</source>
-        <translation>HCA</translation>
-    </message>
-    <message>
         <source>User Guide</source>
         <translation>用户指南</translation>
     </message>
@@ -4480,6 +4284,213 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Median Filter Method for Smoothing.</source>
         <translation>中值滤波平滑方法。</translation>
+    </message>
+</context>
+<context>
+    <name>MethodActionLists</name>
+    <message>
+        <source>Kennard-Stone</source>
+        <translation>Kennard-Stone</translation>
+    </message>
+    <message>
+        <source>SPXY Partition</source>
+        <translation>SPXY 划分</translation>
+    </message>
+    <message>
+        <source>PCA-Score Kennard-Stone</source>
+        <translation>PCA 得分 Kennard-Stone</translation>
+    </message>
+    <message>
+        <source>Random Partition</source>
+        <translation>随机划分</translation>
+    </message>
+    <message>
+        <source>Y Uniform Sample Partition</source>
+        <translation>Y 均匀样本划分</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Reduce Average</source>
+        <translation>降维平均</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>插值</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>Add Noise</source>
+        <translation>添加噪声</translation>
+    </message>
+    <message>
+        <source>Sample Normalization</source>
+        <translation>样本归一化</translation>
+    </message>
+    <message>
+        <source>Variable Scaling.</source>
+        <translation>变量缩放。</translation>
+    </message>
+    <message>
+        <source>SNV Transformation</source>
+        <translation>SNV 变换</translation>
+    </message>
+    <message>
+        <source>Quantile</source>
+        <translation>分位数</translation>
+    </message>
+    <message>
+        <source>Moving Average for Smoothing.</source>
+        <translation>移动平均平滑。</translation>
+    </message>
+    <message>
+        <source>Gaussian Filter for Smoothing.</source>
+        <translation>高斯滤波平滑。</translation>
+    </message>
+    <message>
+        <source>Median Filter Method for Smoothing.</source>
+        <translation>中值滤波平滑方法。</translation>
+    </message>
+    <message>
+        <source>Savitzky Golay Method for Smoothing</source>
+        <translation>Savitzky Golay 平滑方法</translation>
+    </message>
+    <message>
+        <source>Penalized Least Squares</source>
+        <translation>惩罚最小二乘</translation>
+    </message>
+    <message>
+        <source>Gap Method for Derivative</source>
+        <translation>Gap 求导方法</translation>
+    </message>
+    <message>
+        <source>Gap-Seg Method for Derivative</source>
+        <translation>Gap-Seg 求导方法</translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay Method for Derivative</source>
+        <translation>Savitzky-Golay 求导方法</translation>
+    </message>
+    <message>
+        <source>Direct Difference Method for Derivative</source>
+        <translation>直接差分求导方法</translation>
+    </message>
+    <message>
+        <source>airPLS Method for Baseline Correction</source>
+        <translation>airPLS 基线校正方法</translation>
+    </message>
+    <message>
+        <source>Linear Offset Method for Baseline Correction</source>
+        <translation>线性偏移基线校正方法</translation>
+    </message>
+    <message>
+        <source>COW (Correlation Optimized Warping) Method for Alignment</source>
+        <translation>COW（相关优化翘曲）对齐方法</translation>
+    </message>
+    <message>
+        <source>MSC</source>
+        <translation>MSC</translation>
+    </message>
+    <message>
+        <source>OSC</source>
+        <translation>OSC</translation>
+    </message>
+    <message>
+        <source>De-trending.</source>
+        <translation>去趋势。</translation>
+    </message>
+    <message>
+        <source>Calculation (Sample/Variable)</source>
+        <translation>计算(样本/变量)</translation>
+    </message>
+    <message>
+        <source>Manual Operation for Alignment</source>
+        <translation>手动对齐操作</translation>
+    </message>
+    <message>
+        <source>COW with Manual Operation</source>
+        <translation>手动操作的 COW</translation>
+    </message>
+    <message>
+        <source>Manual Operation for Baseline Correction</source>
+        <translation>手动基线校正操作</translation>
+    </message>
+    <message>
+        <source>airPLS with Manual Operation for Baseline Correction</source>
+        <translation>手动操作的 airPLS 基线校正</translation>
+    </message>
+    <message>
+        <source>PCA</source>
+        <translation>PCA</translation>
+    </message>
+    <message>
+        <source>PCA-MD</source>
+        <translation>PCA-MD</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>PLS</source>
+        <translation>PLS</translation>
+    </message>
+    <message>
+        <source>PLS-DA</source>
+        <translation>PLS-DA</translation>
+    </message>
+    <message>
+        <source>PLS2-DA</source>
+        <translation>PLS2-DA</translation>
+    </message>
+    <message>
+        <source>O-PLS</source>
+        <translation>O-PLS</translation>
+    </message>
+    <message>
+        <source>O-PLS-DA</source>
+        <translation>O-PLS-DA</translation>
+    </message>
+    <message>
+        <source>PLS2</source>
+        <translation>PLS2</translation>
+    </message>
+    <message>
+        <source>MLR</source>
+        <translation>MLR</translation>
+    </message>
+    <message>
+        <source>KNN</source>
+        <translation>KNN</translation>
+    </message>
+    <message>
+        <source>SVC</source>
+        <translation>SVC</translation>
+    </message>
+    <message>
+        <source>SVR</source>
+        <translation>SVR</translation>
+    </message>
+    <message>
+        <source>K-means</source>
+        <translation>K-means</translation>
+    </message>
+    <message>
+        <source>HCA</source>
+        <translation>HCA</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -23,7 +25,9 @@
 #include "batch/batchDlg.h"
 #include "batch/modifyBatchNodeDlg.h"
 #include "import/selectMatrixForLoadDataDlg.h"
+#include "app/MainWindowNew.h"
 #include "legacy/MainWindow.h"
+#include "modeling/ModelDlg_PCA.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
@@ -75,6 +79,20 @@ ModalDriver::Handler recordAndReject(QStringList* seen)
     };
 }
 
+// The texts of a launcher list, a family's sub-menu as "family/method".
+QStringList texts(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (const QAction* a : actions) {
+        if (a->menu())
+            for (const QAction* m : a->menu()->actions())
+                out << a->text() + QLatin1Char('/') + m->text();
+        else
+            out << a->text();
+    }
+    return out;
+}
+
 // A window whose project holds the gasoline matrix, chosen in the tree.
 struct GasolineWindow
 {
@@ -109,6 +127,8 @@ private slots:
     void importNode();
     void methodDialogsPreselectAfterPaneClick_data();
     void methodDialogsPreselectAfterPaneClick();
+    void methodListsMatchTheMainWindow();
+    void modelingListBuildsAModel();
     void batchDialogsOpenOnTheGivenBatch();
     void customPlot();
 
@@ -362,6 +382,70 @@ void TestMainWindowLegacyCommands::methodDialogsPreselectAfterPaneClick()
     QTRY_VERIFY(driver.done());
     QCOMPARE(after, afterClick);
     QCOMPARE(g.w.getProject()->GetChildren().size(), 1);
+}
+
+// Both windows offer the same four launcher lists.
+void TestMainWindowLegacyCommands::methodListsMatchTheMainWindow()
+{
+    MainWindow earlier;
+    MainWindowNew current;
+    const QList<QPair<QStringList, QStringList>> lists{
+        {texts(earlier.samplePartitionActions()), texts(current.samplePartitionActions())},
+        {texts(earlier.pretreatActions()), texts(current.pretreatActions())},
+        {texts(earlier.varSelActions()), texts(current.varSelActions())},
+        {texts(earlier.modelingActions()), texts(current.modelingActions())},
+    };
+    for (const auto& l : lists) {
+        QVERIFY(!l.first.isEmpty());
+        QCOMPARE(l.first, l.second);
+    }
+    QVERIFY(lists[0].first.contains(QStringLiteral("Kennard-Stone")));
+    QVERIFY(lists[1].first.contains(QStringLiteral("airPLS with Manual Operation for Baseline Correction")));
+    QVERIFY(lists[3].first.contains(QStringLiteral("HCA")));
+    for (QAction* a : earlier.modelingActions())
+        QCOMPARE(a->parent(), &earlier);
+}
+
+// A model entry of the earlier window opens its set-up dialog with the
+// pane's node once the pane was clicked, builds the model and selects it.
+void TestMainWindowLegacyCommands::modelingListBuildsAModel()
+{
+    GasolineWindow g;
+    QVERIFY(g.matrix);
+    QAction* pca = nullptr;
+    for (QAction* a : g.w.modelingActions())
+        if (a->text() == QStringLiteral("PCA"))
+            pca = a;
+    QVERIFY(pca);
+    QVERIFY(call(g.w, "slot_projectPanClicked"));
+
+    int chosen = -1;
+    QStringList boxes;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (auto* d = qobject_cast<ModelDlg_PCA*>(modal)) {
+            if (chosen >= 0) {
+                d->reject();
+                return;
+            }
+            chosen = d->listWidget(ModelBaseDialog::TrainingPanel)->count();
+            d->okButton()->click();
+        }
+    });
+    poll.start();
+    pca->trigger();
+    poll.stop();
+    QCOMPARE(chosen, 1);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1String(" | "))));
+    const QList<NodeBase*> children = g.w.getProject()->GetChildren();
+    QCOMPARE(children.size(), 2);
+    const QModelIndex current = g.view()->currentIndex();
+    QCOMPARE(g.w.treeModel()->nodeFromIndex(current), children.last());
 }
 
 void TestMainWindowLegacyCommands::batchDialogsOpenOnTheGivenBatch()

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QList>
+#include <QModelIndex>
+
+#include "app/MethodActionHost.h"
+
+class QAction;
+class ModelBaseDialog;
+namespace KVB::Interfaces {
+class NodeMatrix;
+}
+
+// The method launchers a main window offers the project tree: the sample
+// partition, pretreatment, variable-selection and model set-up actions, made
+// once from one table for whichever window hosts them. Triggering an action
+// runs the method's dialog modally on the host's project.
+class MethodActionLists
+{
+    Q_DECLARE_TR_FUNCTIONS(MethodActionLists)
+public:
+    // Makes the actions, parented to the host's window.
+    explicit MethodActionLists(MethodActionHost& host);
+
+    QList<QAction*> samplePartitionActions() const { return m_partition; }
+    QList<QAction*> pretreatActions() const { return m_pretreat; }
+    // The methods of one family share a sub-menu: its action stands for it.
+    QList<QAction*> varSelActions() const { return m_varSel; }
+    QList<QAction*> modelingActions() const { return m_modeling; }
+
+    // Runs one pretreatment or sample-partition dialog; with preselect, it
+    // starts with the tree's current node chosen once the pane was clicked.
+    template <class Dialog>
+    static void runMethodDialog(MethodActionHost& host, bool preselect);
+    // Runs the registered variable-selection dialog of this key.
+    static void runVarSelDialog(MethodActionHost& host, const QString& key);
+    // Builds the model the accepted dialog describes and appends it to the
+    // project; a run that makes no model says "Calculation Failed".
+    static void buildModel(MethodActionHost& host, ModelBaseDialog& dialog);
+
+private:
+    void addPartition(MethodActionHost& host);
+    void addPretreat(MethodActionHost& host);
+    void addManualTools(MethodActionHost& host);
+    void addModeling(MethodActionHost& host);
+    void addVarSel(MethodActionHost& host);
+    // Appends the manual tool's result matrix to the project.
+    static void takeManualResult(MethodActionHost& host, KVB::Interfaces::NodeMatrix* result);
+
+    QList<QAction*> m_partition;
+    QList<QAction*> m_pretreat;
+    QList<QAction*> m_varSel;
+    QList<QAction*> m_modeling;
+};
+
+template <class Dialog>
+void MethodActionLists::runMethodDialog(MethodActionHost& host, bool preselect)
+{
+    Dialog dialog(host.launcherTreeModel(), host.launcherProject(), nullptr);
+    QObject::connect(&dialog, &Dialog::reportMsg, host.launcherWindow(),
+                     [&host](QSharedPointer<KVB::Interfaces::Msg> msg) { host.launcherMessage(msg); });
+    QModelIndex index;
+    if (preselect && host.launcherPreselection(index)) {
+        dialog.setTreeViewCurrentIndex(index);
+        dialog.addMatrix(true);
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        host.launcherDialogAccepted();
+}
