@@ -1,5 +1,6 @@
 #include "app/MainWindowNew.h"
 #include "app/MethodActionLists.h"
+#include "app/TestDataLoader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +115,7 @@ void logLine(const char* function, int line, const QString& text, KVB::LogLever 
 // ---------------------------------------------------------------- construction
 
 MainWindowNew::MainWindowNew(const QString& startFile, QWidget* parent)
-    : RibbonWindow(parent)
+    : DeveloperTestWindow(parent)
 {
     registerProgramParts();
     setWindowTitle(tr("Lumetrix"));
@@ -799,43 +800,6 @@ void MainWindowNew::onReportMsg(QSharedPointer<Msg> msg)
 {
     if (msg)
         statusBar()->showMessage(msg->text(), kStatusTimeout);
-}
-
-bool MainWindowNew::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretreat* pretreat, QStringList yNames)
-{
-    if (!matrixOrg || !pretreat)
-        return false;
-    // The command runs in the background runner as a batch of one, on a copy
-    // of its own: the batch treats a copy of the matrix, which it hands back.
-    NodeBatchTreatment batch(pretreat->GetName());
-    std::unique_ptr<NodeBase> command(pretreat->Clone());
-    if (!command || !batch.PushBackChildNode(command.get()))
-        return false;
-    command.release();
-    const QMetaObject::Connection c = connect(&batch, &NodeBase::reportMsg, this, &MainWindowNew::onReportMsg);
-    NodeBase* out = nullptr;
-    BatchTreatmentDlg runner(&batch, &out, matrixOrg, false, nullptr, nullptr, nullptr, nullptr, yNames, false, true,
-                             true, this);
-    runner.exec();
-    disconnect(c);
-    std::unique_ptr<NodeBase> made(out);
-    if (runner.result != 0 || !qobject_cast<NodeMatrix*>(made.get()))
-        return false;
-    m_treeModel->beginResetModel();
-    m_project->PushBackChildNode(made.release());
-    m_treeModel->endResetModel();
-    m_projectPane->treeView()->collapse_expand_item();
-    return true;
-}
-
-bool MainWindowNew::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretreat* pretreat)
-{
-    return applayPretreat(matrixOrg, pretreat, QStringList());
-}
-
-void MainWindowNew::showCalculationFailed()
-{
-    QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
 }
 
 int MainWindowNew::openDataAndPlot()
@@ -1582,3 +1546,20 @@ void MainWindowNew::slot_deleteMdiChildNew(int nStep)
     QTimer::singleShot(0, this, &MainWindowNew::update_currentProject);
 }
 
+
+// ---------------------------------------------------------------- developer test data
+
+NodeMatrix* MainWindowNew::loadAlignmentTestData()
+{
+    return TestDataLoader::loadAlignment(m_project, m_treeModel, m_projectPane ? m_projectPane->treeView() : nullptr,
+                                         this);
+}
+
+NodeMatrix* MainWindowNew::loadCornNIRTestData()
+{
+    const Pattern_NodeProjectInfo* info = projectInfo();
+    const TestDataLoader::YChoice choice = TestDataLoader::YChoice::byProject(
+        info ? info->getProject_Pattern() : 0, info ? info->getUserSelectedModelingType() : 0);
+    return TestDataLoader::loadCornNIR(m_project, m_treeModel, m_projectPane ? m_projectPane->treeView() : nullptr,
+                                       this, choice);
+}

@@ -11,9 +11,8 @@
 
 #include "nodes/core/Msg.h"
 #include "nodes/plot/PlotInterface.h"
-#include "app/MethodActionHost.h"
+#include "app/DeveloperTestWindow.h"
 #include "app/PlotNodeBuilder.h"
-#include "app/RibbonWindow.h"
 #include "project/MethodActionSource.h"
 
 #include <armadillo>
@@ -62,7 +61,7 @@ class NodeBatchTreatment;
 // Results of the project operations are QMessageBox standard-button codes:
 // Ok done, Cancel the user cancelled, Abort a file that cannot be created,
 // opened or parsed; reading adds -4 (out of memory) and -1 (other failure).
-class MainWindowNew : public RibbonWindow, public MethodActionSource, public MethodActionHost
+class MainWindowNew : public DeveloperTestWindow, public MethodActionSource
 {
     Q_OBJECT
 public:
@@ -106,7 +105,10 @@ public:
     // The open window of a node in the central tabs, or null.
     MdiChild* nodeWindow(const KVB::Interfaces::NodeBase* node) const;
 
-    static void showCalculationFailed();
+    // The test matrices of the developer test actions; the spectra matrix's
+    // Y follows the project's kind.
+    KVB::Interfaces::NodeMatrix* loadAlignmentTestData() override;
+    KVB::Interfaces::NodeMatrix* loadCornNIRTestData() override;
 
     // ---- method launchers (MainWindowLaunchers.cpp)
     // The launchers of the sample-partition and pretreatment dialogs as
@@ -203,11 +205,6 @@ public slots:
     // the project.
     void slot_importNodeFromFile();
     void onReportMsg(QSharedPointer<KVB::Interfaces::Msg> msg);
-    // Applies a pretreatment to a copy of the matrix and adds the copy to
-    // the project; the source matrix never changes.
-    bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat,
-                        QStringList yNames);
-    bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat);
 
     // ---- method launchers (MainWindowLaunchers.cpp): each opens its
     // dialog modally on the project, with the tree's current node chosen
@@ -254,15 +251,6 @@ public slots:
     void slot_classificationPredictionDlg();
     void slot_regressionPredictionDlg();
     void slot_exploringlyPredictionDlg();
-    // The transfer and update dialogs: the chosen model, copied into the
-    // method's command, is carried over to the slave instrument in the
-    // background runner; the result joins the project.
-    void test_ModelTransfer_PDS();
-    void test_ModelTransfer_CCA();
-    void test_ModelTransfer_SB();
-    void test_ModelUpdate_TR();
-    // Shows the PDS dialog only; nothing is run or added.
-    void test_ModelTransfer_Chen();
     // ---- end of validation, prediction and model transfer launchers
 
     // Opens the file-type chooser and the chosen import; 1 when a matrix
@@ -371,11 +359,6 @@ private:
     // ---- validation, prediction and model transfer launchers (MainWindowLaunchers.cpp)
     template <class Dialog>
     void runPredictDialog();
-    // Runs the batch of one transfer or update command (which holds a copy
-    // of the dialog's model) on the dialog's data sets; the master set only
-    // when useMaster.
-    void runModelTransfer(ModelTransferBaseDialog& dialog, KVB::Interfaces::NodeBatchTreatment& batch,
-                          bool useMaster);
     // ---- end of validation, prediction and model transfer launchers
 
     StepButtonGroup* m_stepButtons = nullptr;

@@ -153,32 +153,12 @@ void MethodActionLists::addManualTools(MethodActionHost& host)
     MethodActionHost* h = &host;
     auto alone = [this, h](const QString& text, auto* toolTag) {
         using Tool = std::remove_pointer_t<decltype(toolTag)>;
-        m_pretreat << newAction(*h, text, [h] {
-            Tool tool(0, h->launcherTreeModel(), h->launcherProject());
-            if (tool.exec() == QDialog::Accepted)
-                takeManualResult(*h, tool.createResultMatrix());
-        });
+        m_pretreat << newAction(*h, text, [h] { runManualTool<Tool>(*h, 0); });
     };
     auto chain = [this, h](const QString& text, auto* automaticTag, auto* toolTag) {
         using Automatic = std::remove_pointer_t<decltype(automaticTag)>;
         using Tool = std::remove_pointer_t<decltype(toolTag)>;
-        m_pretreat << newAction(*h, text, [h] {
-            Automatic automatic(h->launcherTreeModel(), h->launcherProject(), nullptr);
-            automatic.setManualOperationMode();
-            QObject::connect(&automatic, &Automatic::reportMsg, h->launcherWindow(),
-                             [h](QSharedPointer<KVB::Interfaces::Msg> msg) { h->launcherMessage(msg); });
-            QModelIndex index;
-            if (h->launcherPreselection(index)) {
-                automatic.setTreeViewCurrentIndex(index);
-                automatic.addMatrix(true);
-            }
-            if (automatic.exec() != QDialog::Accepted)
-                return;
-            Tool tool(0, h->launcherTreeModel(), h->launcherProject());
-            tool.setInputMatrix(automatic.getResultMatrix());
-            if (tool.exec() == QDialog::Accepted)
-                takeManualResult(*h, tool.createResultMatrix());
-        });
+        m_pretreat << newAction(*h, text, [h] { runManualChain<Automatic, Tool>(*h); });
     };
     alone(tr("Manual Operation for Alignment"), tag<Aliment_Manual>());
     chain(tr("COW with Manual Operation"), tag<Aliment_COWDialg>(), tag<Aliment_Manual>());

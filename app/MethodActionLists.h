@@ -34,6 +34,13 @@ public:
     // starts with the tree's current node chosen once the pane was clicked.
     template <class Dialog>
     static void runMethodDialog(MethodActionHost& host, bool preselect);
+    // A hand-correction tool alone (option as its constructor takes it), or
+    // after the automatic method run in its manual-operation mode on the
+    // pane's node. An accepted tool's result joins the project.
+    template <class Tool>
+    static void runManualTool(MethodActionHost& host, int option);
+    template <class Automatic, class Tool>
+    static void runManualChain(MethodActionHost& host);
     // Runs the registered variable-selection dialog of this key.
     static void runVarSelDialog(MethodActionHost& host, const QString& key);
     // Builds the model the accepted dialog describes and appends it to the
@@ -68,4 +75,33 @@ void MethodActionLists::runMethodDialog(MethodActionHost& host, bool preselect)
     }
     if (dialog.exec() == QDialog::Accepted)
         host.launcherDialogAccepted();
+}
+
+template <class Tool>
+void MethodActionLists::runManualTool(MethodActionHost& host, int option)
+{
+    Tool tool(option, host.launcherTreeModel(), host.launcherProject());
+    if (tool.exec() == QDialog::Accepted)
+        takeManualResult(host, tool.createResultMatrix());
+}
+
+template <class Automatic, class Tool>
+void MethodActionLists::runManualChain(MethodActionHost& host)
+{
+    Automatic automatic(host.launcherTreeModel(), host.launcherProject(), nullptr);
+    automatic.setManualOperationMode();
+    QObject::connect(&automatic, &Automatic::reportMsg, host.launcherWindow(),
+                     [&host](QSharedPointer<KVB::Interfaces::Msg> msg) { host.launcherMessage(msg); });
+    QModelIndex index;
+    if (host.launcherPreselection(index)) {
+        automatic.setTreeViewCurrentIndex(index);
+        automatic.addMatrix(true);
+    }
+    if (automatic.exec() != QDialog::Accepted)
+        return;
+    automatic.hide();
+    Tool tool(0, host.launcherTreeModel(), host.launcherProject());
+    tool.setInputMatrix(automatic.getResultMatrix());
+    if (tool.exec() == QDialog::Accepted)
+        takeManualResult(host, tool.createResultMatrix());
 }

@@ -19,6 +19,7 @@
 #include "algorithms/LogFile.h"
 #include "app/ActionLook.h"
 #include "app/MethodActionLists.h"
+#include "app/TestDataLoader.h"
 #include "app/ProgramRegistries.h"
 #include "app/preferenceSetting.h"
 #include "batch/defaultParaDlg.h"
@@ -69,7 +70,7 @@ const QString kProjectListKey = QStringLiteral("projectList");
 // ---------------------------------------------------------------- construction
 
 MainWindow::MainWindow(QWidget* parent)
-    : RibbonWindow(parent)
+    : DeveloperTestWindow(parent)
 {
     registerProgramParts();
     // The default-value store must exist before any dialog asks it.
@@ -235,11 +236,6 @@ void MainWindow::createHelpPage()
 void MainWindow::exit()
 {
     close();
-}
-
-void MainWindow::showCalculationFailed()
-{
-    QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
 }
 
 void MainWindow::slot_preferenceSet()
@@ -506,4 +502,18 @@ void MainWindow::update_open_currentProject(QString p_GUIDs)
     updata_newProject(p_GUIDs);
     if (NodeBase* node = m_project->FindNodeInWholeTree(p_GUIDs))
         on_currentNodeChanged(node);
+}
+
+// ---------------------------------------------------------------- developer test data
+
+NodeMatrix* MainWindow::loadAlignmentTestData()
+{
+    return TestDataLoader::loadAlignment(m_project, m_treeModel, m_projectPane ? m_projectPane->treeView() : nullptr,
+                                         this);
+}
+
+NodeMatrix* MainWindow::loadCornNIRTestData()
+{
+    return TestDataLoader::loadCornNIR(m_project, m_treeModel, m_projectPane ? m_projectPane->treeView() : nullptr,
+                                       this, TestDataLoader::YChoice::allPropertiesThenClass());
 }

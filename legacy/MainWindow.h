@@ -7,9 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/MethodActionHost.h"
+#include "app/DeveloperTestWindow.h"
 #include "app/PlotNodeBuilder.h"
-#include "app/RibbonWindow.h"
 #include "nodes/core/Msg.h"
 #include "project/MethodActionSource.h"
 
@@ -61,7 +60,7 @@ class SuperNodeMatrixSubSetPlotInternal;
 // The slots are spread over files by subject: MainWindow.cpp (frame and
 // project life cycle), MainWindowNodeWindows.cpp (node windows, panes,
 // ribbon), MainWindowHelp.cpp (manual, user guide, printing).
-class MainWindow : public RibbonWindow, public MethodActionSource, public MethodActionHost
+class MainWindow : public DeveloperTestWindow, public MethodActionSource
 {
     Q_OBJECT
 public:
@@ -111,8 +110,13 @@ public:
     QList<QAction*> pretreatActions() const override { return m_pretreatActions; }
     QList<QAction*> varSelActions() const override { return m_varSelectActions; }
     QList<QAction*> modelingActions() const override { return m_modelingActions; }
+    // The variable-selection list under this window's own name.
+    QList<QAction*>& varSelectActions() { return m_varSelectActions; }
 
-    static void showCalculationFailed();
+    // The test matrices of the developer test actions; the spectra matrix
+    // has every property and then the class column as Y.
+    KVB::Interfaces::NodeMatrix* loadAlignmentTestData() override;
+    KVB::Interfaces::NodeMatrix* loadCornNIRTestData() override;
 
 signals:
     void sig_mdiChildActived(MdiChild* mdiChild);
@@ -285,6 +289,8 @@ private:
     void launcherMessage(QSharedPointer<KVB::Interfaces::Msg> msg) override { onReportMsg(msg); }
     void launcherDialogAccepted() override;
     void launcherNodeAdded(const QString& guid) override { updata_newProject(guid); }
+    // This window's MLR test action never centres.
+    int mlrCentring(bool) const override { return -1; }
     bool m_projectPaneClicked = false;
     // Only while the custom-plot dialog runs.
     KVB::Interfaces::SuperNodeMatrixSubSetPlotExternal* m_customPlotExternal = nullptr;

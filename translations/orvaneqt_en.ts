@@ -998,6 +998,33 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>DeveloperTestWindow</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not yet Implemented.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DistanceMeasureCombo</name>
     <message>
         <source>Euclidean</source>
@@ -2509,6 +2536,21 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>LoadingMatlabDlg</name>
+    <message>
+        <source>Variable Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MSCDialog</name>
     <message>
         <source>MSC</source>
@@ -3030,14 +3072,6 @@ Current Segment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save Changes to the Project&quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3397,14 +3431,6 @@ Current Segment:</source>
     </message>
     <message>
         <source>Basic Information about the System.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculation Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8571,6 +8597,80 @@ Random Frog needs at least %1 variables.</source>
     </message>
 </context>
 <context>
+    <name>TestBaseLine_airPLS</name>
+    <message>
+        <source>Whatever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Original Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mat File (*.mat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestDataLoader</name>
+    <message>
+        <source>Read Matlab File &quot;%1&quot; in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; is missing or too short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; does not match &quot;%2&quot; in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextTableReader</name>
     <message>
         <source>The file is too large to be imported.</source>
@@ -10532,6 +10632,165 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Corrupt SPC file in old format (data past the end): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>group_box</name>
+    <message>
+        <source>Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore Leading Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names in Leading Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate in a Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Typed In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row of the Chemical Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate of the File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targeted Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate before Each Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip the Current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to be previewed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input Targeted Parameters for Data Interpolation (including Starting and End Values of Chemical Coordinate, and Number of Data Point).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank Setting Replaced by the Targeted Parameters for Data Interpolation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length not Matched!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors Happen, Skip it to the Next File?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Length not Matched, Skip it to the Next File?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate of the Current File is Illegal. whether to Make the First Row as New Coordinate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included in the Current File, Skip it the Next One?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1000,6 +1000,33 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>DeveloperTestWindow</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>Not yet Implemented.</source>
+        <translation>尚未实现。</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Calculate failed!</source>
+        <translation>计算失败！</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+</context>
+<context>
     <name>DistanceMeasureCombo</name>
     <message>
         <source>Euclidean</source>
@@ -2511,6 +2538,21 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>LoadingMatlabDlg</name>
+    <message>
+        <source>Variable Name</source>
+        <translation>变量名</translation>
+    </message>
+    <message>
+        <source>Data Transpose</source>
+        <translation>数据转置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>MSCDialog</name>
     <message>
         <source>MSC</source>
@@ -3032,14 +3074,6 @@ Current Segment:</source>
         <translation>默认参数</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>Calculation Failed</source>
-        <translation>计算失败</translation>
-    </message>
-    <message>
         <source>Save Changes to the Project&quot;%1&quot;?</source>
         <translation>是否保存对项目&quot;%1&quot;的更改？</translation>
     </message>
@@ -3400,14 +3434,6 @@ Current Segment:</source>
     <message>
         <source>Basic Information about the System.</source>
         <translation>系统的基本信息。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>Calculation Failed</source>
-        <translation>计算失败</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8582,6 +8608,80 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
 </context>
 <context>
+    <name>TestBaseLine_airPLS</name>
+    <message>
+        <source>Whatever</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Load Data</source>
+        <translation>载入数据</translation>
+    </message>
+    <message>
+        <source>Lambda Value</source>
+        <translation>Lambda 值</translation>
+    </message>
+    <message>
+        <source>Add Noise</source>
+        <translation>添加噪声</translation>
+    </message>
+    <message>
+        <source>WEP Value</source>
+        <translation>WEP 值</translation>
+    </message>
+    <message>
+        <source>P Value</source>
+        <translation>P 值</translation>
+    </message>
+    <message>
+        <source>Difference Order</source>
+        <translation>差分阶数</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Iteration</source>
+        <translation>最大迭代次数</translation>
+    </message>
+    <message>
+        <source>Show Original Data</source>
+        <translation>显示原始数据</translation>
+    </message>
+    <message>
+        <source>Show Baseline</source>
+        <translation>显示基线</translation>
+    </message>
+    <message>
+        <source>Show Results</source>
+        <translation>显示结果</translation>
+    </message>
+    <message>
+        <source>All Spectra</source>
+        <translation>全部光谱</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Mat File (*.mat)</source>
+        <translation>Mat 文件 (*.mat)</translation>
+    </message>
+</context>
+<context>
+    <name>TestDataLoader</name>
+    <message>
+        <source>Read Matlab File &quot;%1&quot; in Failure.</source>
+        <translation>读取 Matlab 文件 &quot;%1&quot; 失败。</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; is missing or too short.</source>
+        <translation>变量 &quot;%1&quot; 缺失或过短。</translation>
+    </message>
+    <message>
+        <source>Variable &quot;%1&quot; does not match &quot;%2&quot; in size.</source>
+        <translation>变量 &quot;%1&quot; 与 &quot;%2&quot; 的尺寸不匹配。</translation>
+    </message>
+</context>
+<context>
     <name>TextTableReader</name>
     <message>
         <source>The file is too large to be imported.</source>
@@ -10551,6 +10651,165 @@ Click Cancel to exit.</source>
     <message>
         <source>Corrupt SPC file in old format (data past the end): %1</source>
         <translation>旧格式 SPC 文件已损坏（数据超出文件末尾）：%1</translation>
+    </message>
+</context>
+<context>
+    <name>group_box</name>
+    <message>
+        <source>Data Files</source>
+        <translation>数据文件</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>工作表</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>当前文件</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>制表符</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Transpose</source>
+        <translation>转置</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Ignore Leading Lines</source>
+        <translation>忽略起始行</translation>
+    </message>
+    <message>
+        <source>Names in Leading Lines</source>
+        <translation>起始行中的名称</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate</source>
+        <translation>无化学坐标</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate in a Row</source>
+        <translation>化学坐标在某一行</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate Typed In</source>
+        <translation>手动输入化学坐标</translation>
+    </message>
+    <message>
+        <source>Row of the Chemical Coordinate</source>
+        <translation>化学坐标所在行</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate of the File</source>
+        <translation>文件的化学坐标</translation>
+    </message>
+    <message>
+        <source>Targeted Coordinate</source>
+        <translation>目标坐标</translation>
+    </message>
+    <message>
+        <source>Applied Coordinate</source>
+        <translation>已应用坐标</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate before Each Spectrum</source>
+        <translation>每条光谱前均有化学坐标</translation>
+    </message>
+    <message>
+        <source>Skip the Current File</source>
+        <translation>跳过当前文件</translation>
+    </message>
+    <message>
+        <source>Apply to All Files</source>
+        <translation>应用于全部文件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The file is too large to be previewed.</source>
+        <translation>文件太大，无法预览。</translation>
+    </message>
+    <message>
+        <source>Open file &apos;%1&apos; failed</source>
+        <translation>打开文件“%1”失败</translation>
+    </message>
+    <message>
+        <source>Please Input Targeted Parameters for Data Interpolation (including Starting and End Values of Chemical Coordinate, and Number of Data Point).</source>
+        <translation>请输入数据插值的目标参数（包括化学坐标的起始值、终止值及数据点数）。</translation>
+    </message>
+    <message>
+        <source>Blank Setting Replaced by the Targeted Parameters for Data Interpolation.</source>
+        <translation>空白设置已由数据插值的目标参数替代。</translation>
+    </message>
+    <message>
+        <source>Data Length not Matched!</source>
+        <translation>数据长度不匹配！</translation>
+    </message>
+    <message>
+        <source>Errors Happen, Skip it to the Next File?</source>
+        <translation>发生错误，是否跳至下一个文件？</translation>
+    </message>
+    <message>
+        <source>Data Length not Matched, Skip it to the Next File?</source>
+        <translation>数据长度不匹配，是否跳至下一个文件？</translation>
+    </message>
+    <message>
+        <source>Chemical Coordinate of the Current File is Illegal. whether to Make the First Row as New Coordinate?</source>
+        <translation>当前文件的化学坐标不合法，是否将第一行作为新坐标？</translation>
+    </message>
+    <message>
+        <source>No Chemical Coordinate Included in the Current File, Skip it the Next One?</source>
+        <translation>当前文件不含化学坐标，是否跳过并处理下一个？</translation>
     </message>
 </context>
 <context>

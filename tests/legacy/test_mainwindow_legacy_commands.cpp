@@ -392,7 +392,7 @@ void TestMainWindowLegacyCommands::methodListsMatchTheMainWindow()
     const QList<QPair<QStringList, QStringList>> lists{
         {texts(earlier.samplePartitionActions()), texts(current.samplePartitionActions())},
         {texts(earlier.pretreatActions()), texts(current.pretreatActions())},
-        {texts(earlier.varSelActions()), texts(current.varSelActions())},
+        {texts(earlier.varSelectActions()), texts(current.varSelActions())},
         {texts(earlier.modelingActions()), texts(current.modelingActions())},
     };
     for (const auto& l : lists) {

@@ -1571,3 +1571,31 @@ ZH.update({
     "Copy(&C)": "复制(&C)", "Find(&F)": "查找(&F)", "Skip(&S)": "跳转(&S)", "Skip To Row": "跳转到行",
     "Skip to Column": "跳转到列", "Insert Column": "插入列", "Type": "类型",
 })
+
+# Developer test actions, test data, the MATLAB picker, the baseline test
+# dialog and the file preview panel.
+ZH.update({
+    "Not yet Implemented.": "尚未实现。", "Variable Name": "变量名",
+    "Whatever": "任意", "Load Data": "载入数据", "Difference Order": "差分阶数",
+    "Show Original Data": "显示原始数据", "Show Baseline": "显示基线", "Show Results": "显示结果",
+    "All Spectra": "全部光谱", "Mat File (*.mat)": "Mat 文件 (*.mat)",
+    'Read Matlab File "%1" in Failure.': '读取 Matlab 文件 "%1" 失败。',
+    'Variable "%1" is missing or too short.': '变量 "%1" 缺失或过短。',
+    'Variable "%1" does not match "%2" in size.': '变量 "%1" 与 "%2" 的尺寸不匹配。',
+    "Data Files": "数据文件", "Files": "文件", "Sheet": "工作表", "Current File": "当前文件",
+    "Ignore Leading Lines": "忽略起始行", "Names in Leading Lines": "起始行中的名称",
+    "Rows": "行", "Columns": "列", "No Chemical Coordinate": "无化学坐标",
+    "Chemical Coordinate in a Row": "化学坐标在某一行", "Chemical Coordinate Typed In": "手动输入化学坐标",
+    "Row of the Chemical Coordinate": "化学坐标所在行", "Points": "点数",
+    "Chemical Coordinate of the File": "文件的化学坐标", "Targeted Coordinate": "目标坐标",
+    "Applied Coordinate": "已应用坐标", "Chemical Coordinate before Each Spectrum": "每条光谱前均有化学坐标",
+    "Skip the Current File": "跳过当前文件", "Apply to All Files": "应用于全部文件",
+    "Please Input Targeted Parameters for Data Interpolation (including Starting and End Values of Chemical Coordinate, and Number of Data Point).":
+        "请输入数据插值的目标参数（包括化学坐标的起始值、终止值及数据点数）。",
+    "Blank Setting Replaced by the Targeted Parameters for Data Interpolation.": "空白设置已由数据插值的目标参数替代。",
+    "Data Length not Matched!": "数据长度不匹配！",
+    "Errors Happen, Skip it to the Next File?": "发生错误，是否跳至下一个文件？",
+    "Data Length not Matched, Skip it to the Next File?": "数据长度不匹配，是否跳至下一个文件？",
+    "Chemical Coordinate of the Current File is Illegal. whether to Make the First Row as New Coordinate?":
+        "当前文件的化学坐标不合法，是否将第一行作为新坐标？",
+})

@@ -1,0 +1,236 @@
+// The MATLAB variable picker on small level-5 files written here: the list
+// of variables, which variables are turned to columns, the curves and their
+// colours, and files that cannot be read.
+#include "import/LoadingMatlabDlg.h"
+
+#include "MatFileFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+
+#include <armadillo>
+
+namespace {
+
+using MatFixture::MatVariable;
+using MatFixture::putTag;
+using MatFixture::putU32;
+using MatFixture::writeMat5;
+
+QList<QwtPlotCurve*> curvesOf(const LoadingMatlabDlg& dlg)
+{
+    QList<QwtPlotCurve*> curves;
+    for (QwtPlotItem* item : dlg.findChild<QwtPlot*>(QStringLiteral("m_qwtPlot"))->itemList(QwtPlotItem::Rtti_PlotCurve))
+        curves << static_cast<QwtPlotCurve*>(item);
+    return curves;
+}
+
+QVector<double> ysOf(const QwtPlotCurve* curve)
+{
+    QVector<double> ys;
+    for (size_t i = 0; i < curve->dataSize(); ++i)
+        ys << curve->sample(int(i)).y();
+    return ys;
+}
+
+QVector<double> columnOf(const arma::mat& m, arma::uword j)
+{
+    return QVector<double>(m.colptr(j), m.colptr(j) + m.n_rows);
+}
+
+bool same(const arma::mat& a, const arma::mat& b)
+{
+    return arma::size(a) == arma::size(b) && arma::all(arma::vectorise(a == b));
+}
+
+QComboBox* variables(LoadingMatlabDlg& dlg)
+{
+    return dlg.findChild<QComboBox*>(QStringLiteral("m_comboBox_VarName"));
+}
+
+QCheckBox* transposeBox(LoadingMatlabDlg& dlg)
+{
+    return dlg.findChild<QCheckBox*>(QStringLiteral("m_checkBox_Trans"));
+}
+
+} // namespace
+
+class TestGuiLoadingMatlabDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listsVariablesAndDrawsTheFirst();
+    void orientation_data();
+    void orientation();
+    void columnsCycleThroughFiveColours();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void fileGoneWhileOpenKeepsData();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+    arma::mat m_row{{1.5, -2.0, 3.25, 4.0}};
+    arma::mat m_three{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+    arma::mat m_six = arma::reshape(arma::regspace(1.0, 30.0), 5, 6);
+};
+
+void TestGuiLoadingMatlabDlg::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_file = m_dir.filePath(QStringLiteral("fixture.mat"));
+    QVERIFY(writeMat5(m_file, {{"row", m_row}, {"three", m_three}, {"six", m_six}}));
+}
+
+void TestGuiLoadingMatlabDlg::listsVariablesAndDrawsTheFirst()
+{
+    LoadingMatlabDlg dlg(m_file);
+    QCOMPARE(dlg.size(), QSize(800, 500));
+    QComboBox* list = variables(dlg);
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->itemText(i);
+    QCOMPARE(names, (QStringList{"row", "three", "six"}));
+    QCOMPARE(list->currentText(), QStringLiteral("row"));
+
+    // The single row is shown as one spectrum: a column.
+    QVERIFY(same(dlg.getMatrix(), m_row.t()));
+    const QList<QwtPlotCurve*> curves = curvesOf(dlg);
+    QCOMPARE(curves.size(), 1);
+    QCOMPARE(curves[0]->pen().color(), QColor(Qt::red));
+    QCOMPARE(ysOf(curves[0]), columnOf(m_row.t(), 0));
+    QCOMPARE(curves[0]->sample(0).x(), 1.0);
+    QCOMPARE(curves[0]->sample(3).x(), 4.0);
+    const QwtScaleDiv& bottom = dlg.findChild<QwtPlot*>(QStringLiteral("m_qwtPlot"))->axisScaleDiv(QwtPlot::xBottom);
+    QCOMPARE(bottom.lowerBound(), 0.0);
+    QCOMPARE(bottom.upperBound(), 4.0);
+
+    // OK accepts; closing the window rejects.
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    LoadingMatlabDlg closed(m_file);
+    closed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&closed));
+    closed.close();
+    QCOMPARE(closed.result(), int(QDialog::Rejected));
+}
+
+void TestGuiLoadingMatlabDlg::orientation_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("transpose");
+    QTest::addColumn<bool>("expectStored");   // else the transpose of the stored matrix
+
+    QTest::newRow("row, box off") << "row" << false << false;
+    QTest::newRow("row, box on: turned once") << "row" << true << false;
+    QTest::newRow("several rows, box off") << "three" << false << true;
+    QTest::newRow("several rows, box on") << "three" << true << false;
+}
+
+void TestGuiLoadingMatlabDlg::orientation()
+{
+    QFETCH(QString, variable);
+    QFETCH(bool, transpose);
+    QFETCH(bool, expectStored);
+    const arma::mat stored = variable == QLatin1String("row") ? m_row : m_three;
+    const arma::mat expected = expectStored ? stored : arma::mat(stored.t());
+
+    LoadingMatlabDlg dlg(m_file);
+    QComboBox* list = variables(dlg);
+    list->setCurrentIndex(list->findText(QStringLiteral("six")));
+    transposeBox(dlg)->setChecked(transpose);
+    list->setCurrentIndex(list->findText(variable));
+    QVERIFY(same(dlg.getMatrix(), expected));
+    QCOMPARE(curvesOf(dlg).size(), int(expected.n_cols));
+
+    // Each change of the box turns the data once more.
+    transposeBox(dlg)->click();
+    QVERIFY(same(dlg.getMatrix(), expected.t()));
+    QCOMPARE(curvesOf(dlg).size(), int(expected.n_rows));
+    transposeBox(dlg)->click();
+    QVERIFY(same(dlg.getMatrix(), expected));
+    QCOMPARE(curvesOf(dlg).size(), int(expected.n_cols));
+}
+
+void TestGuiLoadingMatlabDlg::columnsCycleThroughFiveColours()
+{
+    LoadingMatlabDlg dlg(m_file);
+    variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("six")));
+    QVERIFY(same(dlg.getMatrix(), m_six));
+    const QList<QwtPlotCurve*> curves = curvesOf(dlg);
+    QCOMPARE(curves.size(), 6);
+    const QList<QColor> colours{Qt::red, Qt::blue, Qt::darkGreen, Qt::black, Qt::darkCyan, Qt::red};
+    for (int j = 0; j < 6; ++j) {
+        QCOMPARE(curves[j]->pen().color(), colours[j]);
+        QCOMPARE(curves[j]->pen().widthF(), 1.0);
+        QCOMPARE(curves[j]->pen().style(), Qt::SolidLine);
+        QCOMPARE(curves[j]->style(), QwtPlotCurve::Lines);
+        QVERIFY(curves[j]->title().text().isEmpty());
+        QCOMPARE(ysOf(curves[j]), columnOf(m_six, arma::uword(j)));
+    }
+}
+
+void TestGuiLoadingMatlabDlg::unreadableFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");   // empty: no file at all
+    QByteArray truncated = QByteArray("MATLAB 5.0 MAT-file").leftJustified(116, ' ');
+    truncated.append(8, '\0').append('\0').append('\x01').append('I').append('M');
+    putTag(truncated, 14, 0x7ffffff0u);   // a matrix that claims far more bytes than follow
+    putTag(truncated, 6, 8);
+    putU32(truncated, 6);
+
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a MAT file") << QByteArray(300, 'x');
+    QTest::newRow("truncated variable") << truncated;
+}
+
+void TestGuiLoadingMatlabDlg::unreadableFiles()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("bad.mat"));
+    QFile::remove(path);
+    if (!content.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    LoadingMatlabDlg dlg(path);
+    QVERIFY(dlg.getMatrix().is_empty());
+    QVERIFY(curvesOf(dlg).isEmpty());
+    if (content.isEmpty() || content.startsWith('x'))
+        QCOMPARE(variables(dlg)->count(), 0);
+
+    // OK still accepts, with no data.
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(dlg.getMatrix().is_empty());
+}
+
+void TestGuiLoadingMatlabDlg::fileGoneWhileOpenKeepsData()
+{
+    const QString path = m_dir.filePath(QStringLiteral("gone.mat"));
+    QVERIFY(QFile::copy(m_file, path));
+    LoadingMatlabDlg dlg(path);
+    QVERIFY(same(dlg.getMatrix(), m_row.t()));
+    QVERIFY(QFile::remove(path));
+    variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("three")));
+    QVERIFY(same(dlg.getMatrix(), m_row.t()));
+    QCOMPARE(curvesOf(dlg).size(), 1);
+}
+
+QTEST_MAIN(TestGuiLoadingMatlabDlg)
+#include "test_gui_loadingmatlabdlg.moc"
