@@ -45,7 +45,7 @@ LoadingMatlabDlg::LoadingMatlabDlg(QString fileName, QWidget* parent)
 
     m_label_VarName = new QLabel(tr("Variable Name"), this);
     m_label_VarName->setObjectName(QStringLiteral("m_label_VarName"));
-    m_label_VarName->setFixedSize(100, 35);
+    m_label_VarName->setFixedSize(qMax(100, m_label_VarName->sizeHint().width()), 35);
     m_label_VarName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_comboBox_VarName = new QComboBox(this);
@@ -54,12 +54,12 @@ LoadingMatlabDlg::LoadingMatlabDlg(QString fileName, QWidget* parent)
 
     m_checkBox_Trans = new QCheckBox(tr("Data Transpose"), this);
     m_checkBox_Trans->setObjectName(QStringLiteral("m_checkBox_Trans"));
-    m_checkBox_Trans->setFixedSize(150, 35);
+    m_checkBox_Trans->setFixedSize(qMax(150, m_checkBox_Trans->sizeHint().width()), 35);
     m_checkBox_Trans->setChecked(false);
 
     m_pushbut_LoadData = new QPushButton(tr("OK"), this);
     m_pushbut_LoadData->setObjectName(QStringLiteral("m_pushbut_LoadData"));
-    m_pushbut_LoadData->setFixedSize(150, 35);
+    m_pushbut_LoadData->setFixedSize(qMax(150, m_pushbut_LoadData->sizeHint().width()), 35);
 
     auto* row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);

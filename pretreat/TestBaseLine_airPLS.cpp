@@ -38,7 +38,8 @@ TestBaseLine_airPLS::TestBaseLine_airPLS(QWidget* parent) : QDialog(parent)
     auto label = [this](const QString& text, const char* name, int width) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
-        l->setFixedSize(width, 25);
+        // Never narrower than its text in the current language and font.
+        l->setFixedSize(qMax(width, l->sizeHint().width()), 25);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
@@ -59,7 +60,7 @@ TestBaseLine_airPLS::TestBaseLine_airPLS(QWidget* parent) : QDialog(parent)
     auto checkBox = [this](const QString& text, const char* name, int width, bool checked) {
         auto* c = new QCheckBox(text, this);
         c->setObjectName(QLatin1String(name));
-        c->setFixedSize(width, 25);
+        c->setFixedSize(qMax(width, c->sizeHint().width()), 25);
         c->setChecked(checked);
         return c;
     };
@@ -75,7 +76,7 @@ TestBaseLine_airPLS::TestBaseLine_airPLS(QWidget* parent) : QDialog(parent)
     m_pushbut_Advance->setFixedSize(15, 25);
     m_pushbut_LoadData = new QPushButton(tr("Load Data"), this);
     m_pushbut_LoadData->setObjectName(QStringLiteral("m_pushbut_LoadData"));
-    m_pushbut_LoadData->setFixedSize(90, 25);
+    m_pushbut_LoadData->setFixedSize(qMax(90, m_pushbut_LoadData->sizeHint().width()), 25);
 
     m_label_Lambda = label(tr("Lambda Value"), "m_label_Lambda", 80);
     m_spinBox_Lambda = spinBox("m_spinBox_Lambda", 1, 1410065408, 100000);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -306,6 +307,12 @@ void TestTestBaseLineAirPLS::advanceButtonShowsSecondRow()
     QVERIFY(wep->isVisible() && iterations->isVisible());
     QVERIFY(wep->geometry().top() >= loadButton->geometry().bottom());
     QVERIFY(wep->geometry().bottom() <= plot->geometry().top());
+    // No caption is cut: every label and box is as wide as its text.
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        if (l->isVisible())
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+    for (QCheckBox* c : dlg.findChildren<QCheckBox*>())
+        QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(c->text()));
 
     advance->click();
     QCoreApplication::processEvents();
