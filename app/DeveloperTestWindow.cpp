@@ -19,6 +19,8 @@
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "pretreat/TestBaseLine_airPLS.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
 
 using namespace KVB;
@@ -34,6 +36,29 @@ DeveloperTestWindow::~DeveloperTestWindow() = default;
 void DeveloperTestWindow::showCalculationFailed()
 {
     QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+}
+
+void DeveloperTestWindow::slot_projectPanClicked()
+{
+    m_projectPaneClicked = true;
+}
+
+bool DeveloperTestWindow::launcherPreselection(QModelIndex& index) const
+{
+    if (!m_projectPaneClicked)
+        return false;
+    index = projectPane()->treeView()->currentIndex();
+    return true;
+}
+
+void DeveloperTestWindow::launcherDialogAccepted()
+{
+    projectPane()->treeView()->collapse_expand_item();
+}
+
+void DeveloperTestWindow::relayMessages(NodeBase& node)
+{
+    connect(&node, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
 }
 
 void DeveloperTestWindow::notImplemented()
@@ -154,7 +179,7 @@ void DeveloperTestWindow::TestBatchTreatment()
     if (!copy)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Processing"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     const arma::Col<unsigned int> noSegments;
     const arma::rowvec noWeights;
     auto* uve = new NodeCommandVarSelPLSUVE(&batch);

@@ -8,6 +8,7 @@
 #include "app/RibbonWindow.h"
 
 class ModelBaseDialog;
+class ProjectTreePan;
 class ModelTransferBaseDialog;
 namespace KVB::Interfaces {
 class NodeBase;
@@ -35,8 +36,13 @@ public:
 
     // The modal "Calculation Failed" box of both windows.
     static void showCalculationFailed();
+    // The window's project pane.
+    virtual ProjectTreePan* projectPane() const = 0;
 
 public slots:
+    // From now on the method dialogs and test actions start with the project
+    // pane's current node chosen.
+    void slot_projectPanClicked();
     // Applies a pretreatment to a copy of the matrix and adds the copy to
     // the project; the source matrix never changes.
     bool applayPretreat(KVB::Interfaces::NodeMatrix* matrixOrg, KVB::Interfaces::NodeCommandPretreat* pretreat,
@@ -169,6 +175,16 @@ public slots:
     void test_Pretreat_Calculate_Multiply();
 
 protected:
+    // The launchers' host: this window, with the pane's node once the pane
+    // was clicked; an accepted dialog has the tree re-expanded.
+    QWidget* launcherWindow() override { return this; }
+    bool launcherPreselection(QModelIndex& index) const override;
+    void launcherDialogAccepted() override;
+    // The node's messages go to the window.
+    void relayMessages(KVB::Interfaces::NodeBase& node);
+
+    bool m_projectPaneClicked = false;
+
     // "Not yet Implemented." in an information box over the window.
     void notImplemented();
     // A working copy of a data matrix (never attached to the project), or

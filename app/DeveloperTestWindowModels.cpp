@@ -78,7 +78,7 @@ void DeveloperTestWindow::runModelAction(ModelBaseDialog& dialog, const QStringL
     if (!train)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     auto* command = new Command(&batch);
     make(*command, *train);
     std::unique_ptr<NodeMatrix> val(validation ? workingCopy(dialog.getValidationMatrix()) : nullptr);
@@ -242,7 +242,7 @@ void DeveloperTestWindow::test_Model_KNN()
     if (!train)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     auto* command = new NodeCommandModelKNN(&batch);
     command->setParm(kNoWeights, dialog.getMaxK(), dialog.getDistanceWeight(), dialog.getSampleWeight(),
                      dialog.getDistanceType(), dialog.getPValue(), dialog.getCVIndex(), dialog.getCVType(),
@@ -297,7 +297,7 @@ void DeveloperTestWindow::test_Model_SIMCA()
 
     const KVB_OrvaneDLL_Control_Data control(false, false);
     NodeBatchTreatment classBatch(QStringLiteral("Batch Methods Used"));
-    connect(&classBatch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(classBatch);
     auto* pca = new NodeCommandModelPCA(&classBatch);
     try {
         for (const std::unique_ptr<NodeMatrix>& rows : classes) {
@@ -330,7 +330,7 @@ void DeveloperTestWindow::test_Model_SIMCA()
             return;
 
         NodeBatchTreatment simcaBatch(QStringLiteral("Batch Methods Used"));
-        connect(&simcaBatch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+        relayMessages(simcaBatch);
         auto* simca = new NodeCommandModelSIMCA(&simcaBatch);
         simca->setParm(PCA::PCA_Algorithm(1), 7, arma::rowvec(X.n_cols, arma::fill::ones),
                        CDataPretreat::CenterMethod(0), CDataPretreat::ScaleMethod(-1));

@@ -147,7 +147,7 @@ void DeveloperTestWindow::test_ModelTransfer_PDS()
     if (dialog.exec() != QDialog::Accepted)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     auto* command = new NodeCommandModelTransfer_PDS(&batch);
     // The window size comes first, then the number of LVs.
     if (!command->setParm(dialog.windowBox()->value(), dialog.lvsBox()->value(), dialog.toleranceBox()->value(),
@@ -165,7 +165,7 @@ void DeveloperTestWindow::test_ModelTransfer_CCA()
     if (dialog.exec() != QDialog::Accepted)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     auto* command = new NodeCommandModelTransfer_CCA(&batch);
     if (putModelCopy(dialog, command))
         runModelTransfer(dialog, batch, true);
@@ -177,7 +177,7 @@ void DeveloperTestWindow::test_ModelTransfer_SB()
     if (dialog.exec() != QDialog::Accepted)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     auto* command = new NodeCommandModelTransfer_SB(&batch);
     // Slaves with real Y values need no master set.
     if (putModelCopy(dialog, command))
@@ -190,7 +190,7 @@ void DeveloperTestWindow::test_ModelUpdate_TR()
     if (dialog.exec() != QDialog::Accepted)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    connect(&batch, &NodeBase::reportMsg, this, [this](QSharedPointer<Msg> msg) { launcherMessage(msg); });
+    relayMessages(batch);
     auto* command = new NodeCommandModelUpdate_TR(&batch);
     if (!command->setParm(dialog.parameterBox(0)->value(), dialog.parameterBox(1)->value(),
                           dialog.parameterBox(2)->value(), dialog.parameterBox(3)->value())) {

@@ -75,31 +75,13 @@ void MainWindowNew::createMethodLaunchers()
     view->setMainWindowLink(this);
     // A right click in the tree counts as a click on the project pane, so the
     // dialog opened from the menu starts with that node chosen.
-    connect(view, &ProjectTreeView::signal_leftMouseClicked, this, &MainWindowNew::slot_projectPanClicked);
+    connect(view, &ProjectTreeView::signal_leftMouseClicked, this, &DeveloperTestWindow::slot_projectPanClicked);
 }
 
 QList<QAction*> MainWindowNew::samplePartitionActions() const { return m_methodActions->samplePartitionActions(); }
 QList<QAction*> MainWindowNew::pretreatActions() const { return m_methodActions->pretreatActions(); }
 QList<QAction*> MainWindowNew::varSelActions() const { return m_methodActions->varSelActions(); }
 QList<QAction*> MainWindowNew::modelingActions() const { return m_methodActions->modelingActions(); }
-
-bool MainWindowNew::launcherPreselection(QModelIndex& index) const
-{
-    if (!m_projectPaneClicked)
-        return false;
-    index = m_projectPane->treeView()->currentIndex();
-    return true;
-}
-
-void MainWindowNew::launcherDialogAccepted()
-{
-    m_projectPane->treeView()->collapse_expand_item();
-}
-
-void MainWindowNew::slot_projectPanClicked()
-{
-    m_projectPaneClicked = true;
-}
 
 void MainWindowNew::pop_Aliment_COWDialg() { MethodActionLists::runMethodDialog<Aliment_COWDialg>(*this, true); }
 void MainWindowNew::pop_BaseLineRemove_airPLSDialog()

@@ -76,7 +76,7 @@ public:
     StepButtonGroup* stepButtons() const { return m_stepButtons; }
     QTabWidget* centralTabs() const { return m_centralTabs; }
     ProjectTreeModel* treeModel() const { return m_treeModel; }
-    ProjectTreePan* projectPane() const { return m_projectPane; }
+    ProjectTreePan* projectPane() const override { return m_projectPane; }
     // The dock that holds the project pane; shown while a project is open.
     QDockWidget* projectDock() const { return m_projectDock; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
@@ -209,7 +209,6 @@ public slots:
     // ---- method launchers (MainWindowLaunchers.cpp): each opens its
     // dialog modally on the project, with the tree's current node chosen
     // while the project pane was clicked.
-    void slot_projectPanClicked();
     void pop_Aliment_COWDialg();
     void pop_BaseLineRemove_airPLSDialog();
     void pop_CalculateDialog();
@@ -347,12 +346,9 @@ private:
     // ---- method launchers (MainWindowLaunchers.cpp)
     void createMethodLaunchers();
     std::unique_ptr<MethodActionLists> m_methodActions;
-    QWidget* launcherWindow() override { return this; }
     ProjectTreeModel* launcherTreeModel() const override { return m_treeModel; }
     KVB::Interfaces::NodeProject* launcherProject() const override { return m_project; }
-    bool launcherPreselection(QModelIndex& index) const override;
     void launcherMessage(QSharedPointer<KVB::Interfaces::Msg> msg) override { onReportMsg(msg); }
-    void launcherDialogAccepted() override;
     void launcherNodeAdded(const QString& guid) override { updata_newProject(guid); }
     // ---- end of method launchers
 
@@ -373,7 +369,6 @@ private:
     ImportLauncher* m_importLauncher = nullptr;
     UserWizard* m_userWizard = nullptr;
     Qtitan::RibbonPage* m_plotPage = nullptr;
-    bool m_projectPaneClicked = false;
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
     QAction* m_closeAction = nullptr;

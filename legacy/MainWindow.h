@@ -68,7 +68,7 @@ public:
     ~MainWindow() override;
 
     ProjectTreeModel* treeModel() const { return m_treeModel; }
-    ProjectTreePan* projectPane() const { return m_projectPane; }
+    ProjectTreePan* projectPane() const override { return m_projectPane; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
     // The three groups of the plot page shown while a table window is active.
@@ -199,7 +199,6 @@ public slots:
     // ---- dialog launchers (MainWindowLaunchers.cpp)
     // Each method dialog runs modally on the project; once the project pane
     // was clicked it opens with the tree's current node chosen.
-    void slot_projectPanClicked();
     void pop_SamplePartition_KS_Dialog();
     void pop_SamplePartition_SPXY_Dialog();
     void pop_SamplePartition_PCAScores_Dialog();
@@ -282,16 +281,12 @@ private:
     template <class Dialog>
     void runPredictDialog();
     // The method launchers' host: this window's project, tree and messages.
-    QWidget* launcherWindow() override { return this; }
     ProjectTreeModel* launcherTreeModel() const override { return m_treeModel; }
     KVB::Interfaces::NodeProject* launcherProject() const override { return m_project; }
-    bool launcherPreselection(QModelIndex& index) const override;
     void launcherMessage(QSharedPointer<KVB::Interfaces::Msg> msg) override { onReportMsg(msg); }
-    void launcherDialogAccepted() override;
     void launcherNodeAdded(const QString& guid) override { updata_newProject(guid); }
     // This window's MLR test action never centres.
     int mlrCentring(bool) const override { return -1; }
-    bool m_projectPaneClicked = false;
     // Only while the custom-plot dialog runs.
     KVB::Interfaces::SuperNodeMatrixSubSetPlotExternal* m_customPlotExternal = nullptr;
     KVB::Interfaces::SuperNodeMatrixSubSetPlotInternal* m_customPlotInternal = nullptr;

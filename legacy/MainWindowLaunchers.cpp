@@ -59,24 +59,6 @@ using namespace KVB::Interfaces;
 
 // ---------------------------------------------------------------- method dialogs
 
-void MainWindow::slot_projectPanClicked()
-{
-    m_projectPaneClicked = true;
-}
-
-bool MainWindow::launcherPreselection(QModelIndex& index) const
-{
-    if (!m_projectPaneClicked)
-        return false;
-    index = m_projectPane->treeView()->currentIndex();
-    return true;
-}
-
-void MainWindow::launcherDialogAccepted()
-{
-    m_projectPane->treeView()->collapse_expand_item();
-}
-
 void MainWindow::pop_SamplePartition_KS_Dialog()
 {
     MethodActionLists::runMethodDialog<SamplePartition_KS_Dialog>(*this, true);
