@@ -32,6 +32,9 @@ QSettings recentStore()
 
 const QString kRecentKey = QStringLiteral("projectList");
 
+// At most this many left-out nodes are listed one per line.
+constexpr int kListedNodes = 10;
+
 } // namespace
 
 ProjectController::ProjectController(NodeProject* project, ProjectTreeModel* model, QWidget* dialogParent,
@@ -149,11 +152,12 @@ int ProjectController::saveProject()
     QApplication::restoreOverrideCursor();
     if (!r.ok()) {
         // The previous file, if any, is untouched: the project file is only
-        // replaced once every byte of the new one is written.
+        // replaced once every byte of the new one is written and read back.
         logLine("ProjectController::saveProject", __LINE__, r.message, KVB::LogError);
+        const QString what = r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
+                                                                             : tr("File Saved in Failure.");
         QMessageBox::information(m_dialogParent, tr("Errors"),
-                                 r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
-                                                                                 : tr("File Saved in Failure."),
+                                 r.message.isEmpty() ? what : what + QLatin1Char('\n') + r.message,
                                  QMessageBox::Ok);
         return QMessageBox::Abort;
     }
@@ -195,9 +199,12 @@ int ProjectController::readProjectFile(const QString& path, const char* function
         m_project->SetName(QFileInfo(path).completeBaseName());
     m_model->endResetModel();
     emit treeReset();
+    m_leftOut = r.leftOut;
     switch (r.status) {
     case ProjectFile::Status::Ok:
         emit statusMessage(tr("File Opened Success."));
+        if (!r.leftOut.isEmpty())
+            warnLeftOut(r.leftOut, function);
         return QMessageBox::Ok;
     case ProjectFile::Status::CannotOpen:
         emit statusMessage(tr("File Opened in Failure!"));
@@ -205,6 +212,8 @@ int ProjectController::readProjectFile(const QString& path, const char* function
     case ProjectFile::Status::InvalidFormat:
         logLine(function, __LINE__, r.message, KVB::LogError);
         emit statusMessage(tr("Invalid File Format"));
+        QMessageBox::warning(m_dialogParent, tr("Warning!"),
+                             tr("Invalid File Format") + QLatin1Char('\n') + r.message);
         return QMessageBox::Abort;
     case ProjectFile::Status::OutOfMemory:
         QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
@@ -215,6 +224,19 @@ int ProjectController::readProjectFile(const QString& path, const char* function
                                                            .arg(QLatin1String(function), r.message));
         return -1;
     }
+}
+
+void ProjectController::warnLeftOut(const QStringList& nodes, const char* function)
+{
+    for (const QString& n : nodes)
+        logLine(function, __LINE__, n, KVB::LogError);
+    QStringList lines = nodes.mid(0, kListedNodes);
+    if (nodes.size() > kListedNodes)
+        lines << tr("... and %1 more").arg(nodes.size() - kListedNodes);
+    QMessageBox::warning(m_dialogParent, tr("Warning!"),
+                         tr("These nodes could not be read and were left out:") + QLatin1Char('\n')
+                             + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                             + tr("The file still holds them: the project is saved only under a name you choose."));
 }
 
 int ProjectController::openFile(const QString& file)
@@ -231,7 +253,9 @@ int ProjectController::openFile(const QString& file)
     const int read = readProjectFile(path, "ProjectController::openFile");
     if (read != QMessageBox::Ok)
         return read;
-    m_fileName = path;
+    // A project read without some of its nodes never writes over the file
+    // that still holds them: saving asks for a file.
+    m_fileName = m_leftOut.isEmpty() ? path : QString();
     m_info = qobject_cast<Pattern_NodeProjectInfo*>(m_project->GetSubNode(NodeType::ProjectInfo, true));
     addRecentFile(path);
     return QMessageBox::Ok;
@@ -259,7 +283,10 @@ int ProjectController::openModel(int pattern)
     const int read = readProjectFile(path, "ProjectController::openModel");
     if (read != QMessageBox::Ok)
         return read;
-    m_fileName = path;
+    // The validation or prediction project made from the model is not the
+    // model's project: it has no file until the user chooses one, so saving
+    // it can never write over the model's file. It keeps the file's name.
+    m_fileName.clear();
 
     int result = QMessageBox::Ok;
     m_info = qobject_cast<Pattern_NodeProjectInfo*>(m_project->GetSubNode(NodeType::ProjectInfo, true));

@@ -65,11 +65,15 @@ public:
     int saveProjectAs();
     // Reads a project file in place of the project (after closing the
     // current one); the file becomes the project's file and the first of
-    // the recent list.
+    // the recent list. A file refused as a whole shows why in a warning
+    // box; nodes left out of a file that opened are listed in one, and that
+    // project gets no file (saving asks for one).
     int openFile(const QString& path);
     // Asks for a project file and opens it as the model of a validation or
     // prediction project of the pattern (3 to 6): it must be a finished
     // model of the matching kind, otherwise the project is dropped again.
+    // The new project is named after the file but has no file of its own:
+    // its first save asks for one.
     int openModel(int pattern);
     // Asks for a project file to open; empty when cancelled.
     QString askProjectFile();
@@ -91,6 +95,7 @@ private:
     // Reads path into the emptied project; fills status messages and
     // message boxes. function names the caller in the log.
     int readProjectFile(const QString& path, const char* function);
+    void warnLeftOut(const QStringList& nodes, const char* function);
     void dropToNew();
 
     KVB::Interfaces::NodeProject* m_project;
@@ -98,4 +103,5 @@ private:
     QWidget* m_dialogParent;
     KVB::Interfaces::Pattern_NodeProjectInfo* m_info = nullptr;
     QString m_fileName;
+    QStringList m_leftOut;   // nodes the last read left out
 };

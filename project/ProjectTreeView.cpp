@@ -506,9 +506,10 @@ void ProjectTreeView::on_action_SaveThisNode()
     const ProjectFile::Result r = ProjectFile::saveNode(m->rootNode(), node, path, keep);
     setCursor(Qt::ArrowCursor);
     if (!r.ok()) {
-        QMessageBox::information(this, tr("Errors"),
-                                 r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
-                                                                                 : tr("File Saved in Failure."),
+        // The second line says why; an earlier file of that name is untouched.
+        const QString what = r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
+                                                                             : tr("File Saved in Failure.");
+        QMessageBox::information(this, tr("Errors"), r.message.isEmpty() ? what : what + QLatin1Char('\n') + r.message,
                                  QMessageBox::Ok);
         return;
     }

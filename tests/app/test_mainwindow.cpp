@@ -252,7 +252,8 @@ void TestMainWindow::failedSaveKeepsProject()
     DialogAnswer box;
     box.arm();
     QCOMPARE(w.saveProject(), int(QMessageBox::Abort));
-    QCOMPARE(box.seenTexts, QStringList{QStringLiteral("File Created in Failure.")});
+    QCOMPARE(box.seenTexts.size(), 1);
+    QVERIFY2(box.seenTexts[0].startsWith(QLatin1String("File Created in Failure.\n")), qPrintable(box.seenTexts[0]));
     QCOMPARE(w.project()->GetName(), QStringLiteral("good"));
     QCOMPARE(w.projectFileName(), path);
 

@@ -1,7 +1,8 @@
 // The project's life cycle without the main window around it: what the
 // window is told and when, the recent list, a project file saved by an
-// earlier build opened through the program's path, and a model of the
-// wrong kind dropped again.
+// earlier build opened through the program's path, a model of the wrong
+// kind dropped again, a model's file never written by the project made from
+// it, and what a refused file, a partly read file and a refused save say.
 
 #include <QtTest>
 
@@ -10,10 +11,17 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "CanonicalXml.h"
 #include "ModalDriver.h"
+#include "TestFixtures.h"
+#include "algorithms/models/LatentModel.h"
+#include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelPLS.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/ProjectController.h"
 #include "project/ProjectKind.h"
@@ -76,6 +84,44 @@ struct Harness
     }
 };
 
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PLS model of gasoline with three components; with broken, the variance
+// of the second is not finite.
+NodeModelPLS* gasolineModel(bool broken = false)
+{
+    std::unique_ptr<NodeMatrix> train(TestFixtures::loadGasoline());
+    if (!train)
+        return nullptr;
+    KVB::LatentModelParameters params;
+    params.maxComponents = 3;
+    KVB::LatentModelResult fitted;
+    if (KVB::Models::fitLatentModel(*train->getMat(), *train->getY(), params, fitted) != KVB::ResultOk)
+        return nullptr;
+    if (broken)
+        fitted.factors.tt(1) = std::numeric_limits<double>::infinity();
+    auto* model = new NodeModelPLS(QStringLiteral("PLS"));
+    model->setModel(KVB::LatentModelKind::PLS, fitted, *train, {QStringLiteral("octane")}, nullptr);
+    return model;
+}
+
+// A finished PLS regression project, as the model of a validation is chosen.
+bool writeModelProject(const QString& path)
+{
+    NodeProject project(QStringLiteral("gasoline_pls"));
+    new Pattern_NodeProjectInfo(QStringLiteral("Pattern Info"), ProjectKinds::PLS.pattern, ProjectKinds::PLS.modelType,
+                                &project);
+    NodeModelPLS* model = gasolineModel();
+    if (!model)
+        return false;
+    project.PushBackChildNode(model);
+    return ProjectFile::save(&project, path).ok();
+}
+
 void answer(ModalDriver& driver, QMessageBox::StandardButton button, QString* text = nullptr)
 {
     driver.then([button, text](QWidget* w) {
@@ -98,6 +144,9 @@ private slots:
     void savedProjectOpensIdentically();
     void badFileLeavesTheNewProject();
     void modelOfTheWrongKindIsDropped();
+    void modelProjectNeverWritesTheModelFile();
+    void partlyReadFileNamesWhatItLeftOut();
+    void refusedSaveSaysWhy();
 
 private:
     QTemporaryDir m_settings;
@@ -184,8 +233,15 @@ void TestProjectController::badFileLeavesTheNewProject()
     const QStringList recent = h.controller.recentFiles();
     QString status;
     QObject::connect(&h.controller, &ProjectController::statusMessage, [&](const QString& s) { status = s; });
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
     QCOMPARE(h.controller.openFile(path), int(QMessageBox::Abort));
+    QVERIFY(driver.done());
     QCOMPARE(status, QStringLiteral("Invalid File Format"));
+    // The box says why.
+    QCOMPARE(title, QStringLiteral("Warning!"));
+    QVERIFY2(text.startsWith(QLatin1String("Invalid File Format\nXML error")), qPrintable(text));
     QCOMPARE(h.project.GetName(), QStringLiteral("New Project"));
     QVERIFY(h.project.GetChildren().isEmpty());
     QVERIFY(h.controller.fileName().isEmpty());
@@ -217,6 +273,129 @@ void TestProjectController::modelOfTheWrongKindIsDropped()
         QCOMPARE(h.events, QStringList{"dropped:0"});
         QVERIFY(h.controller.isUntouched());
     }
+}
+
+void TestProjectController::modelProjectNeverWritesTheModelFile()
+{
+    QTemporaryDir dir;
+    const QString modelFile = dir.filePath(QStringLiteral("gasoline_pls.nzk"));
+    QVERIFY(writeModelProject(modelFile));
+    const QByteArray modelBytes = readBytes(modelFile);
+    Harness h;
+    const QStringList recent = h.controller.recentFiles();
+    {
+        ModalDriver driver;
+        driver.thenFile(modelFile);
+        QCOMPARE(h.controller.openModel(Pattern_NodeProjectInfo::PatternValidationRegression), int(QMessageBox::Ok));
+        QVERIFY(driver.done());
+    }
+    // Named after the model's file, but without a file of its own; the
+    // recent list is not touched.
+    QCOMPARE(h.project.GetName(), QStringLiteral("gasoline_pls"));
+    QVERIFY(h.controller.fileName().isEmpty());
+    QCOMPARE(h.controller.recentFiles(), recent);
+    new NodeMatrix(QStringLiteral("new samples"), &h.project);
+
+    // Starting the next project, Yes to saving asks for a file; cancelled,
+    // nothing goes and nothing is written.
+    {
+        ModalDriver driver;
+        QString question;
+        answer(driver, QMessageBox::Yes, &question);
+        driver.thenFile(QString());
+        QCOMPARE(h.controller.newProject(&ProjectKinds::PLS), int(QMessageBox::Cancel));
+        QVERIFY(driver.done());
+        QCOMPARE(question, QStringLiteral("Save Changes to the Project\"gasoline_pls\"?"));
+    }
+    QCOMPARE(readBytes(modelFile), modelBytes);
+    QVERIFY(h.project.GetSubNode(NodeType::ModelPLS, false));
+
+    // A file chosen in the dialog takes the validation project.
+    const QString validationFile = dir.filePath(QStringLiteral("validation.nzk"));
+    {
+        ModalDriver driver;
+        answer(driver, QMessageBox::Yes);
+        driver.thenFile(validationFile);
+        QCOMPARE(h.controller.newProject(&ProjectKinds::PLS), int(QMessageBox::Ok));
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(readBytes(modelFile), modelBytes);
+    QVERIFY(QFile::exists(validationFile));
+
+    // The model's file is still the model.
+    ModalDriver driver;
+    driver.thenFile(modelFile);
+    QCOMPARE(h.controller.openModel(Pattern_NodeProjectInfo::PatternPredictionRegression), int(QMessageBox::Ok));
+    QVERIFY(driver.done());
+}
+
+void TestProjectController::partlyReadFileNamesWhatItLeftOut()
+{
+    // A saved project whose first matrix block was damaged afterwards.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.nzk"));
+    {
+        NodeProject p(QStringLiteral("damaged"));
+        new NodeMatrix(QStringLiteral("first"), arma::mat(3, 4, arma::fill::ones), true, true, &p);
+        QVERIFY(TestFixtures::loadGasoline(&p));
+        QVERIFY(ProjectFile::save(&p, path).ok());
+    }
+    QByteArray bytes = readBytes(path);
+    bytes[5] = char(bytes[5] ^ 0x20);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    Harness h;
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    QCOMPARE(h.controller.openFile(path), int(QMessageBox::Ok));
+    QVERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Warning!"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("These nodes could not be read and were left out:"));
+    QVERIFY2(lines[1].startsWith(QLatin1String("\"first\": the data of <Values>")), qPrintable(lines[1]));
+    QCOMPARE(lines[2], QStringLiteral("The file still holds them: the project is saved only under a name you choose."));
+    QCOMPARE(h.project.GetChildren().size(), 1);
+    QCOMPARE(h.project.GetChildren().first()->GetName(), QStringLiteral("gasoline"));
+
+    // Saving asks for a file; cancelled, the damaged file is as it was.
+    QVERIFY(h.controller.fileName().isEmpty());
+    driver.thenFile(QString());
+    QCOMPARE(h.controller.saveProject(), int(QMessageBox::Cancel));
+    QVERIFY(driver.done());
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void TestProjectController::refusedSaveSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.nzk"));
+    Harness h;
+    h.project.PushBackChildNode(gasolineModel());
+    QVERIFY(h.project.GetChildren().size() == 1);
+    {
+        ModalDriver driver;
+        driver.thenFile(path);
+        QCOMPARE(h.controller.saveProject(), int(QMessageBox::Ok));
+        QVERIFY(driver.done());
+    }
+    const QByteArray before = readBytes(path);
+    h.project.PushBackChildNode(gasolineModel(true));
+
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    QCOMPARE(h.controller.saveProject(), int(QMessageBox::Abort));
+    QVERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Errors"));
+    QCOMPARE(text, QStringLiteral("File Saved in Failure.\n\"PLS\" would not open again: Model: TT is not finite."));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(h.controller.fileName(), path);
 }
 
 QTEST_MAIN(TestProjectController)

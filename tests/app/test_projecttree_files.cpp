@@ -225,7 +225,8 @@ void TestProjectTreeFiles::cancelledSubNodeChoiceKeepsFile()
     QVERIFY(TreeTest::rightClick(s.view(), plain, QStringLiteral("Save")));
     QTRY_VERIFY(driver.done());
     QCOMPARE(title, QStringLiteral("Errors"));
-    QCOMPARE(text, QStringLiteral("File Created in Failure."));
+    // The second line says why.
+    QVERIFY2(text.startsWith(QLatin1String("File Created in Failure.\n")) && text.size() > 26, qPrintable(text));
 }
 
 void TestProjectTreeFiles::subNodeDialogButtons()

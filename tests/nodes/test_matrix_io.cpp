@@ -242,10 +242,12 @@ void TestMatrixIO::hostileMatrix()
     }));
     QVERIFY(hit);
 
+    // The matrix is left out and named; the rest of the project opens.
     ProjectFile::Result r;
     std::unique_ptr<NodeProject> read = ProjectFile::read(path, &r);
-    QVERIFY(!read);
-    QCOMPARE(int(r.status), int(ProjectFile::Status::InvalidFormat));
+    QVERIFY2(read, qPrintable(r.message));
+    QVERIFY2(r.leftOut.size() == 1, qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+    QVERIFY(!read->GetChildren().isEmpty());
 }
 
 void TestMatrixIO::cloneOfProjectRemapsSets()

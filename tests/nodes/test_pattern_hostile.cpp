@@ -113,11 +113,15 @@ void TestPatternHostile::hostileContent()
 
     ProjectFile::Result r;
     std::unique_ptr<NodeProject> p = readBack(doc, &r);
-    QCOMPARE(bool(p), readable);
+    QVERIFY2(p, qPrintable(r.message));
+    // A refused content leaves its node out, named; the rest opens.
+    QCOMPARE(r.leftOut.size(), readable ? 0 : 1);
     if (!readable) {
-        QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
-        QVERIFY2(r.message.contains(attribute), qPrintable(r.message));
-        QVERIFY(!gPattern_NodeProjectInfo);   // the half-read node did not stay published
+        QVERIFY2(r.leftOut[0].contains(attribute), qPrintable(r.leftOut[0]));
+        for (const NodeBase* n : p->GetChildrenAll())
+            QVERIFY(n->GetNodeType() != nodeType);
+        if (nodeType == NodeType::ProjectInfo)
+            QVERIFY(!gPattern_NodeProjectInfo);   // the half-read node did not stay published
         return;
     }
     auto* info = qobject_cast<Pattern_NodeProjectInfo*>(p->GetSubNode(NodeType::ProjectInfo, false));
@@ -135,9 +139,14 @@ void TestPatternHostile::listReferencesOutsideTheFile()
     QVERIFY(!rows.isNull());
     rows.setAttribute(QStringLiteral("first"), 5);
     rows.setAttribute(QStringLiteral("count"), 999999999);
+    // The step node is left out, named; nothing reads past the file.
     ProjectFile::Result r;
-    QVERIFY(!readBack(doc, &r));
-    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+    std::unique_ptr<NodeProject> p = readBack(doc, &r);
+    QVERIFY2(p, qPrintable(r.message));
+    QCOMPARE(r.leftOut.size(), 1);
+    QVERIFY2(r.leftOut[0].contains(QLatin1String("SelectedRows")), qPrintable(r.leftOut[0]));
+    for (const NodeBase* n : p->GetChildrenAll())
+        QVERIFY(n->GetNodeType() != NodeType::StepAnomalyDetection);
 }
 
 QTEST_GUILESS_MAIN(TestPatternHostile)

@@ -174,8 +174,15 @@ void TestPatternProject::globalAfterReadingFiles()
         out.write(bytes);
     }
     ProjectFile::Result r;
-    QVERIFY(!ProjectFile::read(damaged, &r));
-    QVERIFY2(r.message.contains(QLatin1String("Pattern")), qPrintable(r.message));
+    {
+        // Read without its refused node, which does not stay published.
+        std::unique_ptr<NodeProject> partly = ProjectFile::read(damaged, &r);
+        QVERIFY(partly);
+        QCOMPARE(r.leftOut.size(), 1);
+        QVERIFY2(r.leftOut[0].contains(QLatin1String("Pattern")), qPrintable(r.leftOut[0]));
+        QVERIFY(!child<Pattern_NodeProjectInfo>(partly.get(), NodeType::ProjectInfo));
+        QCOMPARE(gPattern_NodeProjectInfo, old);
+    }
     QCOMPARE(gPattern_NodeProjectInfo, old);
 
     // Opening a file into the project replaces the node; the global follows.

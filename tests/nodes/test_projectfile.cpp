@@ -64,7 +64,7 @@ private slots:
     void plainXmlOpensAsCurrentVersion();
     void otherVersionOpens();
     void openReplacesProjectOnlyOnSuccess();
-    void unknownNodeTypesAreSkipped();
+    void unknownNodeTypesRefuseTheFile();
     void saveToUncreatableFileKeepsOldFile();
     void writeErrorKeepsOldFile();
     void failingDeviceReportsWriteFailed();
@@ -235,8 +235,10 @@ void TestProjectFile::openReplacesProjectOnlyOnSuccess()
              ProjectFile::Status::CannotOpen);
 }
 
-void TestProjectFile::unknownNodeTypesAreSkipped()
+void TestProjectFile::unknownNodeTypesRefuseTheFile()
 {
+    // Read without them and saved again, the file would lose them: the file
+    // is refused, naming them, and the open project stays as it was.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("u.nzk"));
     writeFile(path, "<!DOCTYPE OrvaneProject>\n<OrvaneProject><Children>"
@@ -244,12 +246,14 @@ void TestProjectFile::unknownNodeTypesAreSkipped()
                     "<Child NodeType=\"x\" Name=\"bad\"/>"
                     "<Child NodeType=\"266\" Name=\"Batches\"/>"
                     "</Children></OrvaneProject>");
-    ProjectFile::Result r;
-    std::unique_ptr<NodeProject> q = ProjectFile::read(path, &r);
-    QVERIFY2(q, qPrintable(r.message));
-    QCOMPARE(q->GetChildren().size(), 1);
-    QCOMPARE(r.skippedTypes.size(), 2);
-    QVERIFY(r.skippedTypes.contains(123456789));
+    NodeProject current(QStringLiteral("Current"));
+    auto* keep = new NodeFolder(NodeType::FolderBatches, QString(), &current);
+    const ProjectFile::Result r = ProjectFile::open(&current, path);
+    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+    QCOMPARE(r.message, QStringLiteral("the file holds nodes of a kind this version cannot read: "
+                                       "\"future\" (type 123456789), \"bad\" (type -1)"));
+    QCOMPARE(r.skippedTypes, (QList<int>{123456789, -1}));
+    QCOMPARE(current.GetChildren(), (QList<NodeBase*>{keep}));
 }
 
 void TestProjectFile::saveToUncreatableFileKeepsOldFile()

@@ -141,10 +141,6 @@ void TestProjectFileHostile::rejected_data()
                       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
                       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
                       "]><OrvaneProject><Children><Child NodeType=\"256\" Name=\"&g;\"/></Children></OrvaneProject>");
-    QTest::newRow("matrix refers to missing data")
-        << QByteArray("<OrvaneProject><Children><Child NodeType=\"512\" Name=\"m\"><Node GUID=\"{1}\"><Content>"
-                      "<MatrixData><Values rows=\"100000\" cols=\"100000\" offset=\"0\" bytes=\"80000000000\"/></MatrixData>"
-                      "</Content></Node></Child></Children></OrvaneProject>");
 }
 
 void TestProjectFileHostile::rejected()

@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <memory>
+
 #include "nodes/io/FileFormatError.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
@@ -23,7 +25,7 @@ struct DepthGuard
     {
         if (++tReadDepth > kMaxTreeDepth) {
             --tReadDepth;
-            throw FileFormatError(QStringLiteral("node tree nested deeper than %1 levels").arg(kMaxTreeDepth));
+            throw FileStructureError(QStringLiteral("node tree nested deeper than %1 levels").arg(kMaxTreeDepth));
         }
     }
     ~DepthGuard() { --tReadDepth; }
@@ -34,6 +36,44 @@ bool toBool(const QString& s, bool fallback)
     if (s.isEmpty())
         return fallback;
     return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// Names from the top-level node down to node, as messages name a node.
+QString pathInProject(const NodeBase* node)
+{
+    QStringList parts;
+    for (const NodeBase* n = node; n && n->GetParent(); n = n->GetParent())
+        parts.prepend(n->GetName());
+    if (parts.isEmpty() && node)
+        parts << node->GetName();
+    return parts.join(QLatin1Char('/'));
+}
+
+// Reads content back into a fresh node of node's class with the reader's own
+// checks, the matrix blocks coming from what the save just wrote: a content
+// the reader would refuse stops the save, naming the node.
+void readBack(const NodeBase* node, QDomElement& content)
+{
+    if (!XMLIO::isSaving())
+        return;
+    std::unique_ptr<NodeBase> probe(
+        NodeFactrory::CreateNode(node->GetNodeType(), QByteArray(node->metaObject()->className())));
+    // A class the factory does not make (the project root, test classes) is
+    // read by no one but its own code.
+    if (!probe || probe->metaObject() != node->metaObject())
+        return;
+    XMLIO::beginReadBack();
+    try {
+        probe->ReadFromXML_Content(content);
+    } catch (const FileFormatError& e) {
+        XMLIO::endReadBack();
+        throw NodeSaveError(QStringLiteral("\"%1\" would not open again: %2")
+                                .arg(pathInProject(node), QString::fromStdString(e.what())));
+    } catch (...) {
+        XMLIO::endReadBack();
+        throw;
+    }
+    XMLIO::endReadBack();
 }
 
 // A class sharing its type code with another is named beside the code.
@@ -474,7 +514,16 @@ void NodeBase::Save2XML_NodeElement(QDomDocument& doc, QDomElement& elem)
     if (!m_description.isEmpty())
         XMLIO::appendTextElement(doc, node, QStringLiteral("Description"), m_description);
     QDomElement content = doc.createElement(QStringLiteral("Content"));
-    Save2XML_Content(doc, content);
+    const bool recording = XMLIO::beginContent();
+    try {
+        Save2XML_Content(doc, content);
+        if (recording)
+            readBack(this, content);
+    } catch (...) {
+        XMLIO::endContent(recording);
+        throw;
+    }
+    XMLIO::endContent(recording);
     node.appendChild(content);
     elem.appendChild(node);
 }
@@ -532,12 +581,26 @@ void NodeBase::ReadFromXML_Children(QDomElement& elem)
         const int type = child.attribute(QStringLiteral("NodeType")).toInt(&ok);
         NodeBase* n = ok ? NodeFactrory::CreateNode(type, child.attribute(QStringLiteral("Class")).toLatin1()) : nullptr;
         if (!n) {
-            XMLIO::noteSkippedNode(type);
+            XMLIO::noteSkippedNode(ok ? type : -1, child.attribute(QStringLiteral("Name")));
             continue;
         }
         n->m_name = child.attribute(QStringLiteral("Name"));
         PushBackChildNode(n);
-        n->ReadFromXML(child);
+        if (!XMLIO::isReadingFile()) {
+            n->ReadFromXML(child);
+            continue;
+        }
+        // A node whose content the reader refuses is left out with its
+        // subtree and named; the rest of the file is read. A fault of the
+        // file as a whole ends the reading.
+        try {
+            n->ReadFromXML(child);
+        } catch (const FileStructureError&) {
+            throw;
+        } catch (const FileFormatError& e) {
+            XMLIO::noteLeftOutNode(QStringLiteral("\"%1\": %2").arg(pathInProject(n), QString::fromStdString(e.what())));
+            RemoveChildNode(n);
+        }
     }
 }
 

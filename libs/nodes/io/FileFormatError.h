@@ -15,11 +15,30 @@ public:
         : std::runtime_error(what.toStdString()) {}
 };
 
+// A fault of the file as a whole (nesting too deep, more data than the file
+// can hold, a damaged string map): the reader gives up on the whole file
+// instead of leaving out the node where it was met.
+class FileStructureError : public FileFormatError
+{
+public:
+    explicit FileStructureError(const QString& what)
+        : FileFormatError(what) {}
+};
+
 // Thrown while saving when the device refuses bytes (disk full, I/O error).
 class FileWriteError : public std::runtime_error
 {
 public:
     explicit FileWriteError(const QString& what)
+        : std::runtime_error(what.toStdString()) {}
+};
+
+// Thrown while saving when a node's content, read back with the reader's own
+// checks, would be refused: the file is not written.
+class NodeSaveError : public std::runtime_error
+{
+public:
+    explicit NodeSaveError(const QString& what)
         : std::runtime_error(what.toStdString()) {}
 };
 

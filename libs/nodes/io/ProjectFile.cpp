@@ -156,6 +156,8 @@ ProjectFile::Result writeProject(QIODevice* device, const std::function<void(QDo
         writeAll(device, QByteArray(1, '\n'));
         t.version = version;
         writeAll(device, ProjectFile::formatTrailer(t));
+    } catch (const NodeSaveError& e) {
+        return fail(ProjectFile::Status::Refused, QString::fromStdString(e.what()));
     } catch (const FileWriteError& e) {
         return fail(ProjectFile::Status::WriteFailed, QString::fromStdString(e.what()));
     } catch (const std::bad_alloc&) {
@@ -304,6 +306,21 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
             XMLIO::ReadMapRowColNames(QStringList(), true, &zero, &zeroLen);
         }
         result.skippedTypes = XMLIO::skippedNodeTypes();
+        if (!result.skippedTypes.isEmpty()) {
+            // Read without them and saved again, the file would lose them.
+            const QStringList names = XMLIO::skippedNodeNames();
+            QStringList kinds;
+            for (int i = 0; i < result.skippedTypes.size() && i < 10; ++i)
+                kinds << QStringLiteral("\"%1\" (type %2)").arg(names.value(i).left(60)).arg(result.skippedTypes[i]);
+            if (result.skippedTypes.size() > 10)
+                kinds << QStringLiteral("%1 more").arg(result.skippedTypes.size() - 10);
+            Result refused = fail(Status::InvalidFormat,
+                                  QStringLiteral("the file holds nodes of a kind this version cannot read: %1")
+                                      .arg(kinds.join(QStringLiteral(", "))));
+            refused.skippedTypes = result.skippedTypes;
+            return refused;
+        }
+        result.leftOut = XMLIO::leftOutNodes();
     } catch (const FileFormatError& e) {
         return fail(Status::InvalidFormat, QString::fromStdString(e.what()));
     } catch (const std::bad_alloc&) {

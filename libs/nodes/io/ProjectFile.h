@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -28,9 +29,16 @@ class NodeProject;
 //
 // Saving writes a temporary file beside the target and renames it over the
 // target only when every byte was written, so a failed save leaves the
-// previous file as it was. Reading checks every position and length of the
-// trailer and of the content against the file before seeking, reading or
-// allocating, and reads into a fresh tree: a bad file changes nothing.
+// previous file as it was. Each node's content is read back with the
+// reader's own checks while it is saved; a content the reader would refuse
+// ends the save (Refused, naming the node) and the target stays as it was.
+// Reading checks every position and length of the trailer and of the
+// content against the file before seeking, reading or allocating, and reads
+// into a fresh tree: a bad file changes nothing. A node whose content is
+// refused (a failed check, a data block that fails its checksum) is left
+// out with its subtree and named in leftOut, and the rest is read. A file
+// holding node types this build cannot create is refused as a whole, so
+// that saving it again can never drop them.
 class ProjectFile
 {
 public:
@@ -41,6 +49,7 @@ public:
         CannotOpen,       // the file cannot be opened for reading
         InvalidFormat,    // not a project file, or damaged
         OutOfMemory,
+        Refused,          // a node would not read back; nothing was written
         Failed            // any other failure; see message
     };
 
@@ -49,7 +58,8 @@ public:
         Status status = Status::Failed;
         QString message;          // technical detail for logs and messages
         QString version;          // version string of a file read
-        QList<int> skippedTypes;  // node types in the file this build cannot create
+        QList<int> skippedTypes;  // node types in the file this build cannot create (refused)
+        QStringList leftOut;      // nodes whose content could not be read, with the reason
         bool ok() const { return status == Status::Ok; }
     };
 

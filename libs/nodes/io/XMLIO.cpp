@@ -1,6 +1,7 @@
 #include "nodes/io/XMLIO.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QtEndian>
 #include <QLocale>
 
@@ -11,7 +12,11 @@
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
+#include "nodes/io/BlockChecksum.h"
 #include "nodes/io/FileFormatError.h"
 
 namespace KVB {
@@ -23,7 +28,26 @@ QString g_Orvane_Version = QStringLiteral("1.1.0");
 
 namespace {
 
+// String tables: "LMXSTR01" (count, entries) as files have long held them;
+// "LMXSTR02" adds the checksum of the entries after the count.
 const char kTableMagic[8] = {'L', 'M', 'X', 'S', 'T', 'R', '0', '1'};
+const char kTableMagicSummed[8] = {'L', 'M', 'X', 'S', 'T', 'R', '0', '2'};
+
+// Attribute of a matrix element holding the checksum of its data block.
+const QString kSumAttribute = QStringLiteral("xxh64");
+
+// Largest amount of matrix data one file may make, whatever its size: the
+// memory of this computer (64 GiB where that cannot be learnt).
+qint64 dataCap()
+{
+#if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        return qint64(pages) * qint64(pageSize);
+#endif
+    return qint64(64) << 30;
+}
 
 // Per-thread session: a save or read runs on one thread, and a node cloned
 // on another thread meanwhile must not touch that file.
@@ -35,13 +59,61 @@ struct Session
     QStringList guids;
     QStringList names;
     QList<int> skipped;
+    QStringList skippedNames;
+    QStringList leftOut;
     int inlineDepth = 0;   // >0: behave as if no session ran (content copies)
+
+    // Reading: what the file has made so far and what it may make. Matrix
+    // blocks never overlap in a file this program writes, and each string
+    // table entry belongs to one list, so a file that makes much more than
+    // it holds points many records at the same bytes.
+    qint64 madeBytes = 0;
+    qint64 madeBytesLimit = 0;
+    qint64 madeEntries = 0;
+
+    // Saving: the blocks written since the outermost node content began,
+    // kept so that the content can be read back before the file is kept.
+    int recordDepth = 0;
+    int probeDepth = 0;   // >0: reading a content back from recordedBlocks
+    QHash<qint64, arma::mat> recordedBlocks;
 };
 
 thread_local Session tSession;
 
 bool saving() { return tSession.writeDevice && tSession.inlineDepth == 0; }
-bool reading() { return tSession.readDevice && tSession.inlineDepth == 0; }
+bool probing() { return tSession.probeDepth > 0 && tSession.inlineDepth == 0; }
+bool reading() { return (tSession.readDevice || probing()) && tSession.inlineDepth == 0; }
+
+// Counts size bytes of matrix data about to be made from the file.
+void chargeBytes(qint64 bytes)
+{
+    if (probing() || bytes <= 0)
+        return;
+    tSession.madeBytes += bytes;
+    if (tSession.madeBytes <= tSession.madeBytesLimit)
+        return;
+    if (tSession.madeBytesLimit < 2 * tSession.readSize)
+        throw FileStructureError(QStringLiteral("the project's data need more than %1 MB, more than the memory "
+                                                "of this computer")
+                                     .arg(tSession.madeBytesLimit >> 20));
+    throw FileStructureError(QStringLiteral("the file's data records add up to more than twice the file's "
+                                            "%1 bytes; the file is damaged")
+                                 .arg(tSession.readSize));
+}
+
+// Counts entries of the string maps about to be copied into lists.
+void chargeEntries(qint64 count)
+{
+    if (probing() || count <= 0)
+        return;
+    tSession.madeEntries += count;
+    const qint64 limit = 2 * qint64(tSession.guids.size() + tSession.names.size()) + 4096;
+    if (tSession.madeEntries > limit)
+        throw FileStructureError(
+            QStringLiteral("the file's lists name %1 entries of maps holding %2; the file is damaged")
+                .arg(tSession.madeEntries)
+                .arg(tSession.guids.size() + tSession.names.size()));
+}
 
 void writeAll(QIODevice* dev, const char* data, qint64 bytes)
 {
@@ -85,17 +157,19 @@ QVector<qint64> writeTable(const QStringList& table, qint64* start, qint64* leng
     if (!dev)
         throw FileWriteError(QStringLiteral("no project file is being saved"));
     QByteArray block;
-    block.append(kTableMagic, 8);
+    block.append(kTableMagicSummed, 8);
     quint64 count = quint64(table.size());
     char buf[8];
     qToLittleEndian(count, buf);
     block.append(buf, 8);
+    block.append(8, '\0');   // the checksum, once the entries are there
     for (const QString& s : table) {
         const QByteArray utf8 = s.toUtf8();
         qToLittleEndian(quint32(utf8.size()), buf);
         block.append(buf, 4);
         block.append(utf8);
     }
+    qToLittleEndian(BlockChecksum::of(block.constData() + 24, block.size() - 24), block.data() + 16);
     const qint64 pos = dev->pos();
     writeAll(dev, block.constData(), block.size());
     if (start)
@@ -113,16 +187,22 @@ QStringList readTable(qint64 start, qint64 length, const char* what)
     if (length == 0)
         return {};
     const QByteArray block = readExactly(dev, start, length, tSession.readSize, what);
-    if (block.size() < 16 || std::memcmp(block.constData(), kTableMagic, 8) != 0)
+    const bool summed = block.size() >= 24 && std::memcmp(block.constData(), kTableMagicSummed, 8) == 0;
+    if (!summed && (block.size() < 16 || std::memcmp(block.constData(), kTableMagic, 8) != 0))
         throw FileFormatError(QStringLiteral("%1 is not a string table").arg(QLatin1String(what)));
+    const qint64 header = summed ? 24 : 16;
+    if (summed
+        && qFromLittleEndian<quint64>(block.constData() + 16)
+               != BlockChecksum::of(block.constData() + header, block.size() - header))
+        throw FileFormatError(QStringLiteral("%1 fails its checksum: the file is damaged").arg(QLatin1String(what)));
     const quint64 count = qFromLittleEndian<quint64>(block.constData() + 8);
     // Every entry takes at least its 4-byte length.
-    if (count > quint64(block.size() - 16) / 4)
+    if (count > quint64(block.size() - header) / 4)
         throw FileFormatError(QStringLiteral("%1 claims %2 entries in %3 bytes")
                                   .arg(QLatin1String(what)).arg(count).arg(block.size()));
     QStringList out;
     out.reserve(int(count));
-    qint64 pos = 16;
+    qint64 pos = header;
     for (quint64 i = 0; i < count; ++i) {
         if (block.size() - pos < 4)
             throw FileFormatError(QStringLiteral("%1 ends inside entry %2").arg(QLatin1String(what)).arg(i));
@@ -188,6 +268,9 @@ void XMLIO::beginSave(QIODevice* device)
     tSession.writeDevice = device;
     tSession.guids.clear();
     tSession.names.clear();
+    tSession.recordDepth = 0;
+    tSession.probeDepth = 0;
+    tSession.recordedBlocks.clear();
     ptr_globleMatrixWFile = device;
 }
 
@@ -196,6 +279,9 @@ void XMLIO::endSave()
     tSession.writeDevice = nullptr;
     tSession.guids.clear();
     tSession.names.clear();
+    tSession.recordDepth = 0;
+    tSession.probeDepth = 0;
+    tSession.recordedBlocks.clear();
     ptr_globleMatrixWFile = nullptr;
 }
 
@@ -206,6 +292,11 @@ void XMLIO::beginRead(QIODevice* device)
     tSession.guids.clear();
     tSession.names.clear();
     tSession.skipped.clear();
+    tSession.skippedNames.clear();
+    tSession.leftOut.clear();
+    tSession.madeBytes = 0;
+    tSession.madeEntries = 0;
+    tSession.madeBytesLimit = qMin(2 * tSession.readSize, dataCap());
     ptr_globleMatrixRFile = device;
 }
 
@@ -220,6 +311,32 @@ void XMLIO::endRead()
 
 bool XMLIO::isSaving() { return saving(); }
 bool XMLIO::isReading() { return reading(); }
+bool XMLIO::isReadingFile() { return tSession.readDevice && !probing() && tSession.inlineDepth == 0; }
+
+bool XMLIO::beginContent()
+{
+    if (!saving())
+        return false;
+    ++tSession.recordDepth;
+    return true;
+}
+
+void XMLIO::endContent(bool begun)
+{
+    if (begun && tSession.recordDepth > 0 && --tSession.recordDepth == 0)
+        tSession.recordedBlocks.clear();
+}
+
+void XMLIO::beginReadBack()
+{
+    ++tSession.probeDepth;
+}
+
+void XMLIO::endReadBack()
+{
+    if (tSession.probeDepth > 0)
+        --tSession.probeDepth;
+}
 
 void XMLIO::pushInline() { ++tSession.inlineDepth; }
 void XMLIO::popInline() { if (tSession.inlineDepth > 0) --tSession.inlineDepth; }
@@ -296,6 +413,7 @@ QStringList XMLIO::readListElement(const QDomElement& e, bool isGUIDs)
         if (first > table.size() || count > table.size() - first)
             throw FileFormatError(QStringLiteral("<%1> names entries %2..%3 of a map of %4")
                                       .arg(e.tagName()).arg(first).arg(first + count).arg(table.size()));
+        chargeEntries(count);
         return table.mid(int(first), int(count));
     }
     QStringList out;
@@ -475,6 +593,11 @@ void XMLIO::saveMatrix(QDomDocument& doc, QDomElement& parent, const QString& ta
         const qint64 offset = bytes > 0 ? writeBlock(raw, bytes) : 0;
         e.setAttribute(QStringLiteral("offset"), offset);
         e.setAttribute(QStringLiteral("bytes"), bytes);
+        if (bytes > 0) {
+            e.setAttribute(kSumAttribute, BlockChecksum::toText(BlockChecksum::of(raw, bytes)));
+            if (tSession.recordDepth > 0)
+                tSession.recordedBlocks.insert(offset, m);
+        }
     } else {
         e.appendChild(doc.createTextNode(QString::fromLatin1(QByteArray::fromRawData(raw, int(bytes)).toBase64())));
     }
@@ -499,12 +622,39 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         const qint64 stated = attrInt64(e, QStringLiteral("bytes"));
         if (stated != bytes)
             throw FileFormatError(QStringLiteral("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(stated).arg(rows).arg(cols));
-        // Check the block against the file before allocating anything.
-        checkRange(offset, bytes, tSession.readSize, "matrix data");
-        arma::mat m(arma::uword(rows), arma::uword(cols), arma::fill::none);
-        preferHugePages(m.memptr(), bytes);
-        if (bytes > 0)
-            readBlock(offset, reinterpret_cast<char*>(m.memptr()), bytes);
+        quint64 sum = 0;
+        const bool summed = e.hasAttribute(kSumAttribute);
+        if (summed && !BlockChecksum::fromText(e.attribute(kSumAttribute), &sum))
+            throw FileFormatError(QStringLiteral("<%1> has no valid checksum").arg(tag));
+        arma::mat m;
+        if (probing()) {
+            // A content being saved, read back from the blocks it just wrote.
+            const auto it = tSession.recordedBlocks.find(offset);
+            if (bytes > 0 && (it == tSession.recordedBlocks.end() || qint64(it->n_rows) != rows
+                              || qint64(it->n_cols) != cols))
+                throw FileFormatError(QStringLiteral("<%1> refers to data that was not written").arg(tag));
+            if (bytes == 0)
+                m.set_size(arma::uword(rows), arma::uword(cols));
+            else if (tSession.recordDepth == 1)
+                m = std::move(*it);   // the outermost content: nothing reads this block again
+            else
+                m = *it;
+            return m;
+        }
+        {
+            // Check the block against the file and what the file has made so
+            // far before allocating anything.
+            checkRange(offset, bytes, tSession.readSize, "matrix data");
+            chargeBytes(bytes);
+            m.set_size(arma::uword(rows), arma::uword(cols));
+            preferHugePages(m.memptr(), bytes);
+            if (bytes > 0)
+                readBlock(offset, reinterpret_cast<char*>(m.memptr()), bytes);
+        }
+        if (summed && bytes > 0 && BlockChecksum::of(m.memptr(), bytes) != sum)
+            throw FileFormatError(QStringLiteral("the data of <%1> (%2 x %3 at byte %4) fail their checksum: "
+                                                 "the file is damaged")
+                                      .arg(tag).arg(rows).arg(cols).arg(offset));
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
         for (arma::uword i = 0; i < m.n_elem; ++i)
             m.memptr()[i] = qFromLittleEndian<double>(reinterpret_cast<const char*>(m.memptr() + i));
@@ -527,14 +677,30 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
 
 // ---------------------------------------------------------------- skipped nodes
 
-void XMLIO::noteSkippedNode(int type)
+void XMLIO::noteSkippedNode(int type, const QString& name)
 {
     tSession.skipped.append(type);
+    tSession.skippedNames.append(name);
 }
 
 QList<int> XMLIO::skippedNodeTypes()
 {
     return tSession.skipped;
+}
+
+QStringList XMLIO::skippedNodeNames()
+{
+    return tSession.skippedNames;
+}
+
+void XMLIO::noteLeftOutNode(const QString& description)
+{
+    tSession.leftOut.append(description);
+}
+
+QStringList XMLIO::leftOutNodes()
+{
+    return tSession.leftOut;
 }
 
 } // namespace Interfaces

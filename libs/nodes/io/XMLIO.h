@@ -38,7 +38,17 @@ extern QString g_Orvane_Version;
 //
 // Everything read is checked against the file before use: a section outside
 // the file, a table entry that does not fit its table, a matrix whose size
-// disagrees with its byte count raise FileFormatError.
+// disagrees with its byte count or whose block fails its checksum raise
+// FileFormatError. Each matrix block carries the checksum of its bytes (the
+// "xxh64" attribute; blocks of older files have none and are read as they
+// are), and each string table the checksum of its entries. What a file may
+// make is bounded before anything is allocated: its matrices together at
+// most twice the file's size (blocks never overlap, so only a damaged file
+// points many matrices at one block) and at most this computer's memory,
+// its lists at most twice the entries of the tables.
+//
+// The attributes "offset", "bytes" and "xxh64" of a matrix element and
+// "first" and "count" of a list element belong to this protocol.
 class XMLIO
 {
 public:
@@ -57,6 +67,17 @@ public:
     static void endRead();
     static bool isSaving();
     static bool isReading();
+    // A project file is being read (not a content read back while saving).
+    static bool isReadingFile();
+    // While saving, between beginContent and endContent of the outermost
+    // node content the matrix blocks written are kept in memory; between
+    // beginReadBack and endReadBack the reader reads those blocks instead of
+    // a file, so a node's content can be read back with the reader's checks
+    // before the file is kept.
+    static bool beginContent();            // false when no save runs
+    static void endContent(bool begun);    // with what beginContent returned
+    static void beginReadBack();
+    static void endReadBack();
     // Between pushInline and popInline this thread writes and reads content
     // inline, whatever session runs (copying one node's content).
     static void pushInline();
@@ -92,10 +113,15 @@ public:
     static qint64 writeBlock(const char* data, qint64 bytes);
     static void readBlock(qint64 offset, char* data, qint64 bytes);
 
-    // Node types met in a file that this build cannot create; they are left
-    // out of the tree. Cleared by beginRead.
-    static void noteSkippedNode(int type);
+    // Node types met in a file that this build cannot create, with the names
+    // of those nodes; such a file is refused. Cleared by beginRead.
+    static void noteSkippedNode(int type, const QString& name = QString());
     static QList<int> skippedNodeTypes();
+    static QStringList skippedNodeNames();
+    // Nodes whose content could not be read, each with the reason; the rest
+    // of the file is read without them. Cleared by beginRead.
+    static void noteLeftOutNode(const QString& description);
+    static QStringList leftOutNodes();
 };
 
 } // namespace Interfaces

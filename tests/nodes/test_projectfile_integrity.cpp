@@ -1,0 +1,284 @@
+// What keeps a project from being lost or silently damaged: the checksums of
+// the data blocks, the bound on what a file may make, nodes the reader
+// refuses left out (and named) while the rest opens, and a save that
+// refuses a node the reader would refuse instead of writing it.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <limits>
+#include <memory>
+
+#include "algorithms/models/LatentModel.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/io/BlockChecksum.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelPLS.h"
+
+#include "TestFixtures.h"
+
+using namespace KVB;
+using namespace KVB::Interfaces;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A project file of data bytes followed by xml, with empty maps.
+QByteArray withTrailer(const QByteArray& data, const QByteArray& xml)
+{
+    ProjectFile::Trailer t;
+    t.xmlStart = data.size();
+    t.xmlLength = xml.size();
+    t.version = QStringLiteral("1.1.0");
+    return data + xml + '\n' + ProjectFile::formatTrailer(t);
+}
+
+// Inline GUID lists for a rows x cols matrix.
+QByteArray guidLists(int rows, int cols)
+{
+    QByteArray out;
+    for (const auto& list : {std::make_pair(QByteArray("RowGUIDs"), rows), std::make_pair(QByteArray("ColGUIDs"), cols)}) {
+        out += "<" + list.first + " n=\"" + QByteArray::number(list.second) + "\">";
+        for (int i = 0; i < list.second; ++i)
+            out += "<s>" + NodeBase::NewGUID().toUtf8() + "</s>";
+        out += "</" + list.first + ">";
+    }
+    return out;
+}
+
+QByteArray matrixChild(const QString& name, const QByteArray& values)
+{
+    return "<Child NodeType=\"512\" Name=\"" + name.toUtf8() + "\"><Node GUID=\"{" + name.toUtf8()
+           + "}\"><Content><MatrixData>" + values + "</MatrixData></Content></Node></Child>";
+}
+
+QStringList childNames(const NodeBase* node)
+{
+    QStringList out;
+    for (const NodeBase* c : node->GetChildren())
+        out << c->GetName();
+    return out;
+}
+
+} // namespace
+
+class TestProjectFileIntegrity : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void checksumIsXxh64();
+    void damagedMatrixIsLeftOutAndNamed_data();
+    void damagedMatrixIsLeftOutAndNamed();
+    void damagedMapRefusesTheFile();
+    void sharedBlockIsRefusedBeforeAllocating();
+    void unreadableNodesAreLeftOut();
+    void nodeThatWouldNotReadBackIsNotSaved();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_good;          // "first" (3 x 4, its values the file's first block), then gasoline
+    arma::mat m_gasoline;
+};
+
+void TestProjectFileIntegrity::initTestCase()
+{
+    NodeProject p(QStringLiteral("Integrity"));
+    arma::mat first = arma::reshape(arma::regspace(1.0, 12.0), 3, 4);
+    new NodeMatrix(QStringLiteral("first"), first, true, true, &p);
+    NodeMatrix* gasoline = TestFixtures::loadGasoline(&p);
+    QVERIFY(gasoline);
+    m_gasoline = *gasoline->getMat();
+    m_good = m_dir.filePath(QStringLiteral("good.nzk"));
+    const ProjectFile::Result r = ProjectFile::save(&p, m_good);
+    QVERIFY2(r.ok(), qPrintable(r.message));
+    // Every matrix block carries its checksum.
+    QVERIFY(readFile(m_good).contains("xxh64=\""));
+}
+
+void TestProjectFileIntegrity::checksumIsXxh64()
+{
+    const QByteArray text("Nobody inspects the spammish repetition");
+    QCOMPARE(BlockChecksum::toText(BlockChecksum::of("", 0)), QStringLiteral("ef46db3751d8e999"));
+    QCOMPARE(BlockChecksum::toText(BlockChecksum::of(text.constData(), text.size())),
+             QStringLiteral("fbcea83c8a378bf1"));
+    quint64 sum = 0;
+    QVERIFY(BlockChecksum::fromText(QStringLiteral("fbcea83c8a378bf1"), &sum));
+    QCOMPARE(sum, Q_UINT64_C(0xfbcea83c8a378bf1));
+    for (const char* bad : {"", "12345678901234567", "xyz"})
+        QVERIFY(!BlockChecksum::fromText(QLatin1String(bad), &sum));
+}
+
+void TestProjectFileIntegrity::damagedMatrixIsLeftOutAndNamed_data()
+{
+    // Positions inside the first block: the 3 x 4 values of "first".
+    QTest::addColumn<int>("position");
+    QTest::addColumn<char>("mask");
+    QTest::newRow("first byte, low bit") << 0 << char(0x01);
+    QTest::newRow("a sign bit") << 47 << char(0x80);
+    QTest::newRow("an exponent byte") << 62 << char(0x7f);
+    QTest::newRow("last byte") << 95 << char(0x10);
+}
+
+void TestProjectFileIntegrity::damagedMatrixIsLeftOutAndNamed()
+{
+    QFETCH(int, position);
+    QFETCH(char, mask);
+    QByteArray bytes = readFile(m_good);
+    bytes[position] = char(bytes[position] ^ mask);
+    const QString path = m_dir.filePath(QStringLiteral("flipped.nzk"));
+    QVERIFY(writeFile(path, bytes));
+
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
+    QVERIFY2(p, qPrintable(r.message));
+    QCOMPARE(r.leftOut.size(), 1);
+    QVERIFY2(r.leftOut[0].startsWith(QLatin1String("\"first\": ")) && r.leftOut[0].contains(QLatin1String("checksum")),
+             qPrintable(r.leftOut[0]));
+    // The rest opens unchanged.
+    QCOMPARE(childNames(p.get()), QStringList{QStringLiteral("gasoline")});
+    auto* gasoline = qobject_cast<NodeMatrix*>(p->GetChildren().first());
+    QVERIFY(gasoline);
+    QVERIFY(arma::approx_equal(*gasoline->getMat(), m_gasoline, "absdiff", 0.0));
+}
+
+void TestProjectFileIntegrity::damagedMapRefusesTheFile()
+{
+    // The GUID map lies just before the row/column-name map; both hold every
+    // matrix's entries, so a damaged map refuses the whole file.
+    QByteArray bytes = readFile(m_good);
+    const ProjectFile::Trailer t = ProjectFile::parseTrailer(bytes.right(300));
+    QVERIFY(t.guidLength > 40);
+    const int position = int(t.guidStart + t.guidLength - 3);
+    bytes[position] = char(bytes[position] ^ 0x04);
+    const QString path = m_dir.filePath(QStringLiteral("map.nzk"));
+    QVERIFY(writeFile(path, bytes));
+    NodeProject current(QStringLiteral("Current"));
+    auto* marker = new NodeFolder(NodeType::FolderFavorites, QString(), &current);
+    const ProjectFile::Result r = ProjectFile::open(&current, path);
+    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+    QVERIFY2(r.message.contains(QLatin1String("GUID map fails its checksum")), qPrintable(r.message));
+    QCOMPARE(current.GetChildren(), QList<NodeBase*>{marker});
+}
+
+void TestProjectFileIntegrity::sharedBlockIsRefusedBeforeAllocating()
+{
+    // One block of 100 x 100 values and 300 matrices that all point at it:
+    // 24 MB of matrices from a file of under 3 MB.
+    const arma::mat block(100, 100, arma::fill::ones);
+    const QByteArray data(reinterpret_cast<const char*>(block.memptr()), int(block.n_elem * sizeof(double)));
+    const QByteArray values = "<Values rows=\"100\" cols=\"100\" offset=\"0\" bytes=\"80000\"/>" + guidLists(100, 100);
+    auto fileOf = [&](int matrices) {
+        QByteArray xml("<!DOCTYPE OrvaneProject>\n<OrvaneProject><Children>");
+        for (int i = 0; i < matrices; ++i)
+            xml += matrixChild(QStringLiteral("m%1").arg(i), values);
+        xml += "</Children></OrvaneProject>";
+        return withTrailer(data, xml);
+    };
+    const QString path = m_dir.filePath(QStringLiteral("shared.nzk"));
+
+    // Two matrices on one block stay within twice the file: they open.
+    QVERIFY(writeFile(path, fileOf(2)));
+    ProjectFile::Result r;
+    QVERIFY(ProjectFile::read(path, &r));
+    QVERIFY2(r.leftOut.isEmpty(), qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+
+    QVERIFY(writeFile(path, fileOf(300)));
+    NodeProject current(QStringLiteral("Current"));
+    auto* marker = new NodeFolder(NodeType::FolderFavorites, QString(), &current);
+    r = ProjectFile::open(&current, path);
+    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+    QVERIFY2(r.message.contains(QLatin1String("more than twice the file's")), qPrintable(r.message));
+    QCOMPARE(current.GetChildren(), QList<NodeBase*>{marker});
+}
+
+void TestProjectFileIntegrity::unreadableNodesAreLeftOut()
+{
+    // A matrix whose data lie outside the file, one whose sizes disagree
+    // (inside a folder, which stays), and a good matrix.
+    const QByteArray xml =
+        "<!DOCTYPE OrvaneProject>\n<OrvaneProject><Children>"
+        + matrixChild(QStringLiteral("missing data"),
+                      "<Values rows=\"100000\" cols=\"100000\" offset=\"0\" bytes=\"80000000000\"/>")
+        + "<Child NodeType=\"" + QByteArray::number(NodeType::FolderResults) + "\" Name=\"folder\">"
+          "<Children Count=\"1\">"
+        + matrixChild(QStringLiteral("wrong size"), "<Values rows=\"2\" cols=\"2\">AAAA</Values>")
+        + "</Children><Node GUID=\"{f}\"><Content/></Node></Child>"
+        + matrixChild(QStringLiteral("good"), "<Values rows=\"1\" cols=\"1\">AAAAAAAA8D8=</Values>" + guidLists(1, 1))
+        + "</Children></OrvaneProject>";
+    const QString path = m_dir.filePath(QStringLiteral("partly.nzk"));
+    QVERIFY(writeFile(path, xml));
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
+    QVERIFY2(p, qPrintable(r.message));
+    QVERIFY2(r.leftOut.size() == 2, qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+    QVERIFY2(r.leftOut[0].startsWith(QLatin1String("\"missing data\": ")) && r.leftOut[0].contains(QLatin1String("outside the file")),
+             qPrintable(r.leftOut[0]));
+    QVERIFY2(r.leftOut[1].startsWith(QLatin1String("\"folder/wrong size\": ")), qPrintable(r.leftOut[1]));
+    QCOMPARE(childNames(p.get()), (QStringList{QStringLiteral("folder"), QStringLiteral("good")}));
+    QVERIFY(p->GetChildren().first()->GetChildren().isEmpty());
+    auto* good = qobject_cast<NodeMatrix*>(p->GetChildren().last());
+    QVERIFY(good);
+    QCOMPARE((*good->getMat())(0, 0), 1.0);
+}
+
+void TestProjectFileIntegrity::nodeThatWouldNotReadBackIsNotSaved()
+{
+    // A PLS model whose component variances are not finite: the reader
+    // refuses such a model, so the writer must not write it.
+    std::unique_ptr<NodeMatrix> train(TestFixtures::loadGasoline());
+    QVERIFY(train);
+    LatentModelParameters params;
+    params.maxComponents = 3;
+    LatentModelResult fitted;
+    QCOMPARE(Models::fitLatentModel(*train->getMat(), *train->getY(), params, fitted), int(ResultOk));
+    fitted.factors.tt(1) = std::numeric_limits<double>::infinity();
+
+    NodeProject project(QStringLiteral("Models"));
+    auto* folder = new NodeFolder(NodeType::FolderResults, QStringLiteral("kept"), &project);
+    auto* model = new NodeModelPLS(QStringLiteral("PLS"));
+    model->setModel(LatentModelKind::PLS, fitted, *train, {QStringLiteral("octane")}, nullptr);
+    folder->PushBackChildNode(model);
+
+    const QString path = m_dir.filePath(QStringLiteral("models.nzk"));
+    const QByteArray before("a project saved earlier");
+    QVERIFY(writeFile(path, before));
+    const ProjectFile::Result r = ProjectFile::save(&project, path);
+    QCOMPARE(r.status, ProjectFile::Status::Refused);
+    QCOMPARE(r.message, QStringLiteral("\"kept/PLS\" would not open again: Model: TT is not finite."));
+    QCOMPARE(readFile(path), before);
+    // Saving the node alone is refused the same way.
+    QCOMPARE(ProjectFile::saveNode(&project, model, path).status, ProjectFile::Status::Refused);
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral("models")),
+             QStringList{QStringLiteral("models.nzk")});
+
+    // Mended, it saves and reads back whole.
+    fitted.factors.tt(1) = 1.0;
+    model->setModel(LatentModelKind::PLS, fitted, *train, {QStringLiteral("octane")}, nullptr);
+    const ProjectFile::Result saved = ProjectFile::save(&project, path);
+    QVERIFY2(saved.ok(), qPrintable(saved.message));
+    ProjectFile::Result read;
+    std::unique_ptr<NodeProject> back = ProjectFile::read(path, &read);
+    QVERIFY2(back, qPrintable(read.message));
+    QVERIFY(read.leftOut.isEmpty());
+    auto* backModel = qobject_cast<NodeModelPLS*>(back->GetChildren().first()->GetChildren().value(0));
+    QVERIFY(backModel);
+    QCOMPARE(backModel->latentModel().factors.tt(1), 1.0);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFileIntegrity)
+#include "test_projectfile_integrity.moc"
