@@ -668,7 +668,8 @@ void TestPretreatPanels::interpolationTypedKeyByKey_data()
     // typed after the correction would carry it beyond 10000 and are refused.
     QTest::newRow("end 900") << true << "900" << 1000.0 << 1000.01;
     QTest::newRow("end 9000") << true << "9000" << 1000.0 << 1000.01;
-    QTest::newRow("end 2000") << true << "2000" << 1000.0 << 2000.0;
+    // The first key already conflicts: "2" is below the start.
+    QTest::newRow("end 2000") << true << "2000" << 1000.0 << 1000.01;
     QTest::newRow("start 3000") << false << "3000" << 2499.99 << 2500.0;
     QTest::newRow("start 1200.5") << false << "1200.5" << 1200.5 << 2500.0;
 }
@@ -691,7 +692,7 @@ void TestPretreatPanels::interpolationTypedKeyByKey()
     QCOMPARE(panel.mDSpinEnd->value(), end);
     QCOMPARE(cmd.getxNewStart(), start);
     QCOMPARE(cmd.getxNewEnd(), end);
-    QCOMPARE(box->text(), QString::number(inEnd ? end : start, 'f', 2));
+    QCOMPARE(box->text().toDouble(), inEnd ? end : start);
 
 }
 

@@ -164,6 +164,7 @@ private slots:
         grab(window.get(), QStringLiteral("result_scatter_window_closed"));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(clickRow(dialog, QStringLiteral("Dot")));
         QVERIFY(clickRow(dialog, m_scores->getCurveGUID1()));
         QVERIFY(dialog->seriesHighlight());
         QTest::keyClick(dialog, Qt::Key_Escape);

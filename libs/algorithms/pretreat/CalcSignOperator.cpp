@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/CalcSignOperator.h"
 
+#include <algorithm>
+
 #include "algorithms/pretreat/CalcArrays.h"
 
 namespace KVB {
@@ -16,7 +18,13 @@ void OprtSignArrays::Eval(mup::ptr_val_type& ret, const mup::ptr_val_type* arg, 
             out.cols = a->cols;
             out.re = -arma::vec(const_cast<double*>(a->real()), a->size(), false, true);
             // Every imaginary part becomes -0 or the negation of its own.
-            out.im = a->isReal() ? arma::vec(a->size()).fill(-0.0) : arma::vec(-a->im);
+            if (a->isReal()) {
+                // Filled by hand: a fill with zero writes +0 whatever its sign.
+                out.im.set_size(a->size());
+                std::fill(out.im.begin(), out.im.end(), -0.0);
+            } else {
+                out.im = -a->im;
+            }
             *ret = arrays->add(std::move(out));
             return;
         }
