@@ -1040,6 +1040,10 @@ void PlotState::createDotRootWidget(Property* dialog, QWidget* container)
     // keeps no curve type).
     if (m_node->isResultPlot() ? dots.isEmpty() : m_node->getPlotCurveType() != PlotScatter)
         return;
+    // Prediction and validation windows (two point sets, the new samples in
+    // the node's second matrix) label their sets themselves.
+    if (m_node->isResultPlot() && ((dialog && dialog->m_labelPanel) || m_node->getNodeMatrix2()))
+        return;
     deleteDotRootPanels();
     auto load = [this](DotRootPropertyWidget* panel) {
         if (auto* r = m_node->findProperty<DotRootProperty>(NodeMatrixSubSetPlot::dotRootKey())) {
