@@ -118,7 +118,10 @@ int main(int argc, char** argv)
                 changeBest * 1e3, paintBest * 1e3);
     std::printf("  the command alone:               %8.1f ms (the dialog's share %.1f ms)\n", commandBest * 1e3,
                 (dialogBest - commandBest) * 1e3);
+    // The goal is 150 ms for the whole change; the command alone takes about
+    // 50 ms on a quiet machine, so the preview may cost at most three times
+    // the computation it shows.
     bench::summary("pretreatment preview: SG derivative 2,000 x 2,000 (peer: the command alone)", dialogBest * 1e3,
-                   commandBest * 1e3, "ms");
+                   commandBest * 1e3, "ms", bench::Bound::AtMost, 3);
     return 0;
 }

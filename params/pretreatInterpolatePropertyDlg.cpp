@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
+
 #include "nodes/commands/NodeCommandPretreatInterpolate.h"
 #include "params/PretreatPanelSupport.h"
 
@@ -15,9 +18,25 @@ using S = PretreatPanelSupport;
 
 namespace {
 
-// The axis positions the boxes take: any the command takes that a spin box
-// can show.
-constexpr double kAxisLimit = 1e9;
+// The axis positions the start and end boxes take. A box refuses a key that
+// would carry it beyond them, so a digit typed after a correction (9 becomes
+// 1000.01 when the start is 1000) is refused rather than making 10000.01.
+constexpr double kAxisFrom = 1.0;
+constexpr double kAxisTo = 10000.0;
+// The largest interval the box takes.
+constexpr double kIntervalTo = 10000000.0;
+
+// Shows value in box without signals, widening the box's range to reach it
+// first: a command stored with an axis beyond the usual range reads as it is
+// and is written back unchanged when another field is edited.
+void showQuietly(QDoubleSpinBox* box, double value)
+{
+    if (std::isfinite(value) && (value < box->minimum() || value > box->maximum())) {
+        const QSignalBlocker block(box);
+        box->setRange(std::min(box->minimum(), value), std::max(box->maximum(), value));
+    }
+    PretreatPanelSupport::setQuietly(box, value);
+}
 
 // Shows a value with two decimals, or with as many more (up to its own
 // decimals) as it needs: an interval of 1e-8 reads 0.00000001, 1 reads 1.00.
@@ -67,15 +86,15 @@ pretreatInterpolatePropertyDlg::pretreatInterpolatePropertyDlg(KVB::Interfaces::
 
     const auto& table = NodeCommandPretreatInterpolate::table();
     mDSpinStart->setDecimals(2);
-    mDSpinStart->setRange(-kAxisLimit, kAxisLimit);
+    mDSpinStart->setRange(kAxisFrom, kAxisTo);
     mDSpinEnd->setDecimals(2);
-    mDSpinEnd->setRange(-kAxisLimit, kAxisLimit);
+    mDSpinEnd->setRange(kAxisFrom, kAxisTo);
     // Without a command every box shows its least value, as the others do.
     mDSpinStart->setValue(mDSpinStart->minimum());
     mDSpinEnd->setValue(mDSpinEnd->minimum());
     // The interval's least value needs eight decimals.
     mDSpinInterval->setDecimals(8);
-    mDSpinInterval->setRange(table.field(QStringLiteral("xNewInterval"))->min, kAxisLimit);
+    mDSpinInterval->setRange(table.field(QStringLiteral("xNewInterval"))->min, kIntervalTo);
 
     getParas();
 
@@ -94,9 +113,9 @@ void pretreatInterpolatePropertyDlg::getParas()
         const QSignalBlocker block(mComboLabelName);
         mComboLabelName->setCurrentText(cmd->getxOldName());
     }
-    S::setQuietly(mDSpinStart, cmd->getxNewStart());
-    S::setQuietly(mDSpinInterval, cmd->getxNewInterval());
-    S::setQuietly(mDSpinEnd, cmd->getxNewEnd());
+    showQuietly(mDSpinStart, cmd->getxNewStart());
+    showQuietly(mDSpinInterval, cmd->getxNewInterval());
+    showQuietly(mDSpinEnd, cmd->getxNewEnd());
 }
 
 bool pretreatInterpolatePropertyDlg::writeCommand()
@@ -155,9 +174,9 @@ void pretreatInterpolatePropertyDlg::setParaDefaultValue()
     auto* rec = NodeCommandPretreatInterpolate::defaultRecord();
     if (!rec)
         return;
-    S::setQuietly(mDSpinInterval, rec->getxNewInterval());
-    S::setQuietly(mDSpinStart, rec->getxNewStart());
-    S::setQuietly(mDSpinEnd, rec->getxNewEnd());
+    showQuietly(mDSpinInterval, rec->getxNewInterval());
+    showQuietly(mDSpinStart, rec->getxNewStart());
+    showQuietly(mDSpinEnd, rec->getxNewEnd());
     if (!(mDSpinStart->value() < mDSpinEnd->value()))
         S::setQuietly(mDSpinEnd, mDSpinStart->value() + 0.01);
     writeCommand();

@@ -9,6 +9,7 @@
 
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/props/DotProperty.h"
+#include "nodes/props/InternalScatterColProperty.h"
 #include "plot2d/Property.h"
 #include "qwtext/GuidTag.h"
 
@@ -18,8 +19,12 @@ DotPropertyWidget::DotPropertyWidget(NodeMatrixSubSetPlot* node, QwtPlotItem* cu
                                      Property* property, QWidget* parent)
     : CurveStylePanel(curve, plot, parent), m_property(property)
 {
-    if (node && curve)
-        m_record = node->findProperty<DotProperty>(QwtExt::getGUID(curve));
+    if (node && curve) {
+        const QString guid = QwtExt::getGUID(curve);
+        m_record = node->findProperty<DotProperty>(guid);
+        if (!m_record)
+            m_record = node->findProperty<InternalScatterColProperty>(guid);
+    }
     build();
 }
 
@@ -37,13 +42,21 @@ void DotPropertyWidget::build()
     fitParent();
     if (!m_record || !m_curve)
         return;
+    SymbolFields fields;
+    // Both kinds of record keep the series' symbol in the same five fields.
+    auto take = [&](auto* r) {
+        fields = {&r->symbolStyle, &r->symbolSize, &r->symbolBrushColor, &r->symbolPenColor, &r->colorSync, nullptr};
+        m_fill = &r->symbolBrushColor;
+    };
+    if (auto* dot = dynamic_cast<DotProperty*>(m_record))
+        take(dot);
+    else if (auto* col = dynamic_cast<InternalScatterColProperty*>(m_record))
+        take(col);
+    else
+        return;
     m_hasRecord = true;
 
-    QGroupBox* symbolGroup = buildSymbolGroup(QString(), 1,
-                                              {&m_record->symbolStyle, &m_record->symbolSize,
-                                               &m_record->symbolBrushColor, &m_record->symbolPenColor,
-                                               &m_record->colorSync, nullptr},
-                                              {false, true});
+    QGroupBox* symbolGroup = buildSymbolGroup(QString(), 1, fields, {false, true});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(symbolGroup);
@@ -59,7 +72,7 @@ void DotPropertyWidget::symbolSizeChanged(int size)
 
 void DotPropertyWidget::symbolFillApplied()
 {
-    if (!m_property)
+    if (!m_property || !m_fill)
         return;
     const auto labels = m_property->m_labels.constFind(m_curve);
     if (labels == m_property->m_labels.constEnd())
@@ -69,7 +82,7 @@ void DotPropertyWidget::symbolFillApplied()
         if (!marker)
             continue;
         QwtText text = marker->label();
-        text.setColor(m_record->symbolBrushColor);
+        text.setColor(*m_fill);
         marker->setLabel(text);
     }
 }

@@ -1032,10 +1032,19 @@ DotRootPropertyWidget2* PlotState::dotRootWidget2() const
 
 void PlotState::createDotRootWidget(Property* dialog, QWidget* container)
 {
-    if (!m_node || m_node->getPlotCurveType() != PlotScatter)
+    if (!m_node)
+        return;
+    const QList<QwtPlotCurve*> dots = seriesCurves(KindDot);
+    // A data plot says in its node that it is a scatter; a result window
+    // asks for the panel when it has drawn its scatter series (its node
+    // keeps no curve type).
+    if (m_node->isResultPlot() ? dots.isEmpty() : m_node->getPlotCurveType() != PlotScatter)
+        return;
+    // Prediction and validation windows (two point sets, the new samples in
+    // the node's second matrix) label their sets themselves.
+    if (m_node->isResultPlot() && ((dialog && dialog->m_labelPanel) || m_node->getNodeMatrix2()))
         return;
     deleteDotRootPanels();
-    const QList<QwtPlotCurve*> dots = seriesCurves(KindDot);
     auto load = [this](DotRootPropertyWidget* panel) {
         if (auto* r = m_node->findProperty<DotRootProperty>(NodeMatrixSubSetPlot::dotRootKey())) {
             panel->labelCheckBox()->setChecked(r->labelVisible);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -29,6 +30,8 @@
 #include "nodes/props/LineObjectProperty.h"
 #include "nodes/props/MarkOneByOneProperty.h"
 #include "nodes/props/TextObjectProperty.h"
+#include "plot2d/DotRootPropertyWidget.h"
+#include "plot2d/DotRootPropertyWidget2.h"
 #include "plot2d/NearestPoint.h"
 #include "plot2d/PlotPicker.h"
 #include "plot2d/PlotState.h"
@@ -369,8 +372,6 @@ void Property::clearSeriesItems()
     }
     m_barItems.clear();
     m_barMap.clear();
-    delete m_dotRootWidget.data();
-    delete m_dotRootWidget2.data();
 }
 
 void Property::removeSeriesItem(QwtPlotItem* item, int kind)
@@ -432,10 +433,12 @@ QWidget* Property::currentPanel() const
     for (const QPointer<QWidget>* p :
          {&m_legendWidget, &m_lineWidget, &m_areaWidget, &m_dotWidget, &m_stickWidget, &m_canvasWidget,
           &m_axisXWidget, &m_axisYWidget, &m_lineObjWidget, &m_textObjWidget, &m_barWidget, &m_spectrogramWidget,
-          &m_tittleWidget, &m_areaRootWidget, &m_lineRootWidget, &m_dotRootWidget,
-          &m_barRootWidget, &m_stickRootWidget, &m_dotRootWidget2})
+          &m_tittleWidget, &m_areaRootWidget, &m_lineRootWidget, &m_barRootWidget, &m_stickRootWidget})
         if (*p && !(*p)->isHidden())
             return p->data();
+    for (QWidget* root : {static_cast<QWidget*>(dotRootWidget()), static_cast<QWidget*>(dotRootWidget2())})
+        if (root && !root->isHidden())
+            return root;
     QWidget* scatterCol = m_state->m_currentScatterColPanel;
     if (scatterCol && !scatterCol->isHidden())
         return scatterCol;
@@ -451,7 +454,7 @@ void Property::deletePanels()
         delete p->data();
         *p = nullptr;
     }
-    for (QWidget* kept : {m_dotRootWidget.data(), m_dotRootWidget2.data(), m_labelPanel})
+    for (QWidget* kept : {static_cast<QWidget*>(dotRootWidget()), static_cast<QWidget*>(dotRootWidget2()), m_labelPanel})
         if (kept)
             kept->hide();
     for (QWidget* kept : qAsConst(m_state->m_scatterColPanels))
@@ -545,15 +548,18 @@ void Property::showSelectedWidget(const QString& key)
         if (!result)
             buildPanel(key);
     } else if (key == QLatin1String("Dot")) {
+        // The scatter group panels are the plot state's; they are kept and
+        // only shown again.
+        QWidget* root = dotRootWidget();
         QWidget* shown = nullptr;
         if (!result)
-            shown = m_dotRootWidget;
+            shown = root;
         else if (m_labelPanel)
             shown = m_labelPanel;     // a prediction window's two-set label panel
         else if (n && n->getResultMatrix())
-            shown = m_dotRootWidget;
+            shown = root;
         else if (qobject_cast<KVB::Interfaces::NodeModelBiplotBase*>(n))
-            shown = m_dotRootWidget2;
+            shown = dotRootWidget2();
         else
             shown = m_labelPanel;
         if (shown)
@@ -787,13 +793,25 @@ void Property::doWhenSplitterMoved()
 
 void Property::closeEvent(QCloseEvent* event)
 {
-    if (m_handleCurve) {
-        m_handleCurve->detach();
-        delete m_handleCurve;
-        m_handleCurve = nullptr;
-    }
-    replot();
     QDialog::closeEvent(event);
+}
+
+void Property::hideEvent(QHideEvent* event)
+{
+    // However the dialog goes (its close button, Escape), the handles of the
+    // drawn object and the squares over the selected series go with it; the
+    // panels and the tree stay for the next time it is shown.
+    if (!event->spontaneous() && plot()) {
+        if (m_handleCurve) {
+            m_handleCurve->detach();
+            delete m_handleCurve;
+            m_handleCurve = nullptr;
+        }
+        removeHighlight();
+        uncheckLegendItems();
+        replot();
+    }
+    QDialog::hideEvent(event);
 }
 
 // ---------------------------------------------------------------- forwarding

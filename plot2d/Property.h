@@ -157,10 +157,8 @@ public:
     QPointer<QWidget> m_tittleWidget;
     QPointer<QWidget> m_areaRootWidget;
     QPointer<QWidget> m_lineRootWidget;
-    QPointer<QWidget> m_dotRootWidget;
     QPointer<QWidget> m_barRootWidget;
     QPointer<QWidget> m_stickRootWidget;
-    QPointer<QWidget> m_dotRootWidget2;        // biplot scatter group panel
 
 public slots:
     void addLineSlot(QwtPlotCurve* curve);
@@ -194,6 +192,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

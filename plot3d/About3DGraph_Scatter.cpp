@@ -9,6 +9,7 @@
 #include <QtDataVisualization/QScatterDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
 
+#include "plot3d/NumberAxisFormatter.h"
 
 using namespace QtDataVisualization;
 
@@ -34,9 +35,13 @@ About3DGraph_Scatter::About3DGraph_Scatter()
     m_titleLabel->setFacingCamera(true);
     m_titleLabel->setTextColor(Qt::black);
 
-    m_graph->axisX()->setLabelFormat(QStringLiteral("%.0f"));
-    m_graph->axisY()->setLabelFormat(QStringLiteral("%.0f"));
-    m_graph->axisZ()->setLabelFormat(QStringLiteral("%.0f"));
+    // The ticks read the real values at any magnitude (a format of fixed
+    // decimals shows 0.3 as "0" and -0.2 as "-0"); the axes own their
+    // formatters.
+    for (QValue3DAxis* axis : {m_graph->axisX(), m_graph->axisY(), m_graph->axisZ()}) {
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+        axis->setFormatter(new NumberAxisFormatter);
+    }
     m_graph->scene()->activeCamera()->setZoomLevel(80.0f);
 
     m_markedProxy = new QScatterDataProxy;

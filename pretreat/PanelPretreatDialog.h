@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QIcon>
 #include <type_traits>
 

@@ -29,6 +29,8 @@
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "pretreat/ComputeGuard.h"
 #include "pretreat/DataChoice.h"
+#include "pretreat/PreviewCurve.h"
+#include "pretreat/PreviewSpectra.h"
 #include "project/model/ProjectTreeModel.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
@@ -385,25 +387,12 @@ void PretreatBaseDialog::drawPreviewCurves(const NodeMatrix* matrix, QwtPlot* pl
     plot->setAutoReplot(false);
     plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
     const arma::mat* values = matrix->getMat();
-    if (values && values->n_cols > 0) {
-        const int n = int(values->n_cols);
-        QVector<double> x(n);
-        for (int j = 0; j < n; ++j)
-            x[j] = j + 1;
-        QVector<double> y(n);
-        int color = 0;
-        for (arma::uword r = 0; r < values->n_rows; ++r) {
-            for (int j = 0; j < n; ++j)
-                y[j] = (*values)(r, arma::uword(j));
-            auto* curve = new QwtPlotCurve(QString());
-            curve->setPen(m_colors.at(color), 0, Qt::SolidLine);
-            // Thousands of long spectra: points that fall on the same pixel
-            // are drawn once.
-            curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
-            color = (color + 1) % m_colors.size();
-            curve->setSamples(x, y);
-            curve->attach(plot);
-        }
+    if (values && values->n_cols > 0 && values->n_rows > 0) {
+        // One curve per spectrum over one shared copy of the values; on
+        // screen the first curve draws them all at once.
+        auto spectra = std::make_shared<const PreviewSpectra>(*values, m_colors);
+        for (int r = 0; r < spectra->count(); ++r)
+            (new PreviewCurve(spectra, r))->attach(plot);
     }
     plot->setAxisAutoScale(QwtPlot::xBottom);
     plot->setAxisAutoScale(QwtPlot::yLeft);

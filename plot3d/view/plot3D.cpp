@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QCustom3DLabel>
 #include <QtDataVisualization/QScatter3DSeries>
@@ -90,6 +91,12 @@ plot3D::plot3D(NodeMatrixSubSetPlot_3D* node, QWidget* parent) : QWidget(parent)
     }
     connect(graph, &Scatter3D::showContextMenuSignal, this, &plot3D::showContextMenu);
     connect(graph, &Scatter3D::mousePressSignal, m_mark, &MarkOP_3D::mousePressSlot);
+    // A press on the graph window (rotating, marking) may restack it over
+    // its siblings: the legend is put back on top after each.
+    connect(graph, &Scatter3D::mousePressSignal, m_legend, [this] {
+        if (m_legend->isVisible())
+            m_legend->raise();
+    });
     connect(graph, &Scatter3D::updateXorYAxisLabelsSignal, this, &plot3D::updateXorYAxisLabelsSlot);
     connect(m_holder, &About3DGraph_Scatter::add3DScatterRootNodeToPropertyTreeViewSignal, m_property,
             &Property3D::add3DScatterRootNodeToPropertyTreeViewSlot);
@@ -489,6 +496,15 @@ void plot3D::slot_deletedFixRowGUIDs(QStringList deletedGUIDs)
         m_node->setAxisXKey(PlotInterface::numberFromOneKey());
         slot_deletedGUIDs(QStringList(), false);
     }
+}
+
+void plot3D::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The graph window is mapped again with the widget; the legend goes
+    // over it.
+    if (m_legend->isVisible())
+        m_legend->raise();
 }
 
 void plot3D::resizeEvent(QResizeEvent* event)

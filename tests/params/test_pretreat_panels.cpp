@@ -169,6 +169,8 @@ private slots:
     void noisePercentage();
     void cowReferenceSample();
     void interpolationStartBelowEnd();
+    void interpolationTypedKeyByKey_data();
+    void interpolationTypedKeyByKey();
     void interpolationKeepsTheNameAnEmptyBoxCannotShow();
     void oscYChoiceWritesNothing();
     void centreScaleKeepsCodesItDoesNotList();
@@ -643,6 +645,55 @@ void TestPretreatPanels::interpolationStartBelowEnd()
     panel.mComboLabelName->setCurrentIndex(1);
     QCOMPARE(cmd.getxOldName(), QStringLiteral("Wavelength"));
     QCOMPARE(changed.count(), 1);
+
+    // An axis stored beyond the boxes' usual range reads as stored and is
+    // kept when another field is edited.
+    NodeCommandPretreatInterpolate wide;
+    QVERIFY(wide.setParm(QStringLiteral("Wavenumber"), 4000, 2, 12500));
+    pretreatInterpolatePropertyDlg widePanel(&wide);
+    QCOMPARE(widePanel.mDSpinEnd->value(), 12500.0);
+    widePanel.mDSpinStart->selectAll();
+    QTest::keyClicks(widePanel.mDSpinStart, QStringLiteral("4100"));
+    QCOMPARE(wide.getxNewStart(), 4100.0);
+    QCOMPARE(wide.getxNewEnd(), 12500.0);
+}
+
+void TestPretreatPanels::interpolationTypedKeyByKey_data()
+{
+    QTest::addColumn<bool>("inEnd");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    // Start 1000, end 2500. A conflict corrects the box at once; the digits
+    // typed after the correction would carry it beyond 10000 and are refused.
+    QTest::newRow("end 900") << true << "900" << 1000.0 << 1000.01;
+    QTest::newRow("end 9000") << true << "9000" << 1000.0 << 1000.01;
+    // The first key already conflicts: "2" is below the start.
+    QTest::newRow("end 2000") << true << "2000" << 1000.0 << 1000.01;
+    QTest::newRow("start 3000") << false << "3000" << 2499.99 << 2500.0;
+    QTest::newRow("start 1200.5") << false << "1200.5" << 1200.5 << 2500.0;
+}
+
+void TestPretreatPanels::interpolationTypedKeyByKey()
+{
+    QFETCH(bool, inEnd);
+    QFETCH(QString, keys);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    NodeCommandPretreatInterpolate cmd;
+    QVERIFY(cmd.setParm(QString(), 1000, 1, 2500));
+    pretreatInterpolatePropertyDlg panel(&cmd);
+    QCOMPARE(panel.mDSpinEnd->minimum(), 1.0);
+    QCOMPARE(panel.mDSpinEnd->maximum(), 10000.0);
+    QDoubleSpinBox* box = inEnd ? panel.mDSpinEnd : panel.mDSpinStart;
+    box->selectAll();
+    QTest::keyClicks(box, keys);
+    QCOMPARE(panel.mDSpinStart->value(), start);
+    QCOMPARE(panel.mDSpinEnd->value(), end);
+    QCOMPARE(cmd.getxNewStart(), start);
+    QCOMPARE(cmd.getxNewEnd(), end);
+    QCOMPARE(box->text().toDouble(), inEnd ? end : start);
+
 }
 
 void TestPretreatPanels::interpolationKeepsTheNameAnEmptyBoxCannotShow()

@@ -5,7 +5,11 @@
 // exterior axes, and marking by a click on a point's pixel.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QTimer>
 #include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QCustom3DLabel>
 #include <QtDataVisualization/QScatter3DSeries>
@@ -27,6 +31,7 @@
 #include "nodes/props/axisZProperty_3D.h"
 #include "plot3d/About3DGraph_Scatter.h"
 #include "plot3d/MarkOP_3D.h"
+#include "plot3d/NumberAxisFormatter.h"
 #include "plot3d/ScatterLegend3D.h"
 #include "plot3d/TextAxisFormatter.h"
 #include "plot3d/view/MdiChildMatrixPlot_3D.h"
@@ -72,6 +77,24 @@ QStringList groupTitles(Qtitan::RibbonPage* page)
 QVector3D at(double x, double y, double z)
 {
     return QVector3D(float(x), float(y), float(z));
+}
+
+// The share of the pixels of `w`'s own drawing that the screen shows where
+// `w` is: 1 when nothing covers it.
+double shownShare(QWidget* w)
+{
+    const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    if (own.size() != screen.size() || own.isNull())
+        return 0;
+    qint64 same = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            same += own.pixel(x, y) == screen.pixel(x, y);
+    return double(same) / (double(own.width()) * own.height());
 }
 
 } // namespace
@@ -326,6 +349,101 @@ private slots:
         QCOMPARE(fy->texts().size(), 4);
         QVERIFY(!w.graphHolder()->m_graph->setAxisXLabels({"0", "a"}, 5));
         QCOMPARE(qobject_cast<TextAxisFormatter*>(w.graphHolder()->m_graph->axisX()->formatter()), fx);
+    }
+
+    // Tick texts carry the decimals the spacing needs (no "0" for 0.3, no
+    // "-0"), an exponent for very large or small magnitudes, and the same
+    // number of decimals on every tick.
+    void tickTexts_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("scores") << -0.83 << 1.27 << 5
+                                << QStringList{"-0.83", "-0.41", "0.01", "0.43", "0.85", "1.27"};
+        QTest::newRow("around zero") << -0.2 << 0.2 << 4 << QStringList{"-0.2", "-0.1", "0.0", "0.1", "0.2"};
+        QTest::newRow("whole") << 0.0 << 20.0 << 5 << QStringList{"0", "4", "8", "12", "16", "20"};
+        QTest::newRow("wavelengths") << 1000.0 << 2500.0 << 3 << QStringList{"1000", "1500", "2000", "2500"};
+        QTest::newRow("tiny") << 1e-6 << 5e-6 << 4
+                              << QStringList{"1.00e-06", "2.00e-06", "3.00e-06", "4.00e-06", "5.00e-06"};
+        QTest::newRow("huge") << -2e9 << 2e9 << 2 << QStringList{"-2.0e+09", "0.0e+00", "2.0e+09"};
+        QTest::newRow("extremes") << -1.5e308 << 1.5e308 << 2 << QStringList{"-1.5e+308", "0.0e+00", "1.5e+308"};
+    }
+    void tickTexts()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(int, segments);
+        QFETCH(QStringList, texts);
+        QCOMPARE(NumberAxisFormatter::tickTexts(min, max, segments), texts);
+    }
+
+    // A scatter of values below 1: the axes read the real values; after the
+    // user rotates the graph and marks a point the legend is still there,
+    // drawn over the graph.
+    void labelsAndLegendAfterRotatingAndMarking()
+    {
+        NodeMatrix* m = values(5, 3, false);
+        m->setMat(arma::mat{{-0.83, 0.12, -0.004}, {0.3, -0.2, 0.002}, {1.27, 0.05, 0.001},
+                            {0.5, 0.31, -0.003}, {-0.1, -0.05, 0.0}});
+        NodeMatrixSubSetPlot_3D* node = plot(m, 1, 1, 5, 3);
+        Qtitan::RibbonBar bar;
+        MdiChildMatrixPlot_3D window(node);
+        window.createRibbonGroups(bar.addPage("Plot"));
+        window.resize(700, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Scatter3D* graph = window.graphicsHalf()->graphHolder()->m_graph;
+        QTest::qWait(300);
+        for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
+            QStringList labels = axis->labels();
+            QCOMPARE(labels, NumberAxisFormatter::tickTexts(axis->min(), axis->max(), axis->segmentCount()));
+            QCOMPARE(labels.removeDuplicates(), 0);
+            QVERIFY(!labels.contains(QStringLiteral("-0")));
+        }
+        ScatterLegend3D* legend = window.graphicsHalf()->legend();
+        QVERIFY(legend->isVisible());
+        QTRY_VERIFY(shownShare(legend) > 0.95);
+
+        // "Rotation" from the graph's context menu, on and off again, then
+        // mark a point one by one.
+        plot3D* w = window.graphicsHalf();
+        const QPoint centre(graph->width() / 2, graph->height() / 2);
+        auto chooseRotation = [&] {
+            QTimer::singleShot(100, [w] {
+                w->contextMenu()->setActiveAction(w->rotationAction());
+                QTest::keyClick(w->contextMenu(), Qt::Key_Return);
+            });
+            QTest::mouseClick(graph, Qt::RightButton, Qt::NoModifier, centre);
+        };
+        chooseRotation();
+        QVERIFY(w->rotationAction()->isChecked());
+        QTest::qWait(600);
+        chooseRotation();
+        QVERIFY(!w->rotationAction()->isChecked());
+        window.markOneByOneAction()->trigger();
+        QTest::mouseClick(graph, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::qWait(300);
+        const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QPoint at = window.mapToGlobal(QPoint(0, 0));
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), window.width(), window.height())
+                .save(dir + QStringLiteral("/scatter3d_after_marking.png"));
+        }
+        QVERIFY(legend->isVisible());
+        QTRY_VERIFY(shownShare(legend) > 0.95);
+        // The table half and back.
+        w->selectedDataAction()->trigger();
+        QTest::qWait(200);
+        window.showGraphicsSlot();
+        QTest::qWait(300);
+        QVERIFY(legend->isVisible());
+        QTRY_VERIFY(shownShare(legend) > 0.95);
+        for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()})
+            QVERIFY(!axis->labels().contains(QStringLiteral("-0")));
     }
 
     // Toggling "Legend" from the menu with the legend panel closed hides the

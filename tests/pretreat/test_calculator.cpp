@@ -13,7 +13,11 @@
 #include <muparserx/mpParser.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ModalDriver.h"
 #include "algorithms/pretreat/CalcPackage.h"
@@ -85,6 +89,54 @@ mup::Value packageValue(const QString& expression)
     return mup::Value(parser.Eval());
 }
 
+// The engine's own value of expression over data, its columns (or rows)
+// bound as matrices of its values as names v1, v2 ... (s1, s2 ...): a
+// number or a matrix, as doubles; false (and the engine's message) when the
+// engine refuses it or the value is not real.
+bool engineResult(const arma::mat& data, bool rows, const QString& expression, arma::mat& out, QString& message)
+{
+    mup::ParserX parser(mup::pckCOMMON | mup::pckUNIT | mup::pckSTRING | mup::pckMATRIX);
+    parser.AddPackage(KVB::Calc::PackageCmplx::Instance());
+    std::vector<std::unique_ptr<mup::Value>> bound;
+    const arma::uword count = rows ? data.n_rows : data.n_cols;
+    for (arma::uword k = 0; k < count; ++k) {
+        auto v = rows ? std::make_unique<mup::Value>(mup::int_type(1), mup::int_type(data.n_cols), 0.0)
+                      : std::make_unique<mup::Value>(mup::int_type(data.n_rows), mup::int_type(1), 0.0);
+        for (arma::uword j = 0; j < (rows ? data.n_cols : data.n_rows); ++j)
+            v->At(rows ? 0 : int(j), rows ? int(j) : 0) = mup::float_type(rows ? data(k, j) : data(j, k));
+        parser.DefineVar(std::string(rows ? "s" : "v") + std::to_string(k + 1), mup::Variable(v.get()));
+        bound.push_back(std::move(v));
+    }
+    try {
+        parser.SetExpr(expression.toLower().toStdString());
+        const mup::IValue& r = parser.Eval();
+        if (r.GetType() == 'f' || r.GetType() == 'i') {
+            out.set_size(rows ? 1 : data.n_rows, rows ? data.n_cols : 1);
+            out.fill(r.GetFloat());
+            return true;
+        }
+        if (r.GetType() != 'm')
+            return false;
+        const mup::matrix_type& m = r.GetArray();
+        out.set_size(arma::uword(m.GetRows()), arma::uword(m.GetCols()));
+        for (int i = 0; i < m.GetRows(); ++i)
+            for (int j = 0; j < m.GetCols(); ++j)
+                out(arma::uword(i), arma::uword(j)) = m.At(i, j).GetFloat();
+        return true;
+    } catch (const mup::ParserError& e) {
+        message = QString::fromStdString(e.GetMsg());
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    }
+    return false;
+}
+
+// Equal bit for bit (a zero's sign included); any NaN equals any NaN.
+bool sameBits(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 } // namespace
 
 class TestCalculator : public QObject
@@ -96,6 +148,8 @@ private slots:
     void engineFailures_data();
     void engineFailures();
     void elementTypes();
+    void wholeArraysAgreeWithTheEngine_data();
+    void wholeArraysAgreeWithTheEngine();
     void bindingsOfAnEarlierRunAreGone();
     void placement();
 
@@ -232,6 +286,67 @@ void TestCalculator::elementTypes()
     const mup::Value product = packageValue(QStringLiteral("x * ones(1, 3)"));
     QCOMPARE(product.GetArray().GetRows(), 3);
     QCOMPARE(product.GetArray().GetCols(), 3);
+}
+
+// Over whole columns or rows the calculator gives what the engine gives
+// element by element over its own matrices, bit for bit (signed zeros,
+// infinities, NaN, complex intermediates), and the same refusals.
+void TestCalculator::wholeArraysAgreeWithTheEngine_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("rows");
+    const QStringList columns{
+        "V1 + V2", "v1 - V2", "V1 + 2.5", "3 - V1", "V1 - 1e308 - 1e308", "-V1", "-(V1 - V2)", "V1 * 2",
+        "-1 * V1", "V1 * -1", "V1 * i", "(1 + i) * V2", "2.5 * V1 * i * i", "V1 / 4", "V1 / -0.5", "8 / V3",
+        "V1 / 0", "1 / V2", "sqrt(V1)", "sqrt(-V1) * i", "sqrt(-V1) * i / 2 + V2", "ln(V1) + log10(abs(V2))",
+        "log(V3) - log2(V3)", "exp(V1 * i)", "sin(V1) + cos(V2) - tan(V3)", "sinh(V3) / 3 + tanh(V2) - cosh(V1)",
+        "pow(V1, 2)", "pow(V1, 0.5)", "pow(V1, -3)", "pow(2, V1)", "pow(V1, V2)", "pow(-V1, 1/3)",
+        "pow(V1, i)", "pow(i, V3)", "pow(sqrt(V1), 2)", "round(V1) + floor(V2) - ceil(V1) + sign(V2)",
+        "square(V1 + 0.5)", "square(sqrt(V1))", "abs(V1 - V2)", "abs(sqrt(V1))", "V1", "5", "e", "-V1 + V2 * 2",
+        "V1 ^ 2", "2 ^ V1", "sin(V1) * cos(V2)", "V1 * V2", "V1 / V2", "V1 + i", "sqrt(-1)", "V1 + V9",
+        "sum(V1)", "V1 // 2", "V1 > 0", "  ( V1+V2 )*0.5  "};
+    for (const QString& e : columns)
+        QTest::newRow(qPrintable(e)) << e << false;
+    for (const char* e : {"S1 + S2", "-S1", "S1 * 2", "sqrt(S2) * i", "pow(S1, S3)", "8 / S3", "S1"})
+        QTest::newRow(e) << QString::fromLatin1(e) << true;
+}
+
+void TestCalculator::wholeArraysAgreeWithTheEngine()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, rows);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Columns (rows) with zeros of both signs, negatives, whole and
+    // fractional numbers, huge, tiny and subnormal values; then the same
+    // with infinities and NaN.
+    const arma::mat finite{{1.5, -4, 2},   {-4, 9, -3},      {0, -0.0, 0.25},   {-0.0, 2, 7},
+                           {2, 1e-300, 9}, {1e300, -1, 1e8}, {-2.5e-310, 3, 5}, {1e-5, -7.5, -1}};
+    arma::mat special = finite;
+    special(1, 0) = inf;
+    special(2, 1) = -inf;
+    special(4, 2) = nan;
+    for (const arma::mat& data : {finite, special}) {
+        const arma::mat& d = rows ? arma::mat(data.t()) : data;
+        arma::mat expected;
+        QString engineMessage;
+        const bool engineOk = engineResult(d, rows, expression, expected, engineMessage);
+        ExpressionCalculator calc;
+        const ExpressionCalculator::Outcome outcome =
+            calc.evaluate(d, rows ? ExpressionCalculator::Rows : ExpressionCalculator::Columns, expression);
+        QCOMPARE(outcome == ExpressionCalculator::Ok, engineOk);
+        if (!engineOk) {
+            if (!engineMessage.isEmpty())
+                QVERIFY2(calc.message().contains(engineMessage), qPrintable(calc.message() + " / " + engineMessage));
+            continue;
+        }
+        const arma::mat& r = calc.result();
+        QCOMPARE(r.n_rows, expected.n_rows);
+        QCOMPARE(r.n_cols, expected.n_cols);
+        for (arma::uword k = 0; k < r.n_elem; ++k)
+            QVERIFY2(sameBits(r[k], expected[k]),
+                     qPrintable(QStringLiteral("element %1: %2 != %3").arg(k).arg(r[k], 0, 'g', 17).arg(expected[k], 0, 'g', 17)));
+    }
 }
 
 // A name bound by an earlier run is undefined when the new data have no

@@ -8,9 +8,15 @@
 #include <QtTest>
 
 #include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
+#include <qwt_scale_map.h>
+
+#include <QImage>
 
 #include <armadillo>
+
+#include <cmath>
 
 #include "ModalDriver.h"
 #include "algorithms/pretreat/PartitionRules.h"
@@ -66,6 +72,7 @@ private slots:
     void failedPreviewIsNeverAppended();
     void addRuleForSets();
     void deriSgRanges();
+    void previewShowsEverySpectrum();
     void newParametersRedrawOnlyTheProcessedPreview();
     void partitionCounts_data();
     void partitionCounts();
@@ -170,6 +177,43 @@ void TestPretreatDialogs::deriSgRanges()
     dialog.removeButton()->click();
     chooseFirst(dialog);
     QCOMPARE(p->mSpinDerivOrder->maximum(), std::min(3, p->mSpinPolyOrder->value()));
+}
+
+// The preview draws all spectra at once on screen: every point of every
+// spectrum shows in its curve's colour, the last spectrum on top.
+void TestPretreatDialogs::previewShowsEverySpectrum()
+{
+    const int n = 40;
+    arma::mat values(3, n);
+    for (arma::uword c = 0; c < arma::uword(n); ++c) {
+        values(0, c) = 0.01 * double(c);
+        values(1, c) = 5.0 + std::sin(0.3 * double(c));
+        values(2, c) = 10.0 - 0.2 * double(c);
+    }
+    Fixture f(values);
+    DeriSGDlg dialog(&f.model, &f.project);
+    dialog.resize(900, 700);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    chooseFirst(dialog);
+    dialog.previewCheck()->setChecked(true);
+    QwtPlot* plot = dialog.originalPlot();
+    QTRY_VERIFY(plot->isVisible());
+    const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
+    QCOMPARE(curves.size(), 3);
+    QTest::qWait(100);
+    const QImage screen = plot->canvas()->grab().toImage();
+    const QwtScaleMap xMap = plot->canvasMap(QwtPlot::xBottom), yMap = plot->canvasMap(QwtPlot::yLeft);
+    for (int r = 0; r < 3; ++r) {
+        const QColor colour = static_cast<QwtPlotCurve*>(curves.at(r))->pen().color();
+        for (int c = 0; c < n; ++c) {
+            const QPoint at(int(std::lround(xMap.transform(c + 1.0))), int(std::lround(yMap.transform(values(r, c)))));
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                found = screen.pixelColor(at + QPoint(0, dy)) == colour;
+            QVERIFY2(found, qPrintable(QStringLiteral("spectrum %1, point %2").arg(r).arg(c)));
+        }
+    }
 }
 
 void TestPretreatDialogs::newParametersRedrawOnlyTheProcessedPreview()

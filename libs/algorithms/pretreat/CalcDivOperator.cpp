@@ -2,6 +2,7 @@
 
 #include <muparserx/mpValue.h>
 
+#include "algorithms/pretreat/CalcArrays.h"
 #include "algorithms/pretreat/CalcNumber.h"
 
 namespace KVB {
@@ -25,6 +26,38 @@ Complex calcElementQuotient(const Complex& a, const Complex& b)
     return calcQuotient(a, b);
 }
 
+// The quotient over a whole array, as the matrix forms below give it element
+// by element; a divisor of 0 leaves the engine to say so.
+CalcArray divideArrays(const CalcArray* x, const mup::IValue& a, const CalcArray* y, const mup::IValue& b)
+{
+    if (x && !y && isRealScalar(b)) {
+        const double d = b.GetFloat();
+        if (d == 0.0)
+            throw CalcFallback();
+        if (x->isReal()) {
+            CalcArray out;
+            out.rows = x->rows;
+            out.cols = x->cols;
+            out.re.set_size(x->size());
+            const double* p = x->real();
+            double* r = out.re.memptr();
+            for (arma::uword k = 0, n = x->size(); k < n; ++k)
+                r[k] = p[k] / d + 0.0;
+            return out;
+        }
+        const Complex s(d);
+        return makeStoredArray(x->rows, x->cols, [&](arma::uword k) { return calcElementQuotient(x->at(k), s); });
+    }
+    if (y && !x && isRealScalar(a)) {
+        const Complex s(a.GetFloat());
+        for (arma::uword k = 0, n = y->size(); k < n; ++k)
+            if (y->real()[k] == 0.0 && (y->isReal() || y->im[k] == 0.0))
+                throw CalcFallback();
+        return makeStoredArray(y->rows, y->cols, [&](arma::uword k) { return calcElementQuotient(s, y->at(k)); });
+    }
+    throw CalcFallback();
+}
+
 } // namespace
 
 OprtDivCmplx::OprtDivCmplx() : mup::IOprtBin("/", int(mup::prMUL_DIV), mup::oaLEFT) {}
@@ -34,6 +67,14 @@ void OprtDivCmplx::Eval(mup::ptr_val_type& ret, const mup::ptr_val_type* arg, in
     const mup::IValue& a = *arg[0];
     const mup::IValue& b = *arg[1];
     const mup::string_type& ident = GetIdent();
+    if (CalcArrays* arrays = CalcArrays::active()) {
+        const CalcArray* x = arrays->find(a);
+        const CalcArray* y = arrays->find(b);
+        if (x || y) {
+            *ret = arrays->add(divideArrays(x, a, y, b));
+            return;
+        }
+    }
     if (isRealScalar(a) && isRealScalar(b)) {
         storeNumber(*ret, Complex(a.GetFloat() / b.GetFloat()));
     } else if (a.IsMatrix() && isRealScalar(b)) {

@@ -3,6 +3,7 @@
 #include <muparserx/mpICallback.h>
 #include <muparserx/mpValue.h>
 
+#include "algorithms/pretreat/CalcArrays.h"
 #include "algorithms/pretreat/CalcNumber.h"
 
 namespace KVB {
@@ -21,6 +22,13 @@ public:
     void Eval(mup::ptr_val_type& ret, const mup::ptr_val_type* arg, int) override
     {
         const mup::IValue& x = *arg[0];
+        if (CalcArrays* arrays = CalcArrays::active()) {
+            if (const CalcArray* a = arrays->find(x)) {
+                *ret = arrays->add(
+                    makeStoredArray(a->rows, a->cols, [a](arma::uword k) { return Op::apply(a->at(k), false); }));
+                return;
+            }
+        }
         if (!x.IsMatrix()) {
             storeNumber(*ret, Op::apply(scalarNumber(x), isRealScalar(x)));
             return;

@@ -6,7 +6,10 @@
 
 #include "algorithms/pretreat/CalcDivOperator.h"
 #include "algorithms/pretreat/CalcElementFunction.h"
+#include "algorithms/pretreat/CalcMulOperator.h"
 #include "algorithms/pretreat/CalcPowFunction.h"
+#include "algorithms/pretreat/CalcPowOperator.h"
+#include "algorithms/pretreat/CalcSignOperator.h"
 #include "algorithms/pretreat/CalcSumOperator.h"
 
 namespace KVB {
@@ -51,10 +54,10 @@ void PackageCmplx::AddToParser(mup::ParserXBase* parser)
 
     parser->DefineOprt(new OprtAddCmplx());
     parser->DefineOprt(new OprtSubCmplx());
-    parser->DefineOprt(new mup::OprtMulCmplx());
+    parser->DefineOprt(new OprtMulArrays());
     parser->DefineOprt(new OprtDivCmplx());
-    parser->DefineOprt(new mup::OprtPowCmplx());
-    parser->DefineInfixOprt(new mup::OprtSignCmplx());
+    parser->DefineOprt(new OprtPowArrays());
+    parser->DefineInfixOprt(new OprtSignArrays());
 }
 
 mup::string_type PackageCmplx::GetDesc() const

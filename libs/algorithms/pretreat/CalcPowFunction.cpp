@@ -3,6 +3,7 @@
 #include <muparserx/mpMatrixError.h>
 #include <muparserx/mpValue.h>
 
+#include "algorithms/pretreat/CalcArrays.h"
 #include "algorithms/pretreat/CalcNumber.h"
 
 namespace KVB {
@@ -18,6 +19,38 @@ Complex calcPower(const Complex& x, const Complex& y)
     return std::pow(x, y);
 }
 
+// The power over a whole array, as the matrix forms below give it element by
+// element.
+CalcArray powerArrays(const CalcArray* x, const mup::IValue& a, const CalcArray* y, const mup::IValue& b)
+{
+    if (x && y) {
+        if (!x->sameShape(*y))
+            throw CalcFallback();
+        return makeStoredArray(x->rows, x->cols, [&](arma::uword k) { return calcPower(x->at(k), y->at(k)); });
+    }
+    if (x && b.IsScalar()) {
+        // A complex exponent loses its imaginary part here too.
+        const Complex p(b.GetFloat(), 0.0);
+        if (x->isReal() && p.real() == std::trunc(p.real())) {
+            // Real bases, a whole exponent: every power is real.
+            CalcArray out;
+            out.rows = x->rows;
+            out.cols = x->cols;
+            out.re.set_size(x->size());
+            const double* v = x->real();
+            for (arma::uword k = 0, n = x->size(); k < n; ++k)
+                out.re[k] = std::pow(v[k], p.real()) + 0.0;
+            return out;
+        }
+        return makeStoredArray(x->rows, x->cols, [&](arma::uword k) { return calcPower(x->at(k), p); });
+    }
+    if (y && a.IsScalar()) {
+        const Complex base(a.GetFloat(), 0.0);
+        return makeStoredArray(y->rows, y->cols, [&](arma::uword k) { return calcPower(base, y->at(k)); });
+    }
+    throw CalcFallback();
+}
+
 } // namespace
 
 FunCmplxPow::FunCmplxPow() : mup::ICallback(mup::cmFUNC, "pow", 2) {}
@@ -27,6 +60,14 @@ void FunCmplxPow::Eval(mup::ptr_val_type& ret, const mup::ptr_val_type* arg, int
     const mup::IValue& x = *arg[0];
     const mup::IValue& y = *arg[1];
     const mup::string_type& ident = GetIdent();
+    if (CalcArrays* arrays = CalcArrays::active()) {
+        const CalcArray* xa = arrays->find(x);
+        const CalcArray* ya = arrays->find(y);
+        if (xa || ya) {
+            *ret = arrays->add(powerArrays(xa, x, ya, y));
+            return;
+        }
+    }
     if (x.IsMatrix() && y.IsMatrix()) {
         const mup::matrix_type& b = y.GetArray();
         mup::matrix_type m = x.GetArray();

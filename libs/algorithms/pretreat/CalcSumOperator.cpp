@@ -3,6 +3,7 @@
 #include <muparserx/mpMatrixError.h>
 #include <muparserx/mpValue.h>
 
+#include "algorithms/pretreat/CalcArrays.h"
 #include "algorithms/pretreat/CalcNumber.h"
 
 namespace KVB {
@@ -13,12 +14,59 @@ OprtSumCmplx::OprtSumCmplx(const mup::char_type* ident, bool subtract)
 {
 }
 
+namespace {
+
+// The sum or difference over whole arrays, as the matrix forms below give it
+// element by element.
+CalcArray sumArrays(const CalcArray* x, const mup::IValue& a, const CalcArray* y, const mup::IValue& b,
+                    double sign)
+{
+    if (x && y) {
+        if (!x->sameShape(*y))
+            throw CalcFallback();
+        if (x->isReal() && y->isReal()) {
+            // Imaginary parts +0 on both sides: a real sum, whose zero is +0.
+            CalcArray out;
+            out.rows = x->rows;
+            out.cols = x->cols;
+            out.re.set_size(x->size());
+            const double* p = x->real();
+            const double* q = y->real();
+            double* r = out.re.memptr();
+            for (arma::uword k = 0, n = x->size(); k < n; ++k)
+                r[k] = (p[k] + sign * q[k]) + 0.0;
+            return out;
+        }
+        return makeStoredArray(x->rows, x->cols, [&](arma::uword k) { return x->at(k) + sign * y->at(k); });
+    }
+    if (x && isRealScalar(b)) {
+        const Complex s(sign * b.GetFloat());
+        return makeStoredArray(x->rows, x->cols, [&](arma::uword k) { return x->at(k) + s; });
+    }
+    if (y && isRealScalar(a)) {
+        const Complex s(a.GetFloat());
+        return makeStoredArray(y->rows, y->cols, [&](arma::uword k) { return s + sign * y->at(k); });
+    }
+    throw CalcFallback();
+}
+
+} // namespace
+
 void OprtSumCmplx::Eval(mup::ptr_val_type& ret, const mup::ptr_val_type* arg, int)
 {
     const mup::IValue& a = *arg[0];
     const mup::IValue& b = *arg[1];
     const mup::string_type& ident = GetIdent();
     const double sign = m_subtract ? -1.0 : 1.0;
+
+    if (CalcArrays* arrays = CalcArrays::active()) {
+        const CalcArray* x = arrays->find(a);
+        const CalcArray* y = arrays->find(b);
+        if (x || y) {
+            *ret = arrays->add(sumArrays(x, a, y, b, sign));
+            return;
+        }
+    }
 
     if (a.IsMatrix() && b.IsMatrix()) {
         const mup::matrix_type& mb = b.GetArray();

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace mup {
 class ParserX;
@@ -58,6 +59,14 @@ public:
     static bool place(const arma::mat& data, Target target, int index, const arma::mat& value, arma::mat& out);
 
 private:
+    // The engine parses the text and drives the evaluation; each operation
+    // runs once over a whole column or row (false when the text reaches an
+    // operation without that form, or the evaluation ends otherwise than with
+    // a real result: the engine's matrices then decide).
+    bool evaluateOverArrays(const arma::mat& data, Target target, const std::string& text, Outcome& outcome);
+    // The engine's own evaluation, over matrices of its values.
+    Outcome evaluateByElements(const arma::mat& data, Target target, const std::string& text);
+
     std::unique_ptr<mup::ParserX> m_parser;
     std::map<int, std::unique_ptr<mup::Value>> m_values;
     QVector<int> m_references;
