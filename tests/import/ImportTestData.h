@@ -91,4 +91,30 @@ inline QByteArray matCompressed(const QByteArray& array)
     return le32(15) + le32(quint32(zlib.size())) + zlib;
 }
 
+// A little-endian SPC file with X values per subfile (float values): a first
+// subfile of firstPoints points on X = 0, 1, ..., then oneValueSubfiles
+// subfiles of one point each.
+inline QByteArray spcXyxy(int firstPoints, int oneValueSubfiles)
+{
+    QByteArray b(512, 0);
+    b[0] = char(0xC0);
+    b[1] = 0x4B;
+    b[3] = char(-128);
+    qToLittleEndian(quint32(oneValueSubfiles + 1), reinterpret_cast<uchar*>(b.data()) + 24);
+    auto subfile = [&b](int points) {
+        QByteArray s(32 + 8 * points, 0);
+        s[1] = char(0x80);
+        qToLittleEndian(quint32(points), reinterpret_cast<uchar*>(s.data()) + 16);
+        for (int i = 0; i < points; ++i) {
+            qToLittleEndian(float(i), reinterpret_cast<uchar*>(s.data()) + 32 + 4 * i);
+            qToLittleEndian(float(i % 7), reinterpret_cast<uchar*>(s.data()) + 32 + 4 * (points + i));
+        }
+        b += s;
+    };
+    subfile(firstPoints);
+    for (int k = 0; k < oneValueSubfiles; ++k)
+        subfile(1);
+    return b;
+}
+
 } // namespace ImportTestData
