@@ -257,7 +257,7 @@ QString MatElementCheck::check(const QByteArray& localFileName, const QByteArray
             if (h.numeric && h.name == name) {
                 // Inflate on, without keeping anything, only as far as the
                 // values need: a stream that ends before gives fewer.
-                const quint64 need = h.values <= maxValues && typeSize(h.valueType) > 0
+                const quint64 need = !h.tooMany && h.values <= maxValues && typeSize(h.valueType) > 0
                                          ? std::min(h.extent, h.valueAt + h.values * quint64(typeSize(h.valueType)))
                                          : 0;
                 while (s.total < need && !s.done)
