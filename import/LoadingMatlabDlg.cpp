@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPen>
 #include <QPushButton>
@@ -106,12 +107,16 @@ void LoadingMatlabDlg::on_comboBox_VarName_currentIndexChanged(const QString& na
         stored = m_comboBox_VarName->itemData(index).toByteArray();
 
     arma::mat read;
-    if (MatFileReader::readMatFile(QFile::encodeName(m_fileName), {{&read, stored}}) == 0) {
+    QString why;
+    if (MatFileReader::readMatFile(QFile::encodeName(m_fileName), {{&read, stored}}, &why) == 0) {
         if (m_checkBox_Trans->isChecked() || (read.n_rows == 1 && read.n_cols > 1))
             arma::inplace_trans(read);
         m_data = std::move(read);
     }
     ReplotGraph();
+    // A variable of a damaged file shows nothing; the user is told why.
+    if (!why.isEmpty())
+        QMessageBox::warning(this, tr("Warning!"), why, QMessageBox::Ok);
 }
 
 void LoadingMatlabDlg::on_checkBox_Trans_stateChanged(int)

@@ -123,33 +123,35 @@ void loadDataFromMatlabDlg::slot_ok()
     };
     const QByteArray file = QFile::encodeName(m_fileName);
     arma::mat X, Y, A;
-    if (MatFileReader::readMatFile(file, {{&X, nameOf(m_xCombo)}}) != 0)
+    // A variable of a damaged file is not read: its reason is shown.
+    QString why;
+    if (MatFileReader::readMatFile(file, {{&X, nameOf(m_xCombo)}}, &why) != 0)
         return;
     if (m_xTrans->isChecked())
         X = X.t();
     if (X.is_empty()) {
-        warn(tr("The X variable readed is empty"));
+        warn(why.isEmpty() ? tr("The X variable readed is empty") : why);
         return;
     }
     const QByteArray yName = nameOf(m_yCombo);
     if (!yName.isEmpty()) {
-        if (MatFileReader::readMatFile(file, {{&Y, yName}}) != 0)
+        if (MatFileReader::readMatFile(file, {{&Y, yName}}, &why) != 0)
             return;
         if (m_yTrans->isChecked())
             Y = Y.t();
         if (Y.is_empty()) {
-            warn(tr("The Y variable readed is empty"));
+            warn(why.isEmpty() ? tr("The Y variable readed is empty") : why);
             return;
         }
     }
     const QByteArray axisName = nameOf(m_axisCombo);
     if (!axisName.isEmpty()) {
-        if (MatFileReader::readMatFile(file, {{&A, axisName}}) != 0)
+        if (MatFileReader::readMatFile(file, {{&A, axisName}}, &why) != 0)
             return;
         if (m_axisTrans->isChecked())
             A = A.t();
         if (A.is_empty()) {
-            warn(tr("The axis data readed is empty"));
+            warn(why.isEmpty() ? tr("The axis data readed is empty") : why);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "import/core/XlsWorkbookReader.h"
 #include "import/core/XlsxSheetGrid.h"
 #include "import/core/spcfileViewModel.h"
+#include "import/spectra/readers/SpectrumFile.h"
 #include "import/spectra/readers/gramsspc.h"
 #include "import/spectra/readers/interpolateFolderData.h"
 #include "import/tree_view.h"
@@ -588,10 +589,19 @@ void loadFileFromFoldDlg::spcFileView()
         std::vector<float> x1, y;
         if (reader.readSubheader(1) && reader.getXData(1, x1) && reader.getSubfileYData(1, y)) {
             const size_t m = std::min({size_t(std::max(0.0, reader.getSubfilePoints())), x1.size(), y.size()});
+            const int subfiles = std::min(int(reader.getNumSubfiles()), readable);
+            // Every subfile becomes a row as long as the first, whatever few
+            // points it holds: what the file's size cannot back is refused.
+            const quint64 limit = SpectrumFile::valueLimit(reader.fileSize());
+            if (m > 0 && quint64(std::max(subfiles, 1)) > limit / m) {
+                const quint64 spectra = quint64(std::max(subfiles, 1));
+                refuseFile(SpectrumFile::tooManyValues(
+                    spectra * m, tr("values (%1 spectra of %2 points)").arg(spectra).arg(m), limit));
+                return;
+            }
             const arma::rowvec axis = widened(x1, m, false);
             rows.push_back(axis);
             rows.push_back(widened(y, m, false));
-            const int subfiles = std::min(int(reader.getNumSubfiles()), readable);
             for (int s = 2; s <= subfiles; ++s) {
                 std::vector<float> xs, ys;
                 if (!reader.readSubheader(s) || !reader.getXData(s, xs) || !reader.getSubfileYData(s, ys))

@@ -33,9 +33,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
-#include <cstdio>
 #include "nodes/props/StickProperty.h"
 #include "nodes/props/StickRootProperty.h"
 #include "nodes/props/axisXProperty.h"
@@ -1127,6 +1127,35 @@ void QwtPlotEx::slot_addToFavorites()
     emit update_project();
 }
 
+namespace {
+
+// Puts the finished document in place the way projects are saved: a file
+// it replaces keeps its permissions, a new one gets those of any file the
+// user writes (the temporary file is the owner's alone), and a failure
+// leaves an earlier file as it was.
+bool putInPlace(const QString& part, const QString& target)
+{
+    QFile in(part);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), block.size());
+        if (n == 0)
+            break;
+        if (n < 0 || out.write(block.constData(), n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+} // namespace
+
 bool QwtPlotEx::exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi)
 {
     return writePdf(m_plot, file, sizeMM, dpi);
@@ -1146,10 +1175,7 @@ bool QwtPlotEx::writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeM
     renderer.renderDocument(plot, partName, QStringLiteral("pdf"), sizeMM, dpi);
     if (QFileInfo(partName).size() <= 0)
         return false;
-    if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(file).constData()) != 0)
-        return false;
-    part.setAutoRemove(false);     // renamed: nothing left to remove
-    return true;
+    return putInPlace(partName, file);
 }
 
 bool QwtPlotEx::writeA4Pdf(QwtPlot* plot, const QString& file)
@@ -1177,10 +1203,7 @@ bool QwtPlotEx::writeA4Pdf(QwtPlot* plot, const QString& file)
     }
     if (QFileInfo(partName).size() <= 0)
         return false;
-    if (std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(file).constData()) != 0)
-        return false;
-    part.setAutoRemove(false);
-    return true;
+    return putInPlace(partName, file);
 }
 
 void QwtPlotEx::exportPdf()

@@ -1,5 +1,9 @@
 #include "import/core/MatFileReader.h"
 
+#include "import/core/MatElementCheck.h"
+
+#include <QCoreApplication>
+
 #include <matio.h>
 
 #include <algorithm>
@@ -63,7 +67,7 @@ int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<Mat
     return 0;
 }
 
-void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByteArray& name)
+void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByteArray& name, QString& why)
 {
     if (!matFile || name.isEmpty()) {
         target.reset();
@@ -89,8 +93,22 @@ void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByt
     const bool overflow = cols != 0 && rows > size_t(-1) / 16 / cols;
     if (!overflow)
         n = rows * cols;
-    if (overflow || rows > 0x7fffffff || cols > 0x7fffffff || (numeric && var->nbytes / size < n)
-        || (!numeric && n > size_t(100) * 1000 * 1000)) {
+    if (overflow || rows > 0x7fffffff || cols > 0x7fffffff || n > MaxValues) {
+        why = QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 × %3 values; at most %L4 can be read.")
+                  .arg(QString::fromLocal8Bit(name))
+                  .arg(rows)
+                  .arg(cols)
+                  .arg(MaxValues);
+        target.reset();
+        Mat_VarFree(var);
+        return;
+    }
+    if (numeric && var->nbytes / size < n) {
+        why = QCoreApplication::translate("MatFileReader",
+                                          "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
+                  .arg(QString::fromLocal8Bit(name))
+                  .arg(n)
+                  .arg(var->nbytes / size);
         target.reset();
         Mat_VarFree(var);
         return;
@@ -115,14 +133,28 @@ void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByt
     Mat_VarFree(var);
 }
 
-int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets)
+int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
+                               QString* error)
 {
     mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
     if (!mat)
         return -1;
-    for (const auto& t : targets)
-        if (t.first)
-            readMatVariable(mat, *t.first, t.second);
+    // matio reads as many values as a level-5 array's dimensions say,
+    // whatever its data hold: those files are checked first.
+    const bool level5 = Mat_GetVersion(mat) == MAT_FT_MAT5;
+    for (const auto& t : targets) {
+        if (!t.first)
+            continue;
+        QString why;
+        if (level5 && !t.second.isEmpty())
+            why = MatElementCheck::check(localFileName, t.second, MaxValues);
+        if (why.isEmpty())
+            readMatVariable(mat, *t.first, t.second, why);
+        else
+            t.first->reset();
+        if (!why.isEmpty() && error && error->isEmpty())
+            *error = why;
+    }
     Mat_Close(mat);
     return 0;
 }

@@ -46,6 +46,27 @@ QString tr(const char* text)
     return QCoreApplication::translate("TextTableReader", text);
 }
 
+// Old Mac files end their lines with a carriage return alone. The text with
+// each such return made a line feed (in copy, made only when there is one),
+// so that every line ends at "\n" after it.
+const QString& withLineFeeds(const QString& text, QString& copy)
+{
+    int cr = text.indexOf(QLatin1Char('\r'));
+    while (cr >= 0) {
+        if (cr + 1 == text.size() || text.at(cr + 1) != QLatin1Char('\n')) {
+            copy = text;
+            QChar* d = copy.data();
+            const int n = copy.size();
+            for (int i = cr; i < n; ++i)
+                if (d[i] == QLatin1Char('\r') && (i + 1 == n || d[i + 1] != QLatin1Char('\n')))
+                    d[i] = QLatin1Char('\n');
+            return copy;
+        }
+        cr = text.indexOf(QLatin1Char('\r'), cr + 2);
+    }
+    return text;
+}
+
 // The line that starts at pos, without its line break ("\n" or "\r\n");
 // next is where the line after it starts.
 QStringView lineFrom(QStringView all, qsizetype pos, qsizetype& next)
@@ -360,7 +381,8 @@ TextTableReader::Result TextTableReader::parse(const QString& text, const QStrin
                                                const QString& fixedSeparator)
 {
     Result result;
-    const QStringView all(text);
+    QString copy;
+    const QStringView all(withLineFeeds(text, copy));
 
     // Every line holds at least one field: refuse a table with too many
     // lines before any bookkeeping is allocated for them.
@@ -514,7 +536,8 @@ TextTableReader::Result TextTableReader::parseEachLineOwnSeparator(const QString
     QVector<QStringList> lines;
     qint64 cells = 0;
     int width = 0;
-    const QStringView all(text);
+    QString copy;
+    const QStringView all(withLineFeeds(text, copy));
     qsizetype pos = 0;
     const qsizetype end = all.size();
     while (pos < end) {

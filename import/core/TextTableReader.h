@@ -9,7 +9,7 @@
 
 // Reads a delimited text table into a grid of cells.
 //
-// Lines end at "\n" (a "\r" before it is dropped). A line is split at every
+// Lines end at "\n", "\r\n" or a "\r" alone (old Mac files). A line is split at every
 // occurrence of the separator, empty fields kept, except inside a quoted
 // field: a field that starts with a quotation mark runs to the closing mark,
 // a doubled mark inside it is one mark, and the marks themselves are not part

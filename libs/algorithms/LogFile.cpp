@@ -37,9 +37,13 @@ QString LogFile::logPath()
     QMutexLocker lock(&logMutex());
     if (!overridePath().isEmpty())
         return overridePath();
+    // Only ever a folder of the user's own: a fixed name in the shared
+    // temporary folder could be a link another user planted there.
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        return QString();
     return dir + QStringLiteral("/lumetrix.log");
 }
 
@@ -52,8 +56,12 @@ void LogFile::setLogPath(const QString& path)
 void LogFile::writeLog(const QString& text, LogLever level)
 {
     const QString path = logPath();
+    if (path.isEmpty())
+        return; // no folder of the user's own: no log
     QMutexLocker lock(&logMutex());
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return; // logging never stops the program

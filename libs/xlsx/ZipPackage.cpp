@@ -4,9 +4,13 @@
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace QXlsx {
 
-ZipPackage::ZipPackage(const QString &path) : m_zip(new QuaZip(path))
+ZipPackage::ZipPackage(const QString &path) : m_zip(new QuaZip(path)), m_size(QFileInfo(path).size())
 {
     m_open = m_zip->open(QuaZip::mdUnzip);
     if (!m_open)
@@ -42,6 +46,16 @@ std::unique_ptr<QIODevice> ZipPackage::open(const QString &name, qint64 maxBytes
                       .arg(name)
                       .arg(info.uncompressedSize)
                       .arg(maxBytes);
+        return nullptr;
+    }
+    const qint64 ratioLimit = std::max(MinPartLimit, m_size > maxBytes / MaxInflation ? maxBytes : m_size * MaxInflation);
+    if (info.uncompressedSize > static_cast<quint64>(ratioLimit)) {
+        m_error = tr("the part %1 would inflate to %L2 bytes, more than %3 times the size of the file (at most %L4 "
+                     "bytes can be read)")
+                      .arg(name)
+                      .arg(info.uncompressedSize)
+                      .arg(MaxInflation)
+                      .arg(ratioLimit);
         return nullptr;
     }
     if (info.method != 0 && info.method != 8 /* deflate */) {

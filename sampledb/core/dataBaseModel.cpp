@@ -23,6 +23,15 @@ bool readOnlyColumn(const QString& name)
 
 const int kGuidColumn = 21;
 
+// The text as a LIKE pattern that matches it literally (with escape '\').
+QString likeLiteral(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    text.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return text;
+}
+
 } // namespace
 
 dataBaseModel::dataBaseModel(NodeMatrix* matrix, QObject* parent)
@@ -42,8 +51,9 @@ bool dataBaseModel::execute(bool withSearch, const QString& orderBy)
 {
     QString text = SampleDatabase::baseQuery();
     const bool searching = withSearch && !m_searchColumn.isEmpty();
+    // "%" and "_" in the searched text are characters to find, not wildcards.
     if (searching)
-        text += m_searchPart ? QStringLiteral(" where %1 like :text").arg(m_searchColumn)
+        text += m_searchPart ? QStringLiteral(" where %1 like :text escape '\\'").arg(m_searchColumn)
                              : QStringLiteral(" where %1 = :text").arg(m_searchColumn);
     if (!orderBy.isEmpty())
         text += orderBy;
@@ -51,7 +61,7 @@ bool dataBaseModel::execute(bool withSearch, const QString& orderBy)
     q.prepare(text);
     if (searching)
         q.bindValue(QStringLiteral(":text"),
-                    m_searchPart ? QLatin1Char('%') + m_searchText + QLatin1Char('%') : m_searchText);
+                    m_searchPart ? QLatin1Char('%') + likeLiteral(m_searchText) + QLatin1Char('%') : m_searchText);
     const bool ok = q.exec();
     setQuery(q);
     return ok;

@@ -52,6 +52,7 @@ private slots:
     void linearInterpBadInput();
     void switchesAndCores();
     void logLinesFromManyThreads();
+    void logFolderIsTheUsersAlone();
 };
 
 void TestAlgorithmsShell::linearInterpMatchesNumpy()
@@ -161,6 +162,27 @@ void TestAlgorithmsShell::logLinesFromManyThreads()
         QVERIFY(l.contains(QLatin1String("[ERROR] main.cpp(")) || l.contains(QLatin1String("[TRACE] main.cpp(")));
     // The default log lives in the user's writable data folder.
     QVERIFY(!LogFile::logPath().startsWith(QCoreApplication::applicationDirPath()));
+}
+
+void TestAlgorithmsShell::logFolderIsTheUsersAlone()
+{
+    // The user's data folder, wherever the environment puts it; the log's
+    // own folder is made there for the user alone.
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    const QString path = LogFile::logPath();
+    LogFile::writeLog(QStringLiteral("first line"));
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    QVERIFY2(path.startsWith(home.filePath(QStringLiteral("data")) + QLatin1Char('/')), qPrintable(path));
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("lumetrix.log"));
+    QVERIFY(QFile::exists(path));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(QFileInfo(path).absolutePath()) & others, QFileDevice::Permissions());
 }
 
 QTEST_GUILESS_MAIN(TestAlgorithmsShell)

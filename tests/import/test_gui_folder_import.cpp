@@ -42,6 +42,7 @@ class Boxes : public QObject
 {
 public:
     QStringList texts;
+    QStringList informative;
     QList<QMessageBox::StandardButton> answers;
     Boxes()
     {
@@ -50,6 +51,7 @@ public:
             if (!box || !box->isVisible())
                 return;
             texts << box->text();
+            informative << box->informativeText();
             QMessageBox::StandardButton b = answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
             if (!box->button(b))
                 b = QMessageBox::Ok;
@@ -198,6 +200,8 @@ void TestGuiFolderImport::spcPreviews()
     QTemporaryDir dir;
     QVERIFY(QFile::copy(ImportTestData::dataFile("spc/nir.spc"), dir.filePath("nir.spc")));
     QVERIFY(QFile::copy(ImportTestData::dataFile("spc/Ft-ir.spc"), dir.filePath("Ft-ir.spc")));
+    write(dir.filePath("xyxy.spc"), ImportTestData::spcXyxy(8192, 2));
+    write(dir.filePath("many.spc"), ImportTestData::spcXyxy(8192, 400));
     openAt(dir.path());
     loadFileFromFoldDlg d(nullptr);
     d.show();
@@ -216,6 +220,23 @@ void TestGuiFolderImport::spcPreviews()
     QVERIFY(m->columnCount() > 100);
     const double first = m->index(0, 0).data().toDouble(), last = m->index(0, m->columnCount() - 1).data().toDouble();
     QVERIFY2(first < last, qPrintable(QStringLiteral("%1 .. %2").arg(first).arg(last)));
+
+    // Subfiles with X values of their own are resampled onto the first
+    // one's axis: the axis and a row per subfile.
+    tick(d, "Ft-ir.spc", false);
+    tick(d, "xyxy.spc");
+    QCOMPARE(d.previewModel()->rowCount(), 4);
+    QCOMPARE(d.previewModel()->columnCount(), 8192);
+    // 80 KB whose 400 one-point subfiles would each become a row of 8192
+    // values: refused, with the reason, before the rows are made.
+    tick(d, "xyxy.spc", false);
+    Boxes boxes;
+    tick(d, "many.spc");
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.informative[0].startsWith("The file declares ")
+                 && boxes.informative[0].contains("values (401 spectra of 8192 points); at most "),
+             qPrintable(boxes.informative[0]));
+    QCOMPARE(d.previewModel()->rowCount(), 0);
 }
 
 void TestGuiFolderImport::textIntoEmptyTarget()

@@ -406,6 +406,28 @@ void TestGuiImport::matlabDialog()
         dlg.slot_ok();
         QCOMPARE(int(p.lastMatrix()->getMat()->n_rows), 3);
     }
+    {
+        // A damaged file: the array declares 100 x 100 values but holds 10.
+        // It is offered by its dimensions, and refused with the reason.
+        QLocale::setDefault(QLocale::c());
+        QTemporaryDir dir;
+        const QString file = ImportTestData::writeTemp(
+            dir, QStringLiteral("short.mat"), ImportTestData::matHeader() + ImportTestData::matArray("x", 100, 100, 10));
+        Project p(0x201000);
+        loadDataFromMatlabDlg dlg(file, &p.root);
+        dlg.show();
+        dlg.xPicker()->setCurrentText(QStringLiteral("x (100x100)"));
+        QCOMPARE(dlg.xPicker()->currentIndex(), 1);
+        QSignalSpy added(&dlg, &loadDataFromMatlabDlg::selectedNewNode);
+        ModalDriver driver;
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        dlg.slot_ok();
+        QVERIFY(driver.done());
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        QCOMPARE(text, QStringLiteral("The variable x is damaged: its dimensions need 10000 values, but its data hold 10."));
+        QCOMPARE(added.size(), 0);
+    }
 }
 
 void TestGuiImport::fileTypeChooser()

@@ -83,6 +83,8 @@ private slots:
     void matlabVariables();
     void matlabFileVersions_data();
     void matlabFileVersions();
+    void damagedMatlabFiles_data();
+    void damagedMatlabFiles();
 };
 
 void TestImportCore::separatorDetection_data()
@@ -96,6 +98,9 @@ void TestImportCore::separatorDetection_data()
     QTest::newRow("tsv prefers tab on a tie") << "a\tb,c\n1\t2\t3\n" << "tsv" << "\t" << 3;
     QTest::newRow("no candidate: one field") << "abc\ndef\n" << "txt" << "" << 1;
     QTest::newRow("space separated") << "1 2 3 4\n5 6 7 8" << "dat" << " " << 4;
+    QTest::newRow("old Mac line ends") << "a,b,c\r1,2,3\r" << "csv" << "," << 3;
+    QTest::newRow("Windows line ends") << "a\tb\r\n1\t2\r\n" << "txt" << "\t" << 2;
+    QTest::newRow("mixed line ends") << "a,b\r\n1,2\r" << "csv" << "," << 2;
 }
 
 void TestImportCore::separatorDetection()
@@ -109,6 +114,8 @@ void TestImportCore::separatorDetection()
     QCOMPARE(r.separator.isNull() ? QString() : QString(r.separator), separator);
     QCOMPARE(r.grid.columnCount(), columns);
     QCOMPARE(r.grid.rowCount(), 2);
+    QCOMPARE(TextTableReader::parseEachLineOwnSeparator(text).grid.rowCount(), 2);
+    QCOMPARE(TextTableReader::parseWith(text, separator.isEmpty() ? QStringLiteral(",") : separator).grid.rowCount(), 2);
 }
 
 void TestImportCore::fieldsAndNumbers()
@@ -733,6 +740,63 @@ void TestImportCore::matlabFileVersions()
         }
     }
     QVERIFY(numeric > 0);
+}
+
+void TestImportCore::damagedMatlabFiles_data()
+{
+    using namespace ImportTestData;
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("refusal");   // empty: x reads as 2 x 5 values 1 ... 10
+    const QByteArray good = matArray("x", 2, 5, 10);
+    const QByteArray next = matArray("y", 1, 1, 1);
+    QTest::newRow("whole") << matHeader() + good + next << QString();
+    QTest::newRow("whole, compressed") << matHeader() + matCompressed(good) + matCompressed(next) << QString();
+    QTest::newRow("after a damaged array") << matHeader() + matArray("z", 100, 100, 10) + good << QString();
+    // 100 x 100 declared, 10 values held: the rest would be whatever the
+    // reader's memory held.
+    const QString need = QStringLiteral("dimensions need 10000 values");
+    QTest::newRow("short data element") << matHeader() + matArray("x", 100, 100, 10) + next << need + ", but its data hold 10";
+    QTest::newRow("short, compressed") << matHeader() + matCompressed(matArray("x", 100, 100, 10)) << need + ", but its data hold 10";
+    QTest::newRow("data element past the array") << matHeader() + matArray("x", 100, 100, 10, 80000) + next
+                                                 << need + ", but the file holds 10 of them";
+    QTest::newRow("file cut short") << matHeader() + matArray("x", 100, 100, 10, 80000, 80064)
+                                    << need + ", but the file holds 10 of them";
+    QTest::newRow("compressed stream ends early") << matHeader() + matCompressed(matArray("x", 100, 100, 10, 80000, 80064))
+                                                  << need + ", but the file holds 10 of them";
+    // A few compressed bytes that promise gigabytes are refused before
+    // anything is inflated or allocated.
+    QTest::newRow("more values than can be read")
+        << matHeader() + matCompressed(matArray("x", 60000, 60000, 1, 0xfffffff8u, 0xfffffff8u))
+        << QStringLiteral("declares 3600000000 values; at most 134217728 can be read");
+}
+
+void TestImportCore::damagedMatlabFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, refusal);
+    QLocale::setDefault(QLocale::c());   // numbers in the messages without group separators
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(writeTemp(dir, QStringLiteral("crafted.mat"), file));
+    QVector<MatVariableInfo> infos;
+    QCOMPARE(MatFileReader::listMatVariables(path, infos), 0);
+    arma::mat x(3, 3, arma::fill::ones);
+    QString why;
+    QCOMPARE((MatFileReader::readMatFile(path, {{&x, "x"}}, &why)), 0);
+    if (refusal.isEmpty()) {
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(int(x.n_rows), 2);
+        QCOMPARE(int(x.n_cols), 5);
+        QVERIFY(arma::approx_equal(arma::vectorise(x), arma::regspace(1, 10), "absdiff", 0));
+        return;
+    }
+    QVERIFY(x.is_empty());
+    QVERIFY2(why.startsWith(QLatin1String("The variable x ")) && why.contains(refusal), qPrintable(why));
+    // The variable after it still reads.
+    if (file.endsWith(ImportTestData::matArray("y", 1, 1, 1))) {
+        arma::mat y;
+        QCOMPARE((MatFileReader::readMatFile(path, {{&y, "y"}})), 0);
+        QCOMPARE(y.n_elem, arma::uword(1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImportCore)

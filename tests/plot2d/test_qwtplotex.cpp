@@ -446,9 +446,27 @@ void TestQwtPlotEx::exportToPdf()
     QVERIFY(readPdfInfo(file, &out));
     // 300 x 200 mm = 850.4 x 566.9 pt
     QVERIFY2(out.contains(QRegularExpression("Page size:\\s+85[01](\\.\\d+)? x 56[67](\\.\\d+)? pts")), qPrintable(out));
-    // A second export replaces the file and leaves nothing else behind.
+    // A new export has the permissions of any file the user writes (not
+    // those of a private temporary file).
+    QFile plain(dir.path() + "/plain.txt");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QFileDevice::Permissions usual = plain.permissions();
+    QVERIFY(plain.remove());
+    QCOMPARE(QFile::permissions(file), usual);
+    // A second export replaces the file, keeps the permissions the user gave
+    // it, and leaves nothing else behind.
+    const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                            | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(file, chosen));
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"exported.pdf"}));
+    QCOMPARE(QFile::permissions(file), chosen);
+    // The tree's A4 export alike.
+    const QString a4 = dir.path() + "/a4.pdf";
+    QVERIFY(QwtPlotEx::writeA4Pdf(h.plot(), a4));
+    QVERIFY(readPdfInfo(a4, &out));
+    QCOMPARE(QFile::permissions(a4), usual);
 }
 
 void TestQwtPlotEx::exportReportsAnUnwritableFile()

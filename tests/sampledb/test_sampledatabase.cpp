@@ -243,6 +243,31 @@ private slots:
         QCOMPARE(m.rowCount(), 4);
     }
 
+    void searchFindsWildcardCharactersAsThemselves_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("percent") << "%" << QStringList{"50%", "e\\%f"};
+        QTest::newRow("underscore") << "_" << QStringList{"a_b"};
+        QTest::newRow("backslash") << "\\" << QStringList{"c\\d", "e\\%f"};
+        QTest::newRow("escaped percent") << "\\%" << QStringList{"e\\%f"};
+        QTest::newRow("a wildcard between letters") << "a%b" << QStringList();
+        QTest::newRow("plain text, any case") << "B" << QStringList{"a_b", "aXb"};
+    }
+    void searchFindsWildcardCharactersAsThemselves()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        for (const char* s : {"50%", "a_b", "aXb", "c\\d", "e\\%f", "plain"}) {
+            SampleRecord r = record(QStringLiteral("r"), {1.0});
+            r.Sam_SampleName = QLatin1String(s);
+            store(r);
+        }
+        dataBaseModel m(nullptr, nullptr);
+        QVERIFY(m.search(QStringLiteral("Sam_SampleName"), text, true));
+        QCOMPARE(columnTexts(m, QStringLiteral("Sam_SampleName")), found);
+    }
+
     void editsChangeOneValueOfOneRecord()
     {
         store(record(QStringLiteral("first"), {1.0}));

@@ -372,6 +372,20 @@ void TestJcamp::tinyAndAbsurdCounts()
     JcampSimpleSource dup(simpleFile(factors + QStringLiteral("##NPOINTS=3\n"), QStringLiteral("5A Z999999999999")));
     QVERIFY(dup.dataSets().value(0).points.isEmpty());
     QVERIFY(dup.warnings().contains(QStringLiteral("Error Reading Data Set: too many points")));
+    // Positions past the declared count are counted, never kept: three
+    // points declared, four million promised by one repeat code.
+    JcampDataDecoder decoder(QStringLiteral("5A V000000"), 1, 1, 1);
+    decoder.setAxis(5, 7, 3);
+    QVERIFY(decoder.decode().size() <= 3);
+    QCOMPARE(decoder.positions(), 4000000);
+    // A count the file's size cannot back is refused before decoding: a
+    // 200-byte file that declares four million points.
+    QLocale::setDefault(QLocale::c());
+    JcampSimpleSource promised(simpleFile(QStringLiteral("##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=1\n##LASTX=4000000\n"
+                                                         "##NPOINTS=4000000\n"),
+                                          QStringLiteral("1A V000000")));
+    QVERIFY(promised.dataSets().value(0).points.isEmpty());
+    QCOMPARE(promised.errors(), QStringList{QStringLiteral("The file declares 4000000 points; at most 65536 can be read.")});
     JcampSimpleSource count(simpleFile(factors + QStringLiteral("##NPOINTS=2147483647\n"), QStringLiteral("5 1")));
     QVERIFY(count.dataSets().value(0).points.isEmpty());
     JcampSimpleSource negative(simpleFile(factors + QStringLiteral("##NPOINTS=-5\n"), QStringLiteral("5 1")));
@@ -588,30 +602,42 @@ void TestJcamp::importRowsLineUp()
     QCOMPARE(error, QStringLiteral("Unknown or unrecognised JCAMP-DX format"));
     QVERIFY(!JcampReader::readJcampFile(dir + "missing.jdx", JcampReader::Ansi, r, warnings, error));
 
-    // A LINK file of 1 MB: a first block of 131072 points and 1025 blocks of
-    // two points elsewhere, each of which would become a row of 131072
-    // values; refused rather than grown to gigabytes.
-    QByteArray big = "##TITLE= many\n##DATA TYPE= LINK\n##BLOCKS= 1026\n";
-    auto block = [&big](int id, int points, double first, double step) {
-        big += "##TITLE= b" + QByteArray::number(id) + "\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n"
-               "##BLOCK_ID= " + QByteArray::number(id) + "\n##XFACTOR= 1\n##YFACTOR= 1\n##FIRSTX= "
-               + QByteArray::number(first) + "\n##LASTX= " + QByteArray::number(first + step * (points - 1))
-               + "\n##NPOINTS= " + QByteArray::number(points) + "\n##XYDATA= (X++(Y..Y))\n";
-        for (int i = 0; i < points; i += 16) {
-            big += QByteArray::number(first + step * i);
-            for (int j = i; j < i + 16 && j < points; ++j)
-                big += ' ' + QByteArray::number(j % 7);
-            big += '\n';
-        }
+    // LINK files whose blocks of two points elsewhere would each become a
+    // row as long as the first block: refused rather than grown far beyond
+    // what the file holds (1 MB into 1 GiB; 60 KB into 6 MB).
+    auto linkFile = [](int firstPoints, int smallBlocks) {
+        QByteArray big = "##TITLE= many\n##DATA TYPE= LINK\n##BLOCKS= " + QByteArray::number(smallBlocks + 1) + "\n";
+        auto block = [&big](int id, int points, double first, double step) {
+            big += "##TITLE= b" + QByteArray::number(id) + "\n##JCAMP-DX= 4.24\n##DATA TYPE= INFRARED SPECTRUM\n"
+                   "##BLOCK_ID= " + QByteArray::number(id) + "\n##XFACTOR= 1\n##YFACTOR= 1\n##FIRSTX= "
+                   + QByteArray::number(first) + "\n##LASTX= " + QByteArray::number(first + step * (points - 1))
+                   + "\n##NPOINTS= " + QByteArray::number(points) + "\n##XYDATA= (X++(Y..Y))\n";
+            for (int i = 0; i < points; i += 16) {
+                big += QByteArray::number(first + step * i);
+                for (int j = i; j < i + 16 && j < points; ++j)
+                    big += ' ' + QByteArray::number(j % 7);
+                big += '\n';
+            }
+            big += "##END=\n";
+        };
+        block(1, firstPoints, 0, 1);
+        for (int id = 2; id <= smallBlocks + 1; ++id)
+            block(id, 2, 10, 1);
         big += "##END=\n";
+        return big;
     };
-    block(1, 131072, 0, 1);
-    for (int id = 2; id <= 1026; ++id)
-        block(id, 2, 10, 1);
-    big += "##END=\n";
-    QVERIFY(!JcampReader::readJcampBytes(big, JcampReader::Ansi, r, warnings, error));
-    QVERIFY2(error.startsWith(QLatin1String("Too many values")), qPrintable(error));
-    QVERIFY(r.xValues.empty());
+    struct Case { int firstPoints, smallBlocks; const char* says; };
+    for (const Case& c : {Case{131072, 1025, "values (1026 spectra of 131072 points); at most "},
+                          Case{8192, 200, "values (201 spectra of 8192 points); at most "}}) {
+        const QByteArray big = linkFile(c.firstPoints, c.smallBlocks);
+        QVERIFY(!JcampReader::readJcampBytes(big, JcampReader::Ansi, r, warnings, error));
+        QVERIFY2(error.startsWith(QLatin1String("The file declares ")) && error.contains(QLatin1String(c.says)),
+                 qPrintable(error));
+        QVERIFY(r.xValues.empty());
+    }
+    // The same with few enough blocks reads.
+    QVERIFY2(JcampReader::readJcampBytes(linkFile(8192, 20), JcampReader::Ansi, r, warnings, error), qPrintable(error));
+    QCOMPARE(r.xValues.size(), size_t(21 * 8192));
 }
 
 void TestJcamp::textEncodings()

@@ -197,27 +197,33 @@ void TestSpcFolderReader::unreadableAndMismatchedFilesAreNamed()
 
 void TestSpcFolderReader::manySubfilesOnALongAxisAreRefused()
 {
-    // 1 MB: a first subfile of 131072 points and 1025 subfiles of one point,
-    // each of which would become a row of 131072 values.
-    QVector<int> points{131072};
-    QVector<float> steps{1.0f};
-    for (int s = 0; s < 1025; ++s) {
-        points << 1;
-        steps << 1.0f;
+    // A first subfile of many points and many subfiles of one point, each
+    // of which would become a row as long as the first: 1 MB that would make
+    // 1 GiB, 80 KB that would make 26 MB.
+    struct Case { int firstPoints, oneValueSubfiles; const char* says; };
+    for (const Case& c : {Case{131072, 1025, "values (1026 spectra of 131072 points); at most "},
+                          Case{8192, 400, "values (401 spectra of 8192 points); at most "}}) {
+        QVector<int> points{c.firstPoints};
+        QVector<float> steps{1.0f};
+        for (int s = 0; s < c.oneValueSubfiles; ++s) {
+            points << 1;
+            steps << 1.0f;
+        }
+        const QByteArray bytes = xyxyFile(points, steps);
+        gramsspc raw;
+        QVERIFY2(raw.openBytes(bytes), qPrintable(raw.errorString()));
+        QCOMPARE(raw.subfileCount(), c.oneValueSubfiles + 1);
+        SpcFolderReader::FileSpectra s;
+        QString error;
+        QVERIFY(!SpcFolderReader::readBytes(bytes, "big.spc", s, error));
+        QVERIFY2(error.startsWith(QLatin1String("The file declares ")) && error.contains(QLatin1String(c.says)),
+                 qPrintable(error));
+        QVERIFY(s.rows.is_empty());
+        // The same long axis with two more subfiles reads.
+        QVERIFY2(SpcFolderReader::readBytes(xyxyFile(points.mid(0, 3), steps.mid(0, 3)), "ok.spc", s, error),
+                 qPrintable(error));
+        QCOMPARE(int(s.rows.n_rows), 3);
     }
-    const QByteArray bytes = xyxyFile(points, steps);
-    gramsspc raw;
-    QVERIFY2(raw.openBytes(bytes), qPrintable(raw.errorString()));
-    QCOMPARE(raw.subfileCount(), 1026);
-    SpcFolderReader::FileSpectra s;
-    QString error;
-    QVERIFY(!SpcFolderReader::readBytes(bytes, "big.spc", s, error));
-    QVERIFY2(error.contains("too many values"), qPrintable(error));
-    QVERIFY(s.rows.is_empty());
-    // The same long axis with two more subfiles reads.
-    QVERIFY2(SpcFolderReader::readBytes(xyxyFile(points.mid(0, 3), steps.mid(0, 3)), "ok.spc", s, error),
-             qPrintable(error));
-    QCOMPARE(int(s.rows.n_rows), 3);
 }
 
 QTEST_GUILESS_MAIN(TestSpcFolderReader)

@@ -331,6 +331,8 @@ void TestXlsxDocument::hostileFiles_data()
     QTest::newRow("dialog sheet") << "dialogsheet.xlsx" << true << "is a dialogsheet";
     QTest::newRow("declares 4 GB") << "bomb_declared.xlsx" << true << "is too large";
     QTest::newRow("inflates beyond its declared size") << "bomb_lying.xlsx" << true << "not well-formed XML";
+    QTest::newRow("inflates 300 times") << "bomb_cells.xlsx" << true
+                                       << "more than 100 times the size of the file";
 }
 
 void TestXlsxDocument::hostileFiles()

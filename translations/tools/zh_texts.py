@@ -1602,3 +1602,19 @@ ZH.update({
     "Chemical Coordinate of the Current File is Illegal. whether to Make the First Row as New Coordinate?":
         "当前文件的化学坐标不合法，是否将第一行作为新坐标？",
 })
+
+# Refusals of files that promise more than they hold.
+ZH.update({
+    "The variable %1 declares %2 values; at most %L3 can be read.": "变量 %1 声明了 %2 个数值；最多只能读取 %L3 个。",
+    "The variable %1 declares %2 × %3 values; at most %L4 can be read.":
+        "变量 %1 声明了 %2 × %3 个数值；最多只能读取 %L4 个。",
+    "The variable %1 is damaged: its values are of an unknown type.": "变量 %1 已损坏：其数值类型未知。",
+    "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.":
+        "变量 %1 已损坏：其维数需要 %L2 个数值，但其数据只有 %L3 个。",
+    "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.":
+        "变量 %1 已损坏：其维数需要 %L2 个数值，但文件中只有其中 %L3 个。",
+    "The file declares %L1 %2; at most %L3 can be read.": "文件声明了 %L1 个%2；最多只能读取 %L3 个。",
+    "points": "数据点", "values (%1 spectra of %2 points)": "数值（%1 条光谱，每条 %2 个点）",
+    "the part %1 would inflate to %L2 bytes, more than %3 times the size of the file (at most %L4 bytes can be read)":
+        "部件 %1 解压后将达 %L2 字节，超过文件大小的 %3 倍（最多可读取 %L4 字节）",
+})

@@ -10,6 +10,7 @@ class JcampBlock : public JcampParser
 {
 public:
     JcampBlock() = default;
+    explicit JcampBlock(qint64 textSize) : JcampParser(textSize) {}
 
     QString blockTitle;
     QString blockVersion;

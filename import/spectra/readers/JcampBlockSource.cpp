@@ -7,7 +7,7 @@ namespace {
 QString orUnknown(const QString& value) { return value.isEmpty() ? QStringLiteral("Unknown") : value; }
 }
 
-JcampBlockSource::JcampBlockSource(const QString& text)
+JcampBlockSource::JcampBlockSource(const QString& text) : JcampBlock(text.size())
 {
     JcampRecordReader reader(text);
     reader.next();
@@ -134,7 +134,7 @@ void JcampBlockSource::finishBlock(JcampDataSet& set, JcampTableState& state)
         // Assignments of the spectrum before: no data set of their own.
         keep = false;
     } else if (set.dataForm == QLatin1String("XYDATA")) {
-        state.finishXYData(m_warnings, m_errors, !blockDataType.toUpper().contains(QLatin1String("FID")),
+        state.finishXYData(m_warnings, m_errors, m_pointsLeft, !blockDataType.toUpper().contains(QLatin1String("FID")),
                            QStringLiteral("Error Reading Data Set: ##FIRSTX not found"), QStringLiteral("##NPOINTS"),
                            set.title());
         if (isSet(state.observeFrequency) && state.xLabel.trimmed().toUpper() == QLatin1String("HZ")) {

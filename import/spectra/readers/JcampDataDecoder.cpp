@@ -76,6 +76,8 @@ void JcampDataDecoder::setAxis(double firstX, double lastX, int count)
     m_firstX = m_haveAxis ? firstX : 0.0;
     m_lastX = m_haveAxis ? lastX : 0.0;
     m_count = m_haveAxis ? count : -1;
+    if (count > 0)
+        m_keep = std::min(count, JcampParser::MaxPoints);
 }
 
 double JcampDataDecoder::labelTolerance(double deltaX, double resolution)
@@ -133,11 +135,14 @@ double JcampDataDecoder::xAt(qint64 index) const
 
 bool JcampDataDecoder::store(double y)
 {
-    if (m_points.size() >= JcampParser::MaxPoints || m_index >= JcampParser::MaxPoints) {
+    if (m_index >= JcampParser::MaxPoints) {
         m_tooMany = true;
         return false;
     }
-    m_points.append(QPointF(xAt(m_index), y));
+    // Positions past the declared count are counted, not kept: such a
+    // table is refused for its count, and no repeat code makes it grow.
+    if (m_index < m_keep)
+        m_points.append(QPointF(xAt(m_index), y));
     ++m_index;
     return true;
 }
@@ -269,9 +274,14 @@ void JcampDataDecoder::decodeLine(const QString& line, Form form, int lineNumber
             }
             if (!m_haveRaw)
                 continue;
-            for (int k = 1; k < count && !m_tooMany; ++k) {
+            int k = 1;
+            for (; k < count && !m_tooMany && m_index < m_keep; ++k) {
                 m_raw += m_pendingDiff;
                 store(yFactor * m_raw);
+            }
+            if (k < count && !m_tooMany) {   // past the declared count: counted only
+                m_raw += m_pendingDiff * (count - k);
+                skipPositions(count - k);
             }
             continue;
         }
@@ -305,9 +315,10 @@ void JcampDataDecoder::decodeLine(const QString& line, Form form, int lineNumber
             m_raw = value;
             m_haveRaw = true;
             m_pendingDiff = 0;
-            if (check)
-                m_points.last().setY(yFactor * m_raw);
-            else
+            if (check) {
+                if (m_index <= m_keep)
+                    m_points.last().setY(yFactor * m_raw);
+            } else
                 store(yFactor * m_raw);
             continue;
         }

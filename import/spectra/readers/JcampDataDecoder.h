@@ -5,6 +5,8 @@
 #include <QStringRef>
 #include <QVector>
 
+#include "import/spectra/readers/JcampParser.h"
+
 // Decodes an equidistant JCAMP-DX data table, "(X++(Y..Y))": every line holds
 // an X value followed by ordinates in the ASDF forms (SQZ, DIF, DUP, also
 // mixed with plain numbers) or in free numeric form (AFFN and its packed form,
@@ -25,12 +27,13 @@ public:
     JcampDataDecoder(const QString& text, double xFactor, double yFactor, double deltaX);
 
     // The axis of the table as its header gives it: point 0 at firstX, point
-    // count - 1 exactly at lastX.
+    // count - 1 exactly at lastX. No more than count points are kept;
+    // positions beyond are only counted (see positions()).
     void setAxis(double firstX, double lastX, int count);
 
     // The points in increasing x order for a rising or falling axis; empty
     // when the table is not in an equidistant form (then it holds pairs) or
-    // would decode to more than JcampParser::MaxPoints points.
+    // would reach more than JcampParser::MaxPoints positions.
     QVector<QPointF> decode();
     // decode() stopped at the point limit.
     bool tooManyPoints() const { return m_tooMany; }
@@ -76,6 +79,7 @@ private:
     double m_firstX = 0;
     double m_lastX = 0;
     int m_count = -1;
+    int m_keep = JcampParser::MaxPoints;   // positions whose points are kept
 
     QVector<QPointF> m_points;
     int m_index = 0;           // the next position

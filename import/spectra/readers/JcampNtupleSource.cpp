@@ -19,7 +19,7 @@ const QString* entry(const QMap<QString, QStringList>& table, const char* label,
 
 } // namespace
 
-JcampNtupleSource::JcampNtupleSource(const QString& text)
+JcampNtupleSource::JcampNtupleSource(const QString& text) : JcampBlock(text.size())
 {
     JcampRecordReader reader(text);
     QString label;
@@ -170,7 +170,7 @@ JcampNtupleSource::JcampNtupleSource(const QString& text)
             yUnits = yu ? *yu : QString();
             // The variable table gives every value: nothing is warned as missing.
             set.rawTitle = headerTitle + QStringLiteral(" : ") + pageText;
-            state.finishXYData(m_warnings, m_errors, blockDataType.toUpper().contains(QLatin1String("SPECTRUM")),
+            state.finishXYData(m_warnings, m_errors, m_pointsLeft, blockDataType.toUpper().contains(QLatin1String("SPECTRUM")),
                                QString(), QStringLiteral("##VAR_DIM"), set.title());
             points = state.points;
             if (isSet(header.observeFrequency) && xUnits.toUpper() == QLatin1String("HZ")) {

@@ -2,11 +2,18 @@
 
 #include <QLocale>
 
+#include "import/spectra/readers/SpectrumFile.h"
+
 #include <cmath>
 
-JcampParser::JcampParser()
+JcampParser::JcampParser() : JcampParser(0)
+{
+}
+
+JcampParser::JcampParser(qint64 textSize)
     : dataTableLabels({QStringLiteral("##XYDATA"), QStringLiteral("##XYPOINTS"), QStringLiteral("##PEAKTABLE"),
-                       QStringLiteral("##DATATABLE"), QStringLiteral("##PEAKASSIGNMENTS")})
+                       QStringLiteral("##DATATABLE"), QStringLiteral("##PEAKASSIGNMENTS")}),
+      m_pointsLeft(SpectrumFile::valueLimit(textSize))
 {
 }
 

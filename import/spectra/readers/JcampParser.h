@@ -25,6 +25,9 @@ public:
     static constexpr int MaxPoints = 1 << 22;
 
     JcampParser();
+    // A source of a text of textSize characters: its tables together may
+    // decode to at most SpectrumFile::valueLimit(textSize) points.
+    explicit JcampParser(qint64 textSize);
     // The import holds whichever source the file's type names through this class.
     virtual ~JcampParser() = default;
 
@@ -68,4 +71,7 @@ protected:
     QVector<JcampDataSet> m_dataSets;
     QStringList m_warnings;
     QStringList m_errors;
+    // Points the file's tables may still decode to (repeat codes let a few
+    // bytes promise millions).
+    quint64 m_pointsLeft;
 };

@@ -1,5 +1,6 @@
 #include "import/spectra/readers/JcampReader.h"
 
+#include <QCoreApplication>
 #include <QTextCodec>
 
 #include <armadillo>
@@ -88,9 +89,13 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
             quint64 rows = 0;
             for (const JcampDataSet& other : sets)
                 rows += taken(other) ? 1 : 0;
-            if (rows > SpectrumFile::MaxValues / quint64(n)) {
+            const quint64 limit = SpectrumFile::valueLimit(bytes.size());
+            if (rows > limit / quint64(n)) {
                 result = ReadJcamp_Result();
-                error = QStringLiteral("Too many values to import (%1 spectra of %2 points)").arg(rows).arg(n);
+                error = SpectrumFile::tooManyValues(
+                    rows * quint64(n),
+                    QCoreApplication::translate("JcampReader", "values (%1 spectra of %2 points)").arg(rows).arg(n),
+                    limit);
                 return false;
             }
             result.xValues.reserve(size_t(rows) * size_t(n));

@@ -7,7 +7,7 @@ namespace {
 QString orUnknown(const QString& value) { return value.isEmpty() ? QStringLiteral("Unknown") : value; }
 }
 
-JcampSimpleSource::JcampSimpleSource(const QString& text)
+JcampSimpleSource::JcampSimpleSource(const QString& text) : JcampParser(text.size())
 {
     JcampDataSet set;
     JcampTableState state;
@@ -57,7 +57,7 @@ JcampSimpleSource::JcampSimpleSource(const QString& text)
         return;
     }
     if (set.dataForm == QLatin1String("XYDATA")) {
-        state.finishXYData(m_warnings, m_errors, set.dataType.toUpper().contains(QLatin1String("SPECTRUM")),
+        state.finishXYData(m_warnings, m_errors, m_pointsLeft, set.dataType.toUpper().contains(QLatin1String("SPECTRUM")),
                            QStringLiteral("Error Reading Data Set: ##FIRST not found"), QStringLiteral("##NPOINTS"),
                            QString());
         if (isSet(state.observeFrequency)) {

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 #include "import/spectra/readers/JcampDataDecoder.h"
+#include "import/spectra/readers/SpectrumFile.h"
 
 namespace {
 const QString kArbitrary = QStringLiteral("Arbitrary Units");
@@ -136,7 +138,7 @@ QString JcampTableState::countMismatch(int count, const QString& countLabel, int
         .arg(declared);
 }
 
-void JcampTableState::finishXYData(QStringList& warnings, QStringList& errors, bool shift,
+void JcampTableState::finishXYData(QStringList& warnings, QStringList& errors, quint64& pointsLeft, bool shift,
                                    const QString& missingFirstX, const QString& countLabel, const QString& block)
 {
     points.clear();
@@ -158,6 +160,14 @@ void JcampTableState::finishXYData(QStringList& warnings, QStringList& errors, b
         return;
     if (pointCount < 1 || pointCount > JcampParser::MaxPoints) {
         warnings << QStringLiteral("Error Reading Data Set: ##NPOINTS out of range");
+        return;
+    }
+    // Repeat codes let a few bytes stand for millions of points: the count
+    // must fit what the file may yield before anything is decoded.
+    if (quint64(pointCount) > pointsLeft) {
+        errors << named(block, SpectrumFile::tooManyValues(quint64(pointCount),
+                                                           QCoreApplication::translate("JcampTableState", "points"),
+                                                           pointsLeft));
         return;
     }
     const double fx = JcampParser::isSet(xFactor) ? xFactor : 1.0;
@@ -182,6 +192,7 @@ void JcampTableState::finishXYData(QStringList& warnings, QStringList& errors, b
     }
     if (count != pointCount && !tableText.isEmpty())
         errors << named(block, countMismatch(count, countLabel, pointCount));
+    pointsLeft -= std::min(pointsLeft, quint64(points.size()));
 
     if (shift && JcampParser::isSet(shiftValue) && JcampParser::isSet(observeFrequency))
         JcampParser::applyShiftReference(points, shiftPoint, firstX, lastX, shiftValue, observeFrequency,

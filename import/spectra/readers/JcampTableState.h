@@ -33,8 +33,11 @@ public:
     // table of another point count than the one countLabel declares is an
     // error. shift tells whether the shift reference applies. block, when
     // not empty, names the block in these messages (compound files).
-    void finishXYData(QStringList& warnings, QStringList& errors, bool shift, const QString& missingFirstX,
-                      const QString& countLabel, const QString& block);
+    // pointsLeft is what the file's tables may still decode to: a table
+    // that declares more is an error and decodes nothing; the points of a
+    // decoded table are taken from it.
+    void finishXYData(QStringList& warnings, QStringList& errors, quint64& pointsLeft, bool shift,
+                      const QString& missingFirstX, const QString& countLabel, const QString& block);
     // Reads a pair table with the factors when both are set, else with 1 and
     // 1; a point count other than a declared "##NPOINTS" is an error.
     void finishPairs(QStringList& errors, const QString& block);

@@ -34,6 +34,21 @@ bool tooLarge(quint64 rows, quint64 points, QString& error)
     return true;
 }
 
+// What one file may make against its size: each further subfile of a file
+// with X values per subfile becomes a row as long as the first, whatever
+// few points it holds itself.
+bool tooLargeForFile(quint64 rows, quint64 points, qint64 fileBytes, QString& error)
+{
+    const quint64 limit = SpectrumFile::valueLimit(fileBytes);
+    if (points == 0 || rows <= limit / points)
+        return false;
+    error = SpectrumFile::tooManyValues(
+        rows * points,
+        QCoreApplication::translate("SpcFolderReader", "values (%1 spectra of %2 points)").arg(rows).arg(points),
+        limit);
+    return true;
+}
+
 } // namespace
 
 arma::rowvec SpcFolderReader::evenAxis(double first, double last, int count)
@@ -94,7 +109,7 @@ bool SpcFolderReader::readOpened(gramsspc& r, const QString& file, FileSpectra& 
         } else {
             out.axis = toRow(x, reversed);
         }
-        if (tooLarge(quint64(count), n, error))
+        if (tooLargeForFile(quint64(count), n, r.fileSize(), error) || tooLarge(quint64(count), n, error))
             return false;
         out.rows.set_size(arma::uword(count), n);
         for (int s = 1; s <= count; ++s) {
@@ -118,7 +133,7 @@ bool SpcFolderReader::readOpened(gramsspc& r, const QString& file, FileSpectra& 
             error = subfileError(1);
             return false;
         }
-        if (tooLarge(quint64(count), x.size(), error))
+        if (tooLargeForFile(quint64(count), x.size(), r.fileSize(), error) || tooLarge(quint64(count), x.size(), error))
             return false;
         out.axis = toRow(x, false);
         out.rows.set_size(arma::uword(count), out.axis.n_elem);

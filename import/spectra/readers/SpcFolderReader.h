@@ -18,9 +18,11 @@ class gramsspc;
 class SpcFolderReader
 {
 public:
-    // Most values one import holds (1 GiB of doubles): a small file whose
-    // many subfiles are each resampled onto a long first axis, or a folder
-    // of large files, is refused rather than allowed to exhaust memory.
+    // Most values one import holds (1 GiB of doubles): a folder of large
+    // files is refused rather than allowed to exhaust memory. One file
+    // yields at most SpectrumFile::valueLimit(its size) values, so that a
+    // small file whose many subfiles are each resampled onto a long first
+    // axis is refused before its rows are made.
     static constexpr quint64 MaxValues = SpectrumFile::MaxValues;
 
     struct FileSpectra

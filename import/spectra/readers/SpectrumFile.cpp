@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 bool SpectrumFile::readAll(const QString& path, QByteArray& bytes, QString& error)
 {
     bytes.clear();
@@ -23,4 +25,20 @@ bool SpectrumFile::readAll(const QString& path, QByteArray& bytes, QString& erro
         return false;
     }
     return true;
+}
+
+quint64 SpectrumFile::valueLimit(qint64 fileBytes)
+{
+    const quint64 bytes = quint64(std::max<qint64>(0, fileBytes));
+    if (bytes > MaxValues / MaxValuesPerByte)
+        return MaxValues;
+    return std::max(MinValueLimit, bytes * MaxValuesPerByte);
+}
+
+QString SpectrumFile::tooManyValues(quint64 declared, const QString& what, quint64 limit)
+{
+    return QCoreApplication::translate("SpectrumFile", "The file declares %L1 %2; at most %L3 can be read.")
+        .arg(declared)
+        .arg(what)
+        .arg(limit);
 }

@@ -73,6 +73,8 @@ public:
     int getFexp(int n) const;
 
     QString errorString() const { return m_error; }
+    // Bytes of the open file; 0 without one.
+    qint64 fileSize() const { return m_bytes.size(); }
 
 private:
     struct Subfile

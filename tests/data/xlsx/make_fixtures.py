@@ -219,6 +219,9 @@ def hostile():
     big = sheet('<row r="1"><c r="A1"><v>1</v></c></row>' + "<!--" + "x" * 20000000 + "-->")
     package("bomb_lying.xlsx", big)
     patch_declared_size("bomb_lying.xlsx", "xl/worksheets/sheet1.xml", 200)
+    # And one that says what it holds: 20 MB of the same cells, deflated to
+    # a three-hundredth of that (1.3 million valid cells).
+    package("bomb_cells.xlsx", sheet(("<row>" + "<c><v>1</v></c>" * 100 + "</row>") * 13000))
 
     with open(path("handmade.xlsx"), "rb") as f:
         whole = f.read()
