@@ -1599,3 +1599,13 @@ ZH.update({
     "Chemical Coordinate of the Current File is Illegal. whether to Make the First Row as New Coordinate?":
         "当前文件的化学坐标不合法，是否将第一行作为新坐标？",
 })
+
+# Validation, prediction and transfer of stored models from the Home page and
+# the model node's menu.
+ZH.update({
+    "Models": "模型", "Validation and Prediction": "验证与预测", "Model Transfer": "模型传递",
+    "Prediction unknown sample with Exploratory Model": "用探索性模型预测未知样本",
+    "Validate a Model of the Project or Predict New Samples with it.": "验证项目中的模型，或用它预测新样本。",
+    "Transfer a Model of the Project to Another Instrument, or Update it with New Samples.":
+        "把项目中的模型传递到另一台仪器，或用新样本更新它。",
+})
