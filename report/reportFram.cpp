@@ -11,6 +11,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cstdio>
+#include <qwt_legend.h>
 #include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
 
@@ -391,8 +392,18 @@ void reportFram::drawPlot(int i, bool draw)
         QwtPlot* plot = nullptr;
         emit getPlot(i, plot);
         if (plot) {
+            const QRectF box(m_leftMargin, m_cursor, usableWidth(), PlotHeight);
             QwtPlotRenderer renderer;
-            renderer.render(plot, &m_painter, QRectF(m_leftMargin, m_cursor, usableWidth(), PlotHeight));
+            // A legend taller than the plot (the numbers of dozens of spectra)
+            // would run down the page over what follows: it is left out.
+            if (auto* legend = qobject_cast<QwtLegend*>(plot->legend()))
+                if (legend->heightForWidth(legend->sizeHint().width()) > PlotHeight)
+                    renderer.setDiscardFlag(QwtPlotRenderer::DiscardLegend, true);
+            // Nothing of the plot is drawn outside its box.
+            m_painter.save();
+            m_painter.setClipRect(box);
+            renderer.render(plot, &m_painter, box);
+            m_painter.restore();
         }
     }
     m_cursor += PlotAdvance;

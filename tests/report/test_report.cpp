@@ -24,6 +24,7 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "project/model/ProjectTreeModel.h"
@@ -225,6 +226,50 @@ private slots:
         }
         for (int i = 1; i <= 799; i += 2)
             QVERIFY2(printed.contains(i), qPrintable(QString::number(i)));
+    }
+
+    // A plot of all sixty spectra: its legend of sixty entries is taller
+    // than the plot, so it is left out rather than run down the page and over
+    // the table that follows; every word stays on the page.
+    void tallLegendsStayOffThePage()
+    {
+        auto* line = new NodeMatrixRowSetPlot(QStringLiteral("All"), PlotRowFirst, PlotLine, m_gasoline,
+                                              m_gasoline->getRowGUIDs());
+        m_gasoline->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(line);
+        auto* small = new NodeMatrix(QStringLiteral("small"), arma::mat{{1.5, 2.5}}, true, true);
+        m_project->PushBackChildNode(small);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+        auto d = dialog();
+        QVERIFY(d->moveItemIntoTab(line, QStringLiteral("Spectra"), QString()));
+        QVERIFY(d->moveItemIntoTab(small, QStringLiteral("Summary"), QString()));
+        QTemporaryDir dir;
+        const QString file = qEnvironmentVariable("REPORT_KEEP", dir.filePath(QStringLiteral("r.pdf")));
+        d->setOutputFile(file);
+        BoxCatcher boxes;
+        QVERIFY(d->print_report());
+        const QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        const QRegularExpressionMatch pm = page.match(words);
+        QVERIFY(pm.hasMatch());
+        const double height = pm.captured(2).toDouble();
+        // The words from the table's title down are the table's and the
+        // page number; the legend's entries never reach there.
+        const QRegularExpression word(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QList<QPair<double, QString>> found;
+        double tableTop = -1;
+        for (auto it = word.globalMatch(words); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            QVERIFY2(w.captured(2).toDouble() <= height, qPrintable(w.captured(3)));
+            found.append({w.captured(1).toDouble(), w.captured(3)});
+            if (w.captured(3) == QLatin1String("Summary"))
+                tableTop = w.captured(1).toDouble();
+        }
+        QVERIFY(tableTop > 0);
+        const QStringList below{"Summary", "V1", "V2", "#1", "1.5", "2.5", "1", "/"};
+        for (const auto& w : found)
+            if (w.first >= tableTop - 2)
+                QVERIFY2(below.contains(w.second), qPrintable(w.second));
     }
 
     // A favourite stands for its node; a row set prints every column of its
