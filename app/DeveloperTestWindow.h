@@ -9,7 +9,6 @@
 
 class ModelBaseDialog;
 class ProjectTreePan;
-class ModelTransferBaseDialog;
 namespace KVB::Interfaces {
 class NodeBase;
 class NodeBatchTreatment;
@@ -211,10 +210,6 @@ protected:
     void runPretreatCommand(bool alignment, Set set, QStringList yNames = QStringList());
     template <class Dialog>
     void runVarSelAction();
-    // Runs a model-transfer or update command whose copy of the dialog's
-    // model is already in the batch.
-    void runModelTransfer(ModelTransferBaseDialog& dialog, KVB::Interfaces::NodeBatchTreatment& batch,
-                          bool useMaster);
     // The centring code of the MLR test action for the dialog's intercept
     // choice: mean centring with an intercept, none without.
     virtual int mlrCentring(bool withIntercept) const { return withIntercept ? 0 : -1; }

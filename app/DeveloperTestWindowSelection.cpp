@@ -2,24 +2,10 @@
 // which computes and applies the selection itself) and the model-transfer
 // and model-update test actions.
 #include "app/DeveloperTestWindow.h"
+#include "app/ModelApplyLaunchers.h"
 
-#include <QCheckBox>
-#include <QDoubleSpinBox>
-#include <QSpinBox>
-
-#include <memory>
-
-#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/Msg.h"
-#include "nodes/core/NodeFactrory.h"
-#include "nodes/core/NodeProject.h"
-#include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/NodeModelX.h"
-#include "nodes/predict/NodeCommandModelTransfer.h"
-#include "predict/ModelTransfer_CCA_Dialog.h"
 #include "predict/ModelTransfer_PDS_Dialog.h"
-#include "predict/ModelTransfer_SB_Dialog.h"
-#include "predict/ModelUpdate_TR_Dialog.h"
 #include "varsel/dialogs/VarSelectDlg_CarsPLS.h"
 #include "varsel/dialogs/VarSelectDlg_FisherCoefficient.h"
 #include "varsel/dialogs/VarSelectDlg_MCUVE_OPLS.h"
@@ -107,99 +93,12 @@ void DeveloperTestWindow::testVarSel_WeightedW() { runVarSelAction<VarSelectDlg_
 
 // ---------------------------------------------------------------- model transfer and update
 
-namespace {
-
-// A copy of the dialog's model as the only model child of the command.
-bool putModelCopy(ModelTransferBaseDialog& dialog, NodeBase* command)
-{
-    NodeModelX* model = dialog.chosenModel();
-    if (!model)
-        return false;
-    std::unique_ptr<NodeBase> copy(NodeFactrory::CreateNode(model->GetNodeType()));
-    if (!copy || !copy->CloneFrom(model))
-        return false;
-    copy->UpdateNodeGUID2NodePtr();
-    if (!command->PushBackChildNode(copy.get()))
-        return false;
-    copy.release();
-    return true;
-}
-
-} // namespace
-
-void DeveloperTestWindow::runModelTransfer(ModelTransferBaseDialog& dialog, NodeBatchTreatment& batch, bool useMaster)
-{
-    std::unique_ptr<NodeMatrix> master(useMaster ? workingCopy(dialog.getMasterMatrix()) : nullptr);
-    if (useMaster && !master)
-        return;
-    std::unique_ptr<NodeMatrix> slave(workingCopy(dialog.getSlaveMatrix()));
-    if (!slave)
-        return;
-    std::unique_ptr<NodeMatrix> validation(workingCopy(dialog.getValidationMatrix()));
-    std::unique_ptr<NodeMatrix> prediction(workingCopy(dialog.getPredictionMatrix()));
-    runBatchInBackground(batch, slave.get(), master.get(), validation.get(), prediction.get(),
-                         dialog.getModelYNames());
-}
-
-void DeveloperTestWindow::test_ModelTransfer_PDS()
-{
-    ModelTransfer_PDS_Dialog dialog(launcherTreeModel(), launcherProject(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    relayMessages(batch);
-    auto* command = new NodeCommandModelTransfer_PDS(&batch);
-    // The window size comes first, then the number of LVs.
-    if (!command->setParm(dialog.windowBox()->value(), dialog.lvsBox()->value(), dialog.toleranceBox()->value(),
-                          dialog.backgroundBox()->isChecked())) {
-        showCalculationFailed();
-        return;
-    }
-    if (putModelCopy(dialog, command))
-        runModelTransfer(dialog, batch, true);
-}
-
-void DeveloperTestWindow::test_ModelTransfer_CCA()
-{
-    ModelTransfer_CCA_Dialog dialog(launcherTreeModel(), launcherProject(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    relayMessages(batch);
-    auto* command = new NodeCommandModelTransfer_CCA(&batch);
-    if (putModelCopy(dialog, command))
-        runModelTransfer(dialog, batch, true);
-}
-
-void DeveloperTestWindow::test_ModelTransfer_SB()
-{
-    ModelTransfer_SB_Dialog dialog(launcherTreeModel(), launcherProject(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    relayMessages(batch);
-    auto* command = new NodeCommandModelTransfer_SB(&batch);
-    // Slaves with real Y values need no master set.
-    if (putModelCopy(dialog, command))
-        runModelTransfer(dialog, batch, !dialog.slaveHasRealY());
-}
-
-void DeveloperTestWindow::test_ModelUpdate_TR()
-{
-    ModelUpdate_TR_Dialog dialog(launcherTreeModel(), launcherProject(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
-    relayMessages(batch);
-    auto* command = new NodeCommandModelUpdate_TR(&batch);
-    if (!command->setParm(dialog.parameterBox(0)->value(), dialog.parameterBox(1)->value(),
-                          dialog.parameterBox(2)->value(), dialog.parameterBox(3)->value())) {
-        showCalculationFailed();
-        return;
-    }
-    if (putModelCopy(dialog, command))
-        runModelTransfer(dialog, batch, true);
-}
+// The same runs as the Home page's and the model menu's entries, without a
+// preselected model.
+void DeveloperTestWindow::test_ModelTransfer_PDS() { ModelApplyLaunchers::runPDS(*this, false); }
+void DeveloperTestWindow::test_ModelTransfer_CCA() { ModelApplyLaunchers::runCCA(*this, false); }
+void DeveloperTestWindow::test_ModelTransfer_SB() { ModelApplyLaunchers::runSlopeBias(*this, false); }
+void DeveloperTestWindow::test_ModelUpdate_TR() { ModelApplyLaunchers::runUpdate(*this, false); }
 
 // Opens the PDS dialog and drops whatever was chosen.
 void DeveloperTestWindow::test_ModelTransfer_Chen()

@@ -2,6 +2,7 @@
 // dialogs, and the action lists the project tree's context menu offers.
 #include "app/MainWindowNew.h"
 #include "app/MethodActionLists.h"
+#include "app/ModelApplyLaunchers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,6 +83,10 @@ QList<QAction*> MainWindowNew::samplePartitionActions() const { return m_methodA
 QList<QAction*> MainWindowNew::pretreatActions() const { return m_methodActions->pretreatActions(); }
 QList<QAction*> MainWindowNew::varSelActions() const { return m_methodActions->varSelActions(); }
 QList<QAction*> MainWindowNew::modelingActions() const { return m_methodActions->modelingActions(); }
+QList<QAction*> MainWindowNew::modelActions(const KVB::Interfaces::NodeBase* model) const
+{
+    return m_methodActions->modelApply().modelMenuActions(model);
+}
 
 void MainWindowNew::pop_Aliment_COWDialg() { MethodActionLists::runMethodDialog<Aliment_COWDialg>(*this, true); }
 void MainWindowNew::pop_BaseLineRemove_airPLSDialog()

@@ -1,5 +1,7 @@
 #include "app/MainWindowNew.h"
+#include "app/base/LiteralText.h"
 #include "app/MethodActionLists.h"
+#include "app/ModelApplyLaunchers.h"
 #include "app/TestDataLoader.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -444,6 +447,32 @@ void MainWindowNew::createHomePage()
         connect(about, &QAction::triggered, this, &MainWindowNew::about);
     }
     createBatchAndDefaultsGroup(home);
+    createModelApplicationGroup(home);
+}
+
+// Validation, prediction and transfer of the project's stored models: two
+// commands with the launchers' menus.
+void MainWindowNew::createModelApplicationGroup(Qtitan::RibbonPage* home)
+{
+    Qtitan::RibbonGroup* group = home ? home->addGroup(resIcon("smallNew.png"), tr("Models")) : nullptr;
+    if (!group || !m_methodActions)
+        return;
+    group->setOptionButtonVisible(false);
+    const ModelApplyLaunchers& launchers = m_methodActions->modelApply();
+    auto* newSamples = new QMenu(this);
+    newSamples->addActions(launchers.newSampleActions());
+    QAction* a = group->addAction(resIcon("Model_Validation_Regression.png"), ModelApplyLaunchers::newSampleTitle(),
+                                  Qt::ToolButtonTextUnderIcon, newSamples, QToolButton::InstantPopup);
+    a->setObjectName(QStringLiteral("newSamplesAct"));
+    a->setToolTip(tr("Validate a Model of the Project or Predict New Samples with it."));
+    a->setEnabled(false);     // with a project (enableProjectActions)
+    auto* transfer = new QMenu(this);
+    transfer->addActions(launchers.transferActions());
+    a = group->addAction(resIcon("recover.png"), ModelApplyLaunchers::transferTitle(), Qt::ToolButtonTextUnderIcon,
+                         transfer, QToolButton::InstantPopup);
+    a->setObjectName(QStringLiteral("modelTransferAct"));
+    a->setToolTip(tr("Transfer a Model of the Project to Another Instrument, or Update it with New Samples."));
+    a->setEnabled(false);     // with a project (enableProjectActions)
 }
 
 void MainWindowNew::createHelpPage()
@@ -541,6 +570,8 @@ void MainWindowNew::enableProjectActions(bool enabled)
         setByName(ribbonBar()->getPage(0), "customPlotAct");
         setByName(ribbonBar()->getPage(0), "createReportAct");
         setByName(ribbonBar()->getPage(0), "sampleDatabaseAct");
+        setByName(ribbonBar()->getPage(0), "newSamplesAct");
+        setByName(ribbonBar()->getPage(0), "modelTransferAct");
     }
     setByName(ribbonBar()->quickAccessBar(), "saveProjectAct");
 }
@@ -1379,11 +1410,11 @@ MdiChild* MainWindowNew::showNodeWindow(NodeBase* node)
     if (!w)
         return nullptr;
     m_nodeWindows.append(w);
-    m_centralTabs->addTab(w, node->GetIcon(), node->GetName());
+    m_centralTabs->addTab(w, node->GetIcon(), LiteralText::escaped(node->GetName()));
     connect(node, &NodeBase::nameChanged, w, [this, w, node] {
         const int i = m_centralTabs->indexOf(w);
         if (i >= 0)
-            m_centralTabs->setTabText(i, node->GetName());
+            m_centralTabs->setTabText(i, LiteralText::escaped(node->GetName()));
     });
     // The window closes itself when its node goes; its tab goes with it at
     // once rather than when the window is finally deleted.
@@ -1486,7 +1517,7 @@ bool MainWindowNew::showStepWindow(NodeBase* node)
                 &StepButtonGroup::slot_DisableLaterButton);
     connect(page, &MainWindowChild::signal_disable_StepButton, this, &MainWindowNew::slot_deleteMdiChildNew);
     // Step pages come before the node windows.
-    m_centralTabs->insertTab(firstNodeWindowTab(), page, node->GetIcon(), node->GetName());
+    m_centralTabs->insertTab(firstNodeWindowTab(), page, node->GetIcon(), LiteralText::escaped(node->GetName()));
     m_stepPages.append(page);
     updateCentralTabBar();
     m_centralTabs->setCurrentWidget(page);

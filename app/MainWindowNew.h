@@ -123,6 +123,7 @@ public:
     // background runner and added to the project.
     QList<QAction*> varSelActions() const override;
     QList<QAction*> modelingActions() const override;
+    QList<QAction*> modelActions(const KVB::Interfaces::NodeBase* model) const override;
     // ---- end of model set-up launchers
     // Whether the project is the untouched new one (no children, the name
     // "New Project").
@@ -315,6 +316,7 @@ private:
     void createHelpPage();
     // The Home page's group of batch and default-parameter commands.
     void createBatchAndDefaultsGroup(Qtitan::RibbonPage* home);
+    void createModelApplicationGroup(Qtitan::RibbonPage* home);
     // The project tree's batch entries, to the batch dialogs.
     void connectTreeBatchEntries();
     // The project tree's "Modify Model" entry, to the model-modify dialog.

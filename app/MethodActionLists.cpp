@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "app/ModelApplyLaunchers.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "modeling/ModelDlg_HCA.h"
 #include "modeling/ModelDlg_KMeans.h"
@@ -93,7 +94,10 @@ MethodActionLists::MethodActionLists(MethodActionHost& host)
     addPretreat(host);
     addModeling(host);
     addVarSel(host);
+    m_modelApply = std::make_unique<ModelApplyLaunchers>(host);
 }
+
+MethodActionLists::~MethodActionLists() = default;
 
 void MethodActionLists::addPartition(MethodActionHost& host)
 {

@@ -5,9 +5,12 @@
 #include <QList>
 #include <QModelIndex>
 
+#include <memory>
+
 #include "app/MethodActionHost.h"
 
 class QAction;
+class ModelApplyLaunchers;
 class ModelBaseDialog;
 namespace KVB::Interfaces {
 class NodeMatrix;
@@ -23,12 +26,15 @@ class MethodActionLists
 public:
     // Makes the actions, parented to the host's window.
     explicit MethodActionLists(MethodActionHost& host);
+    ~MethodActionLists();
 
     QList<QAction*> samplePartitionActions() const { return m_partition; }
     QList<QAction*> pretreatActions() const { return m_pretreat; }
     // The methods of one family share a sub-menu: its action stands for it.
     QList<QAction*> varSelActions() const { return m_varSel; }
     QList<QAction*> modelingActions() const { return m_modeling; }
+    // Validation, prediction and transfer of stored models.
+    const ModelApplyLaunchers& modelApply() const { return *m_modelApply; }
 
     // Runs one pretreatment or sample-partition dialog; with preselect, it
     // starts with the tree's current node chosen once the pane was clicked.
@@ -60,6 +66,7 @@ private:
     QList<QAction*> m_pretreat;
     QList<QAction*> m_varSel;
     QList<QAction*> m_modeling;
+    std::unique_ptr<ModelApplyLaunchers> m_modelApply;
 };
 
 template <class Dialog>

@@ -8,6 +8,7 @@
 #include "nodes/core/ReportMsg.h"
 #include "ribbon/RibbonStyle.h"
 #include "app/StartUp.h"
+#include "app/preferenceSetting.h"
 #include "nodes/settings/nodePreferenceValue.h"
 
 // Entry of Lumetrix: process-wide state first (hash seed, application,
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/app.ico")));
     KVB::Interfaces::nodePreferenceValue::Instance();
+    // The preferences the user stored with Ok (none on a first start).
+    preferenceSetting::readStoredPreferences();
     const QString folder = QCoreApplication::applicationDirPath();
     StartUp::readAlgorithmSwitches(folder);
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -30,6 +32,7 @@ const QString kRootName = QStringLiteral("DefaultParameterProject");
 const QString kFileBaseName = QStringLiteral("Preference Set");
 const QString kFileSuffix = QStringLiteral(".ZK.xml");
 constexpr int kLabelWidth = 100;
+constexpr qint64 kLargestPreferenceFile = 16 * 1024 * 1024;
 
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
@@ -88,7 +91,55 @@ preferenceSetting::preferenceSetting(QWidget* parent)
 
 QString preferenceSetting::preferenceFilePath()
 {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/") + kFileBaseName
+           + kFileSuffix;
+}
+
+QString preferenceSetting::earlierPreferenceFilePath()
+{
     return QCoreApplication::applicationDirPath() + QStringLiteral("/") + kFileBaseName + kFileSuffix;
+}
+
+bool preferenceSetting::readPreferenceFile(const QString& fileName, QString* error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("File Opened in Failure!");
+        return false;
+    }
+    // The file is ours but may have been damaged: a limit keeps a huge one
+    // from being read whole.
+    QDomDocument doc;
+    if (file.size() > kLargestPreferenceFile || !doc.setContent(file.readAll())) {
+        if (error)
+            *error = tr("Invalid File Format!");
+        return false;
+    }
+    // A set the preferences refuse (a damaged value) leaves them as they were.
+    if (!nodePreferenceValue::Instance()->ReadFromXML(doc.documentElement())) {
+        if (error)
+            *error = tr("Invalid File Format!");
+        return false;
+    }
+    return true;
+}
+
+bool preferenceSetting::readStoredPreferences()
+{
+    const QString current = preferenceFilePath();
+    if (!QFile::exists(current)) {
+        // Preferences stored in the program folder by earlier versions move
+        // to the user's configuration folder the first time: the old file
+        // is read once and stays where it is.
+        const QString earlier = earlierPreferenceFilePath();
+        if (!QFile::exists(earlier))
+            return false;
+        QDir().mkpath(QFileInfo(current).absolutePath());
+        if (!QFile::copy(earlier, current))
+            return readPreferenceFile(earlier);
+    }
+    return readPreferenceFile(current);
 }
 
 QWidget* preferenceSetting::createBasicTab()
@@ -349,6 +400,7 @@ void preferenceSetting::slot_ok()
 {
     if (!applyPreferences())
         return;
+    QDir().mkpath(QFileInfo(preferenceFilePath()).absolutePath());
     QFile file(preferenceFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         warn(tr("File Opened in Failure!"));
@@ -386,18 +438,11 @@ void preferenceSetting::slot_load()
         QFileDialog::getOpenFileName(this, tr("Open File"), m_openPath->text(), tr("Project File (*.ZK.xml)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(tr("File Opened in Failure!"));
+    QString error;
+    if (!readPreferenceFile(fileName, &error)) {
+        warn(error);
         return;
     }
-    QDomDocument doc;
-    if (!doc.setContent(file.readAll())) {
-        warn(tr("Invalid File Format!"));
-        return;
-    }
-    // A set the preferences refuse (a damaged value) leaves them as they were.
-    nodePreferenceValue::Instance()->ReadFromXML(doc.documentElement());
     loadFromPreferences();
 }
 

@@ -14,8 +14,9 @@ class QTabWidget;
 // X-residual switch of the algorithms, default folders, the default header
 // texts of reports and the default fields of sample-database records. Ok
 // stores the values and writes them to "Preference Set.ZK.xml" in the
-// program folder; Save writes them to a file the user names; Open reads such
-// a file into the preferences at once.
+// user's configuration folder (the program folder may not be writable),
+// which the next start reads back; Save writes them to a file the user
+// names; Open reads such a file into the preferences at once.
 //
 // The project-protection password is never shown: both password edits start
 // empty, a matching pair replaces the stored password (kept only as a salted
@@ -26,8 +27,16 @@ class preferenceSetting : public QDialog
 public:
     explicit preferenceSetting(QWidget* parent = nullptr);
 
-    // <program folder>/Preference Set.ZK.xml
+    // <user's configuration folder>/Preference Set.ZK.xml
     static QString preferenceFilePath();
+    // Where earlier versions kept it: <program folder>/Preference Set.ZK.xml
+    static QString earlierPreferenceFilePath();
+    // Reads a preference file into the preferences; false, with the message
+    // in error, when it cannot be read or is refused (they stay as they were).
+    static bool readPreferenceFile(const QString& fileName, QString* error = nullptr);
+    // At start: the stored preference file, or once, when there is none yet,
+    // the program folder's from an earlier version (copied to the new place).
+    static bool readStoredPreferences();
 
 public slots:
     void slot_ok();

@@ -1,11 +1,11 @@
 #include "batch/BatchRunWorker.h"
 
-#include <QDebug>
 #include <QThread>
 
 #include <exception>
 #include <new>
 
+#include "algorithms/LogFile.h"
 #include "nodes/core/NodeBase.h"
 
 using KVB::Interfaces::NodeBase;
@@ -15,10 +15,7 @@ BatchRunWorker::BatchRunWorker(NodeBase** out, QThread* home, const char* name)
 {
 }
 
-BatchRunWorker::~BatchRunWorker()
-{
-    qDebug().noquote() << QStringLiteral("~%1(); result = %2").arg(QLatin1String(m_name)).arg(result);
-}
+BatchRunWorker::~BatchRunWorker() = default;
 
 void BatchRunWorker::doWork()
 {
@@ -29,9 +26,10 @@ void BatchRunWorker::doWork()
         result = -4;
     } catch (const std::exception& e) {
         result = -1;
-        qDebug().noquote() << QStringLiteral("KVB >>> exception in %1():  %2")
-                                  .arg(QStringLiteral("%1::doWork").arg(QLatin1String(m_name)),
-                                       QString::fromLocal8Bit(e.what()));
+        // Kept for whoever looks into a failed run; the user sees the run fail.
+        KVB::LogFile::writeLog(QStringLiteral("exception in %1::doWork():  %2")
+                                   .arg(QLatin1String(m_name), QString::fromLocal8Bit(e.what())),
+                               KVB::LogError);
     } catch (...) {
         result = -1;
     }

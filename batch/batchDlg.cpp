@@ -1,5 +1,7 @@
 #include "batch/batchDlg.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -284,7 +286,7 @@ ValidationTabPage* batchDlg::addPage(NodeBase* command, const QString& title)
     auto* page = new ValidationTabPage(nullptr, command, nullptr);
     connect(this, qOverload<NodeMatrix*>(&batchDlg::matChanged), page, &ValidationTabPage::matChanged);
     connect(page, &ValidationTabPage::enableOKApplyBtnSignal, this, &batchDlg::enableOKApplyBtnSlot);
-    m_tabs->addTab(page, title);
+    m_tabs->addTab(page, LiteralText::escaped(title));
     m_pages.append(page);
     return page;
 }

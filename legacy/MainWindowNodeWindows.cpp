@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDebug>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +15,7 @@
 
 #include <exception>
 
+#include "algorithms/LogFile.h"
 #include "app/MdiChildStartPage.h"
 #include "app/base/MdiChild.h"
 #include "app/base/WindowFactory.h"
@@ -356,8 +356,9 @@ void MainWindow::slot_closeAll()
         connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::on_subWindowActivated,
                 Qt::UniqueConnection);
     } catch (const std::exception& e) {
-        qDebug() << QStringLiteral("KVB >>> exception in %1():  %2")
-                        .arg(QStringLiteral("MainWindow::slot_closeAll"), QString::fromLocal8Bit(e.what()));
+        KVB::LogFile::writeLog(QStringLiteral("exception in MainWindow::slot_closeAll():  %1")
+                                   .arg(QString::fromLocal8Bit(e.what())),
+                               KVB::LogError);
     } catch (...) {
     }
 }

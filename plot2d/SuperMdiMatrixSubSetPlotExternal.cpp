@@ -1,5 +1,7 @@
 #include "plot2d/SuperMdiMatrixSubSetPlotExternal.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -137,7 +139,7 @@ void SuperMdiMatrixSubSetPlotExternal::buildOwnGroups()
             m_ownGroup->addSeparator();
         first = false;
         m_ownGroup->addWidget(item->selector());
-        QAction* a = m_ownGroup->addAction(icon("PlotMatrixView.png"), item->name(), style);
+        QAction* a = m_ownGroup->addAction(icon("PlotMatrixView.png"), LiteralText::escaped(item->name()), style);
         connect(a, &QAction::triggered, item, &SuperExternalMdiPlotItem::showMatrix);
     }
 }

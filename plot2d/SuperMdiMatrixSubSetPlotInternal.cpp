@@ -1,5 +1,7 @@
 #include "plot2d/SuperMdiMatrixSubSetPlotInternal.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -95,7 +97,7 @@ void SuperMdiMatrixSubSetPlotInternal::buildOwnGroups()
         item->ySelector()->setMinimumWidth(70);
         m_ownGroup->addWidget(item->xSelector());
         m_ownGroup->addWidget(item->ySelector());
-        QAction* a = m_ownGroup->addAction(tableIcon, item->name(), Qt::ToolButtonTextUnderIcon);
+        QAction* a = m_ownGroup->addAction(tableIcon, LiteralText::escaped(item->name()), Qt::ToolButtonTextUnderIcon);
         connect(a, &QAction::triggered, item, &SuperInternalMdiPlotItem::showMatrix);
     }
 }

@@ -11,6 +11,9 @@ public:
     ModelTransfer_CCA_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                              QWidget* parent = nullptr);
 
+    // The model type codes the dialog takes.
+    static const QList<int>& modelTypes();
+
 public slots:
     void setParaDefaultValue() override;
 

@@ -13,8 +13,7 @@ ModelTransfer_PDS_Dialog::ModelTransfer_PDS_Dialog(QAbstractItemModel* treeModel
 {
     frameLayout();
     setWindowTitle(tr("PDS Method for Model Transfer"));
-    m_allowedModelTypes << 0x201000 << 0x202000 << 0x206000 << 0x209000 << 0x20a000 << 0x20b000 << 0x20e000
-                        << 0x20f000 << 0x211000 << 0x216000;
+    m_allowedModelTypes << modelTypes();
     connect(this, &ModelTransferBaseDialog::matChanged, this, &ModelTransfer_PDS_Dialog::updateRangeOfMaxPC);
 }
 
@@ -63,4 +62,11 @@ bool ModelTransfer_PDS_Dialog::checkSelectedData(bool full)
     const bool base = ModelTransferBaseDialog::checkSelectedData(full);
     const bool match = checkMasterSlaveMatch();
     return base && match;
+}
+
+const QList<int>& ModelTransfer_PDS_Dialog::modelTypes()
+{
+    static const QList<int> types = {0x201000, 0x202000, 0x206000, 0x209000, 0x20a000,
+                                     0x20b000, 0x20e000, 0x20f000, 0x211000, 0x216000};
+    return types;
 }

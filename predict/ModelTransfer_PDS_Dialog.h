@@ -16,6 +16,9 @@ public:
     ModelTransfer_PDS_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                              QWidget* parent = nullptr);
 
+    // The model type codes the dialog takes.
+    static const QList<int>& modelTypes();
+
     QSpinBox* lvsBox() const { return m_lvs; }
     QSpinBox* windowBox() const { return m_window; }
     QDoubleSpinBox* toleranceBox() const { return m_tolerance; }

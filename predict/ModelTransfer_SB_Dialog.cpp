@@ -14,7 +14,7 @@ ModelTransfer_SB_Dialog::ModelTransfer_SB_Dialog(QAbstractItemModel* treeModel, 
     connect(m_slaveY, &QCheckBox::stateChanged, this, &ModelTransfer_SB_Dialog::checkBox_SlaveY_StateChanged);
     m_slaveY->setChecked(true);
     setWindowTitle(tr("SB Method for Model Transfer"));
-    m_allowedModelTypes << 0x202000 << 0x209000 << 0x20a000 << 0x20b000 << 0x216000;
+    m_allowedModelTypes << modelTypes();
 }
 
 void ModelTransfer_SB_Dialog::checkBox_SlaveY_StateChanged(int state)
@@ -54,4 +54,10 @@ bool ModelTransfer_SB_Dialog::checkSelectedData(bool full)
     const bool base = ModelTransferBaseDialog::checkSelectedData(full);
     const bool own = m_realY ? checkSlaveY() : checkMasterSlaveMatch();
     return base && own;
+}
+
+const QList<int>& ModelTransfer_SB_Dialog::modelTypes()
+{
+    static const QList<int> types = {0x202000, 0x209000, 0x20a000, 0x20b000, 0x216000};
+    return types;
 }

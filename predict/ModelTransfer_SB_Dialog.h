@@ -15,6 +15,9 @@ public:
     ModelTransfer_SB_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                             QWidget* parent = nullptr);
 
+    // The model type codes the dialog takes.
+    static const QList<int>& modelTypes();
+
     QCheckBox* slaveYBox() const { return m_slaveY; }
     bool slaveHasRealY() const { return m_realY; }
 

@@ -19,9 +19,15 @@ ModelUpdate_TR_Dialog::ModelUpdate_TR_Dialog(QAbstractItemModel* treeModel, KVB:
         parameterGrid()->addWidget(m_boxes[i], i + 1, 1);
     }
     setWindowTitle(tr("TR Method for Model Update"));
-    m_allowedModelTypes << 0x202000 << 0x209000 << 0x20a000 << 0x20b000 << 0x216000;
+    m_allowedModelTypes << modelTypes();
 }
 
 void ModelUpdate_TR_Dialog::setParaDefaultValue()
 {
+}
+
+const QList<int>& ModelUpdate_TR_Dialog::modelTypes()
+{
+    static const QList<int> types = {0x202000, 0x209000, 0x20a000, 0x20b000, 0x216000};
+    return types;
 }

@@ -15,6 +15,9 @@ public:
     ModelUpdate_TR_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                           QWidget* parent = nullptr);
 
+    // The model type codes the dialog takes.
+    static const QList<int>& modelTypes();
+
     // The four values in row order.
     QSpinBox* parameterBox(int row) const { return row >= 0 && row < 4 ? m_boxes[row] : nullptr; }
 

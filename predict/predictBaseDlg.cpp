@@ -1,5 +1,7 @@
 #include "predict/predictBaseDlg.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -361,7 +363,7 @@ void predictBaseDlg::slot_addModel()
         m_runBatch->PushBackChildNode(forRun);
         m_fullBatch->PushBackChildNode(forFull);
         if (selectable) {
-            auto* box = new QCheckBox(method->GetName());
+            auto* box = new QCheckBox(LiteralText::escaped(method->GetName()));
             box->setChecked(true);
             m_checkBoxes.push_back(box);
             m_checkBoxPositions.push_back(m_fullBatch->GetChildren().size() - 1);

@@ -59,6 +59,11 @@ public:
     // The methods the next run applies before the model.
     const KVB::Interfaces::NodeBatchTreatment* runBatch() const { return m_runBatch.get(); }
 
+    // The model type codes each kind of dialog takes.
+    static const QSet<int>& classificationModelTypes();
+    static const QSet<int>& regressionModelTypes();
+    static const QSet<int>& exploratoryModelTypes();
+
 signals:
     void singal_updataProject(QString guid);
 
@@ -87,9 +92,6 @@ protected:
     // One validation or prediction run on the listed data and model.
     void runOnNewSamples(RunKind kind);
 
-    static const QSet<int>& classificationModelTypes();
-    static const QSet<int>& regressionModelTypes();
-    static const QSet<int>& exploratoryModelTypes();
 
 private:
     KVB::Interfaces::NodeBase* listedNode(const QListWidget* list, int row) const;

@@ -1,5 +1,7 @@
 #include "pretreat/PretreatBaseDialog.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -138,7 +140,7 @@ void PretreatBaseDialog::buildLayout(QWidget* parameterWidget)
     m_plotTransform = makePlot(m_groupTransform, 60, m_zoomTransform);
     m_pageGrid->addWidget(m_groupTransform, row, 0);
     m_pageGrid->setRowStretch(row++, 1);
-    m_tabs->addTab(page, tr("Parameters Setting & Data Preview"));
+    m_tabs->addTab(page, LiteralText::escaped(tr("Parameters Setting & Data Preview")));
     frameGrid->addWidget(m_tabs, 1, 0);
 
     auto* buttons = new QHBoxLayout;

@@ -346,6 +346,9 @@ QMenu* ProjectTreeView::createContextMenu(NodeBase* node)
             add(tr("Save"), &ProjectTreeView::on_action_SaveThisNode);
         add(tr("Modify Model"), &ProjectTreeView::on_action_modifyModel,
             hasReceiver(SIGNAL(signal_modifyModel(KVB::Interfaces::NodeBase*))));
+        // Validation, prediction and transfer of this model.
+        if (m_mainWindowLink)
+            menu->addActions(m_mainWindowLink->modelActions(node));
     } else if (qobject_cast<NodeFoldProjectFavorites*>(node)) {
         add(tr("Sorted by Name"), &ProjectTreeView::slot_sortFavoriteNode)->setData(QStringLiteral("Sort With Name"));
         add(tr("Sorted by Time"), &ProjectTreeView::slot_sortFavoriteNode)

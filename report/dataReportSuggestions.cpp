@@ -87,8 +87,13 @@ QString describeSteps(const QString& description)
 
 void dataReport::addSuggestedItems()
 {
+    // Items are numbered as they join the list: one that is not there (or
+    // listed already) takes no number.
     int counter = 1;
-    auto title = [&counter](const QString& name) -> QString { return QStringLiteral("%1)  ").arg(counter++) + name; };
+    auto suggest = [this, &counter](NodeBase* node, const QString& name, const QString& text) {
+        if (moveItemIntoTab(node, QStringLiteral("%1)  ").arg(counter) + name, text))
+            ++counter;
+    };
 
     NodeBase* project = m_project;
     auto* info = firstChildOf<Pattern_NodeProjectInfo>(project);
@@ -113,7 +118,7 @@ void dataReport::addSuggestedItems()
                     text += QStringLiteral("\n");
                 }
             }
-            moveItemIntoTab(original, title(original->GetName()), text);
+            suggest(original, original->GetName(), text);
         }
 
     // Outliers: the scores of the anomaly step's PCA-MD model, with the
@@ -135,7 +140,7 @@ void dataReport::addSuggestedItems()
                     if (rows.contains(g))
                         text += QStringLiteral("%1; ").arg(rows.indexOf(g) + 1);
             }
-            moveItemIntoTab(scores, title(tr("Outliers Detection Score Plot")), text);
+            suggest(scores, tr("Outliers Detection Score Plot"), text);
         }
 
     // Sample division: the scores of the partition step's PCA model, with
@@ -156,7 +161,7 @@ void dataReport::addSuggestedItems()
             if (val)
                 text += QStringLiteral("\n\t") + tr("Validation Set sample index: ")
                         + indexRangeText(rowPositions(val));
-            moveItemIntoTab(scores, title(tr("Sample Division Score Plot")), text);
+            suggest(scores, tr("Sample Division Score Plot"), text);
         }
 
     // Pretreated spectra, with the pretreatment steps.
@@ -180,7 +185,7 @@ void dataReport::addSuggestedItems()
                                 + describeSteps(c->GetDescription());
                 }
             }
-            moveItemIntoTab(plot, title(plot->GetName()), text);
+            suggest(plot, plot->GetName(), text);
         }
 
     // Variable selection.
@@ -212,7 +217,7 @@ void dataReport::addSuggestedItems()
                         text += indexRangeText(chosen);
                 }
             }
-            moveItemIntoTab(plot, title(plot->GetName()), text);
+            suggest(plot, plot->GetName(), text);
         }
 
     // The model.
@@ -222,17 +227,14 @@ void dataReport::addSuggestedItems()
     if (!model)
         return;
     if (NodeBase* overview = model->GetSubNodeByTag(ResultFolder, QStringLiteral("Overview"), false)) {
-        const QString name = title(tr("Model Summary"));
-        moveItemIntoTab(overview->GetSubNodeByTag(ResultMatrixRef, QStringLiteral("Prediction Diagnostics"), false),
-                        name, QString());
+        suggest(overview->GetSubNodeByTag(ResultMatrixRef, QStringLiteral("Prediction Diagnostics"), false),
+                tr("Model Summary"), QString());
     }
     if (NodeBase* plots = model->GetSubNode(PlotsFolder, false)) {
-        const QString scoresTitle = title(tr("Model Scores plot"));
-        moveItemIntoTab(firstChildTagged<NodeModelScoresBase>(plots, QStringLiteral("Scores")), scoresTitle,
-                        QString());
-        const QString predictedTitle = title(tr("Model Predicted vs. Reference"));
-        moveItemIntoTab(firstChildTagged<NodeModelPredictedReferenceBase>(plots, QStringLiteral("Predicted vs. Reference")),
-                        predictedTitle, QString());
+        suggest(firstChildTagged<NodeModelScoresBase>(plots, QStringLiteral("Scores")), tr("Model Scores plot"),
+                QString());
+        suggest(firstChildTagged<NodeModelPredictedReferenceBase>(plots, QStringLiteral("Predicted vs. Reference")),
+                tr("Model Predicted vs. Reference"), QString());
     }
 
     // The result windows of the step pages.
@@ -245,10 +247,10 @@ void dataReport::addSuggestedItems()
             if (!widget)
                 continue;
             for (int t = 0; t < widget->count(); ++t)
-                if (auto* window = qobject_cast<MdiChild*>(widget->widget(t))) {
-                    const QString name = title(kind + QStringLiteral("--") + (window->node() ? window->node()->GetName() : QString()));
-                    moveItemIntoTab(window->node(), name, QString());
-                }
+                if (auto* window = qobject_cast<MdiChild*>(widget->widget(t)))
+                    suggest(window->node(),
+                            kind + QStringLiteral("--") + (window->node() ? window->node()->GetName() : QString()),
+                            QString());
         }
     };
     sweep([](QWidget* w) { auto* p = qobject_cast<MW_Modeling*>(w); return p ? p->resultTabs() : nullptr; },

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTemporaryFile>
 #include <QTime>
+#include <algorithm>
 #include <cstdio>
+#include <qwt_legend.h>
 #include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
 
@@ -37,6 +40,57 @@ QFont reportFont(int pointSize, int weight)
 constexpr int PlotHeight = 500;
 constexpr int PlotAdvance = 580;
 constexpr int WrapLength = 115;
+
+// A header label with what separates it from the value the dialog appends:
+// a translation that ends in a colon keeps it, any other label gets ": "
+// (a closing full stop gives way to it).
+QString headerLabel(const QString& label)
+{
+    QString text = label.trimmed();
+    if (text.endsWith(QChar(0xFF1A)))      // full-width colon
+        return text;
+    if (text.endsWith(QLatin1Char(':')))
+        return text + QLatin1Char(' ');
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text + QStringLiteral(": ");
+}
+
+// How wide a line is drawn (tabs move to their stops).
+int drawnWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), Qt::TextExpandTabs, text).width();
+}
+
+// The lines of one paragraph at most `width` wide in `metrics`, broken
+// after a space, comma or semicolon where one is near the end, else where
+// the width runs out; never more than WrapLength characters.
+QStringList wrapLine(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        int n = 0;
+        while (n < rest.size() && n < WrapLength && drawnWidth(metrics, rest.left(n + 1)) <= width)
+            ++n;
+        if (n >= rest.size()) {
+            lines << rest;
+            break;
+        }
+        n = std::max(n, 1);
+        int cut = n;
+        for (int k = n; k > n / 2; --k) {
+            const QChar c = rest.at(k - 1);
+            if (c == QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('\t')) {
+                cut = k;
+                break;
+            }
+        }
+        lines << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -215,9 +269,10 @@ void reportFram::drawHeader(bool draw)
 {
     const QFont saved = m_painter.font();
     m_painter.setFont(reportFont(10, 80));
-    QString user = tr("User Name"), company = tr("Company Name"), date = tr("Date");
-    const QString time = tr("Time") + QTime::currentTime().toString(Qt::TextDate);
-    QString purpose = tr("Purpose for Data Processing."), remarks = tr("Remarks");
+    QString user = headerLabel(tr("User Name")), company = headerLabel(tr("Company Name")),
+            date = headerLabel(tr("Date"));
+    const QString time = headerLabel(tr("Time")) + QTime::currentTime().toString(Qt::TextDate);
+    QString purpose = headerLabel(tr("Purpose for Data Processing.")), remarks = headerLabel(tr("Remarks"));
     const int W = usableWidth(), H = W / 2;
     if (draw) {
         emit getHeader(user, company, date, purpose, remarks);
@@ -238,20 +293,23 @@ void reportFram::drawInformation(int order, bool draw)
     QString text;
     emit getInformation(order, text);
     const int lineHeight = m_painter.font().pointSize() + 5;
+    // Lines are broken where the page's width runs out (measured in the
+    // painter's font, tabs as drawn), so none is cut at the right margin.
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
     QStringList lines;
     for (const QString& part : text.split(QLatin1Char('\n'))) {
-        if (part.size() <= WrapLength) {
+        if (part.isEmpty()) {
             lines << part;
             continue;
         }
-        for (int at = 0; at < part.size(); at += WrapLength)
-            lines << part.mid(at, WrapLength);
+        lines << wrapLine(part, metrics, usableWidth());
     }
     for (const QString& line : qAsConst(lines)) {
         if (m_cursor + lineHeight > usableBottom())
             newPage(draw);
         if (draw)
-            m_painter.drawText(QRect(m_leftMargin, m_cursor, usableWidth(), lineHeight), Qt::AlignJustify, line);
+            m_painter.drawText(QRect(m_leftMargin, m_cursor, usableWidth(), lineHeight),
+                               Qt::AlignJustify | Qt::TextExpandTabs, line);
         m_cursor += lineHeight;
     }
     m_cursor += lineHeight;
@@ -334,8 +392,18 @@ void reportFram::drawPlot(int i, bool draw)
         QwtPlot* plot = nullptr;
         emit getPlot(i, plot);
         if (plot) {
+            const QRectF box(m_leftMargin, m_cursor, usableWidth(), PlotHeight);
             QwtPlotRenderer renderer;
-            renderer.render(plot, &m_painter, QRectF(m_leftMargin, m_cursor, usableWidth(), PlotHeight));
+            // A legend taller than the plot (the numbers of dozens of spectra)
+            // would run down the page over what follows: it is left out.
+            if (auto* legend = qobject_cast<QwtLegend*>(plot->legend()))
+                if (legend->heightForWidth(legend->sizeHint().width()) > PlotHeight)
+                    renderer.setDiscardFlag(QwtPlotRenderer::DiscardLegend, true);
+            // Nothing of the plot is drawn outside its box.
+            m_painter.save();
+            m_painter.setClipRect(box);
+            renderer.render(plot, &m_painter, box);
+            m_painter.restore();
         }
     }
     m_cursor += PlotAdvance;

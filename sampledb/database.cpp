@@ -222,7 +222,11 @@ bool database::m_tablDelete()
 
 bool database::m_tablAverProcessing()
 {
-    const QList<int> ids = selectedIds();
+    // The records shown checked are the ones averaged; without checks, the
+    // highlighted rows.
+    QList<int> ids = m_model->checkedIds();
+    if (ids.isEmpty())
+        ids = selectedIds();
     if (ids.isEmpty())
         return false;
     QList<SampleRecord> recs;

@@ -21,9 +21,10 @@ class NodeMatrix;
 } // namespace KVB
 
 // The sample database window: the records of the sample table (all but
-// their spectra), searched, sorted, edited, deleted, averaged, previewed,
-// exported to text and copied into a data matrix of the project; files are
-// imported from here too.
+// their spectra), searched, sorted, edited, deleted and previewed (the
+// highlighted rows), averaged (the checked records; the highlighted rows
+// when none is checked), exported to text and copied into a data matrix of
+// the project (the checked records); files are imported from here too.
 class database : public QWidget
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 
 #include "tables/models/AlgorithmFixHModel.h"
 #include "tables/models/AlgorithmFixVModel.h"
+#include "app/base/NumberCellDelegate.h"
 #include "tables/models/MatrixFixedCSubTableViewModel.h"
 #include "tables/models/MatrixFixedHSubTableViewModel.h"
 #include "tables/models/MatrixFixedVSubTableViewModel.h"
@@ -103,6 +104,10 @@ FreezeSubTabeView::FreezeSubTabeView(QAbstractItemModel* centre, QStandardItemMo
     m_delegate = new QLineEditDelegate(this);
     m_delegate->setObjectName(QStringLiteral("m_LintEditerDelegate"));
     m_centre->setItemDelegate(m_delegate);
+    // The fixed tables show X and Y values: drawn to fit their cells too.
+    auto* headerNumbers = new NumberCellDelegate(this);
+    m_fixCol->setItemDelegate(headerNumbers);
+    m_fixRow->setItemDelegate(headerNumbers);
 
     connect(m_centre, &subTableView::signal_copy, this, &FreezeSubTabeView::CentCopy);
     connect(m_centre, &subTableView::signal_find, this, &FreezeSubTabeView::CentFind);

@@ -12,6 +12,11 @@
 
 #include "tables/models/TableTextOps.h"
 
+namespace {
+// The narrowest row header of the frame.
+constexpr int kRowHeaderWidth = 60;
+} // namespace
+
 FrozenTableWidget::FrozenTableWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -64,6 +69,7 @@ void FrozenTableWidget::buildFrame(QTableView* centre, QTableView* fixCol, QTabl
     if (centre->selectionModel())
         connect(centre->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &FrozenTableWidget::on_centTab_selectionChanged);
+    fitRowHeaderWidth();
     buildLayout();
 }
 
@@ -94,7 +100,7 @@ void FrozenTableWidget::styleTables()
     m_corner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (QTableView* t : {fixRow, centre}) {
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        t->verticalHeader()->setFixedWidth(60);
+        t->verticalHeader()->setFixedWidth(kRowHeaderWidth);
     }
     centre->horizontalHeader()->setFixedHeight(25);
     fixCol->horizontalHeader()->setFixedHeight(25);
@@ -197,9 +203,32 @@ void FrozenTableWidget::on_FixColTab_modelReset()
 void FrozenTableWidget::on_FixRowTab_modelReset()
 {
     fitFixedRowHeight();
+    fitRowHeaderWidth();
 }
 
-void FrozenTableWidget::on_CentTab_modelReset() {}
+void FrozenTableWidget::fitRowHeaderWidth()
+{
+    // The titles of the fixed rows ("Var. Name", X titles) and the centre's
+    // row numbers share one width, so the two tables stay aligned.
+    int width = kRowHeaderWidth;
+    for (QTableView* t : {m_frameFixRow, m_frameCentre}) {
+        QAbstractItemModel* m = t->model();
+        if (!m)
+            continue;
+        const QFontMetrics fm(t->verticalHeader()->font());
+        // The last row numbers are the widest; titles are few.
+        const int rows = m->rowCount();
+        for (int r = t == m_frameCentre ? std::max(0, rows - 1) : 0; r < rows; ++r)
+            width = std::max(width, fm.horizontalAdvance(m->headerData(r, Qt::Vertical).toString()) + 12);
+    }
+    for (QTableView* t : {m_frameFixRow, m_frameCentre})
+        t->verticalHeader()->setFixedWidth(width);
+}
+
+void FrozenTableWidget::on_CentTab_modelReset()
+{
+    fitRowHeaderWidth();
+}
 void FrozenTableWidget::on_buttonSelecteAll_pressed() {}
 void FrozenTableWidget::on_fixRowTab_VHeader_sectionDoubleClicked(int) {}
 void FrozenTableWidget::on_fixColTab_HHeader_sectionDoubleClicked(int) {}

@@ -90,6 +90,9 @@ private:
     // row heights.
     void fitFixedColumnWidth();
     void fitFixedRowHeight();
+    // Widens the row headers of the fixed-row and centre tables to their
+    // longest title (never narrower than the default).
+    void fitRowHeaderWidth();
     // Clears the selections of the other two tables when one of them gained
     // selected cells.
     static void keepOneSelection(const QItemSelection& selected, QTableView* other1, QTableView* other2);

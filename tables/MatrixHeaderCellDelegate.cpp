@@ -5,7 +5,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 
 MatrixHeaderCellDelegate::MatrixHeaderCellDelegate(KVB::Interfaces::NodeMatrix* node)
-    : QItemDelegate(nullptr), m_node(node)
+    : NumberCellDelegate(nullptr), m_node(node)
 {
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QItemDelegate>
 #include <QPointer>
+
+#include "app/base/NumberCellDelegate.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -13,7 +14,7 @@ class NodeMatrix;
 // In a text cell (a name column, a label row) the text is stored as typed;
 // in a number cell only a number is stored, any other text is dropped and
 // the cell keeps its value. The subclass tells the two apart.
-class MatrixHeaderCellDelegate : public QItemDelegate
+class MatrixHeaderCellDelegate : public NumberCellDelegate
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 #include <limits>
 
 QLineEditDelegate::QLineEditDelegate(QObject* parent)
-    : QItemDelegate(parent)
+    : NumberCellDelegate(parent)
 {
 }
 

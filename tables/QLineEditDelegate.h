@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "app/base/NumberCellDelegate.h"
 
 // Cell editor of value tables: a frameless line edit. An empty entry stores
 // NaN (an empty cell), a number stores the number, any other text is
-// dropped and the cell keeps its value.
-class QLineEditDelegate : public QItemDelegate
+// dropped and the cell keeps its value. Numbers are drawn to fit the cell.
+class QLineEditDelegate : public NumberCellDelegate
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "workflow/MW_VariableSelection.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -132,8 +134,8 @@ MW_VariableSelection::MW_VariableSelection(Qtitan::RibbonPage* plotPage, Pattern
     if (m_methodCombo->count() <= 1) {
         m_methodCombo->setVisible(false);
         m_methodLabel->setVisible(false);
-        m_tabs->setTabText(0, tr("ParameterSetting") + QLatin1Char('(') + m_methodCombo->currentText()
-                                  + QLatin1Char(')'));
+        m_tabs->setTabText(0, tr("ParameterSetting") + QLatin1Char('(')
+                                  + LiteralText::escaped(m_methodCombo->currentText()) + QLatin1Char(')'));
     }
     // A project kind without y has nothing the search could judge by.
     if (!projectHasY()) {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 QLineEditDelegate4QVariant::QLineEditDelegate4QVariant(QObject* parent)
-    : QItemDelegate(parent)
+    : NumberCellDelegate(parent)
 {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QItemDelegate>
+#include "app/base/NumberCellDelegate.h"
 
 // Cell editor of tables whose cells hold numbers or texts: a number is
 // stored as a number, any other text as the trimmed text, an empty entry as
 // an empty (invalid) value.
-class QLineEditDelegate4QVariant : public QItemDelegate
+class QLineEditDelegate4QVariant : public NumberCellDelegate
 {
     Q_OBJECT
 public:

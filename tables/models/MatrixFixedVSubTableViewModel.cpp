@@ -28,8 +28,19 @@ QVariant MatrixFixedVSubTableViewModel::data(const QModelIndex& index, int role)
 {
     if (!isCell(index))
         return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_set->getFixedColHead(index.row(), index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const QString text = m_set->getFixedColHead(index.row(), index.column());
+        const NodeMatrix* p = m_set->getParentMatrix();
+        // A Y value goes out as the number it is (its text is the shortest
+        // exact form), so the table draws it to fit its cell.
+        if (p && index.column() >= p->getRowNames().size()) {
+            bool ok = false;
+            const double v = text.toDouble(&ok);
+            if (ok)
+                return v;
+        }
+        return text;
+    }
     if (role == Qt::BackgroundRole) {
         const NodeMatrix* p = m_set->getParentMatrix();
         const int names = p ? p->getRowNames().size() : 0;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +112,7 @@ private slots:
     void openReadsAFileAtOnce();
     void openRefusesWhatIsNotXml();
     void cancelStoresNothing();
+    void storedInTheUsersFolderAndReadAtStart();
 
 private:
     QTemporaryDir m_dir;
@@ -118,6 +121,8 @@ private:
 
 void TestPreferences::initTestCase()
 {
+    // The user's configuration folder of a test run, not the real one.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("settings")));
@@ -137,6 +142,7 @@ void TestPreferences::init()
 void TestPreferences::cleanup()
 {
     QFile::remove(preferenceSetting::preferenceFilePath());
+    QFile::remove(preferenceSetting::earlierPreferenceFilePath());
 }
 
 void TestPreferences::showsThePreferences()
@@ -384,6 +390,55 @@ void TestPreferences::cancelStoresNothing()
     QCOMPARE(gOpenMP_core_num, quint16(0));
     QCOMPARE(QSettings(QStringLiteral("ZK"), QStringLiteral("Orvane")).value(QStringLiteral("language")).toInt(), 1);
     QVERIFY(!QFile::exists(preferenceSetting::preferenceFilePath()));
+}
+
+// Ok writes the set into the user's configuration folder, never the
+// program's; the next start reads it back. A set an earlier version left in
+// the program folder is read once: it moves to the user's folder (the old
+// file stays), and from then on only the user's file counts.
+void TestPreferences::storedInTheUsersFolderAndReadAtStart()
+{
+    const QString mine = preferenceSetting::preferenceFilePath();
+    QCOMPARE(QFileInfo(mine).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    QCOMPARE(QFileInfo(mine).fileName(), QStringLiteral("Preference Set.ZK.xml"));
+    const QString earlier = preferenceSetting::earlierPreferenceFilePath();
+    QCOMPARE(QFileInfo(earlier).absolutePath(), QCoreApplication::applicationDirPath());
+    QVERIFY(mine != earlier);
+
+    {
+        ShownDialog d;
+        d.edit("reportUserEdit")->setText(QStringLiteral("Okayed"));
+        d.click("okButton");
+        QVERIFY(!d.dialog.isVisible());
+    }
+    QVERIFY(fileText(mine).contains(QStringLiteral("Okayed")));
+    QVERIFY(!QFile::exists(earlier));
+    // Another value in memory: the start reads the stored one back.
+    nodePreferenceValue::Instance()->getReportSet()->setDefaultPara(QStringLiteral("changed"), QString(), QString(),
+                                                                    QString(), QString());
+    QVERIFY(preferenceSetting::readStoredPreferences());
+    QCOMPARE(nodePreferenceValue::Instance()->getReportSet()->getUser(), QStringLiteral("Okayed"));
+
+    // Only the program folder holds a set: it is read and copied over once.
+    QVERIFY(QFile::rename(mine, earlier));
+    nodePreferenceValue::Instance()->getReportSet()->setDefaultPara(QStringLiteral("changed"), QString(), QString(),
+                                                                    QString(), QString());
+    QVERIFY(preferenceSetting::readStoredPreferences());
+    QCOMPARE(nodePreferenceValue::Instance()->getReportSet()->getUser(), QStringLiteral("Okayed"));
+    QVERIFY(QFile::exists(mine) && QFile::exists(earlier));
+    QVERIFY(QFile::remove(earlier));
+    QVERIFY(preferenceSetting::readStoredPreferences());
+
+    // No file anywhere: nothing is read; a damaged one changes nothing.
+    QVERIFY(QFile::remove(mine));
+    QVERIFY(!preferenceSetting::readStoredPreferences());
+    {
+        QFile f(mine);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<DefaultParameterProject><Preferences>");
+    }
+    QVERIFY(!preferenceSetting::readStoredPreferences());
+    QCOMPARE(nodePreferenceValue::Instance()->getReportSet()->getUser(), QStringLiteral("Okayed"));
 }
 
 QTEST_MAIN(TestPreferences)

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -13,7 +14,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
+#include "algorithms/LogFile.h"
 #include "batch/BatchTreatment4NewSampleDlg.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -199,6 +202,40 @@ private slots:
         QVERIFY(out);
         QCOMPARE(out->thread(), QThread::currentThread());
         QCOMPARE(batch.calls, QStringList{QStringLiteral("apply")});
+    }
+
+    // A run prints nothing to the console: neither its end nor a failure
+    // (an exception's text goes to the log file instead).
+    void runsQuietly()
+    {
+        QTemporaryDir dir;
+        KVB::LogFile::setLogPath(dir.filePath(QStringLiteral("run.log")));
+        static QStringList printed;
+        printed.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtDebugMsg || type == QtInfoMsg)
+                    printed << text;
+            });
+        for (bool throws : {false, true}) {
+            FakeBatch batch;
+            batch.run = [throws](FakeBatch&, NodeBase*&, const Control&) -> int {
+                if (throws)
+                    throw std::runtime_error("broken input");
+                return 0;
+            };
+            NodeMatrix data;
+            NodeBase* out = nullptr;
+            BatchTreatmentDlg dlg(&batch, &out, &data, true, nullptr, nullptr, nullptr, nullptr, {});
+            dlg.exec();
+            QCOMPARE(dlg.result, throws ? -1 : 0);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('|'))));
+        QFile log(KVB::LogFile::logPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("broken input"));
+        KVB::LogFile::setLogPath(QString());
     }
 
     // The display rules on the GUI thread, one record at a time.

@@ -5,9 +5,12 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QLineEdit>
 #include <QTreeView>
 #include <QtTest>
 
@@ -21,6 +24,7 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "project/model/ProjectTreeModel.h"
@@ -173,6 +177,99 @@ private slots:
         QVERIFY(run(QStringLiteral("pdffonts"), {file}).contains(QLatin1String("WenQuanYi")));
         // Readable by others, as a file the user saves normally is.
         QVERIFY(QFile::permissions(file) & QFileDevice::ReadOther);
+    }
+
+    // The header's labels stand apart from their values; a long item text
+    // (the selected variables of a wide spectrum) wraps inside the page:
+    // every number is printed and no word reaches past the right margin.
+    void headerAndLongLines()
+    {
+        auto* m = new NodeMatrix(QStringLiteral("few"), arma::mat{{1, 2}}, true, true);
+        m_project->PushBackChildNode(m);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+        auto d = dialog();
+        d->userField()->setText(QStringLiteral("Test Chemist"));
+        QString indices;
+        for (int i = 1; i <= 799; i += 2)
+            indices += QStringLiteral("%1; ").arg(i);
+        QVERIFY(d->moveItemIntoTab(m, QStringLiteral("Selection"),
+                                   QStringLiteral("\t   Selected variable index: ") + indices));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        d->setOutputFile(file);
+        BoxCatcher boxes;
+        QVERIFY(d->print_report());
+        const QString text = pdfText(file);
+        for (const char* label : {"User Name: Test Chemist", "Date: \\d", "Time: \\d", "Company Name:",
+                                  "Purpose for Data Processing:", "Remarks:"})
+            QVERIFY2(text.contains(QRegularExpression(QLatin1String(label))),
+                     qPrintable(QLatin1String(label) + QLatin1String(" not in:\n") + text));
+
+        // Every word's box lies inside the page's printable width.
+        const QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+        const QRegularExpressionMatch pm = page.match(words);
+        QVERIFY(pm.hasMatch());
+        const double width = pm.captured(1).toDouble();
+        // Inside the page with room to spare (the report keeps a margin).
+        const double right = width - 5.0;
+        const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QSet<int> printed;
+        for (auto it = word.globalMatch(words); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            QVERIFY2(w.captured(1).toDouble() <= right,
+                     qPrintable(w.captured(2) + QLatin1String(" ends at ") + w.captured(1)));
+            bool ok = false;
+            const int n = QString(w.captured(2)).remove(QLatin1Char(';')).toInt(&ok);
+            if (ok)
+                printed << n;
+        }
+        for (int i = 1; i <= 799; i += 2)
+            QVERIFY2(printed.contains(i), qPrintable(QString::number(i)));
+    }
+
+    // A plot of all sixty spectra: its legend of sixty entries is taller
+    // than the plot, so it is left out rather than run down the page and over
+    // the table that follows; every word stays on the page.
+    void tallLegendsStayOffThePage()
+    {
+        auto* line = new NodeMatrixRowSetPlot(QStringLiteral("All"), PlotRowFirst, PlotLine, m_gasoline,
+                                              m_gasoline->getRowGUIDs());
+        m_gasoline->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(line);
+        auto* small = new NodeMatrix(QStringLiteral("small"), arma::mat{{1.5, 2.5}}, true, true);
+        m_project->PushBackChildNode(small);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+        auto d = dialog();
+        QVERIFY(d->moveItemIntoTab(line, QStringLiteral("Spectra"), QString()));
+        QVERIFY(d->moveItemIntoTab(small, QStringLiteral("Summary"), QString()));
+        QTemporaryDir dir;
+        const QString file = qEnvironmentVariable("REPORT_KEEP", dir.filePath(QStringLiteral("r.pdf")));
+        d->setOutputFile(file);
+        BoxCatcher boxes;
+        QVERIFY(d->print_report());
+        const QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        const QRegularExpressionMatch pm = page.match(words);
+        QVERIFY(pm.hasMatch());
+        const double height = pm.captured(2).toDouble();
+        // The words from the table's title down are the table's and the
+        // page number; the legend's entries never reach there.
+        const QRegularExpression word(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QList<QPair<double, QString>> found;
+        double tableTop = -1;
+        for (auto it = word.globalMatch(words); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            QVERIFY2(w.captured(2).toDouble() <= height, qPrintable(w.captured(3)));
+            found.append({w.captured(1).toDouble(), w.captured(3)});
+            if (w.captured(3) == QLatin1String("Summary"))
+                tableTop = w.captured(1).toDouble();
+        }
+        QVERIFY(tableTop > 0);
+        const QStringList below{"Summary", "V1", "V2", "#1", "1.5", "2.5", "1", "/"};
+        for (const auto& w : found)
+            if (w.first >= tableTop - 2)
+                QVERIFY2(below.contains(w.second), qPrintable(w.second));
     }
 
     // A favourite stands for its node; a row set prints every column of its

@@ -234,6 +234,7 @@ private slots:
     void deleteSelectedRows();
     void averageThroughTheMenu();
     void averageCases();
+    void averageTakesTheCheckedRecords();
     void preview();
     void exportCheckedRecords();
 
@@ -491,6 +492,46 @@ void TestDatabase::averageCases()
     QVERIFY(!win.w->m_tablAverProcessing());
     QCOMPARE(SampleDatabase::count(), n + 4);
     QVERIFY(boxes.texts.isEmpty());
+}
+
+// With records checked, averaging takes exactly those (not the highlighted
+// rows), and afterwards the same records are shown checked and are the ones
+// copied or exported.
+void TestDatabase::averageTakesTheCheckedRecords()
+{
+    const int a = addRecord(QStringLiteral("a"), {1, 2});
+    const int b = addRecord(QStringLiteral("b"), {100, 100});
+    const int c = addRecord(QStringLiteral("c"), {3, 6});
+    const int d = addRecord(QStringLiteral("d"), {100, 100});
+    Window win;
+    win.toggleCheck(a);
+    win.toggleCheck(c);
+    win.select({b, d});
+    BoxCatcher boxes;
+    win.contextMenu(QStringLiteral("Average Processing."));
+    QVERIFY(boxes.texts.isEmpty());
+    const int mean = lastId();
+    QVERIFY(mean > d);
+    QVERIFY(arma::approx_equal(record(mean).Sam_DataY, arma::rowvec{2, 4}, "absdiff", 0));
+    QCOMPARE(record(mean).Sam_RecordName, QStringLiteral("a_1"));
+
+    // What is shown checked is what the copy and the export take.
+    QList<int> shown;
+    for (int id : win.ids())
+        if (win.checked(id))
+            shown << id;
+    QCOMPARE(shown, (QList<int>{a, c}));
+    QCOMPARE(win.model()->checkedIds(), shown);
+    QVERIFY(!win.checked(mean));
+
+    // Without checks the highlighted rows are averaged, as before.
+    win.toggleCheck(a);
+    win.toggleCheck(c);
+    QVERIFY(win.model()->checkedIds().isEmpty());
+    win.select({b, d});
+    win.contextMenu(QStringLiteral("Average Processing."));
+    QVERIFY(arma::approx_equal(record(lastId()).Sam_DataY, arma::rowvec{100, 100}, "absdiff", 0));
+    QCOMPARE(record(lastId()).Sam_RecordName, QStringLiteral("b_1"));
 }
 
 // Two records selected: only the lower-numbered one is drawn, against 1..n

@@ -737,9 +737,11 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
         QVERIFY(titles.contains(QStringLiteral("2)  Outliers Detection Score Plot")));
         QVERIFY(titles.contains(QStringLiteral("3)  Sample Division Score Plot")));
         QVERIFY(titles.contains(QStringLiteral("6)  Model Summary")));
-        // The modeling page's windows are items already: their numbers are
-        // used up, the validation page's windows follow.
+        // The modeling page's windows are items already; the validation
+        // page's windows follow, and the numbers run on without a gap.
         QVERIFY2(titles.filter(QStringLiteral("Validation--")).size() >= 2, qPrintable(titles.join(QLatin1Char('|'))));
+        for (int i = 0; i < titles.size(); ++i)
+            QVERIFY2(titles.at(i).startsWith(QStringLiteral("%1)  ").arg(i + 1)), qPrintable(titles.join(QLatin1Char('|'))));
         const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
         // With a grab folder the saved project stays there too (the report
         // benchmark's project is made so).

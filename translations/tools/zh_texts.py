@@ -1618,3 +1618,13 @@ ZH.update({
     "the part %1 would inflate to %L2 bytes, more than %3 times the size of the file (at most %L4 bytes can be read)":
         "部件 %1 解压后将达 %L2 字节，超过文件大小的 %3 倍（最多可读取 %L4 字节）",
 })
+
+# Validation, prediction and transfer of stored models from the Home page and
+# the model node's menu.
+ZH.update({
+    "Models": "模型", "Validation and Prediction": "验证与预测", "Model Transfer": "模型传递",
+    "Prediction unknown sample with Exploratory Model": "用探索性模型预测未知样本",
+    "Validate a Model of the Project or Predict New Samples with it.": "验证项目中的模型，或用它预测新样本。",
+    "Transfer a Model of the Project to Another Instrument, or Update it with New Samples.":
+        "把项目中的模型传递到另一台仪器，或用新样本更新它。",
+})

@@ -1,5 +1,7 @@
 #include "workflow/tabs/ResultTabWidgetBase.h"
 
+#include "app/base/LiteralText.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,7 +175,7 @@ bool ResultTabWidgetBase::drawsItsNode(MdiChild* window)
 void ResultTabWidgetBase::addWindowTab(QWidget* window, NodeBase* node)
 {
     if (window && node)
-        m_tabWidget->addTab(window, node->GetIcon(), node->GetName());
+        m_tabWidget->addTab(window, node->GetIcon(), LiteralText::escaped(node->GetName()));
 }
 
 MdiChildMatrix* ResultTabWidgetBase::addMatrixTab(NodeBase* node)
@@ -197,7 +199,8 @@ MdiChildMatrix* ResultTabWidgetBase::addDiagnosticsTabs(unsigned count)
 
 void ResultTabWidgetBase::addOtherResultsTab(const QString& text)
 {
-    m_tabWidget->addTab(m_resultArea, QIcon(QStringLiteral(":/res/") + QStringLiteral("GraphicsView.png")), text);
+    m_tabWidget->addTab(m_resultArea, QIcon(QStringLiteral(":/res/") + QStringLiteral("GraphicsView.png")),
+                        LiteralText::escaped(text));
 }
 
 void ResultTabWidgetBase::addResultEntry(NodeBase* node)
