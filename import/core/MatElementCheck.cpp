@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MatFileReader", text);
-}
-
 // Data types of the format's elements.
 constexpr quint32 miINT8 = 1, miUINT8 = 2, miINT16 = 3, miUINT16 = 4, miINT32 = 5, miUINT32 = 6, miSINGLE = 7,
                   miDOUBLE = 9, miINT64 = 12, miUINT64 = 13, miMATRIX = 14, miCOMPRESSED = 15;
@@ -183,20 +178,20 @@ QString verdict(const Head& h, quint64 held, quint64 maxValues)
 {
     const QString name = QString::fromLocal8Bit(h.name);
     if (h.tooMany || h.values > maxValues)
-        return tr("The variable %1 declares %2 values; at most %L3 can be read.")
+        return QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 values; at most %L3 can be read.")
             .arg(name, h.tooMany ? QString::number(h.approxValues, 'g', 3) : QStringLiteral("%L1").arg(h.values))
             .arg(maxValues);
     const int size = typeSize(h.valueType);
     if (size == 0)
-        return tr("The variable %1 is damaged: its values are of an unknown type.").arg(name);
+        return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its values are of an unknown type.").arg(name);
     if (h.valueBytes / quint64(size) < h.values)
-        return tr("The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
+        return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
             .arg(name)
             .arg(h.values)
             .arg(h.valueBytes / quint64(size));
     const quint64 there = held > h.valueAt ? (held - h.valueAt) / quint64(size) : 0;
     if (there < h.values)
-        return tr("The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
+        return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
             .arg(name)
             .arg(h.values)
             .arg(there);
