@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 
@@ -60,14 +61,19 @@ Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_
                          const ComputeContext& ctx, arma::mat& D)
 {
     if (type == Gfun::Euclidean || type == Gfun::SquaredEuclidean) {
-        const arma::vec q2 = arma::sum(arma::square(Q), 1);
-        const arma::rowvec r2 = arma::sum(arma::square(R), 1).t();
-        D = -2.0 * Q * R.t();
+        // Of Q / s and R / s (s a common power of two, exact), scaled back.
+        const double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
+        const arma::mat Qs = Q / s, Rs = R / s;
+        const arma::vec q2 = arma::sum(arma::square(Qs), 1);
+        const arma::rowvec r2 = arma::sum(arma::square(Rs), 1).t();
+        D = -2.0 * Qs * Rs.t();
         D.each_col() += q2;
         D.each_row() += r2;
         D.transform([](double v) { return v < 0 ? 0.0 : v; });
         if (type == Gfun::Euclidean)
             D = arma::sqrt(D);
+        if (!ModelStats::scaleBack(D, s, Gfun::distanceDegree(type)))
+            return ctx.fail(ModelStats::magnitudeMessage());
         return ResultOk;
     }
     arma::mat all;
@@ -572,6 +578,10 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         if (!D.is_finite())
             return fail(QStringLiteral("The distance is undefined (NaN) for some pairs of samples; choose another "
                                        "distance measure."));
+        // The linkage runs on D / s (s a power of two, exact), so that the
+        // median linkage's squares neither overflow nor underflow; every
+        // linkage is homogeneous in D, and the heights are scaled back.
+        const double dScale = ModelStats::normalise(D);
 
         // Active clusters by slot; slot i holds node id[i] of size[i].
         std::vector<int> id(n);
@@ -656,6 +666,9 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
                 }
             }
         }
+        result.linkage.col(2) *= dScale;
+        for (HcaTreeNode& t : result.nodes)
+            t.height *= dScale;
         result.root = int(2 * n - 2);
         result.message.clear();
         return result.status = ResultOk;

@@ -36,6 +36,9 @@ void scaleRows(const arma::mat& X, const arma::vec& divisor, arma::mat& out)
 
 Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& out, const ComputeContext& ctx)
 {
+    if (ModelStats::rangeScale(X) != 1.0)   // the norm's squares: on X / s, unchanged by it
+        return detail::atSafeScale(X, 0, out, ctx,
+                                   [&](const arma::mat& Xs, arma::mat& o) { return Normalize(Xs, par, o, ctx); });
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
             return r;
@@ -62,6 +65,8 @@ Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& 
 
 Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
 {
+    if (ModelStats::rangeScale(X) != 1.0)   // the squares: on X / s, unchanged by it
+        return detail::atSafeScale(X, 0, out, ctx, [&](const arma::mat& Xs, arma::mat& o) { return SNV(Xs, o, ctx); });
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
             return r;
@@ -112,6 +117,13 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
 
 Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const ComputeContext& ctx)
 {
+    if (const double s = ModelStats::rangeScale(X); s != 1.0 && par.reference.is_finite()) {
+        // The squares: on X / s and the reference / s, the result scaled back.
+        MSCParameters scaled = par;
+        scaled.reference /= s;
+        return detail::atSafeScale(X, 1, out, ctx,
+                                   [&](const arma::mat& Xs, arma::mat& o) { return MSC(Xs, scaled, o, ctx); });
+    }
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
             return r;
