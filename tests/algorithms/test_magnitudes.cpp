@@ -326,7 +326,7 @@ std::map<QString, Runner> runners()
     r["Loading weights"] = [](const arma::mat& X, const arma::vec& y) {
         arma::rowvec out;
         QString msg;
-        return fromContext(VarSel::loadingWeights(X, y, true, out, msg), msg).add(out, 0);
+        return fromContext(VarSel::loadingWeights(X, y, true, out, msg), msg).add(out, 1);
     };
     r["S-plot"] = [](const arma::mat& X, const arma::vec& y) {
         arma::mat cov, cor;
@@ -555,13 +555,15 @@ private slots:
         QTest::addColumn<QString>("routine");
         QTest::addColumn<double>("factor");
         QTest::addColumn<bool>("mayRefuse");
-        // Refusal is the right answer only where an output is in squared
-        // units of the data (it then lies beyond the range of a double), or
-        // where a kernel parameter would have to leave it (gamma times the
-        // square of the factor).
+        // Refusal is the right answer only where an output, or what a stored
+        // model keeps, is in squared units of the data (the class
+        // covariances of PCA-MD, SIMCA's residual scale; it then lies beyond
+        // the range of a double), or where a kernel parameter would have to
+        // leave it (gamma times the square of the factor).
         const QStringList squared = {QStringLiteral("K-means squared"), QStringLiteral("HCA Ward"),
                                      QStringLiteral("Distances squared"), QStringLiteral("SVR"),
-                                     QStringLiteral("SVR linear"), QStringLiteral("SVC"), QStringLiteral("SVC grid")};
+                                     QStringLiteral("SVR linear"), QStringLiteral("SVC"), QStringLiteral("SVC grid"),
+                                     QStringLiteral("PCA-MD"), QStringLiteral("SIMCA")};
         for (const auto& [name, run] : table) {
             Q_UNUSED(run);
             for (const double f : {1e200, 1e-200}) {
@@ -585,7 +587,7 @@ private slots:
         const Outcome got = run(data.X * factor, data.y);
         if (got.status != ResultOk) {
             QVERIFY2(mayRefuse, qPrintable(got.message));
-            QCOMPARE(got.message, ModelStats::magnitudeMessage());
+            QVERIFY2(got.message.contains(ModelStats::magnitudeMessage()), qPrintable(got.message));
             return;
         }
         QCOMPARE(got.values.size(), ref.values.size());

@@ -128,7 +128,7 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
     const ComputeContext ctx{params.threads, params.control, &result.message};
     return ctx.guarded([&]() -> Result {
         QString msg;
-        auto fail = [&](const QString& text, Result code = ResultError) {
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
             result = KnnResult();
             result.message = text;
             return result.status = code;
@@ -414,7 +414,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
     const ComputeContext ctx{params.threads, params.control, &result.message};
     return ctx.guarded([&]() -> Result {
         QString msg;
-        auto fail = [&](const QString& text, Result code = ResultError) {
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
             result = KMeansResult();
             result.message = text;
             return result.status = code;
@@ -550,7 +550,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
     const ComputeContext ctx{params.threads, params.control, &result.message};
     return ctx.guarded([&]() -> Result {
         QString msg;
-        auto fail = [&](const QString& text, Result code = ResultError) {
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
             result = HcaResult();
             result.message = text;
             return result.status = code;

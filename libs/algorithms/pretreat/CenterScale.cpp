@@ -21,6 +21,17 @@ double sortedQuantile(const double* v, arma::uword n, double p)
     return v[lo] + (h - double(lo)) * (v[hi] - v[lo]);
 }
 
+// Standard deviation (n - 1) of each column, of X / k (k a power of two
+// near its largest magnitude when that lies beyond 2^400 or below 2^-400)
+// times k, so that the squares neither overflow nor underflow.
+arma::rowvec columnSd(const arma::mat& X)
+{
+    const double k = ModelStats::rangeScale(X);
+    if (k == 1.0)
+        return arma::stddev(X, 0, 0);
+    return arma::stddev(X / k, 0, 0) * k;
+}
+
 } // namespace
 
 Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::mat& out, const ComputeContext& ctx,
@@ -40,8 +51,8 @@ Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::m
         }
         switch (par.scale) {
         case ScaleNone: break;
-        case ScalePareto: s = arma::sqrt(arma::stddev(X, 0, 0)); break;   // sqrt(sd)
-        case ScaleStandardDeviation: s = arma::stddev(X, 0, 0); break;   // sd, n - 1
+        case ScalePareto: s = arma::sqrt(columnSd(X)); break;   // sqrt(sd)
+        case ScaleStandardDeviation: s = columnSd(X); break;   // sd, n - 1
         case ScaleRange: s = arma::max(X, 0) - arma::min(X, 0); break;
         case ScaleIQR: {
             const arma::mat sorted = arma::sort(X, "ascend", 0);
