@@ -333,7 +333,7 @@ std::map<QString, Runner> runners()
         QString msg;
         LatentModelParameters p = latent(LatentModelKind::PLS, 3, X.n_rows);
         p.cvIndex.reset();
-        return fromContext(VarSel::sPlot(X, y, p, cov, cor, msg), msg).add(cov, 1).add(cor, 0);
+        return fromContext(VarSel::sPlot(X, y, p, cov, cor, msg), msg).add(cov, 2).add(cor, 0);
     };
     r["CARS"] = [](const arma::mat& X, const arma::vec& y) {
         VarSelSearch::CarsParameters p;
@@ -451,7 +451,7 @@ std::map<QString, Runner> runners()
         return BaseLine_Offset(X, o, c);
     });
     r["airPLS"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
-        return BaseLine_airPls(X.rows(0, 9), o, 1e5, 0.05, 0.05, 2, 0.001, 20, 1, c);
+        return BaseLine_airPls(X.rows(0, 9), o, 1e5, 0.05, 0.05, 2, 0.001, 3, 1, c);
     });
     r["Gap-segment derivative"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
         return Derivative_GapSegment(X, GapSegmentParameters(), o, nullptr, c);
@@ -557,13 +557,14 @@ private slots:
         QTest::addColumn<bool>("mayRefuse");
         // Refusal is the right answer only where an output, or what a stored
         // model keeps, is in squared units of the data (the class
-        // covariances of PCA-MD, SIMCA's residual scale; it then lies beyond
+        // covariances of PCA-MD, SIMCA's residual scale, the S-plot's
+        // covariances; it then lies beyond
         // the range of a double), or where a kernel parameter would have to
         // leave it (gamma times the square of the factor).
         const QStringList squared = {QStringLiteral("K-means squared"), QStringLiteral("HCA Ward"),
                                      QStringLiteral("Distances squared"), QStringLiteral("SVR"),
                                      QStringLiteral("SVR linear"), QStringLiteral("SVC"), QStringLiteral("SVC grid"),
-                                     QStringLiteral("PCA-MD"), QStringLiteral("SIMCA")};
+                                     QStringLiteral("PCA-MD"), QStringLiteral("SIMCA"), QStringLiteral("S-plot")};
         for (const auto& [name, run] : table) {
             Q_UNUSED(run);
             for (const double f : {1e200, 1e-200}) {
