@@ -12,6 +12,7 @@
 #include "algorithms/classify/Simca.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
+#include "algorithms/models/LatentPrediction.h"
 #include "algorithms/models/Mlr.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/Opls.h"
@@ -147,9 +148,25 @@ std::map<QString, Runner> runners()
     r["PLS"] = [](const arma::mat& X, const arma::vec& y) {
         LatentModelResult m;
         Outcome o = fromContext(Models::fitLatentModel(X, y, latent(LatentModelKind::PLS, 6, X.n_rows), m), m.message);
+        LatentPrediction pred;
+        if (o.status == ResultOk)
+            o.status = Models::predictLatentModel(m, X.rows(0, 9), arma::mat(), pred);
         return o.add(m.yFit, 0).add(m.yCV, 0).add(m.factors.T, 1).add(m.weightedCoefficients, -1).add(m.vip, 0)
-            .add(m.selectivityRatio, 0).add(m.t2, 0).add(m.xTotalExplained, 0);
+            .add(m.selectivityRatio, 0).add(m.t2, 0).add(m.xTotalExplained, 0).add(pred.yPredicted, 0)
+            .add(pred.scores, 1).add(pred.xDModX, 1);
     };
+    for (const auto& [name, algorithm] : {std::pair{"PLS SIMPLS autoscaled", PLS1::PLS_SIMPLS},
+                                          {"PLS kernel autoscaled", PLS1::PLS_Kernel}}) {
+        const int a = algorithm;
+        r[name] = [a](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p = latent(LatentModelKind::PLS, 6, X.n_rows);
+            p.algorithm = a;
+            p.scale = ScaleStandardDeviation;
+            LatentModelResult m;
+            Outcome o = fromContext(Models::fitLatentModel(X, y, p, m), m.message);
+            return o.add(m.yFit, 0).add(m.yCV, 0).add(m.vip, 0).add(m.selectivityRatio, 0);
+        };
+    }
     r["PCR"] = [](const arma::mat& X, const arma::vec& y) {
         LatentModelResult m;
         Outcome o = fromContext(Models::fitLatentModel(X, y, latent(LatentModelKind::PCR, 6, X.n_rows), m), m.message);
@@ -185,8 +202,12 @@ std::map<QString, Runner> runners()
     r["O-PLS"] = [](const arma::mat& X, const arma::vec& y) {
         OPLS::OplsResult m;
         Outcome o = fromContext(OPLS::fitOpls(X, y, latent(LatentModelKind::PLS, 4, X.n_rows), m), m.message);
+        OPLS::OplsPrediction pred;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = OPLS::predictOpls(m, X.rows(0, 9), pred, msg);
         return o.add(m.yFit, 0).add(m.yCV, 0).add(m.tPredictive, 1).add(m.vip, 0).add(m.selectivityRatio, 0)
-            .add(m.r2x, 0);
+            .add(m.r2x, 0).add(m.xDModX, 1).add(m.sPlotCorrelation, 0).add(pred.yPredicted, 0);
     };
     r["O-PLS-DA"] = [](const arma::mat& X, const arma::vec& y) {
         OPLS::OplsDaResult m;
@@ -210,14 +231,24 @@ std::map<QString, Runner> runners()
         KNN::KnnResult m;
         const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
         Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
-        return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0);
+        arma::vec predicted;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
+        return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
     };
     r["K-means"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
         p.clusters = 3;
         KMeans::KMeansResult m;
         Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
-        return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 1).add(m.withinSum, 1);
+        arma::uvec labels;
+        arma::mat distances;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = KMeans::predictKMeans(m, X.rows(0, 9), labels, distances, msg);
+        return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 1).add(m.withinSum, 1)
+            .add(asMat(labels), 0).add(distances, 1);
     };
     r["K-means squared"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
@@ -452,6 +483,25 @@ std::map<QString, Runner> runners()
     });
     r["airPLS"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
         return BaseLine_airPls(X.rows(0, 9), o, 1e5, 0.05, 0.05, 2, 0.001, 3, 1, c);
+    });
+    r["Normalize peak"] = pretreat(0, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        NormalizeParameters p;
+        p.method = NormalizePeak;
+        p.peakIndex = 200;
+        return Normalize(X, p, o, c);
+    });
+    r["Gap derivative"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Derivative_Gap(X, GapParameters(), o, nullptr, c);
+    });
+    r["Polynomial baseline"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        arma::rowvec baseline, corrected;
+        const Result res = BaseLine_polynomialFitting(X.row(0), arma::Col<unsigned int>{0, 50, 150, 300, 400}, baseline,
+                                                      corrected, 3, c);
+        o = arma::join_cols(baseline, corrected);
+        return res;
+    });
+    r["Interpolation"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Interpolate(X, arma::regspace(900.0, 2.0, 1700.0), arma::regspace(901.0, 3.0, 1690.0), o, c);
     });
     r["Gap-segment derivative"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
         return Derivative_GapSegment(X, GapSegmentParameters(), o, nullptr, c);
