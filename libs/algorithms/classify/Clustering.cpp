@@ -61,9 +61,18 @@ Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_
                          const ComputeContext& ctx, arma::mat& D)
 {
     if (type == Gfun::Euclidean || type == Gfun::SquaredEuclidean) {
-        // Of Q / s and R / s (s a common power of two, exact), scaled back.
-        const double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
-        const arma::mat Qs = Q / s, Rs = R / s;
+        // Of Q / s and R / s (s a common power of two near their size, exact)
+        // where the squares could leave the range of a double, scaled back.
+        double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
+        if (s <= 0x1p400 && s >= 0x1p-400)
+            s = 1.0;
+        arma::mat Qcopy, Rcopy;
+        if (s != 1.0) {
+            Qcopy = Q / s;
+            Rcopy = R / s;
+        }
+        const arma::mat& Qs = s != 1.0 ? Qcopy : Q;
+        const arma::mat& Rs = s != 1.0 ? Rcopy : R;
         const arma::vec q2 = arma::sum(arma::square(Qs), 1);
         const arma::rowvec r2 = arma::sum(arma::square(Rs), 1).t();
         D = -2.0 * Qs * Rs.t();

@@ -23,10 +23,29 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double powerOfTwoScale(const arma::mat& M)
 {
-    double big = 0.0;
-    for (const double v : M)
-        if (std::isfinite(v))
-            big = std::max(big, std::abs(v));
+    // The largest magnitude, in four independent running maxima; NaN never
+    // compares greater and drops out. An infinity (rare) sends the scan
+    // through the careful loop that skips it.
+    const double* v = M.memptr();
+    const arma::uword n = M.n_elem;
+    double b[4] = {0.0, 0.0, 0.0, 0.0};
+    arma::uword i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k) {
+            const double a = std::abs(v[i + arma::uword(k)]);
+            b[k] = a > b[k] ? a : b[k];
+        }
+    for (; i < n; ++i) {
+        const double a = std::abs(v[i]);
+        b[0] = a > b[0] ? a : b[0];
+    }
+    double big = std::max(std::max(b[0], b[1]), std::max(b[2], b[3]));
+    if (std::isinf(big)) {
+        big = 0.0;
+        for (arma::uword j = 0; j < n; ++j)
+            if (std::isfinite(v[j]))
+                big = std::max(big, std::abs(v[j]));
+    }
     if (!(big > 0.0))
         return 1.0;
     int e = 0;

@@ -21,15 +21,18 @@ double sortedQuantile(const double* v, arma::uword n, double p)
     return v[lo] + (h - double(lo)) * (v[hi] - v[lo]);
 }
 
-// Standard deviation (n - 1) of each column, of X / k (k a power of two
-// near its largest magnitude when that lies beyond 2^400 or below 2^-400)
-// times k, so that the squares neither overflow nor underflow.
+// Standard deviation (n - 1) of each column; a column whose squares leave
+// the range of a double is taken divided by a power of two near its largest
+// magnitude and scaled back.
 arma::rowvec columnSd(const arma::mat& X)
 {
-    const double k = ModelStats::rangeScale(X);
-    if (k == 1.0)
-        return arma::stddev(X, 0, 0);
-    return arma::stddev(X / k, 0, 0) * k;
+    arma::rowvec sd = arma::stddev(X, 0, 0);
+    for (arma::uword j = 0; j < X.n_cols; ++j)
+        if (!(sd[j] >= 0x1p-480 && sd[j] <= 0x1p480)) {
+            const double k = ModelStats::powerOfTwoScale(X.col(j));
+            sd[j] = k * arma::stddev(arma::vec(X.col(j) / k));
+        }
+    return sd;
 }
 
 } // namespace
