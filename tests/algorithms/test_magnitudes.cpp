@@ -386,6 +386,17 @@ std::map<QString, Runner> runners()
         Outcome o = fromContext(VarSelSearch::randomFrog(X, y, p, control, m), m.message);
         return o.add(m.probability, 0).add(m.rmsecv, 0);
     };
+    r["Random frog SR"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSelSearch::RandomFrogParameters p;
+        p.pls.maxComponents = 4;
+        p.cvIndex = blocks(X.n_rows, 5);
+        p.iterations = 30;
+        p.evaluation = VarSelSearch::RandomFrogParameters::SelectivityRatio;
+        VarSelSearch::RandomFrogResult m;
+        KVB_OrvaneDLL_Control_Data control;
+        Outcome o = fromContext(VarSelSearch::randomFrog(X, y, p, control, m), m.message);
+        return o.add(m.probability, 0).add(m.rmsecv, 0);
+    };
     r["Moving window PLS"] = [](const arma::mat& X, const arma::vec& y) {
         VarSelSearch::MovingWindowParameters p;
         p.pls.maxComponents = 3;
