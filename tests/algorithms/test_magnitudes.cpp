@@ -659,6 +659,35 @@ private slots:
             QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
         }
     }
+
+    // Rows of very different magnitude in one matrix: each row of SNV, unit
+    // vector normalisation and the column standard deviations of
+    // autoscaling come out as for that row or column alone.
+    void mixedMagnitudes()
+    {
+        arma::mat X = data.X.rows(0, 5);
+        const arma::vec factor{1e200, 1.0, 1e-200, 1e300, 1e-300, 3.0};
+        X.each_col() %= factor;
+        QString msg;
+        const ComputeContext ctx{1, nullptr, &msg};
+        arma::mat snv, unit, ref;
+        QCOMPARE(SNV(X, snv, ctx), ResultOk);
+        NormalizeParameters np;
+        np.method = NormalizeUnitVector;
+        QCOMPARE(Normalize(X, np, unit, ctx), ResultOk);
+        for (arma::uword r = 0; r < X.n_rows; ++r) {
+            QCOMPARE(SNV(data.X.row(r), ref, ctx), ResultOk);
+            QVERIFY2(relDev(snv.row(r), ref) < 1e-10, qPrintable(QStringLiteral("SNV row %1").arg(r)));
+            QCOMPARE(Normalize(data.X.row(r), np, ref, ctx), ResultOk);
+            QVERIFY2(relDev(unit.row(r), ref) < 1e-10, qPrintable(QStringLiteral("unit vector row %1").arg(r)));
+        }
+        CenterScaleParameters cp;
+        cp.scale = ScaleStandardDeviation;
+        arma::mat auto1, auto2;
+        QCOMPARE(CenterScale(X.t(), cp, auto1, ctx), ResultOk);
+        QCOMPARE(CenterScale(arma::mat(data.X.rows(0, 5).t()), cp, auto2, ctx), ResultOk);
+        QVERIFY(relDev(auto1, auto2) < 1e-10);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMagnitudes)
