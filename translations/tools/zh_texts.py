@@ -1628,3 +1628,8 @@ ZH.update({
     "Transfer a Model of the Project to Another Instrument, or Update it with New Samples.":
         "把项目中的模型传递到另一台仪器，或用新样本更新它。",
 })
+
+# Refusal of the numerical routines for data of extreme magnitude.
+ZH.update({
+    "Values too large or too small to compute.": "数值过大或过小，无法计算。",
+})

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 
@@ -60,14 +61,28 @@ Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_
                          const ComputeContext& ctx, arma::mat& D)
 {
     if (type == Gfun::Euclidean || type == Gfun::SquaredEuclidean) {
-        const arma::vec q2 = arma::sum(arma::square(Q), 1);
-        const arma::rowvec r2 = arma::sum(arma::square(R), 1).t();
-        D = -2.0 * Q * R.t();
+        // Of Q / s and R / s (s a common power of two near their size, exact)
+        // where the squares could leave the range of a double, scaled back.
+        double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
+        if (s <= 0x1p400 && s >= 0x1p-400)
+            s = 1.0;
+        arma::mat Qcopy, Rcopy;
+        if (s != 1.0) {
+            Qcopy = Q / s;
+            Rcopy = R / s;
+        }
+        const arma::mat& Qs = s != 1.0 ? Qcopy : Q;
+        const arma::mat& Rs = s != 1.0 ? Rcopy : R;
+        const arma::vec q2 = arma::sum(arma::square(Qs), 1);
+        const arma::rowvec r2 = arma::sum(arma::square(Rs), 1).t();
+        D = -2.0 * Qs * Rs.t();
         D.each_col() += q2;
         D.each_row() += r2;
         D.transform([](double v) { return v < 0 ? 0.0 : v; });
         if (type == Gfun::Euclidean)
             D = arma::sqrt(D);
+        if (!ModelStats::scaleBack(D, s, Gfun::distanceDegree(type)))
+            return ctx.fail(ModelStats::magnitudeMessage());
         return ResultOk;
     }
     arma::mat all;
@@ -122,7 +137,7 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
     const ComputeContext ctx{params.threads, params.control, &result.message};
     return ctx.guarded([&]() -> Result {
         QString msg;
-        auto fail = [&](const QString& text, Result code = ResultError) {
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
             result = KnnResult();
             result.message = text;
             return result.status = code;
@@ -408,7 +423,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
     const ComputeContext ctx{params.threads, params.control, &result.message};
     return ctx.guarded([&]() -> Result {
         QString msg;
-        auto fail = [&](const QString& text, Result code = ResultError) {
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
             result = KMeansResult();
             result.message = text;
             return result.status = code;
@@ -544,7 +559,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
     const ComputeContext ctx{params.threads, params.control, &result.message};
     return ctx.guarded([&]() -> Result {
         QString msg;
-        auto fail = [&](const QString& text, Result code = ResultError) {
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
             result = HcaResult();
             result.message = text;
             return result.status = code;
@@ -572,6 +587,10 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         if (!D.is_finite())
             return fail(QStringLiteral("The distance is undefined (NaN) for some pairs of samples; choose another "
                                        "distance measure."));
+        // The linkage runs on D / s (s a power of two, exact), so that the
+        // median linkage's squares neither overflow nor underflow; every
+        // linkage is homogeneous in D, and the heights are scaled back.
+        const double dScale = ModelStats::normalise(D);
 
         // Active clusters by slot; slot i holds node id[i] of size[i].
         std::vector<int> id(n);
@@ -656,6 +675,9 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
                 }
             }
         }
+        result.linkage.col(2) *= dScale;
+        for (HcaTreeNode& t : result.nodes)
+            t.height *= dScale;
         result.root = int(2 * n - 2);
         result.message.clear();
         return result.status = ResultOk;

@@ -1,9 +1,11 @@
 #include "algorithms/classify/Simca.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/LatentPrediction.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace SIMCA {
@@ -88,6 +90,10 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
             if (simcaResidualQ(m, Xc, q, message) != ResultOk)
                 return simcaFail(result, message);
             scale[c] = arma::mean(q);
+            // Q is in squared units of the data: beyond the range of a double
+            // for data of extreme magnitude, and then no distance is known.
+            if (!std::isnormal(scale[c]) && ModelStats::rangeScale(Xc) != 1.0)
+                return simcaFail(result, ModelStats::magnitudeMessage());
             if (!(scale[c] > 0.0))
                 return simcaFail(result, QStringLiteral("Class %1 is fitted exactly by its model; no distance can be scaled.")
                                              .arg(classes[c]));

@@ -1,5 +1,7 @@
 #include "algorithms/models/ModelStatistics.h"
 
+#include <QCoreApplication>
+
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/fisher_f.hpp>
 
@@ -21,21 +23,73 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double powerOfTwoScale(const arma::mat& M)
 {
-    double big = 0.0;
-    for (const double v : M)
-        if (std::isfinite(v))
-            big = std::max(big, std::abs(v));
+    // The largest magnitude, in four independent running maxima; NaN never
+    // compares greater and drops out. An infinity (rare) sends the scan
+    // through the careful loop that skips it.
+    const double* v = M.memptr();
+    const arma::uword n = M.n_elem;
+    double b[4] = {0.0, 0.0, 0.0, 0.0};
+    arma::uword i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k) {
+            const double a = std::abs(v[i + arma::uword(k)]);
+            b[k] = a > b[k] ? a : b[k];
+        }
+    for (; i < n; ++i) {
+        const double a = std::abs(v[i]);
+        b[0] = a > b[0] ? a : b[0];
+    }
+    double big = std::max(std::max(b[0], b[1]), std::max(b[2], b[3]));
+    if (std::isinf(big)) {
+        big = 0.0;
+        for (arma::uword j = 0; j < n; ++j)
+            if (std::isfinite(v[j]))
+                big = std::max(big, std::abs(v[j]));
+    }
     if (!(big > 0.0))
         return 1.0;
     int e = 0;
     std::frexp(big, &e);   // big = f 2^e, 0.5 <= f < 1
-    return std::ldexp(1.0, e);
+    // Kept within the normal range so that 1 / s is finite as well.
+    return std::ldexp(1.0, std::clamp(e, -1021, 1023));
 }
 
 double rangeScale(const arma::mat& M)
 {
     const double s = powerOfTwoScale(M);
     return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+}
+
+QString magnitudeMessage()
+{
+    return QCoreApplication::translate("KVB::ModelStats", "Values too large or too small to compute.");
+}
+
+double normalise(arma::mat& M)
+{
+    const double s = powerOfTwoScale(M);
+    if (s != 1.0)
+        M /= s;
+    return s;
+}
+
+bool scaleBack(arma::mat& M, double s, int power)
+{
+    if (s == 1.0 || power == 0)
+        return true;
+    bool ok = true;
+    const double step = power > 0 ? s : 1.0 / s;   // exact: s is a power of two
+    const int k = power > 0 ? power : -power;
+    M.transform([&](double v) {
+        if (v == 0.0 || !std::isfinite(v))
+            return v;
+        for (int i = 0; i < k; ++i)
+            v *= step;
+        if (!std::isnormal(v))
+            ok = false;
+        return v;
+    });
+    return ok;
 }
 
 arma::vec columnNorms(const arma::mat& M)
@@ -271,7 +325,7 @@ arma::mat variableLeverage(const arma::mat& W)
 
 arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale)
 {
-    arma::rowvec bNorm = arma::sqrt(arma::sum(arma::square(B), 0));
+    arma::rowvec bNorm = columnNorms(B).t();
     bNorm.elem(arma::find(bNorm == 0.0)).ones();
     arma::mat Ttp = Xp * B;
     Ttp.each_row() /= bNorm * scale;   // in units of scale, like xss

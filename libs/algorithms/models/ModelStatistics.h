@@ -2,6 +2,8 @@
 
 #include <armadillo>
 
+#include <QString>
+
 #include "algorithms/Result.h"
 
 namespace KVB {
@@ -41,6 +43,19 @@ double powerOfTwoScale(const arma::mat& M);
 // sums of squares of any realistic matrix are in range unscaled (saves a
 // scaled copy).
 double rangeScale(const arma::mat& M);
+
+// The one refusal text for a result that a double cannot hold at the
+// magnitude of the data (translated in the running language).
+QString magnitudeMessage();
+
+// Divides M in place by s = powerOfTwoScale(M) (exact) and returns s.
+double normalise(arma::mat& M);
+
+// Multiplies M in place by s^power (power may be negative). False when a
+// non-zero finite entry leaves the normal range of a double (it overflows,
+// or underflows to zero or a subnormal): the true value is not
+// representable, and the caller refuses with magnitudeMessage().
+bool scaleBack(arma::mat& M, double s, int power);
 
 // Euclidean norm of each column of M, computed without overflow or underflow.
 arma::vec columnNorms(const arma::mat& M);

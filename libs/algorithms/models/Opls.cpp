@@ -24,7 +24,7 @@ struct OplsCore
     arma::mat tO, pO, wO;  // n x, p x, p x
 };
 
-Result oplsCore(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QString& message)
+Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QString& message)
 {
     const arma::uword n = Xp.n_rows, p = Xp.n_cols;
     arma::vec w = Xp.t() * yp;
@@ -75,6 +75,29 @@ Result oplsCore(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QS
         f.tO.col(j) = to;
         f.pO.col(j) = po;
     }
+    return ResultOk;
+}
+
+// The factors of Xp and yp of any magnitude: taken of Xp / kx and yp / ky
+// (powers of two near their largest magnitudes, exact) where those lie
+// beyond 2^400 or below 2^-400, so that no t't overflows or underflows, and
+// scaled back: scores by kx, y loadings by ky / kx (weights and X loadings
+// do not change).
+Result oplsCore(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QString& message)
+{
+    const double kx = ModelStats::rangeScale(Xp), ky = ModelStats::rangeScale(yp);
+    if (kx == 1.0 && ky == 1.0)
+        return oplsCoreInRange(Xp, yp, A, f, message);
+    const Result r = oplsCoreInRange(Xp / kx, yp / ky, A, f, message);
+    if (r != ResultOk)
+        return r;
+    arma::mat q = f.q;
+    if (!ModelStats::scaleBack(f.tP, kx, 1) || !ModelStats::scaleBack(f.tO, kx, 1) || !ModelStats::scaleBack(q, ky, 1)
+        || !ModelStats::scaleBack(q, kx, -1)) {
+        message = ModelStats::magnitudeMessage();
+        return ResultError;
+    }
+    f.q = arma::vec(q);
     return ResultOk;
 }
 
@@ -228,30 +251,36 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
     r.yStudentized = ModelStats::studentize(r.yResiduals, ModelStats::residualSd(r.yResiduals, 1, c), r.leverage, 1, -1.0);
     r.yDModY = arma::abs(r.yResiduals * fy);
 
-    // Residuals and variance per model.
-    const double ss0 = arma::accu(arma::square(Xp));
-    r.xSumSquares = ss0;
-    const arma::vec rowSS0 = arma::sum(arma::square(Xp), 1);
-    const arma::rowvec colSS0 = arma::sum(arma::square(Xp), 0);
+    // Residuals and variance per model, of Xp / k and the scores / k (k a
+    // power of two near the size of Xp, 1 where its squares are in range):
+    // sums in units of k^2, scaled back where they are reported (squared
+    // units of data of extreme magnitude may lie beyond a double).
+    const double k = ModelStats::rangeScale(Xp);
+    const arma::mat Xk = k == 1.0 ? Xp : arma::mat(Xp / k);
+    const arma::mat tPk = f.tP / k, tOk = f.tO / k;
+    const double ss0 = arma::accu(arma::square(Xk));
+    r.xSumSquares = ss0 * k * k;
+    const arma::vec rowSS0 = arma::sum(arma::square(Xk), 1);
+    const arma::rowvec colSS0 = arma::sum(arma::square(Xk), 0);
     r.xSampleQ.set_size(n, A);
     r.xVariableResidualVar.set_size(A, p);
     r.xVariableExplained.set_size(A, p);
     r.r2xPredictive.set_size(A);
     r.r2xOrthogonal.set_size(A);
     r.r2x.set_size(A);
-    arma::mat Eo = Xp;   // X' less the orthogonal parts so far
+    arma::mat Eo = Xk;   // X' less the orthogonal parts so far
     double orthoSS = 0;
     for (int j = 0; j < A; ++j) {
         if (j > 0) {
-            Eo -= f.tO.col(j - 1) * f.pO.col(j - 1).t();
-            orthoSS += arma::dot(f.tO.col(j - 1), f.tO.col(j - 1)) * arma::dot(f.pO.col(j - 1), f.pO.col(j - 1));
+            Eo -= tOk.col(j - 1) * f.pO.col(j - 1).t();
+            orthoSS += arma::dot(tOk.col(j - 1), tOk.col(j - 1)) * arma::dot(f.pO.col(j - 1), f.pO.col(j - 1));
         }
-        const arma::mat E = Eo - f.tP.col(j) * f.pP.col(j).t();
+        const arma::mat E = Eo - tPk.col(j) * f.pP.col(j).t();
         r.xSampleQ.col(j) = arma::sum(arma::square(E), 1);
         const arma::rowvec colSS = arma::sum(arma::square(E), 0);
         r.xVariableResidualVar.row(j) = colSS / double(n);
         r.xVariableExplained.row(j) = ModelStats::explainedPercent(colSS, colSS0);
-        const double predSS = arma::dot(f.tP.col(j), f.tP.col(j)) * arma::dot(f.pP.col(j), f.pP.col(j));
+        const double predSS = arma::dot(tPk.col(j), tPk.col(j)) * arma::dot(f.pP.col(j), f.pP.col(j));
         r.r2xPredictive[j] = ss0 > 0 ? predSS / ss0 : 0.0;
         r.r2xOrthogonal[j] = ss0 > 0 ? orthoSS / ss0 : 0.0;
         r.r2x[j] = ss0 > 0 ? 1.0 - arma::accu(arma::square(E)) / ss0 : 0.0;
@@ -262,7 +291,10 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         for (int j = 0; j < A; ++j)
             r.xSampleExplained(i, j) = rowSS0[i] > 0 ? 100.0 * (1.0 - r.xSampleQ(i, j) / rowSS0[i]) : 0.0;
     // Model j has a = j + 1 components.
-    r.xDModX = ModelStats::dmodx(r.xSampleQ, p, n, c, true, 1);
+    r.xDModX = ModelStats::dmodx(r.xSampleQ, p, n, c, true, 1) * k;
+    ModelStats::scaleBack(r.xSampleQ, k, 2);
+    ModelStats::scaleBack(r.xSampleResidualVar, k, 2);
+    ModelStats::scaleBack(r.xVariableResidualVar, k, 2);
 
     // Variable statistics.
     // VIP of O-PLS after Galindo-Prieto, Eriksson & Trygg (2014), J.
@@ -288,18 +320,20 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
     r.variableLeverage = ModelStats::variableLeverage(arma::join_rows(f.w, f.wO));
 
     // S-plot.
-    const arma::mat Xc = Xp.each_row() - arma::mean(Xp, 0);
+    // In units of k as above: the covariance is scaled back by k^2.
+    const arma::mat Xc = Xk.each_row() - arma::mean(Xk, 0);
     const arma::rowvec xsd = arma::sqrt(arma::sum(arma::square(Xc), 0) / double(std::max<arma::uword>(n - 1, 1)));
     r.sPlotCovariance.set_size(p, A);
     r.sPlotCorrelation.set_size(p, A);
     for (int j = 0; j < A; ++j) {
-        const arma::vec t = f.tP.col(j) - arma::mean(f.tP.col(j));
+        const arma::vec t = tPk.col(j) - arma::mean(tPk.col(j));
         const double tsd = arma::norm(t) / std::sqrt(double(std::max<arma::uword>(n - 1, 1)));
         const arma::vec cov = Xc.t() * t / double(std::max<arma::uword>(n - 1, 1));
         r.sPlotCovariance.col(j) = cov;
-        for (arma::uword k = 0; k < p; ++k)
-            r.sPlotCorrelation(k, j) = xsd[k] > 0 && tsd > 0 ? cov[k] / (xsd[k] * tsd) : arma::datum::nan;
+        for (arma::uword v = 0; v < p; ++v)
+            r.sPlotCorrelation(v, j) = xsd[v] > 0 && tsd > 0 ? cov[v] / (xsd[v] * tsd) : arma::datum::nan;
     }
+    ModelStats::scaleBack(r.sPlotCovariance, k, 2);
 
     // Cross-validation.
     arma::mat yCV;

@@ -25,8 +25,15 @@ bool integerClasses(const arma::vec& y)
 }
 
 // Class models for a = 1..A from the scores T of the samples with classes y.
-std::vector<PcaMdClassModel> classModels(const arma::mat& T, const arma::vec& y, const arma::vec& classes)
+// The covariance is formed of the deviations divided by k, a power of two
+// near the scores' magnitude, so that its squares stay in range; its
+// inverse is scaled back by 1 / k^2. `representable` is cleared when that
+// inverse lies beyond the range of a double.
+std::vector<PcaMdClassModel> classModels(const arma::mat& T, const arma::vec& y, const arma::vec& classes,
+                                         bool& representable)
 {
+    representable = true;
+    const double k = ModelStats::powerOfTwoScale(T);
     const arma::uword A = T.n_cols, C = classes.n_elem, n = T.n_rows;
     std::vector<PcaMdClassModel> out(A);
     arma::mat centres(C, A, arma::fill::zeros);
@@ -41,13 +48,14 @@ std::vector<PcaMdClassModel> classModels(const arma::mat& T, const arma::vec& y,
     }
     const double dof = n > C ? double(n - C) : 1.0;
     for (arma::uword a = 1; a <= A; ++a) {
-        const arma::mat W = within.cols(0, a - 1);
+        const arma::mat W = within.cols(0, a - 1) / k;
         const arma::mat S = (W.t() * W) / dof;
         PcaMdClassModel& m = out[a - 1];
         m.centres = centres.cols(0, a - 1);
         // A pseudo-inverse keeps a direction without within-class spread
         // from blowing up the distance.
         m.covInverse = arma::pinv(S);
+        representable = ModelStats::scaleBack(m.covInverse, k, -2) && representable;
     }
     return out;
 }
@@ -106,7 +114,13 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
         result.classes = classes;
         const arma::mat& T = result.pca.factors.T;
         const arma::uword A = T.n_cols, n = X.n_rows;
-        result.perComponents = classModels(T, y, classes);
+        bool representable = true;
+        result.perComponents = classModels(T, y, classes, representable);
+        if (!representable) {
+            result = PcaMdResult();
+            result.pca.message = ModelStats::magnitudeMessage();
+            return result.pca.status = ResultError;
+        }
         result.classFit = classify(T, result.perComponents, classes);
 
         // Cross-validation: every segment classified by a model fitted
@@ -136,7 +150,12 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
                     return pr;
                 }
                 const arma::vec yIn = y.elem(in);
-                const std::vector<PcaMdClassModel> models = classModels(part.factors.T, yIn, classes);
+                const std::vector<PcaMdClassModel> models = classModels(part.factors.T, yIn, classes, representable);
+                if (!representable) {
+                    result = PcaMdResult();
+                    result.pca.message = ModelStats::magnitudeMessage();
+                    return result.pca.status = ResultError;
+                }
                 result.classCV.rows(out) = classify(pred.scores, models, classes);
             }
         }

@@ -172,6 +172,9 @@ private:
 
 Result Aligns_COW(const arma::mat& X, const COWParameters& par, arma::mat& out, const ComputeContext& ctx)
 {
+    if (ModelStats::rangeScale(X) != 1.0)   // the correlations' squares: on X / s, the result scaled back
+        return detail::atSafeScale(X, 1, out, ctx,
+                                   [&](const arma::mat& Xs, arma::mat& o) { return Aligns_COW(Xs, par, o, ctx); });
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
             return r;

@@ -21,6 +21,20 @@ double sortedQuantile(const double* v, arma::uword n, double p)
     return v[lo] + (h - double(lo)) * (v[hi] - v[lo]);
 }
 
+// Standard deviation (n - 1) of each column; a column whose squares leave
+// the range of a double is taken divided by a power of two near its largest
+// magnitude and scaled back.
+arma::rowvec columnSd(const arma::mat& X)
+{
+    arma::rowvec sd = arma::stddev(X, 0, 0);
+    for (arma::uword j = 0; j < X.n_cols; ++j)
+        if (!(sd[j] >= 0x1p-480 && sd[j] <= 0x1p480)) {
+            const double k = ModelStats::powerOfTwoScale(X.col(j));
+            sd[j] = k * arma::stddev(arma::vec(X.col(j) / k));
+        }
+    return sd;
+}
+
 } // namespace
 
 Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::mat& out, const ComputeContext& ctx,
@@ -40,8 +54,8 @@ Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::m
         }
         switch (par.scale) {
         case ScaleNone: break;
-        case ScalePareto: s = arma::sqrt(arma::stddev(X, 0, 0)); break;   // sqrt(sd)
-        case ScaleStandardDeviation: s = arma::stddev(X, 0, 0); break;   // sd, n - 1
+        case ScalePareto: s = arma::sqrt(columnSd(X)); break;   // sqrt(sd)
+        case ScaleStandardDeviation: s = columnSd(X); break;   // sd, n - 1
         case ScaleRange: s = arma::max(X, 0) - arma::min(X, 0); break;
         case ScaleIQR: {
             const arma::mat sorted = arma::sort(X, "ascend", 0);

@@ -32,6 +32,25 @@ void scaleRows(const arma::mat& X, const arma::vec& divisor, arma::mat& out)
     y.finish();
 }
 
+// SNV of row r of X into y, of the row divided by a power of two near its
+// largest magnitude (the result does not change with that factor), so that
+// its squares neither overflow nor underflow. For the rare rows whose plain
+// sums leave the range. Reads x before writing y (y may be X).
+void snvScaledRow(const arma::mat& X, arma::mat& y, arma::uword r)
+{
+    const arma::uword p = X.n_cols;
+    arma::rowvec x = X.row(r);
+    x /= ModelStats::powerOfTwoScale(x);
+    const double mean = arma::mean(x);
+    double ss = 0.0;
+    for (arma::uword j = 0; j < p; ++j)
+        ss += (x[j] - mean) * (x[j] - mean);
+    const double s = p > 1 ? std::sqrt(ss / double(p - 1)) : 0.0;
+    const double inv = s > 0.0 ? 1.0 / s : 1.0;
+    for (arma::uword j = 0; j < p; ++j)
+        y(r, j) = (x[j] - mean) * inv;
+}
+
 } // namespace
 
 Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& out, const ComputeContext& ctx)
@@ -43,7 +62,17 @@ Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& 
         switch (par.method) {
         case NormalizeArea: d = arma::sum(arma::abs(X), 1); break;                          // sum |x_j|
         case NormalizeMaximum: d = arma::max(X, 1); break;                                  // max x_j
-        case NormalizeUnitVector: d = arma::sqrt(arma::sum(arma::square(X), 1)); break;     // ||x||
+        case NormalizeUnitVector:                                                           // ||x||
+            d = arma::sqrt(arma::sum(arma::square(X), 1));
+            // A row whose squares overflow or underflow: its norm taken of
+            // the row divided by a power of two near its size.
+            for (arma::uword r = 0; r < X.n_rows; ++r)
+                if (!(d[r] >= 0x1p-480 && d[r] <= 0x1p480)) {
+                    const arma::rowvec row = X.row(r);
+                    const double k = ModelStats::powerOfTwoScale(row);
+                    d[r] = k * arma::norm(row / k);
+                }
+            break;
         case NormalizeRange: d = arma::max(X, 1) - arma::min(X, 1); break;                  // max - min
         case NormalizeMean: d = arma::mean(X, 1); break;                                    // mean x_j
         case NormalizePeak:
@@ -92,7 +121,13 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
                         inv[r] += d * d;
                     }
                 }
+                bool anyOutOfRange = false;
+                bool outOfRange[kRows];
                 for (arma::uword r = 0; r < m; ++r) {
+                    // Squares beyond the range of a double (or below its
+                    // precise range): the row is done again below, scaled.
+                    outOfRange[r] = !(inv[r] >= 0x1p-960) || !std::isfinite(inv[r]) || !std::isfinite(mean[r]);
+                    anyOutOfRange = anyOutOfRange || outOfRange[r];
                     const double s = p > 1 ? std::sqrt(inv[r] / double(p - 1)) : 0.0;
                     inv[r] = s > 0.0 ? 1.0 / s : 1.0;
                 }
@@ -103,6 +138,10 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
                     for (arma::uword r = 0; r < m; ++r)
                         o[r] = (x[r] - mean[r]) * inv[r];
                 }
+                if (anyOutOfRange)
+                    for (arma::uword r = 0; r < m; ++r)
+                        if (outOfRange[r])
+                            snvScaledRow(X, y, r0 + r);
             }
         });
         output.finish();
@@ -131,6 +170,21 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
             });
         } else {
             ref = par.reference.t();
+        }
+        // A reference (and so data) of extreme magnitude: its squares and the
+        // rows' would leave the range of a double. Corrected as X / s against
+        // the reference / s (s a power of two near the reference's size,
+        // exact), the result scaled back.
+        if (const double s = ModelStats::rangeScale(ref); s != 1.0) {
+            MSCParameters scaled = par;
+            scaled.reference = ref.t() / s;
+            arma::mat Xs = X / s;
+            if (const Result r = MSC(Xs, scaled, Xs, ctx))
+                return r;
+            if (!ModelStats::scaleBack(Xs, s, 1))
+                return ctx.fail(ModelStats::magnitudeMessage());
+            out = std::move(Xs);
+            return ResultOk;
         }
         const double rbar = arma::mean(ref);
         // Full: b = sum_j x_j (r_j - rbar) / sum_j (r_j - rbar)^2, a = xbar - b rbar.

@@ -52,6 +52,22 @@ struct PseudoInverse
 Result OSC(const arma::mat& X, const arma::mat& Y, const OSCParameters& par, arma::mat& out, const ComputeContext& ctx,
            OSCFit* fit)
 {
+    if (const double s = ModelStats::rangeScale(X); s != 1.0) {
+        // The decompositions' squares: on X / s (exact), the corrected rows
+        // scaled back; a fit on X / s corrects x as it would x / s, so its
+        // mean is scaled by s, its weights by 1 / s and its loadings by s.
+        OSCFit scaledFit;
+        const Result r = detail::atSafeScale(X, 1, out, ctx, [&](const arma::mat& Xs, arma::mat& o) {
+            return OSC(Xs, Y, par, o, ctx, fit ? &scaledFit : nullptr);
+        });
+        if (r == ResultOk && fit) {
+            scaledFit.mean *= s;
+            scaledFit.W /= s;
+            scaledFit.P *= s;
+            *fit = std::move(scaledFit);
+        }
+        return r;
+    }
     return ctx.guarded([&]() -> Result {
         if (const Result r = checkData(X, ctx))
             return r;

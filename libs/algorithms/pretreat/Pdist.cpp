@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/pretreat/PretreatCommon.h"
 
@@ -130,14 +131,29 @@ private:
 
 } // namespace
 
-Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
+int distanceDegree(Distance_Type type)
+{
+    switch (type) {
+    case Euclidean:
+    case CityBlock:
+    case Minkowski:
+    case Chebychev:
+        return 1;
+    case SquaredEuclidean:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
              int P, int option, const ComputeContext& ctx)
 {
     return ctx.guarded([&]() -> Result {
-        const arma::uword n = X.n_rows, p = X.n_cols;
+        const arma::uword n = Xin.n_rows, p = Xin.n_cols;
         if (n == 0 || p == 0)
             return ctx.fail(QStringLiteral("The data matrix is empty (%1 x %2).").arg(n).arg(p));
-        if (const Result r = CDataPretreat::detail::checkFinite(X, QStringLiteral("the data"), ctx))
+        if (const Result r = CDataPretreat::detail::checkFinite(Xin, QStringLiteral("the data"), ctx))
             return r;
         if (!groups.is_empty() && groups.n_elem != n)
             return ctx.fail(QStringLiteral("%1 group labels for %2 samples.").arg(groups.n_elem).arg(n));
@@ -145,6 +161,9 @@ Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat
             return ctx.fail(QStringLiteral("Unknown distance code %1.").arg(int(type)));
         if (type == Minkowski && P <= 0)
             return ctx.fail(QStringLiteral("The Minkowski distance needs a positive P; P is %1.").arg(P));
+        // Distances of X / s (exact), scaled back at the end.
+        arma::mat X = Xin;
+        const double scale = ModelStats::normalise(X);
 
         // One sample per column of Z, transformed so that the kernel below
         // is simple.
@@ -286,6 +305,8 @@ Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat
         });
         if (stop)
             return ctx.fail(QStringLiteral("Cancelled."), ResultCancelled);
+        if (!ModelStats::scaleBack(dist, scale, distanceDegree(type)))
+            return ctx.fail(ModelStats::magnitudeMessage());
         D = std::move(dist);
         return ResultOk;
     });

@@ -47,8 +47,18 @@ enum Distance_Type : int {
 // callers' sake and do not change the distances; a non-empty `groups` must
 // have one entry per sample. Pairs are computed in parallel (ctx.threads);
 // ctx.control is polled between rows. D must not alias X.
+// Distances are taken of X divided by a power of two near its largest
+// magnitude and scaled back, so data of any magnitude give the distances of
+// the data as they are; a distance a double cannot hold (squared Euclidean
+// of very large or very small values) is refused with
+// ModelStats::magnitudeMessage().
 Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
              int P, int option, const ComputeContext& ctx = {});
+
+// How a distance scales with the data: d(c u, c v) = |c|^k d(u, v), k 1 for
+// Euclidean, city-block, Minkowski and Chebychev, 2 for squared Euclidean,
+// 0 for the others (they do not change with a common factor).
+int distanceDegree(Distance_Type type);
 
 } // namespace Gfun
 } // namespace KVB

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/ComputeContext.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
@@ -104,6 +105,26 @@ inline Result checkData(const arma::mat& X, const ComputeContext& ctx)
 }
 
 inline QString num(double v) { return QString::number(v, 'g', 10); }
+
+// Data of any magnitude: when X's largest magnitude lies outside
+// [2^-400, 2^400] (where sums of squares could overflow or underflow),
+// run(Xs, out) works on Xs = X / s, s a power of two near that magnitude
+// (exact), and the result is scaled back by s^degree (degree 1 for a
+// routine whose result scales with the data, 0 for one that does not
+// change with a common factor). A result a double cannot hold is refused
+// with ModelStats::magnitudeMessage(). Otherwise run(X, out) as it is.
+template <typename Run>
+Result atSafeScale(const arma::mat& X, int degree, arma::mat& out, const ComputeContext& ctx, Run&& run)
+{
+    const double s = ModelStats::rangeScale(X);
+    if (s == 1.0)
+        return run(X, out);
+    const arma::mat Xs = X / s;
+    const Result r = run(Xs, out);
+    if (r == ResultOk && !ModelStats::scaleBack(out, s, degree))
+        return ctx.fail(ModelStats::magnitudeMessage());
+    return r;
+}
 
 } // namespace detail
 } // namespace CDataPretreat

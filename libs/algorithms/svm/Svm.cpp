@@ -207,6 +207,16 @@ bool pollCancel(const KVB_OrvaneDLL_Control_Data* control)
     return control->isCancelled();
 }
 
+// The kernels take squared distances and products of the preprocessed
+// rows, which overflow or underflow beyond 2^400 (or below 2^-400) in
+// magnitude. Scaling the data would move that factor's square into gamma
+// (or into C for the linear kernel), where a double cannot hold it for any
+// usable parameter: such data are refused.
+bool kernelOutOfRange(const arma::mat& Xp)
+{
+    return ModelStats::rangeScale(Xp) != 1.0;
+}
+
 double predictRow(const svm_model* m, const arma::rowvec& x)
 {
     const std::vector<svm_node> r = SvmAccess::row(x);
@@ -241,6 +251,10 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
         return result.status = ResultError;
     }
     const arma::mat Xp = xs.apply(X);
+    if (kernelOutOfRange(Xp)) {
+        result.message = ModelStats::magnitudeMessage();
+        return result.status = ResultError;
+    }
     std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, msg);
     if (!model) {
         result.message = msg;
@@ -465,6 +479,12 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 return;
             }
             const arma::mat Xp = sx.apply(X);
+            if (kernelOutOfRange(Xp)) {
+                std::lock_guard<std::mutex> g(lock);
+                failure = ModelStats::magnitudeMessage();
+                stop = true;
+                return;
+            }
             gram[size_t(s)] = Xp * Xp.t();
         }
     });
@@ -656,6 +676,10 @@ Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPre
     }
     try {
         const arma::mat Xp = model.xScaler.apply(Xnew);
+        if (kernelOutOfRange(Xp)) {
+            message = ModelStats::magnitudeMessage();
+            return ResultError;
+        }
         yPredicted.set_size(Xp.n_rows);
         for (arma::uword i = 0; i < Xp.n_rows; ++i)
             yPredicted[i] = predictRow(model.model->model(), Xp.row(i));

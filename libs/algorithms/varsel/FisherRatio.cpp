@@ -1,16 +1,22 @@
 #include "algorithms/varsel/FisherRatio.h"
 
+#include "algorithms/models/ModelStatistics.h"
+
 namespace KVB {
 namespace VarSel {
 
-Result fisherRatio(const arma::mat& X, const arma::vec& y, arma::rowvec& out, QString& message)
+Result fisherRatio(const arma::mat& Xin, const arma::vec& y, arma::rowvec& out, QString& message)
 {
     const arma::vec classes = arma::unique(y);
-    const arma::uword n = X.n_rows, K = classes.n_elem;
+    const arma::uword n = Xin.n_rows, K = classes.n_elem;
     if (K < 2 || n <= K || y.n_elem != n) {
         message = QStringLiteral("The Fisher ratio needs at least two classes and more samples than classes.");
         return ResultError;
     }
+    // The ratios do not change with a common factor: taken of X / s (s a
+    // power of two near its largest magnitude), whose squares stay in range.
+    arma::mat X = Xin;
+    ModelStats::normalise(X);
     const arma::rowvec mean = arma::mean(X, 0);
     arma::rowvec between(X.n_cols, arma::fill::zeros), within(X.n_cols, arma::fill::zeros);
     for (double c : classes) {

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/LoadingWeights.h"
 
+#include "algorithms/models/ModelStatistics.h"
+
 namespace KVB {
 namespace VarSel {
 
@@ -9,8 +11,14 @@ Result loadingWeights(const arma::mat& X, const arma::mat& Y, bool weighted, arm
         message = QStringLiteral("The loading weights need at least two samples and a y.");
         return ResultError;
     }
-    const arma::mat Xc = X.each_row() - arma::mean(X, 0);
-    const arma::mat Yc = Y.each_row() - arma::mean(Y, 0);
+    // Of X / sx and Y / sy (powers of two near their largest magnitudes), so
+    // that the cross-products stay within range; the direction of w does not
+    // change with them, the weighted figures are scaled back by sx.
+    arma::mat Xs = X, Ys = Y;
+    const double sx = ModelStats::normalise(Xs);
+    ModelStats::normalise(Ys);
+    const arma::mat Xc = Xs.each_row() - arma::mean(Xs, 0);
+    const arma::mat Yc = Ys.each_row() - arma::mean(Ys, 0);
     const arma::mat S = Xc.t() * Yc;
     arma::vec w;
     if (S.n_cols == 1) {
@@ -30,8 +38,15 @@ Result loadingWeights(const arma::mat& X, const arma::mat& Y, bool weighted, arm
         return ResultError;
     }
     out = arma::abs(w / wn).t();
-    if (weighted)
-        out %= arma::stddev(X, 0, 0);
+    if (weighted) {
+        out %= arma::stddev(Xs, 0, 0);
+        arma::mat back = out;
+        if (!ModelStats::scaleBack(back, sx, 1)) {
+            message = ModelStats::magnitudeMessage();
+            return ResultError;
+        }
+        out = back;
+    }
     return ResultOk;
 }
 

@@ -20,7 +20,7 @@ struct UveSpec
 {
     ModelSpec model;
     arma::uword noiseCount = 0;     // 0: as many as there are variables
-    double noiseScale = 1e-10;
+    double noiseScale = 1e-10;      // noise amplitude relative to the largest |X|
     unsigned long long seed = 20240601;
 };
 

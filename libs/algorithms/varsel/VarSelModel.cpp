@@ -1,9 +1,12 @@
 #include "algorithms/varsel/VarSelModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "algorithms/models/CenterScaler.h"
 #include "algorithms/models/FactorAlgorithms.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace VarSel {
@@ -37,9 +40,16 @@ arma::mat withNoise(const arma::mat& X, arma::uword k, double scale, unsigned lo
     out.cols(0, X.n_cols - 1) = X;
     std::mt19937_64 gen(seed);
     std::uniform_real_distribution<double> u(0.0, 1.0);
+    // The amplitude follows the data: relative to X's largest magnitude, so
+    // that a change of units changes nothing.
+    double big = 0.0;
+    for (const double v : X)
+        if (std::isfinite(v))
+            big = std::max(big, std::abs(v));
+    const double amplitude = scale * (big > 0.0 ? big : 1.0);
     for (arma::uword j = X.n_cols; j < out.n_cols; ++j)
         for (arma::uword i = 0; i < X.n_rows; ++i)
-            out(i, j) = u(gen) * scale;
+            out(i, j) = u(gen) * amplitude;
     return out;
 }
 
@@ -48,10 +58,15 @@ arma::rowvec reliability(const arma::mat& samples)
     arma::rowvec c(samples.n_cols, arma::fill::zeros);
     if (samples.n_rows < 2)
         return c;
-    const arma::rowvec m = arma::mean(samples, 0);
-    const arma::rowvec s = arma::stddev(samples, 0, 0);
-    for (arma::uword j = 0; j < c.n_elem; ++j)
-        c(j) = s(j) > 0 ? m(j) / s(j) : (m(j) == 0 ? 0.0 : std::copysign(HUGE_VAL, m(j)));
+    for (arma::uword j = 0; j < c.n_elem; ++j) {
+        // mean / std does not change with a common factor: taken of the
+        // column divided by a power of two near its largest magnitude, so
+        // that the squares of very large or very small coefficients stay in
+        // range.
+        const arma::vec col = samples.col(j) / ModelStats::powerOfTwoScale(samples.col(j));
+        const double m = arma::mean(col), s = arma::stddev(col, 0);
+        c(j) = s > 0 ? m / s : (m == 0 ? 0.0 : std::copysign(HUGE_VAL, m));
+    }
     return c;
 }
 

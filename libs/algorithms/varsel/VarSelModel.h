@@ -48,8 +48,9 @@ Result fitModel(const arma::mat& X, const arma::mat& Y, const ModelSpec& spec, M
 // (1..A): B = R_a Q_a' (p x m).
 arma::mat coefficients(const LatentFactors& f, int a);
 
-// Appends k columns of uniform noise in [0, scale) drawn from a generator
-// seeded with seed (Centner et al. 1996).
+// Appends k columns of uniform noise in [0, scale * max |X|) drawn from a
+// generator seeded with seed (Centner et al. 1996): the amplitude is
+// relative to the data, so that a change of units changes nothing.
 arma::mat withNoise(const arma::mat& X, arma::uword k, double scale, unsigned long long seed);
 
 // Reliability c = mean / standard deviation (n - 1) of each column of the

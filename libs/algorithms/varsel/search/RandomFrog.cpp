@@ -5,6 +5,7 @@
 #include <map>
 
 #include "algorithms/models/BlasThreads.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -16,9 +17,13 @@ namespace {
 // Lab. Syst. 95, 35): the target-projection component t = Xp w, w = b / |b|,
 // splits each column into explained and residual parts; SR is their ratio of
 // sums of squares.
-arma::vec selectivityRatio(const arma::mat& Xp, const arma::vec& bPre)
+// Taken of Xp / s (s a power of two near its largest magnitude, exact): the
+// ratios do not change with it, and its squares stay within range.
+arma::vec selectivityRatio(const arma::mat& XpIn, const arma::vec& bPre)
 {
-    const double nb = arma::norm(bPre);
+    arma::mat Xp = XpIn;
+    ModelStats::normalise(Xp);
+    const double nb = ModelStats::columnNorms(bPre)(0);
     if (!(nb > 0))
         return arma::vec(Xp.n_cols, arma::fill::zeros);
     const arma::vec t = Xp * (bPre / nb);

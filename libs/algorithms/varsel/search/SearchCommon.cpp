@@ -8,6 +8,7 @@
 #include "algorithms/models/CenterScaler.h"
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -224,7 +225,10 @@ Result PlsSubsetFitter::rmse(const arma::uvec& cols, const std::vector<arma::uve
         }
     }
     yhat.each_col() -= m_y;
-    out = arma::sqrt(arma::mean(arma::square(yhat), 0)).t();
+    // Of the residuals divided by a power of two near their size, scaled back,
+    // so that a y of any magnitude gives its RMSE.
+    const double k = ModelStats::powerOfTwoScale(yhat);
+    out = arma::sqrt(arma::mean(arma::square(yhat / k), 0)).t() * k;
     return ResultOk;
 }
 

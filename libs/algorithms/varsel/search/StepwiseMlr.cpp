@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/varsel/search/SearchCommon.h"
 
 namespace KVB {
@@ -42,12 +43,19 @@ double rssOf(const arma::mat& Q, const arma::vec& y)
 
 } // namespace
 
-Result stepwiseMlr(const arma::mat& X, const arma::vec& y, const StepwiseMlrParameters& params,
+Result stepwiseMlr(const arma::mat& Xin, const arma::vec& yin, const StepwiseMlrParameters& params,
                    const KVB_OrvaneDLL_Control_Data& control, StepwiseMlrResult& result)
 {
     result = StepwiseMlrResult();
-    if (checkXy(X, y, result.message) != ResultOk)
+    if (checkXy(Xin, yin, result.message) != ResultOk)
         return result.status = ResultError;
+    // The F tests do not change with a common factor of X or of y: they run
+    // on X / sx and y / sy (powers of two near their largest magnitudes, so
+    // that no sum of squares leaves the range of a double), and the
+    // coefficients are scaled back.
+    arma::mat X = Xin;
+    arma::vec y = yin;
+    const double sx = ModelStats::normalise(X), sy = ModelStats::normalise(y);
     if (!(params.alpha >= 0.01 && params.alpha <= 0.99)) {
         result.message = QStringLiteral("The significance level must lie between 0.01 and 0.99.");
         return result.status = ResultError;
@@ -146,6 +154,19 @@ Result stepwiseMlr(const arma::mat& X, const arma::vec& y, const StepwiseMlrPara
             D.col(i + 1) = X.col(model[i]);
         if (!arma::solve(result.coefficients, D, y))
             result.coefficients.reset();
+        if (!result.coefficients.is_empty()) {
+            arma::mat intercept = result.coefficients.head(1), slopes = result.coefficients.tail(model.size());
+            const double ratio = sy / sx;   // exact: both are powers of two
+            const bool slopesOk = std::isnormal(ratio)
+                                      ? ModelStats::scaleBack(slopes, ratio, 1)
+                                      : ModelStats::scaleBack(slopes, sy, 1) && ModelStats::scaleBack(slopes, sx, -1);
+            if (!ModelStats::scaleBack(intercept, sy, 1) || !slopesOk) {
+                result = StepwiseMlrResult();
+                result.message = ModelStats::magnitudeMessage();
+                return result.status = ResultError;
+            }
+            result.coefficients = arma::join_cols(arma::vec(intercept), arma::vec(slopes));
+        }
     } catch (const std::bad_alloc&) {
         result = StepwiseMlrResult();
         result.message = QStringLiteral("Not enough memory for the computation.");

@@ -1,0 +1,694 @@
+// Data of any magnitude: every model, pretreatment, partition and selection
+// routine, run on the gasoline spectra and on them times 1e200 and 1e-200,
+// gives the unscaled result (scaled back by the power of the factor each
+// output carries) to 1e-10 relative, or refuses with the one magnitude
+// message where the result cannot be held by a double.
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "algorithms/classify/Clustering.h"
+#include "algorithms/classify/Simca.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/LatentModel.h"
+#include "algorithms/models/LatentPrediction.h"
+#include "algorithms/models/Mlr.h"
+#include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/Opls.h"
+#include "algorithms/models/PcaMd.h"
+#include "algorithms/models/PlsDa.h"
+#include "algorithms/pretreat/Alignment.h"
+#include "algorithms/pretreat/Baseline.h"
+#include "algorithms/pretreat/CenterScale.h"
+#include "algorithms/pretreat/Derivative.h"
+#include "algorithms/pretreat/Normalization.h"
+#include "algorithms/pretreat/OSC.h"
+#include "algorithms/pretreat/Pdist.h"
+#include "algorithms/pretreat/Reshape.h"
+#include "algorithms/pretreat/SampleSelection.h"
+#include "algorithms/pretreat/Smoothing.h"
+#include "algorithms/svm/Svm.h"
+#include "algorithms/varsel/FisherRatio.h"
+#include "algorithms/varsel/LoadingWeights.h"
+#include "algorithms/varsel/McUve.h"
+#include "algorithms/varsel/SPlot.h"
+#include "algorithms/varsel/SelectivityRatio.h"
+#include "algorithms/varsel/Uve.h"
+#include "algorithms/varsel/Vip.h"
+#include "algorithms/varsel/search/Cars.h"
+#include "algorithms/varsel/search/MovingWindowPls.h"
+#include "algorithms/varsel/search/RandomFrog.h"
+#include "algorithms/varsel/search/StepwiseMlr.h"
+
+using namespace KVB;
+using namespace KVB::CDataPretreat;
+
+namespace {
+
+// What a routine gave: its status and message, and its outputs, each with
+// the power of the data's factor it carries (1: in X's units, 0: none, -1:
+// per unit of X, 2: squared).
+struct Outcome
+{
+    Result status = ResultError;
+    QString message;
+    std::vector<std::pair<arma::mat, int>> values;
+
+    Outcome& add(const arma::mat& m, int power)
+    {
+        values.emplace_back(m, power);
+        return *this;
+    }
+};
+
+template <typename T>
+arma::mat asMat(const T& v)
+{
+    return arma::conv_to<arma::mat>::from(v);
+}
+
+using Runner = std::function<Outcome(const arma::mat& X, const arma::vec& y)>;
+
+struct Data
+{
+    arma::mat X;
+    arma::vec y;
+    arma::vec classes;   // 1 below the median octane, 2 above
+};
+
+Data loadGasoline()
+{
+    Data d;
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    f.readLine();
+    std::vector<std::vector<double>> rows;
+    while (!f.atEnd()) {
+        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+        if (p.size() < 3)
+            continue;
+        std::vector<double> r;
+        for (int c = 1; c < p.size(); ++c)
+            r.push_back(p[c].toDouble());
+        rows.push_back(r);
+    }
+    arma::mat all(rows.size(), rows.empty() ? 0 : rows[0].size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        all.row(i) = arma::rowvec(rows[i]);
+    d.y = all.col(0);
+    d.X = all.cols(1, all.n_cols - 1);
+    const double median = arma::median(d.y);
+    d.classes = arma::conv_to<arma::vec>::from(d.y > median) + 1.0;
+    return d;
+}
+
+arma::Col<unsigned int> blocks(arma::uword n, int k)
+{
+    arma::Col<unsigned int> seg;
+    Gfun::makeCVindex(CV_Blocks, k, 1, int(n), seg);
+    return seg;
+}
+
+LatentModelParameters latent(LatentModelKind kind, int components, arma::uword n)
+{
+    LatentModelParameters p;
+    p.kind = kind;
+    p.maxComponents = components;
+    p.algorithm = kind == LatentModelKind::PLS ? PLS1::PLS_NIPALS : PCA::PCA_SVD;
+    p.cvIndex = blocks(n, 5);
+    return p;
+}
+
+Outcome fromContext(Result r, const QString& message)
+{
+    Outcome o;
+    o.status = r;
+    o.message = message;
+    return o;
+}
+
+// A pretreatment of X alone whose result carries the given power.
+Runner pretreat(int power, std::function<Result(const arma::mat&, arma::mat&, const ComputeContext&)> f)
+{
+    return [power, f](const arma::mat& X, const arma::vec&) {
+        QString msg;
+        arma::mat out;
+        Outcome o = fromContext(f(X, out, ComputeContext{1, nullptr, &msg}), msg);
+        return o.add(out, power);
+    };
+}
+
+std::map<QString, Runner> runners()
+{
+    std::map<QString, Runner> r;
+
+    // Latent-variable models.
+    r["PLS"] = [](const arma::mat& X, const arma::vec& y) {
+        LatentModelResult m;
+        Outcome o = fromContext(Models::fitLatentModel(X, y, latent(LatentModelKind::PLS, 6, X.n_rows), m), m.message);
+        LatentPrediction pred;
+        if (o.status == ResultOk)
+            o.status = Models::predictLatentModel(m, X.rows(0, 9), arma::mat(), pred);
+        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.factors.T, 1).add(m.weightedCoefficients, -1).add(m.vip, 0)
+            .add(m.selectivityRatio, 0).add(m.t2, 0).add(m.xTotalExplained, 0).add(pred.yPredicted, 0)
+            .add(pred.scores, 1).add(pred.xDModX, 1);
+    };
+    for (const auto& [name, algorithm] : {std::pair{"PLS SIMPLS autoscaled", PLS1::PLS_SIMPLS},
+                                          {"PLS kernel autoscaled", PLS1::PLS_Kernel}}) {
+        const int a = algorithm;
+        r[name] = [a](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p = latent(LatentModelKind::PLS, 6, X.n_rows);
+            p.algorithm = a;
+            p.scale = ScaleStandardDeviation;
+            LatentModelResult m;
+            Outcome o = fromContext(Models::fitLatentModel(X, y, p, m), m.message);
+            return o.add(m.yFit, 0).add(m.yCV, 0).add(m.vip, 0).add(m.selectivityRatio, 0);
+        };
+    }
+    r["PCR"] = [](const arma::mat& X, const arma::vec& y) {
+        LatentModelResult m;
+        Outcome o = fromContext(Models::fitLatentModel(X, y, latent(LatentModelKind::PCR, 6, X.n_rows), m), m.message);
+        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.selectivityRatio, 0);
+    };
+    r["PCA"] = [](const arma::mat& X, const arma::vec&) {
+        LatentModelResult m;
+        Outcome o = fromContext(Models::fitLatentModel(X, arma::mat(), latent(LatentModelKind::PCA, 4, X.n_rows), m),
+                                m.message);
+        arma::mat T = m.factors.T;
+        return o.add(arma::abs(T), 1).add(m.xTotalExplained, 0).add(m.t2, 0);
+    };
+    r["MLR"] = [](const arma::mat& X, const arma::vec& y) {
+        MlrParameters p;
+        p.cvIndex = blocks(X.n_rows, 5);
+        MlrResult m;
+        const arma::mat Xs = X.cols(arma::regspace<arma::uvec>(0, 40, 400));
+        Outcome o = fromContext(MLR::fitMlr(Xs, y, p, m), m.message);
+        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.coefficients.cols(0, Xs.n_cols - 1), -1).add(m.leverage, 0);
+    };
+    r["PCA-MD"] = [](const arma::mat& X, const arma::vec& y) {
+        PcaMdResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(PCAMD::fitPcaMd(X, c, latent(LatentModelKind::PCA, 4, X.n_rows), m), m.pca.message);
+        return o.add(m.classFit, 0).add(m.classCV, 0).add(m.diagnostics, 0);
+    };
+    r["PLS-DA"] = [](const arma::mat& X, const arma::vec& y) {
+        PLSDA::PlsDaResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(PLSDA::fitPlsDa(X, c, latent(LatentModelKind::PLS, 5, X.n_rows), m), m.message);
+        return o.add(m.pls.yFit, 0).add(m.calibration.predicted, 0).add(m.validation.predicted, 0);
+    };
+    r["O-PLS"] = [](const arma::mat& X, const arma::vec& y) {
+        OPLS::OplsResult m;
+        Outcome o = fromContext(OPLS::fitOpls(X, y, latent(LatentModelKind::PLS, 4, X.n_rows), m), m.message);
+        OPLS::OplsPrediction pred;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = OPLS::predictOpls(m, X.rows(0, 9), pred, msg);
+        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.tPredictive, 1).add(m.vip, 0).add(m.selectivityRatio, 0)
+            .add(m.r2x, 0).add(m.xDModX, 1).add(m.sPlotCorrelation, 0).add(pred.yPredicted, 0);
+    };
+    r["O-PLS-DA"] = [](const arma::mat& X, const arma::vec& y) {
+        OPLS::OplsDaResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(OPLS::fitOplsDa(X, c, latent(LatentModelKind::PLS, 4, X.n_rows), m), m.message);
+        return o.add(m.opls.yFit, 0).add(m.calibration.predicted, 0).add(m.validation.predicted, 0);
+    };
+    r["SIMCA"] = [](const arma::mat& X, const arma::vec& y) {
+        SIMCA::SimcaResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        LatentModelParameters p = latent(LatentModelKind::PCA, 3, X.n_rows);
+        p.cvIndex.reset();
+        Outcome o = fromContext(SIMCA::fitSimca(X, c, p, m), m.message);
+        return o.add(m.distances, 0).add(m.calibration.predicted, 0);
+    };
+
+    // Classifiers and clustering.
+    r["KNN"] = [](const arma::mat& X, const arma::vec& y) {
+        KNN::KnnParameters p;
+        p.cvIndex = blocks(X.n_rows, 5);
+        KNN::KnnResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
+        arma::vec predicted;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
+        return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
+    };
+    r["K-means"] = [](const arma::mat& X, const arma::vec&) {
+        KMeans::KMeansParameters p;
+        p.clusters = 3;
+        KMeans::KMeansResult m;
+        Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
+        arma::uvec labels;
+        arma::mat distances;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = KMeans::predictKMeans(m, X.rows(0, 9), labels, distances, msg);
+        return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 1).add(m.withinSum, 1)
+            .add(asMat(labels), 0).add(distances, 1);
+    };
+    r["K-means squared"] = [](const arma::mat& X, const arma::vec&) {
+        KMeans::KMeansParameters p;
+        p.clusters = 3;
+        p.distance = Gfun::SquaredEuclidean;
+        KMeans::KMeansResult m;
+        Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
+        return o.add(asMat(m.labels), 0).add(m.distances, 2);
+    };
+    for (const auto& [name, linkage] : {std::pair{"HCA average", HCA::AverageLinkage}, {"HCA median", HCA::MedianLinkage},
+                                        {"HCA Ward", HCA::WardLinkage}, {"HCA single", HCA::SingleLinkage}}) {
+        const HCA::HCALinkageMethods l = linkage;
+        const int power = l == HCA::WardLinkage ? 2 : 1;
+        r[name] = [l, power](const arma::mat& X, const arma::vec&) {
+            HCA::HcaParameters p;
+            p.linkage = l;
+            HCA::HcaResult m;
+            Outcome o = fromContext(HCA::fitHca(X, p, m), m.message);
+            if (m.linkage.n_cols == 4)
+                o.add(m.linkage.cols(0, 1), 0).add(m.linkage.col(2), power);
+            return o;
+        };
+    }
+    r["HCA cosine"] = [](const arma::mat& X, const arma::vec&) {
+        HCA::HcaParameters p;
+        p.distance = Gfun::Cosine;
+        HCA::HcaResult m;
+        Outcome o = fromContext(HCA::fitHca(X, p, m), m.message);
+        return o.add(m.linkage, 0);
+    };
+    r["SVR"] = [](const arma::mat& X, const arma::vec& y) {
+        SVM::SvmParameters p;
+        p.svm = SVM::defaultParameter();
+        p.svm.svm_type = EPSILON_SVR;
+        p.svm.gamma = 1e-3;
+        p.cvIndex = blocks(X.n_rows, 5);
+        SVM::SvmResult m;
+        Outcome o = fromContext(SVM::fitSvr(X, y, p, m), m.message);
+        return o.add(m.yFit, 0).add(m.yCV, 0);
+    };
+    r["SVR linear"] = [](const arma::mat& X, const arma::vec& y) {
+        SVM::SvmParameters p;
+        p.svm = SVM::defaultParameter();
+        p.svm.svm_type = EPSILON_SVR;
+        p.svm.kernel_type = LINEAR;
+        SVM::SvmResult m;
+        Outcome o = fromContext(SVM::fitSvr(X, y, p, m), m.message);
+        return o.add(m.yFit, 0);
+    };
+    r["SVC"] = [](const arma::mat& X, const arma::vec& y) {
+        SVM::SvmParameters p;
+        p.svm = SVM::defaultParameter();
+        p.svm.gamma = 1e-2;
+        p.cvIndex = blocks(X.n_rows, 5);
+        SVM::SvmResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(SVM::fitSvc(X, c, p, m), m.message);
+        return o.add(m.yFit, 0).add(m.yCV, 0);
+    };
+    r["SVC grid"] = [](const arma::mat& X, const arma::vec& y) {
+        SVM::GridSearchParameters p;
+        p.svm.svm = SVM::defaultParameter();
+        p.svm.cvIndex = blocks(X.n_rows, 5);
+        p.gammaStart = -4;
+        p.gammaEnd = 0;
+        SVM::SVC_GridSearch g;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(SVM::gridSearch(X, c, p, g), g.message);
+        return o.add(g.scores, 0);
+    };
+
+    // Variable selection.
+    r["VIP and SR"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSel::ModelSpec spec;
+        spec.components = 5;
+        VarSel::ModelFit fit;
+        QString msg;
+        Outcome o = fromContext(VarSel::fitModel(X, y, spec, fit, msg), msg);
+        return o.add(VarSel::vip(fit.f), 0).add(VarSel::selectivityRatio(fit.Xp, fit.f), 0);
+    };
+    r["UVE"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSel::UveSpec spec;
+        spec.model.components = 5;
+        arma::mat values;
+        arma::uword noise = 0;
+        QString msg;
+        Outcome o = fromContext(VarSel::uve(X, y, blocks(X.n_rows, 6), spec, values, noise, msg), msg);
+        return o.add(values, 0);
+    };
+    r["MC-UVE"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSel::McUveSpec spec;
+        spec.uve.model.components = 5;
+        spec.times = 20;
+        arma::mat values;
+        arma::uword noise = 0;
+        QString msg;
+        Outcome o = fromContext(VarSel::mcUve(X, y, spec, values, noise, msg), msg);
+        return o.add(values, 0);
+    };
+    r["Fisher ratio"] = [](const arma::mat& X, const arma::vec& y) {
+        arma::rowvec out;
+        QString msg;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        return fromContext(VarSel::fisherRatio(X, c, out, msg), msg).add(out, 0);
+    };
+    r["Loading weights"] = [](const arma::mat& X, const arma::vec& y) {
+        arma::rowvec out;
+        QString msg;
+        return fromContext(VarSel::loadingWeights(X, y, true, out, msg), msg).add(out, 1);
+    };
+    r["S-plot"] = [](const arma::mat& X, const arma::vec& y) {
+        arma::mat cov, cor;
+        QString msg;
+        LatentModelParameters p = latent(LatentModelKind::PLS, 3, X.n_rows);
+        p.cvIndex.reset();
+        return fromContext(VarSel::sPlot(X, y, p, cov, cor, msg), msg).add(cov, 2).add(cor, 0);
+    };
+    r["CARS"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSelSearch::CarsParameters p;
+        p.pls.maxComponents = 5;
+        p.cvIndex = blocks(X.n_rows, 5);
+        p.runs = 10;
+        VarSelSearch::CarsResult m;
+        KVB_OrvaneDLL_Control_Data control;
+        Outcome o = fromContext(VarSelSearch::cars(X, y, p, control, m), m.message);
+        return o.add(asMat(m.selected), 0).add(m.rmsecv, 0);
+    };
+    r["Random frog"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSelSearch::RandomFrogParameters p;
+        p.pls.maxComponents = 4;
+        p.cvIndex = blocks(X.n_rows, 5);
+        p.iterations = 30;
+        VarSelSearch::RandomFrogResult m;
+        KVB_OrvaneDLL_Control_Data control;
+        Outcome o = fromContext(VarSelSearch::randomFrog(X, y, p, control, m), m.message);
+        return o.add(m.probability, 0).add(m.rmsecv, 0);
+    };
+    r["Random frog SR"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSelSearch::RandomFrogParameters p;
+        p.pls.maxComponents = 4;
+        p.cvIndex = blocks(X.n_rows, 5);
+        p.iterations = 30;
+        p.evaluation = VarSelSearch::RandomFrogParameters::SelectivityRatio;
+        VarSelSearch::RandomFrogResult m;
+        KVB_OrvaneDLL_Control_Data control;
+        Outcome o = fromContext(VarSelSearch::randomFrog(X, y, p, control, m), m.message);
+        return o.add(m.probability, 0).add(m.rmsecv, 0);
+    };
+    r["Moving window PLS"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSelSearch::MovingWindowParameters p;
+        p.pls.maxComponents = 3;
+        p.windowSize = 41;
+        VarSelSearch::MovingWindowResult m;
+        KVB_OrvaneDLL_Control_Data control;
+        Outcome o = fromContext(VarSelSearch::movingWindowPls(X.cols(0, 120), y, p, control, m), m.message);
+        return o.add(m.rmse, 0);
+    };
+    r["Stepwise MLR"] = [](const arma::mat& X, const arma::vec& y) {
+        VarSelSearch::StepwiseMlrParameters p;
+        VarSelSearch::StepwiseMlrResult m;
+        KVB_OrvaneDLL_Control_Data control;
+        Outcome o = fromContext(VarSelSearch::stepwiseMlr(X, y, p, control, m), m.message);
+        o.add(asMat(m.selected), 0);
+        if (!m.coefficients.is_empty())
+            o.add(m.coefficients.tail(m.coefficients.n_elem - 1), -1);
+        return o;
+    };
+
+    // Partitions.
+    r["Kennard-Stone"] = [](const arma::mat& X, const arma::vec&) {
+        arma::Col<unsigned int> order;
+        QString msg;
+        Outcome o = fromContext(kennardStoneSelect(order, X, arma::Col<int>(), Gfun::Euclidean, 2, 0,
+                                                   ComputeContext{1, nullptr, &msg}),
+                                msg);
+        return o.add(asMat(order), 0);
+    };
+    r["Kennard-Stone Mahalanobis"] = [](const arma::mat& X, const arma::vec&) {
+        arma::Col<unsigned int> order;
+        QString msg;
+        Outcome o = fromContext(kennardStoneSelect(order, X.cols(0, 30), arma::Col<int>(), Gfun::Mahalanobis, 2, 0,
+                                                   ComputeContext{1, nullptr, &msg}),
+                                msg);
+        return o.add(asMat(order), 0);
+    };
+    r["SPXY"] = [](const arma::mat& X, const arma::vec& y) {
+        arma::Col<unsigned int> order;
+        QString msg;
+        Outcome o = fromContext(spxySelect(order, X, y, arma::Col<int>(), Gfun::CityBlock, 2, 0,
+                                           ComputeContext{1, nullptr, &msg}),
+                                msg);
+        return o.add(asMat(order), 0);
+    };
+    for (const auto& [name, type, power] :
+         {std::tuple{"Distances Euclidean", Gfun::Euclidean, 1}, {"Distances squared", Gfun::SquaredEuclidean, 2},
+          {"Distances standardized", Gfun::StandardizedEuclidean, 0}, {"Distances correlation", Gfun::Correlation, 0},
+          {"Distances Minkowski", Gfun::Minkowski, 1}, {"Distances Bray-Curtis", Gfun::BrayCurtis, 0}}) {
+        const Gfun::Distance_Type t = type;
+        r[name] = pretreat(power, [t](const arma::mat& X, arma::mat& D, const ComputeContext& ctx) {
+            return Gfun::pdist(X, arma::Col<int>(), D, t, 3, 0, ctx);
+        });
+    }
+
+    // Pretreatments.
+    r["SNV"] = pretreat(0, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) { return SNV(X, o, c); });
+    r["MSC"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return MSC(X, MSCParameters(), o, c);
+    });
+    r["MSC amplification"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        MSCParameters p;
+        p.method = MSCCommonAmplification;
+        return MSC(X, p, o, c);
+    });
+    for (const auto& [name, method] :
+         {std::pair{"Normalize area", NormalizeArea}, {"Normalize unit vector", NormalizeUnitVector},
+          {"Normalize range", NormalizeRange}, {"Normalize mean", NormalizeMean}}) {
+        const NormalizeMethod m = method;
+        r[name] = pretreat(0, [m](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+            NormalizeParameters p;
+            p.method = m;
+            return Normalize(X, p, o, c);
+        });
+    }
+    r["Quantile normalisation"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return QuantileNorm(X, QuantileNormParameters(), o, c);
+    });
+    for (const auto& [name, scale] : {std::pair{"Centring", ScaleNone}, {"Autoscaling", ScaleStandardDeviation},
+                                      {"Range scaling", ScaleRange}}) {
+        const ScaleMethod s = scale;
+        r[name] = pretreat(s == ScaleNone ? 1 : 0, [s](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+            CenterScaleParameters p;
+            p.scale = s;
+            return CenterScale(X, p, o, c);
+        });
+    }
+    r["Detrending"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        DeTrendingParameters p;
+        p.polynomialOrder = 2;
+        return DeTrending(X, p, o, c);
+    });
+    r["Offset"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return BaseLine_Offset(X, o, c);
+    });
+    r["airPLS"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return BaseLine_airPls(X.rows(0, 9), o, 1e5, 0.05, 0.05, 2, 0.001, 3, 1, c);
+    });
+    r["Normalize peak"] = pretreat(0, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        NormalizeParameters p;
+        p.method = NormalizePeak;
+        p.peakIndex = 200;
+        return Normalize(X, p, o, c);
+    });
+    r["Gap derivative"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Derivative_Gap(X, GapParameters(), o, nullptr, c);
+    });
+    r["Polynomial baseline"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        arma::rowvec baseline, corrected;
+        const Result res = BaseLine_polynomialFitting(X.row(0), arma::Col<unsigned int>{0, 50, 150, 300, 400}, baseline,
+                                                      corrected, 3, c);
+        o = arma::join_cols(baseline, corrected);
+        return res;
+    });
+    r["Interpolation"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Interpolate(X, arma::regspace(900.0, 2.0, 1700.0), arma::regspace(901.0, 3.0, 1690.0), o, c);
+    });
+    r["Gap-segment derivative"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Derivative_GapSegment(X, GapSegmentParameters(), o, nullptr, c);
+    });
+    r["Difference"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Derivative_Difference(X, DifferenceParameters(), o, nullptr, c);
+    });
+    r["Savitzky-Golay"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        SavitzkyGolayParameters p;
+        p.derivativeOrder = 1;
+        return SavitzkyGolay(X, p, o, c);
+    });
+    r["Moving average"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Smoothing_MovingAverage(X, MovingAverageParameters(), o, c);
+    });
+    r["Gaussian filter"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Smoothing_Gaussian(X, GaussianFilterParameters(), o, c);
+    });
+    r["Median filter"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Smoothing_Median(X, MedianFilterParameters(), o, c);
+    });
+    r["Whittaker"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return Smoothing_Whittaker(X, WhittakerParameters(), o, c);
+    });
+    r["COW"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        COWParameters p;
+        p.segmentLength = 40;
+        p.slack = 2;
+        return Aligns_COW(X.rows(0, 5), p, o, c);
+    });
+    r["Reduce average"] = pretreat(1, [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+        return ReduceAverage(X, ReduceAverageParameters(), o, c);
+    });
+    r["OSC"] = [](const arma::mat& X, const arma::vec& y) {
+        OSCParameters p;
+        p.components = 2;
+        arma::mat out;
+        QString msg;
+        Outcome o = fromContext(OSC(X, y, p, out, ComputeContext{1, nullptr, &msg}), msg);
+        return o.add(out, 1);
+    };
+    r["OSC direct"] = [](const arma::mat& X, const arma::vec& y) {
+        OSCParameters p;
+        p.components = 2;
+        p.method = OSCDirect;
+        arma::mat out;
+        QString msg;
+        Outcome o = fromContext(OSC(X, y, p, out, ComputeContext{1, nullptr, &msg}), msg);
+        return o.add(out, 1);
+    };
+    return r;
+}
+
+// value / factor^power, one step at a time so that no power of the factor
+// needs to be held.
+arma::mat unscale(arma::mat m, double factor, int power)
+{
+    for (int i = 0; i < std::abs(power); ++i)
+        m = power > 0 ? arma::mat(m / factor) : arma::mat(m * factor);
+    return m;
+}
+
+double relDev(const arma::mat& a, const arma::mat& b)
+{
+    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
+        return arma::datum::inf;
+    if (a.is_empty())
+        return 0.0;
+    // Where the reference is NaN (an undefined figure), so must the result be.
+    if (arma::any(arma::vectorise(arma::conv_to<arma::umat>::from(a != a) != arma::conv_to<arma::umat>::from(b != b))))
+        return arma::datum::inf;
+    const arma::uvec ok = arma::find_finite(b);
+    if (ok.is_empty())
+        return 0.0;
+    const double scale = arma::abs(b.elem(ok)).max();
+    return arma::abs(a.elem(ok) - b.elem(ok)).max() / (scale > 0 ? scale : 1.0);
+}
+
+} // namespace
+
+class TestMagnitudes : public QObject
+{
+    Q_OBJECT
+
+private:
+    Data data;
+    std::map<QString, Runner> table;
+    std::map<QString, Outcome> reference;
+
+private slots:
+    void initTestCase()
+    {
+        data = loadGasoline();
+        QCOMPARE(data.X.n_rows, arma::uword(60));
+        QCOMPARE(data.X.n_cols, arma::uword(401));
+        table = runners();
+    }
+
+    void scaledData_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("mayRefuse");
+        // Refusal is the right answer only where an output, or what a stored
+        // model keeps, is in squared units of the data (the class
+        // covariances of PCA-MD, SIMCA's residual scale, the S-plot's
+        // covariances; it then lies beyond
+        // the range of a double), or where a kernel parameter would have to
+        // leave it (gamma times the square of the factor).
+        const QStringList squared = {QStringLiteral("K-means squared"), QStringLiteral("HCA Ward"),
+                                     QStringLiteral("Distances squared"), QStringLiteral("SVR"),
+                                     QStringLiteral("SVR linear"), QStringLiteral("SVC"), QStringLiteral("SVC grid"),
+                                     QStringLiteral("PCA-MD"), QStringLiteral("SIMCA"), QStringLiteral("S-plot")};
+        for (const auto& [name, run] : table) {
+            Q_UNUSED(run);
+            for (const double f : {1e200, 1e-200}) {
+                const QByteArray row = (name + (f > 1 ? QStringLiteral(" x 1e200") : QStringLiteral(" x 1e-200"))).toUtf8();
+                QTest::newRow(row.constData()) << name << f << squared.contains(name);
+            }
+        }
+    }
+
+    void scaledData()
+    {
+        QFETCH(QString, routine);
+        QFETCH(double, factor);
+        QFETCH(bool, mayRefuse);
+        const Runner& run = table.at(routine);
+        if (!reference.count(routine))
+            reference[routine] = run(data.X, data.y);
+        const Outcome& ref = reference[routine];
+        QVERIFY2(ref.status == ResultOk, qPrintable(ref.message));
+
+        const Outcome got = run(data.X * factor, data.y);
+        if (got.status != ResultOk) {
+            QVERIFY2(mayRefuse, qPrintable(got.message));
+            QVERIFY2(got.message.contains(ModelStats::magnitudeMessage()), qPrintable(got.message));
+            return;
+        }
+        QCOMPARE(got.values.size(), ref.values.size());
+        for (size_t k = 0; k < ref.values.size(); ++k) {
+            const arma::mat back = unscale(got.values[k].first, factor, got.values[k].second);
+            const double dev = relDev(back, ref.values[k].first);
+            QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
+        }
+    }
+
+    // Rows of very different magnitude in one matrix: each row of SNV, unit
+    // vector normalisation and the column standard deviations of
+    // autoscaling come out as for that row or column alone.
+    void mixedMagnitudes()
+    {
+        arma::mat X = data.X.rows(0, 5);
+        const arma::vec factor{1e200, 1.0, 1e-200, 1e300, 1e-300, 3.0};
+        X.each_col() %= factor;
+        QString msg;
+        const ComputeContext ctx{1, nullptr, &msg};
+        arma::mat snv, unit, ref;
+        QCOMPARE(SNV(X, snv, ctx), ResultOk);
+        NormalizeParameters np;
+        np.method = NormalizeUnitVector;
+        QCOMPARE(Normalize(X, np, unit, ctx), ResultOk);
+        for (arma::uword r = 0; r < X.n_rows; ++r) {
+            QCOMPARE(SNV(data.X.row(r), ref, ctx), ResultOk);
+            QVERIFY2(relDev(snv.row(r), ref) < 1e-10, qPrintable(QStringLiteral("SNV row %1").arg(r)));
+            QCOMPARE(Normalize(data.X.row(r), np, ref, ctx), ResultOk);
+            QVERIFY2(relDev(unit.row(r), ref) < 1e-10, qPrintable(QStringLiteral("unit vector row %1").arg(r)));
+        }
+        CenterScaleParameters cp;
+        cp.scale = ScaleStandardDeviation;
+        arma::mat auto1, auto2;
+        QCOMPARE(CenterScale(X.t(), cp, auto1, ctx), ResultOk);
+        QCOMPARE(CenterScale(arma::mat(data.X.rows(0, 5).t()), cp, auto2, ctx), ResultOk);
+        QVERIFY(relDev(auto1, auto2) < 1e-10);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMagnitudes)
+#include "test_magnitudes.moc"
