@@ -1,9 +1,11 @@
 #include "algorithms/varsel/McUve.h"
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 #include <random>
 
+#include "algorithms/models/BlasThreads.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
@@ -29,10 +31,16 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
     std::vector<QString> messages(static_cast<size_t>(spec.times), QString());
     std::atomic<bool> cancelled{false};
     ModelSpec model = spec.uve.model;
-    // The runs are the parallel work; each fit stays on its thread.
+    // The runs are the parallel work; each fit stays on its thread, and so
+    // does the linked BLAS.
     model.threads = 1;
+    BlasThreads blas(1);
     parallelFor(spec.times, spec.uve.model.threads, 1, [&](int begin, int end) {
+        // One set of buffers per thread, reused by every run: the subset is
+        // gathered into them and centred in place.
         std::vector<arma::uword> order(n);
+        arma::uvec rows(size);
+        arma::mat Xs(size, q), Ys(size, m);
         for (int r = begin; r < end; ++r) {
             if (spec.uve.model.cancelled()) {
                 cancelled = true;
@@ -45,13 +53,15 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
                 std::uniform_int_distribution<arma::uword> pick(i, n - 1);
                 std::swap(order[i], order[pick(gen)]);
             }
-            arma::uvec rows(std::vector<arma::uword>(order.begin(), order.begin() + long(size)));
-            rows = arma::sort(rows);
-            ModelFit fit;
-            status[size_t(r)] = fitModel(Xn.rows(rows), Y.rows(rows), model, fit, messages[size_t(r)]);
+            std::copy(order.begin(), order.begin() + long(size), rows.begin());
+            std::sort(rows.begin(), rows.end());
+            gatherRows(Xn, rows, Xs);
+            gatherRows(Y, rows, Ys);
+            LatentFactors f;
+            status[size_t(r)] = fitModelInPlace(Xs, Ys, model, f, messages[size_t(r)]);
             if (status[size_t(r)] != ResultOk)
                 continue;
-            const arma::mat B = coefficients(fit.f, model.components);
+            const arma::mat B = coefficients(f, model.components);
             for (arma::uword j = 0; j < m; ++j)
                 b.slice(j).row(arma::uword(r)) = B.col(j).t();
         }
