@@ -165,11 +165,21 @@ void measure(const char* name, const arma::mat& X, const arma::vec& y, bool with
                    many, skAll, "s");
 }
 
+// The machine's load average: figures taken on a busy machine are noisy,
+// speed-ups over cores most of all.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("unknown");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::printf("load average before: %s (%d cores)\n", qPrintable(loadAverage()), KVB::get_CPU_Core_Num());
     arma::mat X;
     arma::vec y;
     if (readTecator(X, y))
@@ -178,5 +188,6 @@ int main(int argc, char** argv)
     arma::mat S(300, 2000, arma::fill::randn);
     const arma::vec s = S.cols(0, 19) * arma::linspace(1, 2, 20) + 0.1 * arma::randn(300);
     measure("synthetic", S, s, true);
+    std::printf("load average after: %s\n", qPrintable(loadAverage()));
     return 0;
 }
