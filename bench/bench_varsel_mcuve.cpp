@@ -2,7 +2,7 @@
 // noise columns as variables) on tecator (215 x 100, fat) and on a synthetic
 // 300 x 2,000 set, on one core and on all cores, beside the same loop of
 // scikit-learn PLSRegression fits (one core: BLAS pinned to one thread; all
-// cores: the runs spread by joblib with n_jobs=-1) and, for reference, the
+// cores: the runs spread by joblib in one batch per core) and, for reference, the
 // loop written plainly in numpy (PLS1 NIPALS per run, one core; on tecator
 // only, it is slow), in the same run. Our one-core figure pins our BLAS to one thread too.
 #include <QCoreApplication>
@@ -74,12 +74,18 @@ elif mode == "sklearn":
     with threadpool_limits(limits=1):
         s = loop(sklearn_run)
 else:
+    import os
     from joblib import Parallel, delayed
-    Parallel(n_jobs=-1)(delayed(sklearn_run)(X, y, np.arange(m)) for r in range(64))   # start the workers
+    # One batch of runs per core, so that the data go to each worker once.
+    def batch(Xn, y, idxs):
+        return [sklearn_run(Xn, y, idx) for idx in idxs]
+    J = os.cpu_count()
+    Parallel(n_jobs=J)(delayed(batch)(X, y, [np.arange(m)]) for k in range(J))   # start the workers
     t0 = time.perf_counter()
     rng = np.random.default_rng(1)
     Xn = np.hstack([X, rng.random((n, p)) * 1e-10 * np.abs(X).max()])
-    B = np.array(Parallel(n_jobs=-1, batch_size='auto')(delayed(sklearn_run)(Xn, y, idx) for idx in subsets(rng)))
+    idxs = subsets(rng)
+    B = np.array([b for part in Parallel(n_jobs=J)(delayed(batch)(Xn, y, idxs[k::J]) for k in range(J)) for b in part])
     c = B.mean(0) / B.std(0, ddof=1)
     s = time.perf_counter() - t0
 print("%.4f" % s)
@@ -155,13 +161,13 @@ void measure(const char* name, const arma::mat& X, const arma::vec& y, bool with
     std::printf("  ours, 1 core:                 %.3f s\n", one);
     std::printf("  ours, %d cores:                %.3f s  (speed-up %.2f)\n", all, many, one / many);
     std::printf("  scikit-learn loop, 1 core:    %.3f s\n", skOne);
-    std::printf("  scikit-learn loop, n_jobs=-1: %.3f s\n", skAll);
+    std::printf("  scikit-learn loop, all cores: %.3f s\n", skAll);
     if (std::isfinite(npOne))
         std::printf("  numpy loop, 1 core:           %.3f s\n", npOne);
     const std::string size = std::to_string(X.n_rows) + "x" + std::to_string(X.n_cols);
     bench::summary("mcuve " + std::string(name) + " " + size + ", 1 core (peer: scikit-learn loop, 1 core)", one, skOne,
                    "s", withGoal ? bench::Bound::AtMost : bench::Bound::None, 0.5);
-    bench::summary("mcuve " + std::string(name) + " " + size + ", all cores (peer: scikit-learn loop, n_jobs=-1)",
+    bench::summary("mcuve " + std::string(name) + " " + size + ", all cores (peer: scikit-learn loop, joblib on all cores)",
                    many, skAll, "s");
 }
 

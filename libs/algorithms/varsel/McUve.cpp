@@ -35,13 +35,17 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
     // does the linked BLAS.
     model.threads = 1;
     BlasThreads blas(1);
-    parallelFor(spec.times, spec.uve.model.threads, 1, [&](int begin, int end) {
+    // Each thread takes the next run when it is done with one, so a thread
+    // that gets less of the processor holds no one up.
+    std::atomic<int> nextRun{0};
+    const int workers = std::max(1, std::min(spec.uve.model.threads, spec.times));
+    parallelFor(workers, workers, 1, [&](int, int) {
         // One set of buffers per thread, reused by every run: the subset is
         // gathered into them and centred in place.
         std::vector<arma::uword> order(n);
         arma::uvec rows(size);
         arma::mat Xs(size, q), Ys(size, m);
-        for (int r = begin; r < end; ++r) {
+        for (int r = nextRun++; r < spec.times && !cancelled; r = nextRun++) {
             if (spec.uve.model.cancelled()) {
                 cancelled = true;
                 return;
