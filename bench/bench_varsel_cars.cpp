@@ -3,20 +3,25 @@
 // tecator (215 x 100, fat) and on a synthetic 300 x 2,000 set, on one core and
 // on all cores, beside the same loop written plainly in numpy (PLS1 NIPALS,
 // exponentially decreasing retained count, adaptive reweighted sampling by
-// |b|) in the same run.
+// |b|) in the same run, with the BLAS of both pinned to one thread. The goal
+// is the speed-up of all cores over one: at least 0.7 x the cores.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <armadillo>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
+#include "BenchSummary.h"
 #include "TecatorCsv.h"
 #include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/varsel/search/Cars.h"
 
@@ -24,6 +29,8 @@ namespace {
 
 const char* kPeer = R"PY(
 import sys, time, numpy as np
+from threadpoolctl import threadpool_limits
+threadpool_limits(limits=1)
 path, n, p, runs, A, ratio = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]), float(sys.argv[6])
 d = np.fromfile(path, dtype='<f8').reshape(n, p + 1)
 X, y = d[:, :p], d[:, p]
@@ -82,48 +89,78 @@ double ours(const arma::mat& X, const arma::vec& y, int threads, arma::uword& se
     params.run.threads = threads;
     KVB::VarSelSearch::CarsResult r;
     const KVB_OrvaneDLL_Control_Data go;
-    const auto t0 = std::chrono::steady_clock::now();
-    const KVB::Result s = KVB::VarSelSearch::cars(X, y, params, go, r);
-    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (s != KVB::ResultOk)
+    KVB::Result s = KVB::ResultOk;
+    const double t = bench::bestOf(3, [&] { s = KVB::VarSelSearch::cars(X, y, params, go, r); });
+    if (s != KVB::ResultOk) {
         std::printf("  failed: %s\n", qPrintable(r.message));
+        return std::nan("");
+    }
     selected = r.selected.n_elem;
     return t;
 }
 
-QString peer(const arma::mat& X, const arma::vec& y)
+// Seconds of the numpy loop on one core, NaN when it did not run.
+double peer(const arma::mat& X, const arma::vec& y)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bin"));
     arma::mat d = arma::join_rows(X, y).t();   // row-major for numpy
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
-        return QStringLiteral("not run");
+        return std::nan("");
     f.write(reinterpret_cast<const char*>(d.memptr()), qint64(d.n_elem * sizeof(double)));
     f.close();
     QProcess py;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"})
+        env.insert(QString::fromLatin1(v), QStringLiteral("1"));
+    py.setProcessEnvironment(env);
     py.start(QStringLiteral("/usr/bin/python3"),
              {QStringLiteral("-c"), QString::fromUtf8(kPeer), path, QString::number(X.n_rows),
               QString::number(X.n_cols), QStringLiteral("50"), QStringLiteral("10"), QStringLiteral("0.8")});
-    if (!py.waitForFinished(-1) || py.exitCode() != 0)
-        return QStringLiteral("not run (needs /usr/bin/python3 with python3-numpy)");
-    return QString::fromUtf8(py.readAllStandardOutput()).trimmed() + QStringLiteral(" s");
+    if (!py.waitForFinished(-1) || py.exitStatus() != QProcess::NormalExit || py.exitCode() != 0) {
+        std::printf("  numpy loop did not run (needs /usr/bin/python3 with numpy and threadpoolctl): %s\n",
+                    py.readAllStandardError().right(300).constData());
+        return std::nan("");
+    }
+    return QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble();
 }
 
-void bench(const char* name, const arma::mat& X, const arma::vec& y)
+void measure(const char* name, const arma::mat& X, const arma::vec& y, bool withGoal)
 {
     const int all = KVB::get_CPU_Core_Num();
     arma::uword k1 = 0, kn = 0;
     gOpenMP_core_num = 1;
-    const double one = ours(X, y, KVB::allowedThreadCount(), k1);
+    double one;
+    {
+        KVB::BlasThreads pinned(1);
+        one = ours(X, y, KVB::allowedThreadCount(), k1);
+    }
     gOpenMP_core_num = 0;
     const double many = ours(X, y, KVB::allowedThreadCount(), kn);
+    const double numpy = peer(X, y);
     std::printf("%s (%llu x %llu), CARS 50 runs, 10 LVs, 80 %% sampling, 5-fold RMSECV:\n", name,
                 (unsigned long long)X.n_rows, (unsigned long long)X.n_cols);
-    std::printf("  ours, 1 core:    %.3f s  (%llu variables kept)\n", one, (unsigned long long)k1);
-    std::printf("  ours, %d cores:  %.3f s  (speed-up %.2f; %llu kept)\n", all, many, one / many,
+    std::printf("  ours, 1 core:       %.3f s  (%llu variables kept)\n", one, (unsigned long long)k1);
+    std::printf("  ours, %d cores:      %.3f s  (speed-up %.2f; %llu kept)\n", all, many, one / many,
                 (unsigned long long)kn);
-    std::printf("  numpy loop:      %s\n", qPrintable(peer(X, y)));
+    std::printf("  numpy loop, 1 core: %.3f s\n", numpy);
+    const std::string size = std::to_string(X.n_rows) + "x" + std::to_string(X.n_cols);
+    // The speed-up goal as a bound on the ratio of times: all cores / one
+    // core <= 1 / (0.7 cores).
+    bench::summary("cars " + std::string(name) + " " + size + ", " + std::to_string(all) +
+                       " cores (peer: ours on 1 core; goal speed-up >= 0.7 x cores)",
+                   many, one, "s", withGoal ? bench::Bound::AtMost : bench::Bound::None, 1.0 / (0.7 * all));
+    bench::summary("cars " + std::string(name) + " " + size + ", 1 core (peer: numpy loop, 1 core)", one, numpy, "s");
+}
+
+// The machine's load average: figures taken on a busy machine are noisy,
+// speed-ups over cores most of all.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("unknown");
 }
 
 } // namespace
@@ -131,13 +168,15 @@ void bench(const char* name, const arma::mat& X, const arma::vec& y)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::printf("load average before: %s (%d cores)\n", qPrintable(loadAverage()), KVB::get_CPU_Core_Num());
     arma::mat X;
     arma::vec y;
     if (readTecator(X, y))
-        bench("tecator", X, y);
+        measure("tecator", X, y, false);
     arma::arma_rng::set_seed(7);
     arma::mat S(300, 2000, arma::fill::randn);
     const arma::vec s = S.cols(0, 19) * arma::linspace(1, 2, 20) + 0.1 * arma::randn(300);
-    bench("synthetic", S, s);
+    measure("synthetic", S, s, true);
+    std::printf("load average after: %s\n", qPrintable(loadAverage()));
     return 0;
 }

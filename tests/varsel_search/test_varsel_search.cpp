@@ -8,6 +8,7 @@
 
 #include "algorithms/models/Gfun.h"
 #include "algorithms/svm/Svm.h"
+#include "algorithms/varsel/McUve.h"
 #include "algorithms/varsel/search/Cars.h"
 #include "algorithms/varsel/search/Mia.h"
 #include "algorithms/varsel/search/MovingWindowPls.h"
@@ -83,6 +84,8 @@ private slots:
     void refusesSizesThatCannotWork();
     void mannWhitneyMatchesScipy();
     void cancelStopsTheRun();
+    void parallelRunsGiveTheFiguresOfOneThread();
+    void cancelDuringParallelRuns();
 };
 
 // Reference: make_synthetic.py (numpy lstsq refits of every model, scipy
@@ -415,6 +418,98 @@ void TestVarSelSearch::cancelStopsTheRun()
     QCOMPARE(mia(data().X, data().y, mp, stop, m), ResultCancelled);
     StepwiseMlrResult s;
     QCOMPARE(stepwiseMlr(data().X, data().y, StepwiseMlrParameters(), stop, s), ResultCancelled);
+}
+
+// CARS overlaps its sampling chain with the cross-validation of the subsets
+// already drawn, and MC-UVE fits its runs on per-thread buffers: whatever
+// the thread count (fewer or more threads than work, uneven splits), every
+// figure is the one-thread figure to the last bit.
+void TestVarSelSearch::parallelRunsGiveTheFiguresOfOneThread()
+{
+    for (bool monteCarlo : {false, true}) {
+        CarsParameters cp;
+        cp.cvIndex = folds(7);
+        cp.runs = 30;
+        cp.monteCarlo = monteCarlo;
+        cp.ratio = 0.7;
+        cp.pls.scale = CDataPretreat::ScaleStandardDeviation;
+        CarsResult one;
+        cp.run.threads = 1;
+        QCOMPARE(cars(data().X, data().y, cp, kGo, one), ResultOk);
+        for (int threads : {2, 3, 8, 64}) {
+            const QByteArray what = QStringLiteral("CARS, Monte Carlo %1, %2 threads").arg(monteCarlo).arg(threads).toUtf8();
+            cp.run.threads = threads;
+            CarsResult many;
+            QCOMPARE(cars(data().X, data().y, cp, kGo, many), ResultOk);
+            QVERIFY2(arma::approx_equal(one.rmsecv, many.rmsecv, "absdiff", 0.0), what.constData());
+            QVERIFY2(arma::approx_equal(one.coefficients, many.coefficients, "absdiff", 0.0), what.constData());
+            QVERIFY2(arma::all(one.components == many.components), what.constData());
+            QVERIFY2(arma::all(one.subsetSize == many.subsetSize), what.constData());
+            QVERIFY2(arma::all(one.selected == many.selected) && one.bestRun == many.bestRun, what.constData());
+        }
+    }
+
+    VarSel::McUveSpec spec;
+    spec.uve.model.components = 4;
+    spec.uve.model.scale = CDataPretreat::ScaleStandardDeviation;
+    spec.times = 61;
+    spec.ratio = 0.75;
+    const arma::mat Y = arma::join_rows(data().y, data().ywin);
+    arma::mat one;
+    arma::uword noise = 0;
+    QString message;
+    QCOMPARE(VarSel::mcUve(data().X, Y, spec, one, noise, message), ResultOk);
+    QCOMPARE(one.n_rows, arma::uword(3));
+    QVERIFY(one.is_finite());
+    for (int threads : {2, 3, 8, 64}) {
+        spec.uve.model.threads = threads;
+        arma::mat many;
+        QCOMPARE(VarSel::mcUve(data().X, Y, spec, many, noise, message), ResultOk);
+        QVERIFY2(arma::approx_equal(one, many, "absdiff", 0.0), qPrintable(QStringLiteral("MC-UVE, %1 threads").arg(threads)));
+    }
+    // The runs see the data, not what an earlier run left in a buffer: a
+    // run's figures equal a fit of the same rows on its own.
+    VarSel::ModelSpec model = spec.uve.model;
+    const arma::uvec rows = arma::regspace<arma::uvec>(0, 2, 39);
+    arma::mat Xs(rows.n_elem, data().X.n_cols), Ys(rows.n_elem, 2);
+    VarSel::gatherRows(data().X, rows, Xs);
+    VarSel::gatherRows(Y, rows, Ys);
+    QVERIFY(arma::approx_equal(Xs, arma::mat(data().X.rows(rows)), "absdiff", 0.0));
+    VarSel::ModelFit fit;
+    LatentFactors f;
+    QCOMPARE(VarSel::fitModel(data().X.rows(rows), Y.rows(rows), model, fit, message), ResultOk);
+    QCOMPARE(VarSel::fitModelInPlace(Xs, Ys, model, f, message), ResultOk);
+    QVERIFY(arma::approx_equal(Xs, fit.Xp, "absdiff", 0.0));
+    QVERIFY(arma::approx_equal(VarSel::coefficients(f, 4), VarSel::coefficients(fit.f, 4), "absdiff", 0.0));
+}
+
+namespace {
+
+// Cancels the control record in `context` at the sixth progress step.
+void cancelAtSixthStep(const KVB_OrvaneDLL_CallBackFun_Data* d, void* context)
+{
+    if (d->currentStep == 6)
+        static_cast<const KVB_OrvaneDLL_Control_Data*>(context)->setCancel(true);
+}
+
+} // namespace
+
+// Cancelled while the sampling and the cross-validation run side by side on
+// several threads: every thread stops, the result is empty and cancelled.
+void TestVarSelSearch::cancelDuringParallelRuns()
+{
+    for (int threads : {1, 4}) {
+        const KVB_OrvaneDLL_Control_Data control;
+        CarsParameters cp;
+        cp.cvIndex = folds(5);
+        cp.runs = 40;
+        cp.run.threads = threads;
+        cp.run.progress = cancelAtSixthStep;
+        cp.run.progressContext = const_cast<KVB_OrvaneDLL_Control_Data*>(&control);
+        CarsResult c;
+        QCOMPARE(cars(data().X, data().y, cp, control, c), ResultCancelled);
+        QVERIFY(c.selected.is_empty() && c.rmsecv.is_empty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVarSelSearch)

@@ -130,11 +130,15 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
         }
         arma::vec w = nipalsDirection(S);
         w *= signOf(S.t() * w);
-        const auto prev = arma::span(0, std::max(a, 1) - 1);
+        // The earlier components' columns, read where they are (in an
+        // expression a block of columns would be copied first).
+        const arma::uword k = arma::uword(a);
+        const arma::mat Tk(f.T.memptr(), n, k, false, true), Pk(f.P.memptr(), p, k, false, true);
+        const arma::mat Rk(f.R.memptr(), p, k, false, true);
         // t = X_a w with X_a = Xp - T P'
         arma::vec t = Xp * w;
         if (a > 0)
-            t -= f.T.cols(prev) * (f.P.cols(prev).t() * w);
+            t -= Tk * (Pk.t() * w);
         const double tt = arma::dot(t, t);
         if (!(std::sqrt(tt) > kVanishing * xNorm)) {
             message = tooFewDirections(A, a);
@@ -142,7 +146,7 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
         }
         arma::vec pa = Xp.t() * t;
         if (a > 0)
-            pa -= f.P.cols(prev) * (f.T.cols(prev).t() * t);
+            pa -= Pk * (Tk.t() * t);
         pa /= tt;
         const arma::vec q = Ya.t() * t / tt;
         const double qq = arma::dot(q, q);
@@ -151,7 +155,7 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
         S -= tt * pa * q.t();
         arma::vec r = w;
         if (a > 0)
-            r -= f.R.cols(prev) * (f.P.cols(prev).t() * w);
+            r -= Rk * (Pk.t() * w);
         f.T.col(a) = t; f.P.col(a) = pa; f.W.col(a) = w; f.R.col(a) = r; f.Q.col(a) = q; f.tt[a] = tt;
     }
     return ResultOk;

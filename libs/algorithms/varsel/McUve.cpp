@@ -1,9 +1,11 @@
 #include "algorithms/varsel/McUve.h"
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 #include <random>
 
+#include "algorithms/models/BlasThreads.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
@@ -29,11 +31,21 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
     std::vector<QString> messages(static_cast<size_t>(spec.times), QString());
     std::atomic<bool> cancelled{false};
     ModelSpec model = spec.uve.model;
-    // The runs are the parallel work; each fit stays on its thread.
+    // The runs are the parallel work; each fit stays on its thread, and so
+    // does the linked BLAS.
     model.threads = 1;
-    parallelFor(spec.times, spec.uve.model.threads, 1, [&](int begin, int end) {
+    BlasThreads blas(1);
+    // Each thread takes the next run when it is done with one, so a thread
+    // that gets less of the processor holds no one up.
+    std::atomic<int> nextRun{0};
+    const int workers = std::max(1, std::min(spec.uve.model.threads, spec.times));
+    parallelFor(workers, workers, 1, [&](int, int) {
+        // One set of buffers per thread, reused by every run: the subset is
+        // gathered into them and centred in place.
         std::vector<arma::uword> order(n);
-        for (int r = begin; r < end; ++r) {
+        arma::uvec rows(size);
+        arma::mat Xs(size, q), Ys(size, m);
+        for (int r = nextRun++; r < spec.times && !cancelled; r = nextRun++) {
             if (spec.uve.model.cancelled()) {
                 cancelled = true;
                 return;
@@ -45,13 +57,15 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
                 std::uniform_int_distribution<arma::uword> pick(i, n - 1);
                 std::swap(order[i], order[pick(gen)]);
             }
-            arma::uvec rows(std::vector<arma::uword>(order.begin(), order.begin() + long(size)));
-            rows = arma::sort(rows);
-            ModelFit fit;
-            status[size_t(r)] = fitModel(Xn.rows(rows), Y.rows(rows), model, fit, messages[size_t(r)]);
+            std::copy(order.begin(), order.begin() + long(size), rows.begin());
+            std::sort(rows.begin(), rows.end());
+            gatherRows(Xn, rows, Xs);
+            gatherRows(Y, rows, Ys);
+            LatentFactors f;
+            status[size_t(r)] = fitModelInPlace(Xs, Ys, model, f, messages[size_t(r)]);
             if (status[size_t(r)] != ResultOk)
                 continue;
-            const arma::mat B = coefficients(fit.f, model.components);
+            const arma::mat B = coefficients(f, model.components);
             for (arma::uword j = 0; j < m; ++j)
                 b.slice(j).row(arma::uword(r)) = B.col(j).t();
         }

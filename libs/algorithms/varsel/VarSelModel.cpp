@@ -17,15 +17,38 @@ Result fitModel(const arma::mat& X, const arma::mat& Y, const ModelSpec& spec, M
         message = QStringLiteral("The data do not have the sizes a model needs.");
         return ResultError;
     }
+    out.Xp = X;
+    out.Yp = Y;
+    return fitModelInPlace(out.Xp, out.Yp, spec, out.f, message);
+}
+
+Result fitModelInPlace(arma::mat& X, arma::mat& Y, const ModelSpec& spec, LatentFactors& f, QString& message)
+{
+    if (X.n_rows < 2 || X.n_cols < 1 || Y.n_rows != X.n_rows || Y.n_cols < 1) {
+        message = QStringLiteral("The data do not have the sizes a model needs.");
+        return ResultError;
+    }
     CDataPretreat::CenterScaler xs, ys;
     if (xs.fit(X, spec.center, spec.scale, arma::rowvec(), message) != ResultOk
         || ys.fit(Y, spec.center, spec.scale, arma::rowvec(), message) != ResultOk)
         return ResultError;
-    out.Xp = xs.apply(X);
-    out.Yp = ys.apply(Y);
+    xs.apply(X, X);
+    ys.apply(Y, Y);
     if (spec.kind == ModelKind::PLS)
-        return Factors::fitPls(out.Xp, out.Yp, spec.components, PLS1::PLS_Algorithm(spec.algorithm), out.f, message);
-    return Factors::fitPcr(out.Xp, out.Yp, spec.components, PCR1::PCR_Algorithm(spec.algorithm), out.f, message);
+        return Factors::fitPls(X, Y, spec.components, PLS1::PLS_Algorithm(spec.algorithm), f, message);
+    return Factors::fitPcr(X, Y, spec.components, PCR1::PCR_Algorithm(spec.algorithm), f, message);
+}
+
+void gatherRows(const arma::mat& X, const arma::uvec& rows, arma::mat& out)
+{
+    const arma::uword k = rows.n_elem;
+    const arma::uword* at = rows.memptr();
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        const double* src = X.colptr(j);
+        double* dst = out.colptr(j);
+        for (arma::uword i = 0; i < k; ++i)
+            dst[i] = src[at[i]];
+    }
 }
 
 arma::mat coefficients(const LatentFactors& f, int a)

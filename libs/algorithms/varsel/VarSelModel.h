@@ -44,6 +44,15 @@ struct ModelFit
 // the data or the component count do not allow it.
 Result fitModel(const arma::mat& X, const arma::mat& Y, const ModelSpec& spec, ModelFit& out, QString& message);
 
+// The same fit on X and Y themselves: they are centred and scaled in place
+// and hold the preprocessed data afterwards. Spares the copies when many
+// models are fitted one after another on reused buffers.
+Result fitModelInPlace(arma::mat& X, arma::mat& Y, const ModelSpec& spec, LatentFactors& f, QString& message);
+
+// out = the rows `rows` of X (out must already be rows.n_elem x X.n_cols,
+// so a buffer of that size is reused without allocating).
+void gatherRows(const arma::mat& X, const arma::uvec& rows, arma::mat& out);
+
 // Regression coefficients in the preprocessed space with a components
 // (1..A): B = R_a Q_a' (p x m).
 arma::mat coefficients(const LatentFactors& f, int a);

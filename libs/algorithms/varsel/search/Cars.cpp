@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "algorithms/models/BlasThreads.h"
-#include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -50,88 +54,181 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
         ProgressReporter progress(params.run, 2 * N);
         std::vector<arma::uvec> subsets(static_cast<size_t>(N));
         result.coefficients.zeros(p, arma::uword(N));
+        result.rmsecv.set_size(arma::uword(N));
+        result.components.set_size(arma::uword(N));
+        result.subsetSize.set_size(arma::uword(N));
         // Exponentially decreasing function: run i (1-based) keeps the share
         // r_i = a exp(-k i) of the variables, a = (p/2)^(1/(N-1)),
         // k = ln(p/2)/(N-1), so r_1 = 1 (all) and r_N = 2/p (two variables).
         const double k = std::log(double(p) / 2.0) / double(N - 1);
         const double a = std::exp(k);
         const int threads = std::max(1, params.run.threads);
-        arma::uvec current = arma::regspace<arma::uvec>(0, p - 1);
-        BlasThreads sequentialBlas(threads);   // the runs of the sampling follow one another
-        for (int i = 0; i < N; ++i) {
-            if (cancelled(control))
-                return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
-            subsets[size_t(i)] = current;
-            const arma::uvec rows = params.monteCarlo ? arma::sort(rng.distinct(n, m)) : arma::uvec();
-            const int A = usableComponents(params.pls.maxComponents, current.n_elem, m, params.pls.center);
-            arma::vec b;
-            if (fitter.coefficients(current, rows, A, b, msg) != ResultOk)
-                return fail(result, ResultError, QStringLiteral("Sampling run %1: %2").arg(i + 1).arg(msg));
-            result.coefficients.submat(current, arma::uvec{arma::uword(i)}) = b;
-            progress.step(QStringLiteral("Sampling run %1 of %2").arg(i + 1).arg(N));
-            if (i + 1 == N)
-                break;
-            // The next run's subset: the K variables of the largest |b|
-            // (forced reduction), then adaptive reweighted sampling among them
-            // by the weights |b| / sum |b|: p draws with replacement, as in the
-            // authors' code, whose distinct draws are the new subset.
-            const arma::uword K = std::max<arma::uword>(
-                1, arma::uword(std::lround(double(p) * a * std::exp(-k * double(i + 2)))));
-            arma::vec w = arma::abs(b);
-            const arma::uvec order = arma::stable_sort_index(w, "descend");
-            const arma::uword keep = std::min<arma::uword>(K, current.n_elem);
-            const arma::uvec kept = order.head(keep);
-            arma::vec wk = w.elem(kept);
-            const double total = arma::accu(wk);
-            if (!(total > 0))
-                wk.ones();
-            const arma::vec cum = arma::cumsum(wk) / arma::accu(wk);
-            std::vector<char> drawn(keep, 0);
-            for (arma::uword d = 0; d < p; ++d) {
-                const double u = rng.uniform();
-                const arma::uword at = std::min<arma::uword>(
-                    keep - 1, arma::uword(std::upper_bound(cum.begin(), cum.end(), u) - cum.begin()));
-                drawn[at] = 1;
-            }
-            std::vector<arma::uword> next;
-            for (arma::uword q = 0; q < keep; ++q)
-                if (drawn[q])
-                    next.push_back(current[kept[q]]);
-            current = arma::sort(arma::uvec(next));
-        }
+        // Every fit runs on one BLAS thread, whichever thread makes it, so the
+        // figures do not depend on the thread count.
+        BlasThreads blas(1);
 
-        // RMSECV of every run's subset on all samples; the subsets are
-        // independent, so they run in parallel.
-        result.rmsecv.set_size(arma::uword(N));
-        result.components.set_size(arma::uword(N));
-        result.subsetSize.set_size(arma::uword(N));
+        // The sampling runs follow one another (each subset comes from the
+        // previous run's coefficients) on the calling thread. The
+        // cross-validation of a run's subset on all samples depends on
+        // nothing else: once the subset is known its segments are tasks that
+        // the other threads take one at a time, in order, while the sampling
+        // goes on; the calling thread joins them when the sampling ends.
+        const int S = int(segments.size());
+        const int tasks = N * S;
+        std::vector<arma::mat> predictions(static_cast<size_t>(N));
+        std::vector<int> cvComponents(static_cast<size_t>(N), 0);
+        std::unique_ptr<std::atomic<int>[]> segmentsLeft(new std::atomic<int>[size_t(N)]);
+        for (int i = 0; i < N; ++i)
+            segmentsLeft[size_t(i)] = S;
+        std::atomic<int> nextTask{0};
         std::atomic<bool> stop{false};
         std::mutex lock;
+        std::condition_variable published;
+        int ready = 0;   // runs whose subset the tasks may use (under lock)
+        int failedRun = N;
         QString failure;
-        BlasThreads parallelBlas(1);
-        parallelFor(N, threads, 1, [&](int b, int e) {
-            for (int i = b; i < e && !stop; ++i) {
-                if (cancelled(control)) {
-                    stop = true;
-                    return;
-                }
-                const arma::uvec& s = subsets[size_t(i)];
-                const int A = usableComponents(params.pls.maxComponents, s.n_elem, smallestCalibration,
-                                               params.pls.center);
-                arma::vec r;
-                QString m2;
-                if (fitter.rmse(s, segments, A, r, m2) != ResultOk) {
-                    std::lock_guard<std::mutex> g(lock);
-                    failure = QStringLiteral("Run %1: %2").arg(i + 1).arg(m2);
-                    stop = true;
-                    return;
-                }
-                result.components[arma::uword(i)] = r.index_min() + 1;
-                result.rmsecv[arma::uword(i)] = r.min();
-                result.subsetSize[arma::uword(i)] = s.n_elem;
-                progress.step(QStringLiteral("Cross-validation of run %1 of %2").arg(i + 1).arg(N));
+        std::exception_ptr error;
+
+        const auto halt = [&] {
+            {
+                std::lock_guard<std::mutex> g(lock);
+                stop = true;
             }
-        });
+            published.notify_all();
+        };
+        const auto crossValidate = [&] {
+            FitBuffers buffers;
+            try {
+                for (;;) {
+                    const int t = nextTask.fetch_add(1);
+                    if (t >= tasks || stop)
+                        return;
+                    const int i = t / S;
+                    {
+                        std::unique_lock<std::mutex> g(lock);
+                        published.wait(g, [&] { return ready > i || stop; });
+                    }
+                    if (stop)
+                        return;
+                    if (cancelled(control)) {
+                        halt();
+                        return;
+                    }
+                    QString m2;
+                    if (fitter.segmentPredictions(subsets[size_t(i)], segments, size_t(t % S), cvComponents[size_t(i)],
+                                                  predictions[size_t(i)], m2, &buffers)
+                        != ResultOk) {
+                        {
+                            std::lock_guard<std::mutex> g(lock);
+                            if (i < failedRun) {
+                                failedRun = i;
+                                failure = QStringLiteral("Run %1: %2").arg(i + 1).arg(m2);
+                            }
+                        }
+                        halt();
+                        return;
+                    }
+                    if (--segmentsLeft[size_t(i)] > 0)
+                        continue;
+                    // The last segment of run i: its RMSECV.
+                    const arma::vec r = fitter.rmseOf(std::move(predictions[size_t(i)]));
+                    predictions[size_t(i)].reset();
+                    result.components[arma::uword(i)] = r.index_min() + 1;
+                    result.rmsecv[arma::uword(i)] = r.min();
+                    result.subsetSize[arma::uword(i)] = subsets[size_t(i)].n_elem;
+                    progress.step(QStringLiteral("Cross-validation of run %1 of %2").arg(i + 1).arg(N));
+                }
+            } catch (...) {
+                {
+                    std::lock_guard<std::mutex> g(lock);
+                    if (!error)
+                        error = std::current_exception();
+                }
+                halt();
+            }
+        };
+        std::vector<std::thread> pool;
+        pool.reserve(size_t(threads - 1));
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back(crossValidate);
+
+        Result chain = ResultOk;
+        QString chainMessage;
+        try {
+            FitBuffers buffers;
+            arma::uvec current = arma::regspace<arma::uvec>(0, p - 1);
+            for (int i = 0; i < N && !stop; ++i) {
+                if (cancelled(control)) {
+                    chain = ResultCancelled;
+                    break;
+                }
+                subsets[size_t(i)] = current;
+                const int cvA = usableComponents(params.pls.maxComponents, current.n_elem, smallestCalibration,
+                                                 params.pls.center);
+                predictions[size_t(i)].set_size(n, arma::uword(cvA));
+                cvComponents[size_t(i)] = cvA;
+                {
+                    std::lock_guard<std::mutex> g(lock);
+                    ready = i + 1;
+                }
+                published.notify_all();
+                const arma::uvec rows = params.monteCarlo ? arma::sort(rng.distinct(n, m)) : arma::uvec();
+                const int A = usableComponents(params.pls.maxComponents, current.n_elem, m, params.pls.center);
+                arma::vec b;
+                if (fitter.coefficients(current, rows, A, b, msg, nullptr, nullptr, &buffers) != ResultOk) {
+                    chain = ResultError;
+                    chainMessage = QStringLiteral("Sampling run %1: %2").arg(i + 1).arg(msg);
+                    break;
+                }
+                result.coefficients.submat(current, arma::uvec{arma::uword(i)}) = b;
+                progress.step(QStringLiteral("Sampling run %1 of %2").arg(i + 1).arg(N));
+                if (i + 1 == N)
+                    break;
+                // The next run's subset: the K variables of the largest |b|
+                // (forced reduction), then adaptive reweighted sampling among
+                // them by the weights |b| / sum |b|: p draws with replacement,
+                // as in the authors' code, whose distinct draws are the new
+                // subset.
+                const arma::uword K = std::max<arma::uword>(
+                    1, arma::uword(std::lround(double(p) * a * std::exp(-k * double(i + 2)))));
+                arma::vec w = arma::abs(b);
+                const arma::uvec order = arma::stable_sort_index(w, "descend");
+                const arma::uword keep = std::min<arma::uword>(K, current.n_elem);
+                const arma::uvec kept = order.head(keep);
+                arma::vec wk = w.elem(kept);
+                const double total = arma::accu(wk);
+                if (!(total > 0))
+                    wk.ones();
+                const arma::vec cum = arma::cumsum(wk) / arma::accu(wk);
+                std::vector<char> drawn(keep, 0);
+                for (arma::uword d = 0; d < p; ++d) {
+                    const double u = rng.uniform();
+                    const arma::uword at = std::min<arma::uword>(
+                        keep - 1, arma::uword(std::upper_bound(cum.begin(), cum.end(), u) - cum.begin()));
+                    drawn[at] = 1;
+                }
+                std::vector<arma::uword> next;
+                for (arma::uword q = 0; q < keep; ++q)
+                    if (drawn[q])
+                        next.push_back(current[kept[q]]);
+                current = arma::sort(arma::uvec(next));
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> g(lock);
+            if (!error)
+                error = std::current_exception();
+        }
+        if (chain != ResultOk || error)
+            halt();
+        else
+            crossValidate();
+        for (std::thread& t : pool)
+            t.join();
+        if (error)
+            std::rethrow_exception(error);
+        if (chain != ResultOk)
+            return fail(result, chain,
+                        chain == ResultCancelled ? QStringLiteral("The computation was cancelled.") : chainMessage);
         if (!failure.isEmpty())
             return fail(result, ResultError, failure);
         if (stop)

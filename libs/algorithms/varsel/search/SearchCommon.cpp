@@ -137,18 +137,45 @@ Result checkXy(const arma::mat& X, const arma::vec& y, QString& message)
     return ResultOk;
 }
 
+namespace {
+
+// out = X(rows, cols), all rows when rows is null; out keeps its memory
+// when it is large enough.
+void gather(const arma::mat& X, const arma::uvec* rows, const arma::uvec& cols, arma::mat& out)
+{
+    const arma::uword k = rows ? rows->n_elem : X.n_rows;
+    out.set_size(k, cols.n_elem);
+    for (arma::uword j = 0; j < cols.n_elem; ++j) {
+        const double* src = X.colptr(cols[j]);
+        double* dst = out.colptr(j);
+        if (!rows) {
+            std::copy(src, src + k, dst);
+            continue;
+        }
+        const arma::uword* at = rows->memptr();
+        for (arma::uword i = 0; i < k; ++i)
+            dst[i] = src[at[i]];
+    }
+}
+
+} // namespace
+
 Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& rows, const arma::uvec& predictRows,
-                                   int components, arma::mat& yhat, QString& message) const
+                                   int components, arma::mat& yhat, QString& message, FitBuffers* buffers) const
 {
     using namespace CDataPretreat;
-    const arma::mat Xc = m_X.submat(rows, cols);
-    const arma::mat yc = m_y.elem(rows);
+    // Centred and scaled in place: one copy of the calibration block.
+    arma::mat ownCalibration, ownPrediction;
+    arma::mat& Xp = buffers ? buffers->calibration : ownCalibration;
+    arma::mat& Xv = buffers ? buffers->prediction : ownPrediction;
+    gather(m_X, &rows, cols, Xp);
+    arma::mat Yp = m_y.elem(rows);
     CenterScaler cx, cy;
-    if (cx.fit(Xc, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk
-        || cy.fit(yc, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
+    if (cx.fit(Xp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk
+        || cy.fit(Yp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
         return ResultError;
-    const arma::mat Xp = cx.apply(Xc);
-    const arma::mat Yp = cy.apply(yc);
+    cx.apply(Xp, Xp);
+    cy.apply(Yp, Yp);
     const PLS1::PLS_Algorithm algorithm =
         m_settings.algorithm == PLS1::PLS_OPLS || m_settings.algorithm < 0 || m_settings.algorithm > PLS1::PLS_OPLS
             ? PLS1::PLS_NIPALS
@@ -159,7 +186,9 @@ Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& row
         --made;
     if (made < 1)
         return ResultError;
-    const arma::mat T = cx.apply(m_X.submat(predictRows, cols)) * f.R;
+    gather(m_X, &predictRows, cols, Xv);
+    cx.apply(Xv, Xv);
+    const arma::mat T = Xv * f.R;
     yhat.set_size(predictRows.n_elem, arma::uword(components));
     arma::vec acc(predictRows.n_elem, arma::fill::zeros);
     const double fy = cy.factor()[0], cyv = cy.center()[0];
@@ -172,18 +201,20 @@ Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& row
 }
 
 Result PlsSubsetFitter::coefficients(const arma::uvec& cols, const arma::uvec& rows, int components, arma::vec& b,
-                                     QString& message, arma::vec* bPre, arma::mat* Xpre) const
+                                     QString& message, arma::vec* bPre, arma::mat* Xpre, FitBuffers* buffers) const
 {
     using namespace CDataPretreat;
-    const arma::uvec r = rows.is_empty() ? arma::regspace<arma::uvec>(0, m_X.n_rows - 1) : rows;
-    const arma::mat Xc = m_X.submat(r, cols);
-    const arma::mat yc = m_y.elem(r);
+    // Centred and scaled in place: one copy of the calibration block.
+    arma::mat own;
+    arma::mat& Xp = buffers ? buffers->calibration : own;
+    gather(m_X, rows.is_empty() ? nullptr : &rows, cols, Xp);
+    arma::mat Yp = rows.is_empty() ? arma::mat(m_y) : arma::mat(m_y.elem(rows));
     CenterScaler cx, cy;
-    if (cx.fit(Xc, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk
-        || cy.fit(yc, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
+    if (cx.fit(Xp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk
+        || cy.fit(Yp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
         return ResultError;
-    arma::mat Xp = cx.apply(Xc);
-    const arma::mat Yp = cy.apply(yc);
+    cx.apply(Xp, Xp);
+    cy.apply(Yp, Yp);
     const PLS1::PLS_Algorithm algorithm =
         m_settings.algorithm == PLS1::PLS_OPLS || m_settings.algorithm < 0 || m_settings.algorithm > PLS1::PLS_OPLS
             ? PLS1::PLS_NIPALS
@@ -200,7 +231,7 @@ Result PlsSubsetFitter::coefficients(const arma::uvec& cols, const arma::uvec& r
     if (bPre)
         *bPre = bp;
     if (Xpre)
-        *Xpre = std::move(Xp);
+        *Xpre = buffers ? Xp : std::move(Xp);
     return ResultOk;
 }
 
@@ -214,22 +245,35 @@ Result PlsSubsetFitter::rmse(const arma::uvec& cols, const std::vector<arma::uve
         if (fitPredict(cols, all, all, components, yhat, message) != ResultOk)
             return ResultError;
     } else {
-        arma::uvec mask(n);
-        for (const arma::uvec& out : segments) {
-            mask.ones();
-            mask.elem(out).zeros();
-            arma::mat part;
-            if (fitPredict(cols, arma::find(mask), out, components, part, message) != ResultOk)
+        for (size_t s = 0; s < segments.size(); ++s)
+            if (segmentPredictions(cols, segments, s, components, yhat, message) != ResultOk)
                 return ResultError;
-            yhat.rows(out) = part;
-        }
     }
+    out = rmseOf(std::move(yhat));
+    return ResultOk;
+}
+
+Result PlsSubsetFitter::segmentPredictions(const arma::uvec& cols, const std::vector<arma::uvec>& segments, size_t s,
+                                           int components, arma::mat& yhat, QString& message,
+                                           FitBuffers* buffers) const
+{
+    const arma::uvec& out = segments[s];
+    arma::uvec mask(m_X.n_rows, arma::fill::ones);
+    mask.elem(out).zeros();
+    arma::mat part;
+    if (fitPredict(cols, arma::find(mask), out, components, part, message, buffers) != ResultOk)
+        return ResultError;
+    yhat.rows(out) = part;
+    return ResultOk;
+}
+
+arma::vec PlsSubsetFitter::rmseOf(arma::mat yhat) const
+{
     yhat.each_col() -= m_y;
     // Of the residuals divided by a power of two near their size, scaled back,
     // so that a y of any magnitude gives its RMSE.
     const double k = ModelStats::powerOfTwoScale(yhat);
-    out = arma::sqrt(arma::mean(arma::square(yhat / k), 0)).t() * k;
-    return ResultOk;
+    return arma::sqrt(arma::mean(arma::square(yhat / k), 0)).t() * k;
 }
 
 } // namespace VarSelSearch

@@ -79,6 +79,13 @@ private:
     std::mutex m_lock;
 };
 
+// Blocks a thread reuses from fit to fit: they keep the largest size asked
+// for, so fits one after another on one thread allocate nothing large.
+struct FitBuffers
+{
+    arma::mat calibration, prediction;
+};
+
 // PLS fits on column subsets. Every fit centres and scales X and y on its own
 // calibration rows (PlsSettings); predictions and coefficients are in the
 // units of y. A fit asks for `components` components and, when the data hold
@@ -95,8 +102,10 @@ public:
     // Regression coefficients b (one per column of `cols`, in X units) of the
     // model on the rows `rows` (all rows when empty) with up to `components`
     // components; also the preprocessed-space coefficients and X when asked.
+    // buffers, when given, hold the calibration block.
     Result coefficients(const arma::uvec& cols, const arma::uvec& rows, int components, arma::vec& b,
-                        QString& message, arma::vec* bPre = nullptr, arma::mat* Xpre = nullptr) const;
+                        QString& message, arma::vec* bPre = nullptr, arma::mat* Xpre = nullptr,
+                        FitBuffers* buffers = nullptr) const;
 
     // Root mean squared error of prediction of y per component count
     // a = 1..components: cross-validated over `segments` (the validation rows
@@ -105,12 +114,23 @@ public:
     Result rmse(const arma::uvec& cols, const std::vector<arma::uvec>& segments, int components, arma::vec& out,
                 QString& message) const;
 
+    // One segment's share of the cross-validated rmse: the predictions of
+    // the rows segments[s] by the model fitted without them, written into
+    // those rows of yhat (n x components, sized by the caller). Segments may
+    // run on different threads into the same yhat.
+    Result segmentPredictions(const arma::uvec& cols, const std::vector<arma::uvec>& segments, size_t s,
+                              int components, arma::mat& yhat, QString& message,
+                              FitBuffers* buffers = nullptr) const;
+
+    // Root mean squared error per column of predictions yhat (n x components).
+    arma::vec rmseOf(arma::mat yhat) const;
+
     const arma::mat& X() const { return m_X; }
 
 private:
     // Fits rows x cols; yhat of `predictRows` per component count (columns).
     Result fitPredict(const arma::uvec& cols, const arma::uvec& rows, const arma::uvec& predictRows, int components,
-                      arma::mat& yhat, QString& message) const;
+                      arma::mat& yhat, QString& message, FitBuffers* buffers = nullptr) const;
 
     const arma::mat& m_X;
     const arma::vec& m_y;
