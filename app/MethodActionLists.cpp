@@ -252,6 +252,10 @@ void MethodActionLists::buildModel(MethodActionHost& host, ModelBaseDialog& dial
         failed();
         return;
     }
+    // Named after its method and the data it was fitted to, apart from the
+    // project's other models of the method.
+    made->SetName(host.launcherProject()->AssignNewChildName(
+        QStringLiteral("%1 (%2)").arg(made->GetName(), training->GetName()), false));
     const QString guid = made->GetGUID();
     ProjectTreeModel* model = host.launcherTreeModel();
     model->beginResetModel();

@@ -75,9 +75,10 @@ void CVSegmentTable::buildUi()
     auto* methodGrid = new QGridLayout;
     m_methodCombo = new QComboBox;
     m_methodCombo->setObjectName(QStringLiteral("comboBox_CrossValidationMethod"));
-    m_methodCombo->setMinimumWidth(80);
     m_methodCombo->addItems({tr("Leave-one-out(LOO)"), tr("Random"), tr("Systematic Selection(Mode 112233)"),
                              tr("Systematic Selection(Mode 123123)")});
+    // Never narrower than its longest entry.
+    m_methodCombo->setMinimumWidth(std::max(80, m_methodCombo->sizeHint().width()));
     m_startSpin = new QSpinBox;
     m_startSpin->setObjectName(QStringLiteral("spinBox_StartSample"));
     m_segSpin = new QSpinBox;
@@ -107,6 +108,9 @@ void CVSegmentTable::buildUi()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(25);
     m_table->setHorizontalHeaderLabels({tr("Number of Segment"), tr("Number of Samples"), tr("Samples")});
+    for (int c = 0; c < 2; ++c)
+        m_table->horizontalHeader()->resizeSection(
+            c, std::max(m_table->horizontalHeader()->sectionSize(c), m_table->horizontalHeader()->sectionSizeHint(c)));
 
     auto* editGrid = new QGridLayout;
     m_sampleEdit = new QLineEdit;

@@ -1,10 +1,16 @@
 #include "modeling/ModelDlg_PLSDA.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QIcon>
+#include <QListWidget>
+
+#include <algorithm>
 
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/models/NodeCommandModelPLSDA.h"
 #include "nodes/settings/NodeDefultValue.h"
+#include "modeling/PlsDaClassNotice.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -16,6 +22,18 @@ ModelDlg_PLSDA::ModelDlg_PLSDA(QAbstractItemModel* treeModel, NodeBase* rootNode
     setWindowTitle(tr("PLS-DA Method for Classification"));
     setWindowIcon(QIcon(QStringLiteral(":/res/Model_PLSDA.png")));
     setParaDefaultValue();
+    // Below the choice of y: what PLS-DA makes of more than two classes.
+    m_classNotice = new PlsDaClassNotice(this);
+    if (QGridLayout* grid = parameterGrid())
+        grid->addWidget(m_classNotice, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    connect(this, &ModelBaseDialog::matChanged, this, &ModelDlg_PLSDA::updateClassNotice);
+    connect(yCombo(), &QComboBox::currentTextChanged, this, &ModelDlg_PLSDA::updateClassNotice);
+}
+
+void ModelDlg_PLSDA::updateClassNotice()
+{
+    m_classNotice->showForColumn(listWidget(TrainingPanel)->count() > 0 ? getTrainingMatrix() : nullptr,
+                                 yCombo()->currentText());
 }
 
 void ModelDlg_PLSDA::setParaDefaultValue()

@@ -2,6 +2,8 @@
 
 #include "modeling/ModelBaseDialog.h"
 
+class PlsDaClassNotice;
+
 // Sets up a PLSDA model: the base's data, y, centring, scaling, latent
 // variables and cross-validation, with the PLSDA defaults.
 class ModelDlg_PLSDA : public ModelBaseDialog
@@ -12,6 +14,12 @@ public:
 
     KVB::Interfaces::NodeCommandModel* createCommand() override;
 
+    PlsDaClassNotice* classNotice() const { return m_classNotice; }
+
 private slots:
     void setParaDefaultValue() override;
+    void updateClassNotice();
+
+private:
+    PlsDaClassNotice* m_classNotice = nullptr;
 };

@@ -1,8 +1,13 @@
 #include "modeling/ModelParameterDlg_PLSDA.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QSpinBox>
 
+#include <algorithm>
+
+#include "modeling/PlsDaClassNotice.h"
+#include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelPLSDA.h"
 
 using namespace KVB::Interfaces;
@@ -12,6 +17,14 @@ ModelParameterDlg_PLSDA::ModelParameterDlg_PLSDA(NodeBase* node, NodeMatrix* mat
 {
     setUpKind(qobject_cast<NodeCommandModelPLSDA*>(node), {tr("PLS-DA Method for Classification"), QStringLiteral(":/res/Model_PLSDA.png"), true,
                                                           NodeCommandModelPLSDA::defaultKey(), false});
+    // Below the settings: what PLS-DA makes of more than two classes (its y
+    // is the first y column of the data).
+    auto* notice = new PlsDaClassNotice(this);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(notice, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    auto update = [this, notice] { notice->showForColumn(m_trainMatrix, QString()); };
+    update();
+    connect(this, &ModelParameterBaseDlg::matChanged, this, update);
 }
 
 void ModelParameterDlg_PLSDA::writeParametersToNode()

@@ -24,6 +24,7 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "qwtext/QwtPlotZoomerEx2.h"
 #include "qwtext/TaggedCurve.h"
+#include "pretreat/PretreatedCopy.h"
 
 using namespace KVB::Interfaces;
 
@@ -156,6 +157,7 @@ NodeMatrix* makeResult(QObject* object, const arma::mat& values, const NodeBase*
     if (!result->setMat(values))
         return nullptr;
     result->SetDeleteEditAble(true, true);
+    PretreatedCopy::retitlePlots(result.get());
     result->SetName(project->AssignNewChildName(node->GetName() + suffix, false));
     return result.release();
 }

@@ -36,6 +36,7 @@
 #include "project/model/ProjectTreeModel.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "pretreat/PretreatedCopy.h"
 
 #include <memory>
 
@@ -282,6 +283,7 @@ bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* comm
         return false;
     }
     copy->setAdditionalInfo(input->getAdditionalInfo());
+    PretreatedCopy::retitlePlots(copy.get());
     const QMetaObject::Connection forward =
         connect(command, &NodeBase::reportMsg, this, &PretreatBaseDialog::reportMsg);
     const KVB_OrvaneDLL_Control_Data control(false, false);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "algorithms/LogFile.h"
@@ -20,6 +22,27 @@
 #include "workflow/tabs/ResultTabWidgetBase.h"
 
 using namespace KVB::Interfaces;
+
+namespace {
+
+// Whether model was fitted to exactly the values of data (its copy of the
+// training matrix holds them).
+bool fittedTo(const NodeModelX* model, const NodeMatrix* data)
+{
+    const NodeMatrix* train = model->getTrainMatrix();
+    const arma::mat* a = train ? train->getMat() : nullptr;
+    const arma::mat* b = data->getMat();
+    if (!a || !b || a->n_elem == 0 || arma::size(*a) != arma::size(*b))
+        return false;
+    for (arma::uword i = 0; i < a->n_elem; ++i) {
+        const double x = (*a)(i), y = (*b)(i);
+        if (!(x == y || std::abs(x - y) <= 1e-12 * std::max(std::abs(x), std::abs(y))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 MW_Modeling::MW_Modeling(Qtitan::RibbonPage* plotPage, Pattern_Modeling* node, QWidget* parent)
     : MainWindowChild(plotPage, node, parent), m_step(node)
@@ -120,22 +143,26 @@ void MW_Modeling::slot_applyModelingMethod()
     Pattern_NodeProjectInfo* info = m_step->getProjectInfoNode();
     const int kind = info ? info->getUserSelectedModelingType() : 0;
 
-    // The model this step built, by its GUID; else the project's model of
-    // its kind among the root's own children (the models that steps 2 and 3
-    // keep under their step nodes are never taken for it).
+    // The model this step built, by the GUID the step keeps. A step that
+    // names none (a file of an earlier version) takes the project's model of
+    // its kind among the root's own children, but only one fitted to this
+    // step's input: a model built elsewhere on other data (from the tree's
+    // menu on the raw matrix, say) is never taken for the workflow's.
+    auto* input = qobject_cast<NodeMatrix*>(m_input);
     auto* found = qobject_cast<NodeModelX*>(m_step->getModel());
-    if (!found && kind)
+    if (!found && kind && input)
         for (NodeBase* c : root->GetChildren())
             if (c->GetNodeType() == kind)
-                if ((found = qobject_cast<NodeModelX*>(c)))
+                if (auto* model = qobject_cast<NodeModelX*>(c); model && fittedTo(model, input)) {
+                    found = model;
                     break;
+                }
     if (found) {
         m_model = found;
         m_step->setModelGUID(found->GetGUID());
         return;
     }
 
-    auto* input = qobject_cast<NodeMatrix*>(m_input);
     if (!input || !m_batch)
         return;
     std::unique_ptr<NodeBase> copy(input->Clone());
@@ -162,6 +189,9 @@ void MW_Modeling::slot_applyModelingMethod()
     auto* made = qobject_cast<NodeModelX*>(result.get());
     // A cancelled run adds nothing, even one that ended before it saw the cancel.
     if (!cancelled && code == 0 && made) {
+        // Named after its method and the data it was fitted to, apart from
+        // models of the same method built elsewhere in the project.
+        made->SetName(root->AssignNewChildName(QStringLiteral("%1 (%2)").arg(made->GetName(), input->GetName()), false));
         root->PushBackChildNode(result.release());
         m_model = made;
         m_step->setModelGUID(made->GetGUID());

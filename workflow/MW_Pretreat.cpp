@@ -635,6 +635,8 @@ void MW_Pretreat::slot_applyPretreatMethod()
     deleteLaterSteps();
     dropResult();
     NodeBase* root = pretreatTreeRoot(m_node);
+    // Named after what it holds, apart from the set it was computed from.
+    matrix->SetName(root->AssignNewChildName(tr("Pretreated %1").arg(matrix->GetName()), false));
     root->PushBackChildNode(made.release());
     m_node->takePretreatedMatrix(matrix, false);
     m_pretreated = matrix;

@@ -550,6 +550,26 @@ void TestModels::suggestedComponents()
     const int expected = ModelStats::firstLocalMinimum(arma::join_cols(arma::vec{std::sqrt(ss0 / 60.0)}, rmsecv));
     QCOMPARE(r.suggestedComponents, expected);
     QVERIFY(r.suggestedComponents >= 1);
+    // A criterion that falls to the last count suggests its lowest point;
+    // one that never falls below no components suggests nothing.
+    QCOMPARE(ModelStats::suggestedComponentCount(arma::vec{5, 3, 2, 2.5, 1}), 2);
+    QCOMPARE(ModelStats::suggestedComponentCount(arma::vec{5, 4, 3, 2}), 3);
+    QCOMPARE(ModelStats::suggestedComponentCount(arma::vec{5, 6, 7}), -1);
+    // PLS2 on tecator (water, fat, protein) with the default systematic
+    // segments (123123...): the errors fall up to 10 components, and the
+    // model still suggests a count.
+    {
+        const Nir t = loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+        QCOMPARE(int(t.Y.n_cols), 3);
+        LatentModelParameters q;
+        q.maxComponents = 10;
+        q.cvIndex.set_size(t.X.n_rows);
+        for (arma::uword i = 0; i < t.X.n_rows; ++i)
+            q.cvIndex[i] = unsigned(i % 10);
+        LatentModelResult pls2;
+        QCOMPARE(Models::fitLatentModel(t.X, t.Y, q, pls2), ResultOk);
+        QCOMPARE(pls2.suggestedComponents, 10);
+    }
     // No cross-validation, no suggestion.
     p.cvIndex.reset();
     QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, r), ResultOk);

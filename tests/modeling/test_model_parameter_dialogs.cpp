@@ -69,27 +69,32 @@ private slots:
 
 void TestModelParameterDialogs::segmentCountsSettle_data()
 {
+    QTest::addColumn<int>("n");
     QTest::addColumn<int>("typed");
     QTest::addColumn<int>("segments");
     QTest::addColumn<int>("perSegment");
-    QTest::newRow("4 of 10 -> 5 x 2") << 4 << 5 << 2;
-    QTest::newRow("3 of 10 -> 3 x 3") << 3 << 3 << 3;
-    QTest::newRow("10 of 10 -> 10 x 1") << 10 << 10 << 1;
+    QTest::newRow("4 of 10 -> 5 x 2") << 10 << 4 << 5 << 2;
+    QTest::newRow("3 of 10 -> 3 x 3") << 10 << 3 << 3 << 3;
+    QTest::newRow("10 of 10 -> 10 x 1") << 10 << 10 << 10 << 1;
+    // Past the spin box's own maximum of 99.
+    QTest::newRow("150 of 215 -> 215 x 1") << 215 << 150 << 215 << 1;
+    QTest::newRow("120 of 2000 -> 125 x 16") << 2000 << 120 << 125 << 16;
 }
 
 void TestModelParameterDialogs::segmentCountsSettle()
 {
+    QFETCH(int, n);
     QFETCH(int, typed);
     QFETCH(int, segments);
     QFETCH(int, perSegment);
-    auto m = samples(10);
+    auto m = samples(n);
     NodeCommandModelPLS pls;
     setPls(pls, KVB::CV_Interleaved, 2);
     ModelParameterDlg_PLS dlg(&pls, m.get());
     QCOMPARE(dlg.segmentSpin()->minimum(), 2);
-    QCOMPARE(dlg.segmentSpin()->maximum(), 10);
+    QCOMPARE(dlg.segmentSpin()->maximum(), n);
     QCOMPARE(dlg.samplesPerSegmentSpin()->minimum(), 1);
-    QCOMPARE(dlg.samplesPerSegmentSpin()->maximum(), 5);
+    QCOMPARE(dlg.samplesPerSegmentSpin()->maximum(), n / 2);
     QCOMPARE(dlg.segmentTable()->horizontalHeaderItem(2)->text(), QStringLiteral("Samples"));
 
     dlg.segmentSpin()->setValue(typed);
@@ -98,7 +103,7 @@ void TestModelParameterDialogs::segmentCountsSettle()
     QCOMPARE(dlg.segmentTable()->rowCount(), segments);
     // 123123: sample i in segment (i - 1) mod k.
     QCOMPARE(dlg.segmentTable()->item(0, 2)->text().split(',').first(), QStringLiteral("1"));
-    QCOMPARE(dlg.getCVIndex().n_elem, arma::uword(10));
+    QCOMPARE(dlg.getCVIndex().n_elem, arma::uword(n));
 }
 
 void TestModelParameterDialogs::leaveOneOutLocksTheBoxes()

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,6 +176,8 @@ private slots:
     void latentKindsShowTheirDefaults();
     void trainingDataRules();
     void segmentTableFollowsTheData();
+    void segmentSettingsReachLargeSets();
+    void plsdaSaysWhatItMakesOfSeveralClasses();
     void hcaWardForcesSquaredEuclidean();
     void kindsBuildTheirModelsFromTheTreeMenu_data();
     void kindsBuildTheirModelsFromTheTreeMenu();
@@ -610,6 +614,68 @@ void TestModelSetupDialogs::segmentTableFollowsTheData()
     QCOMPARE(command->getCVType(), int(KVB::CV_Custom));
     const arma::Col<unsigned int> expected = {0, 0, 5, 1, 5, 2, 3, 3, 4, 4};
     QVERIFY(arma::all(command->getCVIndex() == expected));
+}
+
+// With more samples than the spin box's own maximum (99) the segment count
+// still reaches every sample count the data allow; the method list and the
+// table's headers show their whole texts.
+void TestModelSetupDialogs::segmentSettingsReachLargeSets()
+{
+    for (int n : {215, 2000}) {
+        arma::arma_rng::set_seed(11);
+        SetupProject p(modelingMatrix(arma::randu<arma::mat>(arma::uword(n), 5), arma::randu<arma::mat>(arma::uword(n), 1)));
+        ModelDlg_PLS d(p.model.get(), p.project.get());
+        addTraining(d, p.model.get(), p.project->GetChildren().first());
+        for (int t = 0; t < d.tabWidget()->count(); ++t)
+            if (d.tabWidget()->widget(t)->isAncestorOf(d.segmentTable()))
+                d.tabWidget()->setCurrentIndex(t);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.segmentSpin()->maximum(), n);
+        d.methodCombo()->setCurrentIndex(KVB::CV_Blocks);
+        QSpinBox* spin = d.segmentSpin();
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("150"));
+        QTest::keyClick(spin, Qt::Key_Enter);
+        // 150 segments of n / 150 samples; the pair settles on n / (n / 150).
+        QCOMPARE(spin->value(), n / (n / 150));
+        QCOMPARE(d.segmentTable()->rowCount(), spin->value());
+
+        QComboBox* method = d.methodCombo();
+        for (int i = 0; i < method->count(); ++i) {
+            const int text = method->fontMetrics().horizontalAdvance(method->itemText(i));
+            QVERIFY2(method->width() > text, qPrintable(method->itemText(i)));
+        }
+        QHeaderView* header = d.segmentTable()->horizontalHeader();
+        for (int c = 0; c < 2; ++c)
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                     qPrintable(d.segmentTable()->horizontalHeaderItem(c)->text()));
+        d.close();
+    }
+}
+
+// PLS-DA on a y of more than two classes says, below the choice of y, that
+// it takes the classes as ordered numbers; on two classes it says nothing.
+void TestModelSetupDialogs::plsdaSaysWhatItMakesOfSeveralClasses()
+{
+    for (int classes : {2, 3}) {
+        arma::arma_rng::set_seed(5);
+        arma::mat y(30, 1);
+        for (arma::uword i = 0; i < y.n_rows; ++i)
+            y(i, 0) = double(1 + i % arma::uword(classes));
+        SetupProject p(modelingMatrix(arma::randu<arma::mat>(30, 6), y));
+        ModelDlg_PLSDA d(p.model.get(), p.project.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* notice = d.findChild<QLabel*>(QStringLiteral("plsdaClassNotice"));
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        addTraining(d, p.model.get(), p.project->GetChildren().first());
+        QCOMPARE(notice->isVisible(), classes > 2);
+        if (classes > 2)
+            QVERIFY(notice->text().contains(QStringLiteral("PLS2-DA models each class")));
+    }
 }
 
 void TestModelSetupDialogs::hcaWardForcesSquaredEuclidean()

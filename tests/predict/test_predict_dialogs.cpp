@@ -278,7 +278,7 @@ private slots:
         for (arma::uword i = 0; i < a.n_elem; ++i)
             QVERIFY2(std::isnan(a(i)) ? std::isnan(b(i)) : std::abs(a(i) - b(i)) <= 1e-12 * std::max(1.0, std::abs(b(i))),
                      qPrintable(QStringLiteral("%1: %2 / %3").arg(i).arg(a(i)).arg(b(i))));
-        const double rmsep = mine->getMat()->at(arma::uword(model->getSuggestedPC() - 1), ModelStats::DiagRMSEC);
+        const double rmsep = mine->getMat()->at(arma::uword(model->getSuggestedPC() - 1), ModelStats::ValRMSEP);
         QVERIFY2(rmsep > 0.0 && rmsep < 1.0, qPrintable(QString::number(rmsep)));
 
         dlg.applyButton()->click();

@@ -102,15 +102,20 @@ private slots:
             QVERIFY(qobject_cast<NodeModelPLSValidation*>(node.get()));
             const NodeMatrix* d = tagged(node.get(), 0x100, "Prediction Diagnostics");
             QVERIFY(d);
+            // Validation figures, named as such, every column filled.
+            QVERIFY(!d->getColNames().isEmpty());
+            QCOMPARE(d->getColNames().first(), (QStringList{QStringLiteral("RMSEP"), QStringLiteral("R2P"), QStringLiteral("Bias P"),
+                                         QStringLiteral("SEP"), QStringLiteral("Slope P"), QStringLiteral("Offset P")}));
+            QVERIFY(d->getMat()->is_finite());
             const arma::rowvec atRank = d->getMat()->row(5);
-            const double bias = atRank(ModelStats::DiagBiasC);
+            const double bias = atRank(ModelStats::ValBiasP);
             QVERIFY2(std::abs(bias + shift) < 1e-8, qPrintable(QString::number(bias)));
-            QVERIFY(atRank(ModelStats::DiagSEC) < 1e-8);
+            QVERIFY(atRank(ModelStats::ValSEP) < 1e-8);
             if (shift == 0.0) {
-                QVERIFY(atRank(ModelStats::DiagRMSEC) < 1e-8);
-                QVERIFY(std::abs(atRank(ModelStats::DiagR2C) - 1.0) < 1e-10);
+                QVERIFY(atRank(ModelStats::ValRMSEP) < 1e-8);
+                QVERIFY(std::abs(atRank(ModelStats::ValR2P) - 1.0) < 1e-10);
             } else {
-                QVERIFY(std::abs(atRank(ModelStats::DiagRMSEC) - 0.5) < 1e-8);
+                QVERIFY(std::abs(atRank(ModelStats::ValRMSEP) - 0.5) < 1e-8);
             }
             // Errors are prediction minus reference.
             const NodeMatrix* e = tagged(node.get(), 0x105, "Y Predicted Errors");

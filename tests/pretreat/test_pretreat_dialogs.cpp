@@ -24,6 +24,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "pretreat/DataChoice.h"
 #include "pretreat/DeriSGDlg.h"
 #include "pretreat/SNVDlg.h"
@@ -87,6 +88,10 @@ void TestPretreatDialogs::snvAddsANewNormalisedMatrix()
 {
     arma::arma_rng::set_seed(3);
     Fixture f(arma::randu<arma::mat>(5, 100) * 10.0);
+    // The spectra as imported, plotted as the import step plots them.
+    auto* original = new NodeMatrixRowSetPlot(QStringLiteral("Original Spectra"), 0, 0, f.matrix, f.matrix->getRowGUIDs(),
+                                              f.matrix->GetSubNode(NodeType::FolderPlots, true));
+    original->SetTag(QStringLiteral("Original Spectra"));
     SNVDlg dialog(&f.model, &f.project);
     QVERIFY(!dialog.parameterWidget());
     QVERIFY(dialog.defaultButton()->isHidden());
@@ -99,6 +104,12 @@ void TestPretreatDialogs::snvAddsANewNormalisedMatrix()
     QVERIFY(added);
     QVERIFY(added != f.matrix);
     QVERIFY(added->GetName() != f.matrix->GetName());
+    // Its copy of the plot shows pretreated spectra, and says so.
+    NodeBase* plots = added->GetSubNode(NodeType::FolderPlots, false);
+    QVERIFY(plots && plots->GetChildren().size() == 1);
+    QCOMPARE(plots->GetChildren().first()->GetName(), QStringLiteral("Pretreated Spectra"));
+    QCOMPARE(plots->GetChildren().first()->GetTag(), QStringLiteral("Pretreated Spectra"));
+    QCOMPARE(original->GetName(), QStringLiteral("Original Spectra"));
     const arma::mat& v = *added->getMat();
     for (arma::uword r = 0; r < v.n_rows; ++r) {
         QVERIFY(std::abs(arma::mean(v.row(r))) < 1e-12);

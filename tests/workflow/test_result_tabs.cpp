@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <functional>
@@ -250,6 +251,64 @@ private slots:
             chooser->setCurrentIndex(i);
             QVERIFY2(w->resultWindow(), qPrintable(chooser->itemText(i)));
             QCOMPARE(w->resultWindow()->parentWidget()->objectName(), QStringLiteral("resultWindowArea"));
+        }
+    }
+
+    // PLS2: the diagnostics of each response are named after it, in the
+    // model's tabs and in its validation's; the tags the tabs look up stay
+    // numbered. Validation figures are named as such.
+    void pls2DiagnosticsNamedByResponse()
+    {
+        std::unique_ptr<NodeModelX> model(makeModel(NodeType::ModelPLS2));
+        QVERIFY(model);
+        NewSampleResults::Input in;
+        in.model = model.get();
+        in.kind = NewSampleResults::Kind::PLS2;
+        in.samples = m_twoY.get();
+        in.original = m_twoY.get();
+        in.yNames = qobject_cast<NodeModelXY*>(model.get())->getYNames();
+        std::unique_ptr<NodeNewSampleResult> validation;
+        QString message;
+        QCOMPARE(NewSampleResults::build(in, validation, message), 0);
+        for (NodeBase* result : {static_cast<NodeBase*>(model.get()), static_cast<NodeBase*>(validation.get())}) {
+            std::unique_ptr<ResultTabWidgetBase> w(ResultTabFactory::instance().create(
+                result == model.get() ? ResultTabFactory::Modeling : ResultTabFactory::Validation, nullptr, result));
+            QVERIFY(w);
+            const QStringList texts = tabTexts(w.get());
+            QVERIFY2(texts.contains(QStringLiteral("Prediction Diagnostics (octane)"))
+                         && texts.contains(QStringLiteral("Prediction Diagnostics (mean)")),
+                     qPrintable(texts.join(QStringLiteral(" | "))));
+            NodeBase* overview = result->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false);
+            QVERIFY(overview);
+            auto* first = qobject_cast<NodeMatrix*>(
+                overview->GetSubNodeByTag(NodeType::MatrixDataRef, QStringLiteral("Prediction Diagnostics (0)"), false));
+            QVERIFY(first);
+            QCOMPARE(first->GetName(), QStringLiteral("Prediction Diagnostics (octane)"));
+            const QString firstColumn = first->getColNames().first().first();
+            QCOMPARE(firstColumn, result == model.get() ? QStringLiteral("RMSEC") : QStringLiteral("RMSEP"));
+        }
+    }
+
+    // PLS-DA on more than two classes says what its results are worth, over
+    // the results; on two classes it says nothing.
+    void plsdaNoticeOfOrderedClasses()
+    {
+        for (int classes : {2, 3}) {
+            std::unique_ptr<NodeMatrix> data(qobject_cast<NodeMatrix*>(m_classes->Clone()));
+            if (classes == 3)
+                for (int i = 0; i < int(data->getY()->n_rows); i += 5)
+                    QVERIFY(data->setY(i, 0, 3.0));
+            std::unique_ptr<NodeModelX> model(
+                build(kindsLatentCommand<NodeCommandModelPLSDA, PLS1::PLS_Algorithm>(), data.get()));
+            QVERIFY(model);
+            std::unique_ptr<ResultTabWidgetBase> w(
+                ResultTabFactory::instance().create(ResultTabFactory::Modeling, nullptr, model.get()));
+            QVERIFY(w);
+            auto* notice = w->findChild<QLabel*>(QStringLiteral("plsdaClassNotice"));
+            QVERIFY(notice);
+            QCOMPARE(notice->isVisibleTo(w.get()), classes > 2);
+            if (classes > 2)
+                QVERIFY(notice->text().startsWith(QStringLiteral("3 classes: PLS-DA takes the classes as ordered numbers")));
         }
     }
 

@@ -219,6 +219,8 @@ void TestStepPretreat::computeSnvThenSGOnGasoline()
     QVERIFY(arma::approx_equal(*out->getMat(), expected, "absdiff", 1e-12));
     QVERIFY(arma::approx_equal(*out->getY(), p.calibrationY(), "absdiff", 0.0));
 
+    // Named for what it holds, apart from the set it came from.
+    QCOMPARE(out->GetName(), QStringLiteral("Pretreated Calibration"));
     // The matrix carries the chain that made it.
     auto* made = qobject_cast<NodeBatchTreatment*>(out->GetSubNode(NodeType::BatchTreatment, false));
     QVERIFY(made);
@@ -417,10 +419,23 @@ void TestStepPretreat::optimizeIsNoWorseThanTheStart()
     p.step->getUserSelectedBatch()->PushBackChildNode(p.available(kSGDerivative)->Clone());
     p.step->setSearchMode(Pattern_Pretreat::OptimizeParameters);
     KVB_OrvaneDLL_Control_Data control;
+    QStringList progress;
+    const QMetaObject::Connection listening = QObject::connect(
+        p.step, &NodeBase::reportMsg2, p.step,
+        [&](const KVB_OrvaneDLL_CallBackFun_Data* d) { progress << QString::fromStdString(d->message); },
+        Qt::DirectConnection);
     QCOMPARE(runStepSearch(p, control), 0);
+    QObject::disconnect(listening);
     auto* best = qobject_cast<NodeCommand*>(
         p.step->getOptimizedParameters()->GetSubNode(NodeType::CommandPretreatDerivativeSG, false));
     QVERIFY(best);
+    // The symmetric window of the start stays symmetric, so of odd width.
+    QCOMPARE(best->parmValue(QStringLiteral("LeftWnd")), best->parmValue(QStringLiteral("RightWnd")));
+    // Each judged point is named with its parameters and what its number is.
+    QVERIFY(!progress.filter(QStringLiteral("cross-validated error")).isEmpty());
+    for (const QString& line : progress)
+        QVERIFY2(line.contains(QStringLiteral("LeftWnd = RightWnd = ")) && line.contains(QStringLiteral("PolyOrder = ")),
+                 qPrintable(line));
     const double start = libraryRmsecv(pls, librarySnvThenSG(p.calibrationX(), p.available(kSGDerivative)),
                                        p.calibrationY());
     const double found = libraryRmsecv(pls, librarySnvThenSG(p.calibrationX(), best), p.calibrationY());

@@ -216,6 +216,7 @@ private slots:
     void modelingInputs();
     void modelingBuildsOnceAndMatchesTheLibrary();
     void modelLookupIgnoresStepModels();
+    void modelingIgnoresModelsOfOtherData();
     void validationOnTheValidationSet();
     void newSampleSteps_data();
     void newSampleSteps();
@@ -360,6 +361,55 @@ void TestStepsLate::modelLookupIgnoresStepModels()
     QVERIFY(page.model());
     QCOMPARE(page.model()->GetParent(), p.root.get());
     QVERIFY(!page.resultTabs());
+}
+
+// A PLS built from the tree's menu on the raw matrix is not the workflow's
+// model: step 6 builds its own on the pretreated data, and step 7 validates
+// that one, with the errors of the chain run directly. A step that names no
+// model (an earlier file) finds its own again, never the other.
+void TestStepsLate::modelingIgnoresModelsOfOtherData()
+{
+    LateProject p;
+    QVERIFY(p.ok());
+    NodeBase* treeBuilt = nullptr;
+    {
+        NodeBatchTreatment batch;
+        batch.PushBackChildNode(NodeCommandModelPLS::createDefaultNode(nullptr));
+        QCOMPARE(batch.Apply2Matrix(treeBuilt, p.raw, true, nullptr, nullptr, nullptr, nullptr, {kOctane},
+                                    KVB_OrvaneDLL_Control_Data()),
+                 0);
+        QCOMPARE(treeBuilt->GetNodeType(), NodeType::ModelPLS);
+        p.root->PushBackChildNode(treeBuilt);
+    }
+    auto* step = p.step<Pattern_Modeling>(6);
+    RunnerWatch watch;
+    auto modeling = std::make_unique<MW_Modeling>(nullptr, step);
+    QCOMPARE(watch.models, 1);
+    NodeModelX* model = modeling->model();
+    QVERIFY(model && model != treeBuilt);
+    QCOMPARE(step->getModelGUID(), model->GetGUID());
+    // Named for its method and its data, unlike the other model of the method.
+    QCOMPARE(model->GetName(), QStringLiteral("%1 (Pretreated)").arg(treeBuilt->GetName()));
+
+    MW_Validation validation(nullptr, p.step<Pattern_Validation>(7));
+    QVERIFY(validation.validation());
+    std::unique_ptr<NodeModelX> direct = directModel(p.calibration);
+    std::unique_ptr<NodeBatchTreatment> chain(pretreatChain());
+    std::unique_ptr<NodeMatrix> samples(p.validation->Convert2Matrix());
+    NodeBatchTreatment4NewSample runner;
+    NodeBase* out = nullptr;
+    QCOMPARE(runner.Apply2Matrix(direct.get(), chain.get(), out, samples.get(), true, {kOctane},
+                                 KVB_OrvaneDLL_Control_Data()),
+             0);
+    std::unique_ptr<NodeBase> expected(out);
+    QVERIFY(sameMatrix(tagged(validation.validation(), NodeType::FolderOverview, "Prediction Diagnostics"),
+                       tagged(expected.get(), NodeType::FolderOverview, "Prediction Diagnostics")));
+
+    modeling.reset();
+    step->setModelGUID(QString());
+    MW_Modeling again(nullptr, step);
+    QCOMPARE(watch.models, 1);
+    QCOMPARE(again.model(), model);
 }
 
 // Step 7 applies the model after the chain that made its data to the

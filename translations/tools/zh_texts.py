@@ -1633,3 +1633,12 @@ ZH.update({
 ZH.update({
     "Values too large or too small to compute.": "数值过大或过小，无法计算。",
 })
+
+# The workflow's own names and notices: the pretreated calibration set, the
+# search progress of parameter optimisation, PLS-DA on more than two classes.
+ZH.update({
+    "Pretreated %1": "预处理后的%1",
+    "cross-validated error %1 (lowest so far %2)": "交叉验证误差 %1（目前最低 %2）",
+    "%1 classes: PLS-DA takes the classes as ordered numbers and fits one y to them, so its results hold only for classes in a natural order. PLS2-DA models each class on its own.":
+        "%1 个类别：PLS-DA 把类别当作有序数值，只拟合一个 y，因此其结果只适用于本身有自然顺序的类别。PLS2-DA 对每个类别分别建模。",
+})

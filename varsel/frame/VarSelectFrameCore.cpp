@@ -200,9 +200,10 @@ void VarSelectFrameCore::buildFrame(QWidget* panel)
     auto* cvGrid = new QGridLayout(cvGroup);
     auto* kindGrid = new QGridLayout;
     cvTypeComboBox = new QComboBox(self);
-    cvTypeComboBox->setMinimumWidth(80);
     cvTypeComboBox->addItems({tr("Leave-one-out(LOO)"), tr("Random"), tr("Systematic Selection(Mode 112233)"),
                               tr("Systematic Selection(Mode 123123)"), tr("Custom")});
+    // Never narrower than its longest entry.
+    cvTypeComboBox->setMinimumWidth(std::max(80, cvTypeComboBox->sizeHint().width()));
     segNumSpinBox = new QSpinBox(self);
     segNumSpinBox->setMinimumWidth(80);
     samplesPerSegSpinBox = new QSpinBox(self);
@@ -225,6 +226,9 @@ void VarSelectFrameCore::buildFrame(QWidget* panel)
         sampleTable->setHorizontalHeaderItem(c, head);
     }
     sampleTable->horizontalHeader()->setStretchLastSection(true);
+    for (int c = 0; c < 2; ++c)
+        sampleTable->horizontalHeader()->resizeSection(
+            c, std::max(sampleTable->horizontalHeader()->sectionSize(c), sampleTable->horizontalHeader()->sectionSizeHint(c)));
     sampleTable->verticalHeader()->hide();
     sampleTable->verticalHeader()->setDefaultSectionSize(25);
     auto* segGrid = new QGridLayout;

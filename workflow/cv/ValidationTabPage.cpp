@@ -127,7 +127,8 @@ void ValidationTabPage::buildWidgets()
     m_methodCombo->setObjectName(QStringLiteral("methodCombo"));
     m_methodCombo->addItems({tr("Leave-One-Out (LOO))"), tr("Random"), tr("Systematic Selection (Mode 112233)"),
                              tr("Systematic Selection (Mode 123123)"), tr("Custom")});
-    m_methodCombo->setMinimumWidth(80);
+    // Never narrower than its longest entry.
+    m_methodCombo->setMinimumWidth(std::max(80, m_methodCombo->sizeHint().width()));
     m_segSpin = new QSpinBox;
     m_segSpin->setObjectName(QStringLiteral("segmentSpin"));
     m_segSpin->setMinimumWidth(80);
@@ -156,6 +157,9 @@ void ValidationTabPage::buildWidgets()
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setHorizontalHeaderLabels({tr("Number of Segment"), tr("Number of Samples"), tr("Sample No.")});
+    for (int c = 0; c < 2; ++c)
+        m_table->horizontalHeader()->resizeSection(
+            c, std::max(m_table->horizontalHeader()->sectionSize(c), m_table->horizontalHeader()->sectionSizeHint(c)));
 
     // Editing the current segment, and the samples placed nowhere.
     auto* editGrid = new QGridLayout;

@@ -1,5 +1,8 @@
 #include "workflow/tabs/ModelingTabWidget_PLSDA.h"
 
+#include <QBoxLayout>
+
+#include "modeling/PlsDaClassNotice.h"
 #include "nodes/models/NodeModelDiscriminant.h"
 #include "results/PredictedReferenceWindows.h"
 #include "results/ScoresWindows.h"
@@ -14,4 +17,9 @@ ModelingTabWidget_PLSDA::ModelingTabWidget_PLSDA(Qtitan::RibbonPage* plotPage, K
     m_diagnostics = addMatrixTab(findInOverview(0x207, QStringLiteral("Prediction Diagnostics")));
     addResultEntries(ResultLists::plsda(), true);
     addOtherResultsTab(tr("Other Results"));
+    // Above the results: what they mean for more than two classes.
+    auto* notice = new PlsDaClassNotice(this);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->insertWidget(0, notice);
+    notice->showForClasses(model ? int(model->getClasses().n_elem) : 0);
 }

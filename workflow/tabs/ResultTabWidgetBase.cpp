@@ -73,7 +73,8 @@ void ResultTabWidgetBase::build(const QString& targetName, SpectraTabs spectra, 
 {
     m_tabWidget = new QTabWidget;
     m_tabWidget->setObjectName(QStringLiteral("resultTabWidget"));
-    auto* layout = new QHBoxLayout;
+    // A column: a notice of a tab widget may stand above the tabs.
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabWidget);
     setLayout(layout);

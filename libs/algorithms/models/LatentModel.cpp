@@ -657,7 +657,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         // sum_j PRESS_j(a) / PRESS_j(0): unit-free, so that several responses weigh alike.
         arma::mat rel = yVarSS;
         rel.each_row() /= yVarSS.row(0);
-        r.suggestedComponents = ModelStats::firstLocalMinimum(arma::sum(rel, 1));
+        r.suggestedComponents = ModelStats::suggestedComponentCount(arma::sum(rel, 1));
     }
     if (needX) {
         arma::mat xVarSS(A + 1, p, arma::fill::zeros);

@@ -17,6 +17,8 @@ const double kSignificance[kSignificanceCount] = {0.001, 0.005, 0.01, 0.05, 0.10
 const char* const kDiagnosticNames[kDiagnosticCount] = {
     "RMSEC", "RMSECV", "R2C", "R2CV", "Bias C", "Bias CV", "SEC", "SECV", "Slope C", "Slope CV", "Offset C", "Offset CV"};
 
+const char* const kValidationNames[kValidationCount] = {"RMSEP", "R2P", "Bias P", "SEP", "Slope P", "Offset P"};
+
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 }
@@ -261,12 +263,28 @@ arma::mat predictionDiagnostics(const arma::vec& yIn, const arma::mat& yFitIn, c
     return D;
 }
 
+arma::mat validationDiagnostics(const arma::vec& y, const arma::mat& yPred)
+{
+    const arma::mat D = predictionDiagnostics(y, yPred, arma::mat());
+    static const arma::uvec fits{DiagRMSEC, DiagR2C, DiagBiasC, DiagSEC, DiagSlopeC, DiagOffsetC};
+    return D.cols(fits);
+}
+
 int firstLocalMinimum(const arma::vec& crit)
 {
     for (arma::uword a = 1; a + 1 < crit.n_elem; ++a)
         if (crit[a] <= crit[a - 1] && crit[a] < crit[a + 1])
             return int(a);
     return -1;
+}
+
+int suggestedComponentCount(const arma::vec& crit)
+{
+    const int local = firstLocalMinimum(crit);
+    if (local > 0 || crit.n_elem < 2 || !crit.is_finite())
+        return local;
+    const arma::uword best = arma::index_min(crit.subvec(1, crit.n_elem - 1)) + 1;
+    return crit[best] < crit[0] ? int(best) : -1;
 }
 
 arma::mat explainedPercent(const arma::mat& ss, const arma::mat& ss0)

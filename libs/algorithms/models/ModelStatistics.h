@@ -122,10 +122,24 @@ arma::vec ekfPress(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, 
 // two, so every entry is exact for data of any magnitude.
 arma::mat predictionDiagnostics(const arma::vec& y, const arma::mat& yFit, const arma::mat& yCV);
 
+// The same figures for samples the model has not seen (a validation set):
+// one row per component count, kValidationCount columns named by
+// kValidationNames (RMSEP, R2P, Bias P, SEP, Slope P, Offset P), y the
+// reference and yPred (n x A) the predictions.
+constexpr int kValidationCount = 6;
+extern const char* const kValidationNames[kValidationCount];
+enum ValidationColumn { ValRMSEP = 0, ValR2P, ValBiasP, ValSEP, ValSlopeP, ValOffsetP };
+arma::mat validationDiagnostics(const arma::vec& y, const arma::mat& yPred);
+
 // The first local minimum of crit(0..A) (crit(a) for a components): the
 // smallest a in 1..A-1 with crit(a) <= crit(a-1) and crit(a) < crit(a+1).
 // Returns a (1-based component count) or -1 when there is none.
 int firstLocalMinimum(const arma::vec& crit);
+
+// The suggested component count of crit(0..A): its first local minimum, or,
+// when the criterion falls all the way to A components, the count of its
+// lowest value (at least 1); -1 when no count improves on crit(0).
+int suggestedComponentCount(const arma::vec& crit);
 
 // 100 * (1 - ss / ss0) with 0 where ss0 is 0; element-wise.
 arma::mat explainedPercent(const arma::mat& ss, const arma::mat& ss0);

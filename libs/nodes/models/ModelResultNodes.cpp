@@ -90,11 +90,7 @@ void ModelResultNodes::build(NodeBase* model, LatentModelKind kind, const Latent
 
     // Overview: the prediction diagnostics of each response.
     NodeBase* overview = folder(model, NodeType::FolderOverview, QStringLiteral("Overview"));
-    for (size_t j = 0; j < r.diagnostics.size(); ++j) {
-        const QString tag = r.diagnostics.size() == 1 ? QStringLiteral("Prediction Diagnostics")
-                                                      : QStringLiteral("Prediction Diagnostics (%1)").arg(j);
-        add(overview, tag, r.diagnostics[j], pcs, Names::diagnostics());
-    }
+    ModelResultNodes::addDiagnostics(overview, r.diagnostics, pcs, Names::diagnostics(), yTitles);
 
     // Results.
     NodeBase* res = folder(model, NodeType::FolderResults);
@@ -260,6 +256,22 @@ QStringList ModelResultNodes::variableNames(const NodeMatrix& train, int p)
 QStringList ModelResultNodes::diagnosticNames()
 {
     return Names::diagnostics();
+}
+
+void ModelResultNodes::addDiagnostics(NodeBase* overview, const std::vector<arma::mat>& diagnostics,
+                                      const ResultRows& rows, const QStringList& colNames,
+                                      const QStringList& responses)
+{
+    const bool several = diagnostics.size() > 1;
+    for (size_t j = 0; j < diagnostics.size(); ++j) {
+        const QString tag = several ? QStringLiteral("Prediction Diagnostics (%1)").arg(j)
+                                    : QStringLiteral("Prediction Diagnostics");
+        addMatrix(overview, tag, diagnostics[j], rows, colNames);
+        const QString response = int(j) < responses.size() ? responses.at(int(j)).trimmed() : QString();
+        if (several && !response.isEmpty())
+            if (NodeBase* added = overview->GetSubNodeByTag(NodeType::MatrixDataRef, tag, false))
+                added->SetName(QStringLiteral("Prediction Diagnostics (%1)").arg(response));
+    }
 }
 
 } // namespace Interfaces

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <initializer_list>
 
 #include <QStringList>
@@ -70,6 +72,11 @@ public:
     static bool shareRowGUIDs(NodeMatrix* m, const QStringList& rowGUIDs);
     static QStringList variableNames(const NodeMatrix& train, int p);
     static QStringList diagnosticNames();
+    // The prediction diagnostics of each response under the overview folder:
+    // tagged "Prediction Diagnostics", or "Prediction Diagnostics (j)" for
+    // response j of several, each then named after its response.
+    static void addDiagnostics(NodeBase* overview, const std::vector<arma::mat>& diagnostics, const ResultRows& rows,
+                               const QStringList& colNames, const QStringList& responses);
 };
 
 } // namespace Interfaces

@@ -32,11 +32,7 @@ void NodeModelMLR::setMlrModel(const MlrResult& r, bool withIntercept, const Nod
     const QStringList one{QStringLiteral("Value")};
 
     NodeBase* overview = ModelResultNodes::addFolder(this, NodeType::FolderOverview, QStringLiteral("Overview"));
-    for (size_t j = 0; j < r.diagnostics.size(); ++j)
-        ModelResultNodes::addMatrix(overview,
-                                    r.diagnostics.size() == 1 ? QStringLiteral("Prediction Diagnostics")
-                                                              : QStringLiteral("Prediction Diagnostics (%1)").arg(j),
-                                    r.diagnostics[j], one, ModelResultNodes::diagnosticNames());
+    ModelResultNodes::addDiagnostics(overview, r.diagnostics, one, ModelResultNodes::diagnosticNames(), yTitles);
     NodeBase* res = ModelResultNodes::addFolder(this, NodeType::FolderResults);
     ModelResultNodes::addMatrix(res, QStringLiteral("Beta Coefficients"), r.coefficients, yTitles, vars);
     ModelResultNodes::addMatrix(res, QStringLiteral("Sample Leverage"), arma::mat(r.leverage), samples, one);

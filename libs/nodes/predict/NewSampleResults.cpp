@@ -227,16 +227,23 @@ arma::mat classErrors(const arma::mat& classes, const arma::vec& reference)
     return out;
 }
 
+QStringList validationNames()
+{
+    QStringList out;
+    for (const char* s : ModelStats::kValidationNames)
+        out << QString::fromLatin1(s);
+    return out;
+}
+
 void addDiagnostics(Builder& b, const arma::mat& Y, const arma::mat& yPred)
 {
     const arma::uword m = Y.n_cols;
     const QStringList rows = componentNames(1, int(m ? yPred.n_cols / m : 0));
-    for (arma::uword j = 0; j < m; ++j) {
-        const arma::mat d = ModelStats::predictionDiagnostics(Y.col(j), responseColumns(yPred, j, m), arma::mat());
-        const QString tag = m == 1 ? QStringLiteral("Prediction Diagnostics")
-                                   : QStringLiteral("Prediction Diagnostics (%1)").arg(j);
-        Builder::add(b.overview, tag, d, rows, ModelResultNodes::diagnosticNames());
-    }
+    std::vector<arma::mat> diagnostics;
+    for (arma::uword j = 0; j < m; ++j)
+        diagnostics.push_back(ModelStats::validationDiagnostics(Y.col(j), responseColumns(yPred, j, m)));
+    if (b.overview)
+        ModelResultNodes::addDiagnostics(b.overview, diagnostics, rows, validationNames(), b.node->getYNames());
 }
 
 // Predicted against reference (validation only): reference and predicted

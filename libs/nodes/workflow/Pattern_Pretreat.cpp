@@ -324,9 +324,12 @@ int Pattern_Pretreat::optimize(StepSearch& search)
         if (!StepSearch::applyParameters(work, params, x)) {
             StepSearch::Evaluation refused;
             refused.message = tr("The methods refuse these parameters.");
+            refused.label = StepSearch::describe(workConst, params, x);
             return refused;
         }
-        return search.evaluate(workConst);
+        StepSearch::Evaluation e = search.evaluate(workConst);
+        e.label = StepSearch::describe(workConst, params, x);
+        return e;
     });
     if (r.code != 0) {
         if (!r.message.isEmpty())
@@ -336,12 +339,10 @@ int Pattern_Pretreat::optimize(StepSearch& search)
     StepSearch::applyParameters(work, params, original);
     StepSearch::applyParameters(work, params, r.best);
     storeChain(optimized, workConst);
-    QStringList values;
-    for (size_t i = 0; i < params.size(); ++i)
-        values << QStringLiteral("%1 %2 = %3").arg(chain.at(params[i].command)->GetName(), params[i].key).arg(r.best[i]);
+    const QString values = StepSearch::describe(chain, params, r.best);
     emit reportMsg(QSharedPointer<Msg>::create(
         tr("Optimized: %1 (cross-validated error %2)")
-            .arg(values.isEmpty() ? chainText(chain) : values.join(QStringLiteral(", ")))
+            .arg(values.isEmpty() ? chainText(chain) : values)
             .arg(r.error, 0, 'g', 6),
         0, 0));
     return 0;

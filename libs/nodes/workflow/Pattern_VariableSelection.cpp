@@ -399,9 +399,12 @@ int Pattern_VariableSelection::runSearch(const KVB_OrvaneDLL_Control_Data& contr
         if (!StepSearch::applyParameters(workChain, params, x)) {
             StepSearch::Evaluation refused;
             refused.message = tr("The method refuses these parameters.");
+            refused.label = StepSearch::describe(workConst, params, x);
             return refused;
         }
-        return search.evaluate(workConst);
+        StepSearch::Evaluation e = search.evaluate(workConst);
+        e.label = StepSearch::describe(workConst, params, x);
+        return e;
     });
     if (r.code != 0) {
         if (!r.message.isEmpty())

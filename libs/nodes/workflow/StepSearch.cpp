@@ -1,5 +1,6 @@
 #include "nodes/workflow/StepSearch.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -299,9 +300,13 @@ StepSearch::BoxResult StepSearch::minimiseBox(const std::vector<Dimension>& box,
             r.best = x;
             r.error = value;
         }
-        report(std::min(judged, planned), planned,
-               std::isfinite(value) ? QStringLiteral("%1 (best %2)").arg(value, 0, 'g', 6).arg(r.error, 0, 'g', 6)
-                                    : e.message);
+        const QString error =
+            std::isfinite(value)
+                ? QCoreApplication::translate("StepSearch", "cross-validated error %1 (lowest so far %2)")
+                      .arg(value, 0, 'g', 6)
+                      .arg(r.error, 0, 'g', 6)
+                : e.message;
+        report(std::min(judged, planned), planned, e.label.isEmpty() ? error : QStringLiteral("%1: %2").arg(e.label, error));
         return value;
     };
 
@@ -392,8 +397,37 @@ std::vector<StepSearch::Parameter> StepSearch::tunableParameters(const QList<con
             if (p.range.upper > p.range.lower)
                 out.push_back(p);
         }
+        // A symmetric window stays symmetric: its right size follows the left.
+        auto find = [&](const char* key) {
+            for (size_t i = 0; i < out.size(); ++i)
+                if (out[i].command == c && out[i].key == QLatin1String(key))
+                    return int(i);
+            return -1;
+        };
+        const int left = find("LeftWnd"), right = find("RightWnd");
+        if (left >= 0 && right >= 0 && command->parmValue(QStringLiteral("LeftWnd")) == command->parmValue(QStringLiteral("RightWnd"))) {
+            Parameter& l = out[size_t(left)];
+            const Parameter& r = out[size_t(right)];
+            l.twin = r.key;
+            l.range.lower = std::max(l.range.lower, r.range.lower);
+            l.range.upper = std::min(l.range.upper, r.range.upper);
+            out.erase(out.begin() + right);
+        }
     }
     return out;
+}
+
+QString StepSearch::describe(const QList<const NodeCommand*>& chain, const std::vector<Parameter>& params,
+                             const std::vector<double>& x)
+{
+    QStringList parts;
+    for (size_t i = 0; i < params.size() && i < x.size(); ++i) {
+        const Parameter& p = params[i];
+        const NodeCommand* command = p.command >= 0 && p.command < chain.size() ? chain.at(p.command) : nullptr;
+        const QString keys = p.twin.isEmpty() ? p.key : QStringLiteral("%1 = %2").arg(p.key, p.twin);
+        parts << QStringLiteral("%1 %2 = %3").arg(command ? command->GetName() : QString(), keys).arg(x[i]);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 bool StepSearch::applyParameters(const QList<NodeCommand*>& chain, const std::vector<Parameter>& params,
@@ -413,7 +447,8 @@ bool StepSearch::applyParameters(const QList<NodeCommand*>& chain, const std::ve
                 continue;
             const Parameter& p = params[i];
             NodeCommand* command = p.command >= 0 && p.command < chain.size() ? chain.at(p.command) : nullptr;
-            if (command && command->setParmValue(p.key, x[i]).isEmpty()) {
+            if (command && command->setParmValue(p.key, x[i]).isEmpty()
+                && (p.twin.isEmpty() || command->setParmValue(p.twin, x[i]).isEmpty())) {
                 done[i] = true;
                 progress = true;
             }

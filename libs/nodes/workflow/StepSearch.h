@@ -70,6 +70,7 @@ public:
         int code = Failed;
         double error = 0;       // the cross-validated error when code is Ok
         QString message;        // why, when code is not Ok
+        QString label;          // the point judged, as the progress names it
         bool ok() const { return code == Ok; }
     };
 
@@ -148,13 +149,21 @@ public:
     {
         int command = 0;      // index of the command in the chain
         QString key;          // its key in the command's parameter table
+        QString twin;         // a second key that always takes the same value
         Dimension range;
     };
     // The tunable parameters of a chain: the Int and Double fields of each
     // command's table whose range is finite and wider than one value (Bool,
     // Text and enumerations stay as they are), the integer ranges capped
     // around the current value to keep the box small (see the .cpp).
+    // A command's left and right window sizes that are equal at the start
+    // (a symmetric window, always of odd width) are one parameter: they stay
+    // equal through the search.
     static std::vector<Parameter> tunableParameters(const QList<const NodeCommand*>& chain);
+    // "Name Key = value" for each parameter (a twin as "Key = Twin = value"),
+    // joined by ", ".
+    static QString describe(const QList<const NodeCommand*>& chain, const std::vector<Parameter>& params,
+                            const std::vector<double>& x);
     // Writes x into the commands of chain (clones the caller owns); a value
     // the command refuses (a cross-field check) leaves that field as it was
     // and answers false.
