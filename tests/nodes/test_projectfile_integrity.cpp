@@ -120,6 +120,20 @@ void TestProjectFileIntegrity::checksumIsXxh64()
     QCOMPARE(sum, Q_UINT64_C(0xfbcea83c8a378bf1));
     for (const char* bad : {"", "12345678901234567", "xyz"})
         QVERIFY(!BlockChecksum::fromText(QLatin1String(bad), &sum));
+    // Summed piece by piece as it is written or read, a block has the sum of
+    // the whole, whatever the pieces (shorter than a stripe, across stripes).
+    QByteArray block(1000, Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 37 + (i >> 3));
+    for (int length : {0, 5, 31, 32, 33, 100, 1000}) {
+        const quint64 whole = BlockChecksum::of(block.constData(), length);
+        for (int piece : {1, 3, 8, 31, 32, 33, 257}) {
+            BlockChecksum pieces;
+            for (int at = 0; at < length; at += piece)
+                pieces.add(block.constData() + at, qMin(piece, length - at));
+            QVERIFY2(pieces.value() == whole, qPrintable(QStringLiteral("%1 bytes in pieces of %2").arg(length).arg(piece)));
+        }
+    }
 }
 
 void TestProjectFileIntegrity::damagedMatrixIsLeftOutAndNamed_data()
