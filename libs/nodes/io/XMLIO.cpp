@@ -6,8 +6,12 @@
 #include <QLocale>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -517,25 +521,53 @@ QVector<int> XMLIO::splitInts(const QString& text)
 // ---------------------------------------------------------------- blocks
 
 namespace {
-// Writes bytes at the device's position and sums them on the way, piece by
-// piece; returns where they begin.
+// Blocks from this size on are summed on a thread of their own while the
+// calling thread writes or reads them, so that the checksum adds no time.
+constexpr qint64 kSummedAsideBytes = qint64(8) << 20;
+
+void writePieces(QIODevice* dev, const char* data, qint64 bytes)
+{
+    for (qint64 done = 0; done < bytes; done += kPieceBytes)
+        writeAll(dev, data + done, qMin(kPieceBytes, bytes - done));
+}
+
+// Writes bytes at the device's position and sums them on the way; returns
+// where they begin.
 qint64 writeSummed(const char* data, qint64 bytes, BlockChecksum* sum)
 {
     QIODevice* dev = tSession.writeDevice;
     if (!dev)
         throw FileWriteError(QStringLiteral("no project file is being saved"));
     const qint64 pos = dev->pos();
-    for (qint64 done = 0; done < bytes;) {
+    if (sum && bytes >= kSummedAsideBytes) {
+        std::thread summer;
+        try {
+            summer = std::thread([=] { sum->add(data, bytes); });
+        } catch (const std::system_error&) {
+        }
+        if (summer.joinable()) {
+            try {
+                writePieces(dev, data, bytes);
+            } catch (...) {
+                summer.join();
+                throw;
+            }
+            summer.join();
+            return pos;
+        }
+    }
+    // Each piece is summed, then written while it is still in the cache.
+    for (qint64 done = 0; done < bytes; done += kPieceBytes) {
         const qint64 piece = qMin(kPieceBytes, bytes - done);
         if (sum)
             sum->add(data + done, piece);
         writeAll(dev, data + done, piece);
-        done += piece;
     }
     return pos;
 }
 
-// Reads bytes at offset of the file being read and sums them on the way.
+// Reads bytes at offset of the file being read and sums them on the way:
+// a large block on a thread that follows the reading piece by piece.
 void readSummed(qint64 offset, char* data, qint64 bytes, BlockChecksum* sum)
 {
     QIODevice* dev = tSession.readDevice;
@@ -544,14 +576,65 @@ void readSummed(qint64 offset, char* data, qint64 bytes, BlockChecksum* sum)
     checkRange(offset, bytes, tSession.readSize, "data block");
     if (!dev->seek(offset))
         throw FileFormatError(QStringLiteral("cannot seek to %1").arg(offset));
-    for (qint64 done = 0; done < bytes;) {
-        const qint64 n = dev->read(data + done, qMin(kPieceBytes, bytes - done));
-        if (n <= 0)
-            throw FileFormatError(QStringLiteral("data block at %1 ends early").arg(offset));
-        if (sum)
-            sum->add(data + done, n);
-        done += n;
+
+    std::mutex mutex;
+    std::condition_variable readMore;
+    qint64 ready = 0;      // bytes read so far, guarded by mutex
+    bool stopped = false;  // the reading ended early
+    std::thread summer;
+    if (sum && bytes >= kSummedAsideBytes) {
+        try {
+            summer = std::thread([&] {
+                qint64 summed = 0;
+                for (;;) {
+                    qint64 upTo;
+                    {
+                        std::unique_lock<std::mutex> lock(mutex);
+                        readMore.wait(lock, [&] { return ready > summed || stopped; });
+                        upTo = ready;
+                    }
+                    if (upTo == summed)
+                        return;   // the reading stopped early
+                    sum->add(data + summed, upTo - summed);
+                    summed = upTo;
+                    if (summed == bytes)
+                        return;
+                }
+            });
+        } catch (const std::system_error&) {
+        }
     }
+    auto finish = [&](bool early) {
+        if (!summer.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopped = early;
+        }
+        readMore.notify_one();
+        summer.join();
+    };
+    try {
+        for (qint64 done = 0; done < bytes;) {
+            const qint64 n = dev->read(data + done, qMin(kPieceBytes, bytes - done));
+            if (n <= 0)
+                throw FileFormatError(QStringLiteral("data block at %1 ends early").arg(offset));
+            if (summer.joinable()) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ready = done + n;
+                }
+                readMore.notify_one();
+            } else if (sum) {
+                sum->add(data + done, n);
+            }
+            done += n;
+        }
+    } catch (...) {
+        finish(true);
+        throw;
+    }
+    finish(false);
 }
 } // namespace
 
