@@ -91,6 +91,12 @@ int main(int argc, char** argv)
         for (arma::uword r = 0; r < rows; ++r)
             values(r, c) = std::sin(double(r) * 0.001 + double(c) * 0.01) + double(r);
 
+    // Our project, holding the values; the plain file below writes and
+    // reads the same bytes from the same memory.
+    NodeProject project(QStringLiteral("bench"));
+    const arma::mat& held = *(new NodeMatrix(QStringLiteral("big"), values, true, true, &project))->getMat();
+    values.reset();
+
     // Plain buffered file: the floor any format can reach.
     const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
     // Both sides write a new file and flush it to disk, as a save must.
@@ -100,7 +106,7 @@ int main(int argc, char** argv)
         t.start();
         QFile f(plainPath);
         f.open(QIODevice::WriteOnly);
-        f.write(reinterpret_cast<const char*>(values.memptr()), qint64(values.n_elem * 8));
+        f.write(reinterpret_cast<const char*>(held.memptr()), qint64(held.n_elem * 8));
         f.close();
         syncFile(plainPath);
         return t.elapsed() / 1000.0;
@@ -117,49 +123,46 @@ int main(int argc, char** argv)
         f.read(reinterpret_cast<char*>(back.memptr()), qint64(back.n_elem * 8));
         return t.elapsed() / 1000.0;
     };
-    // Every figure is the better of two runs, after one warm-up pass, so
+
+    // Every figure is the best of several runs, after one warm-up pass, so
     // that the first touch of fresh memory and page cache counts for nobody.
+    // The plain file and the project take turns, so that a change in the
+    // load of the machine meets both alike.
+    constexpr int kRuns = 5;
+    const QString path = dir.filePath(QStringLiteral("big.nzk"));
     plainWriteOnce();
     plainReadOnce();
-    const double plainWrite = std::min(plainWriteOnce(), plainWriteOnce());
-    const double plainRead = std::min(plainReadOnce(), plainReadOnce());
-    QFile::remove(plainPath);
-
-    // Our project file.
-    const QString path = dir.filePath(QStringLiteral("big.nzk"));
-    double saveTime = 1e300;
-    {
-        NodeProject project(QStringLiteral("bench"));
-        new NodeMatrix(QStringLiteral("big"), values, true, true, &project);
-        values.reset();
-        for (int run = 0; run < 2; ++run) {
-            QFile::remove(path);
-            QElapsedTimer t;
-            t.start();
-            const ProjectFile::Result r = ProjectFile::save(&project, path);
-            syncFile(path);
-            saveTime = std::min(saveTime, t.elapsed() / 1000.0);
-            if (!r.ok()) {
-                std::printf("save failed: %s\n", qPrintable(r.message));
-                return 1;
-            }
+    double plainWrite = 1e300, saveTime = 1e300;
+    for (int run = 0; run < kRuns; ++run) {
+        plainWrite = std::min(plainWrite, plainWriteOnce());
+        QFile::remove(path);
+        QElapsedTimer t;
+        t.start();
+        const ProjectFile::Result r = ProjectFile::save(&project, path);
+        syncFile(path);
+        saveTime = std::min(saveTime, t.elapsed() / 1000.0);
+        if (!r.ok()) {
+            std::printf("save failed: %s\n", qPrintable(r.message));
+            return 1;
         }
     }
-    double openTime = 1e300, peak = 0, baseline = 0;
-    for (int run = 0; run < 2; ++run) {
-        baseline = currentRssMB();
+    double plainRead = 1e300, openTime = 1e300, peakAdded = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        plainRead = std::min(plainRead, plainReadOnce());
+        const double baseline = currentRssMB();
         resetPeak();
         QElapsedTimer t;
         t.start();
         ProjectFile::Result r;
         std::unique_ptr<NodeProject> opened = ProjectFile::read(path, &r);
         openTime = std::min(openTime, t.elapsed() / 1000.0);
-        peak = peakRssMB();
+        peakAdded = std::max(peakAdded, peakRssMB() - baseline);
         if (!opened) {
             std::printf("open failed: %s\n", qPrintable(r.message));
             return 1;
         }
     }
+    QFile::remove(plainPath);
 
     std::printf("\n%-28s %10s %13s\n", "operation", "time", "speed");
     row("lumetrix project save", saveTime, mb);
@@ -169,11 +172,11 @@ int main(int argc, char** argv)
     std::printf("save / plain write: %.2fx   open / plain read: %.2fx   (goal: at most 1.5x each)\n",
                 saveTime / plainWrite, openTime / plainRead);
     std::printf("peak memory added while opening: %.0f MB = %.2f x the matrix (goal: under 2x)\n",
-                peak - baseline, (peak - baseline) / mb);
+                peakAdded, peakAdded / mb);
 
     bench::summary("projectfile: save (peer: plain write)", saveTime, plainWrite, "s", bench::Bound::AtMost, 1.5);
     bench::summary("projectfile: open (peer: plain read)", openTime, plainRead, "s", bench::Bound::AtMost, 1.5);
-    bench::summary("projectfile: peak memory opening (peer: matrix size)", peak - baseline, mb, "MB",
+    bench::summary("projectfile: peak memory opening (peer: matrix size)", peakAdded, mb, "MB",
                    bench::Bound::Below, 2);
 
     // Peer: numpy on the same values, same machine, same run.

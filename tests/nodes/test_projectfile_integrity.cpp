@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -83,6 +84,7 @@ private slots:
     void checksumIsXxh64();
     void damagedMatrixIsLeftOutAndNamed_data();
     void damagedMatrixIsLeftOutAndNamed();
+    void largeBlockIsSummedWhileWrittenAndRead();
     void damagedMapRefusesTheFile();
     void sharedBlockIsRefusedBeforeAllocating();
     void unreadableNodesAreLeftOut();
@@ -120,6 +122,20 @@ void TestProjectFileIntegrity::checksumIsXxh64()
     QCOMPARE(sum, Q_UINT64_C(0xfbcea83c8a378bf1));
     for (const char* bad : {"", "12345678901234567", "xyz"})
         QVERIFY(!BlockChecksum::fromText(QLatin1String(bad), &sum));
+    // Summed piece by piece as it is written or read, a block has the sum of
+    // the whole, whatever the pieces (shorter than a stripe, across stripes).
+    QByteArray block(1000, Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 37 + (i >> 3));
+    for (int length : {0, 5, 31, 32, 33, 100, 1000}) {
+        const quint64 whole = BlockChecksum::of(block.constData(), length);
+        for (int piece : {1, 3, 8, 31, 32, 33, 257}) {
+            BlockChecksum pieces;
+            for (int at = 0; at < length; at += piece)
+                pieces.add(block.constData() + at, qMin(piece, length - at));
+            QVERIFY2(pieces.value() == whole, qPrintable(QStringLiteral("%1 bytes in pieces of %2").arg(length).arg(piece)));
+        }
+    }
 }
 
 void TestProjectFileIntegrity::damagedMatrixIsLeftOutAndNamed_data()
@@ -153,6 +169,49 @@ void TestProjectFileIntegrity::damagedMatrixIsLeftOutAndNamed()
     auto* gasoline = qobject_cast<NodeMatrix*>(p->GetChildren().first());
     QVERIFY(gasoline);
     QVERIFY(arma::approx_equal(*gasoline->getMat(), m_gasoline, "absdiff", 0.0));
+}
+
+void TestProjectFileIntegrity::largeBlockIsSummedWhileWrittenAndRead()
+{
+    // Large enough to be summed beside the writing and the reading.
+    arma::mat values(1200, 1000);
+    for (arma::uword i = 0; i < values.n_elem; ++i)
+        values[i] = std::sin(double(i) * 0.37) * 1e3 + double(i);
+    const QString path = m_dir.filePath(QStringLiteral("large.nzk"));
+    {
+        NodeProject p(QStringLiteral("large"));
+        new NodeMatrix(QStringLiteral("large"), values, true, true, &p);
+        const ProjectFile::Result r = ProjectFile::save(&p, path);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+    }
+    // The block is the file's first bytes, and its sum the one of the whole block.
+    QByteArray bytes = readFile(path);
+    const qint64 blockBytes = qint64(values.n_elem * sizeof(double));
+    QCOMPARE(QByteArray::fromRawData(bytes.constData(), int(blockBytes)),
+             QByteArray::fromRawData(reinterpret_cast<const char*>(values.memptr()), int(blockBytes)));
+    const QByteArray sum = BlockChecksum::toText(BlockChecksum::of(values.memptr(), blockBytes)).toLatin1();
+    QVERIFY(bytes.contains("xxh64=\"" + sum + "\""));
+    {
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
+        QVERIFY2(p && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char(';'))));
+        auto* m = qobject_cast<NodeMatrix*>(p->GetChildren().value(0));
+        QVERIFY(m);
+        QVERIFY(arma::approx_equal(*m->getMat(), values, "absdiff", 0.0));
+    }
+    // One bit changed in the middle of the block, then in its last piece.
+    for (const qint64 at : {blockBytes / 2, blockBytes - 3}) {
+        QByteArray flipped = bytes;
+        flipped[int(at)] = char(flipped[int(at)] ^ 0x04);
+        const QString damaged = m_dir.filePath(QStringLiteral("large-flipped.nzk"));
+        QVERIFY(writeFile(damaged, flipped));
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> p = ProjectFile::read(damaged, &r);
+        QVERIFY2(p, qPrintable(r.message));
+        QCOMPARE(r.leftOut.size(), 1);
+        QVERIFY2(r.leftOut[0].contains(QLatin1String("checksum")), qPrintable(r.leftOut[0]));
+        QVERIFY(p->GetChildren().isEmpty());
+    }
 }
 
 void TestProjectFileIntegrity::damagedMapRefusesTheFile()

@@ -52,22 +52,66 @@ inline quint64 xxMerge(quint64 acc, quint64 val)
 
 } // namespace
 
-quint64 BlockChecksum::of(const void* data, qint64 bytes)
+namespace {
+
+// Sums the whole stripes of [p, end) into the lanes; returns where the
+// unsummed rest begins.
+const unsigned char* sumStripes(quint64* lane, const unsigned char* p, const unsigned char* end)
 {
+    if (end - p < 32)
+        return p;
+    quint64 v1 = lane[0], v2 = lane[1], v3 = lane[2], v4 = lane[3];
+    const unsigned char* const limit = end - 32;
+    do {
+        v1 = xxRound(v1, xxRead64(p));
+        v2 = xxRound(v2, xxRead64(p + 8));
+        v3 = xxRound(v3, xxRead64(p + 16));
+        v4 = xxRound(v4, xxRead64(p + 24));
+        p += 32;
+    } while (p <= limit);
+    lane[0] = v1;
+    lane[1] = v2;
+    lane[2] = v3;
+    lane[3] = v4;
+    return p;
+}
+
+} // namespace
+
+BlockChecksum::BlockChecksum()
+    : m_lane{kXxPrime1 + kXxPrime2, kXxPrime2, 0, 0 - kXxPrime1}
+{
+}
+
+void BlockChecksum::add(const void* data, qint64 bytes)
+{
+    if (bytes <= 0)
+        return;
     const auto* p = static_cast<const unsigned char*>(data);
-    const quint64 len = bytes > 0 ? quint64(bytes) : 0;
-    const unsigned char* const end = p + len;
+    const unsigned char* const end = p + bytes;
+    m_total += quint64(bytes);
+    if (m_pendingBytes > 0) {
+        const int take = int(qMin<qint64>(32 - m_pendingBytes, bytes));
+        std::memcpy(m_pending + m_pendingBytes, p, size_t(take));
+        m_pendingBytes += take;
+        p += take;
+        if (m_pendingBytes < 32)
+            return;
+        sumStripes(m_lane, m_pending, m_pending + 32);
+        m_pendingBytes = 0;
+    }
+    p = sumStripes(m_lane, p, end);
+    if (p < end) {
+        m_pendingBytes = int(end - p);
+        std::memcpy(m_pending, p, size_t(m_pendingBytes));
+    }
+}
+
+quint64 BlockChecksum::value() const
+{
     quint64 h;
-    if (len >= 32) {
-        quint64 v1 = kXxPrime1 + kXxPrime2, v2 = kXxPrime2, v3 = 0, v4 = 0 - kXxPrime1;
-        const unsigned char* const limit = end - 32;
-        do {
-            v1 = xxRound(v1, xxRead64(p));
-            v2 = xxRound(v2, xxRead64(p + 8));
-            v3 = xxRound(v3, xxRead64(p + 16));
-            v4 = xxRound(v4, xxRead64(p + 24));
-            p += 32;
-        } while (p <= limit);
+    if (m_total >= 32) {
+        const quint64 v1 = m_lane[0], v2 = m_lane[1], v3 = m_lane[2], v4 = m_lane[3];
         h = xxRotl(v1, 1) + xxRotl(v2, 7) + xxRotl(v3, 12) + xxRotl(v4, 18);
         h = xxMerge(h, v1);
         h = xxMerge(h, v2);
@@ -76,7 +120,9 @@ quint64 BlockChecksum::of(const void* data, qint64 bytes)
     } else {
         h = kXxPrime5;
     }
-    h += len;
+    h += m_total;
+    const unsigned char* p = m_pending;
+    const unsigned char* const end = m_pending + m_pendingBytes;
     while (end - p >= 8) {
         h ^= xxRound(0, xxRead64(p));
         h = xxRotl(h, 27) * kXxPrime1 + kXxPrime4;
@@ -98,6 +144,13 @@ quint64 BlockChecksum::of(const void* data, qint64 bytes)
     h *= kXxPrime3;
     h ^= h >> 32;
     return h;
+}
+
+quint64 BlockChecksum::of(const void* data, qint64 bytes)
+{
+    BlockChecksum sum;
+    sum.add(data, bytes);
+    return sum.value();
 }
 
 QString BlockChecksum::toText(quint64 sum)

@@ -10,13 +10,29 @@ namespace Interfaces {
 // 64-bit hash that reads memory at several GB/s, so checking every block
 // costs little beside reading it. Written and compared as 16 lower-case hex
 // digits.
+//
+// A block can be summed in one call (of) or piece by piece as it is written
+// or read (add, then value): the pieces may have any sizes, and the value is
+// the one of the whole block.
 class BlockChecksum
 {
 public:
+    BlockChecksum();
+    void add(const void* data, qint64 bytes);
+    quint64 value() const;
+
     static quint64 of(const void* data, qint64 bytes);
     static QString toText(quint64 sum);
     // False when text is not 1 to 16 hex digits.
     static bool fromText(const QString& text, quint64* sum);
+
+private:
+    // The four lanes of XXH64, the bytes summed so far, and the bytes of a
+    // 32-byte stripe not yet complete.
+    quint64 m_lane[4];
+    quint64 m_total = 0;
+    unsigned char m_pending[32] = {};
+    int m_pendingBytes = 0;
 };
 
 } // namespace Interfaces

@@ -6,8 +6,12 @@
 #include <QLocale>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -72,7 +76,8 @@ struct Session
     qint64 madeEntries = 0;
 
     // Saving: the blocks written since the outermost node content began,
-    // kept so that the content can be read back before the file is kept.
+    // kept so that the content can be read back before the file is kept
+    // (a copy, or for a matrix the node itself holds, a view of its memory).
     int recordDepth = 0;
     int probeDepth = 0;   // >0: reading a content back from recordedBlocks
     QHash<qint64, arma::mat> recordedBlocks;
@@ -114,6 +119,10 @@ void chargeEntries(qint64 count)
                 .arg(tSession.madeEntries)
                 .arg(tSession.guids.size() + tSession.names.size()));
 }
+
+// Pieces in which data blocks are summed and passed to or from the file: the
+// checksum reads each piece while it is still in the processor's cache.
+constexpr qint64 kPieceBytes = qint64(1) << 20;
 
 void writeAll(QIODevice* dev, const char* data, qint64 bytes)
 {
@@ -511,17 +520,55 @@ QVector<int> XMLIO::splitInts(const QString& text)
 
 // ---------------------------------------------------------------- blocks
 
-qint64 XMLIO::writeBlock(const char* data, qint64 bytes)
+namespace {
+// Blocks from this size on are summed on a thread of their own while the
+// calling thread writes or reads them, so that the checksum adds no time.
+constexpr qint64 kSummedAsideBytes = qint64(8) << 20;
+
+void writePieces(QIODevice* dev, const char* data, qint64 bytes)
+{
+    for (qint64 done = 0; done < bytes; done += kPieceBytes)
+        writeAll(dev, data + done, qMin(kPieceBytes, bytes - done));
+}
+
+// Writes bytes at the device's position and sums them on the way; returns
+// where they begin.
+qint64 writeSummed(const char* data, qint64 bytes, BlockChecksum* sum)
 {
     QIODevice* dev = tSession.writeDevice;
     if (!dev)
         throw FileWriteError(QStringLiteral("no project file is being saved"));
     const qint64 pos = dev->pos();
-    writeAll(dev, data, bytes);
+    if (sum && bytes >= kSummedAsideBytes) {
+        std::thread summer;
+        try {
+            summer = std::thread([=] { sum->add(data, bytes); });
+        } catch (const std::system_error&) {
+        }
+        if (summer.joinable()) {
+            try {
+                writePieces(dev, data, bytes);
+            } catch (...) {
+                summer.join();
+                throw;
+            }
+            summer.join();
+            return pos;
+        }
+    }
+    // Each piece is summed, then written while it is still in the cache.
+    for (qint64 done = 0; done < bytes; done += kPieceBytes) {
+        const qint64 piece = qMin(kPieceBytes, bytes - done);
+        if (sum)
+            sum->add(data + done, piece);
+        writeAll(dev, data + done, piece);
+    }
     return pos;
 }
 
-void XMLIO::readBlock(qint64 offset, char* data, qint64 bytes)
+// Reads bytes at offset of the file being read and sums them on the way:
+// a large block on a thread that follows the reading piece by piece.
+void readSummed(qint64 offset, char* data, qint64 bytes, BlockChecksum* sum)
 {
     QIODevice* dev = tSession.readDevice;
     if (!dev)
@@ -529,13 +576,76 @@ void XMLIO::readBlock(qint64 offset, char* data, qint64 bytes)
     checkRange(offset, bytes, tSession.readSize, "data block");
     if (!dev->seek(offset))
         throw FileFormatError(QStringLiteral("cannot seek to %1").arg(offset));
-    qint64 done = 0;
-    while (done < bytes) {
-        const qint64 n = dev->read(data + done, bytes - done);
-        if (n <= 0)
-            throw FileFormatError(QStringLiteral("data block at %1 ends early").arg(offset));
-        done += n;
+
+    std::mutex mutex;
+    std::condition_variable readMore;
+    qint64 ready = 0;      // bytes read so far, guarded by mutex
+    bool stopped = false;  // the reading ended early
+    std::thread summer;
+    if (sum && bytes >= kSummedAsideBytes) {
+        try {
+            summer = std::thread([&] {
+                qint64 summed = 0;
+                for (;;) {
+                    qint64 upTo;
+                    {
+                        std::unique_lock<std::mutex> lock(mutex);
+                        readMore.wait(lock, [&] { return ready > summed || stopped; });
+                        upTo = ready;
+                    }
+                    if (upTo == summed)
+                        return;   // the reading stopped early
+                    sum->add(data + summed, upTo - summed);
+                    summed = upTo;
+                    if (summed == bytes)
+                        return;
+                }
+            });
+        } catch (const std::system_error&) {
+        }
     }
+    auto finish = [&](bool early) {
+        if (!summer.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopped = early;
+        }
+        readMore.notify_one();
+        summer.join();
+    };
+    try {
+        for (qint64 done = 0; done < bytes;) {
+            const qint64 n = dev->read(data + done, qMin(kPieceBytes, bytes - done));
+            if (n <= 0)
+                throw FileFormatError(QStringLiteral("data block at %1 ends early").arg(offset));
+            if (summer.joinable()) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ready = done + n;
+                }
+                readMore.notify_one();
+            } else if (sum) {
+                sum->add(data + done, n);
+            }
+            done += n;
+        }
+    } catch (...) {
+        finish(true);
+        throw;
+    }
+    finish(false);
+}
+} // namespace
+
+qint64 XMLIO::writeBlock(const char* data, qint64 bytes)
+{
+    return writeSummed(data, bytes, nullptr);
+}
+
+void XMLIO::readBlock(qint64 offset, char* data, qint64 bytes)
+{
+    readSummed(offset, data, bytes, nullptr);
 }
 
 namespace {
@@ -575,6 +685,17 @@ qint64 matrixBytes(qint64 rows, qint64 cols)
 
 void XMLIO::saveMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m)
 {
+    saveMatrixElement(doc, parent, tag, m, false);
+}
+
+void XMLIO::saveMemberMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m)
+{
+    saveMatrixElement(doc, parent, tag, m, true);
+}
+
+void XMLIO::saveMatrixElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m,
+                              bool member)
+{
     QDomElement e = doc.createElement(tag);
     e.setAttribute(QStringLiteral("rows"), qint64(m.n_rows));
     e.setAttribute(QStringLiteral("cols"), qint64(m.n_cols));
@@ -590,13 +711,22 @@ void XMLIO::saveMatrix(QDomDocument& doc, QDomElement& parent, const QString& ta
     const char* raw = swapped.constData();
 #endif
     if (saving()) {
-        const qint64 offset = bytes > 0 ? writeBlock(raw, bytes) : 0;
+        // One pass: each piece is summed, then written.
+        BlockChecksum sum;
+        const qint64 offset = bytes > 0 ? writeSummed(raw, bytes, &sum) : 0;
         e.setAttribute(QStringLiteral("offset"), offset);
         e.setAttribute(QStringLiteral("bytes"), bytes);
         if (bytes > 0) {
-            e.setAttribute(kSumAttribute, BlockChecksum::toText(BlockChecksum::of(raw, bytes)));
-            if (tSession.recordDepth > 0)
-                tSession.recordedBlocks.insert(offset, m);
+            e.setAttribute(kSumAttribute, BlockChecksum::toText(sum.value()));
+            if (tSession.recordDepth > 0) {
+                // A matrix the node holds stays as it is until its content
+                // has been read back: the read-back sees its memory, not a copy.
+                arma::mat& kept = tSession.recordedBlocks[offset];
+                if (member)
+                    kept = arma::mat(const_cast<double*>(m.memptr()), m.n_rows, m.n_cols, false, true);
+                else
+                    kept = m;
+            }
         }
     } else {
         e.appendChild(doc.createTextNode(QString::fromLatin1(QByteArray::fromRawData(raw, int(bytes)).toBase64())));
@@ -641,17 +771,16 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
                 m = *it;
             return m;
         }
-        {
-            // Check the block against the file and what the file has made so
-            // far before allocating anything.
-            checkRange(offset, bytes, tSession.readSize, "matrix data");
-            chargeBytes(bytes);
-            m.set_size(arma::uword(rows), arma::uword(cols));
-            preferHugePages(m.memptr(), bytes);
-            if (bytes > 0)
-                readBlock(offset, reinterpret_cast<char*>(m.memptr()), bytes);
-        }
-        if (summed && bytes > 0 && BlockChecksum::of(m.memptr(), bytes) != sum)
+        // Check the block against the file and what the file has made so
+        // far before allocating anything.
+        checkRange(offset, bytes, tSession.readSize, "matrix data");
+        chargeBytes(bytes);
+        m.set_size(arma::uword(rows), arma::uword(cols));
+        preferHugePages(m.memptr(), bytes);
+        BlockChecksum read;
+        if (bytes > 0)
+            readSummed(offset, reinterpret_cast<char*>(m.memptr()), bytes, summed ? &read : nullptr);
+        if (summed && bytes > 0 && read.value() != sum)
             throw FileFormatError(QStringLiteral("the data of <%1> (%2 x %3 at byte %4) fail their checksum: "
                                                  "the file is damaged")
                                       .arg(tag).arg(rows).arg(cols).arg(offset));

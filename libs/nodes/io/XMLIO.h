@@ -101,6 +101,12 @@ public:
     // A matrix of doubles: raw block in the file while saving, inline base64
     // otherwise. Reading checks the block against the file before allocating.
     static void saveMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m);
+    // The same for a matrix the node itself holds, which stays alive and
+    // unchanged until the node's content is saved and which its reader only
+    // moves into place: the content is read back from the matrix's own
+    // memory instead of a copy (a large matrix is then written, summed and
+    // checked without a second copy of its values).
+    static void saveMemberMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m);
     static arma::mat readMatrix(const QDomElement& parent, const QString& tag);
     // Vectors of numbers kept in the XML itself (short lists: indices, flags).
     static QString joinNumbers(const QVector<double>& values);
@@ -122,6 +128,10 @@ public:
     // of the file is read without them. Cleared by beginRead.
     static void noteLeftOutNode(const QString& description);
     static QStringList leftOutNodes();
+
+private:
+    static void saveMatrixElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m,
+                                  bool member);
 };
 
 } // namespace Interfaces

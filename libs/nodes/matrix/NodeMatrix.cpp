@@ -1445,9 +1445,9 @@ void NodeMatrix::CopyContentFrom(const NodeBase* other)
 void NodeMatrix::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     QDomElement e = doc.createElement(QStringLiteral("MatrixData"));
-    XMLIO::saveMatrix(doc, e, QStringLiteral("Values"), m_c.data);
-    XMLIO::saveMatrix(doc, e, QStringLiteral("X"), m_c.x);
-    XMLIO::saveMatrix(doc, e, QStringLiteral("Y"), m_c.y);
+    XMLIO::saveMemberMatrix(doc, e, QStringLiteral("Values"), m_c.data);
+    XMLIO::saveMemberMatrix(doc, e, QStringLiteral("X"), m_c.x);
+    XMLIO::saveMemberMatrix(doc, e, QStringLiteral("Y"), m_c.y);
     XMLIO::saveStringLists(doc, e, QStringLiteral("RowNames"), m_c.rowNames, false);
     XMLIO::saveStringLists(doc, e, QStringLiteral("ColNames"), m_c.colNames, false);
     XMLIO::saveStringList(doc, e, QStringLiteral("RowNamesTitles"), toStringList(m_c.rowNamesTitles), false);
