@@ -16,41 +16,23 @@
 #include <vector>
 
 PreviewSpectra::PreviewSpectra(const arma::mat& rows, const QVector<QColor>& colours)
-    : m_values(rows.n_cols, rows.n_rows, arma::fill::none), m_low(rows.n_rows), m_high(rows.n_rows)
+    : m_values(rows.t()), m_low(rows.n_rows), m_high(rows.n_rows)
 {
     for (const QColor& c : colours)
         m_colours << c.rgba();
     if (m_colours.isEmpty())
         m_colours << QColor(Qt::blue).rgba();
-    // Rows become columns in blocks of spectra, on every allowed thread: a
-    // block reads its part of each input column in one run and writes only
-    // its own spectra.
-    const int spectra = int(rows.n_rows);
-    const arma::uword p = rows.n_cols;
-    const int block = 32;
-    const int blocks = (spectra + block - 1) / block;
-    const int minBlocks = std::max(1, int(200000 / std::max<arma::uword>(1, p * block)));
-    KVB::parallelFor(blocks, KVB::allowedThreadCount(), minBlocks, [&](int b0, int b1) {
-        for (int b = b0; b < b1; ++b) {
-            const arma::uword s0 = arma::uword(b) * block, s1 = std::min<arma::uword>(rows.n_rows, s0 + block);
-            for (arma::uword k = 0; k < p; ++k) {
-                const double* in = rows.colptr(k);
-                for (arma::uword s = s0; s < s1; ++s)
-                    m_values.at(k, s) = in[s];
+    for (arma::uword s = 0; s < m_values.n_cols; ++s) {
+        double low = std::numeric_limits<double>::infinity(), high = -low;
+        const double* v = m_values.colptr(s);
+        for (arma::uword k = 0; k < m_values.n_rows; ++k)
+            if (std::isfinite(v[k])) {
+                low = std::min(low, v[k]);
+                high = std::max(high, v[k]);
             }
-            for (arma::uword s = s0; s < s1; ++s) {
-                double low = std::numeric_limits<double>::infinity(), high = -low;
-                const double* v = m_values.colptr(s);
-                for (arma::uword k = 0; k < p; ++k)
-                    if (std::isfinite(v[k])) {
-                        low = std::min(low, v[k]);
-                        high = std::max(high, v[k]);
-                    }
-                m_low[s] = low;
-                m_high[s] = high;
-            }
-        }
-    });
+        m_low[s] = low;
+        m_high[s] = high;
+    }
 }
 
 QColor PreviewSpectra::colour(int spectrum) const
