@@ -8,6 +8,10 @@ PreviewCurve::PreviewCurve(std::shared_ptr<const PreviewSpectra> spectra, int sp
 {
     setPen(m_spectra->colour(spectrum), 0, Qt::SolidLine);
     setPaintAttribute(QwtPlotCurve::FilterPoints, true);
+    // The preview plots have no legend: without this a curve draws its
+    // legend icon and the plot walks every item each time a curve comes or
+    // goes, work that grows with the square of the number of spectra.
+    setItemAttribute(QwtPlotItem::Legend, false);
     setData(new PreviewRowData(std::move(spectra), spectrum));
 }
 

@@ -15,8 +15,10 @@ class QwtScaleMap;
 // over the running numbers 1 .. columns, each in its colour (the colours in
 // turn), kept once for all the preview's curves: the values with each
 // spectrum contiguous, and their bounds. On a raster painter it draws every
-// spectrum at once into one image, column of pixels by column of pixels,
-// which is what makes thousands of long spectra cheap to redraw.
+// spectrum at once into one image, column of pixels by column of pixels, in
+// strips of columns on every allowed thread, writing the pieces of a line
+// that fall on one column as one span: what makes thousands of long spectra
+// cheap to redraw.
 class PreviewSpectra
 {
 public:

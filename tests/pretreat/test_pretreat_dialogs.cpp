@@ -13,12 +13,14 @@
 #include <qwt_scale_map.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <armadillo>
 
 #include <cmath>
 
 #include "ModalDriver.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/PartitionRules.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
@@ -27,6 +29,7 @@
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "pretreat/DataChoice.h"
 #include "pretreat/DeriSGDlg.h"
+#include "pretreat/PreviewSpectra.h"
 #include "pretreat/SNVDlg.h"
 #include "pretreat/SamplePartition_KS_Dialog.h"
 #include "pretreat/SamplePartition_Manual_Dialog.h"
@@ -75,6 +78,7 @@ private slots:
     void deriSgRanges();
     void previewShowsEverySpectrum();
     void newParametersRedrawOnlyTheProcessedPreview();
+    void previewDrawsTheSameOnAnyNumberOfThreads();
     void partitionCounts_data();
     void partitionCounts();
     void kennardStoneAddsTwoRowSets();
@@ -247,6 +251,46 @@ void TestPretreatDialogs::newParametersRedrawOnlyTheProcessedPreview()
     QVERIFY(!arma::approx_equal(*dialog.heldResult()->getMat(), before, "absdiff", 1e-12));
     const auto* first = static_cast<const QwtPlotCurve*>(now.first());
     QCOMPARE(first->sample(3).y(), (*dialog.heldResult()->getMat())(0, 3));
+}
+
+// The preview image is drawn in strips of columns on several threads; every
+// strip boundary must join up exactly: the same pixels on one thread as on
+// many, with broken lines, points far off the image and a reversed axis.
+void TestPretreatDialogs::previewDrawsTheSameOnAnyNumberOfThreads()
+{
+    arma::arma_rng::set_seed(11);
+    arma::mat values(37, 700, arma::fill::randn);
+    for (int i = 0; i < 60; ++i)
+        values(arma::uword(i * 7 % 37), arma::uword(i * 113 % 700)) = NAN;
+    values(3, 10) = 1e300;
+    values(5, 11) = -1e300;
+    const QVector<QColor> colours{Qt::blue, Qt::red, Qt::darkGreen};
+    const quint16 threadsBefore = gOpenMP_core_num;
+    for (const bool reversed : {false, true}) {
+        QwtScaleMap xMap, yMap;
+        xMap.setPaintInterval(reversed ? 517 : 0, reversed ? 0 : 517);
+        xMap.setScaleInterval(-20, 640);     // some points lie beyond either side
+        yMap.setPaintInterval(300, 0);
+        yMap.setScaleInterval(-2.5, 2.0);
+        QImage images[2];
+        const quint16 threads[2] = {1, 7};
+        for (int t = 0; t < 2; ++t) {
+            gOpenMP_core_num = threads[t];
+            const PreviewSpectra spectra(values, colours);
+            images[t] = QImage(517, 300, QImage::Format_ARGB32_Premultiplied);
+            images[t].fill(Qt::white);
+            QPainter painter(&images[t]);
+            QVERIFY(PreviewSpectra::canPaint(&painter));
+            spectra.paint(&painter, xMap, yMap, QRectF(0, 0, 517, 300));
+        }
+        gOpenMP_core_num = threadsBefore;
+        QCOMPARE(images[1], images[0]);
+        int last = 0;     // pixels in the last spectrum's colour: it lies on top
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 517; ++x)
+                last += images[0].pixelColor(x, y) == colours.at(36 % 3);
+        QVERIFY(last > 517);
+    }
 }
 
 void TestPretreatDialogs::partitionCounts_data()
