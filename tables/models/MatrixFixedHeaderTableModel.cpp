@@ -13,7 +13,6 @@
 
 using KVB::Interfaces::NodeMatrix;
 using KVB::Interfaces::NodeText;
-namespace NodeType = KVB::Interfaces::NodeType;
 
 MatrixFixedHeaderTableModel::MatrixFixedHeaderTableModel(Qt::Orientation lines, QObject* parent)
     : MatrixTableModel(parent), m_lines(lines)
@@ -65,7 +64,7 @@ QVariant MatrixFixedHeaderTableModel::data(const QModelIndex& index, int role) c
             const QString text = textLines().at(line).value(place);
             // The names of a result's rows and columns ("PC 1", "Class 2")
             // are the program's: shown in the interface's language.
-            if (role == Qt::DisplayRole && m_node->GetNodeType() == NodeType::MatrixDataRef)
+            if (role == Qt::DisplayRole && m_node->GetNodeType() == KVB::Interfaces::NodeType::MatrixDataRef)
                 return NodeText::shown(text);
             return text;
         }

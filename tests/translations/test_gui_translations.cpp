@@ -36,6 +36,7 @@
 #include "plot2d/MdiChildMatrixPlot.h"
 #include "plot2d/QwtPlotEx.h"
 #include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
@@ -53,6 +54,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QHeaderView>
@@ -144,7 +146,7 @@ QStringList englishLeft(QWidget* top)
 QStringList englishLeftInResults(const QStringList& texts)
 {
     static const QRegularExpression allowed(QStringLiteral(
-        "\\b(PLS|PLS2|PLS-DA|PCA|PCR|SVC|SVR|RMSEC|RMSECV|RMSEP|SEC|SECV|SEP|DModX|DModY|T2|Q2|R2|R2C|R2CV|R2P|"
+        "\\b(PLS|PLS2|PLS-DA|PCA|PCR|SVC|SVR|XY|SR|VIP|AUC|RMSEC|RMSECV|RMSEP|SEC|SECV|SEP|DModX|DModY|T2|Q2|R2|R2C|R2CV|R2P|"
         "Bias|SD|RPD|gasoline|octane|nm|Wavelength)\\b"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList left;
@@ -422,7 +424,7 @@ void TestGuiTranslations::treeInformationAndTablesInChinese()
     NodeProject root;
     auto* matrix = new NodeMatrix(QStringLiteral("spectra"), arma::mat(4, 3, arma::fill::randu), true, true);
     root.PushBackChildNode(matrix);
-    matrix->followNameInDescription();
+    matrix->resetDescription();
     auto* plots = new NodeFolder(NodeType::FolderPlots, QString(), matrix);
     auto* validation = new NodeFolder(NodeType::FolderValidation, QString(), &root);
     auto* calibration = new NodeMatrixRowSet(QStringLiteral("Calibration Set"), matrix, QVector<int>{0, 1});

@@ -16,17 +16,20 @@ constexpr const char* kContext = "NodeText";
 // translation catalogue: names of folders, sets, results and plots, their
 // tags, plot and axis titles and the titles of name columns.
 [[maybe_unused]] const char* const kTexts[] = {
-    QT_TRANSLATE_NOOP("NodeText", "AUC Validation"), QT_TRANSLATE_NOOP("NodeText", "Accuracy (%)"),
-    QT_TRANSLATE_NOOP("NodeText", "Available Methods"), QT_TRANSLATE_NOOP("NodeText", "Batches"),
-    QT_TRANSLATE_NOOP("NodeText", "Beta Coefficients"), QT_TRANSLATE_NOOP("NodeText", "BiPlot"),
-    QT_TRANSLATE_NOOP("NodeText", "Biplot"), QT_TRANSLATE_NOOP("NodeText", "CSets"),
-    QT_TRANSLATE_NOOP("NodeText", "Calibration"), QT_TRANSLATE_NOOP("NodeText", "Calibration Set"),
-    QT_TRANSLATE_NOOP("NodeText", "Centroids"), QT_TRANSLATE_NOOP("NodeText", "Class %1"),
-    QT_TRANSLATE_NOOP("NodeText", "Class Distances"), QT_TRANSLATE_NOOP("NodeText", "Class Models"),
-    QT_TRANSLATE_NOOP("NodeText", "Class Predicted"), QT_TRANSLATE_NOOP("NodeText", "Class Predicted Calibration"),
+    QT_TRANSLATE_NOOP("NodeText", "AUC Validation"), QT_TRANSLATE_NOOP("NodeText", "Accuracy"),
+    QT_TRANSLATE_NOOP("NodeText", "Accuracy (%)"), QT_TRANSLATE_NOOP("NodeText", "Available Methods"),
+    QT_TRANSLATE_NOOP("NodeText", "Batches"), QT_TRANSLATE_NOOP("NodeText", "Beta Coefficients"),
+    QT_TRANSLATE_NOOP("NodeText", "BiPlot"), QT_TRANSLATE_NOOP("NodeText", "Bias C"),
+    QT_TRANSLATE_NOOP("NodeText", "Bias CV"), QT_TRANSLATE_NOOP("NodeText", "Biplot"),
+    QT_TRANSLATE_NOOP("NodeText", "CSets"), QT_TRANSLATE_NOOP("NodeText", "Calibration"),
+    QT_TRANSLATE_NOOP("NodeText", "Calibration Set"), QT_TRANSLATE_NOOP("NodeText", "Centroids"),
+    QT_TRANSLATE_NOOP("NodeText", "Class %1"), QT_TRANSLATE_NOOP("NodeText", "Class Distances"),
+    QT_TRANSLATE_NOOP("NodeText", "Class Models"), QT_TRANSLATE_NOOP("NodeText", "Class Predicted"),
+    QT_TRANSLATE_NOOP("NodeText", "Class Predicted Calibration"),
     QT_TRANSLATE_NOOP("NodeText", "Class Predicted Validation"), QT_TRANSLATE_NOOP("NodeText", "Cluster %1"),
     QT_TRANSLATE_NOOP("NodeText", "Cluster Sizes"), QT_TRANSLATE_NOOP("NodeText", "Coefficients"),
     QT_TRANSLATE_NOOP("NodeText", "CorrTX"), QT_TRANSLATE_NOOP("NodeText", "Correct Rate (%)"),
+    QT_TRANSLATE_NOOP("NodeText", "Correct Rate Calibration (%)"),
     QT_TRANSLATE_NOOP("NodeText", "Correct Rate Validation (%)"), QT_TRANSLATE_NOOP("NodeText", "CovTX"),
     QT_TRANSLATE_NOOP("NodeText", "Current Method"), QT_TRANSLATE_NOOP("NodeText", "Custom Plots"),
     QT_TRANSLATE_NOOP("NodeText", "Data"), QT_TRANSLATE_NOOP("NodeText", "Distances"),
@@ -34,7 +37,7 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "Errors Validation"), QT_TRANSLATE_NOOP("NodeText", "Explained"),
     QT_TRANSLATE_NOOP("NodeText", "Explained Calibration Variance"),
     QT_TRANSLATE_NOOP("NodeText", "Explained Prediction Variance"),
-    QT_TRANSLATE_NOOP("NodeText", "Explained Sample Variance"),
+    QT_TRANSLATE_NOOP("NodeText", "Explained Sample Variance"), QT_TRANSLATE_NOOP("NodeText", "Explained Variance"),
     QT_TRANSLATE_NOOP("NodeText", "Explained X Sample Validation Variance"),
     QT_TRANSLATE_NOOP("NodeText", "Explained X Sample Variance"),
     QT_TRANSLATE_NOOP("NodeText", "Explained X Total Validation Variance"),
@@ -58,17 +61,22 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "Leverage/Hotelling's T2"), QT_TRANSLATE_NOOP("NodeText", "Linkage"),
     QT_TRANSLATE_NOOP("NodeText", "Loading Weights"), QT_TRANSLATE_NOOP("NodeText", "Loadings"),
     QT_TRANSLATE_NOOP("NodeText", "Matrix:"), QT_TRANSLATE_NOOP("NodeText", "Methods Applied"),
-    QT_TRANSLATE_NOOP("NodeText", "Misclassified"), QT_TRANSLATE_NOOP("NodeText", "Modeling Methods"),
-    QT_TRANSLATE_NOOP("NodeText", "Normal Samples"), QT_TRANSLATE_NOOP("NodeText", "Optimized Parameters"),
+    QT_TRANSLATE_NOOP("NodeText", "Misclassified"), QT_TRANSLATE_NOOP("NodeText", "Misclassified Calibration"),
+    QT_TRANSLATE_NOOP("NodeText", "Misclassified Validation"), QT_TRANSLATE_NOOP("NodeText", "Model"),
+    QT_TRANSLATE_NOOP("NodeText", "Modeling"), QT_TRANSLATE_NOOP("NodeText", "Modeling Methods"),
+    QT_TRANSLATE_NOOP("NodeText", "Normal Samples"), QT_TRANSLATE_NOOP("NodeText", "Offset C"),
+    QT_TRANSLATE_NOOP("NodeText", "Offset CV"), QT_TRANSLATE_NOOP("NodeText", "Optimized Parameters"),
     QT_TRANSLATE_NOOP("NodeText", "Original Spectra"), QT_TRANSLATE_NOOP("NodeText", "Orthogonal"),
-    QT_TRANSLATE_NOOP("NodeText", "Orthogonal Loading"), QT_TRANSLATE_NOOP("NodeText", "Orthogonal Loading."),
-    QT_TRANSLATE_NOOP("NodeText", "Orthogonal Loadings"), QT_TRANSLATE_NOOP("NodeText", "Orthogonal Scores"),
-    QT_TRANSLATE_NOOP("NodeText", "Orthogonal Scores Validation"),
-    QT_TRANSLATE_NOOP("NodeText", "Orthogonal X Score"), QT_TRANSLATE_NOOP("NodeText", "Overview"),
-    QT_TRANSLATE_NOOP("NodeText", "PC %1"), QT_TRANSLATE_NOOP("NodeText", "PCs"),
-    QT_TRANSLATE_NOOP("NodeText", "Plots"), QT_TRANSLATE_NOOP("NodeText", "Predicted"),
-    QT_TRANSLATE_NOOP("NodeText", "Predicted Y"), QT_TRANSLATE_NOOP("NodeText", "Predicted vs. Reference"),
-    QT_TRANSLATE_NOOP("NodeText", "Prediction"), QT_TRANSLATE_NOOP("NodeText", "Prediction Diagnostics"),
+    QT_TRANSLATE_NOOP("NodeText", "Orthogonal %1"), QT_TRANSLATE_NOOP("NodeText", "Orthogonal Loading"),
+    QT_TRANSLATE_NOOP("NodeText", "Orthogonal Loading."), QT_TRANSLATE_NOOP("NodeText", "Orthogonal Loadings"),
+    QT_TRANSLATE_NOOP("NodeText", "Orthogonal Scores"), QT_TRANSLATE_NOOP("NodeText", "Orthogonal Scores Validation"),
+    QT_TRANSLATE_NOOP("NodeText", "Orthogonal Weights"), QT_TRANSLATE_NOOP("NodeText", "Orthogonal X Score"),
+    QT_TRANSLATE_NOOP("NodeText", "Overview"), QT_TRANSLATE_NOOP("NodeText", "PC %1"),
+    QT_TRANSLATE_NOOP("NodeText", "PC1"), QT_TRANSLATE_NOOP("NodeText", "PC1 + %1"),
+    QT_TRANSLATE_NOOP("NodeText", "PCs"), QT_TRANSLATE_NOOP("NodeText", "Plots"),
+    QT_TRANSLATE_NOOP("NodeText", "Predicted"), QT_TRANSLATE_NOOP("NodeText", "Predicted Y"),
+    QT_TRANSLATE_NOOP("NodeText", "Predicted vs. Reference"), QT_TRANSLATE_NOOP("NodeText", "Prediction"),
+    QT_TRANSLATE_NOOP("NodeText", "Prediction Diagnostics"), QT_TRANSLATE_NOOP("NodeText", "Predictive"),
     QT_TRANSLATE_NOOP("NodeText", "Pretreated Spectra"),
     QT_TRANSLATE_NOOP("NodeText", "Pretreated Spectra with Variable Selection Maker"),
     QT_TRANSLATE_NOOP("NodeText", "Pretreatment Batch"),
@@ -87,15 +95,17 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "Sample Validation"), QT_TRANSLATE_NOOP("NodeText", "Samples"),
     QT_TRANSLATE_NOOP("NodeText", "Scores"), QT_TRANSLATE_NOOP("NodeText", "Selected Methods"),
     QT_TRANSLATE_NOOP("NodeText", "Sensitivity"), QT_TRANSLATE_NOOP("NodeText", "Sensitivity Validation"),
-    QT_TRANSLATE_NOOP("NodeText", "Size:"), QT_TRANSLATE_NOOP("NodeText", "Source:"),
+    QT_TRANSLATE_NOOP("NodeText", "Size:"), QT_TRANSLATE_NOOP("NodeText", "Slope C"),
+    QT_TRANSLATE_NOOP("NodeText", "Slope CV"), QT_TRANSLATE_NOOP("NodeText", "Source:"),
     QT_TRANSLATE_NOOP("NodeText", "Specificity"), QT_TRANSLATE_NOOP("NodeText", "Specificity Validation"),
     QT_TRANSLATE_NOOP("NodeText", "Splot"), QT_TRANSLATE_NOOP("NodeText", "Support Vectors"),
     QT_TRANSLATE_NOOP("NodeText", "Test Sample Leverage"), QT_TRANSLATE_NOOP("NodeText", "Test Sample Scores"),
-    QT_TRANSLATE_NOOP("NodeText", "Updated Calibration Set"), QT_TRANSLATE_NOOP("NodeText", "Validation"),
-    QT_TRANSLATE_NOOP("NodeText", "Validation Set"), QT_TRANSLATE_NOOP("NodeText", "Value"),
-    QT_TRANSLATE_NOOP("NodeText", "Values"), QT_TRANSLATE_NOOP("NodeText", "Var. Name"),
-    QT_TRANSLATE_NOOP("NodeText", "Var. Name %1"), QT_TRANSLATE_NOOP("NodeText", "Variable"),
-    QT_TRANSLATE_NOOP("NodeText", "Variable Leverage"), QT_TRANSLATE_NOOP("NodeText", "Variable Selection Methods"),
+    QT_TRANSLATE_NOOP("NodeText", "Total"), QT_TRANSLATE_NOOP("NodeText", "Updated Calibration Set"),
+    QT_TRANSLATE_NOOP("NodeText", "Validation"), QT_TRANSLATE_NOOP("NodeText", "Validation Set"),
+    QT_TRANSLATE_NOOP("NodeText", "Value"), QT_TRANSLATE_NOOP("NodeText", "Values"),
+    QT_TRANSLATE_NOOP("NodeText", "Var. Name"), QT_TRANSLATE_NOOP("NodeText", "Var. Name %1"),
+    QT_TRANSLATE_NOOP("NodeText", "Variable"), QT_TRANSLATE_NOOP("NodeText", "Variable Leverage"),
+    QT_TRANSLATE_NOOP("NodeText", "Variable Selection Methods"),
     QT_TRANSLATE_NOOP("NodeText", "Variable Selection Result"), QT_TRANSLATE_NOOP("NodeText", "Variance"),
     QT_TRANSLATE_NOOP("NodeText", "Weighted regression coefficients"), QT_TRANSLATE_NOOP("NodeText", "Weights"),
     QT_TRANSLATE_NOOP("NodeText", "Within Sum"), QT_TRANSLATE_NOOP("NodeText", "Wstar"),
@@ -114,6 +124,7 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "X- and Y-Loadings"), QT_TRANSLATE_NOOP("NodeText", "X- and Y-Variables"),
     QT_TRANSLATE_NOOP("NodeText", "X-Loading Weights"), QT_TRANSLATE_NOOP("NodeText", "X-Loadings"),
     QT_TRANSLATE_NOOP("NodeText", "X-Variables"), QT_TRANSLATE_NOOP("NodeText", "X-Variance"),
+    QT_TRANSLATE_NOOP("NodeText", "X-loadings Weights and Y-loadings"),
     QT_TRANSLATE_NOOP("NodeText", "XY Explained Variance & Residuals"),
     QT_TRANSLATE_NOOP("NodeText", "XY Loadings Line"), QT_TRANSLATE_NOOP("NodeText", "XY Loadings Scatter"),
     QT_TRANSLATE_NOOP("NodeText", "Y DModY"), QT_TRANSLATE_NOOP("NodeText", "Y DModY Validation"),
@@ -149,21 +160,35 @@ QString shownBracket(const QString& tail)
     const QRegularExpressionMatch m = parts.match(tail);
     if (!m.hasMatch())
         return tail;
-    QStringList inner = m.captured(2).split(QStringLiteral(", "));
+    QStringList inner = m.captured(2).split(QLatin1Char(','));
     for (QString& part : inner)
         part = NodeText::shown(part);
-    return m.captured(1) + inner.join(QStringLiteral(", ")) + m.captured(3);
+    return m.captured(1) + inner.join(QLatin1Char(',')) + m.captured(3);
 }
 
 } // namespace
 
 QString NodeText::shown(const QString& stored)
 {
-    if (stored.trimmed().isEmpty())
+    const QString core = stored.trimmed();
+    if (core.isEmpty())
         return stored;
+    // Spaces around a text stay where they are.
+    if (core.size() != stored.size()) {
+        const int lead = stored.indexOf(core);
+        return stored.left(lead) + shown(core) + stored.mid(lead + core.size());
+    }
     const QString whole = translated(stored);
     if (whole != stored)
         return whole;
+    // A list such as the title of an axis of one response and component
+    // ("octane , PC 1"): each part on its own.
+    if (stored.contains(QLatin1Char(',')) && !stored.contains(QLatin1Char('(')) && !stored.contains(QLatin1Char('['))) {
+        QStringList parts = stored.split(QLatin1Char(','));
+        for (QString& part : parts)
+            part = shown(part);
+        return parts.join(QLatin1Char(','));
+    }
     // A known text before a part in brackets: "Prediction Diagnostics (0)",
     // "PC 1 (fat)", "Reference Y [ octane ]".
     static const QRegularExpression bracketed(QStringLiteral("^(.*?\\S)(\\s*[\\(\\[].*[\\)\\]])$"));
