@@ -1966,9 +1966,20 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>JcampReader</name>
+    <message>
+        <source>values (%1 spectra of %2 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JcampTableState</name>
     <message>
         <source>the data table holds %1 points, but %2 declares %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2547,6 +2558,10 @@ Current Segment:</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3577,6 +3592,18 @@ Current Segment:</source>
         <source>Single Spectra with their Sample Information: Import, Search, Average and Copy into the Project.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate a Model of the Project or Predict New Samples with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer a Model of the Project to Another Instrument, or Update it with New Samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -3699,6 +3726,17 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Classification model need all Y is integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatFileReader</name>
+    <message>
+        <source>The variable %1 declares %2 × %3 values; at most %L4 can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4535,6 +4573,61 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>MC-UVE Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelApplyLaunchers</name>
+    <message>
+        <source>Validation and Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation for Regression Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation for Classification Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Regression Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Classification Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Exploratory Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDS Method for Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCA Method for Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SB Method for Model Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR Method for Model Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6856,6 +6949,18 @@ Please mark some columns as X variable first.</source>
         <source>This model has not yet been completed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These nodes could not be read and were left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file still holds them: the project is saved only under a name you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeModel</name>
@@ -8284,6 +8389,10 @@ Random Frog needs at least %1 variables.</source>
         <source>its point count differs from the first file&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>values (%1 spectra of %2 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpectrogramPropertyWidget</name>
@@ -8304,6 +8413,10 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>Cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file declares %L1 %2; at most %L3 can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9565,6 +9678,10 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>the part %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part %1 would inflate to %L2 bytes, more than %3 times the size of the file (at most %L4 bytes can be read)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11808,6 +11925,10 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>No Chemical Coordinate Included in the Current File, Skip it the Next One?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>values (%1 spectra of %2 points)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1969,10 +1969,21 @@ Current Segment:</source>
     </message>
 </context>
 <context>
+    <name>JcampReader</name>
+    <message>
+        <source>values (%1 spectra of %2 points)</source>
+        <translation>数值（%1 条光谱，每条 %2 个点）</translation>
+    </message>
+</context>
+<context>
     <name>JcampTableState</name>
     <message>
         <source>the data table holds %1 points, but %2 declares %3</source>
         <translation>数据表含 %1 个点，但 %2 声明为 %3</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>数据点</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2561,10 @@ Current Segment:</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
     </message>
 </context>
 <context>
@@ -3579,6 +3594,18 @@ Current Segment:</source>
         <source>Single Spectra with their Sample Information: Import, Search, Average and Copy into the Project.</source>
         <translation>单条光谱及其样本信息：导入、查找、平均并复制到项目中。</translation>
     </message>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Validate a Model of the Project or Predict New Samples with it.</source>
+        <translation>验证项目中的模型，或用它预测新样本。</translation>
+    </message>
+    <message>
+        <source>Transfer a Model of the Project to Another Instrument, or Update it with New Samples.</source>
+        <translation>把项目中的模型传递到另一台仪器，或用新样本更新它。</translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -3704,6 +3731,17 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Classification model need all Y is integer.</source>
         <translation>分类模型要求所有 Y 均为整数。</translation>
+    </message>
+</context>
+<context>
+    <name>MatFileReader</name>
+    <message>
+        <source>The variable %1 declares %2 × %3 values; at most %L4 can be read.</source>
+        <translation>变量 %1 声明了 %2 × %3 个数值；最多只能读取 %L4 个。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.</source>
+        <translation>变量 %1 已损坏：其维数需要 %L2 个数值，但其数据只有 %L3 个。</translation>
     </message>
 </context>
 <context>
@@ -4540,6 +4578,61 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>MC-UVE Methods</source>
         <translation>MC-UVE 方法</translation>
+    </message>
+</context>
+<context>
+    <name>ModelApplyLaunchers</name>
+    <message>
+        <source>Validation and Prediction</source>
+        <translation>验证与预测</translation>
+    </message>
+    <message>
+        <source>Model Transfer</source>
+        <translation>模型传递</translation>
+    </message>
+    <message>
+        <source>Validation for Regression Model</source>
+        <translation>回归模型验证</translation>
+    </message>
+    <message>
+        <source>Validation for Classification Model</source>
+        <translation>分类模型验证</translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Regression Model</source>
+        <translation>用回归模型预测未知样本</translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Classification Model</source>
+        <translation>用分类模型预测未知样本</translation>
+    </message>
+    <message>
+        <source>Prediction unknown sample with Exploratory Model</source>
+        <translation>用探索性模型预测未知样本</translation>
+    </message>
+    <message>
+        <source>PDS Method for Model Transfer</source>
+        <translation>PDS 模型传递方法</translation>
+    </message>
+    <message>
+        <source>CCA Method for Model Transfer</source>
+        <translation>CCA 模型传递方法</translation>
+    </message>
+    <message>
+        <source>SB Method for Model Transfer</source>
+        <translation>SB 模型传递方法</translation>
+    </message>
+    <message>
+        <source>TR Method for Model Update</source>
+        <translation>TR 模型更新方法</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calculation Failed</source>
+        <translation>计算失败</translation>
     </message>
 </context>
 <context>
@@ -6860,6 +6953,18 @@ Please mark some columns as X variable first.</source>
         <source>This model has not yet been completed</source>
         <translation>此模型尚未完成</translation>
     </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>……另有 %1 个</translation>
+    </message>
+    <message>
+        <source>These nodes could not be read and were left out:</source>
+        <translation>以下节点无法读取，已略去：</translation>
+    </message>
+    <message>
+        <source>The file still holds them: the project is saved only under a name you choose.</source>
+        <translation>文件中仍保留这些节点：项目只会保存到您选择的文件名下。</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeModel</name>
@@ -8295,6 +8400,10 @@ Random Frog 至少需要 %1 个变量。</translation>
         <source>its point count differs from the first file&apos;s</source>
         <translation>其数据点数与第一个文件不同</translation>
     </message>
+    <message>
+        <source>values (%1 spectra of %2 points)</source>
+        <translation>数值（%1 条光谱，每条 %2 个点）</translation>
+    </message>
 </context>
 <context>
     <name>SpectrogramPropertyWidget</name>
@@ -8316,6 +8425,10 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>Cannot read the file: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>The file declares %L1 %2; at most %L3 can be read.</source>
+        <translation>文件声明了 %L1 个%2；最多只能读取 %L3 个。</translation>
     </message>
 </context>
 <context>
@@ -9581,6 +9694,10 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>the part %1 is damaged</source>
         <translation>部件 %1 已损坏</translation>
+    </message>
+    <message>
+        <source>the part %1 would inflate to %L2 bytes, more than %3 times the size of the file (at most %L4 bytes can be read)</source>
+        <translation>部件 %1 解压后将达 %L2 字节，超过文件大小的 %3 倍（最多可读取 %L4 字节）</translation>
     </message>
 </context>
 <context>
@@ -11827,6 +11944,10 @@ Click Cancel to exit.</source>
     <message>
         <source>No Chemical Coordinate Included in the Current File, Skip it the Next One?</source>
         <translation>当前文件不含化学坐标，是否跳过并处理下一个？</translation>
+    </message>
+    <message>
+        <source>values (%1 spectra of %2 points)</source>
+        <translation>数值（%1 条光谱，每条 %2 个点）</translation>
     </message>
 </context>
 <context>
