@@ -62,6 +62,7 @@
 #include "nodes/settings/NodeDefultValue.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/PlotTypeDlg.h"
 #include "plot2d/PlotTypeScatterDlg.h"
@@ -1410,11 +1411,11 @@ MdiChild* MainWindowNew::showNodeWindow(NodeBase* node)
     if (!w)
         return nullptr;
     m_nodeWindows.append(w);
-    m_centralTabs->addTab(w, node->GetIcon(), LiteralText::escaped(node->GetName()));
+    m_centralTabs->addTab(w, node->GetIcon(), LiteralText::escaped(NodeText::shown(node->GetName())));
     connect(node, &NodeBase::nameChanged, w, [this, w, node] {
         const int i = m_centralTabs->indexOf(w);
         if (i >= 0)
-            m_centralTabs->setTabText(i, LiteralText::escaped(node->GetName()));
+            m_centralTabs->setTabText(i, LiteralText::escaped(NodeText::shown(node->GetName())));
     });
     // The window closes itself when its node goes; its tab goes with it at
     // once rather than when the window is finally deleted.

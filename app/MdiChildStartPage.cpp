@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QWebPage>
 #include <QWebSettings>
 
+#include "algorithms/OrvaneDllLanguage.h"
 #include "app/LocalOnlyNetworkAccessManager.h"
 #include "app/MyWebView.h"
 
@@ -39,7 +41,12 @@ MdiChildStartPage::MdiChildStartPage()
 
 QString MdiChildStartPage::localPagePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/res/Pellarin.html");
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/res/");
+    // The Chinese edition where the interface is Chinese and it is there.
+    const QString zh = folder + QStringLiteral("zh/Pellarin.html");
+    if (KVB::OrvaneDllLanguage::Instance()->isChinese() && QFileInfo(zh).isFile())
+        return zh;
+    return folder + QStringLiteral("Pellarin.html");
 }
 
 void MdiChildStartPage::on_webView_loadFinished(bool ok)

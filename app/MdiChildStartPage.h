@@ -15,7 +15,8 @@ class MdiChildStartPage : public MdiChild
 public:
     MdiChildStartPage();
 
-    // <program folder>/res/Pellarin.html
+    // <program folder>/res/Pellarin.html, or res/zh/Pellarin.html in Chinese
+    // where that is there.
     static QString localPagePath();
 
 private slots:

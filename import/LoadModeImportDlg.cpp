@@ -1,5 +1,6 @@
 #include "import/LoadModeImportDlg.h"
 
+#include "app/base/NumberBoxWidth.h"
 #include "import/core/PreviewGridModel.h"
 #include "import/core/TextTableReader.h"
 
@@ -145,11 +146,10 @@ void LoadModeImportDlg::buildLayout(const QString& coordinateGroupTitle)
     for (int c : {2, 4, 6})
         cg->setColumnStretch(c, 1);
     for (QLineEdit* e : {locationEdit, currentStartEdit, currentEndEdit, currentLengthEdit, targetStartEdit,
-                         targetEndEdit, targetLengthEdit}) {
+                         targetEndEdit, targetLengthEdit})
         e->setEnabled(false);
-        e->setMinimumWidth(110);
-    }
     setValidators();
+    NumberBoxWidth::fitAll(coordGroup);
     top->addWidget(coordGroup);
 
     auto* previewGroup = new QGroupBox(tr("Data Preview"));

@@ -1,6 +1,7 @@
 #include "import/loadFileFromFoldDlg.h"
 
 #include "app/base/MyLineEdit.h"
+#include "app/base/NumberBoxWidth.h"
 #include "import/core/FolderBlockReader.h"
 #include "import/core/FolderImportMerge.h"
 #include "import/core/LoadModeMatrixBuilder.h"
@@ -203,8 +204,12 @@ void loadFileFromFoldDlg::buildWidgets()
     m_tarEnd = edit("lineEdit_tarEnd");
     m_tarLength = edit("lineEdit_tarLength");
     auto* validator = new QDoubleValidator(1.0, 100000.0, 7, this);
-    for (QLineEdit* e : {m_xLocation, m_curStart, m_curEnd, m_curLength, m_tarStart, m_tarEnd, m_tarLength})
+    // The imported data's fields only show numbers; they are as wide as the
+    // others.
+    for (QLineEdit* e : {m_xLocation, m_curStart, m_curEnd, m_curLength, m_impStart, m_impEnd, m_impLength, m_tarStart,
+                         m_tarEnd, m_tarLength})
         e->setValidator(validator);
+    NumberBoxWidth::fitAll(this);
     m_preview = new QTableView(this);
     named(m_preview, "tableView_preview");
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);

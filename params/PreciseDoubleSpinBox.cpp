@@ -1,5 +1,8 @@
 #include "params/PreciseDoubleSpinBox.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cfloat>
 
 PreciseDoubleSpinBox::PreciseDoubleSpinBox(QWidget* parent)
@@ -8,6 +11,30 @@ PreciseDoubleSpinBox::PreciseDoubleSpinBox(QWidget* parent)
     // The spin box rounds every value to its decimals: with the most it
     // allows, a double keeps all its digits.
     setDecimals(DBL_MAX_10_EXP + DBL_DIG);
+    connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { updateGeometry(); });
+}
+
+int PreciseDoubleSpinBox::valueOverhang() const
+{
+    // The base class measures the ends of the range as this, cut to 18
+    // characters.
+    const QFontMetrics fm = fontMetrics();
+    const auto width = [&](double v) {
+        return fm.horizontalAdvance(prefix() + textFromValue(v).left(18) + suffix() + QLatin1Char(' '));
+    };
+    const int ends = std::max(width(minimum()), width(maximum()));
+    const int shown = fm.horizontalAdvance(prefix() + textFromValue(value()) + suffix() + QLatin1Char(' '));
+    return std::max(0, shown - ends);
+}
+
+QSize PreciseDoubleSpinBox::sizeHint() const
+{
+    return QDoubleSpinBox::sizeHint() + QSize(valueOverhang(), 0);
+}
+
+QSize PreciseDoubleSpinBox::minimumSizeHint() const
+{
+    return QDoubleSpinBox::minimumSizeHint() + QSize(valueOverhang(), 0);
 }
 
 QLocale PreciseDoubleSpinBox::numberLocale() const

@@ -15,9 +15,15 @@ public:
     double valueFromText(const QString& text) const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
+    // Wide enough for the range's ends and for the value shown: its shortest
+    // text can be longer than theirs (0.0078125 in a box up to 1000).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     QLocale numberLocale() const;
+    // The width the value's text needs beyond the widest end of the range.
+    int valueOverhang() const;
     // The number in text without prefix and suffix; ok false when it is none.
     double parse(const QString& text, bool* ok) const;
 };

@@ -8,6 +8,7 @@
 #include "tables/models/MatrixFixedCSubTableViewModel.h"
 #include "tables/models/MatrixFixedHSubTableViewModel.h"
 #include "tables/models/MatrixFixedVSubTableViewModel.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/core/NodeTypes.h"
@@ -782,7 +783,7 @@ void MdiChildMatrixPlot::setPlotTitles(QString title, QString xTitle, QString yT
         font.setPointSize(qMax(1, x->tittleFontPointSize));
         QwtExt::setFont2(plot->axisWidget(x->axisId), font);
         QwtText text = plot->axisTitle(x->axisId);
-        text.setText(x->tittle);
+        text.setText(KVB::Interfaces::NodeText::shown(x->tittle));
         plot->setAxisTitle(x->axisId, text);
     }
     if (!yTitle.isEmpty() && y && y->axisId >= 0 && y->axisId < QwtPlot::axisCnt) {
@@ -791,14 +792,14 @@ void MdiChildMatrixPlot::setPlotTitles(QString title, QString xTitle, QString yT
         font.setPointSize(qMax(1, y->tittleFontPointSize));
         QwtExt::setFont2(plot->axisWidget(y->axisId), font);
         QwtText text = plot->axisTitle(y->axisId);
-        text.setText(y->tittle);
+        text.setText(KVB::Interfaces::NodeText::shown(y->tittle));
         plot->setAxisTitle(y->axisId, text);
     }
     if (!title.isEmpty() && t) {
         font.setFamily(t->fontFamily);
         font.setStyle(static_cast<QFont::Style>(qBound(0, t->fontStyle, 2)));
         font.setPointSize(qMax(1, t->fontPointSize));
-        QwtText text(title);
+        QwtText text(KVB::Interfaces::NodeText::shown(title));
         text.setFont(font);
         plot->setTitle(text);
     }

@@ -1,5 +1,6 @@
 #include "plot2d/QwtPlotEx.h"
 
+#include "nodes/core/NodeText.h"
 #include "nodes/props/AreaProperty.h"
 #include "nodes/props/AreaRootProperty.h"
 #include "nodes/props/BarProperty.h"
@@ -375,7 +376,8 @@ void QwtPlotEx::applyTitleProperty()
     PlotTittleProperty* p = m_node ? m_node->getTittleProperty() : nullptr;
     if (!p || !m_plot)
         return;
-    QwtText text(p->tittle);
+    // Titles the program gave show in the interface's language.
+    QwtText text(KVB::Interfaces::NodeText::shown(p->tittle));
     text.setFont(makeFont(p->fontFamily, p->fontPointSize, p->fontStyle, p->fontBold, p->fontUnderline,
                           p->fontStrikeOut));
     m_plot->setTitle(text);
@@ -388,7 +390,7 @@ void applyAxis(QwtPlot* plot, const A* p)
     const int axis = p->axisId;
     if (axis < 0 || axis >= QwtPlot::axisCnt)
         return;
-    QwtText text(p->tittle);
+    QwtText text(KVB::Interfaces::NodeText::shown(p->tittle));
     text.setFont(makeFont(p->tittleFontFamily, p->tittleFontPointSize, p->tittleFontStyle, p->tittleFontBold,
                           p->tittleFontUnderline, p->tittleFontStrikeOut));
     plot->setAxisTitle(axis, text);
@@ -1410,7 +1412,7 @@ void QwtPlotEx::createScatter3DView()
     m_scatterPanel = new Scatter3DPropertyWidget(m_node, m_scatterView, p);
     setCentralView(m_scatterView);
     m_scatterView->show();
-    m_scatterView->setTitle(p->tittle);
+    m_scatterView->setTitle(KVB::Interfaces::NodeText::shown(p->tittle));
     m_scatterView->showColorLegend(true);
 }
 

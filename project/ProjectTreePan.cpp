@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 #include "project/model/ProjectTreeModel.h"
 #include "project/ProjectTreeView.h"
 
 using KVB::Interfaces::NodeBase;
+using KVB::Interfaces::NodeText;
 
 ProjectTreePan::ProjectTreePan(QMainWindow* parent)
     : QWidget(parent)
@@ -77,7 +79,7 @@ void ProjectTreePan::on_currentNodeChanged(NodeBase* node)
     disconnect(m_descriptionConnection);
     disconnect(m_deletionConnection);
     m_node = node;
-    m_info->setPlainText(node ? node->GetDescription() : QString());
+    m_info->setPlainText(node ? NodeText::shownDescription(node->GetDescription()) : QString());
     m_notes->setPlainText(node ? node->GetNote() : QString());
     if (node) {
         m_descriptionConnection = connect(node, &NodeBase::signal_descriptionChanged, this,

@@ -1326,6 +1326,889 @@
     </message>
 </context>
 <context>
+    <name>NodeText</name>
+    <message>
+        <source>AUC Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta Coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BiPlot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biplot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centroids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Predicted Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class Predicted Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cluster %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cluster Sizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CorrTX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct Rate Validation (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CovTX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Calibration Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Prediction Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Sample Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained X Sample Validation Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained X Sample Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained X Total Validation Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained X Total Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained X Variable Validation Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained X Variable Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Y Sample Validation Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Y Sample Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Y Total Validation Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Y Total Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Y Variable Validation Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Y Variable Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained x Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HCA Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling T2 Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling T2 Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling T2 Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2 / Leverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2 Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Influence2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intermediate Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leverage/Hotelling&apos;s T2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misclassified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimized Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal Loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal Scores Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal X Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted vs. Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prediction Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreatment Batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected Explained X Variable Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q-Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS Error of Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS Error of Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regression Coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residual Sample Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Residuals Sample Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S-plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sam. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sam. Name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Leverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specificity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specificity Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support Vectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Sample Leverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Sample Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated Calibration Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Var. Name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Leverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighted regression coefficients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wstar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X DModX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X DModX Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Eigen Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Explained &amp; Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Means</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Sample Explained Variance &amp; Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Sample Q Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Sample Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Sample Validation Q Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Sample Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Scores Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Total Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Total Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Variable Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Variable Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X- and Y-Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X- and Y-Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Loading Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY Explained Variance &amp; Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY Loadings Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY Loadings Scatter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y DModY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y DModY Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Means</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Predicted Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Predicted Error Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Predicted Error Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Predicted Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Predicted Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Sample Explained Variance &amp; Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Sample Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Sample Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Studentized Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Studentized Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Total Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Total Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Variable Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Variable Validation Residuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-Loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y-Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bias C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bias CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct Rate Calibration (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explained Variance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misclassified Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misclassified Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthogonal Weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC1 + %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predictive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope CV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X-loadings Weights and Y-loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>A model transfer runs one transfer or update method.</source>

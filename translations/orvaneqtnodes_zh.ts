@@ -1326,6 +1326,889 @@
     </message>
 </context>
 <context>
+    <name>NodeText</name>
+    <message>
+        <source>AUC Validation</source>
+        <translation>AUC 验证</translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation>准确率 (%)</translation>
+    </message>
+    <message>
+        <source>Available Methods</source>
+        <translation>可用方法</translation>
+    </message>
+    <message>
+        <source>Batches</source>
+        <translation>批处理</translation>
+    </message>
+    <message>
+        <source>Beta Coefficients</source>
+        <translation>回归系数</translation>
+    </message>
+    <message>
+        <source>BiPlot</source>
+        <translation>双标图</translation>
+    </message>
+    <message>
+        <source>Biplot</source>
+        <translation>双标图</translation>
+    </message>
+    <message>
+        <source>CSets</source>
+        <translation>列集</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Calibration Set</source>
+        <translation>校正集</translation>
+    </message>
+    <message>
+        <source>Centroids</source>
+        <translation>质心</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>类 %1</translation>
+    </message>
+    <message>
+        <source>Class Distances</source>
+        <translation>类别距离</translation>
+    </message>
+    <message>
+        <source>Class Models</source>
+        <translation>类别模型</translation>
+    </message>
+    <message>
+        <source>Class Predicted</source>
+        <translation>类别预测</translation>
+    </message>
+    <message>
+        <source>Class Predicted Calibration</source>
+        <translation>类别校正预测</translation>
+    </message>
+    <message>
+        <source>Class Predicted Validation</source>
+        <translation>类别验证预测</translation>
+    </message>
+    <message>
+        <source>Cluster %1</source>
+        <translation>簇 %1</translation>
+    </message>
+    <message>
+        <source>Cluster Sizes</source>
+        <translation>簇大小</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>系数</translation>
+    </message>
+    <message>
+        <source>CorrTX</source>
+        <translation>CorrTX</translation>
+    </message>
+    <message>
+        <source>Correct Rate (%)</source>
+        <translation>正确率 (%)</translation>
+    </message>
+    <message>
+        <source>Correct Rate Validation (%)</source>
+        <translation>验证正确率 (%)</translation>
+    </message>
+    <message>
+        <source>CovTX</source>
+        <translation>CovTX</translation>
+    </message>
+    <message>
+        <source>Current Method</source>
+        <translation>当前方法</translation>
+    </message>
+    <message>
+        <source>Custom Plots</source>
+        <translation>自定义图形</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation>特征值</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Errors Validation</source>
+        <translation>验证错误</translation>
+    </message>
+    <message>
+        <source>Explained</source>
+        <translation>解释</translation>
+    </message>
+    <message>
+        <source>Explained Calibration Variance</source>
+        <translation>校正解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Prediction Variance</source>
+        <translation>预测解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Sample Variance</source>
+        <translation>样本解释方差</translation>
+    </message>
+    <message>
+        <source>Explained X Sample Validation Variance</source>
+        <translation>X 样本验证解释方差</translation>
+    </message>
+    <message>
+        <source>Explained X Sample Variance</source>
+        <translation>X 样本解释方差</translation>
+    </message>
+    <message>
+        <source>Explained X Total Validation Variance</source>
+        <translation>X 总验证解释方差</translation>
+    </message>
+    <message>
+        <source>Explained X Total Variance</source>
+        <translation>X 总解释方差</translation>
+    </message>
+    <message>
+        <source>Explained X Variable Validation Variance</source>
+        <translation>X 变量验证解释方差</translation>
+    </message>
+    <message>
+        <source>Explained X Variable Variance</source>
+        <translation>X 变量解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Y Sample Validation Variance</source>
+        <translation>Y 样本验证解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Y Sample Variance</source>
+        <translation>Y 样本解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Y Total Validation Variance</source>
+        <translation>Y 总验证解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Y Total Variance</source>
+        <translation>Y 总解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Y Variable Validation Variance</source>
+        <translation>Y 变量验证解释方差</translation>
+    </message>
+    <message>
+        <source>Explained Y Variable Variance</source>
+        <translation>Y 变量解释方差</translation>
+    </message>
+    <message>
+        <source>Explained x Variance</source>
+        <translation>x 解释方差</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>HCA Tree</source>
+        <translation>HCA 树</translation>
+    </message>
+    <message>
+        <source>Hotelling T2</source>
+        <translation>霍特林 T2</translation>
+    </message>
+    <message>
+        <source>Hotelling T2 Ellipse</source>
+        <translation>霍特林 T2 椭圆</translation>
+    </message>
+    <message>
+        <source>Hotelling T2 Limits</source>
+        <translation>霍特林 T2 限</translation>
+    </message>
+    <message>
+        <source>Hotelling T2 Validation</source>
+        <translation>霍特林 T2 验证</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2</source>
+        <translation>Hotelling T2</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2 / Leverage</source>
+        <translation>霍特林 T2 / 杠杆值</translation>
+    </message>
+    <message>
+        <source>Hotelling&apos;s T2 Statistics</source>
+        <translation>霍特林 T2 统计量</translation>
+    </message>
+    <message>
+        <source>Influence</source>
+        <translation>影响</translation>
+    </message>
+    <message>
+        <source>Influence2</source>
+        <translation>影响图</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>截距</translation>
+    </message>
+    <message>
+        <source>Intermediate Results</source>
+        <translation>中间结果</translation>
+    </message>
+    <message>
+        <source>Leverage</source>
+        <translation>杠杆值</translation>
+    </message>
+    <message>
+        <source>Leverage/Hotelling&apos;s T2</source>
+        <translation>杠杆值/霍特林 T2</translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Loading Weights</source>
+        <translation>载荷权重</translation>
+    </message>
+    <message>
+        <source>Loadings</source>
+        <translation>载荷</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>矩阵：</translation>
+    </message>
+    <message>
+        <source>Methods Applied</source>
+        <translation>已应用的方法</translation>
+    </message>
+    <message>
+        <source>Misclassified</source>
+        <translation>误判</translation>
+    </message>
+    <message>
+        <source>Modeling Methods</source>
+        <translation>建模方法</translation>
+    </message>
+    <message>
+        <source>Normal Samples</source>
+        <translation>正常样本</translation>
+    </message>
+    <message>
+        <source>Optimized Parameters</source>
+        <translation>优化参数</translation>
+    </message>
+    <message>
+        <source>Original Spectra</source>
+        <translation>原始谱图</translation>
+    </message>
+    <message>
+        <source>Orthogonal</source>
+        <translation>正交</translation>
+    </message>
+    <message>
+        <source>Orthogonal Loading</source>
+        <translation>正交载荷</translation>
+    </message>
+    <message>
+        <source>Orthogonal Loading.</source>
+        <translation>正交载荷。</translation>
+    </message>
+    <message>
+        <source>Orthogonal Loadings</source>
+        <translation>正交载荷</translation>
+    </message>
+    <message>
+        <source>Orthogonal Scores</source>
+        <translation>正交得分</translation>
+    </message>
+    <message>
+        <source>Orthogonal Scores Validation</source>
+        <translation>正交得分验证</translation>
+    </message>
+    <message>
+        <source>Orthogonal X Score</source>
+        <translation>正交 X 得分</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>PC %1</source>
+        <translation>主成分 %1</translation>
+    </message>
+    <message>
+        <source>PCs</source>
+        <translation>主成分</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>Predicted</source>
+        <translation>预测值</translation>
+    </message>
+    <message>
+        <source>Predicted Y</source>
+        <translation>预测 Y</translation>
+    </message>
+    <message>
+        <source>Predicted vs. Reference</source>
+        <translation>预测值与参考值</translation>
+    </message>
+    <message>
+        <source>Prediction</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>Prediction Diagnostics</source>
+        <translation>预测诊断</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
+    </message>
+    <message>
+        <source>Pretreated Spectra with Variable Selection Maker</source>
+        <translation>带变量选择标记的预处理光谱</translation>
+    </message>
+    <message>
+        <source>Pretreatment Batch</source>
+        <translation>预处理批处理</translation>
+    </message>
+    <message>
+        <source>Projected Explained X Variable Variance</source>
+        <translation>投影 X 变量解释方差</translation>
+    </message>
+    <message>
+        <source>Q-Residuals</source>
+        <translation>Q 残差</translation>
+    </message>
+    <message>
+        <source>RMS Error of Calibration</source>
+        <translation>校正均方根误差</translation>
+    </message>
+    <message>
+        <source>RMS Error of Validation</source>
+        <translation>验证均方根误差</translation>
+    </message>
+    <message>
+        <source>RSets</source>
+        <translation>行集</translation>
+    </message>
+    <message>
+        <source>Raw Data</source>
+        <translation>原始数据</translation>
+    </message>
+    <message>
+        <source>Recommended Methods</source>
+        <translation>推荐方法</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考值</translation>
+    </message>
+    <message>
+        <source>Reference Y</source>
+        <translation>参考 Y</translation>
+    </message>
+    <message>
+        <source>Regression Coefficients</source>
+        <translation>回归系数</translation>
+    </message>
+    <message>
+        <source>Residual Sample Variance</source>
+        <translation>样本残差方差</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>残差</translation>
+    </message>
+    <message>
+        <source>Residuals Sample Variance</source>
+        <translation>样本残差方差</translation>
+    </message>
+    <message>
+        <source>Result Group</source>
+        <translation>结果组</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>S-plot</source>
+        <translation>S 图</translation>
+    </message>
+    <message>
+        <source>SSets</source>
+        <translation>子集</translation>
+    </message>
+    <message>
+        <source>Sam. Name</source>
+        <translation>样本名</translation>
+    </message>
+    <message>
+        <source>Sam. Name %1</source>
+        <translation>样本名 %1</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Sample Leverage</source>
+        <translation>样本杠杆值</translation>
+    </message>
+    <message>
+        <source>Sample Prediction</source>
+        <translation>样本预测</translation>
+    </message>
+    <message>
+        <source>Sample Validation</source>
+        <translation>样本验证</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Selected Methods</source>
+        <translation>已选方法</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>灵敏度</translation>
+    </message>
+    <message>
+        <source>Sensitivity Validation</source>
+        <translation>验证灵敏度</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>来源：</translation>
+    </message>
+    <message>
+        <source>Specificity</source>
+        <translation>特异性</translation>
+    </message>
+    <message>
+        <source>Specificity Validation</source>
+        <translation>验证特异性</translation>
+    </message>
+    <message>
+        <source>Splot</source>
+        <translation>S 图</translation>
+    </message>
+    <message>
+        <source>Support Vectors</source>
+        <translation>支持向量</translation>
+    </message>
+    <message>
+        <source>Test Sample Leverage</source>
+        <translation>测试样本杠杆值</translation>
+    </message>
+    <message>
+        <source>Test Sample Scores</source>
+        <translation>测试样本得分</translation>
+    </message>
+    <message>
+        <source>Updated Calibration Set</source>
+        <translation>更新的校正集</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>Validation Set</source>
+        <translation>验证集</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Var. Name</source>
+        <translation>变量名</translation>
+    </message>
+    <message>
+        <source>Var. Name %1</source>
+        <translation>变量名 %1</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Variable Leverage</source>
+        <translation>变量杠杆值</translation>
+    </message>
+    <message>
+        <source>Variable Selection Methods</source>
+        <translation>变量选择方法</translation>
+    </message>
+    <message>
+        <source>Variable Selection Result</source>
+        <translation>变量选择结果</translation>
+    </message>
+    <message>
+        <source>Variance</source>
+        <translation>方差</translation>
+    </message>
+    <message>
+        <source>Weighted regression coefficients</source>
+        <translation>加权回归系数</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>权重</translation>
+    </message>
+    <message>
+        <source>Within Sum</source>
+        <translation>簇内平方和</translation>
+    </message>
+    <message>
+        <source>Wstar</source>
+        <translation>W*</translation>
+    </message>
+    <message>
+        <source>X DModX</source>
+        <translation>X DModX</translation>
+    </message>
+    <message>
+        <source>X DModX Validation</source>
+        <translation>X DModX 验证</translation>
+    </message>
+    <message>
+        <source>X Distance</source>
+        <translation>X 距离</translation>
+    </message>
+    <message>
+        <source>X Eigen Values</source>
+        <translation>X 特征值</translation>
+    </message>
+    <message>
+        <source>X Explained &amp; Residuals</source>
+        <translation>X 解释与残差</translation>
+    </message>
+    <message>
+        <source>X Loadings</source>
+        <translation>X 载荷</translation>
+    </message>
+    <message>
+        <source>X Means</source>
+        <translation>X 均值</translation>
+    </message>
+    <message>
+        <source>X Sample Explained Variance &amp; Residuals</source>
+        <translation>X 样本解释方差与残差</translation>
+    </message>
+    <message>
+        <source>X Sample Q Residuals</source>
+        <translation>X 样本 Q 残差</translation>
+    </message>
+    <message>
+        <source>X Sample Residuals</source>
+        <translation>X 样本残差</translation>
+    </message>
+    <message>
+        <source>X Sample Validation Q Residuals</source>
+        <translation>X 样本验证 Q 残差</translation>
+    </message>
+    <message>
+        <source>X Sample Validation Residuals</source>
+        <translation>X 样本验证残差</translation>
+    </message>
+    <message>
+        <source>X Score</source>
+        <translation>X 得分</translation>
+    </message>
+    <message>
+        <source>X Scores</source>
+        <translation>X 得分</translation>
+    </message>
+    <message>
+        <source>X Scores Validation</source>
+        <translation>X 得分验证</translation>
+    </message>
+    <message>
+        <source>X Total Residuals</source>
+        <translation>X 总残差</translation>
+    </message>
+    <message>
+        <source>X Total Validation Residuals</source>
+        <translation>X 总验证残差</translation>
+    </message>
+    <message>
+        <source>X Variable Residuals</source>
+        <translation>X 变量残差</translation>
+    </message>
+    <message>
+        <source>X Variable Validation Residuals</source>
+        <translation>X 变量验证残差</translation>
+    </message>
+    <message>
+        <source>X Weights</source>
+        <translation>X 权重</translation>
+    </message>
+    <message>
+        <source>X- and Y-Loadings</source>
+        <translation>X 与 Y 载荷</translation>
+    </message>
+    <message>
+        <source>X- and Y-Variables</source>
+        <translation>X 与 Y 变量</translation>
+    </message>
+    <message>
+        <source>X-Loading Weights</source>
+        <translation>X 载荷权重</translation>
+    </message>
+    <message>
+        <source>X-Loadings</source>
+        <translation>X 载荷</translation>
+    </message>
+    <message>
+        <source>X-Variables</source>
+        <translation>X 变量</translation>
+    </message>
+    <message>
+        <source>X-Variance</source>
+        <translation>X 方差</translation>
+    </message>
+    <message>
+        <source>XY Explained Variance &amp; Residuals</source>
+        <translation>XY 解释方差与残差</translation>
+    </message>
+    <message>
+        <source>XY Loadings Line</source>
+        <translation>XY 载荷线图</translation>
+    </message>
+    <message>
+        <source>XY Loadings Scatter</source>
+        <translation>XY 载荷散点图</translation>
+    </message>
+    <message>
+        <source>Y DModY</source>
+        <translation>Y DModY</translation>
+    </message>
+    <message>
+        <source>Y DModY Validation</source>
+        <translation>Y DModY 验证</translation>
+    </message>
+    <message>
+        <source>Y Loadings</source>
+        <translation>Y 载荷</translation>
+    </message>
+    <message>
+        <source>Y Means</source>
+        <translation>Y 均值</translation>
+    </message>
+    <message>
+        <source>Y Predicted</source>
+        <translation>Y 预测值</translation>
+    </message>
+    <message>
+        <source>Y Predicted Calibration</source>
+        <translation>Y 校正预测值</translation>
+    </message>
+    <message>
+        <source>Y Predicted Error Calibration</source>
+        <translation>Y 校正预测误差</translation>
+    </message>
+    <message>
+        <source>Y Predicted Error Validation</source>
+        <translation>Y 验证预测误差</translation>
+    </message>
+    <message>
+        <source>Y Predicted Errors</source>
+        <translation>Y 预测误差</translation>
+    </message>
+    <message>
+        <source>Y Predicted Validation</source>
+        <translation>Y 验证预测值</translation>
+    </message>
+    <message>
+        <source>Y Residuals</source>
+        <translation>Y 残差</translation>
+    </message>
+    <message>
+        <source>Y Sample Explained Variance &amp; Residuals</source>
+        <translation>Y 样本解释方差与残差</translation>
+    </message>
+    <message>
+        <source>Y Sample Residuals</source>
+        <translation>Y 样本残差</translation>
+    </message>
+    <message>
+        <source>Y Sample Validation Residuals</source>
+        <translation>Y 样本验证残差</translation>
+    </message>
+    <message>
+        <source>Y Scores</source>
+        <translation>Y 得分</translation>
+    </message>
+    <message>
+        <source>Y Studentized Residuals</source>
+        <translation>Y 学生化残差</translation>
+    </message>
+    <message>
+        <source>Y Studentized Validation Residuals</source>
+        <translation>Y 学生化验证残差</translation>
+    </message>
+    <message>
+        <source>Y Total Residuals</source>
+        <translation>Y 总残差</translation>
+    </message>
+    <message>
+        <source>Y Total Validation Residuals</source>
+        <translation>Y 总验证残差</translation>
+    </message>
+    <message>
+        <source>Y Validation Residuals</source>
+        <translation>Y 验证残差</translation>
+    </message>
+    <message>
+        <source>Y Variable Residuals</source>
+        <translation>Y 变量残差</translation>
+    </message>
+    <message>
+        <source>Y Variable Validation Residuals</source>
+        <translation>Y 变量验证残差</translation>
+    </message>
+    <message>
+        <source>Y Weights</source>
+        <translation>Y 权重</translation>
+    </message>
+    <message>
+        <source>Y-Loadings</source>
+        <translation>Y 载荷</translation>
+    </message>
+    <message>
+        <source>Y-Variables</source>
+        <translation>Y 变量</translation>
+    </message>
+    <message>
+        <source>Y-Variance</source>
+        <translation>Y 方差</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>准确率</translation>
+    </message>
+    <message>
+        <source>Bias C</source>
+        <translation>偏差 C</translation>
+    </message>
+    <message>
+        <source>Bias CV</source>
+        <translation>偏差 CV</translation>
+    </message>
+    <message>
+        <source>Correct Rate Calibration (%)</source>
+        <translation>校正正确率 (%)</translation>
+    </message>
+    <message>
+        <source>Explained Variance</source>
+        <translation>解释方差</translation>
+    </message>
+    <message>
+        <source>Misclassified Calibration</source>
+        <translation>校正误判</translation>
+    </message>
+    <message>
+        <source>Misclassified Validation</source>
+        <translation>验证误判</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Modeling</source>
+        <translation>建模</translation>
+    </message>
+    <message>
+        <source>Offset C</source>
+        <translation>截距 C</translation>
+    </message>
+    <message>
+        <source>Offset CV</source>
+        <translation>截距 CV</translation>
+    </message>
+    <message>
+        <source>Orthogonal %1</source>
+        <translation>正交 %1</translation>
+    </message>
+    <message>
+        <source>Orthogonal Weights</source>
+        <translation>正交权重</translation>
+    </message>
+    <message>
+        <source>PC1</source>
+        <translation>主成分1</translation>
+    </message>
+    <message>
+        <source>PC1 + %1</source>
+        <translation>主成分1 + %1</translation>
+    </message>
+    <message>
+        <source>Predictive</source>
+        <translation>预测</translation>
+    </message>
+    <message>
+        <source>Slope C</source>
+        <translation>斜率 C</translation>
+    </message>
+    <message>
+        <source>Slope CV</source>
+        <translation>斜率 CV</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>X-loadings Weights and Y-loadings</source>
+        <translation>X 载荷权重与 Y 载荷</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>A model transfer runs one transfer or update method.</source>

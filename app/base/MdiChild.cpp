@@ -3,15 +3,17 @@
 #include <QCloseEvent>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 
 using KVB::Interfaces::NodeBase;
+using KVB::Interfaces::NodeText;
 
 MdiChild::MdiChild(NodeBase* node)
     : QWidget(nullptr), m_node(node)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     if (node)
-        setWindowTitle(node->GetName());
+        setWindowTitle(NodeText::shown(node->GetName()));
     watch(node, m_nodeDeletion);
 }
 
@@ -30,7 +32,7 @@ void MdiChild::closeForDeletion()
 
 QString MdiChild::title() const
 {
-    return m_node ? m_node->GetName() : tr("Untitled");
+    return m_node ? NodeText::shown(m_node->GetName()) : tr("Untitled");
 }
 
 NodeBase* MdiChild::node() const

@@ -3,12 +3,14 @@
 #include <QMessageBox>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "project/model/NodeKinds.h"
 #include "nodes/models/NodeModelX.h"
 
 using KVB::Interfaces::NodeBase;
+using KVB::Interfaces::NodeText;
 
 ProjectTreeModel::ProjectTreeModel(NodeBase* root, QObject* parent)
     : QAbstractItemModel(parent), m_root(root)
@@ -71,8 +73,10 @@ QVariant ProjectTreeModel::data(const QModelIndex& index, int role) const
     NodeBase* node = nodeFromIndex(index);
     if (!node)
         return QVariant();
+    // Names the program gave show in the interface's language; the node
+    // keeps the name it was given.
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return node->GetName();
+        return NodeText::shown(node->GetName());
     if (role == Qt::DecorationRole) {
         const QIcon icon = node->GetIcon();
         return icon.isNull() ? QVariant() : QVariant(icon);
@@ -94,7 +98,7 @@ Qt::ItemFlags ProjectTreeModel::flags(const QModelIndex& index) const
 QVariant ProjectTreeModel::headerData(int, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && m_root)
-        return m_root->GetName();
+        return NodeText::shown(m_root->GetName());
     return QVariant();
 }
 
@@ -106,6 +110,9 @@ bool ProjectTreeModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole)
         return true;
     const QString name = value.toString().trimmed();
+    // The name as shown, handed back unedited, leaves the node as it was.
+    if (name == node->GetName() || name == NodeText::shown(node->GetName()))
+        return true;
     if (NodeBase* p = node->GetParent()) {
         for (NodeBase* sibling : p->GetChildren()) {
             if (sibling != node && sibling->GetName() == name) {
@@ -116,8 +123,6 @@ bool ProjectTreeModel::setData(const QModelIndex& index, const QVariant& value, 
             }
         }
     }
-    if (name == node->GetName())
-        return true;
     node->SetName(name);
     afterRename(node);
     emit nodeNameChanged(node);

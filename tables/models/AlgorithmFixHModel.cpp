@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "tables/models/ResultLines.h"
 
@@ -31,7 +32,7 @@ QVariant AlgorithmFixHModel::data(const QModelIndex& index, int role) const
     const bool text = r < m_texts.size();
     if (role == Qt::DisplayRole) {
         if (text)
-            return m_texts.at(r).value(c);
+            return NodeText::shown(m_texts.at(r).value(c));
         const arma::uword vr = arma::uword(r - m_texts.size());
         if (arma::uword(c) < m_values.n_cols)
             return m_values(vr, arma::uword(c));

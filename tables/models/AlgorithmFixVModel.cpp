@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "tables/models/ResultLines.h"
 
@@ -31,7 +32,7 @@ QVariant AlgorithmFixVModel::data(const QModelIndex& index, int role) const
     const bool text = c < m_texts.size();
     if (role == Qt::DisplayRole) {
         if (text)
-            return m_texts.at(c).value(r);
+            return NodeText::shown(m_texts.at(c).value(r));
         if (arma::uword(r) < m_values.n_rows)
             return m_values(arma::uword(r), arma::uword(c - m_texts.size()));
         return QVariant();

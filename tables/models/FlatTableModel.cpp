@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "nodes/core/NodeText.h"
 #include "tables/models/TableTextOps.h"
 
 FlatTableModel::FlatTableModel(QObject* parent)
@@ -38,8 +39,9 @@ QVariant FlatTableModel::headerData(int section, Qt::Orientation orientation, in
         return QVariant();
     const QStringList titles = headerTitles(orientation);
     if (!titles.isEmpty()) {
+        // Titles the program gave ("Sam. Name", "PC 1") show translated.
         if (section < titles.size())
-            return titles.at(section);
+            return KVB::Interfaces::NodeText::shown(titles.at(section));
         return QVariant();
     }
     return section + 1;

@@ -6,10 +6,13 @@
 
 #include <cmath>
 
+#include "nodes/core/NodeText.h"
+#include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "tables/models/TableTextOps.h"
 
 using KVB::Interfaces::NodeMatrix;
+using KVB::Interfaces::NodeText;
 
 MatrixFixedHeaderTableModel::MatrixFixedHeaderTableModel(Qt::Orientation lines, QObject* parent)
     : MatrixTableModel(parent), m_lines(lines)
@@ -57,8 +60,14 @@ QVariant MatrixFixedHeaderTableModel::data(const QModelIndex& index, int role) c
     const int line = lineOf(index), place = placeOf(index);
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         const int T = textLines().size();
-        if (line < T)
-            return textLines().at(line).value(place);
+        if (line < T) {
+            const QString text = textLines().at(line).value(place);
+            // The names of a result's rows and columns ("PC 1", "Class 2")
+            // are the program's: shown in the interface's language.
+            if (role == Qt::DisplayRole && m_node->GetNodeType() == KVB::Interfaces::NodeType::MatrixDataRef)
+                return NodeText::shown(text);
+            return text;
+        }
         const double v = m_lines == Qt::Vertical ? m_node->getX(line - T, place) : m_node->getY(place, line - T);
         // A missing X or Y (a new sample's reference value, say) shows empty.
         if (role == Qt::DisplayRole && std::isnan(v))

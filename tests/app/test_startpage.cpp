@@ -12,6 +12,7 @@
 #include <QWebFrame>
 #include <QWebPage>
 
+#include "algorithms/OrvaneDllLanguage.h"
 #include "app/LocalOnlyNetworkAccessManager.h"
 #include "app/MdiChildStartPage.h"
 #include "app/MyWebView.h"
@@ -84,6 +85,9 @@ private:
 
 void TestStartPage::initTestCase()
 {
+    // The English edition of the page (the Chinese one is checked with the
+    // translations).
+    KVB::OrvaneDllLanguage::Instance()->setLanguage(1);
     for (const char* scheme : {"file", "http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "open");
     QVERIFY2(QFile::exists(MdiChildStartPage::localPagePath()), qPrintable(MdiChildStartPage::localPagePath()));

@@ -1,7 +1,10 @@
 // The interface in the two languages the start-up offers: the translation
 // files it installs for its language setting, and what the user then reads
 // in the file-type chooser, the import dialogs, the workflow's first step
-// page and the step buttons.
+// page and the step buttons; in Chinese also the names, tags and titles the
+// program writes into a project (result tabs and their chooser, plot titles,
+// tree nodes, the information pane, table headers, the start page); and
+// number fields wide enough to show their values whole.
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/spectra/LoadDataFromFossDlg.h"
 #include "import/spectra/LoadDataFromJcampDlg.h"
@@ -17,15 +20,43 @@
 #include "import/selectMatrixForLoadDataDlg.h"
 #include "import/loadFileFromFoldDlg.h"
 
+#include "algorithms/OrvaneDllLanguage.h"
+#include "app/MdiChildStartPage.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NewSampleResults.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "params/PreciseDoubleSpinBox.h"
+#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/QwtPlotEx.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "project/model/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
+#include "tables/MdiChildMatrix.h"
+#include "tables/models/MatrixFixedHTableViewModel.h"
+#include "tables/models/MatrixFixedVTableViewModel.h"
+#include "workflow/tabs/ResultTabFactory.h"
+#include "workflow/tabs/ResultTabWidgetBase.h"
+#include "TestFixtures.h"
+
+#include <qwt_plot.h>
+#include <qwt_text.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +142,31 @@ QStringList englishLeft(QWidget* top)
     return left;
 }
 
+// The model abbreviations and statistics that read the same in Chinese.
+QStringList englishLeftInResults(const QStringList& texts)
+{
+    static const QRegularExpression allowed(QStringLiteral(
+        "\\b(PLS|PLS2|PLS-DA|PCA|PCR|SVC|SVR|XY|SR|VIP|AUC|RMSEC|RMSECV|RMSEP|SEC|SECV|SEP|DModX|DModY|T2|Q2|R2|R2C|R2CV|R2P|"
+        "Bias|SD|RPD|gasoline|octane|nm|Wavelength)\\b"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList left;
+    for (const QString& text : texts) {
+        QString rest = text;
+        rest.remove(allowed);
+        if (rest.contains(word) && !left.contains(text))
+            left << text;
+    }
+    return left;
+}
+
+// The text of a line edit fits inside it.
+bool showsWhole(QLineEdit* edit)
+{
+    const QRect inside = edit->contentsRect().marginsRemoved(edit->textMargins());
+    // QLineEdit keeps 2 pixels on each side of its text.
+    return edit->fontMetrics().horizontalAdvance(edit->text()) <= inside.width() - 4;
+}
+
 QAbstractButton* buttonWithText(QWidget* top, const QString& text)
 {
     for (auto* b : top->findChildren<QAbstractButton*>())
@@ -130,6 +186,10 @@ private slots:
     void interfaceInEachLanguage_data();
     void interfaceInEachLanguage();
     void importDialogsLeaveNoEnglishInChinese();
+    void resultsShowTheirNamesInChinese();
+    void treeInformationAndTablesInChinese();
+    void startPageInEachLanguage();
+    void numberFieldsShowTheirValuesWhole();
 
 private:
     // Installs what the start-up installs for this language setting; false
@@ -284,6 +344,189 @@ void TestGuiTranslations::importDialogsLeaveNoEnglishInChinese()
             english << QStringLiteral("%1: \"%2\"").arg(QLatin1String(dlg->metaObject()->className()), text);
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// A PLS model on gasoline and its validation on the same samples: the tabs,
+// the chooser's results and the plot titles the user reads in Chinese, while
+// the nodes keep their English names and tags.
+void TestGuiTranslations::resultsShowTheirNamesInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    std::unique_ptr<NodeMatrix> data(TestFixtures::loadGasoline());
+    QVERIFY(data);
+    auto* command = new NodeCommandModelPLS();
+    std::unique_ptr<NodeCommandModel> owner(command);
+    command->setParm(KVB::PLS1::PLS_Algorithm(1), KVB::CV_Blocks, KVB::CV_Y_Original, 5, 4, 1, {}, {}, {},
+                     KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone);
+    NodeBase* out = nullptr;
+    QCOMPARE(command->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+    std::unique_ptr<NodeModelX> model(qobject_cast<NodeModelX*>(out));
+    QVERIFY(model);
+
+    std::unique_ptr<ResultTabWidgetBase> modeling(
+        ResultTabFactory::instance().create(ResultTabFactory::Modeling, nullptr, model.get()));
+    QVERIFY(modeling);
+    QTabWidget* tabs = modeling->tabWidget();
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("得分"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("预测值与参考值"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("预测诊断"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("其他结果"));
+    auto* scores = qobject_cast<MdiChildMatrixPlot*>(tabs->widget(0));
+    QVERIFY(scores);
+    QCOMPARE(scores->plotWidget()->getPlot()->title().text(), QStringLiteral("得分"));
+    QCOMPARE(scores->plotWidget()->getPlot()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("主成分 1"));
+    // The node keeps its tag and name: files and lookups go by them.
+    QCOMPARE(scores->node()->GetTag(), QStringLiteral("Scores"));
+    // Every result the chooser offers, and the plot of each, in Chinese.
+    QStringList shown;
+    QComboBox* chooser = modeling->resultChooser();
+    QVERIFY(chooser->count() > 50);
+    for (int i = 0; i < chooser->count(); ++i) {
+        shown << chooser->itemText(i);
+        chooser->setCurrentIndex(i);
+        if (auto* plot = qobject_cast<MdiChildMatrixPlot*>(modeling->resultWindow()))
+            shown << plot->plotWidget()->getPlot()->title().text();
+    }
+    QStringList english = englishLeftInResults(shown);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+
+    NewSampleResults::Input in;
+    in.model = model.get();
+    in.kind = NewSampleResults::Kind::PLS;
+    in.samples = data.get();
+    in.original = data.get();
+    in.yNames = qobject_cast<NodeModelXY*>(model.get())->getYNames();
+    std::unique_ptr<NodeNewSampleResult> result;
+    QString message;
+    QCOMPARE(NewSampleResults::build(in, result, message), 0);
+    std::unique_ptr<ResultTabWidgetBase> validation(
+        ResultTabFactory::instance().create(ResultTabFactory::Validation, nullptr, result.get()));
+    QVERIFY(validation);
+    QStringList validationTabs;
+    for (int i = 0; i < validation->tabWidget()->count(); ++i)
+        validationTabs << validation->tabWidget()->tabText(i);
+    QVERIFY2(validationTabs.contains(QStringLiteral("预测值与参考值")), qPrintable(validationTabs.join(", ")));
+    shown = validationTabs;
+    for (int i = 0; i < validation->resultChooser()->count(); ++i)
+        shown << validation->resultChooser()->itemText(i);
+    english = englishLeftInResults(shown);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// The tree shows the program's node names in Chinese and keeps them stored
+// in English; the information pane and the table headers follow.
+void TestGuiTranslations::treeInformationAndTablesInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    NodeProject root;
+    auto* matrix = new NodeMatrix(QStringLiteral("spectra"), arma::mat(4, 3, arma::fill::randu), true, true);
+    root.PushBackChildNode(matrix);
+    matrix->resetDescription();
+    auto* plots = new NodeFolder(NodeType::FolderPlots, QString(), matrix);
+    auto* validation = new NodeFolder(NodeType::FolderValidation, QString(), &root);
+    auto* calibration = new NodeMatrixRowSet(QStringLiteral("Calibration Set"), matrix, QVector<int>{0, 1});
+    matrix->PushBackChildNode(calibration);
+
+    ProjectTreeModel model(&root);
+    const auto shown = [&](NodeBase* n) { return model.data(model.indexOfNode(n), Qt::DisplayRole).toString(); };
+    QCOMPARE(shown(plots), QStringLiteral("图形"));
+    QCOMPARE(shown(validation), QStringLiteral("验证"));
+    QCOMPARE(shown(calibration), QStringLiteral("校正集"));
+    QCOMPARE(shown(matrix), QStringLiteral("spectra"));   // the user's own name
+    QCOMPARE(plots->GetName(), QStringLiteral("Plots"));
+    // Handing the shown name back (an edit left as it was) renames nothing;
+    // a name typed by the user is kept as typed.
+    QVERIFY(model.setData(model.indexOfNode(calibration), QStringLiteral("校正集"), Qt::EditRole));
+    QCOMPARE(calibration->GetName(), QStringLiteral("Calibration Set"));
+    QVERIFY(model.setData(model.indexOfNode(calibration), QStringLiteral("我的校正集"), Qt::EditRole));
+    QCOMPARE(calibration->GetName(), QStringLiteral("我的校正集"));
+
+    ProjectTreePan pane;
+    pane.on_currentNodeChanged(matrix);
+    QCOMPARE(pane.informationEditor()->toPlainText(), QStringLiteral("矩阵：spectra\n大小：4 X 3"));
+    QCOMPARE(matrix->GetDescription(), QStringLiteral("Matrix: spectra\nSize: 4 X 3"));
+
+    MdiChildMatrix table(matrix);
+    QCOMPARE(table.fixedColumnModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("样本名"));
+    QCOMPARE(table.fixedRowModel()->headerData(0, Qt::Vertical).toString(), QStringLiteral("变量名"));
+
+    // The names of a result's columns are the program's too; the user's
+    // matrix shows its own as they are.
+    auto* scores = new NodeMatrixDataRef(QStringLiteral("Scores"), arma::mat(2, 2, arma::fill::ones), true, true);
+    root.PushBackChildNode(scores);
+    QVERIFY(scores->setColName(0, 0, QStringLiteral("PC 1")) && scores->setColName(0, 1, QStringLiteral("Class 2")));
+    QVERIFY(matrix->setColName(0, 0, QStringLiteral("PC 1")));
+    MdiChildMatrix result(scores);
+    MatrixFixedHTableViewModel* names = result.fixedRowModel();
+    QCOMPARE(names->data(names->index(0, 0)).toString(), QStringLiteral("主成分 1"));
+    QCOMPARE(names->data(names->index(0, 1)).toString(), QStringLiteral("类 2"));
+    QCOMPARE(names->data(names->index(0, 0), Qt::EditRole).toString(), QStringLiteral("PC 1"));
+    table.updata_model(matrix);
+    QCOMPARE(table.fixedRowModel()->data(table.fixedRowModel()->index(0, 0)).toString(), QStringLiteral("PC 1"));
+}
+
+void TestGuiTranslations::startPageInEachLanguage()
+{
+    for (int language : {0, 1}) {
+        QStringList failed;
+        QVERIFY2(install(language, failed), qPrintable(failed.join(QStringLiteral(", "))));
+        KVB::OrvaneDllLanguage::Instance()->setLanguage(language);
+        const QString path = MdiChildStartPage::localPagePath();
+        QFile page(path);
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString html = QString::fromUtf8(page.readAll());
+        QCOMPARE(html.contains(QStringLiteral("欢迎使用 Lumetrix")), language == 0);
+        QCOMPARE(html.contains(QStringLiteral("Welcome to Lumetrix")), language != 0);
+        cleanup();
+    }
+    KVB::OrvaneDllLanguage::Instance()->setLanguage(0);
+}
+
+// A field for an axis value as wide as its widest value: 649.921 and
+// 5999.71 show whole, not as "921" and "9.71".
+void TestGuiTranslations::numberFieldsShowTheirValuesWhole()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    NodeProject root;
+    arma::mat values(3, 2, arma::fill::ones);
+    auto* target = new NodeMatrix(QStringLiteral("spectra"), nullptr);
+    QVERIFY(target->resetData(QStringLiteral("spectra"), values, {}, {}, {}, {}, {}, arma::mat(3, 0), {},
+                              arma::mat{{649.921, 5999.71}}, {QStringLiteral("X")}, &root, true));
+    loadFileFromFoldDlg dlg(target);
+    dlg.resize(dlg.minimumSizeHint());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* start = dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit_impStart"));
+    auto* end = dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit_impEnd"));
+    QVERIFY(start && end);
+    QCOMPARE(start->text(), QStringLiteral("649.921"));
+    QCOMPARE(end->text(), QStringLiteral("5999.71"));
+    for (QLineEdit* e : {start, end})
+        QVERIFY2(showsWhole(e), qPrintable(QStringLiteral("%1 in %2 px").arg(e->text()).arg(e->width())));
+    // A value the program writes later, wider than the range's ends.
+    auto* current = dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit_curStart"));
+    current->setText(QStringLiteral("-12345.678901"));
+    dlg.resize(dlg.minimumSizeHint());
+    QTest::qWait(0);
+    QVERIFY2(showsWhole(current), qPrintable(QString::number(current->width())));
+
+    // A spin box that shows a value's shortest text is as wide as that text.
+    QWidget holder;
+    auto* layout = new QHBoxLayout(&holder);
+    auto* box = new PreciseDoubleSpinBox;
+    box->setRange(0, 10000);
+    box->setValue(5999.7123);
+    layout->addWidget(box);
+    holder.resize(holder.minimumSizeHint());
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QCOMPARE(box->text(), QStringLiteral("5999.7123"));
+    QLineEdit* boxEdit = box->findChild<QLineEdit*>();
+    QVERIFY2(showsWhole(boxEdit), qPrintable(QString::number(boxEdit->width())));
 }
 
 QTEST_MAIN(TestGuiTranslations)

@@ -15,6 +15,7 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
@@ -176,7 +177,7 @@ bool ResultTabWidgetBase::drawsItsNode(MdiChild* window)
 void ResultTabWidgetBase::addWindowTab(QWidget* window, NodeBase* node)
 {
     if (window && node)
-        m_tabWidget->addTab(window, node->GetIcon(), LiteralText::escaped(node->GetName()));
+        m_tabWidget->addTab(window, node->GetIcon(), LiteralText::escaped(NodeText::shown(node->GetName())));
 }
 
 MdiChildMatrix* ResultTabWidgetBase::addMatrixTab(NodeBase* node)
@@ -210,7 +211,8 @@ void ResultTabWidgetBase::addResultEntry(NodeBase* node)
         return;
     // Known before the first entry becomes current (and is shown) in addItem.
     m_entryNodes.append(node);
-    m_resultChooser->addItem(node->GetIcon(), node->GetName(), QVariant::fromValue(static_cast<QObject*>(node)));
+    m_resultChooser->addItem(node->GetIcon(), NodeText::shown(node->GetName()),
+                             QVariant::fromValue(static_cast<QObject*>(node)));
 }
 
 NodeBase* ResultTabWidgetBase::matrixIn(NodeBase* folder, const QString& tag, bool recursive)
