@@ -2722,6 +2722,10 @@ Current Segment:</source>
         <source>Result Plot</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pretreated %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MW_SamplePartition</name>
@@ -6565,6 +6569,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlsDaClassNotice</name>
+    <message>
+        <source>%1 classes: PLS-DA takes the classes as ordered numbers and fits one y to them, so its results hold only for classes in a natural order. PLS2-DA models each class on its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreCalculatePropertyDlg</name>
     <message>
         <source>Target Selection</source>
@@ -6868,6 +6879,13 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>The result is a %1 x %2 matrix; only a single column of %3 values can be placed in the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PretreatedCopy</name>
+    <message>
+        <source>Pretreated Spectra</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2724,6 +2724,10 @@ Current Segment:</source>
         <source>Result Plot</source>
         <translation>结果图</translation>
     </message>
+    <message>
+        <source>Pretreated %1</source>
+        <translation>预处理后的%1</translation>
+    </message>
 </context>
 <context>
     <name>MW_SamplePartition</name>
@@ -6569,6 +6573,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>PlsDaClassNotice</name>
+    <message>
+        <source>%1 classes: PLS-DA takes the classes as ordered numbers and fits one y to them, so its results hold only for classes in a natural order. PLS2-DA models each class on its own.</source>
+        <translation>%1 个类别：PLS-DA 把类别当作有序数值，只拟合一个 y，因此其结果只适用于本身有自然顺序的类别。PLS2-DA 对每个类别分别建模。</translation>
+    </message>
+</context>
+<context>
     <name>PreCalculatePropertyDlg</name>
     <message>
         <source>Target Selection</source>
@@ -6873,6 +6884,13 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>The result is a %1 x %2 matrix; only a single column of %3 values can be placed in the data.</source>
         <translation>结果是 %1 x %2 的矩阵;只有含 %3 个值的单独一列才能放入数据。</translation>
+    </message>
+</context>
+<context>
+    <name>PretreatedCopy</name>
+    <message>
+        <source>Pretreated Spectra</source>
+        <translation>预处理后光谱</translation>
     </message>
 </context>
 <context>

@@ -1326,6 +1326,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::ModelStats</name>
+    <message>
+        <source>Values too large or too small to compute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodeText</name>
     <message>
         <source>AUC Validation</source>
@@ -2207,11 +2214,30 @@
         <source>X-loadings Weights and Y-loadings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bias P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset P</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>A model transfer runs one transfer or update method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepSearch</name>
+    <message>
+        <source>cross-validated error %1 (lowest so far %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

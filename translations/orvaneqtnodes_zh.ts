@@ -1326,6 +1326,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::ModelStats</name>
+    <message>
+        <source>Values too large or too small to compute.</source>
+        <translation>数值过大或过小，无法计算。</translation>
+    </message>
+</context>
+<context>
     <name>NodeText</name>
     <message>
         <source>AUC Validation</source>
@@ -2207,12 +2214,31 @@
         <source>X-loadings Weights and Y-loadings</source>
         <translation>X 载荷权重与 Y 载荷</translation>
     </message>
+    <message>
+        <source>Bias P</source>
+        <translation>偏差 P</translation>
+    </message>
+    <message>
+        <source>Slope P</source>
+        <translation>斜率 P</translation>
+    </message>
+    <message>
+        <source>Offset P</source>
+        <translation>截距 P</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>A model transfer runs one transfer or update method.</source>
         <translation>模型传递只运行一个传递或更新方法。</translation>
+    </message>
+</context>
+<context>
+    <name>StepSearch</name>
+    <message>
+        <source>cross-validated error %1 (lowest so far %2)</source>
+        <translation>交叉验证误差 %1（目前最低 %2）</translation>
     </message>
 </context>
 </TS>

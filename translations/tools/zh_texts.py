@@ -1678,7 +1678,7 @@ ZH.update({
     "Recommended Methods": "推荐方法", "Reference": "参考值", "Reference Y": "参考 Y", "Regression Coefficients": "回归系数",
     "Residual Sample Variance": "样本残差方差", "Residuals Sample Variance": "样本残差方差", "Result Group": "结果组", "SSets": "子集",
     "Sample Leverage": "样本杠杆值", "Sample Prediction": "样本预测", "Sample Validation": "样本验证", "Sensitivity": "灵敏度",
-    "Sensitivity Validation": "验证灵敏度", "Size:": "大小：", "Slope C": "斜率 C", "Slope CV": "斜率 CV", "Source:": "来源：",
+    "Sensitivity Validation": "验证灵敏度", "Size:": "大小：", "Slope C": "斜率 C", "Bias P": "偏差 P", "Slope P": "斜率 P", "Offset P": "截距 P", "Slope CV": "斜率 CV", "Source:": "来源：",
     "Specificity": "特异性", "Specificity Validation": "验证特异性", "Splot": "S 图", "Support Vectors": "支持向量",
     "Test Sample Leverage": "测试样本杠杆值", "Test Sample Scores": "测试样本得分", "Total": "总计", "Values": "值",
     "Variable Leverage": "变量杠杆值", "Variable Selection Methods": "变量选择方法", "Variance": "方差",
