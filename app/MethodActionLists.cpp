@@ -243,13 +243,17 @@ void MethodActionLists::buildModel(MethodActionHost& host, ModelBaseDialog& dial
     NodeBase* out = nullptr;
     BatchTreatmentDlg runner(&batch, &out, training, false, nullptr, nullptr, validation, prediction,
                              dialog.yNamesForRun(), false, true, true, host.launcherWindow());
-    runner.exec();
+    const bool cancelled = runner.exec() == QDialog::Rejected;
     QObject::disconnect(c);
     std::unique_ptr<NodeBase> made(out);
-    // A run that made no model says so: the reasons were in the runner and
-    // the status bar only for a moment.
+    // A cancelled run adds nothing and tells nothing.
+    if (cancelled)
+        return;
+    // A run that made no model says so, and why: the reasons were in the
+    // runner and the status bar only for a moment.
     if (runner.result != 0 || !made) {
-        failed();
+        BatchRunnerBase::showFailure(QMessageBox::Information, tr("Information"), tr("Calculation Failed"),
+                                     runner.failureReason());
         return;
     }
     // Named after its method and the data it was fitted to, apart from the

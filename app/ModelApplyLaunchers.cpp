@@ -185,9 +185,9 @@ QList<QAction*> ModelApplyLaunchers::modelMenuActions(const NodeBase* model) con
     return out;
 }
 
-void ModelApplyLaunchers::calculationFailed()
+void ModelApplyLaunchers::calculationFailed(const QString& reason)
 {
-    QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+    BatchRunnerBase::showFailure(QMessageBox::Information, tr("Information"), tr("Calculation Failed"), reason);
 }
 
 void ModelApplyLaunchers::preselectModel(MethodActionHost& host, ModelTransferBaseDialog& dialog)
@@ -223,17 +223,23 @@ void ModelApplyLaunchers::runTransfer(MethodActionHost& host, ModelTransferBaseD
                          [h](QSharedPointer<Msg> msg) { h->launcherMessage(msg); });
     NodeBase* out = nullptr;
     int code = -1;
+    bool cancelled = false;
+    QString reason;
     {
         BatchTreatmentDlg runner(&batch, &out, slave.get(), true, master.get(), nullptr, validation.get(),
                                  prediction.get(), dialog.getModelYNames(), false, true, true,
                                  host.launcherWindow());
-        runner.exec();
+        cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
+        reason = runner.failureReason();
     }
     QObject::disconnect(c);
     std::unique_ptr<NodeBase> made(out);
+    // A cancelled run tells nothing.
+    if (cancelled)
+        return;
     if (code != 0) {
-        calculationFailed();
+        calculationFailed(reason);
         return;
     }
     if (!made)

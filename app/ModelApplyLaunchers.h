@@ -79,7 +79,7 @@ private:
     static void runTransfer(MethodActionHost& host, ModelTransferBaseDialog& dialog,
                             KVB::Interfaces::NodeBatchTreatment& batch, KVB::Interfaces::NodeBase* command,
                             bool useMaster);
-    static void calculationFailed();
+    static void calculationFailed(const QString& reason = QString());
 
     Group m_newSample;
     Group m_transfer;

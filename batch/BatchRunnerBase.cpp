@@ -174,8 +174,16 @@ void BatchRunnerBase::listenTo(NodeBase* node)
     // Direct: the record is copied on the reporting thread, while it is
     // still what the computation meant.
     m_listening << connect(node, &NodeBase::reportMsg, node, [this](QSharedPointer<Msg> msg) {
-        if (msg)
-            m_feed.postMessage(msg->text());
+        if (!msg)
+            return;
+        m_feed.postMessage(msg->text());
+        if (msg->type() == 1) {
+            QMutexLocker lock(&m_reasonsLock);
+            // A few reasons are told; a computation that repeats itself
+            // does not fill the box.
+            if (m_reasons.size() < 10 && !m_reasons.contains(msg->text()))
+                m_reasons << msg->text();
+        }
     }, Qt::DirectConnection);
     m_listening << connect(node, &NodeBase::reportMsg2, node, [this](const KVB_OrvaneDLL_CallBackFun_Data* record) {
         if (record)
@@ -187,6 +195,10 @@ void BatchRunnerBase::on_pushButtonStart_clicked()
 {
     // A thread left over from a run that ended is stopped the cooperative way.
     stopThread();
+    {
+        QMutexLocker lock(&m_reasonsLock);
+        m_reasons.clear();
+    }
     BatchRunWorker* worker = makeWorker();
     worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
@@ -261,6 +273,21 @@ void BatchRunnerBase::handleResults(int code)
     } else {
         QDialog::accept();
     }
+}
+
+QString BatchRunnerBase::failureReason() const
+{
+    QMutexLocker lock(&m_reasonsLock);
+    return m_reasons.join(QLatin1Char('\n'));
+}
+
+void BatchRunnerBase::showFailure(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                  const QString& reason)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    if (!reason.isEmpty())
+        box.setInformativeText(reason);
+    box.exec();
 }
 
 bool BatchRunnerBase::acceptsStep(int)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
+#include <QMutex>
 #include <QSharedPointer>
 #include <QThread>
 #include <QTimer>
@@ -51,6 +53,14 @@ public:
     static constexpr int MaxLines = 101;
 
     bool isRunning() const { return m_running; }
+
+    // Why the last run gave no result, as the computation said it (its
+    // refusal messages, one a line); empty when it said nothing.
+    QString failureReason() const;
+    // A failure box of the callers: text, with the run's reason under it
+    // when there is one.
+    static void showFailure(QMessageBox::Icon icon, const QString& title, const QString& text,
+                            const QString& reason);
 
 public slots:
     void on_pushButtonStart_clicked();
@@ -116,4 +126,6 @@ private:
     RunnerFeed m_feed;
     QTimer m_drainTimer;
     QList<QMetaObject::Connection> m_listening;
+    mutable QMutex m_reasonsLock;
+    QStringList m_reasons;   // the run's refusal messages (type 1)
 };

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -67,7 +68,7 @@ struct RunnerRun
 {
     double seconds = 0;
     double stallMs = 0;
-    double cancelMs = -1;
+    double cancelMs = NAN;   // not taken: the run ended before the click
     int code = -1;
 };
 
@@ -171,11 +172,15 @@ int main(int argc, char** argv)
     std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms: %s; the direct call blocks %.0f ms)\n",
                 runner.stallMs, runner.stallMs < 50 ? "met" : "not met", direct * 1000);
     std::printf("  Cancel to closing:    %8.1f ms (goal under 500 ms: %s; result %d)\n", cancelled.cancelMs,
-                cancelled.cancelMs >= 0 && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
+                std::isfinite(cancelled.cancelMs) && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
     bench::summary("runner: PLS CV batch wall time (peer: direct call)", runner.seconds, direct, "s",
                    bench::Bound::Below, 1.02);
     bench::summary("runner: longest GUI stall (peer: direct call's block)", runner.stallMs, direct * 1000, "ms");
+    bench::summary("runner: longest GUI stall (peer: goal 50 ms)", runner.stallMs, 50.0, "ms", bench::Bound::Below,
+                   1.0);
     bench::summary("runner: Cancel to closing (peer: direct call, not cancellable)", cancelled.cancelMs,
                    direct * 1000, "ms");
+    bench::summary("runner: Cancel to closing (peer: goal 500 ms)", cancelled.cancelMs, 500.0, "ms",
+                   bench::Bound::Below, 1.0);
     return 0;
 }

@@ -941,15 +941,20 @@ void ModelModifyDialog::slotOkBtn()
 
     NodeBase* result = nullptr;
     int code = -1;
+    bool cancelled = false;
+    QString reason;
     {
         BatchTreatmentDlg runner(m_batch.get(), &result, train.get(), true, nullptr, nullptr, validation.get(),
                                  prediction.get(), yNames, false, true, true, this);
-        runner.exec();
+        cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
+        reason = runner.failureReason();
     }
-    if (code != 0) {
+    if (cancelled || code != 0) {
         delete result;
-        warn(nullptr, tr("Modeling in Failure."));
+        // A cancel is the user's own doing and is not told.
+        if (!cancelled)
+            BatchRunnerBase::showFailure(QMessageBox::Warning, tr("Warning!"), tr("Modeling in Failure."), reason);
         return;
     }
     if (!result) {

@@ -493,15 +493,21 @@ void predictBaseDlg::runOnNewSamples(RunKind kind)
     NodeBatchTreatment4NewSample run(QStringLiteral("NodeBatchTreatment4NewSample"));
     NodeBase* out = nullptr;
     int code = -1;
+    bool cancelled = false;
+    QString reason;
     {
         BatchTreatment4NewSampleDlg runner(&run, model, m_runBatch.get(), &out, data.get(), true, yNames, false,
                                            true, true, this);
-        runner.exec();
+        cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
+        reason = runner.failureReason();
     }
     std::unique_ptr<NodeBase> result(out);
+    // A cancelled run adds nothing and tells nothing.
+    if (cancelled)
+        return;
     if (code != 0 || !result) {
-        QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+        BatchRunnerBase::showFailure(QMessageBox::Information, tr("Information"), tr("Calculation Failed"), reason);
         return;
     }
     const QString name = model->AssignNewChildName(validation ? QStringLiteral("Validation")

@@ -286,16 +286,24 @@ bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* comm
     PretreatedCopy::retitlePlots(copy.get());
     const QMetaObject::Connection forward =
         connect(command, &NodeBase::reportMsg, this, &PretreatBaseDialog::reportMsg);
+    // Why the command refused, for the failure box.
+    QStringList reasons;
+    const QMetaObject::Connection why =
+        connect(command, &NodeBase::reportMsg, this, [&reasons](QSharedPointer<KVB::Interfaces::Msg> msg) {
+            if (msg && msg->type() == 1 && !reasons.contains(msg->text()))
+                reasons << msg->text();
+        });
     const KVB_OrvaneDLL_Control_Data control(false, false);
     const int rc = ComputeGuard::run(
         "PretreatBaseDialog::runCommand",
         [&] { return command->Apply2Matrix(copy.get(), yNames, false, control); }, -1);
     disconnect(forward);
+    disconnect(why);
     if (rc != 0) {
         m_lastRunFailed = true;
         // A result of other data or parameters is never kept past a failure.
         dropResult();
-        popFailedMessage();
+        popFailedMessage(reasons.join(QLatin1Char('\n')));
         return false;
     }
     m_lastRunFailed = false;
@@ -323,9 +331,12 @@ void PretreatBaseDialog::finishCalculation(bool ok)
     }
 }
 
-void PretreatBaseDialog::popFailedMessage()
+void PretreatBaseDialog::popFailedMessage(const QString& reason)
 {
-    QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+    if (!reason.isEmpty())
+        box.setInformativeText(reason);
+    box.exec();
 }
 
 void PretreatBaseDialog::doWhenParaOrMatChanged()

@@ -92,7 +92,8 @@ protected slots:
     virtual void selfDoWhenMatChanged() = 0;
     virtual void setParaDefaultValue() = 0;
     virtual void doThisAfterPressOK();
-    void popFailedMessage();
+    // "Calculation Failed", with the command's reason under it when it gave one.
+    void popFailedMessage(const QString& reason = QString());
 
 protected:
     virtual bool appendResultToProject();

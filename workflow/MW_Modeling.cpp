@@ -178,11 +178,13 @@ void MW_Modeling::slot_applyModelingMethod()
     NodeBase* out = nullptr;
     int code = -1;
     bool cancelled = false;
+    QString reason;
     {
         BatchTreatmentDlg runner(batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, yNames, false, true,
                                  true, this);
         cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
+        reason = runner.failureReason();
     }
     batchCopy.reset();
     std::unique_ptr<NodeBase> result(out);
@@ -198,5 +200,5 @@ void MW_Modeling::slot_applyModelingMethod()
         return;
     }
     // The runner told about data not matching and lack of memory itself.
-    WorkflowRuns::tellFailure("MW_Modeling::slot_applyModelingMethod", __LINE__, code, cancelled, true);
+    WorkflowRuns::tellFailure("MW_Modeling::slot_applyModelingMethod", __LINE__, code, cancelled, true, reason);
 }

@@ -25,7 +25,8 @@ using namespace KVB::Interfaces;
 
 namespace WorkflowRuns {
 
-void tellFailure(const char* function, int line, int code, bool cancelled, bool runnerToldMismatch)
+void tellFailure(const char* function, int line, int code, bool cancelled, bool runnerToldMismatch,
+                 const QString& reason)
 {
     if (cancelled || code == -4)
         return;
@@ -36,10 +37,11 @@ void tellFailure(const char* function, int line, int code, bool cancelled, bool 
         return;
     }
     KVB::LogFile::writeLog(QStringLiteral("%1(%2):  ").arg(QLatin1String(function)).arg(line)
-                               + QStringLiteral("%1 Calculation Failed, result = %2").arg(QLatin1String(function)).arg(code),
+                               + QStringLiteral("%1 Calculation Failed, result = %2").arg(QLatin1String(function)).arg(code)
+                               + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason),
                            KVB::LogError);
-    QMessageBox::warning(nullptr, QCoreApplication::translate("MainWindowChild", "Warning!"),
-                         QCoreApplication::translate("MainWindowChild", "Calculation Failed"));
+    BatchRunnerBase::showFailure(QMessageBox::Warning, QCoreApplication::translate("MainWindowChild", "Warning!"),
+                                 QCoreApplication::translate("MainWindowChild", "Calculation Failed"), reason);
 }
 
 bool isResultOf(const NodeBase* node, ApplyKind kind)
@@ -93,11 +95,13 @@ NodeBase* applyModel(QWidget* page, Pattern_ModelApplyBase* step, NodeMatrix* sa
     NodeBase* out = nullptr;
     int code = -1;
     bool cancelled = false;
+    QString reason;
     {
         BatchTreatment4NewSampleDlg runner(&run, step->getModel(), batch, &out, data.get(), true, yNames, false, true,
                                            true, page);
         cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
+        reason = runner.failureReason();
     }
     batchCopy.reset();
     std::unique_ptr<NodeBase> result(out);
@@ -109,7 +113,7 @@ NodeBase* applyModel(QWidget* page, Pattern_ModelApplyBase* step, NodeMatrix* sa
         return made;
     }
     // The new-sample runner leaves data not matching the model to its caller.
-    tellFailure(caller, __LINE__, code, cancelled, false);
+    tellFailure(caller, __LINE__, code, cancelled, false, reason);
     return nullptr;
 }
 

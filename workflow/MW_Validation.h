@@ -26,9 +26,10 @@ namespace WorkflowRuns {
 // Tells the user about a run that gave no result: nothing after a cancel,
 // nothing for lack of memory (the runner said so), the runner's "Data not
 // Matched with the Model!" for -2 when the runner did not say it itself,
-// otherwise "Calculation Failed", also written to the log with where it
-// happened.
-void tellFailure(const char* function, int line, int code, bool cancelled, bool runnerToldMismatch);
+// otherwise "Calculation Failed" with the reason the computation gave under
+// it, also written to the log with where it happened.
+void tellFailure(const char* function, int line, int code, bool cancelled, bool runnerToldMismatch,
+                 const QString& reason = QString());
 
 // Result kinds of the model runs on samples.
 enum class ApplyKind { Validation, Prediction };

@@ -348,14 +348,13 @@ void MW_VariableSelection::warn(const QString& text)
     box.exec();
 }
 
-void MW_VariableSelection::reportFailedRun(int code, int dialogResult)
+void MW_VariableSelection::reportFailedRun(int code, int dialogResult, const QString& reason)
 {
     // A cancelled run ends silently; the runner has told about data that do
     // not fit (-2) and memory (-4) itself.
     if (code == 0 || dialogResult == QDialog::Rejected || code == -2 || code == -4 || code == -3)
         return;
-    QMessageBox box(QMessageBox::Warning, tr("Warning!"), tr("Calculation Failed"), QMessageBox::Ok);
-    box.exec();
+    BatchRunnerBase::showFailure(QMessageBox::Warning, tr("Warning!"), tr("Calculation Failed"), reason);
 }
 
 // ---------------------------------------------------------------- actions
@@ -396,16 +395,18 @@ void MW_VariableSelection::slot_applyVarSelectMethod()
     NodeBase* out = nullptr;
     int code = -1;
     int dialogResult = QDialog::Rejected;
+    QString reason;
     {
         BatchTreatmentDlg dlg(batch.get(), &out, matrix, true, nullptr, nullptr, nullptr, nullptr, yTitles, false,
                               true, true, this);
         dialogResult = dlg.exec();
         code = dlg.result;
+        reason = dlg.failureReason();
     }
     std::unique_ptr<NodeBase> made(code == 0 ? out : nullptr);
     if (code != 0) {
         // The former result stays as it was.
-        reportFailedRun(code, dialogResult);
+        reportFailedRun(code, dialogResult, reason);
         return;
     }
     if (hadResult) {
@@ -448,11 +449,13 @@ void MW_VariableSelection::slot_OptimizeParameter()
     NodeBase* out = nullptr;
     int code = -1;
     int dialogResult = QDialog::Rejected;
+    QString reason;
     {
         BatchTreatmentDlg dlg(batch.get(), &out, empty.get(), false, nullptr, nullptr, nullptr, nullptr,
                               QStringList(), false, true, true, this);
         dialogResult = dlg.exec();
         code = dlg.result;
+        reason = dlg.failureReason();
     }
     delete out;
     // The step node goes back into the project before anything else.
@@ -461,7 +464,7 @@ void MW_VariableSelection::slot_OptimizeParameter()
     else
         batch->takeChildNode(m_node);
     if (code != 0) {
-        reportFailedRun(code, dialogResult);
+        reportFailedRun(code, dialogResult, reason);
         return;
     }
     if (hadResult) {

@@ -83,7 +83,7 @@ private:
     static bool askYesCancel(const QString& text);
     static void warn(const QString& text);
     // The user sees why a run that was not cancelled gave nothing.
-    void reportFailedRun(int code, int dialogResult);
+    void reportFailedRun(int code, int dialogResult, const QString& reason);
     // Project kinds without y have nothing to optimise against.
     bool projectHasY() const;
 

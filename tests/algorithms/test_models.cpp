@@ -790,7 +790,7 @@ void TestModels::threadsCancelAndProgress()
     LatentModelResult one, many;
     p.threads = 1;
     QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, one), ResultOk);
-    QCOMPARE(seen.load(), 10);   // the whole set and 9 segments
+    QCOMPARE(seen.load(), 11);   // the start, the whole set and 9 segments
     p.threads = 4;
     QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, many), ResultOk);
     QVERIFY(relDev(many.yCV, one.yCV) < 1e-12);

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 
+#include "../RunnerWatch.h"
 #include "ModelingFixtures.h"
 #include "app/MainWindowNew.h"
 #include "modeling/DistanceMeasureCombo.h"
@@ -288,7 +289,7 @@ void TestModelSetupDialogs::failedBuildSaysSo()
             pls = a;
     QVERIFY(pls);
 
-    QString title, text;
+    QString title, text, why;
     QTimer poll;
     poll.setInterval(20);
     connect(&poll, &QTimer::timeout, [&] {
@@ -299,6 +300,7 @@ void TestModelSetupDialogs::failedBuildSaysSo()
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             title = box->windowTitle();
             text = box->text();
+            why = box->informativeText();
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -308,6 +310,20 @@ void TestModelSetupDialogs::failedBuildSaysSo()
     poll.stop();
     QCOMPARE(title, QStringLiteral("Information"));
     QCOMPARE(text, QStringLiteral("Calculation Failed"));
+    // Under it, why: the model's own refusal.
+    QVERIFY2(why.contains(QStringLiteral("NaN")), qPrintable(why));
+    QCOMPARE(w.project()->GetChildren().size(), before);
+
+    // Cancelled in the runner: no box, nothing added.
+    QVERIFY(gasoline->setMat(3, 7, 1.0));
+    text.clear();
+    RunnerWatch watch;
+    watch.cancel = true;
+    poll.start();
+    pls->trigger();
+    poll.stop();
+    QCOMPARE(watch.models, 1);
+    QCOMPARE(text, QString());
     QCOMPARE(w.project()->GetChildren().size(), before);
 }
 

@@ -62,11 +62,22 @@ private slots:
         QCOMPARE(CDataPretreat::SNV(before, snv), ResultOk);
         QVERIFY(arma::approx_equal(*model->getTrainMatrix()->getMat(), snv, "absdiff", 1e-12));
         QCOMPARE(model->getBatch()->GetChildren().size(), 2);
-        // One progress record per command, still readable after the run.
-        QCOMPARE(progress.count(), 2);
-        const KVB_OrvaneDLL_CallBackFun_Data* last = progress.last();
-        QCOMPARE(last->currentStep, 2);
-        QCOMPARE(last->totalSteps, 2);
+        // Progress moves with the work: from 0 at the first command, through
+        // the model's own steps (the whole set and each of 5 segments), to the
+        // end; the records stay readable after the run.
+        QVERIFY(progress.count() >= 2 + 6);
+        QCOMPARE(progress.first()->currentStep, 0);
+        QCOMPARE(progress.first()->message, std::string("SNV"));
+        const int total = progress.first()->totalSteps;
+        QVERIFY(total > 0);
+        for (int i = 1; i < progress.count(); ++i) {
+            QCOMPARE(progress[i]->totalSteps, total);
+            QVERIFY(progress[i]->currentStep >= progress[i - 1]->currentStep);
+        }
+        QCOMPARE(progress.last()->currentStep, total);
+        QCOMPARE(progress.last()->message, std::string("Cross-validation segment 5 of 5"));
+        // Half-way through: the model's start, at the end of the first of two commands.
+        QCOMPARE(progress[1]->currentStep * 2, total);
     }
 
     // Without a model the treated copy comes back; with two models a result

@@ -557,8 +557,8 @@ void TestStepsLate::storedResultsAreLookedUpByGUID()
     QCOMPARE(watch.applications, 2);
 }
 
-// A run that gives no model tells "Calculation Failed" and adds nothing; a
-// cancelled run tells nothing and adds nothing; the step's model GUID stays.
+// A run that gives no model tells "Calculation Failed" with the reason and
+// adds nothing; a cancelled run tells nothing and adds nothing; the step's model GUID stays.
 void TestStepsLate::failuresAndCancels()
 {
     for (bool cancel : {false, true}) {
@@ -581,6 +581,11 @@ void TestStepsLate::failuresAndCancels()
         QCOMPARE(p.root->GetChildren().size(), children);
         QCOMPARE(step->getModelGUID(), QStringLiteral("{earlier}"));
         QCOMPARE(boxes.texts, cancel ? QStringList() : QStringList{QStringLiteral("Calculation Failed")});
+        // Under it, why the command refused (named by the command).
+        if (!cancel)
+            QVERIFY2(boxes.informative.first().startsWith(step->getBatch()->GetChildren().first()->GetName()
+                                                          + QStringLiteral(": ")),
+                     qPrintable(boxes.informative.first()));
     }
 
     // New samples that do not fit the model: the runner leaves it to the

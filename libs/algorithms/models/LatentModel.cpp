@@ -1,5 +1,6 @@
 #include "algorithms/models/LatentModel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -251,12 +252,14 @@ class Progress
 {
 public:
     Progress(const LatentModelParameters& p, int total) : m_params(p) { m_data.totalSteps = total; }
-    void step(const QString& text)
+    // Tells that `units` more steps of work are done (none: where the work
+    // stands, with a new line).
+    void step(const QString& text, int units = 1)
     {
         if (!m_params.progress)
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_data.currentStep;
+        m_data.currentStep = std::min(m_data.totalSteps, m_data.currentStep + units);
         m_data.message = text.toStdString();
         m_params.progress(&m_data, m_params.progressContext);
         m_data.overwriteLastLine = true;
@@ -716,17 +719,25 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     const arma::mat& Yc = regression ? Y : noY;
 
     const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
-    Progress progress(params, 1 + int(segments.size()));
     const int threads = threadsFor(X, params, segments.size());
+    const bool crossProducts = !params.cvIndex.is_empty() && crossProductCV(X, Yc, params, segments)
+                               && Gfun::checkCVindex(params.cvIndex, int(X.n_rows), A, r.centred, r.message) == ResultOk;
+    // Steps of work: the whole set's model one, each segment one; the
+    // cross-products, which the segments then take without a pass over the
+    // data, as much as all segments together.
+    const int F = int(segments.size());
+    Progress progress(params, 1 + F + (crossProducts ? F : 0));
+    const QString wholeSet = QStringLiteral("Model of all calibration samples");
+    progress.step(wholeSet, 0);
     std::unique_ptr<CrossMoments> mom;
     StatScales stats;
     arma::mat Xp, Yp;
     {
         BlasThreads blas(threads);
-        if (!params.cvIndex.is_empty() && crossProductCV(X, Yc, params, segments)
-            && Gfun::checkCVindex(params.cvIndex, int(X.n_rows), A, r.centred, r.message) == ResultOk) {
+        if (crossProducts) {
             mom.reset(new CrossMoments);
             buildMoments(X, Yc, segments, *mom);
+            progress.step(wholeSet, F);
         }
         if (preprocess(X, Yc, params, r.xScaler, r.yScaler, Xp, Yp, r.message) != ResultOk)
             return ResultError;
@@ -750,7 +761,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         stats = sc;
         calibrationStatistics(Xp, Yc, Yp, params, sc, r);
     }
-    progress.step(QStringLiteral("Model of all calibration samples"));
+    progress.step(wholeSet);
     if (!params.cvIndex.is_empty()) {
         Xp.reset();
         Yp.reset();

@@ -3,6 +3,8 @@
 
 #include <QThread>
 
+#include <mutex>
+
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -73,7 +75,9 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
     QList<QMetaObject::Connection> relays;
     for (NodeBase* child : GetChildren()) {
         relays << connect(child, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
-        relays << connect(child, &NodeBase::reportMsg2, this, &NodeBase::reportMsg2, Qt::DirectConnection);
+        relays << connect(child, &NodeBase::reportMsg2, this,
+                          [this](const KVB_OrvaneDLL_CallBackFun_Data* d) { commandProgress(d); },
+                          Qt::DirectConnection);
     }
     int code = -1;
     try {
@@ -81,7 +85,7 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
     } catch (const std::bad_alloc&) {
         code = -4;
     } catch (const std::exception& e) {
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(QString::fromLocal8Bit(e.what())), 0, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(QString::fromLocal8Bit(e.what())), 1, 0));
         code = -1;
     } catch (...) {
         code = -1;
@@ -148,12 +152,17 @@ int NodeBatchTreatment::doPSO(const KVB_OrvaneDLL_Control_Data& control)
 int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,
                                     const KVB_OrvaneDLL_Control_Data& control)
 {
-    m_progress.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_progressLock);
+        m_progress.clear();
+    }
+    m_command = 0;
+    m_commands = 0;
     if (!x)
         return -1;
     const QList<NodeBase*> children = GetChildren();
     if (children.isEmpty()) {
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("The batch holds no method."), 0, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("The batch holds no method."), 1, 0));
         return -1;
     }
     // The commands work on a copy: a plain matrix with x's values, names
@@ -177,7 +186,9 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
             return -3;
         }
         NodeBase* child = children.at(i);
-        progress(i + 1, total, child->GetName());
+        m_command = i;
+        m_commands = total;
+        progress(i * kCommandSpan, total * kCommandSpan, child->GetName());
         int code = -1;
         if (auto* model = qobject_cast<NodeCommandModel*>(child)) {
             NodeBase* made = nullptr;
@@ -188,7 +199,7 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
             code = command->Apply2Matrix(data.get(), yNames, flag, control);
         } else {
             emit reportMsg(QSharedPointer<Msg>::create(
-                QStringLiteral("Batch: \"%1\" is not a method that can run here.").arg(child->GetName()), 0, 0));
+                QStringLiteral("Batch: \"%1\" is not a method that can run here.").arg(child->GetName()), 1, 0));
         }
         if (code != 0)
             return code;
@@ -212,9 +223,37 @@ void NodeBatchTreatment::progress(int current, int total, const QString& text)
     record->totalSteps = total;
     record->currentStep = current;
     record->message = text.toStdString();
+    send(std::move(record));
+}
+
+void NodeBatchTreatment::send(std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data> record)
+{
     const KVB_OrvaneDLL_CallBackFun_Data* sent = record.get();
+    std::lock_guard<std::mutex> lock(m_progressLock);
     m_progress.push_back(std::move(record));
     emit reportMsg2(sent);
+}
+
+void NodeBatchTreatment::commandProgress(const KVB_OrvaneDLL_CallBackFun_Data* d)
+{
+    if (!d)
+        return;
+    // A record that draws series counts its steps for the drawing: it goes
+    // out as the command sent it.
+    if (!d->series.empty() || m_commands <= 0) {
+        emit reportMsg2(d);
+        return;
+    }
+    // Otherwise the command's share of the batch: its part of one span.
+    auto record = std::make_unique<KVB_OrvaneDLL_CallBackFun_Data>();
+    const qint64 done = d->totalSteps > 0
+                            ? qint64(qBound(0, d->currentStep, d->totalSteps)) * kCommandSpan / d->totalSteps
+                            : 0;
+    record->totalSteps = m_commands * kCommandSpan;
+    record->currentStep = m_command * kCommandSpan + int(done);
+    record->overwriteLastLine = d->overwriteLastLine;
+    record->message = d->message;
+    send(std::move(record));
 }
 
 } // namespace Interfaces

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
@@ -49,8 +50,9 @@ public:
     // ending in one model command, a result folder (0x10c) with the models
     // of a batch ending in several, or the treated copy of x for a batch
     // without a model. The commands' messages reach the batch's reportMsg;
-    // reportMsg2 tells which command runs (the records stay valid and
-    // unchanged until the batch runs again). Pause and cancel of control
+    // reportMsg2 tells which command runs and how far it is, in steps of
+    // the whole batch (the records stay valid and unchanged until the batch
+    // runs again). Pause and cancel of control
     // are honoured between commands and inside the model fits.
     // Codes: -1 no data, an empty batch, a command that failed or threw;
     // -2 data that do not fit a command; -3 cancelled; -4 out of memory.
@@ -82,8 +84,18 @@ private:
     int runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,
                     const KVB_OrvaneDLL_Control_Data& control);
     void progress(int current, int total, const QString& text);
+    // A command's progress record, sent on as the batch's: the command's
+    // share of the whole run.
+    void commandProgress(const KVB_OrvaneDLL_CallBackFun_Data* record);
+    void send(std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data> record);
+
+    // Steps of one command in the batch's progress records.
+    static constexpr int kCommandSpan = 1000;
 
     std::vector<std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data>> m_progress;
+    std::mutex m_progressLock;   // commands may report from several threads
+    int m_command = 0;           // the command that runs
+    int m_commands = 0;          // commands of the run
 };
 
 } // namespace Interfaces

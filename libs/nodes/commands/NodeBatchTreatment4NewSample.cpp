@@ -66,7 +66,8 @@ NodeBatchTreatment4NewSample::NodeBatchTreatment4NewSample(const QString& name, 
 
 int NodeBatchTreatment4NewSample::fail(const QString& text, int code)
 {
-    emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+    // Type 1: why the run gave nothing (a cancel is no failure).
+    emit reportMsg(QSharedPointer<Msg>::create(text, code == -3 ? 0 : 1, 0));
     return code;
 }
 

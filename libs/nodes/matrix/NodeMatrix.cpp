@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 
+#include "nodes/core/MatrixReaper.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
 
@@ -339,6 +340,8 @@ NodeMatrix::NodeMatrix(const QString& name, const arma::mat& values, bool withRo
 NodeMatrix::~NodeMatrix()
 {
     delete m_index;
+    // A big matrix dropped on the GUI thread is freed beside it.
+    MatrixReaper::release(m_c.data);
 }
 
 QString NodeMatrix::GetIconPath() const

@@ -13,6 +13,7 @@
 #include "nodes/models/NodeModel.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/core/ProgressRelay.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -182,6 +183,9 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     params.t2LimitF = gHotellingT2_limit_F;
     params.threads = KVB::allowedThreadCount();
     params.control = &control;
+    // The fit tells how far it is as the command's own progress.
+    params.progress = &relayProgress;
+    params.progressContext = progressContext(this);
 
     LatentModelResult result;
     const Result status = Models::fitLatentModel(X, Y, params, result);
@@ -241,6 +245,9 @@ bool NodeCommandModel::latentParameters(arma::uword n, const arma::vec& y, const
     params.t2LimitF = gHotellingT2_limit_F;
     params.threads = KVB::allowedThreadCount();
     params.control = &control;
+    // The fit tells how far it is as the command's own progress.
+    params.progress = &relayProgress;
+    params.progressContext = progressContext(this);
     return true;
 }
 

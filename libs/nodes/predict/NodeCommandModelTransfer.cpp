@@ -446,7 +446,7 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
     const QList<NodeBase*> children = batch->GetChildren();
     auto* cmd = children.size() == 1 ? qobject_cast<NodeCommandModelTransferBase*>(children.first()) : nullptr;
     auto report = [batch](const QString& text) {
-        emit batch->reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+        emit batch->reportMsg(QSharedPointer<Msg>::create(text, 1, 0));   // a refusal
     };
     if (!cmd) {
         report(QObject::tr("A model transfer runs one transfer or update method."));

@@ -1,3 +1,4 @@
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 
 #include <algorithm>
@@ -391,6 +392,8 @@ Result NodeCommandVarSel::runMethod(NodeMatrix* matrix, const QStringList& yName
     in.yTitles = yTitles;
     in.threads = KVB::allowedThreadCount();
     in.control = &control;
+    in.progress = &relayProgress;
+    in.progressContext = progressContext(this);
     if (usesCrossValidation()) {
         if (m_parms.cvType == CV_Custom) {
             // A custom division is the user's own vector; without one for these

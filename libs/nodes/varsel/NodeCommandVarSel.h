@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
 #include "algorithms/Result.h"
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/varsel/VarSelCommandTypes.h"
@@ -34,6 +35,9 @@ struct VarSelInput
     arma::Col<unsigned int> cvIndex;              // segment of each sample; empty: no cross-validation
     int threads = 1;                              // worker threads allowed
     const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    // Told how far the computation is (may be null); one call at a time.
+    KVB_OrvaneDLL_CallBackFun progress = nullptr;
+    void* progressContext = nullptr;
 };
 
 // What a method's computation hands back; the base stores it as the

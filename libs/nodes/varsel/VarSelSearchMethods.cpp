@@ -36,6 +36,8 @@ VarSelSearch::SearchRun searchRun(const VarSelInput& in)
     VarSelSearch::SearchRun r;
     r.seed = kSearchSeed;
     r.threads = std::max(1, in.threads);
+    r.progress = in.progress;
+    r.progressContext = in.progressContext;
     return r;
 }
 
