@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -782,10 +783,39 @@ void TestModels::threadsCancelAndProgress()
     p.control = &control;
     p.progress = cancelOnFirst;
     p.progressContext = &control;
-    LatentModelResult cancelled;
-    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, cancelled), ResultCancelled);
-    QCOMPARE(cancelled.status, ResultCancelled);
-    QVERIFY(cancelled.factors.T.is_empty());
+    for (int algorithm : {int(PLS1::PLS_SIMPLS), int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel)}) {
+        control.setCancel(false);
+        p.algorithm = algorithm;
+        LatentModelResult cancelled;
+        QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, cancelled), ResultCancelled);
+        QCOMPARE(cancelled.status, ResultCancelled);
+        QVERIFY(cancelled.factors.T.is_empty());
+    }
+
+    // Every factor algorithm looks at the flag before each component: a
+    // cancel set before the call makes no component and says why.
+    const KVB_OrvaneDLL_Control_Data stop(false, true);
+    const arma::mat Xp = d.X.each_row() - arma::mean(d.X, 0), Yp = d.Y.each_row() - arma::mean(d.Y, 0);
+    const arma::mat wide = Xp.rows(0, 39);
+    const struct { const char* what; std::function<Result(LatentFactors&, QString&)> fit; } fits[] = {
+        {"SIMPLS", [&](LatentFactors& f, QString& m) { return Factors::fitPls(Xp, Yp, 3, PLS1::PLS_SIMPLS, f, m, &stop); }},
+        {"NIPALS", [&](LatentFactors& f, QString& m) { return Factors::fitPls(Xp, Yp, 3, PLS1::PLS_NIPALS, f, m, &stop); }},
+        {"kernel", [&](LatentFactors& f, QString& m) { return Factors::fitPls(Xp, Yp, 3, PLS1::PLS_Kernel, f, m, &stop); }},
+        {"wide kernel", [&](LatentFactors& f, QString& m) {
+             return Factors::fitPls(wide, Yp.rows(0, 39), 3, PLS1::PLS_Kernel, f, m, &stop); }},
+        {"cross-products", [&](LatentFactors& f, QString& m) {
+             return Factors::fitPlsKernel(Xp.t() * Xp, Xp.t() * Yp, arma::mat(), arma::mat(), 3, f, m, &stop); }},
+        {"PCA SVD", [&](LatentFactors& f, QString& m) { return Factors::fitPca(Xp, 3, PCA::PCA_SVD, f, m, &stop); }},
+        {"PCA NIPALS", [&](LatentFactors& f, QString& m) { return Factors::fitPca(Xp, 3, PCA::PCA_NIPALS, f, m, &stop); }},
+        {"PCR", [&](LatentFactors& f, QString& m) {
+             return Factors::fitPcr(Xp, Yp, 3, PCR1::PCR_SVD, f, m, &stop); }},
+    };
+    for (const auto& c : fits) {
+        LatentFactors f;
+        QString message;
+        QVERIFY2(c.fit(f, message) == ResultCancelled, c.what);
+        QVERIFY2(message.contains(QLatin1String("cancelled")), c.what);
+    }
 }
 
 void TestModels::badInput_data()
