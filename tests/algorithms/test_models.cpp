@@ -242,6 +242,34 @@ void TestModels::centerScale()
     arma::mat bad = X;
     bad(1, 1) = std::nan("");
     QCOMPARE(cs.fit(bad, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(), msg), ResultError);
+
+    // Fitted on a list of rows (as a cross-validation part is), straight
+    // into the preprocessed rows: the very numbers of fit and apply on a
+    // copy of those rows, for every method, with weights, on a set with a
+    // constant and a nearly constant column; a row list that holds a bad
+    // value is refused.
+    arma::mat W = arma::join_rows(arma::regspace(1.0, 12.0) % arma::regspace(1.0, 12.0), arma::vec(12, arma::fill::value(3.0)));
+    W = arma::join_rows(W, arma::vec(12, arma::fill::value(1e6)) + 1e-9 * arma::regspace(0.0, 11.0));
+    const arma::uvec rows = {0, 2, 3, 5, 6, 7, 10, 11};
+    for (auto c : {CDataPretreat::CenterNone, CDataPretreat::CenterMean, CDataPretreat::CenterMedian, CDataPretreat::CenterMinimum})
+        for (auto sc : {CDataPretreat::ScaleNone, CDataPretreat::ScaleStandardDeviation, CDataPretreat::ScalePareto,
+                        CDataPretreat::ScaleIQR}) {
+            CDataPretreat::CenterScaler copy, direct;
+            arma::mat viaRows;
+            const arma::rowvec weights = {0.5, 1, 2};
+            QCOMPARE(copy.fit(W.rows(rows), c, sc, weights, msg), ResultOk);
+            QCOMPARE(direct.fitRows(W, rows, c, sc, weights, viaRows, msg), ResultOk);
+            QVERIFY(arma::all(copy.center() == direct.center()) && arma::all(copy.spread() == direct.spread())
+                    && arma::all(copy.factor() == direct.factor()) && copy.isCentred() == direct.isCentred());
+            QVERIFY(arma::all(arma::vectorise(copy.apply(W.rows(rows)) == viaRows)));
+        }
+    arma::mat viaRows;
+    bad = W;
+    bad(5, 0) = arma::datum::inf;
+    QCOMPARE(cs.fitRows(bad, rows, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(), viaRows, msg),
+             ResultError);
+    QCOMPARE(cs.fitRows(bad, arma::uvec{0, 1, 2}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(),
+                        viaRows, msg), ResultOk);
 }
 
 void TestModels::pls1MatchesSklearnAndRpls_data()

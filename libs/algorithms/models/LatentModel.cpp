@@ -371,6 +371,27 @@ Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& 
     return ResultOk;
 }
 
+// The same for the calibration rows `rows` of X and Y (a cross-validation
+// part): X's rows are centred and scaled straight into Xp, never copied out
+// first.
+Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::mat& Y, const LatentModelParameters& params,
+                      CenterScaler& xs, CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
+{
+    if (xs.fitRows(X, rows, params.center, params.scale, params.xWeights, Xp, message) != ResultOk)
+        return ResultError;
+    if (!isRegression(params.kind))
+        return ResultOk;
+    if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
+        return ResultError;
+    ys.apply(Y, Yp);
+    for (arma::uword j = 0; j < Yp.n_cols; ++j)
+        if (!arma::any(Yp.col(j) != 0.0)) {
+            message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
+            return ResultError;
+        }
+    return ResultOk;
+}
+
 void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::mat& Yp,
                            const LatentModelParameters& params, const StatScales& sc, LatentModelResult& r)
 {
@@ -583,7 +604,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 }
             }
         } else {
-            if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
+            if (preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
                 fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
                 return;
             }
