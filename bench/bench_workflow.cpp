@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <armadillo>
@@ -267,25 +268,36 @@ void compare(const QString& name, NodeMatrix* data, const QString& dir)
             std::fprintf(f, "%u\n", r);
         std::fclose(f);
     }
+    // The peer at its fastest: BLAS on all cores and on one thread (the
+    // small set runs faster on one), the faster counts.
     double peer = 0;
-    if (written) {
+    for (bool oneThread : {false, true}) {
+        if (!written)
+            break;
         QProcess p;
+        if (oneThread) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"})
+                env.insert(QString::fromLatin1(v), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
+        }
         const QString python = qEnvironmentVariable("LUMETRIX_PYTHON", QStringLiteral("/usr/bin/python3"));
         p.start(python, {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_workflow.py"), file, QString::number(rows),
                          QString::number(cols), QString::number(ours.ncal), QString::number(ours.window),
                          QString::number(ours.order), QStringLiteral("1"), calFile});
         p.waitForFinished(-1);
         const QString line = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-        std::printf("  peer  %s\n", qPrintable(line.isEmpty() ? QString::fromUtf8(p.readAllStandardError()) : line));
-        peer = line.section(QLatin1Char(' '), 1, 1).toDouble();
+        std::printf("  peer (BLAS %s)  %s\n", oneThread ? "one thread" : "all cores",
+                    qPrintable(line.isEmpty() ? QString::fromUtf8(p.readAllStandardError()) : line));
+        const double seconds = line.section(QLatin1Char(' '), 1, 1).toDouble();
         const double peerCv = line.section(QLatin1Char(' '), 3, 3).toDouble();
         const int peerPc = line.section(QLatin1Char(' '), 5, 5).toInt();
         const bool sameSplit = line.section(QLatin1Char(' '), 9, 9) == QLatin1String("same");
         const bool same = sameSplit && peerPc == ours.pc && std::abs(peerCv - ours.rmsecv) <= 1e-6 * std::abs(ours.rmsecv);
         std::printf("  same work: %s (split %s, PC %d / %d, RMSECV %.10g / %.10g)\n", same ? "yes" : "NO",
                     sameSplit ? "same" : "differs", ours.pc, peerPc, ours.rmsecv, peerCv);
-        if (!same)
-            peer = 0;   // not comparable
+        if (same && seconds > 0 && (peer == 0 || seconds < peer))
+            peer = seconds;   // a peer that did other work does not compare
     }
     const double ratio = peer > 0 ? ours.seconds / peer : 0;
     std::printf("SUMMARY\t%s\t%.3f\t%.3f\t%.2f\t<= 1\t%s\n", qPrintable(name), ours.seconds, peer, ratio,
