@@ -410,6 +410,10 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // units only for the results that carry them.
     const double x2 = sc.x * sc.x;
     arma::mat varSS, sampleSS;
+    // A cancel seen here leaves the statistics unfinished; the caller looks
+    // at the flag again and drops them.
+    if (!waitWhilePaused(params.control))
+        return;
     ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
     r.xSampleQ = sampleSS * x2;
     r.xSampleResidualVar = r.xSampleQ / double(p);
@@ -488,6 +492,8 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
 
     // Selectivity ratio (Rajalahti et al. 2009) of each coefficient vector;
     // |x_j|^2 in units of sc.x^2, as varSS.
+    if (!waitWhilePaused(params.control))
+        return;
     r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x);
 }
 
