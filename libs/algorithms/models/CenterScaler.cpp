@@ -59,7 +59,8 @@ double usedSpread(ScaleMethod scale, double s, double first, const std::function
 } // namespace
 
 Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterMethod center, ScaleMethod scale,
-                             const arma::rowvec& weights, arma::mat& out, QString& message)
+                             const arma::rowvec& weights, arma::mat& out, QString& message,
+                             const KVB_OrvaneDLL_Control_Data* control)
 {
     m_center.reset();
     m_spread.reset();
@@ -93,6 +94,11 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
     arma::vec col(n);
     const arma::uword* r = rows.memptr();
     for (arma::uword j = 0; j < p; ++j) {
+        if (control && (j & 15) == 0 && control->isCancelled()) {
+            message = QStringLiteral("The computation was cancelled.");
+            out.reset();
+            return ResultCancelled;
+        }
         const double* x = X.colptr(j);
         double* c = col.memptr();
         for (arma::uword i = 0; i < n; ++i)

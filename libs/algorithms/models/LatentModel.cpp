@@ -253,7 +253,17 @@ bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma
 {
     mom.cx0 = arma::mean(X, 0);
     mom.cy0 = arma::mean(Y, 0);
-    mom.Xs = X.each_row() - mom.cx0;
+    // X~ column by column, so that a cancel is seen while it is being made.
+    mom.Xs.set_size(X.n_rows, X.n_cols);
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        if ((j & 15) == 0 && !waitWhilePaused(control))
+            return false;
+        const double* x = X.colptr(j);
+        double* xs = mom.Xs.colptr(j);
+        const double c = mom.cx0[j];
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            xs[i] = x[i] - c;
+    }
     mom.Ys = Y.each_row() - mom.cy0;
     if (!blockedGram(mom.Xs, control, mom.all.G))
         return false;
@@ -347,38 +357,15 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
     return ResultOk;
 }
 
-// Preprocesses calibration rows; for regression, refuses a Y column that is
-// constant (nothing to model).
-// X is taken by value and preprocessed in place (no second copy of the
-// calibration rows).
-Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& params, CenterScaler& xs,
-                  CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
-{
-    if (xs.fit(X, params.center, params.scale, params.xWeights, message) != ResultOk)
-        return ResultError;
-    xs.apply(X, X);
-    Xp = std::move(X);
-    if (!isRegression(params.kind))
-        return ResultOk;
-    if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
-        return ResultError;
-    ys.apply(Y, Yp);
-    for (arma::uword j = 0; j < Yp.n_cols; ++j)
-        if (!arma::any(Yp.col(j) != 0.0)) {
-            message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
-            return ResultError;
-        }
-    return ResultOk;
-}
-
-// The same for the calibration rows `rows` of X and Y (a cross-validation
-// part): X's rows are centred and scaled straight into Xp, never copied out
-// first.
+// Preprocesses the calibration rows `rows` of X (Y holds those rows only):
+// X's rows are centred and scaled straight into Xp, never copied out first.
+// For regression, refuses a Y column that is constant (nothing to model).
 Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::mat& Y, const LatentModelParameters& params,
                       CenterScaler& xs, CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
 {
-    if (xs.fitRows(X, rows, params.center, params.scale, params.xWeights, Xp, message) != ResultOk)
-        return ResultError;
+    if (const Result r = xs.fitRows(X, rows, params.center, params.scale, params.xWeights, Xp, message, params.control);
+        r != ResultOk)
+        return r;
     if (!isRegression(params.kind))
         return ResultOk;
     if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
@@ -610,8 +597,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 }
             }
         } else {
-            if (preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
-                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+            if (const Result pr = preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text); pr != ResultOk) {
+                fail(pr, pr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
                 return;
             }
             if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
@@ -791,8 +778,12 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         }
         if (!waitWhilePaused(params.control))
             return cancelled();
-        if (preprocess(X, Yc, params, r.xScaler, r.yScaler, Xp, Yp, r.message) != ResultOk)
-            return ResultError;
+        // Straight from X into Xp, column by column, so that a cancel is
+        // seen while the largest matrix of the fit is being made.
+        if (const Result pr = preprocessRows(X, arma::regspace<arma::uvec>(0, X.n_rows - 1), Yc, params, r.xScaler,
+                                             r.yScaler, Xp, Yp, r.message);
+            pr != ResultOk)
+            return pr;
         if (!waitWhilePaused(params.control))
             return cancelled();
         if (mom) {
