@@ -3,10 +3,15 @@
 // tall 20,000 x 200, square 2,000 x 1,500 and wide 200 x 5,000, by each of
 // our three algorithms (NIPALS, SIMPLS, kernel), beside the peers on the same
 // data in the same run:
-//   scikit-learn  cross_val_predict(PLSRegression(20), cv=KFold(10))
-//                 (bench/peer_pls_cv.py; the cross-validation only)
+//   scikit-learn  cross_val_predict(PLSRegression(20), cv=KFold(10)), with
+//                 n_jobs=-1 and n_jobs=1 on all cores (the faster counts),
+//                 n_jobs=1 on one core (bench/peer_pls_cv.py; the
+//                 cross-validation only)
 //   R pls         plsr(ncomp = 20, validation = "CV", method = "kernelpls"
-//                 and "simpls") (bench/peer_pls_cv.R; fit and CV)
+//                 and "simpls"), segments in parallel on all cores
+//                 (pls.options(parallel = cores)) (bench/peer_pls_cv.R; fit
+//                 and CV)
+// The fastest peer line is the peer figure.
 // Our figure is the whole model: the fit of all samples with every
 // statistic, then the ten folds, each fitted once for all 1..20 components.
 //
@@ -17,7 +22,13 @@
 // all cores, 3x on one core. One summary line per shape and setting:
 //   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ratio<TAB>goal<TAB>met|not met
 //
-// Usage: bench_pls [repetitions] [--one-core]
+// Then the cancel latency on all cores: a cross-validated model of 20,000 x
+// 2,000 (same settings) by each algorithm, cancelled 0.2 s, 1 s and 3 s
+// after its start (before the folds and during them); the time from the
+// cancel flag to the call's return, worst case, against the goal of 0.5 s:
+//   SUMMARY<TAB>pls_cv_cancel_20000x2000<TAB>worst ms<TAB>-<TAB>-<TAB>< 500 ms<TAB>met|not met
+//
+// Usage: bench_pls [repetitions] [--one-core] [--cancel-only]
 //   (environment LUMETRIX_PYTHON overrides /usr/bin/python3,
 //    LUMETRIX_RSCRIPT overrides /usr/bin/Rscript)
 #include <QCoreApplication>
@@ -28,9 +39,12 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/Gfun.h"
@@ -148,6 +162,64 @@ QString loadAverage()
                                        : QStringLiteral("unknown");
 }
 
+// Cancels a long cross-validated fit at several points and reports the worst
+// time from the flag to the call's return.
+int cancelLatency()
+{
+    const int threads = allowedThreadCount();
+    arma::mat X;
+    arma::vec y;
+    synthetic(20000, 2000, X, y);
+    const arma::mat Y(y);
+    std::printf("\n== cancel: PLS1 of 20000 x 2000, 20 components, 10 folds, autoscaled, %d threads\n", threads);
+    const char* names[] = {"SIMPLS", "NIPALS", "kernel"};
+    double worst = 0;
+    bool any = false;
+    for (int alg : {1, 0, 2})
+        for (double after : {0.2, 1.0, 3.0}) {
+            LatentModelParameters p;
+            p.kind = LatentModelKind::PLS;
+            p.algorithm = alg;
+            p.maxComponents = 20;
+            p.center = CDataPretreat::CenterMean;
+            p.scale = CDataPretreat::ScaleStandardDeviation;
+            p.threads = threads;
+            Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
+            KVB_OrvaneDLL_Control_Data control;
+            p.control = &control;
+            LatentModelResult res;
+            Result code = ResultError;
+            QElapsedTimer clock;
+            std::atomic<qint64> endedAt{-1};
+            clock.start();
+            std::thread run([&] {
+                code = Models::fitLatentModel(X, Y, p, res);
+                endedAt = clock.nsecsElapsed();
+            });
+            const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(after);
+            while (endedAt < 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const qint64 cancelAt = clock.nsecsElapsed();
+            control.setCancel(true);
+            run.join();
+            if (endedAt <= cancelAt || code != ResultCancelled) {
+                std::printf("  %-7s cancel at %.1f s: the run had ended (%.2f s, code %d)\n", names[alg], after,
+                            endedAt * 1e-9, int(code));
+                continue;
+            }
+            const double ms = (endedAt - cancelAt) * 1e-6;
+            std::printf("  %-7s cancel at %.1f s: returned %.1f ms later\n", names[alg], after, ms);
+            worst = std::max(worst, ms);
+            any = true;
+        }
+    const bool met = any && worst < 500;
+    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x 3 moments)\t%s\t-\t-\t< 500 ms\t%s\n",
+                any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
+                met ? "met" : "not met");
+    std::fflush(stdout);
+    return 0;
+}
+
 int runSetting(bool oneCore, int reps)
 {
     if (oneCore) {
@@ -191,8 +263,16 @@ int runSetting(bool oneCore, int reps)
             continue;
         }
         const QStringList dataArgs = {file, QString::number(sh.n), QString::number(sh.p), QString::number(reps)};
-        auto peers = runPeer(python, QStringList{QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.py")} + dataArgs, oneCore);
-        const auto rPeers = runPeer(rscript, QStringList{QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.R")} + dataArgs, oneCore);
+        const QString py = QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.py");
+        auto peers = runPeer(python, QStringList{py} + dataArgs + QStringList{QStringLiteral("1")}, oneCore);
+        if (!oneCore) {
+            const auto all = runPeer(python, QStringList{py} + dataArgs + QStringList{QStringLiteral("-1")}, oneCore);
+            peers.insert(peers.end(), all.begin(), all.end());
+        }
+        const auto rPeers = runPeer(rscript,
+                                    QStringList{QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pls_cv.R")} + dataArgs
+                                        + QStringList{QString::number(oneCore ? 1 : threads)},
+                                    oneCore);
         peers.insert(peers.end(), rPeers.begin(), rPeers.end());
         double peer = 0;
         QString peerName;
@@ -228,10 +308,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int reps = 3;
-    bool oneCore = false;
+    bool oneCore = false, cancelOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--one-core") == 0)
             oneCore = true;
+        else if (std::strcmp(argv[i], "--cancel-only") == 0)
+            cancelOnly = true;
         else
             reps = std::max(1, atoi(argv[i]));
     }
@@ -239,7 +321,10 @@ int main(int argc, char** argv)
         return runSetting(true, reps);
 
     std::printf("BLAS: %s\n", qPrintable(BlasThreads::description()));
+    if (cancelOnly)
+        return cancelLatency();
     runSetting(false, reps);
+    cancelLatency();
     // The one-core figures from a second run of this program pinned to CPU 0.
     std::fflush(stdout);
     QProcess child;

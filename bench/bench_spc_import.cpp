@@ -1,7 +1,9 @@
 // Imports a folder of SPC files as one matrix with the SPC folder import's
 // gathering (one reader per file, every subfile's Y values widened into a
-// row under the first file's axis) and prints the time beside `cat` of the
-// same files into /dev/null, in the same run.
+// row under the first file's axis) and prints the time beside a plain read
+// loop over the same files (open, read(2) into one reused buffer, close;
+// best of three, page cache warm), in the same run. The goal: the import
+// within 3 times the bare reading of its bytes.
 //
 //   bench_spc_import [files points]      (default 2000 files of 2000 points)
 
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -17,6 +18,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 #include "import/spectra/readers/SpcFolderReader.h"
 #include "import/spectra/readers/gramsspc.h"
@@ -45,6 +49,23 @@ QByteArray spcFile(int points, int seed)
     return b;
 }
 
+// Every file read whole into one buffer; false if one cannot be read.
+bool readLoop(const QStringList& paths, std::vector<char>& buffer)
+{
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+        }
+        ::close(fd);
+        if (got < 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,14 +84,17 @@ int main(int argc, char** argv)
         paths.append(path);
     }
 
-    // The raw read of the same bytes (page cache warm for both: cat first).
+    // The plain read of the same bytes (page cache warm for both: read first).
+    std::vector<char> buffer(size_t(1) << 20);
     QElapsedTimer t;
     t.start();
-    QProcess cat;
-    cat.setStandardOutputFile(QStringLiteral("/dev/null"));
-    cat.start(QStringLiteral("cat"), paths);
-    cat.waitForFinished(-1);
-    const double catMs = t.nsecsElapsed() / 1e6;
+    double readMs = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        t.restart();
+        if (!readLoop(paths, buffer))
+            return 3;
+        readMs = std::min(readMs, t.nsecsElapsed() / 1e6);
+    }
 
     // The folder import's gathering: every file read and stacked under
     // the axis of the first.
@@ -100,17 +124,20 @@ int main(int argc, char** argv)
         }
         bestReader = std::min(bestReader, t.nsecsElapsed() / 1e6);
     }
-    t.restart();
-    cat.start(QStringLiteral("cat"), paths);
-    cat.waitForFinished(-1);
-    const double cat2Ms = std::min(catMs, t.nsecsElapsed() / 1e6);
+    for (int run = 0; run < 3; ++run) {
+        t.restart();
+        if (!readLoop(paths, buffer))
+            return 3;
+        readMs = std::min(readMs, t.nsecsElapsed() / 1e6);
+    }
 
     std::printf("SPC import, %d files x %d points (%.1f MB)\n", files, points,
                 files * (544.0 + 4.0 * points) / 1048576.0);
     std::printf("  import into one matrix : %8.1f ms\n", best);
     std::printf("  reader alone           : %8.1f ms\n", bestReader);
-    std::printf("  cat > /dev/null        : %8.1f ms\n", cat2Ms);
-    std::printf("  ratio                  : %8.2f (goal <= 3)\n", best / cat2Ms);
-    bench::summary("spc_import: folder into one matrix (peer: cat)", best, cat2Ms, "ms", bench::Bound::AtMost, 3);
+    std::printf("  plain read loop        : %8.1f ms\n", readMs);
+    std::printf("  ratio                  : %8.2f (goal <= 3)\n", best / readMs);
+    bench::summary("spc_import: folder into one matrix (peer: plain read loop)", best, readMs, "ms",
+                   bench::Bound::AtMost, 3);
     return 0;
 }

@@ -7,8 +7,12 @@
 // SNV -> Savitzky-Golay first derivative computed on the calibration set,
 // step 6's PLS model (1..15 components, ten contiguous cross-validation
 // blocks) on the pretreated matrix, and step 7's validation of the
-// validation set through the model's chain. The peer does the split, the
-// pretreatment, the 15 cross-validations, the refit and the prediction.
+// validation set through the model's chain. The peer does the same work: the
+// split of the same samples, the same pretreatment, the same model (mean-
+// centred, not scaled) over the same ten blocks, the refit and the
+// prediction; it checks its calibration rows against ours, and the figures
+// compare only when both find the same split, component count and RMSECV
+// (1e-6 relative).
 // Run on gasoline (60 x 401) and on a synthetic set of 5,000 x 2,000.
 // Goal: our walk takes at most the peer's time.
 //
@@ -19,9 +23,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <armadillo>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -57,6 +63,7 @@ struct Walk {
     int pc = 0;
     double rmsep = 0;
     int window = 0, order = 0, ncal = 0;
+    arma::Col<unsigned int> calRows;   // 0-based rows of the calibration set
     QString failure;
 };
 
@@ -126,6 +133,7 @@ Walk walk(NodeMatrix* data)
         order.n_elem < arma::uword(w.ncal))
         return fail(QStringLiteral("step 3: Kennard-Stone failed"));
     const arma::Col<unsigned int> chosen = arma::sort(order.head(arma::uword(w.ncal)));
+    w.calRows = chosen;
     if (!partition->setcomputedRowsGuid(chosen) || !partition->generatSubMatrix())
         return fail(QStringLiteral("step 3: no calibration and validation sets"));
 
@@ -254,17 +262,42 @@ void compare(const QString& name, NodeMatrix* data, const QString& dir)
     std::printf("%s (%llu x %llu): ours %.3f s, RMSECV %.6g at %d PC, RMSEP %.6g (SG window %d, order %d, %d calibration)\n",
                 qPrintable(name), (unsigned long long)rows, (unsigned long long)cols, ours.seconds, ours.rmsecv, ours.pc,
                 ours.rmsep, ours.window, ours.order, ours.ncal);
+    const QString calFile = dir + QStringLiteral("/") + name + QStringLiteral(".cal");
+    if (FILE* f = std::fopen(qPrintable(calFile), "w")) {
+        for (unsigned int r : ours.calRows)
+            std::fprintf(f, "%u\n", r);
+        std::fclose(f);
+    }
+    // The peer at its fastest: BLAS on all cores and on one thread (the
+    // small set runs faster on one), the faster counts.
     double peer = 0;
-    if (written) {
+    for (bool oneThread : {false, true}) {
+        if (!written)
+            break;
         QProcess p;
+        if (oneThread) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"})
+                env.insert(QString::fromLatin1(v), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
+        }
         const QString python = qEnvironmentVariable("LUMETRIX_PYTHON", QStringLiteral("/usr/bin/python3"));
         p.start(python, {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_workflow.py"), file, QString::number(rows),
                          QString::number(cols), QString::number(ours.ncal), QString::number(ours.window),
-                         QString::number(ours.order), QStringLiteral("1")});
+                         QString::number(ours.order), QStringLiteral("1"), calFile});
         p.waitForFinished(-1);
         const QString line = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-        std::printf("  peer  %s\n", qPrintable(line.isEmpty() ? QString::fromUtf8(p.readAllStandardError()) : line));
-        peer = line.section(QLatin1Char(' '), 1, 1).toDouble();
+        std::printf("  peer (BLAS %s)  %s\n", oneThread ? "one thread" : "all cores",
+                    qPrintable(line.isEmpty() ? QString::fromUtf8(p.readAllStandardError()) : line));
+        const double seconds = line.section(QLatin1Char(' '), 1, 1).toDouble();
+        const double peerCv = line.section(QLatin1Char(' '), 3, 3).toDouble();
+        const int peerPc = line.section(QLatin1Char(' '), 5, 5).toInt();
+        const bool sameSplit = line.section(QLatin1Char(' '), 9, 9) == QLatin1String("same");
+        const bool same = sameSplit && peerPc == ours.pc && std::abs(peerCv - ours.rmsecv) <= 1e-6 * std::abs(ours.rmsecv);
+        std::printf("  same work: %s (split %s, PC %d / %d, RMSECV %.10g / %.10g)\n", same ? "yes" : "NO",
+                    sameSplit ? "same" : "differs", ours.pc, peerPc, ours.rmsecv, peerCv);
+        if (same && seconds > 0 && (peer == 0 || seconds < peer))
+            peer = seconds;   // a peer that did other work does not compare
     }
     const double ratio = peer > 0 ? ours.seconds / peer : 0;
     std::printf("SUMMARY\t%s\t%.3f\t%.3f\t%.2f\t<= 1\t%s\n", qPrintable(name), ours.seconds, peer, ratio,

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -241,6 +242,34 @@ void TestModels::centerScale()
     arma::mat bad = X;
     bad(1, 1) = std::nan("");
     QCOMPARE(cs.fit(bad, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(), msg), ResultError);
+
+    // Fitted on a list of rows (as a cross-validation part is), straight
+    // into the preprocessed rows: the very numbers of fit and apply on a
+    // copy of those rows, for every method, with weights, on a set with a
+    // constant and a nearly constant column; a row list that holds a bad
+    // value is refused.
+    arma::mat W = arma::join_rows(arma::regspace(1.0, 12.0) % arma::regspace(1.0, 12.0), arma::vec(12, arma::fill::value(3.0)));
+    W = arma::join_rows(W, arma::vec(12, arma::fill::value(1e6)) + 1e-9 * arma::regspace(0.0, 11.0));
+    const arma::uvec rows = {0, 2, 3, 5, 6, 7, 10, 11};
+    for (auto c : {CDataPretreat::CenterNone, CDataPretreat::CenterMean, CDataPretreat::CenterMedian, CDataPretreat::CenterMinimum})
+        for (auto sc : {CDataPretreat::ScaleNone, CDataPretreat::ScaleStandardDeviation, CDataPretreat::ScalePareto,
+                        CDataPretreat::ScaleIQR}) {
+            CDataPretreat::CenterScaler copy, direct;
+            arma::mat viaRows;
+            const arma::rowvec weights = {0.5, 1, 2};
+            QCOMPARE(copy.fit(W.rows(rows), c, sc, weights, msg), ResultOk);
+            QCOMPARE(direct.fitRows(W, rows, c, sc, weights, viaRows, msg), ResultOk);
+            QVERIFY(arma::all(copy.center() == direct.center()) && arma::all(copy.spread() == direct.spread())
+                    && arma::all(copy.factor() == direct.factor()) && copy.isCentred() == direct.isCentred());
+            QVERIFY(arma::all(arma::vectorise(copy.apply(W.rows(rows)) == viaRows)));
+        }
+    arma::mat viaRows;
+    bad = W;
+    bad(5, 0) = arma::datum::inf;
+    QCOMPARE(cs.fitRows(bad, rows, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(), viaRows, msg),
+             ResultError);
+    QCOMPARE(cs.fitRows(bad, arma::uvec{0, 1, 2}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone, arma::rowvec(),
+                        viaRows, msg), ResultOk);
 }
 
 void TestModels::pls1MatchesSklearnAndRpls_data()
@@ -802,10 +831,39 @@ void TestModels::threadsCancelAndProgress()
     p.control = &control;
     p.progress = cancelOnFirst;
     p.progressContext = &control;
-    LatentModelResult cancelled;
-    QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, cancelled), ResultCancelled);
-    QCOMPARE(cancelled.status, ResultCancelled);
-    QVERIFY(cancelled.factors.T.is_empty());
+    for (int algorithm : {int(PLS1::PLS_SIMPLS), int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel)}) {
+        control.setCancel(false);
+        p.algorithm = algorithm;
+        LatentModelResult cancelled;
+        QCOMPARE(Models::fitLatentModel(d.X, d.Y, p, cancelled), ResultCancelled);
+        QCOMPARE(cancelled.status, ResultCancelled);
+        QVERIFY(cancelled.factors.T.is_empty());
+    }
+
+    // Every factor algorithm looks at the flag before each component: a
+    // cancel set before the call makes no component and says why.
+    const KVB_OrvaneDLL_Control_Data stop(false, true);
+    const arma::mat Xp = d.X.each_row() - arma::mean(d.X, 0), Yp = d.Y.each_row() - arma::mean(d.Y, 0);
+    const arma::mat wide = Xp.rows(0, 39);
+    const struct { const char* what; std::function<Result(LatentFactors&, QString&)> fit; } fits[] = {
+        {"SIMPLS", [&](LatentFactors& f, QString& m) { return Factors::fitPls(Xp, Yp, 3, PLS1::PLS_SIMPLS, f, m, &stop); }},
+        {"NIPALS", [&](LatentFactors& f, QString& m) { return Factors::fitPls(Xp, Yp, 3, PLS1::PLS_NIPALS, f, m, &stop); }},
+        {"kernel", [&](LatentFactors& f, QString& m) { return Factors::fitPls(Xp, Yp, 3, PLS1::PLS_Kernel, f, m, &stop); }},
+        {"wide kernel", [&](LatentFactors& f, QString& m) {
+             return Factors::fitPls(wide, Yp.rows(0, 39), 3, PLS1::PLS_Kernel, f, m, &stop); }},
+        {"cross-products", [&](LatentFactors& f, QString& m) {
+             return Factors::fitPlsKernel(Xp.t() * Xp, Xp.t() * Yp, arma::mat(), arma::mat(), 3, f, m, &stop); }},
+        {"PCA SVD", [&](LatentFactors& f, QString& m) { return Factors::fitPca(Xp, 3, PCA::PCA_SVD, f, m, &stop); }},
+        {"PCA NIPALS", [&](LatentFactors& f, QString& m) { return Factors::fitPca(Xp, 3, PCA::PCA_NIPALS, f, m, &stop); }},
+        {"PCR", [&](LatentFactors& f, QString& m) {
+             return Factors::fitPcr(Xp, Yp, 3, PCR1::PCR_SVD, f, m, &stop); }},
+    };
+    for (const auto& c : fits) {
+        LatentFactors f;
+        QString message;
+        QVERIFY2(c.fit(f, message) == ResultCancelled, c.what);
+        QVERIFY2(message.contains(QLatin1String("cancelled")), c.what);
+    }
 }
 
 void TestModels::badInput_data()

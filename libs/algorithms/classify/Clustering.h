@@ -153,7 +153,11 @@ struct HcaTreeNode
 // sqrt(d1²/2 + d2²/2 - d12²/4) (as scipy), Ward
 // ((n_i+n_k) d_ik + (n_j+n_k) d_jk - n_k d_ij) / (n_i+n_j+n_k) on squared
 // Euclidean distances, so its heights are the squares of scipy's 'ward'.
-// The first child is the node of the smaller number.
+// The first child is the node of the smaller number. The merges are found
+// as scipy finds them, in O(n^2) time for all but median: single linkage as
+// the minimum spanning tree (Prim), complete, average and Ward by
+// nearest-neighbour chains, then ordered by height (ties in the order found);
+// median linkage, which is not reducible, by the closest pair of each step.
 struct HcaResult
 {
     Result status = ResultError;

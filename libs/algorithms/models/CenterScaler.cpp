@@ -42,7 +42,98 @@ arma::rowvec columnSd(const arma::mat& X)
     return sd;
 }
 
+// The spread used for a raw spread s: s itself (its square root for
+// Pareto), or 1 for a column taken as constant (s zero, not finite, or
+// rounding noise against the column's first value and then its magnitude).
+double usedSpread(ScaleMethod scale, double s, double first, const std::function<double()>& magnitude)
+{
+    if (scale == ScaleNone)
+        return s;
+    if (!(s > 0.0) || !std::isfinite(s) || s <= 1e-10 * std::abs(first)) {
+        if (!(s > 1e-14 * magnitude()) || !std::isfinite(s))
+            s = -1.0;
+    }
+    return s < 0.0 ? 1.0 : (scale == ScalePareto ? std::sqrt(s) : s);
+}
+
 } // namespace
+
+Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterMethod center, ScaleMethod scale,
+                             const arma::rowvec& weights, arma::mat& out, QString& message,
+                             const KVB_OrvaneDLL_Control_Data* control)
+{
+    m_center.reset();
+    m_spread.reset();
+    m_factor.reset();
+    m_centered = false;
+    const arma::uword n = rows.n_elem, p = X.n_cols;
+    if (n == 0 || p == 0 || (n > 0 && rows.max() >= X.n_rows)) {
+        message = QStringLiteral("No data to centre and scale (%1 x %2).").arg(n).arg(p);
+        return ResultError;
+    }
+    if (!weights.is_empty()) {
+        if (weights.n_elem != p) {
+            message = QStringLiteral("%1 variable weights for %2 variables.").arg(weights.n_elem).arg(p);
+            return ResultError;
+        }
+        if (!weights.is_finite() || arma::any(weights < 0.0)) {
+            message = QStringLiteral("Variable weights must be finite and not negative.");
+            return ResultError;
+        }
+    }
+    if (center != CenterNone && center != CenterMean && center != CenterMedian && center != CenterMinimum) {
+        message = QStringLiteral("Unknown centring code %1.").arg(int(center));
+        return ResultError;
+    }
+    if (scale != ScaleNone && scale != ScalePareto && scale != ScaleStandardDeviation && scale != ScaleIQR) {
+        message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));
+        return ResultError;
+    }
+    arma::rowvec centre(p), spread(p), factor(p);
+    out.set_size(n, p);
+    arma::vec col(n);
+    const arma::uword* r = rows.memptr();
+    for (arma::uword j = 0; j < p; ++j) {
+        if (control && (j & 15) == 0 && control->isCancelled()) {
+            message = QStringLiteral("The computation was cancelled.");
+            out.reset();
+            return ResultCancelled;
+        }
+        const double* x = X.colptr(j);
+        double* c = col.memptr();
+        for (arma::uword i = 0; i < n; ++i)
+            c[i] = x[r[i]];
+        if (!col.is_finite()) {
+            message = QStringLiteral("The data hold values that are not finite (NaN or infinite).");
+            out.reset();
+            return ResultError;
+        }
+        switch (center) {
+        case CenterMean: centre[j] = arma::mean(col); break;
+        case CenterMedian: centre[j] = arma::median(col); break;
+        case CenterMinimum: centre[j] = col.min(); break;
+        default: centre[j] = 0.0; break;
+        }
+        double s = 1.0;
+        if (scale == ScalePareto || scale == ScaleStandardDeviation)
+            s = columnSd(col)[0];
+        else if (scale == ScaleIQR)
+            s = columnQuantile(col, 0.75)[0] - columnQuantile(col, 0.25)[0];
+        spread[j] = usedSpread(scale, s, c[0], [&col]() { return arma::abs(col).max(); });
+        factor[j] = 1.0 / spread[j];
+        if (!weights.is_empty())
+            factor[j] *= weights[j];
+        const double cj = centre[j], fj = factor[j];
+        double* o = out.colptr(j);
+        for (arma::uword i = 0; i < n; ++i)
+            o[i] = (c[i] - cj) * fj;
+    }
+    m_center = std::move(centre);
+    m_spread = std::move(spread);
+    m_factor = std::move(factor);
+    m_centered = center != CenterNone;
+    return ResultOk;
+}
 
 Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
                         QString& message)
@@ -98,19 +189,11 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
 void CenterScaler::finishSpread(ScaleMethod scale, const arma::rowvec& weights, const arma::rowvec& firstRow,
                                 const std::function<double(arma::uword)>& magnitude)
 {
-    if (scale != ScaleNone) {
-        // A spread that is zero, or rounding noise against the column's
-        // magnitude, means a constant column: leave it unscaled. The
-        // magnitude is looked up only for the few columns that need it.
-        for (arma::uword j = 0; j < m_spread.n_elem; ++j) {
-            double s = m_spread[j];
-            if (!(s > 0.0) || !std::isfinite(s) || s <= 1e-10 * std::abs(firstRow[j])) {
-                if (!(s > 1e-14 * magnitude(j)) || !std::isfinite(s))
-                    s = -1.0;
-            }
-            m_spread[j] = s < 0.0 ? 1.0 : (scale == ScalePareto ? std::sqrt(s) : s);
-        }
-    }
+    // A spread that is zero, or rounding noise against the column's
+    // magnitude, means a constant column: leave it unscaled. The magnitude
+    // is looked up only for the few columns that need it.
+    for (arma::uword j = 0; j < m_spread.n_elem; ++j)
+        m_spread[j] = usedSpread(scale, m_spread[j], firstRow[j], [&magnitude, j]() { return magnitude(j); });
     m_factor = 1.0 / m_spread;
     if (!weights.is_empty())
         m_factor %= weights;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/Result.h"
 
@@ -33,6 +34,15 @@ public:
     // finite.
     Result fit(const arma::mat& X, CenterMethod center, ScaleMethod scale, const arma::rowvec& weights,
                QString& message);
+
+    // The same fit on the given rows of X only, writing those rows centred
+    // and scaled to out (rows.n_elem x p) as apply would: one column at a
+    // time, without a copy of the rows. The same results as fit on
+    // X.rows(rows) followed by apply. Given a control record, a cancel is
+    // looked for every few columns (ResultCancelled, nothing kept).
+    Result fitRows(const arma::mat& X, const arma::uvec& rows, CenterMethod center, ScaleMethod scale,
+                   const arma::rowvec& weights, arma::mat& out, QString& message,
+                   const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
     // The same fit from column statistics of the rows instead of the rows:
     // mean, standard deviation (n - 1), first row and largest magnitude of

@@ -1,6 +1,8 @@
 #include "algorithms/models/FactorAlgorithms.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "algorithms/models/ModelStatistics.h"
 
@@ -37,6 +39,21 @@ void scaleBack(LatentFactors& f, double sx, double sy)
     f.U *= sx;
     f.Q *= sy / sx;
     f.tt *= sx * sx;
+}
+
+// Waits while the run is paused; true (with the message set) once it is
+// cancelled. Checked once per component, so that a cancel takes effect
+// within one component of the longest fit.
+bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
+{
+    if (!control)
+        return false;
+    while (control->isPaused() && !control->isCancelled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!control->isCancelled())
+        return false;
+    message = QStringLiteral("The computation was cancelled.");
+    return true;
 }
 
 bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
@@ -115,7 +132,8 @@ arma::mat yScores(const arma::mat& Yp, const arma::mat& T, const arma::mat& Q)
 
 namespace {
 
-Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message,
+                 const KVB_OrvaneDLL_Control_Data* control)
 {
     const arma::uword p = Xp.n_cols, m = Yp.n_cols, n = Xp.n_rows;
     const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
@@ -124,6 +142,8 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     arma::mat S = Xp.t() * Yp;   // X_a'Y_a, deflated below
     arma::mat Ya = Yp;
     for (int a = 0; a < A; ++a) {
+        if (stopped(control, message))
+            return ResultCancelled;
         if (!(arma::norm(S, "fro") > kVanishing * sNorm0)) {
             message = tooFewDirections(A, a);
             return ResultError;
@@ -161,7 +181,8 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     return ResultOk;
 }
 
-Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message,
+                 const KVB_OrvaneDLL_Control_Data* control)
 {
     const arma::uword p = Xp.n_cols, m = Yp.n_cols, n = Xp.n_rows;
     const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
@@ -169,6 +190,8 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     arma::mat V(p, A);   // orthonormal basis of the loadings
     arma::mat S = Xp.t() * Yp;
     for (int a = 0; a < A; ++a) {
+        if (stopped(control, message))
+            return ResultCancelled;
         if (!(arma::norm(S, "fro") > kVanishing * sNorm0)) {
             message = tooFewDirections(A, a);
             return ResultError;
@@ -213,13 +236,16 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
 
 // Improved kernel algorithm on the cross-products C = Xp'Xp (p x p) and
 // XY = Xp'Yp (p x m). Fills P, W, R, Q and tt; O(p^2) per component.
-Result kernelOnCrossProducts(const arma::mat& C, arma::mat XY, int A, LatentFactors& f, QString& message)
+Result kernelOnCrossProducts(const arma::mat& C, arma::mat XY, int A, LatentFactors& f, QString& message,
+                             const KVB_OrvaneDLL_Control_Data* control)
 {
     const arma::uword p = C.n_cols, m = XY.n_cols;
     const double xNorm = std::sqrt(std::max(0.0, arma::trace(C)));
     const double sNorm0 = arma::norm(XY, "fro");
     f.P.set_size(p, A); f.W.set_size(p, A); f.R.set_size(p, A); f.Q.set_size(m, A); f.tt.set_size(A);
     for (int a = 0; a < A; ++a) {
+        if (stopped(control, message))
+            return ResultCancelled;
         if (!(arma::norm(XY, "fro") > kVanishing * sNorm0)) {
             message = tooFewDirections(A, a);
             return ResultError;
@@ -267,9 +293,12 @@ void completeFromData(const arma::mat& Xp, const arma::mat& Yp, LatentFactors& f
 // earlier scores and X_a'Y_a = Xp'Y_a: the weight is w_a = Xp'v_a with
 // v_a = Y_a c_a / |Xp'Y_a c_a|, c_a the dominant direction of
 // Y_a'K_a Y_a = S_a'S_a. The p-space factors come from Xp at the end.
-Result plsWideKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+Result plsWideKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message,
+                     const KVB_OrvaneDLL_Control_Data* control)
 {
     const arma::uword n = Xp.n_rows, m = Yp.n_cols;
+    if (stopped(control, message))
+        return ResultCancelled;
     arma::mat K = Xp * Xp.t();
     const double xNorm = std::sqrt(std::max(0.0, arma::trace(K)));
     arma::mat Ya = Yp;
@@ -277,6 +306,8 @@ Result plsWideKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFact
     f.Q.set_size(m, A);
     double sNorm0 = 0.0;
     for (int a = 0; a < A; ++a) {
+        if (stopped(control, message))
+            return ResultCancelled;
         const arma::mat KY = K * Ya;
         const arma::mat M = arma::symmatu(Ya.t() * KY);   // S_a'S_a, m x m
         const double sNorm = std::sqrt(std::max(0.0, arma::trace(M)));
@@ -325,11 +356,14 @@ Result plsWideKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFact
     return ResultOk;
 }
 
-Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message)
+Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message,
+                 const KVB_OrvaneDLL_Control_Data* control)
 {
     if (Xp.n_cols > Xp.n_rows)
-        return plsWideKernel(Xp, Yp, A, f, message);
-    const Result r = kernelOnCrossProducts(Xp.t() * Xp, Xp.t() * Yp, A, f, message);
+        return plsWideKernel(Xp, Yp, A, f, message, control);
+    if (stopped(control, message))
+        return ResultCancelled;
+    const Result r = kernelOnCrossProducts(Xp.t() * Xp, Xp.t() * Yp, A, f, message, control);
     if (r == ResultOk)
         completeFromData(Xp, Yp, f);
     return r;
@@ -338,23 +372,23 @@ Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
 } // namespace
 
 Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::PLS_Algorithm algorithm,
-              LatentFactors& out, QString& message)
+              LatentFactors& out, QString& message, const KVB_OrvaneDLL_Control_Data* control)
 {
     out = LatentFactors();
     if (!checkSizes(Xp, &Yp, nComponents, message))
         return ResultError;
     const double sx = safeScale(Xp), sy = safeScale(Yp);
     if (sx != 1.0 || sy != 1.0) {
-        const Result r = fitPls(Xp / sx, Yp / sy, nComponents, algorithm, out, message);
+        const Result r = fitPls(Xp / sx, Yp / sy, nComponents, algorithm, out, message, control);
         if (r == ResultOk)
             scaleBack(out, sx, sy);
         return r;
     }
     Result r;
     switch (algorithm) {
-    case PLS1::PLS_NIPALS: r = plsNipals(Xp, Yp, nComponents, out, message); break;
-    case PLS1::PLS_SIMPLS: r = plsSimpls(Xp, Yp, nComponents, out, message); break;
-    case PLS1::PLS_Kernel: r = plsKernel(Xp, Yp, nComponents, out, message); break;
+    case PLS1::PLS_NIPALS: r = plsNipals(Xp, Yp, nComponents, out, message, control); break;
+    case PLS1::PLS_SIMPLS: r = plsSimpls(Xp, Yp, nComponents, out, message, control); break;
+    case PLS1::PLS_Kernel: r = plsKernel(Xp, Yp, nComponents, out, message, control); break;
     default:
         message = QStringLiteral("Unknown PLS algorithm code %1.").arg(int(algorithm));
         return ResultError;
@@ -365,7 +399,8 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
 }
 
 Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat& Xp, const arma::mat& Yp,
-                    int nComponents, LatentFactors& out, QString& message)
+                    int nComponents, LatentFactors& out, QString& message,
+                    const KVB_OrvaneDLL_Control_Data* control)
 {
     out = LatentFactors();
     const arma::uword p = XtX.n_rows;
@@ -373,7 +408,7 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
         message = QStringLiteral("%1 components cannot be fitted on cross-products of %2 variables.").arg(nComponents).arg(p);
         return ResultError;
     }
-    const Result r = kernelOnCrossProducts(XtX, XtY, nComponents, out, message);
+    const Result r = kernelOnCrossProducts(XtX, XtY, nComponents, out, message, control);
     if (r != ResultOk) {
         out = LatentFactors();
         return r;
@@ -384,19 +419,21 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
 }
 
 Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
-              QString& message)
+              QString& message, const KVB_OrvaneDLL_Control_Data* control)
 {
     out = LatentFactors();
     if (!checkSizes(Xp, nullptr, nComponents, message))
         return ResultError;
     if (const double sx = safeScale(Xp); sx != 1.0) {
-        const Result r = fitPca(Xp / sx, nComponents, algorithm, out, message);
+        const Result r = fitPca(Xp / sx, nComponents, algorithm, out, message, control);
         if (r == ResultOk)
             scaleBack(out, sx, 1.0);
         return r;
     }
     const arma::uword A = arma::uword(nComponents);
     const double xNorm = arma::norm(Xp, "fro");
+    if (stopped(control, message))
+        return ResultCancelled;
     if (algorithm == PCA::PCA_SVD) {
         arma::mat U, V;
         arma::vec s;
@@ -427,6 +464,8 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         arma::mat starts;
         arma::uword nextStart = 0;
         for (arma::uword a = 0; a < A; ++a) {
+            if (stopped(control, message))
+                return ResultCancelled;
             arma::vec t;
             if (nextStart < starts.n_cols) {
                 t = E * starts.col(nextStart++);
@@ -436,6 +475,8 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
             }
             arma::vec pa;
             for (int it = 0; it < 20000; ++it) {
+                if ((it & 63) == 63 && stopped(control, message))
+                    return ResultCancelled;
                 if (it == patience && starts.is_empty()) {
                     arma::mat U, V;
                     arma::vec s;
@@ -482,14 +523,14 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
 }
 
 Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,
-              LatentFactors& out, QString& message)
+              LatentFactors& out, QString& message, const KVB_OrvaneDLL_Control_Data* control)
 {
     if (Yp.n_rows != Xp.n_rows || Yp.n_cols == 0) {
         out = LatentFactors();
         message = QStringLiteral("Y has %1 x %2 values for %3 samples.").arg(Yp.n_rows).arg(Yp.n_cols).arg(Xp.n_rows);
         return ResultError;
     }
-    const Result r = fitPca(Xp, nComponents, PCA::PCA_Algorithm(int(algorithm)), out, message);
+    const Result r = fitPca(Xp, nComponents, PCA::PCA_Algorithm(int(algorithm)), out, message, control);
     if (r != ResultOk)
         return r;
     // q_a = Yp't_a / t_a't_a = Yp'(t_a / |t_a|) / |t_a|, which stays in range.

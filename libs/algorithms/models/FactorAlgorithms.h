@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/LatentFactors.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/Result.h"
@@ -16,7 +17,9 @@ namespace Factors {
 // fail. A component whose score vector vanishes against the data (the data
 // hold fewer independent directions than asked for) fails the fit with
 // ResultError and a message naming how many components could be made.
-// None of them throws.
+// None of them throws. Given a control record, each waits while it is paused
+// and returns ResultCancelled once it is cancelled, checked
+// before every component.
 
 // PLS regression of Yp (n x m) on Xp (n x p), one or several responses.
 //
@@ -51,7 +54,7 @@ namespace Factors {
 // Sign convention: each weight vector is turned so that the largest element
 // (in magnitude) of S_a'w_a is positive.
 Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::PLS_Algorithm algorithm,
-              LatentFactors& out, QString& message);
+              LatentFactors& out, QString& message, const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // The kernel algorithm on cross-products the caller already holds:
 // XtX = Xp'Xp (p x p) and XtY = Xp'Yp (p x m) of the preprocessed data. When
@@ -60,7 +63,8 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
 // cross-validation, whose parts take their cross-products from those of the
 // whole set.
 Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat& Xp, const arma::mat& Yp,
-                    int nComponents, LatentFactors& out, QString& message);
+                    int nComponents, LatentFactors& out, QString& message,
+                    const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // Principal components of Xp. PCA_SVD: thin singular value decomposition,
 // T = U S, P = V. PCA_NIPALS: power iterations with explicit deflation
@@ -69,12 +73,12 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
 // the largest element (in magnitude) of each loading vector is positive.
 // W and R are set equal to P, Q and U are left empty.
 Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
-              QString& message);
+              QString& message, const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // Principal component regression: the components of fitPca, then
 // q_a = Yp't_a / t_a't_a (scores are orthogonal).
 Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,
-              LatentFactors& out, QString& message);
+              LatentFactors& out, QString& message, const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // Y scores u_a = Y_a q_a / q_a'q_a of the scores T (n x A) and Y loadings
 // Q (m x A), Y_a being Yp deflated by the components before a; a component

@@ -32,11 +32,11 @@ Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, cons
 {
     switch (params.kind) {
     case LatentModelKind::PCA:
-        return Factors::fitPca(Xp, A, PCA::PCA_Algorithm(params.algorithm), f, message);
+        return Factors::fitPca(Xp, A, PCA::PCA_Algorithm(params.algorithm), f, message, params.control);
     case LatentModelKind::PCR:
-        return Factors::fitPcr(Xp, Yp, A, PCR1::PCR_Algorithm(params.algorithm), f, message);
+        return Factors::fitPcr(Xp, Yp, A, PCR1::PCR_Algorithm(params.algorithm), f, message, params.control);
     case LatentModelKind::PLS:
-        return Factors::fitPls(Xp, Yp, A, PLS1::PLS_Algorithm(params.algorithm), f, message);
+        return Factors::fitPls(Xp, Yp, A, PLS1::PLS_Algorithm(params.algorithm), f, message, params.control);
     }
     message = QStringLiteral("Unknown model kind.");
     return ResultError;
@@ -211,20 +211,63 @@ bool crossProductCV(const arma::mat& X, const arma::mat& Y, const LatentModelPar
     if (X.n_cols > X.n_rows)
         return false;
     for (const arma::mat* M : {&X, &Y}) {
-        const double big = arma::abs(*M).max();
+        const double big = std::max(std::abs(M->max()), std::abs(M->min()));   // no copy of the data
         if (!(big < kCrossSafe && big > 1.0 / kCrossSafe))
             return false;
     }
     return true;
 }
 
-void buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& segments, CrossMoments& mom)
+bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
+{
+    if (!control)
+        return true;
+    while (control->isPaused() && !control->isCancelled())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !control->isCancelled();
+}
+
+// A'A summed over blocks of rows of about 1e9 multiply-adds each, the
+// cancel flag checked between blocks: one product of a tall matrix would
+// keep a cancelled run busy for seconds. False once cancelled.
+bool blockedGram(const arma::mat& A, const KVB_OrvaneDLL_Control_Data* control, arma::mat& G)
+{
+    const arma::uword n = A.n_rows, p = A.n_cols;
+    const arma::uword rows = std::max<arma::uword>(64, arma::uword(1e9 / std::max(1.0, double(p) * double(p))));
+    if (rows >= n) {
+        G = A.t() * A;
+        return waitWhilePaused(control);
+    }
+    G.zeros(p, p);
+    for (arma::uword r0 = 0; r0 < n; r0 += rows) {
+        if (!waitWhilePaused(control))
+            return false;
+        const arma::mat B = A.rows(r0, std::min(n, r0 + rows) - 1);
+        G += B.t() * B;
+    }
+    return waitWhilePaused(control);
+}
+
+// False once cancelled (the moments are then incomplete).
+bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& segments,
+                  const KVB_OrvaneDLL_Control_Data* control, CrossMoments& mom)
 {
     mom.cx0 = arma::mean(X, 0);
     mom.cy0 = arma::mean(Y, 0);
-    mom.Xs = X.each_row() - mom.cx0;
+    // X~ column by column, so that a cancel is seen while it is being made.
+    mom.Xs.set_size(X.n_rows, X.n_cols);
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        if ((j & 15) == 0 && !waitWhilePaused(control))
+            return false;
+        const double* x = X.colptr(j);
+        double* xs = mom.Xs.colptr(j);
+        const double c = mom.cx0[j];
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            xs[i] = x[i] - c;
+    }
     mom.Ys = Y.each_row() - mom.cy0;
-    mom.all.G = mom.Xs.t() * mom.Xs;
+    if (!blockedGram(mom.Xs, control, mom.all.G))
+        return false;
     mom.all.GXY = mom.Xs.t() * mom.Ys;
     mom.all.GYY = mom.Ys.t() * mom.Ys;
     mom.all.sx = arma::sum(mom.Xs, 0);
@@ -237,15 +280,7 @@ void buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma
         mom.foldMaxX.row(k) = arma::max(arma::abs(X.rows(segments[k])), 0);
         mom.foldMaxY.row(k) = arma::max(arma::abs(Y.rows(segments[k])), 0);
     }
-}
-
-bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
-{
-    if (!control)
-        return true;
-    while (control->isPaused() && !control->isCancelled())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return !control->isCancelled();
+    return true;
 }
 
 class Progress
@@ -325,17 +360,15 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
     return ResultOk;
 }
 
-// Preprocesses calibration rows; for regression, refuses a Y column that is
-// constant (nothing to model).
-// X is taken by value and preprocessed in place (no second copy of the
-// calibration rows).
-Result preprocess(arma::mat X, const arma::mat& Y, const LatentModelParameters& params, CenterScaler& xs,
-                  CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
+// Preprocesses the calibration rows `rows` of X (Y holds those rows only):
+// X's rows are centred and scaled straight into Xp, never copied out first.
+// For regression, refuses a Y column that is constant (nothing to model).
+Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::mat& Y, const LatentModelParameters& params,
+                      CenterScaler& xs, CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
 {
-    if (xs.fit(X, params.center, params.scale, params.xWeights, message) != ResultOk)
-        return ResultError;
-    xs.apply(X, X);
-    Xp = std::move(X);
+    if (const Result r = xs.fitRows(X, rows, params.center, params.scale, params.xWeights, Xp, message, params.control);
+        r != ResultOk)
+        return r;
     if (!isRegression(params.kind))
         return ResultOk;
     if (ys.fit(Y, params.center, params.scale, params.yWeights, message) != ResultOk)
@@ -367,6 +400,10 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // units only for the results that carry them.
     const double x2 = sc.x * sc.x;
     arma::mat varSS, sampleSS;
+    // A cancel seen here leaves the statistics unfinished; the caller looks
+    // at the flag again and drops them.
+    if (!waitWhilePaused(params.control))
+        return;
     ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
     r.xSampleQ = sampleSS * x2;
     r.xSampleResidualVar = r.xSampleQ / double(p);
@@ -445,6 +482,8 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
 
     // Selectivity ratio (Rajalahti et al. 2009) of each coefficient vector;
     // |x_j|^2 in units of sc.x^2, as varSS.
+    if (!waitWhilePaused(params.control))
+        return;
     r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x);
 }
 
@@ -510,7 +549,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
         if (mom) {
             const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
-            const arma::mat GX = XF.t() * XF, GXY = XF.t() * YF, GYY = YF.t() * YF;
+            arma::mat GX;
+            if (!blockedGram(XF, params.control, GX)) {
+                fail(ResultCancelled, QStringLiteral("The computation was cancelled."));
+                return;
+            }
+            const arma::mat GXY = XF.t() * YF, GYY = YF.t() * YF;
             FoldCross s;
             s.GX = &GX;
             s.GXY = &GXY;
@@ -536,8 +580,9 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                                                      "nothing to model.").arg(fi + 1).arg(j + 1));
                     return;
                 }
-            if (Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text) != ResultOk) {
-                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+            if (const Result fr = Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text, params.control);
+                fr != ResultOk) {
+                fail(fr, fr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
                 return;
             }
             // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
@@ -555,12 +600,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 }
             }
         } else {
-            if (preprocess(X.rows(cal), Ycal, params, xs, ys, Xp, Yp, text) != ResultOk) {
-                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+            if (const Result pr = preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text); pr != ResultOk) {
+                fail(pr, pr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
                 return;
             }
-            if (fitFactors(params, Xp, Yp, int(A), f, text) != ResultOk) {
-                fail(ResultError, QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+            if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
+                fail(fr, fr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
                 return;
             }
         }
@@ -706,10 +751,12 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
 {
     if (checkInput(X, Y, params, r.message) != ResultOk)
         return ResultError;
-    if (!waitWhilePaused(params.control)) {
+    auto cancelled = [&r]() {
         r.message = QStringLiteral("The computation was cancelled.");
         return ResultCancelled;
-    }
+    };
+    if (!waitWhilePaused(params.control))
+        return cancelled();
     const int A = params.maxComponents;
     r.components = A;
     r.centred = params.center != CDataPretreat::CenterNone;
@@ -736,11 +783,20 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         BlasThreads blas(threads);
         if (crossProducts) {
             mom.reset(new CrossMoments);
-            buildMoments(X, Yc, segments, *mom);
+            if (!buildMoments(X, Yc, segments, params.control, *mom))
+                return cancelled();
             progress.step(wholeSet, F);
         }
-        if (preprocess(X, Yc, params, r.xScaler, r.yScaler, Xp, Yp, r.message) != ResultOk)
-            return ResultError;
+        if (!waitWhilePaused(params.control))
+            return cancelled();
+        // Straight from X into Xp, column by column, so that a cancel is
+        // seen while the largest matrix of the fit is being made.
+        if (const Result pr = preprocessRows(X, arma::regspace<arma::uvec>(0, X.n_rows - 1), Yc, params, r.xScaler,
+                                             r.yScaler, Xp, Yp, r.message);
+            pr != ResultOk)
+            return pr;
+        if (!waitWhilePaused(params.control))
+            return cancelled();
         if (mom) {
             // The whole set's cross-products come from the same sums as the
             // parts', centred and scaled as preprocess did.
@@ -750,17 +806,22 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
             const arma::mat XtX = assembleCross(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
             const arma::mat XtY = assembleCross(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
-            if (Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message) != ResultOk)
-                return ResultError;
-        } else if (fitFactors(params, Xp, Yp, A, r.factors, r.message) != ResultOk) {
-            return ResultError;
+            if (const Result fr = Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message, params.control);
+                fr != ResultOk)
+                return fr;
+        } else if (const Result fr = fitFactors(params, Xp, Yp, A, r.factors, r.message); fr != ResultOk) {
+            return fr;
         }
+        if (!waitWhilePaused(params.control))
+            return cancelled();
         StatScales sc;
         sc.x = ModelStats::rangeScale(Xp);
         sc.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
         stats = sc;
         calibrationStatistics(Xp, Yc, Yp, params, sc, r);
     }
+    if (!waitWhilePaused(params.control))
+        return cancelled();
     progress.step(wholeSet);
     if (!params.cvIndex.is_empty()) {
         Xp.reset();
