@@ -190,7 +190,7 @@ private slots:
         auto* d = qobject_cast<NodeMatrix*>(overview->GetSubNodeByTag(0x207, QStringLiteral("Prediction Diagnostics"), false));
         QVERIFY(d);
         const int s = m_model->getSuggestedPC() > 0 ? m_model->getSuggestedPC() : m_model->getComponents();
-        QVERIFY(std::abs(d->getMat()->at(arma::uword(s - 1), 4)) < 1e-8);
+        QVERIFY(std::abs(d->getMat()->at(arma::uword(s - 1), 2)) < 1e-8);
     }
 
     // A model made on treated spectra (SNV, then PLS): slope/bias and the

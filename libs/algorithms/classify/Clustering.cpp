@@ -723,7 +723,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
             for (arma::uword step = 0; step + 1 < n; ++step) {
                 const arma::uword rx = find(merges[step].x), ry = find(merges[step].y);
                 up[rx] = up[ry] = n + step;
-                record(step, int(std::min(rx, ry)), int(std::max(rx, ry)), merges[step].h);
+                record(step, int(std::min(rx, ry)), int(std::max(rx, ry)), merges[step].h * dScale);
             }
             result.root = int(2 * n - 2);
             result.message.clear();

@@ -77,6 +77,10 @@ bool onMainThread()
 
 void MatrixReaper::release(arma::mat& m)
 {
+    // A matrix over memory it does not own (a view kept while a save reads
+    // its blocks back) has nothing to free, and must not be resized.
+    if (m.mem_state != 0)
+        return;
     if (m.n_elem * sizeof(double) < kLargeBytes || !onMainThread()) {
         m.reset();
         return;
