@@ -1518,7 +1518,8 @@ bool MainWindowNew::showStepWindow(NodeBase* node)
                 &StepButtonGroup::slot_DisableLaterButton);
     connect(page, &MainWindowChild::signal_disable_StepButton, this, &MainWindowNew::slot_deleteMdiChildNew);
     // Step pages come before the node windows.
-    m_centralTabs->insertTab(firstNodeWindowTab(), page, node->GetIcon(), LiteralText::escaped(node->GetName()));
+    m_centralTabs->insertTab(firstNodeWindowTab(), page, node->GetIcon(),
+                          LiteralText::escaped(NodeText::shown(node->GetName())));
     m_stepPages.append(page);
     updateCentralTabBar();
     m_centralTabs->setCurrentWidget(page);

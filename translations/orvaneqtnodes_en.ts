@@ -2226,6 +2226,30 @@
         <source>Offset P</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anomaly Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pretreat Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2226,6 +2226,30 @@
         <source>Offset P</source>
         <translation>截距 P</translation>
     </message>
+    <message>
+        <source>Pattern Info</source>
+        <translation>项目信息</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Anomaly Detection</source>
+        <translation>异常检测</translation>
+    </message>
+    <message>
+        <source>Sample Partition</source>
+        <translation>样本划分</translation>
+    </message>
+    <message>
+        <source>Pretreat Partition</source>
+        <translation>预处理</translation>
+    </message>
+    <message>
+        <source>Variable Selection</source>
+        <translation>变量选择</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -28,6 +28,7 @@
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NewSampleResults.h"
@@ -436,6 +437,10 @@ void TestGuiTranslations::treeInformationAndTablesInChinese()
     QCOMPARE(shown(validation), QStringLiteral("验证"));
     QCOMPARE(shown(calibration), QStringLiteral("校正集"));
     QCOMPARE(shown(matrix), QStringLiteral("spectra"));   // the user's own name
+    // The workflow's step nodes, shown in the tree and as the step pages' tab titles.
+    QCOMPARE(NodeText::shown(QStringLiteral("Pattern Info")), QStringLiteral("项目信息"));
+    QCOMPARE(NodeText::shown(QStringLiteral("Anomaly Detection")), QStringLiteral("异常检测"));
+    QCOMPARE(NodeText::shown(QStringLiteral("Pretreat Partition")), QStringLiteral("预处理"));
     QCOMPARE(plots->GetName(), QStringLiteral("Plots"));
     // Handing the shown name back (an edit left as it was) renames nothing;
     // a name typed by the user is kept as typed.

@@ -17,6 +17,10 @@ constexpr const char* kContext = "NodeText";
 // tags, plot and axis titles and the titles of name columns.
 [[maybe_unused]] const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("NodeText", "AUC Validation"), QT_TRANSLATE_NOOP("NodeText", "Accuracy"),
+    // The workflow's step nodes.
+    QT_TRANSLATE_NOOP("NodeText", "Pattern Info"), QT_TRANSLATE_NOOP("NodeText", "Import Data"),
+    QT_TRANSLATE_NOOP("NodeText", "Anomaly Detection"), QT_TRANSLATE_NOOP("NodeText", "Sample Partition"),
+    QT_TRANSLATE_NOOP("NodeText", "Pretreat Partition"), QT_TRANSLATE_NOOP("NodeText", "Variable Selection"),
     QT_TRANSLATE_NOOP("NodeText", "Accuracy (%)"), QT_TRANSLATE_NOOP("NodeText", "Available Methods"),
     QT_TRANSLATE_NOOP("NodeText", "Batches"), QT_TRANSLATE_NOOP("NodeText", "Beta Coefficients"),
     QT_TRANSLATE_NOOP("NodeText", "BiPlot"), QT_TRANSLATE_NOOP("NodeText", "Bias C"),
