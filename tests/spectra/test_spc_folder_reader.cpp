@@ -166,6 +166,23 @@ void TestSpcFolderReader::filesStackUnderTheFirstAxis()
     QCOMPARE(m(0, 99), 99.0);
     QCOMPARE(m(3, 99), 1099.0);
     QCOMPARE(names, QStringList({"a.spc(1)", "a.spc(2)", "b.spc"}));
+
+    // Files of many subfiles each: more rows than files.
+    QVERIFY(QFile::copy(spcPath("nir.spc"), dir.filePath("n1.spc")));
+    QVERIFY(QFile::copy(spcPath("nir.spc"), dir.filePath("n2.spc")));
+    QVERIFY(QFile::copy(spcPath("nir.spc"), dir.filePath("n3.spc")));
+    SpcFolderReader::gather({dir.filePath("n1.spc"), dir.filePath("n2.spc"), dir.filePath("n3.spc")}, m, names,
+                            failed);
+    QVERIFY(failed.isEmpty());
+    SpcFolderReader::FileSpectra one;
+    QString error;
+    QVERIFY(SpcFolderReader::readFile(spcPath("nir.spc"), one, error));
+    const arma::uword k = one.rows.n_rows;
+    QCOMPARE(int(m.n_rows), 1 + 3 * int(k));
+    QCOMPARE(names.size(), 3 * int(k));
+    QVERIFY(arma::approx_equal(m.row(0), one.axis, "absdiff", 0.0));
+    for (arma::uword f = 0; f < 3; ++f)
+        QVERIFY(arma::approx_equal(m.rows(1 + f * k, (f + 1) * k), one.rows, "absdiff", 0.0));
 }
 
 void TestSpcFolderReader::unreadableAndMismatchedFilesAreNamed()

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 #include "import/spectra/readers/gramsspc.h"
@@ -165,10 +166,12 @@ void SpcFolderReader::gather(const QStringList& paths, arma::mat& matrix, QStrin
     matrix.reset();
     names.clear();
     failed.clear();
-    // Every file is read once and kept; the matrix is laid out at the end,
-    // so that a large folder is not copied again with every file.
-    std::vector<FileSpectra> taken;
-    arma::uword rowCount = 0;
+    // The spectra are laid out as the columns of `columns` (column 0 the
+    // axis), each written whole into memory of its own, and turned into rows
+    // by one transpose at the end: writing each spectrum straight into a
+    // row of the result would touch a page per value.
+    arma::mat columns;
+    arma::uword used = 0;
     for (const QString& path : paths) {
         const QString file = QFileInfo(path).fileName();
         FileSpectra spectra;
@@ -177,28 +180,35 @@ void SpcFolderReader::gather(const QStringList& paths, arma::mat& matrix, QStrin
             failed.append(file + QStringLiteral(": ") + error);
             continue;
         }
-        if (!taken.empty() && spectra.rows.n_cols != taken.front().axis.n_elem) {
+        const arma::uword k = spectra.rows.n_rows;
+        if (used > 0 && spectra.rows.n_cols != columns.n_rows) {
             failed.append(file + QStringLiteral(": ")
                           + QCoreApplication::translate("SpcFolderReader",
                                                         "its point count differs from the first file's"));
             continue;
         }
-        if (tooLarge(quint64(rowCount) + spectra.rows.n_rows + 1, spectra.rows.n_cols, error)) {
+        if (tooLarge(quint64(used == 0 ? 1 : used) + k, spectra.rows.n_cols, error)) {
             failed.append(file + QStringLiteral(": ") + error);
             continue;
         }
-        rowCount += spectra.rows.n_rows;
+        if (used == 0) {
+            // Room for one spectrum per file and the axis; grown by half
+            // again when files hold several.
+            columns.set_size(spectra.axis.n_elem, arma::uword(paths.size()) + k);
+            columns.col(0) = spectra.axis.t();
+            used = 1;
+        }
+        if (used + k > columns.n_cols) {
+            const arma::uword wanted = std::max<arma::uword>(used + k, columns.n_cols + columns.n_cols / 2);
+            columns.resize(columns.n_rows, std::min<arma::uword>(wanted, arma::uword(MaxValues / columns.n_rows) + 1));
+        }
+        if (k > 0)
+            columns.cols(used, used + k - 1) = spectra.rows.t();
+        used += k;
         names += spectra.names;
-        taken.push_back(std::move(spectra));
     }
-    if (taken.empty())
+    if (used == 0)
         return;
-    matrix.set_size(rowCount + 1, taken.front().axis.n_elem);
-    matrix.row(0) = taken.front().axis;
-    arma::uword at = 1;
-    for (const FileSpectra& s : taken) {
-        if (s.rows.n_rows > 0)
-            matrix.rows(at, at + s.rows.n_rows - 1) = s.rows;
-        at += s.rows.n_rows;
-    }
+    const arma::mat filled(columns.memptr(), columns.n_rows, used, false, true);
+    matrix = filled.t();
 }

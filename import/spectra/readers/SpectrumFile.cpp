@@ -9,7 +9,9 @@ bool SpectrumFile::readAll(const QString& path, QByteArray& bytes, QString& erro
 {
     bytes.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the bytes go straight from the file into `bytes`, not
+    // through QIODevice's own buffer first.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = QCoreApplication::translate("SpectrumFile", "Cannot open the file: %1").arg(file.errorString());
         return false;
     }
@@ -18,8 +20,17 @@ bool SpectrumFile::readAll(const QString& path, QByteArray& bytes, QString& erro
         error = QCoreApplication::translate("SpectrumFile", "The file is too large for a spectrum file.");
         return false;
     }
-    bytes = file.readAll();
-    if (bytes.size() != size) {
+    bytes.resize(int(size));
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    // A file that grew while being read is read as it was when opened; one
+    // that shrank is refused.
+    if (got != size) {
         error = QCoreApplication::translate("SpectrumFile", "Cannot read the file: %1").arg(file.errorString());
         bytes.clear();
         return false;
