@@ -23,7 +23,7 @@ constexpr const char* kSettingCoreNum = "CoreDLL/parallel_coputer_core_num";
 constexpr const char* kSettingXResidual = "CoreDLL/calculate_x_residual";
 constexpr const char* kSettingT2LimitF = "CoreDLL/hotelling_t2_limit_f";
 
-// Number of processor cores of this machine.
+// Number of processor cores this program may run on.
 quint16 get_CPU_Core_Num();
 
 // The number of worker threads a computation may start: gOpenMP_core_num

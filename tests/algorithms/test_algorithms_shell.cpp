@@ -3,9 +3,13 @@
 #include <QtTest>
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtConcurrent/QtConcurrent>
 
 #include <cmath>
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 #include "algorithms/LogFile.h"
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -137,6 +141,22 @@ void TestAlgorithmsShell::switchesAndCores()
     gOpenMP_core_num = 1;
     QCOMPARE(allowedThreadCount(), 1);
     gOpenMP_core_num = 0;
+#ifdef Q_OS_LINUX
+    // A process held to one core (taskset, a container's cpuset) counts one.
+    cpu_set_t before, one;
+    QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &before)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const quint16 held = get_CPU_Core_Num();
+    QCOMPARE(sched_setaffinity(0, sizeof before, &before), 0);
+    QCOMPARE(held, quint16(1));
+    QCOMPARE(get_CPU_Core_Num(), quint16(qMin(QThread::idealThreadCount(), CPU_COUNT(&before))));
+#endif
     QCOMPARE(OrvaneDllLanguage::Instance()->language(), 0);
     OrvaneDllLanguage::Instance()->setLanguage(1);
     QCOMPARE(OrvaneDllLanguage::Instance()->text("Calculation Failed", "计算失败"), QStringLiteral("Calculation Failed"));
