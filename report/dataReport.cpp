@@ -19,6 +19,7 @@
 #include "app/base/MdiChild.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -217,7 +218,7 @@ bool dataReport::moveItemIntoTab(NodeBase* node, QString itemTitle, QString item
 {
     if (!node || m_addedNodes.contains(node->GetGUID()))
         return false;
-    auto* item = new QListWidgetItem(itemTitle.isEmpty() ? node->GetName() : itemTitle);
+    auto* item = new QListWidgetItem(NodeText::shown(itemTitle.isEmpty() ? node->GetName() : itemTitle));
     item->setData(GuidRole, node->GetGUID());
     item->setData(TransposeRole, false);
     if (!itemDetail.isEmpty())
@@ -242,7 +243,7 @@ bool dataReport::moveItemIntoTab()
         node = favourite->getNode();
     if (!node || m_addedNodes.contains(node->GetGUID()))
         return false;
-    auto* item = new QListWidgetItem(title.isEmpty() ? node->GetName() : title);
+    auto* item = new QListWidgetItem(title.isEmpty() ? NodeText::shown(node->GetName()) : title);
     item->setData(GuidRole, node->GetGUID());
     item->setData(TransposeRole, false);
     m_addedNodes << node->GetGUID();
@@ -353,13 +354,13 @@ void dataReport::showMatrixDescribe(QListWidgetItem* item)
     QString text = tr("Tables Added in the Report.");
     NodeBase* node = item ? findNode(item->data(GuidRole).toString()) : nullptr;
     if (auto* matrix = qobject_cast<NodeMatrix*>(node)) {
-        text += matrix->GetName() + QStringLiteral("\n") + tr("Row Length")
+        text += NodeText::shown(matrix->GetName()) + QStringLiteral("\n") + tr("Row Length")
                 + QStringLiteral("%1").arg(matrix->getRowGUIDs().size()) + QStringLiteral("\n") + tr("Column Length")
                 + QStringLiteral("%1").arg(matrix->getColGUIDs().size());
     } else if (auto* plot = qobject_cast<NodeMatrixSubSetPlot*>(node)) {
-        text = tr("Plots Added in the Report.") + plot->GetName() + QStringLiteral("\n");
+        text = tr("Plots Added in the Report.") + NodeText::shown(plot->GetName()) + QStringLiteral("\n");
     } else if (auto* subset = qobject_cast<NodeMatrixSubSet*>(node)) {
-        text += subset->GetName() + QStringLiteral("\n") + tr("Row Length")
+        text += NodeText::shown(subset->GetName()) + QStringLiteral("\n") + tr("Row Length")
                 + QStringLiteral("%1").arg(subset->getRowGUIDs().size()) + QStringLiteral("\n") + tr("Column Length")
                 + QStringLiteral("%1").arg(subset->getColGUIDs().size());
     }

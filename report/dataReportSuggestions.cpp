@@ -9,6 +9,7 @@
 
 #include "app/base/MdiChild.h"
 #include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -249,7 +250,7 @@ void dataReport::addSuggestedItems()
             for (int t = 0; t < widget->count(); ++t)
                 if (auto* window = qobject_cast<MdiChild*>(widget->widget(t)))
                     suggest(window->node(),
-                            kind + QStringLiteral("--") + (window->node() ? window->node()->GetName() : QString()),
+                            kind + QStringLiteral("--") + (window->node() ? NodeText::shown(window->node()->GetName()) : QString()),
                             QString());
         }
     };

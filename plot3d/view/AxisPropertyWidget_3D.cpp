@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtDataVisualization/Q3DTheme>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "nodes/props/axisXProperty_3D.h"
 #include "nodes/props/axisYProperty_3D.h"
@@ -51,9 +52,9 @@ void AxisPropertyWidget_3D::titleChange()
         return;
     m_record->tittle = m_title->text();
     switch (m_axis) {
-    case X: m_holder->setAxisXTitle(m_record->tittle); break;
-    case Y: m_holder->setAxisYTitle(m_record->tittle); break;
-    case Z: m_holder->setAxisZTitle(m_record->tittle); break;
+    case X: m_holder->setAxisXTitle(NodeText::shown(m_record->tittle)); break;
+    case Y: m_holder->setAxisYTitle(NodeText::shown(m_record->tittle)); break;
+    case Z: m_holder->setAxisZTitle(NodeText::shown(m_record->tittle)); break;
     }
 }
 

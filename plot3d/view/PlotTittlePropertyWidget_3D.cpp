@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtDataVisualization/QCustom3DLabel>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "nodes/props/PlotTittleProperty_3D.h"
 #include "plot2d/ColorButton.h"
@@ -76,7 +77,7 @@ void PlotTittlePropertyWidget_3D::plotTittleChange()
     label->setTextColor(Qt::black);
     m_record->tittle = m_title->text();
     label->setFont(fontOf(m_record));
-    label->setText(m_record->tittle);
+    label->setText(NodeText::shown(m_record->tittle));
     label->setBorderEnabled(m_record->border);
     label->setBackgroundColor(m_record->backgroundColor);
     g->addCustomItem(label);

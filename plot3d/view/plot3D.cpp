@@ -13,6 +13,7 @@
 #include <QtDataVisualization/QValue3DAxis>
 #include <cmath>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "nodes/plot/PlotInterface.h"
 #include "nodes/props/PlotTittleProperty_3D.h"
@@ -178,7 +179,7 @@ void plot3D::applyAxisXProperty()
     axisXProperty_3D* r = m_node ? m_node->getAxisXProperty3D() : nullptr;
     if (!r)
         return;
-    m_holder->setAxisXTitle(r->tittle);
+    m_holder->setAxisXTitle(NodeText::shown(r->tittle));
     m_holder->m_graph->activeTheme()->setFont(axisFont(r));
     m_holder->setAxisXTitleVisible(r->tittleVisible);
 }
@@ -188,7 +189,7 @@ void plot3D::applyAxisYProperty()
     axisYProperty_3D* r = m_node ? m_node->getAxisYProperty3D() : nullptr;
     if (!r)
         return;
-    m_holder->setAxisYTitle(r->tittle);
+    m_holder->setAxisYTitle(NodeText::shown(r->tittle));
     m_holder->m_graph->activeTheme()->setFont(axisFont(r));
     m_holder->setAxisYTitleVisible(r->tittleVisible);
 }
@@ -198,7 +199,7 @@ void plot3D::applyAxisZProperty()
     axisZProperty_3D* r = m_node ? m_node->getAxisZProperty3D() : nullptr;
     if (!r)
         return;
-    m_holder->setAxisZTitle(r->tittle);
+    m_holder->setAxisZTitle(NodeText::shown(r->tittle));
     m_holder->m_graph->activeTheme()->setFont(axisFont(r));
     m_holder->setAxisZTitleVisible(r->tittleVisible);
 }
@@ -209,7 +210,7 @@ void plot3D::applyTitleProperty()
     QCustom3DLabel* label = m_holder->m_titleLabel;
     if (!r || !label)
         return;
-    label->setText(r->tittle);
+    label->setText(NodeText::shown(r->tittle));
     label->setFont(StoredFont::toFont(r->fontFamily, r->fontPointSize, r->fontStyle, r->fontBold, r->fontUnderline,
                                       r->fontStrikeOut));
     label->setBorderEnabled(r->border);

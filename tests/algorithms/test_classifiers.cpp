@@ -3,7 +3,9 @@
 // O-PLS/PLS identity, and the refusals of bad input.
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "algorithms/classify/Clustering.h"
 #include "algorithms/models/Gfun.h"
@@ -322,6 +324,90 @@ private slots:
         QCOMPARE(KMeans::fitKMeans(tecator.X, kp, b), ResultOk);
         QVERIFY(arma::all(a.labels == b.labels));
         QCOMPARE(a.centroids.n_rows, arma::uword(3));
+    }
+
+    // SVM, KNN, K-means and HCA tell their progress stage by stage: the
+    // count only goes forward, ends at the total, and the lines name the
+    // stage (the last one the last cross-validation segment where there are
+    // segments).
+    void progressFollowsTheWork_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("SVC, 5 segments") << 0 << 6 << "Cross-validation segment";
+        QTest::newRow("SVR, 4 segments") << 1 << 5 << "Cross-validation segment";
+        QTest::newRow("KNN, 5 segments") << 2 << 6 << "Cross-validation segment";
+        QTest::newRow("K-means, refined start and over-clustering") << 3 << 2 * 4 + 2 << "Clustering from the merged";
+        QTest::newRow("HCA") << 4 << 2 << "Merging clusters";
+    }
+    void progressFollowsTheWork()
+    {
+        QFETCH(int, method);
+        QFETCH(int, steps);
+        QFETCH(QString, last);
+        struct Seen
+        {
+            std::vector<int> counts;
+            int total = 0;
+            QString line;
+        } seen;
+        const KVB_OrvaneDLL_CallBackFun record = [](const KVB_OrvaneDLL_CallBackFun_Data* d, void* context) {
+            auto* s = static_cast<Seen*>(context);
+            s->counts.push_back(d->currentStep);
+            s->total = d->totalSteps;
+            s->line = QString::fromStdString(d->message);
+        };
+        const arma::vec cls = fx["tecator_class3"].col(0);
+        Result status = ResultError;
+        if (method <= 1) {
+            SVM::SvmParameters sp;
+            sp.svm = SVM::defaultParameter();
+            sp.svm.gamma = 0.01;
+            sp.progress = record;
+            sp.progressContext = &seen;
+            sp.threads = 2;
+            SVM::SvmResult r;
+            if (method == 0) {
+                sp.cvIndex = blocks(150, 5);
+                status = SVM::fitSvc(tecator.X.rows(0, 149), cls.head(150), sp, r);
+            } else {
+                sp.svm.svm_type = 3;
+                sp.cvIndex = blocks(60, 4);
+                status = SVM::fitSvr(gasoline.X, gasoline.Y.col(0), sp, r);
+            }
+        } else if (method == 2) {
+            KNN::KnnParameters kp;
+            kp.cvIndex = blocks(150, 5);
+            kp.progress = record;
+            kp.progressContext = &seen;
+            KNN::KnnResult r;
+            status = KNN::fitKnn(tecator.X.rows(0, 149), cls.head(150), kp, r);
+        } else if (method == 3) {
+            KMeans::KMeansParameters kp;
+            kp.clusters = 3;
+            kp.refinedStart = true;
+            kp.runningTimes = 4;
+            kp.percentage = 0.2;
+            kp.overClustering = 1.5;
+            kp.progress = record;
+            kp.progressContext = &seen;
+            KMeans::KMeansResult r;
+            status = KMeans::fitKMeans(tecator.X, kp, r);
+        } else {
+            HCA::HcaParameters hp;
+            hp.progress = record;
+            hp.progressContext = &seen;
+            HCA::HcaResult r;
+            status = HCA::fitHca(tecator.X, hp, r);
+        }
+        QCOMPARE(status, ResultOk);
+        QCOMPARE(seen.total, steps);
+        QCOMPARE(int(seen.counts.size()), steps + 1);   // where it starts, then each step
+        QCOMPARE(seen.counts.front(), 0);
+        QCOMPARE(seen.counts.back(), steps);
+        QVERIFY(std::is_sorted(seen.counts.begin(), seen.counts.end()));
+        QVERIFY2(seen.line.startsWith(last), qPrintable(seen.line));
     }
 
     // Merge order and heights as scipy's linkage; Ward's heights squared.

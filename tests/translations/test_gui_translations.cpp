@@ -27,6 +27,10 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
+#include "nodes/plot/PlotInterface.h"
+#include "nodes/props/PlotTittleProperty_3D.h"
+#include "nodes/props/axisXProperty_3D.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/models/NodeCommandModelPLS.h"
@@ -39,6 +43,13 @@
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
+#include "report/dataReport.h"
+#include "plot3d/About3DGraph_Scatter.h"
+#include "plot3d/view/plot3D.h"
+
+#include <QListWidget>
+#include <QtDataVisualization/QCustom3DLabel>
+#include <QtDataVisualization/QValue3DAxis>
 #include "ribbon/RibbonStyle.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "tables/MdiChildMatrix.h"
@@ -189,6 +200,7 @@ private slots:
     void importDialogsLeaveNoEnglishInChinese();
     void resultsShowTheirNamesInChinese();
     void treeInformationAndTablesInChinese();
+    void reportItemsAndThreeDTitlesInChinese();
     void startPageInEachLanguage();
     void numberFieldsShowTheirValuesWhole();
 
@@ -471,6 +483,37 @@ void TestGuiTranslations::treeInformationAndTablesInChinese()
     QCOMPARE(names->data(names->index(0, 0), Qt::EditRole).toString(), QStringLiteral("PC 1"));
     table.updata_model(matrix);
     QCOMPARE(table.fixedRowModel()->data(table.fixedRowModel()->index(0, 0)).toString(), QStringLiteral("PC 1"));
+}
+
+// The report dialog's list of items and the 3-D plot's titles show the
+// program's names in Chinese; the nodes keep them in English.
+void TestGuiTranslations::reportItemsAndThreeDTitlesInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    NodeProject root;
+    auto* matrix = new NodeMatrix(QStringLiteral("spectra"), arma::mat(4, 3, arma::fill::randu), true, true);
+    root.PushBackChildNode(matrix);
+    auto* calibration = new NodeMatrixRowSet(QStringLiteral("Calibration Set"), matrix, QVector<int>{0, 1});
+    matrix->PushBackChildNode(calibration);
+
+    ProjectTreeModel model(&root);
+    dataReport report(&model, nullptr);
+    QVERIFY(report.moveItemIntoTab(calibration, QString(), QString()));
+    QCOMPARE(report.itemList()->item(0)->text(), QStringLiteral("校正集"));
+    QCOMPARE(calibration->GetName(), QStringLiteral("Calibration Set"));
+
+    auto* node = new NodeMatrixSubSetPlot_3D("3DScatter", 0, Plot3DScatter, matrix, matrix->getRowGUIDs(),
+                                             matrix->getColGUIDs());
+    matrix->GetSubNode(NodeType::FolderPlots, true)->PushBackChildNode(node);
+    const QString one = PlotInterface::numberFromOneKey();
+    node->setPlotInterface(one, one, 0, true, true, QString());
+    node->getAxisXProperty3D()->tittle = QStringLiteral("PC 1");
+    node->getTittleProperty3D()->tittle = QStringLiteral("Scores");
+    plot3D view(node);
+    QCOMPARE(view.graphHolder()->m_graph->axisX()->title(), QStringLiteral("主成分 1"));
+    QCOMPARE(view.graphHolder()->m_titleLabel->text(), QStringLiteral("得分"));
+    QCOMPARE(node->getAxisXProperty3D()->tittle, QStringLiteral("PC 1"));
 }
 
 void TestGuiTranslations::startPageInEachLanguage()

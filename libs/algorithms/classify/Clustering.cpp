@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "algorithms/StepProgress.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
 
@@ -183,6 +184,10 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
         CDataPretreat::CenterScaler xs;
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
             return fail(msg);
+        // Steps: the calibration samples, then one per cross-validation segment.
+        StepProgress progress(params.progress, params.progressContext, 1 + int(segments.size()));
+        const QString wholeSet = QStringLiteral("Classification of all calibration samples");
+        progress.step(wholeSet, 0);
         const arma::mat Xp = xs.apply(X);
         arma::mat D;
         Result r = cluCrossDistances(Xp, Xp, params.distance, params.P, ctx, D);
@@ -198,10 +203,12 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
             }
         }
         result.calibration = ClassStats::summarise(yr, classes, fitPred, {});
+        progress.step(wholeSet);
         arma::vec crit = result.calibration.errors;
         if (!segments.empty()) {
             arma::mat cvPred(n, params.maxK);
-            for (const arma::uvec& out : segments) {
+            for (size_t s = 0; s < segments.size(); ++s) {
+                const arma::uvec& out = segments[s];
                 if (cluCancelled(params.control))
                     return fail(QStringLiteral("The computation was cancelled."), ResultCancelled);
                 arma::uvec mask(n, arma::fill::ones);
@@ -221,6 +228,7 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
                     knnVote(Ds.row(k), yin, classes, w, params, o);
                     cvPred.row(out[k]) = o;
                 }
+                progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(s + 1).arg(segments.size()));
             }
             result.validation = ClassStats::summarise(yr, classes, cvPred, {});
             crit = result.validation.errors;
@@ -379,7 +387,7 @@ arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng)
 // solution in turn; the solution of least distortion on the pool starts
 // the real run.
 Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters& p, const ComputeContext& ctx,
-                      std::mt19937& rng, arma::mat& start)
+                      std::mt19937& rng, StepProgress& progress, arma::mat& start)
 {
     const arma::uword n = Xp.n_rows;
     const arma::uword m = std::max<arma::uword>(k, arma::uword(std::lround(p.percentage * double(n))));
@@ -399,6 +407,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
             return r;
         solutions.push_back(run.C);
         pool = arma::join_cols(pool, run.C);
+        progress.step(QStringLiteral("Refined start: sub-sample %1 of %2").arg(j + 1).arg(std::max(1, p.runningTimes)));
     }
     double best = arma::datum::inf;
     for (const arma::mat& s : solutions) {
@@ -411,6 +420,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
             best = w;
             start = run.C;
         }
+        progress.step(QStringLiteral("Refined start: clustering of the pooled centroids"));
     }
     return ResultOk;
 }
@@ -455,6 +465,13 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
             return fail(msg);
         const arma::mat Xp = xs.apply(X);
         std::mt19937 rng(params.seed);
+        // Steps: each run of the refined start on its sub-sample and on the
+        // pooled centroids, the clustering of all samples and, after
+        // over-clustering, the clustering from the merged centroids.
+        const bool refined = params.refinedStart && !params.useInitialCentroids;
+        StepProgress progress(params.progress, params.progressContext,
+                              (refined ? 2 * std::max(1, params.runningTimes) : 0) + 1 + (kStart > arma::uword(k) ? 1 : 0));
+        progress.step(QStringLiteral("Clustering"), 0);
         arma::mat C;
         if (params.useInitialCentroids) {
             if (params.initialCentroids.n_rows != kStart || params.initialCentroids.n_cols != X.n_cols)
@@ -463,7 +480,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 return fail(QStringLiteral("Initial centroids: %1").arg(msg));
             C = xs.apply(params.initialCentroids);
         } else if (params.refinedStart) {
-            const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, C);
+            const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, progress, C);
             if (r != ResultOk)
                 return fail(r == ResultCancelled ? QStringLiteral("The computation was cancelled.") : result.message, r);
         } else {
@@ -471,6 +488,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         }
         KmRun run;
         Result r = kmLloyd(Xp, C, params, ctx, run);
+        progress.step(QStringLiteral("Clustering of all samples"));
         if (r == ResultOk && kStart > arma::uword(k)) {
             // Merge the two nearest centroids (weighted by their sizes) until k remain.
             arma::mat Cm = run.C;
@@ -495,6 +513,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
             }
             if (r == ResultOk)
                 r = kmLloyd(Xp, Cm, params, ctx, run);
+            progress.step(QStringLiteral("Clustering from the merged centroids"));
         }
         if (r != ResultOk)
             return fail(r == ResultCancelled ? QStringLiteral("The computation was cancelled.") : result.message, r);
@@ -576,6 +595,9 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         CDataPretreat::CenterScaler xs;
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
             return fail(msg);
+        // Steps: the distances between the samples, then the merges.
+        StepProgress progress(params.progress, params.progressContext, 2);
+        progress.step(QStringLiteral("Distances between samples"), 0);
         const arma::mat Xp = xs.apply(X);
         arma::mat D;
         Result r = type == Gfun::Euclidean || type == Gfun::SquaredEuclidean
@@ -592,6 +614,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         // median linkage's squares neither overflow nor underflow; every
         // linkage is homogeneous in D, and the heights are scaled back.
         const double dScale = ModelStats::normalise(D);
+        progress.step(QStringLiteral("Merging clusters"));
 
         result.nodes.assign(2 * n - 1, HcaTreeNode());
         for (arma::uword i = 0; i < n; ++i)
@@ -727,6 +750,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
             }
             result.root = int(2 * n - 2);
             result.message.clear();
+            progress.step(QStringLiteral("Merging clusters"));
             return result.status = ResultOk;
         }
 
@@ -789,6 +813,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
             t.height *= dScale;
         result.root = int(2 * n - 2);
         result.message.clear();
+        progress.step(QStringLiteral("Merging clusters"));
         return result.status = ResultOk;
     });
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "algorithms/classify/ClassStatistics.h"
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/CenterScaler.h"
 #include "algorithms/pretreat/Pdist.h"
@@ -39,6 +40,8 @@ struct KnnParameters
     arma::Col<unsigned int> cvIndex;                // empty: K chosen on the calibration figures
     int threads = 1;
     const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    KVB_OrvaneDLL_CallBackFun progress = nullptr;   // after each stage of the work
+    void* progressContext = nullptr;
 };
 
 // A sample takes the class with the largest summed vote among its K nearest
@@ -90,6 +93,8 @@ struct KMeansParameters
     unsigned int seed = 1;             // random starts: the same seed gives the same clustering
     int threads = 1;
     const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    KVB_OrvaneDLL_CallBackFun progress = nullptr;   // after each stage of the work
+    void* progressContext = nullptr;
 };
 
 // Lloyd iterations: each sample to its nearest centroid (ties to the lower
@@ -134,6 +139,8 @@ struct HcaParameters
     arma::rowvec xWeights;
     int threads = 1;
     const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    KVB_OrvaneDLL_CallBackFun progress = nullptr;   // after each stage of the work
+    void* progressContext = nullptr;
 };
 
 // One node of the clustering tree. Leaves are nodes 0..n-1 (sample i is

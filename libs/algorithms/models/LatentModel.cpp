@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "algorithms/StepProgress.h"
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
@@ -283,29 +284,6 @@ bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma
     return true;
 }
 
-class Progress
-{
-public:
-    Progress(const LatentModelParameters& p, int total) : m_params(p) { m_data.totalSteps = total; }
-    // Tells that `units` more steps of work are done (none: where the work
-    // stands, with a new line).
-    void step(const QString& text, int units = 1)
-    {
-        if (!m_params.progress)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_data.currentStep = std::min(m_data.totalSteps, m_data.currentStep + units);
-        m_data.message = text.toStdString();
-        m_params.progress(&m_data, m_params.progressContext);
-        m_data.overwriteLastLine = true;
-    }
-
-private:
-    const LatentModelParameters& m_params;
-    KVB_OrvaneDLL_CallBackFun_Data m_data;
-    std::mutex m_mutex;
-};
-
 Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, QString& message)
 {
     const bool regression = isRegression(params.kind);
@@ -495,7 +473,7 @@ struct FoldAccumulators
 };
 
 Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
-                     LatentModelResult& r, Progress& progress, const CrossMoments* mom, int threads,
+                     LatentModelResult& r, StepProgress& progress, const CrossMoments* mom, int threads,
                      const StatScales& sc)
 {
     const bool regression = isRegression(params.kind);
@@ -773,7 +751,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     // cross-products, which the segments then take without a pass over the
     // data, as much as all segments together.
     const int F = int(segments.size());
-    Progress progress(params, 1 + F + (crossProducts ? F : 0));
+    StepProgress progress(params.progress, params.progressContext, 1 + F + (crossProducts ? F : 0));
     const QString wholeSet = QStringLiteral("Model of all calibration samples");
     progress.step(wholeSet, 0);
     std::unique_ptr<CrossMoments> mom;

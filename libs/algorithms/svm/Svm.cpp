@@ -10,6 +10,7 @@
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/StepProgress.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
@@ -255,6 +256,12 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
         result.message = ModelStats::magnitudeMessage();
         return result.status = ResultError;
     }
+    // Steps: the model of all samples, then one per cross-validation segment.
+    const std::vector<arma::uvec> segments =
+        params.cvIndex.is_empty() ? std::vector<arma::uvec>() : Gfun::cvSegments(params.cvIndex);
+    StepProgress progress(params.progress, params.progressContext, 1 + int(segments.size()));
+    const QString wholeSet = QStringLiteral("Model of all calibration samples");
+    progress.step(wholeSet, 0);
     std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, msg);
     if (!model) {
         result.message = msg;
@@ -263,9 +270,9 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
     result.yFit.set_size(n);
     for (arma::uword i = 0; i < n; ++i)
         result.yFit[i] = predictRow(model->model(), Xp.row(i));
+    progress.step(wholeSet);
 
-    if (!params.cvIndex.is_empty()) {
-        const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
+    if (!segments.empty()) {
         result.yCV.set_size(n);
         std::atomic<bool> cancelled{false};
         std::mutex lock;
@@ -294,6 +301,8 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
                 const arma::mat Xo = sx.apply(X.rows(out));
                 for (arma::uword k = 0; k < out.n_elem; ++k)
                     result.yCV[out[k]] = predictRow(part->model(), Xo.row(k));
+                progress.step(
+                    QStringLiteral("Cross-validation segment %1 of %2").arg(s + 1).arg(segments.size()));
             }
         });
         if (!failure.isEmpty()) {

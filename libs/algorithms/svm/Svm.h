@@ -60,6 +60,8 @@ struct SvmParameters
     arma::Col<unsigned int> cvIndex;     // segment of every sample; empty for no cross-validation
     int threads = 1;                     // segments / grid cells trained in parallel
     const KVB_OrvaneDLL_Control_Data* control = nullptr;   // polled between trainings
+    KVB_OrvaneDLL_CallBackFun progress = nullptr;   // after the whole-set model and each segment
+    void* progressContext = nullptr;
 };
 
 // A default record: C-SVC, RBF, degree 3, gamma 1, C 1, nu 0.5, p 0.1,

@@ -3,6 +3,7 @@
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelClustering.h"
 
@@ -62,6 +63,8 @@ int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_Orvane
     p.xWeights = getXWeights();
     p.threads = KVB::allowedThreadCount();
     p.control = &control;
+    p.progress = &relayProgress;
+    p.progressContext = progressContext(this);
     HCA::HcaResult result;
     const Result status = HCA::fitHca(*x->getMat(), p, result);
     if (status != ResultOk)

@@ -3,6 +3,7 @@
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelClustering.h"
 
@@ -90,6 +91,8 @@ int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_Orv
     p.xWeights = getXWeights();
     p.threads = KVB::allowedThreadCount();
     p.control = &control;
+    p.progress = &relayProgress;
+    p.progressContext = progressContext(this);
     KMeans::KMeansResult result;
     const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
     if (status != ResultOk)

@@ -3,6 +3,7 @@
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelClustering.h"
 
@@ -77,6 +78,8 @@ int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB
         return fail(ResultError, error);
     p.threads = KVB::allowedThreadCount();
     p.control = &control;
+    p.progress = &relayProgress;
+    p.progressContext = progressContext(this);
     KNN::KnnResult result;
     const Result status = KNN::fitKnn(*x->getMat(), arma::vec(Y.col(0)), p, result);
     if (status != ResultOk)

@@ -4,6 +4,7 @@
 
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelSVM.h"
 
@@ -58,6 +59,8 @@ int NodeCommandModelSVC::run(NodeMatrix* x, const QStringList& yNames, const KVB
         return fail(ResultError, error);
     p.threads = KVB::allowedThreadCount();
     p.control = &control;
+    p.progress = &relayProgress;
+    p.progressContext = progressContext(this);
     SVM::SvmResult result;
     const Result status = SVM::fitSvc(*x->getMat(), y, p, result);
     if (status != ResultOk)

@@ -4,6 +4,7 @@
 
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelSVM.h"
 
@@ -64,6 +65,8 @@ int NodeCommandModelSVR::run(NodeMatrix* x, const QStringList& yNames, const KVB
         return fail(ResultError, error);
     p.threads = KVB::allowedThreadCount();
     p.control = &control;
+    p.progress = &relayProgress;
+    p.progressContext = progressContext(this);
     SVM::SvmResult result;
     const Result status = SVM::fitSvr(*x->getMat(), y, p, result);
     if (status != ResultOk)
