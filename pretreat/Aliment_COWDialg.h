@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
@@ -9,6 +11,8 @@
 class Aliment_COWDialg
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatAlimentCOW, pretreatAlimentCOWPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(Aliment_COWDialg)
+
 public:
     explicit Aliment_COWDialg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                               QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatBaseLineRemoveAirPLS.h"
@@ -10,6 +12,8 @@
 class BaseLineRemove_airPLSDialog : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatBaseLineRemoveAirPLS,
                                                                pretreatBaseLineRemoveAirPLSPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(BaseLineRemove_airPLSDialog)
+
 public:
     explicit BaseLineRemove_airPLSDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                                          QWidget* parent = nullptr);

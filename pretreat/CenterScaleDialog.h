@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatCenterScale.h"
@@ -8,6 +10,8 @@
 class CenterScaleDialog
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatCenterScale, pretreatCenterScalePropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(CenterScaleDialog)
+
 public:
     explicit CenterScaleDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                                QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatDeTrending.h"
@@ -8,6 +10,8 @@
 class DeTrendingDialog
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDeTrending, pretreatDeTrendingPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(DeTrendingDialog)
+
 public:
     explicit DeTrendingDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                               QWidget* parent = nullptr);

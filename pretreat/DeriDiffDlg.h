@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatDerivativeDiff.h"
@@ -8,6 +10,8 @@
 class DeriDiffDlg
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDerivativeDiff, preDerivativeDiffPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(DeriDiffDlg)
+
 public:
     explicit DeriDiffDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                          QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
@@ -8,6 +10,8 @@
 class DeriSGDlg
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDerivativeSG, pretreatDerivativeSGPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(DeriSGDlg)
+
 public:
     explicit DeriSGDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                        QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatDerivativeGap.h"
@@ -7,6 +9,8 @@
 
 class GapDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDerivativeGap, preDerivativeGapPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(GapDlg)
+
 public:
     explicit GapDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
 

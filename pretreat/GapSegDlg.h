@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatDerivativeGapSeg.h"
@@ -8,6 +10,8 @@
 class GapSegDlg
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatDerivativeGapSeg, PreDerivativeGapSegPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(GapSegDlg)
+
 public:
     explicit GapSegDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                        QWidget* parent = nullptr);

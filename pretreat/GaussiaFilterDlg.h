@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatSmoothingGaussiaFilter.h"
@@ -8,6 +10,8 @@
 class GaussiaFilterDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingGaussiaFilter,
                                                     PreSmoothingGaussiaFilterPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(GaussiaFilterDlg)
+
 public:
     explicit GaussiaFilterDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                               QWidget* parent = nullptr);

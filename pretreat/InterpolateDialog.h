@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatInterpolate.h"
@@ -8,6 +10,8 @@
 class InterpolateDialog
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatInterpolate, pretreatInterpolatePropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(InterpolateDialog)
+
 public:
     explicit InterpolateDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                                QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatSmoothingMedianFilter.h"
@@ -8,6 +10,8 @@
 class MedianFilterDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingMedianFilter,
                                                    preSmoothingMedianFilterPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(MedianFilterDlg)
+
 public:
     explicit MedianFilterDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                              QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatSmoothingMoveAverage.h"
@@ -8,6 +10,8 @@
 class MoveAverageDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingMoveAverage,
                                                   PreSmoothingMoveAveragePropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(MoveAverageDlg)
+
 public:
     explicit MoveAverageDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                             QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatNoise.h"
@@ -7,6 +9,8 @@
 
 class NoiseDialog : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatNoise, pretreatNoisePropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(NoiseDialog)
+
 public:
     explicit NoiseDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                          QWidget* parent = nullptr);

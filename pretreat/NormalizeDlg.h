@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatNormalizeAreaNorm.h"
@@ -15,6 +17,8 @@
 class NormalizeDlg
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatNormalizePeakNorm, preNormalizePropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(NormalizeDlg)
+
 public:
     explicit NormalizeDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                           QWidget* parent = nullptr);

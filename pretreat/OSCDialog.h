@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatOSC.h"
@@ -7,6 +9,8 @@
 
 class OSCDialog : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatOSC, pretreatOSCPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(OSCDialog)
+
 public:
     explicit OSCDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                        QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatReduceAverage.h"
@@ -8,6 +10,8 @@
 class ReduceAverageDialog
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatReduceAverage, pretreatReduceAveragePropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(ReduceAverageDialog)
+
 public:
     explicit ReduceAverageDialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                                  QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
@@ -7,6 +9,8 @@
 
 class SGDlg : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingSG, PreSmoothingSGPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(SGDlg)
+
 public:
     explicit SGDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode, QWidget* parent = nullptr);
 

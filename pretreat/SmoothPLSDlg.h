@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "pretreat/PanelPretreatDialog.h"
 
 #include "nodes/commands/NodeCommandPretreatSmoothingPLS.h"
@@ -8,6 +10,8 @@
 class SmoothPLSDlg
     : public PanelPretreatDialog<KVB::Interfaces::NodeCommandPretreatSmoothingPLS, preSmoothingPLSPropertyDlg>
 {
+    Q_DECLARE_TR_FUNCTIONS(SmoothPLSDlg)
+
 public:
     explicit SmoothPLSDlg(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* projectNode,
                           QWidget* parent = nullptr);

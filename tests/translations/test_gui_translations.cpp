@@ -43,6 +43,29 @@
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "project/model/ProjectTreeModel.h"
+#include "pretreat/Aliment_COWDialg.h"
+#include "pretreat/BaseLineRemove_airPLSDialog.h"
+#include "pretreat/BaseLineRemove_Offset.h"
+#include "pretreat/CenterScaleDialog.h"
+#include "pretreat/DeriDiffDlg.h"
+#include "pretreat/DeriSGDlg.h"
+#include "pretreat/DeTrendingDialog.h"
+#include "pretreat/GapDlg.h"
+#include "pretreat/GapSegDlg.h"
+#include "pretreat/GaussiaFilterDlg.h"
+#include "pretreat/InterpolateDialog.h"
+#include "pretreat/MedianFilterDlg.h"
+#include "pretreat/MoveAverageDlg.h"
+#include "pretreat/MSCDialog.h"
+#include "pretreat/NoiseDialog.h"
+#include "pretreat/NormalizeDlg.h"
+#include "pretreat/OSCDialog.h"
+#include "pretreat/QuantileNormDialog.h"
+#include "pretreat/ReduceAverageDialog.h"
+#include "pretreat/SGDlg.h"
+#include "pretreat/SmoothPLSDlg.h"
+#include "pretreat/SNVDlg.h"
+#include "pretreat/TransposeDlg.h"
 #include "report/dataReport.h"
 #include "plot3d/About3DGraph_Scatter.h"
 #include "plot3d/view/plot3D.h"
@@ -200,6 +223,7 @@ private slots:
     void importDialogsLeaveNoEnglishInChinese();
     void resultsShowTheirNamesInChinese();
     void treeInformationAndTablesInChinese();
+    void pretreatmentDialogsInChinese();
     void reportItemsAndThreeDTitlesInChinese();
     void startPageInEachLanguage();
     void numberFieldsShowTheirValuesWhole();
@@ -487,6 +511,62 @@ void TestGuiTranslations::treeInformationAndTablesInChinese()
 
 // The report dialog's list of items and the 3-D plot's titles show the
 // program's names in Chinese; the nodes keep them in English.
+// Every pretreatment dialog speaks Chinese, its title too: the dialogs
+// translate in their own names, as the catalogue holds their texts.
+void TestGuiTranslations::pretreatmentDialogsInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    NodeProject root;
+    new Pattern_NodeProjectInfo(QStringLiteral("info"), 2, 0x20a000, &root);
+    root.PushBackChildNode(new NodeMatrix(QStringLiteral("spectra"), arma::mat(2, 3, arma::fill::ones), true,
+                                          true, nullptr));
+    ProjectTreeModel model(&root);
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    dialogs.emplace_back(new Aliment_COWDialg(&model, &root));
+    dialogs.emplace_back(new BaseLineRemove_airPLSDialog(&model, &root));
+    dialogs.emplace_back(new BaseLineRemove_Offset(&model, &root));
+    dialogs.emplace_back(new CenterScaleDialog(&model, &root));
+    dialogs.emplace_back(new DeriDiffDlg(&model, &root));
+    dialogs.emplace_back(new DeriSGDlg(&model, &root));
+    dialogs.emplace_back(new DeTrendingDialog(&model, &root));
+    dialogs.emplace_back(new GapDlg(&model, &root));
+    dialogs.emplace_back(new GapSegDlg(&model, &root));
+    dialogs.emplace_back(new GaussiaFilterDlg(&model, &root));
+    dialogs.emplace_back(new InterpolateDialog(&model, &root));
+    dialogs.emplace_back(new MedianFilterDlg(&model, &root));
+    dialogs.emplace_back(new MoveAverageDlg(&model, &root));
+    dialogs.emplace_back(new MSCDialog(&model, &root));
+    dialogs.emplace_back(new NoiseDialog(&model, &root));
+    dialogs.emplace_back(new NormalizeDlg(&model, &root));
+    dialogs.emplace_back(new OSCDialog(&model, &root));
+    dialogs.emplace_back(new QuantileNormDialog(&model, &root));
+    dialogs.emplace_back(new ReduceAverageDialog(&model, &root));
+    dialogs.emplace_back(new SGDlg(&model, &root));
+    dialogs.emplace_back(new SmoothPLSDlg(&model, &root));
+    dialogs.emplace_back(new SNVDlg(&model, &root));
+    dialogs.emplace_back(new TransposeDlg(&model, &root));
+    QStringList english;
+    for (auto& dlg : dialogs) {
+        const QString title = dlg->windowTitle();
+        QVERIFY2(!title.isEmpty(), dlg->metaObject()->className());
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        // The methods' own names and their parameters' symbols read the same
+        // in Chinese.
+        static const QRegularExpression names(QStringLiteral(
+            "\\b(COW|airPLS|Lambda|WEP|DP|Savitzky|Golay|Gap|Seg|MSC|OSC|DOSC|Wold|SNV)\\b"));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        QStringList left;
+        for (const QString& text : QStringList(title) + englishLeft(dlg.get()))
+            if (QString(text).remove(names).contains(word) && !left.contains(text))
+                left << text;
+        for (const QString& text : left)
+            english << QStringLiteral("%1: \"%2\"").arg(QLatin1String(dlg->metaObject()->className()), text);
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
 void TestGuiTranslations::reportItemsAndThreeDTitlesInChinese()
 {
     QStringList failed;
