@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "algorithms/StepProgress.h"
 #include "algorithms/models/BlasThreads.h"
@@ -275,13 +276,29 @@ bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma
     mom.all.sy = arma::sum(mom.Ys, 0);
     mom.all.n = double(X.n_rows);
     mom.segments = segments;
-    mom.foldMaxX.set_size(segments.size(), X.n_cols);
-    mom.foldMaxY.set_size(segments.size(), Y.n_cols);
-    for (size_t k = 0; k < segments.size(); ++k) {
-        mom.foldMaxX.row(k) = arma::max(arma::abs(X.rows(segments[k])), 0);
-        mom.foldMaxY.row(k) = arma::max(arma::abs(Y.rows(segments[k])), 0);
-    }
-    return true;
+    // The largest |value| of every column within each segment, in one pass
+    // over the data (gathering each segment's rows first took seconds on a
+    // large set, with no cancel seen meanwhile).
+    const arma::uword none = segments.size();
+    std::vector<arma::uword> segmentOf(X.n_rows, none);
+    for (size_t k = 0; k < segments.size(); ++k)
+        for (const arma::uword i : segments[k])
+            segmentOf[i] = k;
+    const auto foldMaxima = [&](const arma::mat& M, arma::mat& out) {
+        out.zeros(segments.size(), M.n_cols);
+        for (arma::uword j = 0; j < M.n_cols; ++j) {
+            if ((j & 15) == 0 && !waitWhilePaused(control))
+                return false;
+            const double* m = M.colptr(j);
+            for (arma::uword i = 0; i < M.n_rows; ++i) {
+                const arma::uword k = segmentOf[i];
+                if (k != none)
+                    out(k, j) = std::max(out(k, j), std::abs(m[i]));
+            }
+        }
+        return true;
+    };
+    return foldMaxima(X, mom.foldMaxX) && foldMaxima(Y, mom.foldMaxY) && waitWhilePaused(control);
 }
 
 Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, QString& message)
