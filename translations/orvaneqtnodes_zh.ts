@@ -1333,6 +1333,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::Result</name>
+    <message>
+        <source>The computation was cancelled.</source>
+        <translation>计算已取消。</translation>
+    </message>
+</context>
+<context>
     <name>NodeText</name>
     <message>
         <source>AUC Validation</source>

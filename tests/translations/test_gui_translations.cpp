@@ -21,6 +21,7 @@
 #include "import/loadFileFromFoldDlg.h"
 
 #include "algorithms/OrvaneDllLanguage.h"
+#include "algorithms/ResultText.h"
 #include "app/MdiChildStartPage.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeTypes.h"
@@ -477,6 +478,8 @@ void TestGuiTranslations::treeInformationAndTablesInChinese()
     QCOMPARE(NodeText::shown(QStringLiteral("Pattern Info")), QStringLiteral("项目信息"));
     QCOMPARE(NodeText::shown(QStringLiteral("Anomaly Detection")), QStringLiteral("异常检测"));
     QCOMPARE(NodeText::shown(QStringLiteral("Pretreat Partition")), QStringLiteral("预处理"));
+    // What a cancelled computation says.
+    QCOMPARE(KVB::cancelledMessage(), QStringLiteral("计算已取消。"));
     QCOMPARE(plots->GetName(), QStringLiteral("Plots"));
     // Handing the shown name back (an edit left as it was) renames nothing;
     // a name typed by the user is kept as typed.

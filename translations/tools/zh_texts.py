@@ -1632,6 +1632,7 @@ ZH.update({
 # Refusal of the numerical routines for data of extreme magnitude.
 ZH.update({
     "Values too large or too small to compute.": "数值过大或过小，无法计算。",
+    "The computation was cancelled.": "计算已取消。",
 })
 
 # The workflow's own names and notices: the pretreated calibration set, the

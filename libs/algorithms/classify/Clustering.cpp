@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/StepProgress.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -210,7 +211,7 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
             for (size_t s = 0; s < segments.size(); ++s) {
                 const arma::uvec& out = segments[s];
                 if (cluCancelled(params.control))
-                    return fail(QStringLiteral("The computation was cancelled."), ResultCancelled);
+                    return fail(cancelledMessage(), ResultCancelled);
                 arma::uvec mask(n, arma::fill::ones);
                 mask.elem(out).zeros();
                 const arma::uvec in = arma::find(mask);
@@ -482,7 +483,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         } else if (params.refinedStart) {
             const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, progress, C);
             if (r != ResultOk)
-                return fail(r == ResultCancelled ? QStringLiteral("The computation was cancelled.") : result.message, r);
+                return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         } else {
             C = kmRandomStart(Xp, kStart, rng);
         }
@@ -516,7 +517,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
             progress.step(QStringLiteral("Clustering from the merged centroids"));
         }
         if (r != ResultOk)
-            return fail(r == ResultCancelled ? QStringLiteral("The computation was cancelled.") : result.message, r);
+            return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         result.xScaler = xs;
         result.labels = run.labels;
         result.centroidsPreprocessed = run.C;
@@ -636,7 +637,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
             result.linkage(step, 2) = h;
             result.linkage(step, 3) = double(t.samples.size());
         };
-        const QString cancelled = QStringLiteral("The computation was cancelled.");
+        const QString cancelled = cancelledMessage();
 
         if (params.linkage != MedianLinkage) {
             // Single linkage is the minimum spanning tree (Prim); complete,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "algorithms/ResultText.h"
+
 namespace KVB {
 namespace CDataPretreat {
 
@@ -95,7 +97,7 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
     const arma::uword* r = rows.memptr();
     for (arma::uword j = 0; j < p; ++j) {
         if (control && (j & 15) == 0 && control->isCancelled()) {
-            message = QStringLiteral("The computation was cancelled.");
+            message = cancelledMessage();
             out.reset();
             return ResultCancelled;
         }

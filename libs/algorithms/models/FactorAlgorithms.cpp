@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
@@ -52,7 +53,7 @@ bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!control->isCancelled())
         return false;
-    message = QStringLiteral("The computation was cancelled.");
+    message = cancelledMessage();
     return true;
 }
 

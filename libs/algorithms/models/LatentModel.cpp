@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/StepProgress.h"
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/FactorAlgorithms.h"
@@ -546,7 +547,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
             arma::mat GX;
             if (!blockedGram(XF, params.control, GX)) {
-                fail(ResultCancelled, QStringLiteral("The computation was cancelled."));
+                fail(ResultCancelled, cancelledMessage());
                 return;
             }
             const arma::mat GXY = XF.t() * YF, GYY = YF.t() * YF;
@@ -640,7 +641,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             if (stop)
                 return;
             if (!waitWhilePaused(params.control)) {
-                fail(ResultCancelled, QStringLiteral("The computation was cancelled."));
+                fail(ResultCancelled, cancelledMessage());
                 return;
             }
             const size_t fi = next++;
@@ -747,7 +748,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     if (checkInput(X, Y, params, r.message) != ResultOk)
         return ResultError;
     auto cancelled = [&r]() {
-        r.message = QStringLiteral("The computation was cancelled.");
+        r.message = cancelledMessage();
         return ResultCancelled;
     };
     if (!waitWhilePaused(params.control))

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
 
@@ -121,7 +122,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
                 while (params.control->isPaused() && !params.control->isCancelled())
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 if (params.control->isCancelled()) {
-                    r.message = QStringLiteral("The computation was cancelled.");
+                    r.message = cancelledMessage();
                     return ResultCancelled;
                 }
             }

@@ -5,6 +5,7 @@
 #include <new>
 #include <thread>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -357,7 +358,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
                 while (params.control->isPaused() && !params.control->isCancelled())
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 if (params.control->isCancelled())
-                    return failWith(result, QStringLiteral("The computation was cancelled."), ResultCancelled);
+                    return failWith(result, cancelledMessage(), ResultCancelled);
             }
             arma::uvec inMask(n, arma::fill::ones);
             inMask.elem(out).zeros();

@@ -7,6 +7,7 @@
 #include <new>
 #include <thread>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -312,7 +313,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
         }
         if (cancelled) {
             result = SvmResult();
-            result.message = QStringLiteral("The computation was cancelled.");
+            result.message = cancelledMessage();
             return result.status = ResultCancelled;
         }
     }

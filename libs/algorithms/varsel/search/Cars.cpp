@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/BlasThreads.h"
 
 namespace KVB {
@@ -228,11 +229,11 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
             std::rethrow_exception(error);
         if (chain != ResultOk)
             return fail(result, chain,
-                        chain == ResultCancelled ? QStringLiteral("The computation was cancelled.") : chainMessage);
+                        chain == ResultCancelled ? cancelledMessage() : chainMessage);
         if (!failure.isEmpty())
             return fail(result, ResultError, failure);
         if (stop)
-            return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
+            return fail(result, ResultCancelled, cancelledMessage());
         // The first run of the lowest RMSECV.
         result.bestRun = result.rmsecv.index_min();
         result.selected = subsets[size_t(result.bestRun)];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/svm/Svm.h"
@@ -225,7 +226,7 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
         if (!failure.isEmpty())
             return fail(result, ResultError, failure);
         if (stop)
-            return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
+            return fail(result, ResultCancelled, cancelledMessage());
         if (!result.score.is_finite())
             return fail(result, ResultError, QStringLiteral("A model of the runs gave no finite criterion."));
 

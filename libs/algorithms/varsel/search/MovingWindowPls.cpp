@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
@@ -60,7 +61,7 @@ Result movingWindowPls(const arma::mat& X, const arma::vec& y, const MovingWindo
         if (!failure.isEmpty())
             return fail(result, ResultError, failure);
         if (stop)
-            return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
+            return fail(result, ResultCancelled, cancelledMessage());
         const int h = w / 2;
         result.windowStart.set_size(p);
         result.rmse.set_size(p, arma::uword(A));

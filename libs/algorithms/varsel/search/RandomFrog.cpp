@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/ModelStatistics.h"
 
@@ -121,7 +122,7 @@ Result randomFrog(const arma::mat& X, const arma::vec& y, const RandomFrogParame
         result.rmsecv.set_size(arma::uword(N));
         for (int it = 0; it < N; ++it) {
             if (it % 16 == 0 && cancelled(control))
-                return fail(result, ResultCancelled, QStringLiteral("The computation was cancelled."));
+                return fail(result, ResultCancelled, cancelledMessage());
             const double Q = double(current.n_elem);
             const arma::uword proposed = arma::uword(
                 std::min(double(p), std::max(1.0, std::round(Q + params.theta * Q * rng.normal()))));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/varsel/search/SearchCommon.h"
 
@@ -80,7 +81,7 @@ Result stepwiseMlr(const arma::mat& Xin, const arma::vec& yin, const StepwiseMlr
             changed = false;
             if (cancelled(control)) {
                 result = StepwiseMlrResult();
-                result.message = QStringLiteral("The computation was cancelled.");
+                result.message = cancelledMessage();
                 return result.status = ResultCancelled;
             }
             // Entry: the candidate of the largest partial F,
