@@ -2,6 +2,8 @@
 // switches, the log writer.
 #include <QtTest>
 
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent/QtConcurrent>
@@ -180,8 +182,10 @@ void TestAlgorithmsShell::logLinesFromManyThreads()
     QCOMPARE(lines.size(), 200);
     for (const QString& l : lines)
         QVERIFY(l.contains(QLatin1String("[ERROR] main.cpp(")) || l.contains(QLatin1String("[TRACE] main.cpp(")));
-    // The default log lives in the user's writable data folder.
-    QVERIFY(!LogFile::logPath().startsWith(QCoreApplication::applicationDirPath()));
+    // The default log lives in the user's writable data folder, not beside
+    // the program.
+    QVERIFY(QFileInfo(LogFile::logPath()).absolutePath() != QCoreApplication::applicationDirPath());
+    QVERIFY(LogFile::logPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 }
 
 void TestAlgorithmsShell::logFolderIsTheUsersAlone()
