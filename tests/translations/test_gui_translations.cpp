@@ -178,12 +178,10 @@ QStringList englishLeft(QWidget* top)
     return left;
 }
 
-// The model abbreviations and statistics that read the same in Chinese.
-QStringList englishLeftInResults(const QStringList& texts)
+// The texts that still hold an English word once the names in `allowed`
+// are taken out.
+QStringList englishLeftBut(const QStringList& texts, const QRegularExpression& allowed)
 {
-    static const QRegularExpression allowed(QStringLiteral(
-        "\\b(PLS|PLS2|PLS-DA|PCA|PCR|SVC|SVR|XY|SR|VIP|AUC|RMSEC|RMSECV|RMSEP|SEC|SECV|SEP|DModX|DModY|T2|Q2|R2|R2C|R2CV|R2P|"
-        "Bias|SD|RPD|gasoline|octane|nm|Wavelength)\\b"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList left;
     for (const QString& text : texts) {
@@ -193,6 +191,15 @@ QStringList englishLeftInResults(const QStringList& texts)
             left << text;
     }
     return left;
+}
+
+// The model abbreviations and statistics that read the same in Chinese.
+QStringList englishLeftInResults(const QStringList& texts)
+{
+    static const QRegularExpression allowed(QStringLiteral(
+        "\\b(PLS|PLS2|PLS-DA|PCA|PCR|SVC|SVR|XY|SR|VIP|AUC|RMSEC|RMSECV|RMSEP|SEC|SECV|SEP|DModX|DModY|T2|Q2|R2|R2C|R2CV|R2P|"
+        "Bias|SD|RPD|gasoline|octane|nm|Wavelength)\\b"));
+    return englishLeftBut(texts, allowed);
 }
 
 // The text of a line edit fits inside it.
@@ -559,12 +566,7 @@ void TestGuiTranslations::pretreatmentDialogsInChinese()
         // in Chinese.
         static const QRegularExpression names(QStringLiteral(
             "\\b(COW|airPLS|Lambda|WEP|DP|Savitzky|Golay|Gap|Seg|MSC|OSC|DOSC|Wold|SNV)\\b"));
-        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-        QStringList left;
-        for (const QString& text : QStringList(title) + englishLeft(dlg.get()))
-            if (QString(text).remove(names).contains(word) && !left.contains(text))
-                left << text;
-        for (const QString& text : left)
+        for (const QString& text : englishLeftBut(QStringList(title) + englishLeft(dlg.get()), names))
             english << QStringLiteral("%1: \"%2\"").arg(QLatin1String(dlg->metaObject()->className()), text);
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
