@@ -52,8 +52,12 @@ function(lumetrix_add_test name)
   else()
     set(leaks 1)
   endif()
+  # Each test keeps its settings, preferences and log in folders of its own
+  # in the build tree: a test run never changes the user's own settings (the
+  # language, the recent projects), and no test depends on them.
+  set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache")
 endfunction()
 
 # Include roots. Headers are included with their folder
