@@ -28,6 +28,59 @@ function(lumetrix_no_widgets target)
   endforeach()
 endfunction()
 
+# The headers every test program parses first (QtTest, Qt's core containers
+# and Armadillo: most of a test's compile time), precompiled once and taken
+# by each test. QtTest's header changes with the Qt modules a test links
+# (widgets, GUI, network), so there is one precompiled header per such set,
+# made by a small target of its own with the tests' compile settings. A test
+# whose settings still differ from its header's compiles without it (GCC
+# says so with -Winvalid-pch), as before.
+function(lumetrix_test_pch name)
+  lumetrix_link_closure(${name} linked)
+  set(modules Test)
+  foreach(m Widgets Gui Network)
+    if("Qt5::${m}" IN_LIST linked)
+      list(APPEND modules ${m})
+    endif()
+  endforeach()
+  # Qt WebKit brings the network module with it; Qt widgets the GUI one.
+  if(("Qt5::WebKitWidgets" IN_LIST linked OR "Qt5::WebKit" IN_LIST linked) AND NOT "Network" IN_LIST modules)
+    list(APPEND modules Network)
+  endif()
+  if("Widgets" IN_LIST modules AND NOT "Gui" IN_LIST modules)
+    list(APPEND modules Gui)
+  endif()
+  list(SORT modules)
+  string(JOIN "_" key ${modules})
+  set(pch lumetrix_test_pch_${key})
+  if(NOT TARGET ${pch})
+    set(source ${CMAKE_BINARY_DIR}/tests/${pch}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// Holds the tests' precompiled header.\n")
+    endif()
+    add_library(${pch} OBJECT ${source})
+    set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    if("Network" IN_LIST modules AND NOT TARGET Qt5::Network)
+      find_package(Qt5 REQUIRED COMPONENTS Network)
+    endif()
+    list(TRANSFORM modules PREPEND "Qt5::" OUTPUT_VARIABLE qt)
+    target_link_libraries(${pch} PRIVATE ${qt})
+    lumetrix_target_defaults(${pch})
+    target_compile_definitions(${pch} PRIVATE LUMETRIX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    if(LUMETRIX_SANITIZE)
+      target_compile_options(${pch} PRIVATE -O0)
+    endif()
+    target_precompile_headers(${pch} PRIVATE
+      <QTest> <QObject> <QString> <QStringList> <QVector> <QList> <QMap> <armadillo>
+      <vector> <memory> <functional>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${pch})
+  # The generated moc file includes few headers: loading the large
+  # precompiled header would cost it more than it saves.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Registers a QtTest program with CTest. In the sanitizer build a finding
 # ends the test. GUI marks a test of the widget layers: no leak report (the
 # toolkit keeps process-lifetime allocations), and one GUI test at a time on
@@ -45,6 +98,10 @@ function(lumetrix_add_test name)
   if(LUMETRIX_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  # At the end of the folder's list file: links added to the test after this
+  # call decide its Qt modules too.
+  # (A deferred call reads its variables when it runs: the name goes in as text.)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL lumetrix_test_pch [[${name}]])")
   add_test(NAME ${name} COMMAND ${name})
   if(T_GUI)
     set(leaks 0)
