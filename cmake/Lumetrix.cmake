@@ -83,8 +83,9 @@ endfunction()
 
 # Registers a QtTest program with CTest. In the sanitizer build a finding
 # ends the test. GUI marks a test of the widget layers: no leak report (the
-# toolkit keeps process-lifetime allocations), and one GUI test at a time on
-# the shared display, since window activation and focus are display-wide.
+# toolkit keeps process-lifetime allocations), and an X server of its own
+# (cmake/own-display.sh), since window activation and focus are display-wide:
+# GUI tests then run side by side like the others.
 function(lumetrix_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -102,11 +103,11 @@ function(lumetrix_add_test name)
   # call decide its Qt modules too.
   # (A deferred call reads its variables when it runs: the name goes in as text.)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL lumetrix_test_pch [[${name}]])")
-  add_test(NAME ${name} COMMAND ${name})
   if(T_GUI)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/own-display.sh $<TARGET_FILE:${name}>)
     set(leaks 0)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display)
   else()
+    add_test(NAME ${name} COMMAND ${name})
     set(leaks 1)
   endif()
   # Each test keeps its settings, preferences and log in folders of its own
