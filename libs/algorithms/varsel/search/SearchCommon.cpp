@@ -169,9 +169,9 @@ int nipalsOneY(const arma::mat& X, arma::vec& y, double xNorm, int A, FitBuffers
 {
     constexpr double kVanishing = 1e-12;   // as in the factor algorithms
     const arma::uword n = X.n_rows, p = X.n_cols;
-    b.T.set_size(n, arma::uword(A));
-    b.P.set_size(p, arma::uword(A));
-    b.R.set_size(p, arma::uword(A));
+    arma::mat& T = b.T.matrix(n, arma::uword(A));
+    arma::mat& P = b.P.matrix(p, arma::uword(A));
+    arma::mat& R = b.R.matrix(p, arma::uword(A));
     q.set_size(arma::uword(A));
     arma::vec& S = b.S;   // X_a'y_a, deflated below
     arma::vec& w = b.w;
@@ -186,8 +186,8 @@ int nipalsOneY(const arma::mat& X, arma::vec& y, double xNorm, int A, FitBuffers
         w = S / sNorm;
         // The earlier components' columns, read where they are.
         const arma::uword k = arma::uword(a);
-        const arma::mat Tk(b.T.memptr(), n, k, false, true), Pk(b.P.memptr(), p, k, false, true);
-        const arma::mat Rk(b.R.memptr(), p, k, false, true);
+        const arma::mat Tk(T.memptr(), n, k, false, true), Pk(P.memptr(), p, k, false, true);
+        const arma::mat Rk(R.memptr(), p, k, false, true);
         // t = X_a w with X_a = X - T P'
         t = X * w;
         arma::vec pw;
@@ -205,11 +205,11 @@ int nipalsOneY(const arma::mat& X, arma::vec& y, double xNorm, int A, FitBuffers
         const double qa = arma::dot(y, t) / tt;
         y -= qa * t;
         S -= (tt * qa) * pa;
-        b.T.col(k) = t;
-        b.P.col(k) = pa;
-        b.R.col(k) = w;
+        T.col(k) = t;
+        P.col(k) = pa;
+        R.col(k) = w;
         if (a > 0)
-            b.R.col(k) -= Rk * pw;
+            R.col(k) -= Rk * pw;
         q[k] = qa;
     }
     return A;
@@ -226,7 +226,7 @@ bool PlsSubsetFitter::centreByMeans(const arma::uvec& cols, const arma::uvec* ro
     // One pass per column while it is in cache: gathered, its mean taken
     // and subtracted (as CenterScaler does), its squares summed.
     const arma::uword k = rows ? rows->n_elem : m_X.n_rows;
-    arma::mat& Xp = buffers.calibration;
+    arma::mat& Xp = buffers.calibration.last();
     Xp.set_size(k, cols.n_elem);
     buffers.center.set_size(cols.n_elem);
     buffers.factor.ones(cols.n_elem);
@@ -269,7 +269,7 @@ Result PlsSubsetFitter::fit(const arma::uvec& cols, const arma::uvec* rows, int 
 {
     using namespace CDataPretreat;
     out = Fit();
-    arma::mat& Xp = buffers.calibration;
+    arma::mat& Xp = buffers.calibration.matrix(rows ? rows->n_elem : m_X.n_rows, cols.n_elem);
     arma::mat Yp = rows ? arma::mat(m_y.elem(*rows)) : arma::mat(m_y);
     CenterScaler cy;
     if (cy.fit(Yp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
@@ -306,7 +306,7 @@ Result PlsSubsetFitter::fit(const arma::uvec& cols, const arma::uvec* rows, int 
             --made;
         if (made < 1)
             return ResultError;
-        buffers.R = f.R;
+        buffers.R.matrix(f.R.n_rows, f.R.n_cols) = f.R;
         out.q = f.Q.row(0).t();
         out.made = made;
         return ResultOk;
@@ -341,11 +341,11 @@ Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& row
     Fit f;
     if (fit(cols, &rows, components, b, f, message) != ResultOk)
         return ResultError;
-    arma::mat& Xv = b.prediction;
+    arma::mat& Xv = b.prediction.matrix(predictRows.n_elem, cols.n_elem);
     gather(m_X, &predictRows, cols, Xv);
     Xv.each_row() -= b.center;
     Xv.each_row() %= b.factor;
-    const arma::mat R(b.R.memptr(), b.R.n_rows, arma::uword(f.made), false, true);
+    const arma::mat R(b.R.last().memptr(), b.R.last().n_rows, arma::uword(f.made), false, true);
     const arma::mat T = Xv * R;
     yhat.set_size(predictRows.n_elem, arma::uword(components));
     arma::vec acc(predictRows.n_elem, arma::fill::zeros);
@@ -365,14 +365,14 @@ Result PlsSubsetFitter::coefficients(const arma::uvec& cols, const arma::uvec& r
     Fit f;
     if (fit(cols, rows.is_empty() ? nullptr : &rows, components, buf, f, message) != ResultOk)
         return ResultError;
-    const arma::mat R(buf.R.memptr(), buf.R.n_rows, arma::uword(f.made), false, true);
+    const arma::mat R(buf.R.last().memptr(), buf.R.last().n_rows, arma::uword(f.made), false, true);
     const arma::vec bp = R * f.q;
     // b in X units: y = (x - c) f_x b_p / f_y + c_y.
     b = bp % buf.factor.t() / f.yFactor;
     if (bPre)
         *bPre = bp;
     if (Xpre)
-        *Xpre = buffers ? buf.calibration : std::move(buf.calibration);
+        *Xpre = buf.calibration.last();
     return ResultOk;
 }
 

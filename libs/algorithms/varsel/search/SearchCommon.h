@@ -13,6 +13,7 @@
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/Result.h"
+#include "algorithms/varsel/search/BlockMemory.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -85,8 +86,8 @@ private:
 // several threads wait on one another).
 struct FitBuffers
 {
-    arma::mat calibration, prediction;
-    arma::mat T, P, R;             // scores, loadings and score weights of the last fit
+    BlockMemory calibration, prediction;
+    BlockMemory T, P, R;           // scores, loadings and score weights of the last fit
     arma::vec y, S, w, t, loading; // its working vectors
     arma::rowvec center, factor;   // its centring and scaling of X
 };

@@ -45,7 +45,7 @@ void SharedPlsFit::prepare(Block& block, const arma::uvec& cols, const arma::uve
     const arma::uword* at = rows.memptr();
     const bool centred = m_settings.center == CDataPretreat::CenterMean;
     double ss = 0, largest = 0;
-    arma::mat Xb(m_X.colptr(block.first), n, block.size, false, true);
+    arma::mat Xb(m_X->colptr(block.first), n, block.size, false, true);
     if (!m_lean) {
         // Centred and scaled as the fitter does: the statistics are per
         // column, so a block's are those of the whole.
@@ -74,7 +74,7 @@ void SharedPlsFit::prepare(Block& block, const arma::uvec& cols, const arma::uve
     block.factor.ones(block.size);
     for (arma::uword j = block.first; j < block.first + block.size; ++j) {
         const double* src = X.colptr(cols[j]);
-        double* dst = m_X.colptr(j);
+        double* dst = m_X->colptr(j);
         for (arma::uword i = 0; i < n; ++i)
             dst[i] = src[at[i]];
         const double c = centred ? arma::mean(arma::vec(dst, n, false, true)) : 0.0;
@@ -131,7 +131,7 @@ Result SharedPlsFit::coefficients(const arma::uvec& cols, const arma::uvec& rows
         m_blocks[i].first = i * kBlockColumns;
         m_blocks[i].size = std::min(kBlockColumns, s - i * kBlockColumns);
     }
-    m_X.set_size(n, s);
+    m_X = &m_memory.matrix(n, s);
     const std::function<void(int)> prepareBlock = [&](int i) { prepare(m_blocks[size_t(i)], cols, rows); };
     team.run(int(nb), prepareBlock);
     double ss = 0, largest = 0, sSquares = 0;
@@ -163,7 +163,7 @@ Result SharedPlsFit::coefficients(const arma::uvec& cols, const arma::uvec& rows
         // w = S / |S|; the blocks' parts of X w and of P'w.
         const std::function<void(int)> scores = [&](int i) {
             Block& block = m_blocks[size_t(i)];
-            const arma::mat Xb(m_X.colptr(block.first), n, block.size, false, true);
+            const arma::mat Xb(m_X->colptr(block.first), n, block.size, false, true);
             block.w = block.S / sNorm;
             arma::vec part(m_partial.colptr(arma::uword(i)), n, false, true);
             part = Xb * block.w;
@@ -197,7 +197,7 @@ Result SharedPlsFit::coefficients(const arma::uvec& cols, const arma::uvec& rows
         // The blocks' loadings p = X_a't / t't, deflated S and weights r.
         const std::function<void(int)> loadings = [&](int i) {
             Block& block = m_blocks[size_t(i)];
-            const arma::mat Xb(m_X.colptr(block.first), n, block.size, false, true);
+            const arma::mat Xb(m_X->colptr(block.first), n, block.size, false, true);
             block.loading = Xb.t() * m_t;
             if (k > 0) {
                 const arma::mat Pk(block.P.memptr(), block.size, k, false, true);

@@ -50,7 +50,8 @@ private:
     bool m_lean = false;   // centred by the mean or not at all, not scaled
     FitBuffers m_fallback;
     std::vector<Block> m_blocks;
-    arma::mat m_X;           // the subset's rows and columns, centred
+    BlockMemory m_memory;    // of m_X
+    arma::mat* m_X = nullptr;   // the subset's rows and columns, centred
     arma::mat m_scores;      // T, n x components
     arma::mat m_partial;     // the blocks' parts of a score vector, n x blocks
     arma::mat m_partialPw;   // the blocks' parts of P'w, components x blocks
