@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // From this size on a block is placed on whole huge pages.
-constexpr std::size_t kHugeFrom = std::size_t(64) << 10;
+constexpr std::size_t kHugeFrom = std::size_t(1) << 20;
 
 } // namespace
 
