@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -102,13 +103,17 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
                     if (t >= tasks || stop)
                         return;
                     const int i = t / S;
+                    // Polled, since the blocks come and go within
+                    // microseconds; a long wait (the run paused) sleeps.
                     for (int spins = 0; ready.load(std::memory_order_acquire) <= i && !stop;) {
                         if (team.help())
                             spins = 0;
                         else if (++spins < 256)
                             BlockTeam::relax();
-                        else
+                        else if (spins < 4096)
                             std::this_thread::yield();
+                        else
+                            std::this_thread::sleep_for(std::chrono::microseconds(200));
                     }
                     if (stop)
                         return;
