@@ -421,26 +421,48 @@ void TestVarSelSearch::cancelStopsTheRun()
 }
 
 // CARS overlaps its sampling chain with the cross-validation of the subsets
-// already drawn, and MC-UVE fits its runs on per-thread buffers: whatever
-// the thread count (fewer or more threads than work, uneven splits), every
-// figure is the one-thread figure to the last bit.
+// already drawn, and the threads waiting for a subset share the column
+// blocks of the sampling fit; MC-UVE fits its runs on per-thread buffers:
+// whatever the thread count (fewer or more threads than work, uneven
+// splits), every figure is the one-thread figure to the last bit. Scaled or
+// not, and on the data or on them a million times larger (the sampling fit
+// handles moderate magnitudes itself and leaves the others to the fitter).
 void TestVarSelSearch::parallelRunsGiveTheFiguresOfOneThread()
 {
-    for (bool monteCarlo : {false, true}) {
+    struct Case
+    {
+        bool monteCarlo;
+        CDataPretreat::ScaleMethod scale;
+        CDataPretreat::CenterMethod center;
+        double factor;
+    };
+    for (const Case& c : {Case{false, CDataPretreat::ScaleStandardDeviation, CDataPretreat::CenterMean, 1.0},
+                          Case{true, CDataPretreat::ScaleStandardDeviation, CDataPretreat::CenterMean, 1.0},
+                          Case{true, CDataPretreat::ScaleNone, CDataPretreat::CenterMean, 1.0},
+                          Case{false, CDataPretreat::ScaleNone, CDataPretreat::CenterNone, 1.0},
+                          Case{true, CDataPretreat::ScaleNone, CDataPretreat::CenterMean, 0x1p300}}) {
         CarsParameters cp;
         cp.cvIndex = folds(7);
         cp.runs = 30;
-        cp.monteCarlo = monteCarlo;
+        cp.monteCarlo = c.monteCarlo;
         cp.ratio = 0.7;
-        cp.pls.scale = CDataPretreat::ScaleStandardDeviation;
+        cp.pls.scale = c.scale;
+        cp.pls.center = c.center;
+        const arma::mat X = data().X * c.factor;
         CarsResult one;
         cp.run.threads = 1;
-        QCOMPARE(cars(data().X, data().y, cp, kGo, one), ResultOk);
+        QCOMPARE(cars(X, data().y, cp, kGo, one), ResultOk);
         for (int threads : {2, 3, 8, 64}) {
-            const QByteArray what = QStringLiteral("CARS, Monte Carlo %1, %2 threads").arg(monteCarlo).arg(threads).toUtf8();
+            const QByteArray what = QStringLiteral("CARS, Monte Carlo %1, scaling %2, centring %3, X x %4, %5 threads")
+                                        .arg(c.monteCarlo)
+                                        .arg(int(c.scale))
+                                        .arg(int(c.center))
+                                        .arg(c.factor)
+                                        .arg(threads)
+                                        .toUtf8();
             cp.run.threads = threads;
             CarsResult many;
-            QCOMPARE(cars(data().X, data().y, cp, kGo, many), ResultOk);
+            QCOMPARE(cars(X, data().y, cp, kGo, many), ResultOk);
             QVERIFY2(arma::approx_equal(one.rmsecv, many.rmsecv, "absdiff", 0.0), what.constData());
             QVERIFY2(arma::approx_equal(one.coefficients, many.coefficients, "absdiff", 0.0), what.constData());
             QVERIFY2(arma::all(one.components == many.components), what.constData());

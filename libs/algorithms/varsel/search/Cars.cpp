@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -11,6 +11,8 @@
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/BlasThreads.h"
+#include "algorithms/varsel/search/BlockTeam.h"
+#include "algorithms/varsel/search/SharedPlsFit.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -74,6 +76,8 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
         // nothing else: once the subset is known its segments are tasks that
         // the other threads take one at a time, in order, while the sampling
         // goes on; the calling thread joins them when the sampling ends.
+        // The sampling fits are the critical path: a thread that waits for
+        // a subset meanwhile computes column blocks of the sampling fit.
         const int S = int(segments.size());
         const int tasks = N * S;
         std::vector<arma::mat> predictions(static_cast<size_t>(N));
@@ -84,19 +88,13 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
         std::atomic<int> nextTask{0};
         std::atomic<bool> stop{false};
         std::mutex lock;
-        std::condition_variable published;
-        int ready = 0;   // runs whose subset the tasks may use (under lock)
+        std::atomic<int> ready{0};   // runs whose subset the tasks may use
+        BlockTeam team;
         int failedRun = N;
         QString failure;
         std::exception_ptr error;
 
-        const auto halt = [&] {
-            {
-                std::lock_guard<std::mutex> g(lock);
-                stop = true;
-            }
-            published.notify_all();
-        };
+        const auto halt = [&] { stop = true; };
         const auto crossValidate = [&] {
             FitBuffers buffers;
             try {
@@ -105,9 +103,17 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
                     if (t >= tasks || stop)
                         return;
                     const int i = t / S;
-                    {
-                        std::unique_lock<std::mutex> g(lock);
-                        published.wait(g, [&] { return ready > i || stop; });
+                    // Polled, since the blocks come and go within
+                    // microseconds; a long wait (the run paused) sleeps.
+                    for (int spins = 0; ready.load(std::memory_order_acquire) <= i && !stop;) {
+                        if (team.help())
+                            spins = 0;
+                        else if (++spins < 256)
+                            BlockTeam::relax();
+                        else if (spins < 4096)
+                            std::this_thread::yield();
+                        else
+                            std::this_thread::sleep_for(std::chrono::microseconds(200));
                     }
                     if (stop)
                         return;
@@ -156,8 +162,9 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
         Result chain = ResultOk;
         QString chainMessage;
         try {
-            FitBuffers buffers;
+            SharedPlsFit chainFit(fitter, y, params.pls);
             arma::uvec current = arma::regspace<arma::uvec>(0, p - 1);
+            const arma::uvec allRows = arma::regspace<arma::uvec>(0, n - 1);
             for (int i = 0; i < N && !stop; ++i) {
                 if (cancelled(control)) {
                     chain = ResultCancelled;
@@ -168,15 +175,11 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
                                                  params.pls.center);
                 predictions[size_t(i)].set_size(n, arma::uword(cvA));
                 cvComponents[size_t(i)] = cvA;
-                {
-                    std::lock_guard<std::mutex> g(lock);
-                    ready = i + 1;
-                }
-                published.notify_all();
+                ready.store(i + 1, std::memory_order_release);
                 const arma::uvec rows = params.monteCarlo ? arma::sort(rng.distinct(n, m)) : arma::uvec();
                 const int A = usableComponents(params.pls.maxComponents, current.n_elem, m, params.pls.center);
                 arma::vec b;
-                if (fitter.coefficients(current, rows, A, b, msg, nullptr, nullptr, &buffers) != ResultOk) {
+                if (chainFit.coefficients(current, params.monteCarlo ? rows : allRows, A, b, msg, team) != ResultOk) {
                     chain = ResultError;
                     chainMessage = QStringLiteral("Sampling run %1: %2").arg(i + 1).arg(msg);
                     break;

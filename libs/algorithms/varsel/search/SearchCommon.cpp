@@ -9,6 +9,7 @@
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/LatentFactors.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -158,44 +159,200 @@ void gather(const arma::mat& X, const arma::uvec* rows, const arma::uvec& cols, 
     }
 }
 
+// NIPALS PLS of one y on X (centred and scaled, entries of moderate
+// magnitude): the algorithm of Factors::fitPls for one response, on the
+// buffers' blocks. y is deflated in place. Writes the score weights R and the
+// loadings q of the components it can make (at most A) and returns their
+// count: it stops at the first component whose cross-product or score
+// vanishes against the data.
+int nipalsOneY(const arma::mat& X, arma::vec& y, double xNorm, int A, FitBuffers& b, arma::vec& q)
+{
+    constexpr double kVanishing = 1e-12;   // as in the factor algorithms
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    arma::mat& T = b.T.matrix(n, arma::uword(A));
+    arma::mat& P = b.P.matrix(p, arma::uword(A));
+    arma::mat& R = b.R.matrix(p, arma::uword(A));
+    q.set_size(arma::uword(A));
+    arma::vec& S = b.S;   // X_a'y_a, deflated below
+    arma::vec& w = b.w;
+    arma::vec& t = b.t;
+    arma::vec& pa = b.loading;
+    S = X.t() * y;
+    const double sNorm0 = xNorm * arma::norm(y);
+    for (int a = 0; a < A; ++a) {
+        const double sNorm = arma::norm(S);
+        if (!(sNorm > kVanishing * sNorm0))
+            return a;
+        w = S / sNorm;
+        // The earlier components' columns, read where they are.
+        const arma::uword k = arma::uword(a);
+        const arma::mat Tk(T.memptr(), n, k, false, true), Pk(P.memptr(), p, k, false, true);
+        const arma::mat Rk(R.memptr(), p, k, false, true);
+        // t = X_a w with X_a = X - T P'
+        t = X * w;
+        arma::vec pw;
+        if (a > 0) {
+            pw = Pk.t() * w;
+            t -= Tk * pw;
+        }
+        const double tt = arma::dot(t, t);
+        if (!(std::sqrt(tt) > kVanishing * xNorm))
+            return a;
+        pa = X.t() * t;
+        if (a > 0)
+            pa -= Pk * (Tk.t() * t);
+        pa /= tt;
+        const double qa = arma::dot(y, t) / tt;
+        y -= qa * t;
+        S -= (tt * qa) * pa;
+        T.col(k) = t;
+        P.col(k) = pa;
+        R.col(k) = w;
+        if (a > 0)
+            R.col(k) -= Rk * pw;
+        q[k] = qa;
+    }
+    return A;
+}
+
 } // namespace
 
-Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& rows, const arma::uvec& predictRows,
-                                   int components, arma::mat& yhat, QString& message, FitBuffers* buffers) const
+bool PlsSubsetFitter::centreByMeans(const arma::uvec& cols, const arma::uvec* rows, FitBuffers& buffers,
+                                    double& sumSquares) const
 {
     using namespace CDataPretreat;
-    // Centred and scaled in place: one copy of the calibration block.
-    arma::mat ownCalibration, ownPrediction;
-    arma::mat& Xp = buffers ? buffers->calibration : ownCalibration;
-    arma::mat& Xv = buffers ? buffers->prediction : ownPrediction;
-    gather(m_X, &rows, cols, Xp);
-    arma::mat Yp = m_y.elem(rows);
-    CenterScaler cx, cy;
-    if (cx.fit(Xp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk
-        || cy.fit(Yp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
+    if (m_settings.scale != ScaleNone || (m_settings.center != CenterMean && m_settings.center != CenterNone))
+        return false;
+    // One pass per column while it is in cache: gathered, its mean taken
+    // and subtracted (as CenterScaler does), its squares summed.
+    const arma::uword k = rows ? rows->n_elem : m_X.n_rows;
+    arma::mat& Xp = buffers.calibration.last();
+    Xp.set_size(k, cols.n_elem);
+    buffers.center.set_size(cols.n_elem);
+    buffers.factor.ones(cols.n_elem);
+    const bool centred = m_settings.center == CenterMean;
+    double ss = 0;
+    for (arma::uword j = 0; j < cols.n_elem; ++j) {
+        const double* src = m_X.colptr(cols[j]);
+        double* dst = Xp.colptr(j);
+        if (rows) {
+            const arma::uword* at = rows->memptr();
+            for (arma::uword i = 0; i < k; ++i)
+                dst[i] = src[at[i]];
+        } else {
+            std::copy(src, src + k, dst);
+        }
+        const double c = centred ? arma::mean(arma::vec(dst, k, false, true)) : 0.0;
+        buffers.center[j] = c;
+        double s0 = 0, s1 = 0;
+        arma::uword i = 0;
+        for (; i + 2 <= k; i += 2) {
+            const double d0 = dst[i] - c, d1 = dst[i + 1] - c;
+            dst[i] = d0;
+            dst[i + 1] = d1;
+            s0 += d0 * d0;
+            s1 += d1 * d1;
+        }
+        for (; i < k; ++i) {
+            const double d = dst[i] - c;
+            dst[i] = d;
+            s0 += d * d;
+        }
+        ss += s0 + s1;
+    }
+    sumSquares = ss;
+    return true;
+}
+
+Result PlsSubsetFitter::fit(const arma::uvec& cols, const arma::uvec* rows, int components, FitBuffers& buffers,
+                            Fit& out, QString& message) const
+{
+    using namespace CDataPretreat;
+    out = Fit();
+    arma::mat& Xp = buffers.calibration.matrix(rows ? rows->n_elem : m_X.n_rows, cols.n_elem);
+    arma::mat Yp = rows ? arma::mat(m_y.elem(*rows)) : arma::mat(m_y);
+    CenterScaler cy;
+    if (cy.fit(Yp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
         return ResultError;
-    cx.apply(Xp, Xp);
     cy.apply(Yp, Yp);
+    out.yCenter = cy.center()[0];
+    out.yFactor = cy.factor()[0];
+    // X's sum of squares, when the centring gives it: a finite sum also
+    // tells that every entry is finite and of moderate size.
+    double sumSquares = 0;
+    const bool lean = centreByMeans(cols, rows, buffers, sumSquares) && std::isfinite(sumSquares);
+    if (!lean) {
+        gather(m_X, rows, cols, Xp);
+        CenterScaler cx;
+        if (cx.fit(Xp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
+            return ResultError;
+        cx.apply(Xp, Xp);
+        buffers.center = cx.center();
+        buffers.factor = cx.factor();
+    }
+    if (Xp.is_empty()) {
+        message = QStringLiteral("No data (%1 x %2).").arg(Xp.n_rows).arg(Xp.n_cols);
+        return ResultError;
+    }
+    components = int(std::min<arma::uword>(arma::uword(std::max(components, 0)), std::min(Xp.n_rows, Xp.n_cols)));
     const PLS1::PLS_Algorithm algorithm =
         m_settings.algorithm == PLS1::PLS_OPLS || m_settings.algorithm < 0 || m_settings.algorithm > PLS1::PLS_OPLS
             ? PLS1::PLS_NIPALS
             : PLS1::PLS_Algorithm(m_settings.algorithm);
-    LatentFactors f;
-    int made = components;
-    while (made >= 1 && Factors::fitPls(Xp, Yp, made, algorithm, f, message) != ResultOk)
-        --made;
-    if (made < 1)
+    if (algorithm != PLS1::PLS_NIPALS) {
+        LatentFactors f;
+        int made = components;
+        while (made >= 1 && Factors::fitPls(Xp, Yp, made, algorithm, f, message) != ResultOk)
+            --made;
+        if (made < 1)
+            return ResultError;
+        buffers.R.matrix(f.R.n_rows, f.R.n_cols) = f.R;
+        out.q = f.Q.row(0).t();
+        out.made = made;
+        return ResultOk;
+    }
+    // Entries far from 1 would overflow or underflow in the cross-products:
+    // such data are fitted divided by a power of two near their magnitude
+    // (exact), and q is scaled back (R does not change).
+    const double sx = ModelStats::rangeScale(Xp), sy = ModelStats::rangeScale(Yp);
+    arma::mat scaled;
+    if (sx != 1.0)
+        scaled = Xp / sx;
+    const arma::mat& Xs = sx != 1.0 ? scaled : Xp;
+    if (!lean || sx != 1.0)
+        sumSquares = arma::accu(arma::square(Xs));
+    buffers.y = sy != 1.0 ? arma::vec(Yp.col(0) / sy) : arma::vec(Yp.col(0));
+    out.made = components >= 1 ? nipalsOneY(Xs, buffers.y, std::sqrt(sumSquares), components, buffers, out.q) : 0;
+    if (out.made < 1) {
+        message = QStringLiteral("The data hold no direction for a component.");
         return ResultError;
+    }
+    out.q = out.q.head(arma::uword(out.made));
+    if (sx != 1.0 || sy != 1.0)
+        out.q *= sy / sx;
+    return ResultOk;
+}
+
+Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& rows, const arma::uvec& predictRows,
+                                   int components, arma::mat& yhat, QString& message, FitBuffers* buffers) const
+{
+    FitBuffers own;
+    FitBuffers& b = buffers ? *buffers : own;
+    Fit f;
+    if (fit(cols, &rows, components, b, f, message) != ResultOk)
+        return ResultError;
+    arma::mat& Xv = b.prediction.matrix(predictRows.n_elem, cols.n_elem);
     gather(m_X, &predictRows, cols, Xv);
-    cx.apply(Xv, Xv);
-    const arma::mat T = Xv * f.R;
+    Xv.each_row() -= b.center;
+    Xv.each_row() %= b.factor;
+    const arma::mat R(b.R.last().memptr(), b.R.last().n_rows, arma::uword(f.made), false, true);
+    const arma::mat T = Xv * R;
     yhat.set_size(predictRows.n_elem, arma::uword(components));
     arma::vec acc(predictRows.n_elem, arma::fill::zeros);
-    const double fy = cy.factor()[0], cyv = cy.center()[0];
     for (int a = 0; a < components; ++a) {
-        if (a < made)
-            acc += T.col(arma::uword(a)) * f.Q(0, arma::uword(a));
-        yhat.col(arma::uword(a)) = acc / fy + cyv;
+        if (a < f.made)
+            acc += T.col(arma::uword(a)) * f.q[arma::uword(a)];
+        yhat.col(arma::uword(a)) = acc / f.yFactor + f.yCenter;
     }
     return ResultOk;
 }
@@ -203,35 +360,19 @@ Result PlsSubsetFitter::fitPredict(const arma::uvec& cols, const arma::uvec& row
 Result PlsSubsetFitter::coefficients(const arma::uvec& cols, const arma::uvec& rows, int components, arma::vec& b,
                                      QString& message, arma::vec* bPre, arma::mat* Xpre, FitBuffers* buffers) const
 {
-    using namespace CDataPretreat;
-    // Centred and scaled in place: one copy of the calibration block.
-    arma::mat own;
-    arma::mat& Xp = buffers ? buffers->calibration : own;
-    gather(m_X, rows.is_empty() ? nullptr : &rows, cols, Xp);
-    arma::mat Yp = rows.is_empty() ? arma::mat(m_y) : arma::mat(m_y.elem(rows));
-    CenterScaler cx, cy;
-    if (cx.fit(Xp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk
-        || cy.fit(Yp, m_settings.center, m_settings.scale, arma::rowvec(), message) != ResultOk)
+    FitBuffers own;
+    FitBuffers& buf = buffers ? *buffers : own;
+    Fit f;
+    if (fit(cols, rows.is_empty() ? nullptr : &rows, components, buf, f, message) != ResultOk)
         return ResultError;
-    cx.apply(Xp, Xp);
-    cy.apply(Yp, Yp);
-    const PLS1::PLS_Algorithm algorithm =
-        m_settings.algorithm == PLS1::PLS_OPLS || m_settings.algorithm < 0 || m_settings.algorithm > PLS1::PLS_OPLS
-            ? PLS1::PLS_NIPALS
-            : PLS1::PLS_Algorithm(m_settings.algorithm);
-    LatentFactors f;
-    int made = components;
-    while (made >= 1 && Factors::fitPls(Xp, Yp, made, algorithm, f, message) != ResultOk)
-        --made;
-    if (made < 1)
-        return ResultError;
-    const arma::vec bp = f.R * f.Q.row(0).t();
+    const arma::mat R(buf.R.last().memptr(), buf.R.last().n_rows, arma::uword(f.made), false, true);
+    const arma::vec bp = R * f.q;
     // b in X units: y = (x - c) f_x b_p / f_y + c_y.
-    b = bp % cx.factor().t() / cy.factor()[0];
+    b = bp % buf.factor.t() / f.yFactor;
     if (bPre)
         *bPre = bp;
     if (Xpre)
-        *Xpre = buffers ? Xp : std::move(Xp);
+        *Xpre = buf.calibration.last();
     return ResultOk;
 }
 

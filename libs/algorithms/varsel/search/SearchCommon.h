@@ -13,6 +13,7 @@
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/Result.h"
+#include "algorithms/varsel/search/BlockMemory.h"
 
 namespace KVB {
 namespace VarSelSearch {
@@ -80,10 +81,15 @@ private:
 };
 
 // Blocks a thread reuses from fit to fit: they keep the largest size asked
-// for, so fits one after another on one thread allocate nothing large.
+// for, so fits one after another on one thread allocate nothing large (a
+// fresh block of this size costs a page fault per page, and page faults of
+// several threads wait on one another).
 struct FitBuffers
 {
-    arma::mat calibration, prediction;
+    BlockMemory calibration, prediction;
+    BlockMemory T, P, R;           // scores, loadings and score weights of the last fit
+    arma::vec y, S, w, t, loading; // its working vectors
+    arma::rowvec center, factor;   // its centring and scaling of X
 };
 
 // PLS fits on column subsets. Every fit centres and scales X and y on its own
@@ -128,6 +134,23 @@ public:
     const arma::mat& X() const { return m_X; }
 
 private:
+    // One PLS fit on the rows `rows` (all rows when null) of the columns
+    // cols: X centred and scaled into buffers.calibration (and its centre
+    // and factor rows), the score weights R (p x made) and y loadings q of
+    // the `made` components it could make, and y's centre and factor.
+    struct Fit
+    {
+        int made = 0;
+        arma::vec q;
+        double yCenter = 0, yFactor = 1;
+    };
+    Result fit(const arma::uvec& cols, const arma::uvec* rows, int components, FitBuffers& buffers, Fit& out,
+               QString& message) const;
+    // X(rows, cols) centred by the column means into buffers.calibration,
+    // with the sum of squares of the result; false when the settings ask for
+    // another centring or a scaling.
+    bool centreByMeans(const arma::uvec& cols, const arma::uvec* rows, FitBuffers& buffers, double& sumSquares) const;
+
     // Fits rows x cols; yhat of `predictRows` per component count (columns).
     Result fitPredict(const arma::uvec& cols, const arma::uvec& rows, const arma::uvec& predictRows, int components,
                       arma::mat& yhat, QString& message, FitBuffers* buffers = nullptr) const;
