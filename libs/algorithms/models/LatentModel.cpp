@@ -661,7 +661,17 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         stop = true;
     };
 
-    auto runFold = [&](size_t fi) {
+    // Memory the folds need at every size, taken here on the calling thread
+    // (the task threads' own pools are given back to the system, and
+    // faulted in again, far more eagerly): each worker's held-out rows,
+    // centred and scaled.
+    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
+    arma::uword largestHeld = 0;
+    for (const auto& s : segments)
+        largestHeld = std::max(largestHeld, s.n_elem);
+    std::vector<arma::mat> heldRows(size_t(workers), arma::mat(largestHeld, p));
+
+    auto runFold = [&](size_t fi, int w) {
         const arma::uvec& held = segments[fi];
         arma::uvec keep(n, arma::fill::ones);
         keep.elem(held).zeros();
@@ -745,7 +755,17 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             }
         }
         const arma::uword nc = cal.n_elem;
-        const arma::mat Xv = xs.apply(X.rows(held));
+        // xs.apply(X.rows(held)) without the two copies.
+        arma::mat Xv(heldRows[size_t(w)].memptr(), held.n_elem, p, false, true);
+        for (arma::uword j = 0; j < p; ++j) {
+            const double* x = X.colptr(j);
+            double* v = Xv.colptr(j);
+            const double cj = xs.center()[j], fj = xs.factor()[j];
+            for (arma::uword i = 0; i < held.n_elem; ++i) {
+                const double d = x[held[i]] - cj;
+                v[i] = d * fj;
+            }
+        }
         const arma::mat Tv = Xv * f.R;
         r.cvScores.rows(held) = Tv;
         const arma::vec tNorm = scoreNorms(f);
@@ -775,7 +795,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
     };
 
-    auto worker = [&]() {
+    auto worker = [&](int w) {
         for (;;) {
             if (stop)
                 return;
@@ -787,7 +807,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             if (fi >= F)
                 return;
             try {
-                runFold(fi);
+                runFold(fi, w);
             } catch (const std::bad_alloc&) {
                 fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
             } catch (const std::exception& e) {
@@ -796,17 +816,16 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         }
     };
 
-    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
     {
         BlasThreads blas(std::max(1, threads / workers));
         std::vector<std::thread> pool;
         try {
             for (int i = 1; i < workers; ++i)
-                pool.emplace_back(worker);
+                pool.emplace_back(worker, i);
         } catch (const std::system_error&) {
             // No more threads to be had: the ones started and this one finish the work.
         }
-        worker();
+        worker(0);
         for (auto& t : pool)
             t.join();
     }
