@@ -612,17 +612,21 @@ void TestModels::kernelCrossValidationMatchesNipals_data()
     // cross-products from the whole set's, with the centring and scaling of
     // each part applied as corrections; interleaved parts, so the held-out
     // rows are scattered. Wide gasoline (60 x 401) takes the wide kernel.
+    // Tecator tiled to 860 x 800 has too many variables for every part's
+    // cross-products to be kept: each part computes its own.
     QTest::addColumn<int>("center");
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("weights");
     QTest::addColumn<bool>("wide");
-    QTest::newRow("mean, none") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleNone) << false << false;
-    QTest::newRow("mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << false;
-    QTest::newRow("mean, pareto, weights") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScalePareto) << true << false;
-    QTest::newRow("no centring, none") << int(CDataPretreat::CenterNone) << int(CDataPretreat::ScaleNone) << false << false;
-    QTest::newRow("no centring, sd") << int(CDataPretreat::CenterNone) << int(CDataPretreat::ScaleStandardDeviation) << false << false;
-    QTest::newRow("median, sd (row path)") << int(CDataPretreat::CenterMedian) << int(CDataPretreat::ScaleStandardDeviation) << false << false;
-    QTest::newRow("wide, mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << true;
+    QTest::addColumn<bool>("tiled");
+    QTest::newRow("mean, none") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleNone) << false << false << false;
+    QTest::newRow("mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << false << false;
+    QTest::newRow("mean, pareto, weights") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScalePareto) << true << false << false;
+    QTest::newRow("no centring, none") << int(CDataPretreat::CenterNone) << int(CDataPretreat::ScaleNone) << false << false << false;
+    QTest::newRow("no centring, sd") << int(CDataPretreat::CenterNone) << int(CDataPretreat::ScaleStandardDeviation) << false << false << false;
+    QTest::newRow("median, sd (row path)") << int(CDataPretreat::CenterMedian) << int(CDataPretreat::ScaleStandardDeviation) << false << false << false;
+    QTest::newRow("wide, mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << true << false;
+    QTest::newRow("tiled, mean, sd") << int(CDataPretreat::CenterMean) << int(CDataPretreat::ScaleStandardDeviation) << false << false << true;
 }
 
 void TestModels::kernelCrossValidationMatchesNipals()
@@ -631,7 +635,17 @@ void TestModels::kernelCrossValidationMatchesNipals()
     QFETCH(int, scale);
     QFETCH(bool, weights);
     QFETCH(bool, wide);
-    const Nir d = wide ? loadNir(QStringLiteral("gasoline.csv"), {1}, 2) : loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+    QFETCH(bool, tiled);
+    Nir d = wide ? loadNir(QStringLiteral("gasoline.csv"), {1}, 2) : loadNir(QStringLiteral("tecator.csv"), {1, 2, 3}, 4);
+    if (tiled) {
+        // Four copies of the rows and eight of the columns, each copy of a
+        // column scaled differently.
+        arma::mat X = arma::repmat(d.X, 4, 8);
+        for (arma::uword j = 0; j < X.n_cols; ++j)
+            X.col(j) *= 1.0 + 0.1 * double(j / d.X.n_cols) + 0.01 * double(j % 7);
+        d.X = X;
+        d.Y = arma::repmat(d.Y, 4, 1);
+    }
     LatentModelParameters p;
     p.maxComponents = 8;
     p.center = CDataPretreat::CenterMethod(center);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -125,12 +127,55 @@ struct CrossSums
 
 struct CrossMoments
 {
-    arma::mat Xs, Ys;          // X~, Y~
+    arma::mat Xs, Ys;          // X~, Y~ (only when the parts' sums are not kept)
     arma::rowvec cx0, cy0;     // c0 of X and Y
     CrossSums all;
+    std::vector<CrossSums> parts;   // each part's own sums (X~_F'X~_F, ...), when kept
     arma::mat foldMaxX, foldMaxY;   // largest |x| of each column per part (parts x p)
     std::vector<arma::uvec> segments;
 };
+
+// Runs task(i, worker) for i = 0..count-1 on up to `threads` threads (this
+// one among them), each task once; worker (0..threads-1) names the thread,
+// for buffers of its own. A task answering false (cancelled) stops the
+// rest; so does an exception, which is thrown again here.
+bool runTasks(size_t count, int threads, const std::function<bool(size_t, int)>& task)
+{
+    const int workers = int(std::max<size_t>(1, std::min<size_t>(size_t(std::max(1, threads)), count)));
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto work = [&](int worker) {
+        while (!stop) {
+            const size_t i = next++;
+            if (i >= count)
+                return;
+            try {
+                if (!task(i, worker))
+                    stop = true;
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failureMutex);
+                if (!failure)
+                    failure = std::current_exception();
+                stop = true;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (int w = 1; w < workers; ++w)
+            pool.emplace_back(work, w);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one do the work.
+    }
+    work(0);
+    for (auto& t : pool)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return !stop;
+}
 
 // One pass over the p x q cross-products:
 //   M(i,j) = fa_i fb_j (G(i,j) - GF(i,j) - (sa_i db_j + da_i sb_j) + n (da_i db_j))
@@ -251,21 +296,129 @@ bool blockedGram(const arma::mat& A, const KVB_OrvaneDLL_Control_Data* control, 
     return waitWhilePaused(control);
 }
 
+// Each part's own sums are kept (and the whole set's summed from them) when
+// they take at most this many values together (parts x p^2) and one part's
+// cross-product at most 1e9 multiply-adds (one piece of work between
+// checks of the cancel flag); otherwise the whole set's come from X~ and
+// every part recomputes its own.
+constexpr double kKeptPartValues = 4e6;
+
 // False once cancelled (the moments are then incomplete).
 bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& segments,
-                  const KVB_OrvaneDLL_Control_Data* control, CrossMoments& mom)
+                  const KVB_OrvaneDLL_Control_Data* control, int threads, CrossMoments& mom)
 {
-    mom.cx0 = arma::mean(X, 0);
-    mom.cy0 = arma::mean(Y, 0);
+    const arma::uword n = X.n_rows, p = X.n_cols, m = Y.n_cols;
+    const size_t F = segments.size();
+    mom.segments = segments;
+    // The column means and the largest |value| of every column within each
+    // part, in one pass over the data, columns shared among the threads
+    // (gathering each part's rows first took seconds on a large set, with
+    // no cancel seen meanwhile).
+    mom.cx0.set_size(p);
+    mom.cy0.set_size(m);
+    mom.foldMaxX.zeros(F, p);
+    mom.foldMaxY.zeros(F, m);
+    constexpr arma::uword chunk = 16;
+    const size_t xTasks = (p + chunk - 1) / chunk, yTasks = (m + chunk - 1) / chunk;
+    const bool scanned = runTasks(xTasks + yTasks, threads, [&](size_t task, int) {
+        if (!waitWhilePaused(control))
+            return false;
+        const bool isX = task < xTasks;
+        const arma::mat& M = isX ? X : Y;
+        arma::rowvec& mean = isX ? mom.cx0 : mom.cy0;
+        arma::mat& maxima = isX ? mom.foldMaxX : mom.foldMaxY;
+        const arma::uword j0 = (isX ? task : task - xTasks) * chunk, j1 = std::min(M.n_cols, j0 + chunk);
+        for (arma::uword j = j0; j < j1; ++j) {
+            const double* v = M.colptr(j);
+            mean[j] = arma::mean(arma::vec(const_cast<double*>(v), n, false, true));
+            for (size_t k = 0; k < F; ++k) {
+                double big = 0.0;
+                for (const arma::uword i : segments[k])
+                    big = std::max(big, std::abs(v[i]));
+                maxima(k, j) = big;
+            }
+        }
+        return true;
+    });
+    if (!scanned)
+        return false;
+    mom.all.n = double(n);
+
+    arma::uword largest = 0;
+    for (const auto& s : segments)
+        largest = std::max(largest, s.n_elem);
+    const bool keep = double(F) * double(p) * double(p) <= kKeptPartValues
+                      && double(largest) * double(p) * double(p) <= 1e9;
+    if (keep) {
+        // Each part's rows, shifted by c0, in a buffer of its thread (used
+        // again for the next part), then their cross-products and sums;
+        // the whole set's are the sums over the parts.
+        // All memory is taken here, on the calling thread: memory that the
+        // task threads take comes from pools of their own, which are given
+        // back to the system (and faulted in again) far more eagerly.
+        mom.parts.assign(F, CrossSums());
+        for (CrossSums& part : mom.parts) {
+            part.G.set_size(p, p);
+            part.GXY.set_size(p, m);
+            part.GYY.set_size(m, m);
+            part.sx.set_size(p);
+            part.sy.set_size(m);
+        }
+        const int workers = int(std::max<size_t>(1, std::min<size_t>(size_t(std::max(1, threads)), F)));
+        std::vector<std::vector<double>> buffers(static_cast<size_t>(workers), std::vector<double>(largest * (p + m)));
+        const bool done = runTasks(F, threads, [&](size_t k, int worker) {
+            if (!waitWhilePaused(control))
+                return false;
+            const arma::uvec& rows = segments[k];
+            const arma::uword nk = rows.n_elem;
+            std::vector<double>& buffer = buffers[size_t(worker)];
+            arma::mat B(buffer.data(), nk, p, false, true), C(buffer.data() + nk * p, nk, m, false, true);
+            const auto shift = [&](const arma::mat& M, const arma::rowvec& c0, arma::mat& out) {
+                for (arma::uword j = 0; j < M.n_cols; ++j) {
+                    const double* v = M.colptr(j);
+                    double* o = out.colptr(j);
+                    const double c = c0[j];
+                    for (arma::uword i = 0; i < nk; ++i)
+                        o[i] = v[rows[i]] - c;
+                }
+            };
+            shift(X, mom.cx0, B);
+            shift(Y, mom.cy0, C);
+            CrossSums& part = mom.parts[k];
+            part.G = B.t() * B;
+            part.GXY = B.t() * C;
+            part.GYY = C.t() * C;
+            part.sx = arma::sum(B, 0);
+            part.sy = arma::sum(C, 0);
+            part.n = double(nk);
+            return true;
+        });
+        if (!done)
+            return false;
+        mom.all.G = mom.parts[0].G;
+        mom.all.GXY = mom.parts[0].GXY;
+        mom.all.GYY = mom.parts[0].GYY;
+        mom.all.sx = mom.parts[0].sx;
+        mom.all.sy = mom.parts[0].sy;
+        for (size_t k = 1; k < F; ++k) {
+            mom.all.G += mom.parts[k].G;
+            mom.all.GXY += mom.parts[k].GXY;
+            mom.all.GYY += mom.parts[k].GYY;
+            mom.all.sx += mom.parts[k].sx;
+            mom.all.sy += mom.parts[k].sy;
+        }
+        return waitWhilePaused(control);
+    }
+
     // X~ column by column, so that a cancel is seen while it is being made.
-    mom.Xs.set_size(X.n_rows, X.n_cols);
-    for (arma::uword j = 0; j < X.n_cols; ++j) {
+    mom.Xs.set_size(n, p);
+    for (arma::uword j = 0; j < p; ++j) {
         if ((j & 15) == 0 && !waitWhilePaused(control))
             return false;
         const double* x = X.colptr(j);
         double* xs = mom.Xs.colptr(j);
         const double c = mom.cx0[j];
-        for (arma::uword i = 0; i < X.n_rows; ++i)
+        for (arma::uword i = 0; i < n; ++i)
             xs[i] = x[i] - c;
     }
     mom.Ys = Y.each_row() - mom.cy0;
@@ -275,31 +428,7 @@ bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma
     mom.all.GYY = mom.Ys.t() * mom.Ys;
     mom.all.sx = arma::sum(mom.Xs, 0);
     mom.all.sy = arma::sum(mom.Ys, 0);
-    mom.all.n = double(X.n_rows);
-    mom.segments = segments;
-    // The largest |value| of every column within each segment, in one pass
-    // over the data (gathering each segment's rows first took seconds on a
-    // large set, with no cancel seen meanwhile).
-    const arma::uword none = segments.size();
-    std::vector<arma::uword> segmentOf(X.n_rows, none);
-    for (size_t k = 0; k < segments.size(); ++k)
-        for (const arma::uword i : segments[k])
-            segmentOf[i] = k;
-    const auto foldMaxima = [&](const arma::mat& M, arma::mat& out) {
-        out.zeros(segments.size(), M.n_cols);
-        for (arma::uword j = 0; j < M.n_cols; ++j) {
-            if ((j & 15) == 0 && !waitWhilePaused(control))
-                return false;
-            const double* m = M.colptr(j);
-            for (arma::uword i = 0; i < M.n_rows; ++i) {
-                const arma::uword k = segmentOf[i];
-                if (k != none)
-                    out(k, j) = std::max(out(k, j), std::abs(m[i]));
-            }
-        }
-        return true;
-    };
-    return foldMaxima(X, mom.foldMaxX) && foldMaxima(Y, mom.foldMaxY) && waitWhilePaused(control);
+    return waitWhilePaused(control);
 }
 
 Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, QString& message)
@@ -532,7 +661,17 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         stop = true;
     };
 
-    auto runFold = [&](size_t fi) {
+    // Memory the folds need at every size, taken here on the calling thread
+    // (the task threads' own pools are given back to the system, and
+    // faulted in again, far more eagerly): each worker's held-out rows,
+    // centred and scaled.
+    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
+    arma::uword largestHeld = 0;
+    for (const auto& s : segments)
+        largestHeld = std::max(largestHeld, s.n_elem);
+    std::vector<arma::mat> heldRows(size_t(workers), arma::mat(largestHeld, p));
+
+    auto runFold = [&](size_t fi, int w) {
         const arma::uvec& held = segments[fi];
         arma::uvec keep(n, arma::fill::ones);
         keep.elem(held).zeros();
@@ -544,20 +683,30 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         LatentFactors f;
         arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
         if (mom) {
-            const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
-            arma::mat GX;
-            if (!blockedGram(XF, params.control, GX)) {
-                fail(ResultCancelled, cancelledMessage());
-                return;
-            }
-            const arma::mat GXY = XF.t() * YF, GYY = YF.t() * YF;
             FoldCross s;
-            s.GX = &GX;
-            s.GXY = &GXY;
-            s.GYY = &GYY;
             s.n = double(cal.n_elem);
-            s.sx = mom->all.sx - arma::sum(XF, 0);
-            s.sy = mom->all.sy - arma::sum(YF, 0);
+            arma::mat GX, GXY, GYY;
+            if (!mom->parts.empty()) {
+                const CrossSums& part = mom->parts[fi];
+                s.GX = &part.G;
+                s.GXY = &part.GXY;
+                s.GYY = &part.GYY;
+                s.sx = mom->all.sx - part.sx;
+                s.sy = mom->all.sy - part.sy;
+            } else {
+                const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
+                if (!blockedGram(XF, params.control, GX)) {
+                    fail(ResultCancelled, cancelledMessage());
+                    return;
+                }
+                GXY = XF.t() * YF;
+                GYY = YF.t() * YF;
+                s.GX = &GX;
+                s.GXY = &GXY;
+                s.GYY = &GYY;
+                s.sx = mom->all.sx - arma::sum(XF, 0);
+                s.sy = mom->all.sy - arma::sum(YF, 0);
+            }
             arma::rowvec maxX(p, arma::fill::zeros), maxY(m, arma::fill::zeros);
             for (size_t k = 0; k < F; ++k)
                 if (k != fi) {
@@ -606,7 +755,17 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             }
         }
         const arma::uword nc = cal.n_elem;
-        const arma::mat Xv = xs.apply(X.rows(held));
+        // xs.apply(X.rows(held)) without the two copies.
+        arma::mat Xv(heldRows[size_t(w)].memptr(), held.n_elem, p, false, true);
+        for (arma::uword j = 0; j < p; ++j) {
+            const double* x = X.colptr(j);
+            double* v = Xv.colptr(j);
+            const double cj = xs.center()[j], fj = xs.factor()[j];
+            for (arma::uword i = 0; i < held.n_elem; ++i) {
+                const double d = x[held[i]] - cj;
+                v[i] = d * fj;
+            }
+        }
         const arma::mat Tv = Xv * f.R;
         r.cvScores.rows(held) = Tv;
         const arma::vec tNorm = scoreNorms(f);
@@ -636,7 +795,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
     };
 
-    auto worker = [&]() {
+    auto worker = [&](int w) {
         for (;;) {
             if (stop)
                 return;
@@ -648,7 +807,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             if (fi >= F)
                 return;
             try {
-                runFold(fi);
+                runFold(fi, w);
             } catch (const std::bad_alloc&) {
                 fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
             } catch (const std::exception& e) {
@@ -657,17 +816,16 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         }
     };
 
-    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
     {
         BlasThreads blas(std::max(1, threads / workers));
         std::vector<std::thread> pool;
         try {
             for (int i = 1; i < workers; ++i)
-                pool.emplace_back(worker);
+                pool.emplace_back(worker, i);
         } catch (const std::system_error&) {
             // No more threads to be had: the ones started and this one finish the work.
         }
-        worker();
+        worker(0);
         for (auto& t : pool)
             t.join();
     }
@@ -776,10 +934,15 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     StatScales stats;
     arma::mat Xp, Yp;
     {
-        BlasThreads blas(threads);
+        // One level of parallelism at a time: with cross-validation the
+        // work is shared among this function's threads, each calling the
+        // BLAS on one thread; a BLAS's own threads, which keep spinning for
+        // a while after each call, would compete with them for the cores.
+        // Without cross-validation the BLAS takes them all.
+        BlasThreads blas(params.cvIndex.is_empty() ? threads : 1);
         if (crossProducts) {
             mom.reset(new CrossMoments);
-            if (!buildMoments(X, Yc, segments, params.control, *mom))
+            if (!buildMoments(X, Yc, segments, params.control, threads, *mom))
                 return cancelled();
             progress.step(wholeSet, F);
         }
