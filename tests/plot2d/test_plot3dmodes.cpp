@@ -10,6 +10,7 @@
 
 #include <qwt3d_surfaceplot.h>
 
+#include "GlWindowWait.h"
 #include "PlotFixtures.h"
 #include "TestFixtures.h"
 #include "nodes/props/Scatter3DProperty.h"
@@ -30,7 +31,7 @@ std::unique_ptr<QwtPlotEx> shown(NodeMatrixSubSetPlot* node)
     std::unique_ptr<QwtPlotEx> w(new QwtPlotEx(node, nullptr));
     w->resize(640, 480);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    if (!QTest::qWaitForWindowExposed(w.get(), kSlowExposeMs))
         return nullptr;
     return w;
 }

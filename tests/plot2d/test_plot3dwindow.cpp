@@ -4,6 +4,7 @@
 // records applied and kept over rebuilds after deletions, the text labels of
 // exterior axes, and marking by a click on a point's pixel.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 
 #include <memory>
 
+#include "GlWindowWait.h"
 #include "TestFixtures.h"
 #include "app/base/WindowFactory.h"
 #include "app/ProgramRegistries.h"
@@ -256,7 +258,7 @@ private slots:
         window.createRibbonGroups(page);
         window.resize(800, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kSlowExposeMs));
         window.graphicsHalf()->selectedDataAction()->trigger();
         QVERIFY(window.dataHalf()->isVisible());
         QVERIFY(!window.graphicsHalf()->isVisible());
@@ -393,7 +395,7 @@ private slots:
         window.createRibbonGroups(bar.addPage("Plot"));
         window.resize(700, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kSlowExposeMs));
         Scatter3D* graph = window.graphicsHalf()->graphHolder()->m_graph;
         QTest::qWait(300);
         for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
@@ -410,12 +412,31 @@ private slots:
         // mark a point one by one.
         plot3D* w = window.graphicsHalf();
         const QPoint centre(graph->width() / 2, graph->height() / 2);
+        // The menu runs its own event loop inside the click. The choice is
+        // made once the menu is really up; on a loaded display the popup can
+        // be closed before it is shown, so the click is repeated then.
         auto chooseRotation = [&] {
-            QTimer::singleShot(100, [w] {
-                w->contextMenu()->setActiveAction(w->rotationAction());
-                QTest::keyClick(w->contextMenu(), Qt::Key_Return);
+            bool chosen = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QMenu* menu = w->contextMenu();
+                if (QApplication::activePopupWidget() != menu || !menu->isVisible())
+                    return;
+                poll.stop();
+                chosen = true;
+                menu->setActiveAction(w->rotationAction());
+                QTest::keyClick(menu, Qt::Key_Return);
             });
-            QTest::mouseClick(graph, Qt::RightButton, Qt::NoModifier, centre);
+            poll.start();
+            for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
+                if (attempt > 0)
+                    qInfo("context menu closed before it was shown; clicking again");
+                QTest::mouseClick(graph, Qt::RightButton, Qt::NoModifier, centre);
+                QTest::qWait(50);
+            }
+            poll.stop();
+            QVERIFY(chosen);
         };
         chooseRotation();
         QVERIFY(w->rotationAction()->isChecked());
@@ -454,7 +475,7 @@ private slots:
         plot3D w(node);
         w.resize(600, 400);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kSlowExposeMs));
         QVERIFY(w.legendAction()->isChecked());
         QVERIFY(w.legend()->isVisible());
         w.legendAction()->trigger();
@@ -481,7 +502,7 @@ private slots:
         window.createRibbonGroups(bar.addPage("Plot"));
         window.resize(600, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kSlowExposeMs));
         window.markOneByOneAction()->trigger();
         QVERIFY(window.graphicsHalf()->markOP()->isMarkingOneByOne());
         Scatter3D* graph = window.graphicsHalf()->graphHolder()->m_graph;

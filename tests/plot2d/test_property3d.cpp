@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "GlWindowWait.h"
 #include "PanelHelpers.h"
 #include "TestFixtures.h"
 #include "nodes/core/NodeProject.h"
@@ -105,7 +106,7 @@ private slots:
         m_node->insertProperty(QStringLiteral("2"), kept);
         m_plot = std::make_unique<plot3D>(m_node);
         dialog()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog(), kSlowExposeMs));
     }
     void cleanup()
     {
