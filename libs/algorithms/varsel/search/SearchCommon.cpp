@@ -217,6 +217,57 @@ int nipalsOneY(const arma::mat& X, arma::vec& y, double xNorm, int A, FitBuffers
 
 } // namespace
 
+namespace {
+
+// The loop of gatherCentredColumn, with or without the largest magnitude.
+template <bool Largest>
+double centreColumn(double* dst, arma::uword n, bool centred, double& sumSquares, double* largest)
+{
+    const double c = centred ? arma::mean(arma::vec(dst, n, false, true)) : 0.0;
+    double s0 = 0, s1 = 0, m0 = 0, m1 = 0;
+    arma::uword i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const double d0 = dst[i] - c, d1 = dst[i + 1] - c;
+        dst[i] = d0;
+        dst[i + 1] = d1;
+        s0 += d0 * d0;
+        s1 += d1 * d1;
+        if (Largest) {
+            m0 = std::max(m0, std::abs(d0));
+            m1 = std::max(m1, std::abs(d1));
+        }
+    }
+    for (; i < n; ++i) {
+        const double d = dst[i] - c;
+        dst[i] = d;
+        s0 += d * d;
+        if (Largest)
+            m0 = std::max(m0, std::abs(d));
+    }
+    sumSquares += s0 + s1;
+    if (Largest) {
+        // NaN never compares greater: keep it visible.
+        const double m = std::max(m0, m1);
+        *largest = std::isnan(c) || std::isnan(m) ? std::nan("") : std::max(*largest, m);
+    }
+    return c;
+}
+
+} // namespace
+
+double gatherCentredColumn(const double* src, const arma::uword* rows, arma::uword n, bool centred, double* dst,
+                           double& sumSquares, double* largest)
+{
+    if (rows) {
+        for (arma::uword i = 0; i < n; ++i)
+            dst[i] = src[rows[i]];
+    } else {
+        std::copy(src, src + n, dst);
+    }
+    return largest ? centreColumn<true>(dst, n, centred, sumSquares, largest)
+                   : centreColumn<false>(dst, n, centred, sumSquares, nullptr);
+}
+
 bool PlsSubsetFitter::centreByMeans(const arma::uvec& cols, const arma::uvec* rows, FitBuffers& buffers,
                                     double& sumSquares) const
 {
@@ -232,34 +283,9 @@ bool PlsSubsetFitter::centreByMeans(const arma::uvec& cols, const arma::uvec* ro
     buffers.factor.ones(cols.n_elem);
     const bool centred = m_settings.center == CenterMean;
     double ss = 0;
-    for (arma::uword j = 0; j < cols.n_elem; ++j) {
-        const double* src = m_X.colptr(cols[j]);
-        double* dst = Xp.colptr(j);
-        if (rows) {
-            const arma::uword* at = rows->memptr();
-            for (arma::uword i = 0; i < k; ++i)
-                dst[i] = src[at[i]];
-        } else {
-            std::copy(src, src + k, dst);
-        }
-        const double c = centred ? arma::mean(arma::vec(dst, k, false, true)) : 0.0;
-        buffers.center[j] = c;
-        double s0 = 0, s1 = 0;
-        arma::uword i = 0;
-        for (; i + 2 <= k; i += 2) {
-            const double d0 = dst[i] - c, d1 = dst[i + 1] - c;
-            dst[i] = d0;
-            dst[i + 1] = d1;
-            s0 += d0 * d0;
-            s1 += d1 * d1;
-        }
-        for (; i < k; ++i) {
-            const double d = dst[i] - c;
-            dst[i] = d;
-            s0 += d * d;
-        }
-        ss += s0 + s1;
-    }
+    for (arma::uword j = 0; j < cols.n_elem; ++j)
+        buffers.center[j] = gatherCentredColumn(m_X.colptr(cols[j]), rows ? rows->memptr() : nullptr, k, centred,
+                                                Xp.colptr(j), ss);
     sumSquares = ss;
     return true;
 }

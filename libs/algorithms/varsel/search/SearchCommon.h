@@ -169,6 +169,16 @@ int usableComponents(int maxComponents, arma::uword variables, arma::uword rows,
 Result segmentsOf(const arma::Col<unsigned int>& cvIndex, arma::uword nSamples, std::vector<arma::uvec>& segments,
                   arma::uword& smallestCalibration, QString& message);
 
+// Copies column `src` (its rows listed in `rows`, or its first n when rows is
+// null) to dst, subtracts the copy's mean when `centred` and returns the
+// centre. The column's sum of squares after centring is added to sumSquares
+// and, when `largest` is given, its largest magnitude is kept there (NaN when
+// the column holds one). The squares are summed in one fixed order, two
+// accumulators over alternate rows, wherever the column is computed: a search
+// gives the same figures, bit for bit, on any number of threads.
+double gatherCentredColumn(const double* src, const arma::uword* rows, arma::uword n, bool centred, double* dst,
+                           double& sumSquares, double* largest = nullptr);
+
 // Checks that X and y are finite, non-empty and of matching sizes.
 Result checkXy(const arma::mat& X, const arma::vec& y, QString& message);
 

@@ -72,34 +72,8 @@ void SharedPlsFit::prepare(Block& block, const arma::uvec& cols, const arma::uve
         return;
     }
     block.factor.ones(block.size);
-    for (arma::uword j = block.first; j < block.first + block.size; ++j) {
-        const double* src = X.colptr(cols[j]);
-        double* dst = m_X->colptr(j);
-        for (arma::uword i = 0; i < n; ++i)
-            dst[i] = src[at[i]];
-        const double c = centred ? arma::mean(arma::vec(dst, n, false, true)) : 0.0;
-        double s0 = 0, s1 = 0, m0 = 0, m1 = 0;
-        arma::uword i = 0;
-        for (; i + 2 <= n; i += 2) {
-            const double d0 = dst[i] - c, d1 = dst[i + 1] - c;
-            dst[i] = d0;
-            dst[i + 1] = d1;
-            s0 += d0 * d0;
-            s1 += d1 * d1;
-            m0 = std::max(m0, std::abs(d0));
-            m1 = std::max(m1, std::abs(d1));
-        }
-        for (; i < n; ++i) {
-            const double d = dst[i] - c;
-            dst[i] = d;
-            s0 += d * d;
-            m0 = std::max(m0, std::abs(d));
-        }
-        ss += s0 + s1;
-        // NaN never compares greater: keep it visible.
-        const double m = std::max(m0, m1);
-        largest = std::isnan(c) || std::isnan(m) ? std::nan("") : std::max(largest, m);
-    }
+    for (arma::uword j = block.first; j < block.first + block.size; ++j)
+        gatherCentredColumn(X.colptr(cols[j]), at, n, centred, m_X->colptr(j), ss, &largest);
     block.sumSquares = ss;
     block.largest = largest;
     block.S = Xb.t() * m_yc;
