@@ -4,6 +4,7 @@
 
 #include "app/InitAppDlg.h"
 #include "app/MainWindowNew.h"
+#include "algorithms/FreedMemory.h"
 #include "algorithms/OrvaneDllLanguage.h"
 #include "nodes/core/ReportMsg.h"
 #include "ribbon/RibbonStyle.h"
@@ -11,11 +12,12 @@
 #include "app/preferenceSetting.h"
 #include "nodes/settings/nodePreferenceValue.h"
 
-// Entry of Lumetrix: process-wide state first (hash seed, application,
+// Entry of Lumetrix: process-wide state first (memory reuse, hash seed, application,
 // switches, translations, style, message types), a splash while the main
 // window is built, then the event loop.
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();
     qSetGlobalQHashSeed(0);
     QApplication app(argc, argv);
 

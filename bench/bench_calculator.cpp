@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "algorithms/pretreat/ExpressionCalculator.h"
 
@@ -22,6 +23,7 @@ using KVB::Calc::ExpressionCalculator;
 
 int main()
 {
+    KVB::keepFreedMemory();   // as the program does
     const int rows = 20000, cols = 5, runs = 20;
     arma::mat X(rows, cols);
     for (int r = 0; r < rows; ++r)

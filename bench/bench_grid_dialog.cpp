@@ -24,6 +24,7 @@
 #include <memory>
 #include <random>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/svm/Svm.h"
@@ -87,6 +88,7 @@ DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const arma::uword n = 500, p = 1000;

@@ -21,6 +21,7 @@
 #include <map>
 #include <random>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "algorithms/classify/Clustering.h"
 #include "algorithms/models/BlasThreads.h"
@@ -78,6 +79,7 @@ arma::mat readLinkage(const QString& path, arma::uword rows)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const arma::uword n = 2000, p = 100;

@@ -1,6 +1,7 @@
 // Text table import: a 5000 x 2000 CSV read by the import's own reading
 // code into the preview grid, marked and assembled into a data matrix,
 // beside pandas.read_csv on the same file in the same run.
+#include "algorithms/FreedMemory.h"
 #include "import/core/ImportLineMarks.h"
 #include "import/core/LoadDataTableModel.h"
 #include "import/core/MarkedTableAssembler.h"
@@ -22,6 +23,7 @@
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const int rows = 5000, cols = 2000;
     QTemporaryDir dir;

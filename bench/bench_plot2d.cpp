@@ -3,6 +3,7 @@
 // written as PNG, timed beside matplotlib (Agg, one LineCollection) drawing
 // the same lines into a PNG of the same size in the same run
 // (bench/peer_plot_lines.py). Best of 3 runs each.
+#include "algorithms/FreedMemory.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/props/LegendProperty.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
@@ -24,6 +25,7 @@ using namespace KVB::Interfaces;
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int rows = 5000, cols = 2000, width = 1200, height = 800;

@@ -4,6 +4,7 @@
 // beside matplotlib's plot_surface of the same values (every mesh point,
 // Agg) rendered to PNG in the same run (bench/peer_surface3d.py). Needs a
 // display: without one it runs itself again under xvfb-run.
+#include "algorithms/FreedMemory.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
@@ -24,6 +25,7 @@ using namespace KVB::Interfaces;
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("LUMETRIX_BENCH_NO_XVFB")) {
         QStringList args{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
                          QString::fromLocal8Bit(argv[0])};

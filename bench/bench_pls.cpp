@@ -46,6 +46,7 @@
 #include <random>
 #include <thread>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
@@ -306,6 +307,7 @@ int runSetting(bool oneCore, int reps)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     int reps = 3;
     bool oneCore = false, cancelOnly = false;

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/Derivative.h"
 #include "algorithms/pretreat/Normalization.h"
@@ -47,6 +48,7 @@ double bestOf3(const std::function<Result()>& run, arma::mat& out)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const arma::uword rows = argc > 2 ? std::stoul(argv[1]) : 20000, cols = argc > 2 ? std::stoul(argv[2]) : 2000;
     // Same values as the peer: sin(r*0.001 + c*0.01) * (1 + 0.1 (r % 7)) + 0.001 r.

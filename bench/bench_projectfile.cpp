@@ -18,6 +18,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "algorithms/FreedMemory.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
@@ -77,6 +78,7 @@ void row(const char* what, double seconds, double mb)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const arma::uword rows = argc > 2 ? arma::uword(std::atoll(argv[1])) : 20000;
     const arma::uword cols = argc > 2 ? arma::uword(std::atoll(argv[2])) : 2000;

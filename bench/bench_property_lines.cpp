@@ -6,6 +6,7 @@
 // the plot into a PNG. Beside it, in the same run, matplotlib (Agg) setting
 // the colour and width of the same 2,000 lines and redrawing into a PNG of
 // the same size (bench/peer_lines_restyle.py). Best of 3 each.
+#include "algorithms/FreedMemory.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
@@ -40,6 +41,7 @@ double seconds(std::chrono::steady_clock::time_point from)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int rows = 2000, cols = 1000, width = 1200, height = 800;

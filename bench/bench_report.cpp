@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "app/MainWindowNew.h"
 #include "app/ProgramRegistries.h"
@@ -24,6 +25,7 @@
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("LUMETRIX_BENCH_NO_XVFB")) {
         QStringList args{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
                          QString::fromLocal8Bit(argv[0])};

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <random>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
@@ -162,6 +163,7 @@ Opened openWindow(Make make, std::unique_ptr<MdiChildMatrixPlot>& keep)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ReportMsg::registerMetaTypes();

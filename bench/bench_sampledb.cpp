@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/dataBaseModel.h"
@@ -34,6 +35,7 @@ double seconds(std::chrono::steady_clock::time_point t0)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const int records = 10000, points = 2000, runs = 5;
     if (!SampleDatabase::open()) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -28,6 +29,7 @@ using namespace QtDataVisualization;
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("LUMETRIX_BENCH_NO_XVFB")) {
         QStringList args{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
                          QString::fromLocal8Bit(argv[0])};

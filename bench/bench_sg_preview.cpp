@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
@@ -43,6 +44,7 @@ double seconds(std::chrono::steady_clock::time_point t0)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const arma::uword n = argc > 1 ? arma::uword(std::atol(argv[1])) : 2000;

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "algorithms/FreedMemory.h"
 #include "import/spectra/readers/SpcFolderReader.h"
 #include "import/spectra/readers/gramsspc.h"
 
@@ -70,6 +71,7 @@ bool readLoop(const QStringList& paths, std::vector<char>& buffer)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const int files = argc > 2 ? QString(argv[1]).toInt() : 2000;
     const int points = argc > 2 ? QString(argv[2]).toInt() : 2000;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <random>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/svm/Svm.h"
@@ -37,6 +38,7 @@ double peerSeconds(const QString& python, const QString& file, int jobs)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     const arma::uword n = 500, p = 1000;
     std::mt19937 rng(7);

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 
+#include "algorithms/FreedMemory.h"
 #include "tables/FreezeTabeView.h"
 #include "tables/MdiChildMatrix.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -126,6 +127,7 @@ double best(F f)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const arma::uword n = 20000, m = 2000;

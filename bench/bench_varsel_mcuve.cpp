@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
 #include "TecatorCsv.h"
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -184,6 +185,7 @@ QString loadAverage()
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     QCoreApplication app(argc, argv);
     std::printf("load average before: %s (%d cores)\n", qPrintable(loadAverage()), KVB::get_CPU_Core_Num());
     arma::mat X;

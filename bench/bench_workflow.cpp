@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "algorithms/FreedMemory.h"
 #include "TestFixtures.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -308,6 +309,7 @@ void compare(const QString& name, NodeMatrix* data, const QString& dir)
 
 int main(int argc, char** argv)
 {
+    KVB::keepFreedMemory();   // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerStepNodes(StepNodeFactory::instance());
