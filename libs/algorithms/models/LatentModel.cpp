@@ -934,11 +934,11 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     StatScales stats;
     arma::mat Xp, Yp;
     {
-        // One level of parallelism at a time: with cross-validation the
-        // work is shared among this function's threads, each calling the
-        // BLAS on one thread; a BLAS's own threads, which keep spinning for
-        // a while after each call, would compete with them for the cores.
-        // Without cross-validation the BLAS takes them all.
+        // One level of parallelism at a time: while the parts' sums are
+        // built the work is shared among this function's threads, each
+        // calling the BLAS on one thread; a BLAS's own threads, which keep
+        // spinning for a while after each call, would compete with them for
+        // the cores. Without cross-validation the BLAS takes them all.
         BlasThreads blas(params.cvIndex.is_empty() ? threads : 1);
         if (crossProducts) {
             mom.reset(new CrossMoments);
@@ -948,6 +948,10 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         }
         if (!waitWhilePaused(params.control))
             return cancelled();
+        // The whole set's model and statistics run alone: there the BLAS
+        // takes every thread (a cross-validated model of 20,000 x 200 or
+        // 2,000 x 1,500 was 15 % faster so, its segments included).
+        BlasThreads wholeSetBlas(threads);
         // Straight from X into Xp, column by column, so that a cancel is
         // seen while the largest matrix of the fit is being made.
         if (const Result pr = preprocessRows(X, arma::regspace<arma::uvec>(0, X.n_rows - 1), Yc, params, r.xScaler,
