@@ -43,8 +43,8 @@ void scaleBack(LatentFactors& f, double sx, double sy)
 }
 
 // Waits while the run is paused; true (with the message set) once it is
-// cancelled. Checked once per component, so that a cancel takes effect
-// within one component of the longest fit.
+// cancelled. Checked once per component (NIPALS: once per pass over X), so
+// that a cancel takes effect within one component of the longest fit.
 bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
 {
     if (!control)
@@ -165,6 +165,10 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
             message = tooFewDirections(A, a);
             return ResultError;
         }
+        // Each of the component's two passes over X can take a large part
+        // of a second on a big set: a cancel is seen between them too.
+        if (stopped(control, message))
+            return ResultCancelled;
         arma::vec pa = Xp.t() * t;
         if (a > 0)
             pa -= Pk * (Tk.t() * t);
