@@ -135,6 +135,22 @@ struct CrossMoments
     std::vector<arma::uvec> segments;
 };
 
+// Runs work(w) for w = 0..workers-1, each on a thread of its own (w = 0 on
+// this one) and returns once all have. When the system gives no more
+// threads, the ones started and this one do the work.
+void onThreads(int workers, const std::function<void(int)>& work)
+{
+    std::vector<std::thread> pool;
+    try {
+        for (int w = 1; w < workers; ++w)
+            pool.emplace_back(work, w);
+    } catch (const std::system_error&) {
+    }
+    work(0);
+    for (auto& t : pool)
+        t.join();
+}
+
 // Runs task(i, worker) for i = 0..count-1 on up to `threads` threads (this
 // one among them), each task once; worker (0..threads-1) names the thread,
 // for buffers of its own. A task answering false (cancelled) stops the
@@ -162,16 +178,7 @@ bool runTasks(size_t count, int threads, const std::function<bool(size_t, int)>&
             }
         }
     };
-    std::vector<std::thread> pool;
-    try {
-        for (int w = 1; w < workers; ++w)
-            pool.emplace_back(work, w);
-    } catch (const std::system_error&) {
-        // No more threads to be had: the ones started and this one do the work.
-    }
-    work(0);
-    for (auto& t : pool)
-        t.join();
+    onThreads(workers, work);
     if (failure)
         std::rethrow_exception(failure);
     return !stop;
@@ -818,16 +825,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
 
     {
         BlasThreads blas(std::max(1, threads / workers));
-        std::vector<std::thread> pool;
-        try {
-            for (int i = 1; i < workers; ++i)
-                pool.emplace_back(worker, i);
-        } catch (const std::system_error&) {
-            // No more threads to be had: the ones started and this one finish the work.
-        }
-        worker(0);
-        for (auto& t : pool)
-            t.join();
+        onThreads(workers, worker);
     }
     if (error != ResultOk) {
         r.message = errorMessage;
