@@ -21,7 +21,7 @@
 #include "pretreat/TestBaseLine_airPLS.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

@@ -61,7 +61,7 @@
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "nodes/core/NodeTypes.h"
 #include "sampledb/database.h"
 #include "sampledb/loadDataFromTab.h"

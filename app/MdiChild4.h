@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 
 // The window of a four-pane layout node: the windows of up to four nodes in
 // a two-by-two arrangement of splitters (top left, top right, bottom left,

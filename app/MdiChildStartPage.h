@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 
 class MyWebView;
 

@@ -65,7 +65,7 @@
 #include "pretreat/SamplePartition_rand_Dialog.h"
 #include "pretreat/SmoothPLSDlg.h"
 #include "pretreat/TransposeDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 

@@ -31,7 +31,7 @@
 #include "predict/exploringlyPredictionDlg.h"
 #include "predict/regressionValidationDlg.h"
 #include "predict/regressionredicationDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -25,7 +25,7 @@
 #include "nodes/plot/PlotInterface.h"
 #include "nodes/props/ClassProperty.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -12,7 +12,7 @@
 
 #include "batch/CommonOPAboutBatch.h"
 #include "project/MethodsNodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -22,7 +22,7 @@
 
 #include "batch/BatchRunWorker.h"
 #include "nodes/core/NodeBase.h"
-#include "plot2d/QwtPickerPopMenu.h"
+#include "plot2d/view/QwtPickerPopMenu.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 
 using KVB::Interfaces::Msg;

@@ -1,6 +1,6 @@
 #include "batch/batchDlg.h"
 
-#include "app/base/LiteralText.h"
+#include "base/LiteralText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -31,8 +31,8 @@
 #include "nodes/models/NodeCommandModelKMeans.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelSIMCA.h"
-#include "project/model/ProjectTreeModel.h"
-#include "workflow/cv/ValidationTabPage.h"
+#include "projectmodel/ProjectTreeModel.h"
+#include "cvpage/ValidationTabPage.h"
 
 using namespace KVB::Interfaces;
 

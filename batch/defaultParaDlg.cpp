@@ -160,7 +160,7 @@
 #include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
 #include "project/MethodsNodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -16,7 +16,7 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeTypes.h"
 #include "project/MethodsNodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -20,7 +20,7 @@
 #include "nodes/settings/nodePreferenceValue.h"
 #include "nodes/settings/preference_basicSet.h"
 #include "project/MethodsNodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include <chrono>
 #include <cmath>
 #include <cstdio>

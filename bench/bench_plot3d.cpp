@@ -8,7 +8,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include <QApplication>
 #include <QFile>
 #include <QImage>

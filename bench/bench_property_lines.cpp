@@ -12,10 +12,10 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/props/LegendProperty.h"
 #include "nodes/props/LineProperty.h"
-#include "plot2d/LineRootPropertyWidget.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/LineRootPropertyWidget.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/GuidTag.h"
 #include <QApplication>
 #include <QFile>

@@ -38,7 +38,7 @@
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelLoadingBase.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"
 #include "results/ScoresWindows.h"

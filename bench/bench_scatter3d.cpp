@@ -22,7 +22,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
 #include "plot3d/About3DGraph_Scatter.h"
-#include "plot3d/view/plot3D.h"
+#include "plot3dview/plot3D.h"
 
 using namespace KVB::Interfaces;
 using namespace QtDataVisualization;

@@ -29,7 +29,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "params/pretreatDerivativeSGPropertyDlg.h"
 #include "pretreat/DeriSGDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

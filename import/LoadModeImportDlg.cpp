@@ -1,6 +1,6 @@
 #include "import/LoadModeImportDlg.h"
 
-#include "app/base/NumberBoxWidth.h"
+#include "base/NumberBoxWidth.h"
 #include "import/core/PreviewGridModel.h"
 #include "import/core/TextTableReader.h"
 

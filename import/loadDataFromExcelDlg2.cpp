@@ -1,9 +1,9 @@
 #include "import/loadDataFromExcelDlg2.h"
 
-#include "app/base/FlowLayout.h"
+#include "base/FlowLayout.h"
 #include "import/core/LoadDataTableModel.h"
 #include "import/core/MarkedTableAssembler.h"
-#include "app/base/QLineEditDelegate4QVariant.h"
+#include "base/QLineEditDelegate4QVariant.h"
 #include "import/core/TextTableReader.h"
 #include "import/core/XlsWorkbookReader.h"
 #include "import/core/XlsxSheetGrid.h"

@@ -1,7 +1,7 @@
 #include "import/loadFileFromFoldDlg.h"
 
-#include "app/base/MyLineEdit.h"
-#include "app/base/NumberBoxWidth.h"
+#include "base/MyLineEdit.h"
+#include "base/NumberBoxWidth.h"
 #include "import/core/FolderBlockReader.h"
 #include "import/core/FolderImportMerge.h"
 #include "import/core/LoadModeMatrixBuilder.h"

@@ -25,7 +25,7 @@
 #include "project/ImportNodeDlg.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "tables/insertDataMatrixDlg.h"
 
 using namespace KVB::Interfaces;

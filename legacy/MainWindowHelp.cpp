@@ -14,7 +14,7 @@
 
 #include "app/ActionLook.h"
 #include "app/UserGuideDocument.h"
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "workflow/UserWizard.h"
 
 void MainWindow::openHelpDocument()

@@ -14,8 +14,8 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
 #include "nodes/plot/SuperNodeMatrixSubSetPlotInternal.h"
-#include "plot2d/CustomPlotLauncher.h"
-#include "plot2d/CustomerPlotWidget.h"
+#include "plot2d/dialogs/CustomPlotLauncher.h"
+#include "plot2d/dialogs/CustomerPlotWidget.h"
 #include "predict/classifiationValidationDlg.h"
 #include "predict/classificationPredictionDlg.h"
 #include "predict/exploringlyPredictionDlg.h"
@@ -52,7 +52,7 @@
 #include "pretreat/TransposeDlg.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "report/dataReport.h"
 
 using namespace KVB::Interfaces;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/PlotNodeBuilder.h"
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -17,7 +17,7 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -3,8 +3,8 @@
 #include "legacy/VectorSeriesData.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
-#include "plot2d/MatrixSeriesData.h"
-#include "plot2d/MatrixSubSetSeriesData.h"
+#include "plot2d/view/MatrixSeriesData.h"
+#include "plot2d/view/MatrixSubSetSeriesData.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/settings/NodeDefultValue.h"
 

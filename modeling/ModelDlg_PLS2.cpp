@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/models/NodeCommandModelPLS2.h"
 #include "nodes/settings/NodeDefultValue.h"

@@ -19,7 +19,7 @@
 
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -32,7 +32,7 @@
 #include "nodes/models/NodeModelX.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "project/MethodsNodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot2d/QwtPickerPopMenu.h"
+#include "plot2d/view/QwtPickerPopMenu.h"
 
 // The right-click menu of the dendrogram: "Export Chart ..." and
 // "Classify", which shows the class dialog of the window.

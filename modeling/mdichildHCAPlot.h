@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <QStringList>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 
 class HCAClassifyDlg;
 class QwtPlot;

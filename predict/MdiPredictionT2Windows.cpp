@@ -9,7 +9,7 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/predict/PredictionResultPlots.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 
 using namespace KVB::Interfaces;
 

@@ -11,10 +11,10 @@
 #include "nodes/predict/PredictionResultPlots.h"
 #include "nodes/props/InternalScatterColProperty.h"
 #include "nodes/props/LineProperty.h"
-#include "plot2d/DotRootPropertyPredictionWidget.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/DotRootPropertyPredictionWidget.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/ClassSymbolCurve.h"
 
 using namespace KVB::Interfaces;

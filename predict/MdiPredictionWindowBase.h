@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "plot2d/DotRootPropertyPredictionWidget.h"
+#include "plot2d/properties/DotRootPropertyPredictionWidget.h"
 #include "results/MdiModelResultBase.h"
 
 class ClassSymbolCurve;

@@ -8,8 +8,8 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/predict/PredictionResultPlots.h"
 #include "nodes/props/InternalScatterColProperty.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/ClassSymbolCurve.h"
 
 using namespace KVB::Interfaces;

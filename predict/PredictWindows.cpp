@@ -1,6 +1,6 @@
 #include "predict/PredictWindows.h"
 
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "predict/MdiPredictionScoresWindows.h"
 #include "predict/MdiPredictionT2Windows.h"
 #include "predict/MdiPredictionValueWindows.h"

@@ -1,6 +1,6 @@
 #include "predict/predictBaseDlg.h"
 
-#include "app/base/LiteralText.h"
+#include "base/LiteralText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,7 +25,7 @@
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

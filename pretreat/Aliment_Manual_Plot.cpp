@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "algorithms/pretreat/Alignment.h"
-#include "plot2d/NearestPoint.h"
+#include "plot2d/view/NearestPoint.h"
 #include "pretreat/Aliment_SampleCurve.h"
 #include "pretreat/Aliment_SamplePicker.h"
 #include "pretreat/ManualToolData.h"

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "plot2d/NearestPoint.h"
+#include "plot2d/view/NearestPoint.h"
 #include "pretreat/BaseLineRemove_SamplePicker.h"
 #include "pretreat/ManualToolData.h"
 #include "pretreat/Polynomial_fitting_SampleProperty.h"

@@ -1,6 +1,6 @@
 #include "pretreat/PretreatBaseDialog.h"
 
-#include "app/base/LiteralText.h"
+#include "base/LiteralText.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -33,7 +33,7 @@
 #include "pretreat/DataChoice.h"
 #include "pretreat/PreviewCurve.h"
 #include "pretreat/PreviewSpectra.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "pretreat/PretreatedCopy.h"

@@ -23,7 +23,7 @@
 #include "params/PreCalculatePropertyDlg.h"
 #include "pretreat/ComputeGuard.h"
 #include "pretreat/DefineExpression.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 using KVB::Calc::ExpressionCalculator;

@@ -24,7 +24,7 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "pretreat/DataChoice.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "nodes/core/NodeBase.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

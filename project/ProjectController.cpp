@@ -13,7 +13,7 @@
 #include "nodes/settings/nodePreferenceValue.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/ProjectKind.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

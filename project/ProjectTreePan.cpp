@@ -10,7 +10,7 @@
 
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeText.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "project/ProjectTreeView.h"
 
 using KVB::Interfaces::NodeBase;

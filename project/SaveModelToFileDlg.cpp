@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "nodes/core/NodeBase.h"
-#include "project/model/NodeKinds.h"
+#include "projectmodel/NodeKinds.h"
 
 using KVB::Interfaces::NodeBase;
 

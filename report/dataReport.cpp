@@ -16,7 +16,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeProjectFavorites.h"
 #include "nodes/core/NodeText.h"
@@ -25,7 +25,7 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/settings/nodePreferenceValue.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "report/reportFram.h"
 
 using namespace KVB::Interfaces;

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include "app/base/MdiChild.h"
-#include "app/base/WindowFactory.h"
+#include "base/MdiChild.h"
+#include "base/WindowFactory.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "plot2d/MdiChildMatrixPlot.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "report/reportFram.h"
 #include "ribbon/RibbonPage.h"
 

@@ -7,7 +7,7 @@
 
 #include <QTabWidget>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"

@@ -2,7 +2,7 @@
 // One line of a registration function: the window class a result node of
 // that type code opens as, made without a Plot page.
 
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 
 template <class Window>
 void addResultWindow(WindowFactory& factory, int code)

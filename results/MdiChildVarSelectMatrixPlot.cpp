@@ -1,8 +1,8 @@
 #include "results/MdiChildVarSelectMatrixPlot.h"
 
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 
 using namespace KVB::Interfaces;
 

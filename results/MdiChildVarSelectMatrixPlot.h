@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 
 // The plot of the workflow's variable-selection step: a plot window over a
 // plot node that follows the node's marks, drawing a marker over each

@@ -12,9 +12,9 @@
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/props/DotProperty.h"
 #include "nodes/props/InternalScatterColProperty.h"
-#include "plot2d/NearestPoint.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/NearestPoint.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
 #include "results/ClassSymbolCurve.h"
 

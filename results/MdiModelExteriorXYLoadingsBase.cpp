@@ -9,7 +9,7 @@
 #include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
 #include "nodes/props/DotProperty.h"
 #include "nodes/props/LineProperty.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
 #include "tables/models/ResultLines.h"
 

@@ -8,7 +8,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelLoadingBase.h"
 #include "nodes/props/LineProperty.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
 
 using namespace KVB::Interfaces;

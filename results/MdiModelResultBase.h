@@ -9,7 +9,7 @@
 #include <armadillo>
 #include <functional>
 
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 
 class QComboBox;
 class QwtPlotCurve;

@@ -9,8 +9,8 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
 #include "nodes/props/InternalScatterColProperty.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/PlotCurve.h"
 #include "results/ClassSymbolCurve.h"
 

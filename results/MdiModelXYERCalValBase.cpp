@@ -7,7 +7,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelXYERCalValBase.h"
 #include "nodes/props/LineProperty.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/ScaleDraw.h"
 #include "qwtext/TaggedCurve.h"
 

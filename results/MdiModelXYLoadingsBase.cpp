@@ -8,8 +8,8 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelXYLoadingsBase.h"
 #include "nodes/props/DotProperty.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
 
 using namespace KVB::Interfaces;

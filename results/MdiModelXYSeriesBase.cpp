@@ -5,7 +5,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 
 bool MdiModelXYSeriesBase::xShown() const
 {

@@ -1,6 +1,6 @@
 #include "sampledb/databaseLoadFromFile.h"
 
-#include "app/base/MyLineEdit.h"
+#include "base/MyLineEdit.h"
 #include "import/core/CellGrid.h"
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/core/PreviewGridModel.h"

@@ -19,7 +19,7 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/core/NodeTypes.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "nodes/models/results/NodeModelBiplotBase.h"
 
 using namespace KVB::Interfaces;

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include "app/base/NotDisappearMenu.h"
+#include "base/NotDisappearMenu.h"
 
 namespace {
 const char* const kFileName = "HideColumnsConfigure.ZKD";

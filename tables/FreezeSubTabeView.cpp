@@ -17,7 +17,7 @@
 
 #include "tables/models/AlgorithmFixHModel.h"
 #include "tables/models/AlgorithmFixVModel.h"
-#include "app/base/NumberCellDelegate.h"
+#include "base/NumberCellDelegate.h"
 #include "tables/models/MatrixFixedCSubTableViewModel.h"
 #include "tables/models/MatrixFixedHSubTableViewModel.h"
 #include "tables/models/MatrixFixedVSubTableViewModel.h"

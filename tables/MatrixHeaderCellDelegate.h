@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/base/NumberCellDelegate.h"
+#include "base/NumberCellDelegate.h"
 
 namespace KVB {
 namespace Interfaces {

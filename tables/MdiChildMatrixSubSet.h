@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 
 class FreezeSubTabeView;
 class MatrixFixedCSubTableViewModel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/NumberCellDelegate.h"
+#include "base/NumberCellDelegate.h"
 
 // Cell editor of value tables: a frameless line edit. An empty entry stores
 // NaN (an empty cell), a number stores the number, any other text is

@@ -1,6 +1,6 @@
 #include "tables/TableWindows.h"
 
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/core/NodeTypes.h"
 #include "tables/MdiChildMatrix.h"
 #include "tables/MdiChildMatrixSubSet.h"

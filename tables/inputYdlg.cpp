@@ -18,7 +18,7 @@
 
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
-#include "app/base/QLineEditDelegate4QVariant.h"
+#include "base/QLineEditDelegate4QVariant.h"
 #include "tables/models/TableTextOps.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 

@@ -26,7 +26,7 @@
 #include "nodes/props/axisYProperty.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "nodes/varsel/NodeVarSelPlotBase.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/GuidTag.h"
 #include "qwtext/TaggedCurve.h"
 #include "ribbon/RibbonPage.h"

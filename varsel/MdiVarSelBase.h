@@ -8,7 +8,7 @@
 
 #include <armadillo>
 
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 
 class QMenu;
 class QSplitter;

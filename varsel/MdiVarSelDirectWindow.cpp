@@ -10,7 +10,7 @@
 
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "nodes/varsel/NodeVarSelPlotBase.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,6 +1,6 @@
 #include "varsel/VarSelResultWindows.h"
 
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "varsel/MdiVarSel_CarsPLS.h"
 #include "varsel/MdiVarSel_FisherCoefficient.h"
 #include "varsel/MdiVarSel_MCUVE_OPLS.h"

@@ -11,7 +11,7 @@
 #include "nodes/models/results/NodePCAScores.h"
 #include "nodes/workflow/Pattern_AnomalyDetection.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/WorkflowPCAWindows.h"
 #include "ribbon/RibbonPage.h"
 

@@ -10,7 +10,7 @@
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/plot/PlotInterface.h"
 #include "nodes/workflow/Pattern_ImportData.h"
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "ribbon/RibbonPage.h"
 
 using namespace KVB::Interfaces;

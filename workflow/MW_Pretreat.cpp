@@ -34,7 +34,7 @@
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Pretreat.h"
 #include "nodes/workflow/StepSearch.h"
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "ribbon/RibbonPage.h"
 #include "workflow/PretreatDefaultParametersSettingDlg.h"
 

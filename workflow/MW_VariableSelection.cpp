@@ -1,6 +1,6 @@
 #include "workflow/MW_VariableSelection.h"
 
-#include "app/base/LiteralText.h"
+#include "base/LiteralText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,8 +26,8 @@
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
 #include "nodes/workflow/StepSearch.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/MdiChildVarSelectMatrixPlot.h"
 #include "ribbon/RibbonPage.h"
 #include "varsel/VarSelectBaseWidget.h"

@@ -9,7 +9,7 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/workflow/Pattern_NodeBase.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonPage.h"

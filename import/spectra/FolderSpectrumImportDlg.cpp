@@ -28,7 +28,7 @@
 #include <cmath>
 
 #include "nodes/core/NodeBase.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "nodes/props/PropertyBase.h"
 #include "nodes/settings/nodePreferenceValue.h"
 

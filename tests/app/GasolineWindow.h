@@ -6,7 +6,7 @@
 #include "app/MainWindowNew.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 // A main window whose project holds the gasoline matrix, shown in the tree.
 struct GasolineWindow

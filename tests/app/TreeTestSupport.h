@@ -13,7 +13,7 @@
 
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 

@@ -15,11 +15,11 @@
 #include "DrawnTexts.h"
 #include "TestFixtures.h"
 #include "app/MainWindowNew.h"
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "pretreat/SNVDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

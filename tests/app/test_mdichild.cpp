@@ -5,7 +5,7 @@
 #include <QSplitter>
 #include <QTest>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "app/MdiChild4.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeFolder.h"

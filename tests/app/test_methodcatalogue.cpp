@@ -15,7 +15,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelSVR.h"

@@ -34,7 +34,7 @@
 #include "predict/predictBaseDlg.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonPage.h"
 

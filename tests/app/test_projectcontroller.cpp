@@ -25,7 +25,7 @@
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "project/ProjectController.h"
 #include "project/ProjectKind.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -19,7 +19,7 @@
 #include <QTextEdit>
 
 #include "app/MainWindowNew.h"
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "app/MdiChild4.h"
 #include "ModalDriver.h"
 #include "nodes/commands/NodeBatchTreatment.h"

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/ProgramRegistries.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "import/ImportFormatRegistry.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "nodes/core/NodeTypes.h"

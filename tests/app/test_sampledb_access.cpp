@@ -30,7 +30,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/dataBaseModel.h"
 #include "sampledb/database.h"

@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/base/ButtonWithNotDisappearMenu.h"
-#include "app/base/FlowLayout.h"
-#include "app/base/MyLineEdit.h"
-#include "app/base/NotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
+#include "base/FlowLayout.h"
+#include "base/MyLineEdit.h"
+#include "base/NotDisappearMenu.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 

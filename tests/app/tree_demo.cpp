@@ -27,7 +27,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeProjectFavorites.h"
 #include "nodes/core/NodeTypes.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "ribbon/RibbonStyle.h"

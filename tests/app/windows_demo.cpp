@@ -23,7 +23,7 @@
 #include "ModalDriver.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
-#include "plot2d/PlotTypeDlg.h"
+#include "plot2d/dialogs/PlotTypeDlg.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "ribbon/RibbonBar.h"

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "TestFixtures.h"
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "batch/batchDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -32,8 +32,8 @@
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeCommandModelPLS2.h"
-#include "project/model/ProjectTreeModel.h"
-#include "workflow/cv/ValidationTabPage.h"
+#include "projectmodel/ProjectTreeModel.h"
+#include "cvpage/ValidationTabPage.h"
 
 #include "BoxAnswerer.h"
 

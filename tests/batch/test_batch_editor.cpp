@@ -38,7 +38,7 @@
 #include "nodes/varsel/NodeCommandVarSelCarsPLS.h"
 #include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 #include "BoxAnswerer.h"
 

@@ -19,7 +19,7 @@
 #include "nodes/settings/NodeDefultValue.h"
 #include "params/ModelHCAPropertyDlg.h"
 #include "params/PreSmoothingSGPropertyDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 #include "BoxAnswerer.h"
 

@@ -26,7 +26,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/settings/nodePreferenceValue.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
 
 #include <cmath>

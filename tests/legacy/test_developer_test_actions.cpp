@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "app/MainWindowNew.h"
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "legacy/MainWindow.h"
 #include "modeling/ModelBaseDialog.h"
 #include "modeling/ModelDlg_MLR.h"
@@ -31,7 +31,7 @@
 #include "predict/ModelTransferBaseDialog.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

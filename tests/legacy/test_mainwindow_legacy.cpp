@@ -27,14 +27,14 @@
 #include "ModalDriver.h"
 #include "TestFixtures.h"
 #include "app/MainWindowNew.h"
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "app/preferenceSetting.h"
 #include "legacy/MainWindow.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/settings/nodePreferenceValue.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "workflow/UserWizard.h"
 
 using namespace KVB::Interfaces;

@@ -19,7 +19,7 @@
 #include "TestFixtures.h"
 #include "modeling/ModelDlg_PLS.h"
 #include "nodes/core/NodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "modeling/GridSearchDialog_SVC.h"
 #include "modeling/ModelParameterDlg_SVC.h"
 #include "nodes/models/NodeCommandModelSVC.h"

@@ -14,7 +14,7 @@
 
 #include "HcaFixtures.h"
 #include "app/ProgramRegistries.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "modeling/HCAClassifyDlg.h"
 #include "modeling/HCAClassifyModel.h"
 #include "modeling/mdichildHCAPlot.h"

@@ -28,7 +28,7 @@
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

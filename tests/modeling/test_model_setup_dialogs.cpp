@@ -31,7 +31,7 @@
 #include "ModelingFixtures.h"
 #include "app/MainWindowNew.h"
 #include "modeling/DistanceMeasureCombo.h"
-#include "app/base/ButtonWithNotDisappearMenu.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "modeling/ModelDlg_HCA.h"
 #include "modeling/ModelDlg_MLR.h"
 #include "modeling/ModelDlg_OPLS.h"
@@ -57,7 +57,7 @@
 #include "nodes/settings/NodeDefultValue.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
 
 using namespace KVB::Interfaces;

@@ -58,7 +58,7 @@
 #include "params/varSelect_VIP_PLSDA_ParaDlg.h"
 #include "params/varSelect_VIP_PLS_ParaDlg.h"
 #include "params/varSelect_WeightedW_ParaDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

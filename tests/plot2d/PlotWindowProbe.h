@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include <QAction>
 #include <QComboBox>
 

@@ -3,7 +3,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QUuid>

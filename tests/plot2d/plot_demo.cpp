@@ -4,9 +4,9 @@
 #include "nodes/props/LegendProperty.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/core/NodeProject.h"
-#include "plot2d/Property.h"
+#include "plot2d/properties/Property.h"
 #include <QApplication>
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include <cstdio>
 
 #include "../nodes/TestFixtures.h"

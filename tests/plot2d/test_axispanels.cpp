@@ -19,10 +19,10 @@
 #include "nodes/props/PlotTittleProperty.h"
 #include "nodes/props/axisXProperty.h"
 #include "nodes/props/axisYProperty.h"
-#include "plot2d/PlotTittlePropertyWidget.h"
-#include "plot2d/QwtPlotEx.h"
-#include "plot2d/axisXPropertyWidget.h"
-#include "plot2d/axisYPropertyWidget.h"
+#include "plot2d/properties/PlotTittlePropertyWidget.h"
+#include "plot2d/view/QwtPlotEx.h"
+#include "plot2d/properties/axisXPropertyWidget.h"
+#include "plot2d/properties/axisYPropertyWidget.h"
 
 using namespace KVB::Interfaces;
 

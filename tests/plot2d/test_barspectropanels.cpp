@@ -20,10 +20,10 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/props/BarProperty.h"
 #include "nodes/props/LineProperty.h"
-#include "plot2d/BarPropertyWidget.h"
-#include "plot2d/ColorButton.h"
-#include "plot2d/QwtPlotEx.h"
-#include "plot2d/SpectrogramPropertyWidget.h"
+#include "plot2d/properties/BarPropertyWidget.h"
+#include "plot2d/colours/ColorButton.h"
+#include "plot2d/view/QwtPlotEx.h"
+#include "plot2d/properties/SpectrogramPropertyWidget.h"
 
 using namespace KVB::Interfaces;
 

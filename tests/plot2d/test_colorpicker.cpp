@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "plot2d/ColorBox.h"
-#include "plot2d/ColorButton.h"
-#include "plot2d/ColorPickerButton.h"
-#include "plot2d/ColorPickerItem.h"
-#include "plot2d/ColorPickerPopup.h"
+#include "plot2d/colours/ColorBox.h"
+#include "plot2d/colours/ColorButton.h"
+#include "plot2d/colours/ColorPickerButton.h"
+#include "plot2d/colours/ColorPickerItem.h"
+#include "plot2d/colours/ColorPickerPopup.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
 #include "nodes/plot/SuperNodeMatrixSubSetPlotInternal.h"
-#include "plot2d/CustomPlotLauncher.h"
-#include "plot2d/CustomerPlotWidget.h"
-#include "plot2d/ExternalItemWidget.h"
-#include "plot2d/InternalItemWidget.h"
-#include "project/model/ProjectTreeModel.h"
+#include "plot2d/dialogs/CustomPlotLauncher.h"
+#include "plot2d/dialogs/CustomerPlotWidget.h"
+#include "plot2d/dialogs/ExternalItemWidget.h"
+#include "plot2d/dialogs/InternalItemWidget.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -1,15 +1,15 @@
 // The plot window: plot and table halves, ribbon groups, marks between
 // plot, table and node, and the selector states kept in the node.
 #include "tables/FreezeSubTabeView.h"
-#include "plot2d/MdiChildMatrixPlot.h"
-#include "plot2d/Property.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "plot2d/properties/Property.h"
 #include <QAction>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QTableView>
 #include <QtTest>
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonGroup.h"

@@ -15,9 +15,9 @@
 #include "TestFixtures.h"
 #include "nodes/props/Scatter3DProperty.h"
 #include "nodes/props/Surface3DProperty.h"
-#include "plot2d/ColorTable3D.h"
-#include "plot2d/LabelLinearScale.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/colours/ColorTable3D.h"
+#include "plot2d/view/LabelLinearScale.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "plot3d/Scatter3DPropertyWidget.h"
 #include "plot3d/Surface3DPropertyWidget.h"
 

@@ -2,16 +2,16 @@
 // curves over marked curves or points for every series kind, the picker and
 // its rectangle overlay, the plot menu, and sets made from the marks.
 #include "tables/CreateRangeWidget.h"
-#include "plot2d/DeceiveWidget.h"
+#include "plot2d/view/DeceiveWidget.h"
 #include "tables/FreezeSubTabeView.h"
 #include "qwtext/GuidTag.h"
 #include "qwtext/TaggedCurve.h"
 #include "app/MainWindowNew.h"
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/core/NodeTypes.h"
-#include "plot2d/PlotPicker.h"
-#include "plot2d/Property.h"
+#include "plot2d/view/PlotPicker.h"
+#include "plot2d/properties/Property.h"
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -20,7 +20,7 @@
 #include <QTableView>
 #include <QSignalSpy>
 #include <QtTest>
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonPage.h"
@@ -29,7 +29,7 @@
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
 
-#include "plot2d/NearestPoint.h"
+#include "plot2d/view/NearestPoint.h"
 #include "nodes/props/MarkOneByOneProperty.h"
 #include "PlotFixtures.h"
 #include "PlotWindowProbe.h"

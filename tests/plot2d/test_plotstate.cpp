@@ -1,11 +1,11 @@
 // The plot's state on its own, with no plot widget and no property dialog:
 // marks kept as marker curves and written into the node's marked list, marks
 // brought back from the node, and the series registry the editor follows.
-#include "plot2d/MatrixSubSetSeriesData.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/PropertyTreeView.h"
-#include "plot2d/StandardItem.h"
+#include "plot2d/view/MatrixSubSetSeriesData.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/properties/PropertyTreeView.h"
+#include "plot2d/properties/StandardItem.h"
 #include "qwtext/TaggedCurve.h"
 #include <QSignalSpy>
 #include <QStandardItemModel>

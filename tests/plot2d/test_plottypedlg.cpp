@@ -13,8 +13,8 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/plot/PlotInterface.h"
-#include "plot2d/PlotTypeDlg.h"
-#include "plot2d/PlotTypeScatterDlg.h"
+#include "plot2d/dialogs/PlotTypeDlg.h"
+#include "plot2d/dialogs/PlotTypeScatterDlg.h"
 
 using namespace KVB::Interfaces;
 

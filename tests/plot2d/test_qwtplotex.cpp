@@ -7,8 +7,8 @@
 #include "nodes/props/LegendProperty.h"
 #include "nodes/props/LineProperty.h"
 #include "nodes/props/LineRootProperty.h"
-#include "plot2d/MatrixSubSetSeriesData.h"
-#include "plot2d/Property.h"
+#include "plot2d/view/MatrixSubSetSeriesData.h"
+#include "plot2d/properties/Property.h"
 #include <QAction>
 #include <QMenu>
 #include <QComboBox>
@@ -19,10 +19,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include "plot2d/QwtPickerPopMenu.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPickerPopMenu.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/QwtPlotZoomerEx.h"
-#include "plot2d/PlotPicker.h"
+#include "plot2d/view/PlotPicker.h"
 #include "qwtext/GuidTag.h"
 #include "qwtext/TaggedCurve.h"
 #include "nodes/settings/nodePreferenceValue.h"

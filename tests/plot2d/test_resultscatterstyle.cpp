@@ -19,18 +19,18 @@
 
 #include "../results/ResultFixtures.h"
 #include "app/ProgramRegistries.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
 #include "nodes/props/InternalScatterColProperty.h"
-#include "plot2d/ColorButton.h"
-#include "plot2d/DotPropertyWidget.h"
-#include "plot2d/DotRootPropertyWidget.h"
-#include "plot2d/MdiChildMatrixPlot.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/PropertyTreeView.h"
-#include "plot2d/QwtPlotEx.h"
-#include "plot2d/SymbolShapeBox.h"
+#include "plot2d/colours/ColorButton.h"
+#include "plot2d/properties/DotPropertyWidget.h"
+#include "plot2d/properties/DotRootPropertyWidget.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/properties/PropertyTreeView.h"
+#include "plot2d/view/QwtPlotEx.h"
+#include "plot2d/properties/SymbolShapeBox.h"
 
 using namespace KVB::Interfaces;
 

@@ -12,10 +12,10 @@
 #include <qwt_symbol.h>
 
 #include "nodes/props/InternalScatterColProperty.h"
-#include "plot2d/InternalScatterColPropertyWidget.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/SymbolCurve.h"
+#include "plot2d/properties/InternalScatterColPropertyWidget.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/SymbolCurve.h"
 
 #include "PredictionFixtures.h"
 

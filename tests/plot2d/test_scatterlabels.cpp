@@ -16,11 +16,11 @@
 #include "TestFixtures.h"
 #include "nodes/props/DotRootProperty.h"
 #include "nodes/props/DotRootPropertyPrediction.h"
-#include "plot2d/DotRootPropertyPredictionWidget.h"
-#include "plot2d/DotRootPropertyWidget.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/DotRootPropertyPredictionWidget.h"
+#include "plot2d/properties/DotRootPropertyWidget.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/TaggedCurve.h"
 
 using namespace KVB::Interfaces;

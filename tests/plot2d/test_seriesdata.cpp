@@ -1,7 +1,7 @@
 // Series adapters: a row or column of a subset or matrix as curve samples,
 // read live, with offsets and sign, and the data's own bounding rectangle.
-#include "plot2d/MatrixSeriesData.h"
-#include "plot2d/MatrixSubSetSeriesData.h"
+#include "plot2d/view/MatrixSeriesData.h"
+#include "plot2d/view/MatrixSubSetSeriesData.h"
 #include <QtTest>
 
 #include "PlotFixtures.h"

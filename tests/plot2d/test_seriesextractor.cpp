@@ -2,8 +2,8 @@
 // source of the node's x-axis key, the line offsets, and the classes of an
 // internal scatter.
 #include "nodes/props/LineRootProperty.h"
-#include "plot2d/MatrixSubSetSeriesData.h"
-#include "plot2d/SeriesExtractor.h"
+#include "plot2d/view/MatrixSubSetSeriesData.h"
+#include "plot2d/view/SeriesExtractor.h"
 #include <QtTest>
 #include <cmath>
 #include <memory>

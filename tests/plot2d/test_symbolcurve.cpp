@@ -2,10 +2,10 @@
 // the class styles the plot node keeps, titles that keep the sets of one
 // plot apart, the point maps, point labels, and its life beside the plot.
 #include "nodes/props/DotProperty.h"
-#include "plot2d/OwnedPlotItem.h"
-#include "plot2d/PlotState.h"
-#include "plot2d/Property.h"
-#include "plot2d/SymbolCurve.h"
+#include "plot2d/view/OwnedPlotItem.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/SymbolCurve.h"
 #include "qwtext/GuidTag.h"
 #include <QStandardItem>
 #include <QSignalSpy>

@@ -18,7 +18,7 @@
 #include "nodes/models/NodeModel.h"
 #include "predict/ModelTransfer_PDS_Dialog.h"
 #include "predict/regressionValidationDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

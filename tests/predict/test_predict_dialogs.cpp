@@ -38,7 +38,7 @@
 #include "predict/classifiationValidationDlg.h"
 #include "predict/regressionValidationDlg.h"
 #include "predict/regressionredicationDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

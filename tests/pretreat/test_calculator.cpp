@@ -27,7 +27,7 @@
 #include "params/PreCalculatePropertyDlg.h"
 #include "pretreat/DefineExpression.h"
 #include "pretreat/PretreatDialog_Calculate.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 using KVB::Calc::ExpressionCalculator;

@@ -20,7 +20,7 @@
 #include "pretreat/BaseLineRemove_Manual.h"
 #include "pretreat/BaseLineRemove_Manual_Plot.h"
 #include "pretreat/BaseLineRemove_SampleProperty.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -34,7 +34,7 @@
 #include "pretreat/SamplePartition_KS_Dialog.h"
 #include "pretreat/SamplePartition_Manual_Dialog.h"
 #include "pretreat/SamplePartition_rand_Dialog.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 

@@ -27,7 +27,7 @@
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "report/dataReport.h"
 
 using namespace KVB::Interfaces;

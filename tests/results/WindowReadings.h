@@ -12,8 +12,8 @@
 
 #include <armadillo>
 
-#include "plot2d/MdiChildMatrixPlot.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "tables/FreezeSubTabeView.h"
 
 inline QString plotTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->title().text(); }

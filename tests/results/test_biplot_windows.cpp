@@ -12,7 +12,7 @@
 #include <qwt_plot_curve.h>
 
 #include "ResultFixtures.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
@@ -21,8 +21,8 @@
 #include "nodes/models/results/NodeModelScoresBase.h"
 #include "nodes/models/results/NodePCALeverageHotellingT2.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "plot2d/Property.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/properties/Property.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/BiplotWindows.h"
 #include "results/ClassSymbolCurve.h"
 #include "results/MdiChildVarSelectMatrixPlot.h"

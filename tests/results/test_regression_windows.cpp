@@ -17,7 +17,7 @@
 
 #include "WindowReadings.h"
 #include "RegressionFixtures.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
 #include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
 #include "nodes/models/results/NodeModelInfluence2Base.h"
@@ -29,7 +29,7 @@
 #include "nodes/models/results/NodeModelXYLoadingsBase.h"
 #include "nodes/models/results/NodePLSPredictedReference.h"
 #include "nodes/props/InternalScatterColProperty.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/BetaCoefficientsWindows.h"
 #include "results/ClassSymbolCurve.h"
 #include "results/PredictedReferenceWindows.h"

@@ -16,11 +16,11 @@
 #include <qwt_scale_widget.h>
 
 #include "ResultFixtures.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelLoadingBase.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "qwtext/PlotCurve.h"
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWindows.h"

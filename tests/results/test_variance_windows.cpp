@@ -15,7 +15,7 @@
 
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "ResultFixtures.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPCR.h"
 #include "nodes/models/results/NodeModelInfluence2Base.h"
@@ -23,7 +23,7 @@
 #include "nodes/models/results/NodeModelXOrY_ERCalValBase.h"
 #include "nodes/models/results/NodeModelXYERCalValBase.h"
 #include "nodes/models/results/NodePCAInfluence.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "results/ClassSymbolCurve.h"
 #include "results/ExplainedVarianceWindows.h"
 #include "results/InfluenceWindows.h"

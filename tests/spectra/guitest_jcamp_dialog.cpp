@@ -19,7 +19,7 @@
 #include "import/spectra/LoadDataFromJcampDlg.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 using KVB::Interfaces::NodeMatrix;
 

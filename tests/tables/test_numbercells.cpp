@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "DrawnTexts.h"
-#include "app/base/FittedNumberText.h"
+#include "base/FittedNumberText.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"

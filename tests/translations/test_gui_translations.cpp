@@ -39,11 +39,11 @@
 #include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "params/PreciseDoubleSpinBox.h"
-#include "plot2d/MdiChildMatrixPlot.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "pretreat/Aliment_COWDialg.h"
 #include "pretreat/BaseLineRemove_airPLSDialog.h"
 #include "pretreat/BaseLineRemove_Offset.h"
@@ -69,7 +69,7 @@
 #include "pretreat/TransposeDlg.h"
 #include "report/dataReport.h"
 #include "plot3d/About3DGraph_Scatter.h"
-#include "plot3d/view/plot3D.h"
+#include "plot3dview/plot3D.h"
 
 #include <QListWidget>
 #include <QtDataVisualization/QCustom3DLabel>

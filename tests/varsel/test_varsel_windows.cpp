@@ -22,10 +22,10 @@
 
 #include "VarSelWindowFixtures.h"
 #include "app/ProgramRegistries.h"
-#include "app/base/WindowFactory.h"
+#include "base/WindowFactory.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/varsel/NodeVarSelPlots.h"
-#include "plot2d/QwtPlotEx.h"
+#include "plot2d/view/QwtPlotEx.h"
 #include "ribbon/RibbonPage.h"
 #include "varsel/MdiVarSel_CarsPLS.h"
 #include "varsel/MdiVarSel_FisherCoefficient.h"

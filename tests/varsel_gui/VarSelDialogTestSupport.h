@@ -14,7 +14,7 @@
 
 #include "VarSelWindowFixtures.h"
 #include "nodes/core/NodeProject.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 
 namespace VarSelDialogTest {
 

@@ -34,7 +34,7 @@
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Pretreat.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonPage.h"
 #include "varsel/dialogs/VarSelCarsMethods.h"

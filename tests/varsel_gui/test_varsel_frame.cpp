@@ -26,7 +26,7 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "project/DefineRangeDlg.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 
 using namespace KVB::Interfaces;

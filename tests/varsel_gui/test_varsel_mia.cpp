@@ -30,7 +30,7 @@
 #include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/OtherPara_MIA.h"

@@ -27,7 +27,7 @@
 #include "nodes/varsel/NodeCommandVarSelMWPLS.h"
 #include "nodes/varsel/NodeCommandVarSelMWPLSDA.h"
 #include "nodes/varsel/VarSelCommandTypes.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/VarSelMwplsMethods.h"

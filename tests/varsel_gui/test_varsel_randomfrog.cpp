@@ -18,7 +18,7 @@
 #include "VarSelWindowFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/settings/NodeDefultValue.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/dialogs/VarSelRandomFrogMethods.h"
 #include "varsel/dialogs/VarSelectDlg_RandomFrogPLS.h"

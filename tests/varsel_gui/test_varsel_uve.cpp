@@ -30,7 +30,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
-#include "project/model/ProjectTreeModel.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/VarSelectPaneRegistry.h"
 #include "varsel/dialogs/VarSelUveMethods.h"

@@ -21,7 +21,7 @@
 #include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "project/DefineRangeDlg.h"
-#include "workflow/cv/ValidationTabPage.h"
+#include "cvpage/ValidationTabPage.h"
 
 using namespace KVB::Interfaces;
 

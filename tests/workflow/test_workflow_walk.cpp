@@ -60,7 +60,7 @@
 #include "nodes/workflow/Pattern_SamplePartition.h"
 #include "nodes/workflow/Pattern_Validation.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "results/WorkflowPCAWindows.h"

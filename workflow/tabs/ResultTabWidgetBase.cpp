@@ -1,6 +1,6 @@
 #include "workflow/tabs/ResultTabWidgetBase.h"
 
-#include "app/base/LiteralText.h"
+#include "base/LiteralText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/base/MdiChild.h"
-#include "app/base/WindowFactory.h"
+#include "base/MdiChild.h"
+#include "base/WindowFactory.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreat.h"
@@ -19,7 +19,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
-#include "plot2d/MdiChildMatrixPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "results/MdiModelResultBase.h"
 #include "ribbon/RibbonPage.h"
 #include "tables/MdiChildMatrix.h"

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "app/base/MdiChild.h"
+#include "base/MdiChild.h"
 #include "workflow/tabs/ResultLists.h"
 
 class MdiChildMatrix;

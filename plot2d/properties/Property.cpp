@@ -1,0 +1,1249 @@
+#include "plot2d/properties/Property.h"
+
+#include "plot2d/properties/InternalScatterColPropertyWidget.h"
+
+#include "qwtext/TaggedCurve.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <qwt_legend.h>
+#include <qwt_legend_label.h>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_multi_barchart.h>
+#include <qwt_plot_spectrogram.h>
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
+
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/results/NodeModelBiplotBase.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/props/DotProperty.h"
+#include "nodes/props/LineObjectProperty.h"
+#include "nodes/props/MarkOneByOneProperty.h"
+#include "nodes/props/TextObjectProperty.h"
+#include "plot2d/properties/DotRootPropertyWidget.h"
+#include "plot2d/properties/DotRootPropertyWidget2.h"
+#include "plot2d/view/NearestPoint.h"
+#include "plot2d/view/PlotPicker.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/properties/PropertyTreeView.h"
+#include "plot2d/view/QwtPlotEx.h"
+#include "plot2d/view/SeriesExtractor.h"
+#include "plot2d/properties/StandardItem.h"
+#include "plot2d/view/SymbolCurve.h"
+#include "qwtext/GuidTag.h"
+#include "qwtext/PlotCurve.h"
+#include "qwtext/Symbol.h"
+
+using KVB::Interfaces::NodeMatrixSubSetPlot;
+
+namespace {
+
+// The drawn objects by PlotCurve style: key pattern, group row text, group
+// key and icon.
+struct ObjectKind
+{
+    const char* keyPattern;
+    const char* groupText;
+    const char* groupKey;
+    const char* icon;
+};
+
+const ObjectKind kObjectKinds[5] = {
+    {"line%1", QT_TRANSLATE_NOOP("Property", "Line"), "line", ":/res/plot_Objects_Line.png"},
+    {"rect%1", QT_TRANSLATE_NOOP("Property", "Rectangle"), "rect", ":/res/plot_Objects_Rect.png"},
+    {"ellipse%1", QT_TRANSLATE_NOOP("Property", "Ellipse"), "ellipse", ":/res/plot_Objects_Oval.png"},
+    {"arrow%1", QT_TRANSLATE_NOOP("Property", "Arrow"), "arrow", ":/res/plot_Objects_Arrow.png"},
+    {"text%1", QT_TRANSLATE_NOOP("Property", "Text"), "text", ":/res/plot_Objects_Text.png"},
+};
+
+// Deletion order of the kinds: line, arrow, text, rectangle, ellipse.
+const int kDeleteOrder[5] = {PlotCurve::Line, PlotCurve::Arrow, PlotCurve::Text, PlotCurve::Rectangle,
+                             PlotCurve::Ellipse};
+
+const int kSeriesKinds[4] = {PlotState::KindLine, PlotState::KindDot, PlotState::KindArea, PlotState::KindStick};
+
+StandardItem* keyedRow(const QString& text, const QString& key, const QIcon& icon = QIcon())
+{
+    auto* row = icon.isNull() ? new StandardItem(text) : new StandardItem(icon, text);
+    row->setData(key, Qt::UserRole);
+    return row;
+}
+
+} // namespace
+
+Property::Property(NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot, QwtPlotCanvas* canvas,
+                   QwtPlotGrid* grid, QwtPlotSpectrogram* spectrogram, QWidget* parent)
+    : Property(new PlotState(node, plot, picker), picker, canvas, grid, parent)
+{
+    m_ownState.reset(m_state);
+    m_spectrogram = spectrogram;
+}
+
+Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, QwtPlotGrid* grid, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_markSymbols(state->m_markSymbols),
+      m_markKindCombo(state->m_markKindCombo),
+      m_markOneByOneAction(state->m_markOneByOneAction),
+      m_symbolCurves(state->m_symbolCurves),
+      m_labels(state->m_labels),
+      m_pointCurve(state->m_pointCurve),
+      m_pointPosition(state->m_pointPosition),
+      m_series(state->m_series),
+      m_barChart(state->m_barChart),
+      m_hasSpectrogram(state->m_hasSpectrogram),
+      m_picker(picker),
+      m_canvas(canvas),
+      m_grid(grid)
+{
+    m_container = new QWidget(this);
+    m_tree = new PropertyTreeView(this);
+    setWindowFlags(Qt::WindowStaysOnTopHint);
+    buildLayout();
+    resize(600, 460);
+    setWindowIcon(QIcon(QStringLiteral(":/res/PlotProperty.png")));
+    setWindowTitle(tr("Properties"));
+    setUpdatesEnabled(true);
+    connectSignals();
+    if (node()) {
+        restoreLineObjects();
+        restoreTextObjects();
+        restoreMarks();
+    }
+    setSizeGripEnabled(true);
+    // The canvas panel is what a fresh dialog shows, with no row current.
+    if (buildPanel(QStringLiteral("Canvas")) && m_canvasWidget)
+        m_canvasWidget->show();
+}
+
+Property::~Property()
+{
+    // The drawn objects and marks stay with the plot node.
+    savedObjPropertySlot();
+    if (plot()) {
+        for (QwtPlotCurve* c : {m_highlightCurve, m_handleCurve})
+            if (c) {
+                c->detach();
+                delete c;
+            }
+    }
+    m_highlightCurve = nullptr;
+    m_handleCurve = nullptr;
+    delete m_tree;
+    m_tree = nullptr;
+    delete m_container;
+    m_container = nullptr;
+}
+
+NodeMatrixSubSetPlot* Property::node() const
+{
+    return m_state->node();
+}
+
+bool Property::isResult() const
+{
+    return node() && node()->isResultPlot();
+}
+
+void Property::replot()
+{
+    if (QwtPlot* p = plot())
+        p->replot();
+}
+
+void Property::buildLayout()
+{
+    auto* layout = new QHBoxLayout(this);
+    auto* grid = new QGridLayout(m_container);
+    grid->setContentsMargins(6, 0, 6, 0);
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(m_container);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setSizes({180, 400});
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    layout->addWidget(m_splitter);
+    m_container->setMinimumWidth(150);
+    m_container->setMinimumHeight(150);
+    connect(m_splitter, &QSplitter::splitterMoved, this, &Property::doWhenSplitterMoved);
+}
+
+void Property::connectSignals()
+{
+    if (m_picker) {
+        connect(m_picker, &PlotPicker::objectDeleteSignal, this, &Property::deleteObjItemSlot);
+        connect(m_picker, &PlotPicker::objectAddedSignal, this, &Property::addObjItemSlot);
+    }
+    connect(m_tree, &PropertyTreeView::selectedIndex, this, &Property::showSelectedWidget);
+    connect(m_tree, &PropertyTreeView::deleteKeyPressSignal, this, &Property::deleteObjectViaItem);
+    connect(m_tree, &PropertyTreeView::mousePressSignal, this, &Property::deletePreMark);
+    if (m_picker) {
+        connect(m_picker, &PlotPicker::currentSelectedSignal, this, &Property::currentSelectedSlot);
+        // The press marks one by one and then selects; the state is reached
+        // through the dialog so that the marking comes first.
+        disconnect(m_picker, &PlotPicker::mousePressSignal, m_state, &PlotState::dataSelected);
+        connect(m_picker, &PlotPicker::mousePressSignal, this, &Property::dataSelected);
+    }
+    // The rectangle marking gestures reach the state from the picker's
+    // overlay directly.
+    connect(m_state, &PlotState::itemKeyRemoved, this, &Property::syncSeriesRows);
+    if (NodeMatrixSubSetPlot* n = node()) {
+        connect(n, &NodeMatrixSubSetPlot::savedObjPropertySignal, this, &Property::savedObjPropertySlot);
+        // A node on its way out takes nothing more.
+        connect(n, &KVB::Interfaces::NodeBase::aboutToBeDeleted, this, [this] { m_nodeGoing = true; });
+        connect(n, &QObject::destroyed, this, [this] { m_nodeGoing = true; });
+    }
+}
+
+// ---------------------------------------------------------------- series rows
+
+const QList<QwtPlotCurve*>& Property::seriesList(int kind) const
+{
+    static const QList<QwtPlotCurve*> none;
+    const auto it = m_seriesLists.constFind(kind);
+    return it == m_seriesLists.constEnd() ? none : it.value();
+}
+
+QwtPlotCurve* Property::seriesCurve(int kind, const QString& guid) const
+{
+    const auto it = m_series.constFind(kind);
+    if (it == m_series.constEnd())
+        return nullptr;
+    return dynamic_cast<QwtPlotCurve*>(it->value(guid, nullptr));
+}
+
+StandardItem* Property::groupRow(int kind)
+{
+    StandardItem** root = nullptr;
+    const char* word = nullptr;
+    switch (kind) {
+    case PlotState::KindLine: root = &m_tree->m_lineRoot; word = QT_TR_NOOP("Line"); break;
+    case PlotState::KindDot: root = &m_tree->m_dotRoot; word = QT_TR_NOOP("Dot"); break;
+    case PlotState::KindArea: root = &m_tree->m_areaRoot; word = QT_TR_NOOP("Area"); break;
+    case PlotState::KindStick: root = &m_tree->m_stickRoot; word = QT_TR_NOOP("Stick"); break;
+    default: root = &m_tree->m_barRoot; word = QT_TR_NOOP("Bar"); break;
+    }
+    if (!*root) {
+        *root = keyedRow(tr(word), QString::fromLatin1(word));
+        m_tree->m_model->invisibleRootItem()->appendRow(*root);
+    }
+    return *root;
+}
+
+void Property::addSeriesRow(int kind, QwtPlotCurve* curve)
+{
+    if (!curve)
+        return;
+    StandardItem* group = groupRow(kind);
+    if (kind == PlotState::KindArea || kind == PlotState::KindStick)
+        curve->setLegendIconSize(QSize(22, 4));
+    // The registry keeps every curve drawn (it deletes them); the tree lists
+    // a GUID once.
+    m_state->addSeries(kind, curve);
+    const QString guid = QwtExt::getGUID(curve);
+    for (QwtPlotCurve* c : seriesList(kind))
+        if (m_itemRows.contains(c) && m_itemRows.value(c)->data(Qt::UserRole).toString() == guid)
+            return;
+    if (kind == PlotState::KindLine)
+        curve->setLegendIconSize(QSize(22, 4));
+    else if (kind == PlotState::KindDot)
+        curve->setLegendIconSize(QSize(8, 8));
+    m_seriesLists[kind].append(curve);
+    StandardItem* row = keyedRow(curve->title().text(), guid);
+    group->appendRow(row);
+    m_itemRows.insert(curve, row);
+}
+
+void Property::addLineSlot(QwtPlotCurve* curve)
+{
+    addSeriesRow(PlotState::KindLine, curve);
+}
+
+void Property::addAreaSlot(QwtPlotCurve* curve)
+{
+    addSeriesRow(PlotState::KindArea, curve);
+}
+
+void Property::addDotSlot(QwtPlotCurve* curve)
+{
+    addSeriesRow(PlotState::KindDot, curve);
+}
+
+void Property::addStickSlot(QwtPlotCurve* curve)
+{
+    addSeriesRow(PlotState::KindStick, curve);
+}
+
+void Property::addBarSlot(int count, QwtPlotMultiBarChart* chart)
+{
+    StandardItem* group = groupRow(-1);
+    m_state->addBarSlot(count, chart);
+    if (!chart)
+        return;
+    chart->setLegendIconSize(QSize(22, 4));
+    const QList<QwtText> titles = chart->barTitles();
+    for (int i = 0; i < count; ++i) {
+        const QString key = QString::number(i);
+        StandardItem* row = keyedRow(i < titles.size() ? titles.at(i).text() : key, key);
+        group->appendRow(row);
+        m_barItems.append(row);
+        m_barMap.insert(key, i);
+    }
+}
+
+void Property::addSpectrogramSlot()
+{
+    m_state->addSpectrogramSlot();
+    // A redrawn image plot keeps its one row.
+    if (m_tree->m_spectrogramItem)
+        return;
+    m_tree->m_spectrogramItem = keyedRow(tr("Spectrogram"), QStringLiteral("Spectrogram"));
+    m_tree->m_model->invisibleRootItem()->appendRow(m_tree->m_spectrogramItem);
+}
+
+void Property::removeRow(QStandardItem* row)
+{
+    if (!row || row->model() != m_tree->m_model)
+        return;
+    // Rows under it (the class curves of a symbol curve) go with it.
+    QList<QStandardItem*> doomed{row};
+    for (int i = 0; i < doomed.size(); ++i)
+        for (int r = 0; r < doomed.at(i)->rowCount(); ++r)
+            doomed << doomed.at(i)->child(r);
+    for (auto it = m_itemRows.begin(); it != m_itemRows.end();)
+        it = doomed.contains(it.value()) && it.value() != row ? m_itemRows.erase(it) : std::next(it);
+    QStandardItem* parent = row->parent() ? row->parent() : m_tree->m_model->invisibleRootItem();
+    parent->removeRow(row->row());
+}
+
+void Property::syncSeriesRows()
+{
+    for (int kind : kSeriesKinds) {
+        QList<QwtPlotCurve*>& list = m_seriesLists[kind];
+        const QMap<QString, QwtPlotItem*> registered = m_series.value(kind);
+        for (int i = list.size() - 1; i >= 0; --i) {
+            QwtPlotCurve* c = list.at(i);
+            bool still = false;
+            for (QwtPlotItem* item : registered)
+                still = still || item == c;
+            if (still)
+                continue;
+            if (m_highlightCurve && m_itemRows.contains(c))
+                removeHighlight();
+            removeRow(m_itemRows.take(c));
+            list.removeAt(i);
+        }
+    }
+    // The line and scatter groups go with their last series.
+    if (seriesList(PlotState::KindLine).isEmpty() && m_tree->m_lineRoot) {
+        removeRow(m_tree->m_lineRoot);
+        m_tree->m_lineRoot = nullptr;
+    }
+    if (seriesList(PlotState::KindDot).isEmpty() && m_tree->m_dotRoot) {
+        removeRow(m_tree->m_dotRoot);
+        m_tree->m_dotRoot = nullptr;
+    }
+}
+
+void Property::clearSeriesItems()
+{
+    removeHighlight();
+    m_state->clearSeriesItems();
+    for (int kind : kSeriesKinds) {
+        for (QwtPlotCurve* c : seriesList(kind))
+            m_itemRows.remove(c);
+        m_seriesLists[kind].clear();
+    }
+    for (StandardItem** root : {&m_tree->m_lineRoot, &m_tree->m_areaRoot, &m_tree->m_dotRoot,
+                                &m_tree->m_stickRoot, &m_tree->m_barRoot}) {
+        removeRow(*root);
+        *root = nullptr;
+    }
+    m_barItems.clear();
+    m_barMap.clear();
+}
+
+void Property::removeSeriesItem(QwtPlotItem* item, int kind)
+{
+    m_state->removeSeriesItem(item, kind);
+    syncSeriesRows();
+}
+
+void Property::removeSymbolCurveItems(SymbolCurve* curve)
+{
+    m_state->removeSymbolCurveItems(curve);
+    syncSeriesRows();
+}
+
+void Property::addSymbolCurveItems(SymbolCurve* curve, bool on, bool)
+{
+    if (!curve)
+        return;
+    m_state->addSymbolCurveItems(curve, on);
+    if (!on) {
+        syncSeriesRows();
+        return;
+    }
+    QStandardItem* parent = m_itemRows.value(curve->curve(), nullptr);
+    if (!parent)
+        return;
+    // One row per class, named by its value (ascending, "NaN" last).
+    const QStringList classes = PlotState::classTexts(curve->classes());
+    const QVector<QwtPlotCurve*> classCurves = curve->classCurves();
+    for (int i = 0; i < classCurves.size(); ++i) {
+        QwtPlotCurve* c = classCurves.at(i);
+        if (!c || m_itemRows.contains(c))
+            continue;
+        m_seriesLists[PlotState::KindDot].append(c);
+        StandardItem* row = keyedRow(classes.value(i, c->title().text()), QwtExt::getGUID(c));
+        parent->appendRow(row);
+        m_itemRows.insert(c, row);
+    }
+}
+
+// ---------------------------------------------------------------- panel switching
+
+QVector<QString> Property::groupTitles() const
+{
+    QVector<QString> titles;
+    NodeMatrixSubSetPlot* n = node();
+    KVB::Interfaces::NodeMatrix* matrix = n ? n->getParentMatrix() : nullptr;
+    if (!matrix)
+        return titles;
+    if (n->getPlotRowColType() == 0)
+        titles << matrix->getRowNamesTitles() << matrix->getY_Title();
+    else if (n->getPlotRowColType() == 1)
+        titles << matrix->getColNamesTitles() << matrix->getX_Title();
+    return titles;
+}
+
+QWidget* Property::currentPanel() const
+{
+    for (const QPointer<QWidget>* p :
+         {&m_legendWidget, &m_lineWidget, &m_areaWidget, &m_dotWidget, &m_stickWidget, &m_canvasWidget,
+          &m_axisXWidget, &m_axisYWidget, &m_lineObjWidget, &m_textObjWidget, &m_barWidget, &m_spectrogramWidget,
+          &m_tittleWidget, &m_areaRootWidget, &m_lineRootWidget, &m_barRootWidget, &m_stickRootWidget})
+        if (*p && !(*p)->isHidden())
+            return p->data();
+    for (QWidget* root : {static_cast<QWidget*>(dotRootWidget()), static_cast<QWidget*>(dotRootWidget2())})
+        if (root && !root->isHidden())
+            return root;
+    QWidget* scatterCol = m_state->m_currentScatterColPanel;
+    if (scatterCol && !scatterCol->isHidden())
+        return scatterCol;
+    return m_labelPanel && !m_labelPanel->isHidden() ? m_labelPanel : nullptr;
+}
+
+void Property::deletePanels()
+{
+    for (QPointer<QWidget>* p :
+         {&m_canvasWidget, &m_legendWidget, &m_axisXWidget, &m_axisYWidget, &m_tittleWidget, &m_lineWidget,
+          &m_areaWidget, &m_dotWidget, &m_stickWidget, &m_lineObjWidget, &m_textObjWidget, &m_barWidget,
+          &m_spectrogramWidget, &m_lineRootWidget, &m_areaRootWidget, &m_barRootWidget, &m_stickRootWidget}) {
+        delete p->data();
+        *p = nullptr;
+    }
+    for (QWidget* kept : {static_cast<QWidget*>(dotRootWidget()), static_cast<QWidget*>(dotRootWidget2()), m_labelPanel})
+        if (kept)
+            kept->hide();
+    for (QWidget* kept : qAsConst(m_state->m_scatterColPanels))
+        if (kept)
+            kept->hide();
+}
+
+void Property::removeHighlight()
+{
+    if (!m_highlightCurve)
+        return;
+    m_highlightCurve->detach();
+    delete m_highlightCurve;
+    m_highlightCurve = nullptr;
+    replot();
+}
+
+void Property::uncheckLegendItems()
+{
+    QwtPlot* p = plot();
+    auto* legend = p ? qobject_cast<QwtLegend*>(p->legend()) : nullptr;
+    if (!legend)
+        return;
+    for (QwtPlotItem* item : p->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (auto* label = qobject_cast<QwtLegendLabel*>(legend->legendWidget(p->itemToInfo(item))))
+            label->setChecked(false);
+}
+
+void Property::checkLegendOf(QwtPlotItem* target)
+{
+    QwtPlot* p = plot();
+    auto* legend = p ? qobject_cast<QwtLegend*>(p->legend()) : nullptr;
+    if (!legend)
+        return;
+    for (QwtPlotItem* item : p->itemList(QwtPlotItem::Rtti_PlotCurve))
+        if (auto* label = qobject_cast<QwtLegendLabel*>(legend->legendWidget(p->itemToInfo(item))))
+            label->setChecked(item == target);
+}
+
+void Property::highlightSeries(QwtPlotCurve* curve, bool everyStep)
+{
+    QwtPlot* p = plot();
+    if (!curve || !p)
+        return;
+    removeHighlight();
+    const QSize size = curve->symbol() ? curve->symbol()->size() + QSize(3, 3) : QSize(7, 7);
+    auto* h = new TaggedCurve();
+    h->setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::blue, Qt::NoBrush), QPen(Qt::black), size));
+    h->setStyle(QwtPlotCurve::Dots);
+    h->setItemAttribute(QwtPlotItem::Legend, false);
+    const int n = int(curve->dataSize());
+    int step = 1;
+    if (everyStep)
+        step = n < 10 ? 1 : n < 100 ? 2 : n / 50;
+    QVector<QPointF> points;
+    for (int i = 0; i < n; i += step)
+        points << curve->sample(size_t(i));
+    h->setSamples(points);
+    h->attach(p);
+    m_highlightCurve = h;
+    replot();
+    checkLegendOf(curve);
+}
+
+void Property::showSelectedWidget(const QString& key)
+{
+    if (m_handleCurve) {
+        m_handleCurve->detach();
+        delete m_handleCurve;
+        m_handleCurve = nullptr;
+        replot();
+    }
+    removeHighlight();
+    uncheckLegendItems();
+    deletePanels();
+    // No current row: no panel.
+    if (key.isEmpty())
+        return;
+
+    static const QStringList fixed = {"Canvas", "Legend", "axisX", "axisY", "Tittle"};
+    NodeMatrixSubSetPlot* n = node();
+    const bool result = isResult();
+    if (fixed.contains(key)) {
+        buildPanel(key);
+    } else if (key == QLatin1String("Line")) {
+        if (!result && !(n && n->isSecondPlot()) && m_series.value(PlotState::KindLine).size() >= 2)
+            buildPanel(key);
+        else if (result && m_labelPanel)
+            m_labelPanel->show();     // the point labels of a prediction drawn as lines
+    } else if (key == QLatin1String("Area") || key == QLatin1String("Stick") || key == QLatin1String("Bar")) {
+        if (!result)
+            buildPanel(key);
+    } else if (key == QLatin1String("Dot")) {
+        // The scatter group panels are the plot state's; they are kept and
+        // only shown again.
+        QWidget* root = dotRootWidget();
+        QWidget* shown = nullptr;
+        if (!result)
+            shown = root;
+        else if (m_labelPanel)
+            shown = m_labelPanel;     // a prediction window's two-set label panel
+        else if (n && n->getResultMatrix())
+            shown = root;
+        else if (qobject_cast<KVB::Interfaces::NodeModelBiplotBase*>(n))
+            shown = dotRootWidget2();
+        else
+            shown = m_labelPanel;
+        if (shown)
+            shown->show();
+    } else if (m_barMap.contains(key) || key == QLatin1String("Spectrogram")) {
+        buildPanel(key);
+    } else if (QwtPlotCurve* c = seriesCurve(PlotState::KindStick, key)) {
+        buildPanel(key);
+        highlightSeries(c, false);
+    } else if (QwtPlotCurve* c = seriesCurve(PlotState::KindLine, key)) {
+        buildPanel(key);
+        highlightSeries(c, true);
+    } else if (QwtPlotCurve* c = seriesCurve(PlotState::KindArea, key)) {
+        buildPanel(key);
+        highlightSeries(c, false);
+    } else if (QwtPlotCurve* c = seriesCurve(PlotState::KindDot, key)) {
+        showDotPropertyWidget(key);
+        highlightSeries(c, false);
+    } else if (drawnObject(key)) {
+        showObjectPanel(key);
+    }
+    fitPanels();
+}
+
+void Property::symbolSizeChangeSlot(int size)
+{
+    if (!m_highlightCurve || !m_highlightCurve->symbol())
+        return;
+    auto* symbol = new QwtSymbol(m_highlightCurve->symbol()->style(), m_highlightCurve->symbol()->brush(),
+                                 m_highlightCurve->symbol()->pen(), QSize(size + 3, size + 3));
+    m_highlightCurve->setSymbol(symbol);
+    replot();
+}
+
+void Property::currentSelectedSlot(QwtPlotItem* item)
+{
+    if (QStandardItem* row = m_itemRows.value(item, nullptr))
+        m_tree->setCurrentIndex(row->index());
+}
+
+void Property::slot_legendChecked(const QVariant& itemInfo, bool on, int)
+{
+    if (!on) {
+        removeHighlight();
+        return;
+    }
+    QwtPlot* p = plot();
+    if (!p)
+        return;
+    QwtPlotItem* item = p->infoToItem(itemInfo);
+    slot_selectedThisItem(item);
+    checkLegendOf(item);
+}
+
+void Property::slot_selectedThisItem(QwtPlotItem* item)
+{
+    auto* curve = dynamic_cast<QwtPlotCurve*>(item);
+    if (!curve)
+        return;
+    currentSelectedSlot(item);
+    showSelectedWidget(QwtExt::getGUID(curve));
+}
+
+// ---------------------------------------------------------------- click selection
+
+bool Property::isNearPoint(const QwtPlotCurve* curve, double x, double y) const
+{
+    if (!curve)
+        return false;
+    for (size_t i = 0; i < curve->dataSize(); ++i) {
+        const QPointF p = plotToCanvas(curve->sample(i));
+        if (std::hypot(p.x() - x, p.y() - y) <= m_tolerance)
+            return true;
+    }
+    return false;
+}
+
+bool Property::isNearStick(const QwtPlotCurve* curve, double x, double y) const
+{
+    if (!curve)
+        return false;
+    const double y0 = plotToCanvas(QPointF(1, 0)).y();
+    for (size_t i = 0; i < curve->dataSize(); ++i) {
+        const QPointF p = plotToCanvas(curve->sample(i));
+        if (std::abs(x - p.x()) <= m_tolerance && y > std::min(p.y(), y0) && y < std::max(p.y(), y0))
+            return true;
+    }
+    return false;
+}
+
+bool Property::isNearArea(const QwtPlotCurve* curve, double x, double y) const
+{
+    if (!curve || curve->dataSize() < 2)
+        return false;
+    const double T = m_tolerance;
+    auto strictlyBetween = [](double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); };
+    for (size_t i = 0; i + 1 < curve->dataSize(); ++i) {
+        const QPointF P = plotToCanvas(curve->sample(i));
+        const QPointF Q = plotToCanvas(curve->sample(i + 1));
+        const double dx = Q.x() - P.x();
+        if (std::abs(dx) >= T) {
+            const double k = (Q.y() - P.y()) / dx;
+            const double d = std::abs(k * x + (P.y() - k * P.x()) - y) / std::sqrt(k * k + 1);
+            if (d <= T && strictlyBetween(x, P.x(), Q.x()) && strictlyBetween(y, P.y(), Q.y()))
+                return true;
+            if (std::abs(P.y() - Q.y()) <= T && strictlyBetween(x, P.x(), Q.x())
+                && std::abs(y - (P.y() + Q.y()) / 2) <= T)
+                return true;
+        } else if (std::abs(x - (P.x() + Q.x()) / 2) <= T && strictlyBetween(y, P.y(), Q.y())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Property::selectSeries(QwtPlotCurve* curve, const QString& guid)
+{
+    if (m_picker)
+        m_picker->clearSelectedObject();
+    deletePreMark();
+    showSelectedWidget(guid);
+    currentSelectedSlot(curve);
+}
+
+bool Property::selectLineAt(double x, double y)
+{
+    const QMap<QString, QwtPlotItem*> lines = m_series.value(PlotState::KindLine);
+    QList<QwtPlotCurve*> curves;
+    for (QwtPlotItem* item : lines)
+        curves << dynamic_cast<QwtPlotCurve*>(item);
+    QwtPlotCurve* hit = nullptr;
+    if (!PlotSearch::findCurveNearSegment(curves, x, y, &hit) || !hit)
+        return false;
+    const QString guid = lines.key(hit);
+    if (guid.isEmpty())
+        return false;
+    selectSeries(hit, guid);
+    return true;
+}
+
+bool Property::selectStickAt(double x, double y)
+{
+    const QMap<QString, QwtPlotItem*> sticks = m_series.value(PlotState::KindStick);
+    for (auto it = sticks.constBegin(); it != sticks.constEnd(); ++it) {
+        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
+        if (isNearStick(c, x, y)) {
+            selectSeries(c, it.key());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Property::selectScatterAt(double x, double y)
+{
+    const QMap<QString, QwtPlotItem*> dots = m_series.value(PlotState::KindDot);
+    for (auto it = dots.constEnd(); it != dots.constBegin();) {
+        --it;
+        if (SymbolCurve* s = m_symbolCurves.value(it.key(), nullptr))
+            if (s->isDifference() && !s->classCurves().isEmpty())
+                continue;
+        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
+        if (isNearPoint(c, x, y)) {
+            selectSeries(c, it.key());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Property::selectAreaAt(double x, double y)
+{
+    const QMap<QString, QwtPlotItem*> areas = m_series.value(PlotState::KindArea);
+    for (auto it = areas.constBegin(); it != areas.constEnd(); ++it) {
+        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
+        if (isNearArea(c, x, y)) {
+            selectSeries(c, it.key());
+            return true;
+        }
+    }
+    return false;
+}
+
+void Property::dataSelected(QPointF point)
+{
+    m_state->dataSelected(point);
+    removeHighlight();
+    uncheckLegendItems();
+    if (!m_picker)
+        return;
+    QAction* select = m_picker->ribbonSelectAction();
+    if (!m_picker->isSelectMode() && !(select && select->isChecked()))
+        return;
+    if (m_picker->pressOnObject())
+        return;     // the drawn object keeps the press
+    selectLineAt(point.x(), point.y());
+    selectStickAt(point.x(), point.y());
+    selectScatterAt(point.x(), point.y());
+    selectAreaAt(point.x(), point.y());
+}
+
+// ---------------------------------------------------------------- sizes and closing
+
+// Every panel fills the panel area: a panel built before the dialog was
+// laid out would otherwise keep the area's first, tiny size.
+void Property::fitPanels()
+{
+    if (!m_container)
+        return;
+    const QSize size = m_container->size();
+    for (QWidget* panel : m_container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        panel->resize(size);
+}
+
+void Property::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitPanels();
+}
+
+void Property::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitPanels();
+}
+
+void Property::doWhenSplitterMoved()
+{
+    fitPanels();
+}
+
+void Property::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+}
+
+void Property::hideEvent(QHideEvent* event)
+{
+    // However the dialog goes (its close button, Escape), the handles of the
+    // drawn object and the squares over the selected series go with it; the
+    // panels and the tree stay for the next time it is shown.
+    if (!event->spontaneous() && plot()) {
+        if (m_handleCurve) {
+            m_handleCurve->detach();
+            delete m_handleCurve;
+            m_handleCurve = nullptr;
+        }
+        removeHighlight();
+        uncheckLegendItems();
+        replot();
+    }
+    QDialog::hideEvent(event);
+}
+
+// ---------------------------------------------------------------- forwarding
+
+
+void Property::colScatterLabels(QStringList& labels, int n) const
+{
+    SeriesExtractor(node()).columnLabels(labels, n);
+}
+
+void Property::rowScatterLabels(QStringList& labels, int n) const
+{
+    SeriesExtractor(node()).rowLabels(labels, n);
+}
+
+QwtPlot* Property::plot() const
+{
+    return m_state->plot();
+}
+
+void Property::markThis(QStringList& guids, bool isRow)
+{
+    m_state->markThis(guids, isRow);
+}
+
+void Property::removeAllMarks()
+{
+    m_state->removeAllMarks();
+}
+
+QwtSymbol* Property::newMarkSymbol()
+{
+    return PlotState::newMarkSymbol();
+}
+
+void Property::applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* curve, int index)
+{
+    if (!symbolCurve || !curve || index < 0 || index >= symbolCurve->classGuids().size())
+        return;
+    const QString guid = symbolCurve->classGuids().at(index);
+    QwtExt::setGUID(curve, guid);
+    NodeMatrixSubSetPlot* n = node();
+    if (auto* style = n ? n->findProperty<KVB::Interfaces::DotProperty>(guid) : nullptr)
+        QwtPlotEx::applyDotProperty(style, curve);
+}
+
+
+QPointF Property::plotToCanvas(const QPointF& p) const
+{
+    return m_state->plotToCanvas(p);
+}
+
+QPointF Property::canvasToPlot(const QPointF& p) const
+{
+    QwtPlot* pl = plot();
+    if (!pl)
+        return p;
+    return QPointF(pl->canvasMap(QwtPlot::xBottom).invTransform(p.x()),
+                   pl->canvasMap(QwtPlot::yLeft).invTransform(p.y()));
+}
+
+void Property::markWithRect(QPointF from, QPointF to)
+{
+    m_state->markWithRect(from, to);
+}
+
+void Property::unmarkWithRect(QPointF from, QPointF to)
+{
+    m_state->unmarkWithRect(from, to);
+}
+
+void Property::reverseMarkSlot()
+{
+    m_state->reverseMarkSlot();
+}
+
+
+
+
+
+// ---------------------------------------------------------------- drawn objects
+
+const QMap<QString, PlotCurve*>& Property::drawnObjects(int style) const
+{
+    static const QMap<QString, PlotCurve*> none;
+    return style >= 0 && style < 5 ? m_drawn[style] : none;
+}
+
+PlotCurve* Property::drawnObject(const QString& key, int* style) const
+{
+    for (int s : {PlotCurve::Line, PlotCurve::Arrow, PlotCurve::Rectangle, PlotCurve::Ellipse, PlotCurve::Text})
+        if (PlotCurve* o = m_drawn[s].value(key, nullptr)) {
+            if (style)
+                *style = s;
+            return o;
+        }
+    return nullptr;
+}
+
+static StandardItem*& objectGroup(PropertyTreeView* tree, int style)
+{
+    switch (style) {
+    case PlotCurve::Line: return tree->m_objLineRoot;
+    case PlotCurve::Rectangle: return tree->m_objRectRoot;
+    case PlotCurve::Ellipse: return tree->m_objEllipseRoot;
+    case PlotCurve::Arrow: return tree->m_objArrowRoot;
+    default: return tree->m_objTextRoot;
+    }
+}
+
+void Property::addObjItemSlot(PlotCurve* object)
+{
+    const int style = object ? int(object->style()) : -1;
+    if (style < 0 || style > 4)
+        return;
+    if (!m_tree->m_objectsRoot) {
+        m_tree->m_objectsRoot = keyedRow(tr("Comments"), QStringLiteral("Objects"));
+        m_tree->m_model->invisibleRootItem()->appendRow(m_tree->m_objectsRoot);
+    }
+    const ObjectKind& kind = kObjectKinds[style];
+    const QIcon icon{QString::fromLatin1(kind.icon)};
+    StandardItem*& group = objectGroup(m_tree, style);
+    if (!group) {
+        group = keyedRow(tr(kind.groupText), QString::fromLatin1(kind.groupKey), icon);
+        m_tree->m_objectsRoot->appendRow(group);
+    }
+    const int number = m_drawnCounter[style]++;
+    const QString key = QString::fromLatin1(kind.keyPattern).arg(number);
+    StandardItem* row = keyedRow(QString::number(number), key, icon);
+    m_itemRows.insert(object, row);
+    group->appendRow(row);
+    m_drawn[style].insert(key, object);
+}
+
+void Property::deleteObjItemSlot(PlotCurve* object)
+{
+    for (auto& map : m_drawn)
+        for (auto it = map.begin(); it != map.end();)
+            it = it.value() == object ? map.erase(it) : std::next(it);
+    const int style = object ? int(object->style()) : -1;
+    if (style >= 0 && style <= 4) {
+        StandardItem*& group = objectGroup(m_tree, style);
+        removeRow(m_itemRows.value(object, nullptr));
+        if (m_drawn[style].isEmpty() && group) {
+            removeRow(group);
+            group = nullptr;
+        }
+    }
+    deletePanels();
+    m_itemRows.remove(object);
+    // The handles of the object's panel go with it.
+    if (m_handleCurve) {
+        m_handleCurve->detach();
+        delete m_handleCurve;
+        m_handleCurve = nullptr;
+    }
+    bool any = false;
+    for (const auto& map : m_drawn)
+        any = any || !map.isEmpty();
+    if (!m_tree->m_objectsRoot)
+        return;
+    if (any) {
+        m_tree->setCurrentIndex(m_tree->m_objectsRoot->index());
+    } else {
+        StandardItem* root = m_tree->m_objectsRoot;
+        m_tree->m_objectsRoot = nullptr;
+        removeRow(root);
+    }
+}
+
+QwtPlotCurve* Property::newHandleCurve() const
+{
+    auto* c = new TaggedCurve();
+    c->setPen(QPen(Qt::red, 7, Qt::SolidLine));
+    c->setStyle(QwtPlotCurve::Dots);
+    c->setItemAttribute(QwtPlotItem::Legend, false);
+    if (plot())
+        c->attach(plot());
+    return c;
+}
+
+void Property::deleteObjectViaItem(const QString& key)
+{
+    if (m_picker) {
+        m_picker->clearSelectedObject();
+        m_picker->renewHandles();
+    }
+    QList<QPair<int, QString>> doomed;
+    auto addKind = [&](int style) {
+        for (const QString& k : m_drawn[style].keys())
+            doomed.append({style, k});
+    };
+    int style = -1;
+    if (key == QLatin1String("Objects")) {
+        for (int s : kDeleteOrder)
+            addKind(s);
+    } else if (drawnObject(key, &style)) {
+        doomed.append({style, key});
+    } else {
+        for (int s = 0; s < 5; ++s)
+            if (key == QLatin1String(kObjectKinds[s].groupKey))
+                addKind(s);
+    }
+    for (const auto& entry : qAsConst(doomed)) {
+        PlotCurve* object = m_drawn[entry.first].value(entry.second, nullptr);
+        if (!object)
+            continue;
+        // The outline of a selected ellipse belongs to the ellipse.
+        if (entry.first == PlotCurve::Ellipse && m_picker)
+            m_picker->dropOvalFrame();
+        deleteObjItemSlot(object);
+        if (m_picker)
+            m_picker->removeObject(object);
+        m_drawn[entry.first].remove(entry.second);
+        object->detach();
+        delete object;
+    }
+    replot();
+}
+
+void Property::deletePreMark()
+{
+    if (m_picker && m_picker->handleCurve())
+        m_picker->renewHandles();
+}
+
+void Property::showObjectPanel(const QString& key)
+{
+    int style = -1;
+    PlotCurve* object = drawnObject(key, &style);
+    if (!object)
+        return;
+    buildPanel(key);
+    if (m_picker)
+        m_picker->clearDrawMode();
+    QVector<QPointF> points;
+    for (size_t i = 0; i < object->dataSize(); ++i)
+        points << object->sample(i);
+    showObjectHandles(points, style, style == PlotCurve::Text ? object : nullptr);
+}
+
+void Property::showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text)
+{
+    if (m_handleCurve) {
+        m_handleCurve->detach();
+        delete m_handleCurve;
+    }
+    m_handleCurve = newHandleCurve();
+    QVector<QPointF> handles;
+    const QPointF p0 = points.value(0);
+    const QPointF p1 = points.value(1);
+    switch (style) {
+    case PlotCurve::Line:
+    case PlotCurve::Arrow:
+        handles = points;
+        break;
+    case PlotCurve::Rectangle:
+        if (points.size() >= 2)
+            handles = {p0, p1, QPointF(p1.x(), p0.y()), QPointF(p0.x(), p1.y())};
+        break;
+    case PlotCurve::Ellipse:
+        if (points.size() >= 2) {
+            const QPointF c = (p0 + p1) / 2;
+            const double rx = std::abs(p0.x() - p1.x()) / 2;
+            const double ry = std::abs(p0.y() - p1.y()) / 2;
+            handles = {QPointF(c.x(), c.y() + ry), QPointF(c.x(), c.y() - ry), QPointF(c.x() - rx, c.y()),
+                       QPointF(c.x() + rx, c.y())};
+        }
+        break;
+    case PlotCurve::Text:
+        if (text && !points.isEmpty()) {
+            const QPointF P = plotToCanvas(p0);
+            const int w = text->textWidth;
+            const int h = text->textHeight;
+            auto corner = [this](double x, double y) { return canvasToPlot(QPointF(int(x), int(y))); };
+            handles = {p0, corner(P.x() + w, P.y()), corner(P.x() + w, P.y() + h), corner(P.x(), P.y() + h)};
+        }
+        break;
+    default:
+        break;
+    }
+    m_handleCurve->setSamples(handles);
+    replot();
+}
+
+void Property::savedObjPropertySlot()
+{
+    NodeMatrixSubSetPlot* n = node();
+    if (!n || m_nodeGoing)
+        return;
+    using KVB::Interfaces::LineObjectProperty;
+    using KVB::Interfaces::TextObjectProperty;
+    n->savedLineObjPropertyClear();
+    n->savedTextObjPropertyClear();
+    for (int style : {PlotCurve::Line, PlotCurve::Rectangle, PlotCurve::Ellipse, PlotCurve::Arrow})
+        for (auto it = m_drawn[style].constBegin(); it != m_drawn[style].constEnd(); ++it) {
+            const PlotCurve* o = it.value();
+            if (o->dataSize() < 2)
+                continue;
+            n->savedLineObjProperty().insert(
+                it.key(), new LineObjectProperty(LineObjectProperty::Style(style), o->sample(0), o->sample(1),
+                                                 int(o->pen().width()), o->pen().color()));
+        }
+    for (auto it = m_drawn[PlotCurve::Text].constBegin(); it != m_drawn[PlotCurve::Text].constEnd(); ++it) {
+        const PlotCurve* o = it.value();
+        if (o->dataSize() < 1)
+            continue;
+        const QFont font = o->getFont();
+        n->savedTextObjProperty().insert(
+            it.key(), new TextObjectProperty(font.family(), font.pointSize(), int(font.style()), o->sample(0),
+                                             QPointF(o->textWidth, o->textHeight), o->text()));
+    }
+    if (!n->isResultPlot())
+        saveMarks();
+}
+
+void Property::saveMarks()
+{
+    NodeMatrixSubSetPlot* n = node();
+    n->savedMarkOneByOnePropertyClear();
+    for (auto it = m_markSymbols.constBegin(); it != m_markSymbols.constEnd(); ++it) {
+        if (!it.value())
+            continue;
+        auto* record = new KVB::Interfaces::MarkOneByOneProperty();
+        for (size_t i = 0; i < it.value()->dataSize(); ++i)
+            record->points << it.value()->sample(i);
+        n->savedMarkOneByOneProperty().insert(it.key(), record);
+    }
+}
+
+void Property::restoreMarks()
+{
+    QwtPlot* p = plot();
+    if (!p)
+        return;
+    const auto& saved = node()->savedMarkOneByOneProperty();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
+        // A mark shown already is not drawn a second time.
+        if (!it.value() || it.value()->points.isEmpty() || m_markSymbols.contains(it.key()))
+            continue;
+        auto* marker = new TaggedCurve();
+        marker->setItemAttribute(QwtPlotItem::Legend, false);
+        marker->setStyle(QwtPlotCurve::Dots);
+        marker->setSamples(it.value()->points);
+        marker->attach(p);
+        marker->setSymbol(newMarkSymbol());
+        m_markSymbols.insert(it.key(), marker);
+    }
+}
+
+void Property::restoreLineObjects()
+{
+    QwtPlot* p = plot();
+    if (!p)
+        return;
+    const auto& saved = node()->savedLineObjProperty();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
+        const KVB::Interfaces::LineObjectProperty* r = it.value();
+        auto* o = new PlotCurve(QString());
+        o->setPen(r->color, r->width, Qt::SolidLine);
+        o->setSamples({r->point1, r->point2});
+        o->attach(p);
+        o->setItemAttribute(QwtPlotItem::Legend, false);
+        if (r->style >= 0 && r->style <= 2) {
+            o->setStyle(r->style);
+        } else if (r->style == 3) {
+            o->setSymbol(Symbol::arrowHead(p, r->color, r->point1, r->point2));
+            o->setStyle(3);
+        }
+        if (r->style >= 0 && r->style <= 3 && m_picker)
+            m_picker->addObject(o, r->style);
+        addObjItemSlot(o);
+    }
+}
+
+void Property::restoreTextObjects()
+{
+    QwtPlot* p = plot();
+    if (!p)
+        return;
+    const auto& saved = node()->savedTextObjProperty();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
+        const KVB::Interfaces::TextObjectProperty* r = it.value();
+        auto* o = new PlotCurve(QString());
+        if (m_picker)
+            m_picker->addObject(o, 4);
+        o->setSamples({r->anchor});
+        QFont font(r->fontFamily, r->fontPointSize);
+        font.setStyle(QFont::Style(r->fontStyle));
+        o->textWidth = int(r->boxSize.x());
+        o->textHeight = int(r->boxSize.y());
+        o->setItemAttribute(QwtPlotItem::Legend, false);
+        o->setStyle(4);
+        o->setFont(font);
+        o->setText(r->text);
+        o->attach(p);
+        addObjItemSlot(o);
+    }
+}
+
+// ==== scatter labels, scatter panels and series bookkeeping ====
+// (forwarders to the plot's state; merge by hand)
+
+void Property::createDotRootWidget() { m_state->createDotRootWidget(this, m_container); }
+
+void Property::showDotPropertyWidget(QString key, QWidget*)
+{
+    // The per-sample panels of result plots are kept and only shown again.
+    if (m_state->showScatterColPanel(key, this, m_container))
+        return;
+    buildPanel(key);
+}
+
+void Property::addSymbolCurveItems(SymbolCurve* curve, bool on) { addSymbolCurveItems(curve, on, false); }
+void Property::resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const { m_state->resultScatterLabels(curve, labels, n); }
+void Property::updateScatterLabels(QwtPlotCurve* curve) { m_state->updateScatterLabels(curve); }
+void Property::createResultLabels(QwtPlotCurve* curve) { m_state->createResultLabels(curve); }
+void Property::createSymbolCurveLabels(SymbolCurve* curve) { m_state->createSymbolCurveLabels(curve); }
+void Property::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve) { m_state->createBiplotLabels(curve, ofSymbolCurve, symbolCurve); }
+void Property::deleteAllLabels() { m_state->deleteAllLabels(); }
+void Property::setLabelsHidden(bool hide, QwtPlotCurve* curve) { m_state->setLabelsHidden(hide, curve); }
+DotRootPropertyWidget* Property::dotRootWidget() const { return m_state->dotRootWidget(); }
+DotRootPropertyWidget2* Property::dotRootWidget2() const { return m_state->dotRootWidget2(); }
+void Property::renderAntialiasedSlot(int state) { m_state->setAntialiased(state != 0); }
+void Property::scatterLabelChangedCheckBox() { m_state->scatterLabelChangedCheckBox(); }
+void Property::scatterLabelChangedComboBox() { m_state->scatterLabelChangedComboBox(); }
+void Property::scatterLabelChangedInteriorColCheckBox() { m_state->scatterLabelChangedInteriorColCheckBox(); }
+void Property::scatterLabelChangedInteriorColComboBox() { m_state->scatterLabelChangedInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox() { m_state->scatterLabelChangedAlgorithmCheckBox(); }
+void Property::scatterLabelChangedAlgorithmComboBox() { m_state->scatterLabelChangedAlgorithmComboBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColCheckBox() { m_state->scatterLabelChangedAlgorithmInteriorColCheckBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColComboBox() { m_state->scatterLabelChangedAlgorithmInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox2() { m_state->scatterLabelChangedAlgorithmCheckBox2(); }
+void Property::scatterLabelChangedAlgorithmComboBox2() { m_state->scatterLabelChangedAlgorithmComboBox2(); }
+// ==== end of scatter labels block ====

@@ -1,8 +1,0 @@
-#include "plot3d/view/axisYPropertyWidget_3D.h"
-
-axisYPropertyWidget_3D::axisYPropertyWidget_3D(KVB::Interfaces::NodeMatrixSubSetPlot_3D* node, QObject* graphHolder,
-                                               QWidget* parent)
-    : AxisPropertyWidget_3D(Y, {tr("Y-axis"), tr("Y-axis Visible"), tr("Font(Y-axis)")}, node, graphHolder,
-                            parent)
-{
-}
