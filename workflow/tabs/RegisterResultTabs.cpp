@@ -275,8 +275,10 @@ const ResultTabSpec& resultTabSpec(const QMetaObject& nodeClass)
     for (const TabClassRow& r : rows())
         if (r.nodeClass == &nodeClass)
             return r.spec;
-    // Every tab class has its row.
-    Q_UNREACHABLE();
+    // Every tab class has its row; without one it shows no tabs.
+    Q_ASSERT_X(false, "resultTabSpec", nodeClass.className());
+    static const ResultTabSpec none{nullptr, {}};
+    return none;
 }
 
 void registerResultTabs(ResultTabFactory& factory)
