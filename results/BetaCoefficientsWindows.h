@@ -3,6 +3,7 @@
 // MdiModelBetaCoefficientsBase as it is.
 
 #include "results/MdiModelBetaCoefficientsBase.h"
+#include "results/MdiModelOrthBetaCoefficientsBase.h"
 
 class MdiPCRBetaCoefficients : public MdiModelBetaCoefficientsBase
 {
@@ -30,4 +31,21 @@ class MdiMLRBetaCoefficients : public MdiModelBetaCoefficientsBase
     Q_OBJECT
 public:
     using MdiModelBetaCoefficientsBase::MdiModelBetaCoefficientsBase;
+};
+
+// The regression coefficients windows of O-PLS and O-PLS-DA models:
+// MdiModelOrthBetaCoefficientsBase as it is.
+
+class MdiOPLSDABetaCoefficients : public MdiModelOrthBetaCoefficientsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthBetaCoefficientsBase::MdiModelOrthBetaCoefficientsBase;
+};
+
+class MdiOPLSBetaCoefficients : public MdiModelOrthBetaCoefficientsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthBetaCoefficientsBase::MdiModelOrthBetaCoefficientsBase;
 };

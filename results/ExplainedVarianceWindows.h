@@ -2,6 +2,7 @@
 // The explained-variance windows of each model kind: MdiModelXYERCalValBase
 // as it is, but for PCA, whose models have no Y.
 
+#include "results/MdiModelOrthXYERCalValBase.h"
 #include "results/MdiModelXYERCalValBase.h"
 
 class MdiPCRXYERCalVal : public MdiModelXYERCalValBase
@@ -36,4 +37,21 @@ public:
         if (m_yAction)
             m_yAction->setEnabled(false);
     }
+};
+
+// The explained-variance windows of O-PLS and O-PLS-DA models:
+// MdiModelOrthXYERCalValBase as it is.
+
+class MdiOPLSXYERCalVal : public MdiModelOrthXYERCalValBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthXYERCalValBase::MdiModelOrthXYERCalValBase;
+};
+
+class MdiOPLSDAXYERCalVal : public MdiModelOrthXYERCalValBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthXYERCalValBase::MdiModelOrthXYERCalValBase;
 };

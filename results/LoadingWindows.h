@@ -4,6 +4,7 @@
 // its own; the others answer with the base's.
 
 #include "results/MdiModelLoadingBase.h"
+#include "results/MdiModelOrthOLoadingsBase.h"
 
 class MdiPCALoadings : public MdiModelLoadingBase
 {
@@ -40,4 +41,20 @@ class MdiOPLSDALoading : public MdiModelLoadingBase
 {
 public:
     using MdiModelLoadingBase::MdiModelLoadingBase;
+};
+
+// The orthogonal loadings windows of O-PLS and O-PLS-DA models:
+// MdiModelOrthOLoadingsBase as it is. They have no meta-object of their
+// own: they answer with the base's.
+
+class MdiOPLSOLoading : public MdiModelOrthOLoadingsBase
+{
+public:
+    using MdiModelOrthOLoadingsBase::MdiModelOrthOLoadingsBase;
+};
+
+class MdiOPLSDAOLoading : public MdiModelOrthOLoadingsBase
+{
+public:
+    using MdiModelOrthOLoadingsBase::MdiModelOrthOLoadingsBase;
 };

@@ -11,5 +11,8 @@ class MdiModelOrthBiPlotBase : public MdiModelBiPlotBase
 {
     Q_OBJECT
 public:
-    MdiModelOrthBiPlotBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    MdiModelOrthBiPlotBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node)
+        : MdiModelBiPlotBase(plotPage, node, Axes::ModelSeries)
+    {
+    }
 };

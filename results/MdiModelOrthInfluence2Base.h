@@ -11,5 +11,8 @@ class MdiModelOrthInfluence2Base : public MdiModelInfluence2Base
 {
     Q_OBJECT
 public:
-    MdiModelOrthInfluence2Base(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    MdiModelOrthInfluence2Base(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node)
+        : MdiModelInfluence2Base(plotPage, node, true)
+    {
+    }
 };

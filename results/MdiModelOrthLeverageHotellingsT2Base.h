@@ -10,5 +10,8 @@ class MdiModelOrthLeverageHotellingsT2Base : public MdiModelLeverageHotellingsT2
 {
     Q_OBJECT
 public:
-    MdiModelOrthLeverageHotellingsT2Base(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    MdiModelOrthLeverageHotellingsT2Base(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node)
+        : MdiModelLeverageHotellingsT2Base(plotPage, node, true)
+    {
+    }
 };

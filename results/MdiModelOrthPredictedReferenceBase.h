@@ -11,5 +11,8 @@ class MdiModelOrthPredictedReferenceBase : public MdiModelPredictedReferenceBase
 {
     Q_OBJECT
 public:
-    MdiModelOrthPredictedReferenceBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    MdiModelOrthPredictedReferenceBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node)
+        : MdiModelPredictedReferenceBase(plotPage, node, true)
+    {
+    }
 };

@@ -9,5 +9,8 @@ class MdiModelOrthResidualsBase : public MdiModelResidualsBase
 {
     Q_OBJECT
 public:
-    MdiModelOrthResidualsBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    MdiModelOrthResidualsBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node)
+        : MdiModelResidualsBase(plotPage, node, true)
+    {
+    }
 };

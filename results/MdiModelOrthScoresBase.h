@@ -11,5 +11,8 @@ class MdiModelOrthScoresBase : public MdiModelScoresBase
 {
     Q_OBJECT
 public:
-    MdiModelOrthScoresBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node);
+    MdiModelOrthScoresBase(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* node)
+        : MdiModelScoresBase(plotPage, node, Columns::ModelSeries)
+    {
+    }
 };

@@ -2,6 +2,7 @@
 // The predicted versus reference windows of each regression kind:
 // MdiModelPredictedReferenceBase as it is.
 
+#include "results/MdiModelOrthPredictedReferenceBase.h"
 #include "results/MdiModelPredictedReferenceBase.h"
 
 class MdiPCRPredictedReference : public MdiModelPredictedReferenceBase
@@ -44,4 +45,21 @@ class MdiSVRPredictedReference : public MdiModelPredictedReferenceBase
     Q_OBJECT
 public:
     using MdiModelPredictedReferenceBase::MdiModelPredictedReferenceBase;
+};
+
+// The predicted versus reference windows of the O-PLS model kinds:
+// MdiModelOrthPredictedReferenceBase as it is.
+
+class MdiOPLSPredictedReference : public MdiModelOrthPredictedReferenceBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthPredictedReferenceBase::MdiModelOrthPredictedReferenceBase;
+};
+
+class MdiOPLSDAPredictedReference : public MdiModelOrthPredictedReferenceBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthPredictedReferenceBase::MdiModelOrthPredictedReferenceBase;
 };

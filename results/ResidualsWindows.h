@@ -1,6 +1,7 @@
 #pragma once
 // The residuals windows of each model kind: MdiModelResidualsBase as it is.
 
+#include "results/MdiModelOrthResidualsBase.h"
 #include "results/MdiModelResidualsBase.h"
 
 class MdiPCAResiduals : public MdiModelResidualsBase
@@ -29,4 +30,21 @@ class MdiPLSDAResiduals : public MdiModelResidualsBase
     Q_OBJECT
 public:
     using MdiModelResidualsBase::MdiModelResidualsBase;
+};
+
+// The residuals windows of the O-PLS model kinds: MdiModelOrthResidualsBase
+// as it is.
+
+class MdiOPLSResiduals : public MdiModelOrthResidualsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthResidualsBase::MdiModelOrthResidualsBase;
+};
+
+class MdiOPLSDAResiduals : public MdiModelOrthResidualsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthResidualsBase::MdiModelOrthResidualsBase;
 };

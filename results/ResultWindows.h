@@ -6,5 +6,3 @@ class WindowFactory;
 // nodes. The windows are made without a Plot page; the main window's
 // createRibbonGroups places their groups.
 void registerResultWindows(WindowFactory& factory);
-// The biplot and loading weights windows (called by registerResultWindows).
-void registerBiplotWindows(WindowFactory& factory);

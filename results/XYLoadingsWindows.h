@@ -4,6 +4,8 @@
 // (MdiModelXYLoadingsBase), each as it is.
 
 #include "results/MdiModelExteriorXYLoadingsBase.h"
+#include "results/MdiModelOrthExteriorXYLoadingsBase.h"
+#include "results/MdiModelOrthXYLoadingsBase.h"
 #include "results/MdiModelXYLoadingsBase.h"
 
 class MdiPCRExteriorXYLoadings : public MdiModelExteriorXYLoadingsBase
@@ -46,4 +48,38 @@ class MdiPLSDAXYLoadings : public MdiModelXYLoadingsBase
     Q_OBJECT
 public:
     using MdiModelXYLoadingsBase::MdiModelXYLoadingsBase;
+};
+
+// The loadings scatter windows (component against component) of O-PLS
+// and O-PLS-DA models: MdiModelOrthXYLoadingsBase as it is.
+
+class MdiOPLSDAXYLoadings : public MdiModelOrthXYLoadingsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthXYLoadingsBase::MdiModelOrthXYLoadingsBase;
+};
+
+class MdiOPLSXYLoadings : public MdiModelOrthXYLoadingsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthXYLoadingsBase::MdiModelOrthXYLoadingsBase;
+};
+
+// The X and Y loadings windows (over the variables) of O-PLS and O-PLS-DA
+// models: MdiModelOrthExteriorXYLoadingsBase as it is.
+
+class MdiOPLSDAExteriorXYLoadings : public MdiModelOrthExteriorXYLoadingsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthExteriorXYLoadingsBase::MdiModelOrthExteriorXYLoadingsBase;
+};
+
+class MdiOPLSExteriorXYLoadings : public MdiModelOrthExteriorXYLoadingsBase
+{
+    Q_OBJECT
+public:
+    using MdiModelOrthExteriorXYLoadingsBase::MdiModelOrthExteriorXYLoadingsBase;
 };

@@ -12,7 +12,7 @@
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
 #include "nodes/models/results/NodeModelLoadingWeightsBase.h"
-#include "results/BiplotWindows.h"
+#include "results/LoadingWeightsWindows.h"
 #include "results/WorkflowPCAWindows.h"
 #include "ribbon/RibbonPage.h"
 

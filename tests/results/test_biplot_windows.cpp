@@ -23,7 +23,7 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "plot2d/properties/Property.h"
 #include "plot2d/view/QwtPlotEx.h"
-#include "results/BiplotWindows.h"
+#include "results/LoadingWeightsWindows.h"
 #include "results/ClassSymbolCurve.h"
 #include "results/MdiChildVarSelectMatrixPlot.h"
 #include "results/ResultWindows.h"

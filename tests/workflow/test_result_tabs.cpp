@@ -44,12 +44,10 @@
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonPage.h"
 #include "tables/MdiChildMatrix.h"
-#include "workflow/tabs/ModelingTabWidget_PLSDA.h"
-#include "workflow/tabs/PredictionTabWidget_PLS.h"
 #include "workflow/tabs/ResultLists.h"
 #include "workflow/tabs/ResultTabFactory.h"
 #include "workflow/tabs/ResultTabWidgetBase.h"
-#include "workflow/tabs/ValidationTabWidget_PLS.h"
+#include "workflow/tabs/ResultTabWidgets.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

@@ -3,18 +3,18 @@
 #include "workflow/tabs/ResultTabWidgetBase.h"
 
 // Base of the result tabs of a model in the modeling step: the tabs a model
-// kind opens, then its further results under "Other Results". The subclass
-// hands in the plot ribbon page before it adds a tab.
+// kind opens, then its further results under "Other Results".
 class ModelingBaseTabWidget : public ResultTabWidgetBase
 {
     Q_OBJECT
 public:
+    using PlotPageArg = Qtitan::RibbonPage*;
+
     ModelingBaseTabWidget(KVB::Interfaces::NodeBase* model, QWidget* parent = nullptr);
 
 protected:
-    // Gives the model's overview and result folders these display names
-    // (their tags stay).
-    void nameModelFolders(const QString& overview, const QString& result);
+    // As above, with the plot ribbon page set before any tab is added.
+    ModelingBaseTabWidget(Qtitan::RibbonPage* plotPage, KVB::Interfaces::NodeBase* model, QWidget* parent);
 
 signals:
     void matChanged();

@@ -11,11 +11,9 @@ class PredictionBaseTabWidget : public ResultTabWidgetBase
 {
     Q_OBJECT
 public:
-    PredictionBaseTabWidget(QObject* plotPage, KVB::Interfaces::NodeBase* prediction, QWidget* parent = nullptr);
+    using PlotPageArg = QObject*;
 
-protected:
-    // A tab with the tagged matrix of the prediction's result folder.
-    MdiChildMatrix* addPredictedTab(const QString& tag, bool recursive);
+    PredictionBaseTabWidget(QObject* plotPage, KVB::Interfaces::NodeBase* prediction, QWidget* parent = nullptr);
 
 signals:
     void matChanged();

@@ -3,6 +3,7 @@
 #include "base/LiteralText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSet>
@@ -18,6 +19,8 @@
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModel.h"
+#include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "plot2d/view/MdiChildMatrixPlot.h"
 #include "results/MdiModelResultBase.h"
@@ -58,6 +61,16 @@ QSet<int> resultWindowTypes()
     codes.insert(0x401030);
     codes.insert(0x401031);
     return codes;
+}
+
+// The Y columns of a model or of a validation, or none.
+unsigned yColumns(NodeBase* node)
+{
+    if (auto* model = qobject_cast<NodeModel*>(node))
+        return unsigned(qMax(0, model->getYNum()));
+    if (auto* run = qobject_cast<NodeNewSampleResult*>(node))
+        return run->getYColumnCount();
+    return 0;
 }
 
 } // namespace
@@ -146,6 +159,51 @@ void ResultTabWidgetBase::build(const QString& targetName, SpectraTabs spectra, 
     connect(m_tabWidget, &QTabWidget::currentChanged, this, &ResultTabWidgetBase::slot_tab_changed);
 }
 
+void ResultTabWidgetBase::buildTabs(const ResultTabSpec& spec)
+{
+    for (const ResultTabSpec::Tab& tab : spec.tabs) {
+        const QString tag = QString::fromLatin1(tab.tag);
+        switch (tab.source) {
+        case ResultTabSpec::Tab::Plot:
+            addPlotTab(findPlot(tab.type), tab.window);
+            break;
+        case ResultTabSpec::Tab::Overview:
+            addMatrixTab(findInOverview(ResultMatrix, tag));
+            break;
+        case ResultTabSpec::Tab::OverviewPerY:
+            addDiagnosticsTabs(yColumns(m_resultNode));
+            break;
+        case ResultTabSpec::Tab::Result:
+            addMatrixTab(tagged(folderOf(ResultLists::Result), ResultMatrix, tag, tab.recursive));
+            break;
+        case ResultTabSpec::Tab::Validation:
+            addMatrixTab(findValidationResult(ResultMatrix, tag));
+            break;
+        }
+    }
+    if (spec.nameFolders)
+        nameModelFolders(QCoreApplication::translate(spec.context, "Overview"),
+                         QCoreApplication::translate(spec.context, "Modeling"));
+    if (spec.list)
+        addResultEntries(spec.list(), spec.listRecursive);
+    if (spec.pairs)
+        addResultEntriesPerChild(spec.pairs());
+    if (spec.list || spec.pairs)
+        addOtherResultsTab(QCoreApplication::translate(spec.context, "Other Results"));
+    if (spec.finish)
+        spec.finish(*this, m_resultNode);
+}
+
+void ResultTabWidgetBase::nameModelFolders(const QString& overview, const QString& result)
+{
+    if (!m_resultNode)
+        return;
+    if (NodeBase* o = m_resultNode->GetSubNodeByTag(NodeType::FolderOverview, QStringLiteral("Overview"), false))
+        o->SetName(overview);
+    if (NodeBase* r = m_resultNode->GetSubNode(NodeType::FolderResults, false))
+        r->SetName(result);
+}
+
 void ResultTabWidgetBase::addSpectraTab(NodeMatrix* matrix, const QString& tag, const QString& name, bool settings)
 {
     NodeBase* folder = matrix->GetSubNode(NodeType::FolderPlots, true);
@@ -189,6 +247,19 @@ MdiChildMatrix* ResultTabWidgetBase::addMatrixTab(NodeBase* node)
     return w;
 }
 
+MdiChild* ResultTabWidgetBase::addPlotTab(NodeBase* node, ResultTabSpec::WindowMaker make)
+{
+    if (!node)
+        return nullptr;
+    MdiChild* w = make(m_plotPage, node);
+    if (!drawsItsNode(w)) {
+        delete w;
+        w = createResultWindow(node);
+    }
+    addWindowTab(w, node);
+    return w;
+}
+
 MdiChildMatrix* ResultTabWidgetBase::addDiagnosticsTabs(unsigned count)
 {
     MdiChildMatrix* last = nullptr;
@@ -213,11 +284,6 @@ void ResultTabWidgetBase::addResultEntry(NodeBase* node)
     m_entryNodes.append(node);
     m_resultChooser->addItem(node->GetIcon(), NodeText::shown(node->GetName()),
                              QVariant::fromValue(static_cast<QObject*>(node)));
-}
-
-NodeBase* ResultTabWidgetBase::matrixIn(NodeBase* folder, const QString& tag, bool recursive)
-{
-    return tagged(folder, ResultMatrix, tag, recursive);
 }
 
 NodeBase* ResultTabWidgetBase::tagged(NodeBase* folder, int type, const QString& tag, bool recursive)

@@ -6,6 +6,7 @@
 
 #include "base/MdiChild.h"
 #include "workflow/tabs/ResultLists.h"
+#include "workflow/tabs/ResultTabSpec.h"
 
 class MdiChildMatrix;
 class MdiChildMatrixPlot;
@@ -71,6 +72,9 @@ protected:
 
     void setPlotRibbonPage(Qtitan::RibbonPage* page) { m_plotPage = page; }
 
+    // Adds the tabs and chooser entries of a model kind's row, in its order.
+    void buildTabs(const ResultTabSpec& spec);
+
     void addResultEntry(KVB::Interfaces::NodeBase* node);
     KVB::Interfaces::NodeBase* findInOverview(int type, const QString& tag) const;
     KVB::Interfaces::NodeBase* findPlot(int type) const;
@@ -80,28 +84,13 @@ protected:
     // result matrix (0x207) only when it is a matrix.
     static KVB::Interfaces::NodeBase* tagged(KVB::Interfaces::NodeBase* folder, int type, const QString& tag,
                                              bool recursive = false);
-    // A result matrix of the folder, or null for a node of another class.
-    static KVB::Interfaces::NodeBase* matrixIn(KVB::Interfaces::NodeBase* folder, const QString& tag,
-                                               bool recursive = false);
 
     // A tab with the node's window, the node's name and icon; none for no node.
     MdiChildMatrix* addMatrixTab(KVB::Interfaces::NodeBase* node);
-    // A tab with a plot window of that class on the node; a node the class
-    // cannot draw (a validation's scores for a model's scores window) gets
-    // the window its own type has instead of an empty plot.
-    template <class Window>
-    MdiChild* addPlotTab(KVB::Interfaces::NodeBase* node)
-    {
-        if (!node)
-            return nullptr;
-        MdiChild* w = new Window(m_plotPage, node);
-        if (!drawsItsNode(w)) {
-            delete w;
-            w = createResultWindow(node);
-        }
-        addWindowTab(w, node);
-        return w;
-    }
+    // A tab with the plot window the maker makes on the node; a node the
+    // window cannot draw (a validation's scores for a model's scores window)
+    // gets the window its own type has instead of an empty plot.
+    MdiChild* addPlotTab(KVB::Interfaces::NodeBase* node, ResultTabSpec::WindowMaker make);
     void addWindowTab(QWidget* window, KVB::Interfaces::NodeBase* node);
     // The "Prediction Diagnostics (i)" tabs of the overview folder, i from 0
     // to count - 1; answers the last one added.
@@ -121,6 +110,9 @@ private:
     void addSpectraTab(KVB::Interfaces::NodeMatrix* matrix, const QString& tag, const QString& name,
                        bool settings);
     KVB::Interfaces::NodeBase* folderOf(ResultLists::Folder folder) const;
+    // Gives the model's overview and result folders these display names
+    // (their tags stay).
+    void nameModelFolders(const QString& overview, const QString& result);
     void showWindowTools(MdiChildMatrixPlot* plot);
     void hidePlotPage();
 

@@ -11,6 +11,8 @@ class ValidationBaseTabWidget : public ResultTabWidgetBase
 {
     Q_OBJECT
 public:
+    using PlotPageArg = QObject*;
+
     ValidationBaseTabWidget(QObject* plotPage, KVB::Interfaces::NodeBase* validation, QWidget* parent = nullptr);
 
 signals:
