@@ -22,7 +22,7 @@ protected:
     // defaults.
     void setUpKind(const LatentDialogKind& kind);
 
-protected slots:
+private slots:
     // The kind's default record: latent variables, centring, scaling and
     // the cross-validation division.
     void setParaDefaultValue() override;

@@ -18,9 +18,9 @@ class NodeBase;
 class LatentModelParameterDlg : public ModelParameterBaseDlg
 {
     Q_OBJECT
-public slots:
+public:
     // The kind's default record: latent variables, the division and, where
-    // the kind says so, centring and scaling.
+    // the kind says so, centring and scaling (run through the base's slot).
     void setParaDefaultValue() override;
 
 protected:

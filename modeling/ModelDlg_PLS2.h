@@ -18,7 +18,6 @@ public:
     ButtonWithNotDisappearMenu* yButton() const { return m_yButton; }
 
 private slots:
-    void setParaDefaultValue() override { LatentModelDlg::setParaDefaultValue(); }
     void selfDoWhenMatChanged();
     void on_pushButton_OK_clicked() override;
     void changeYVariableTabPage3Text();
