@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "base/ButtonWithNotDisappearMenu.h"

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "modeling/ModelBaseDialog.h"
+#include "modeling/LatentModelDlg.h"
 
-// Sets up a PCAMD model: the base's data, y, centring, scaling, latent
-// variables and cross-validation, with the PCAMD defaults.
-class ModelDlg_PCAMD : public ModelBaseDialog
+// Sets up a PCAMD model: row PCAMD of LatentDialogKind.
+class ModelDlg_PCAMD : public LatentModelDlg
 {
     Q_OBJECT
 public:
     ModelDlg_PCAMD(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* rootNode, QWidget* parent = nullptr);
-
-    KVB::Interfaces::NodeCommandModel* createCommand() override;
-
-private slots:
-    void setParaDefaultValue() override;
 };

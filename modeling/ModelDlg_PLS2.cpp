@@ -4,36 +4,23 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 
 #include "base/ButtonWithNotDisappearMenu.h"
-#include "nodes/models/CommandModelRecord.h"
-#include "nodes/models/NodeCommandModelPLS2.h"
-#include "nodes/settings/NodeDefultValue.h"
+#include "modeling/LatentDialogKind.h"
 
-using namespace KVB;
 using namespace KVB::Interfaces;
 
 ModelDlg_PLS2::ModelDlg_PLS2(QAbstractItemModel* treeModel, NodeBase* rootNode, QWidget* parent)
-    : ModelBaseDialog(treeModel, rootNode, parent)
+    : LatentModelDlg(treeModel, rootNode, parent)
 {
     yCombo()->hide();
     m_yButton = new ButtonWithNotDisappearMenu(tr("Dependent Variable y Selection"), parameterGroup());
     m_yButton->setEnabled(false);
     parameterGrid()->addWidget(m_yButton, 0, 1);
     connect(this, &ModelBaseDialog::matChanged, this, &ModelDlg_PLS2::selfDoWhenMatChanged);
-    setMinimumWidth(630);
-    setWindowTitle(tr("PLS2 Method for Regression"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PLS2.png")));
-    setParaDefaultValue();
-}
-
-void ModelDlg_PLS2::setParaDefaultValue()
-{
-    applyLatentRecord(
-        NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLS2::defaultKey()));
+    setUpKind(LatentDialogKind::PLS2);
 }
 
 void ModelDlg_PLS2::selfDoWhenMatChanged()
@@ -79,18 +66,4 @@ void ModelDlg_PLS2::on_pushButton_OK_clicked()
     }
     QMessageBox::warning(this, tr("Warning!"), tr("Please Check Data Length of Dependent Variable y."),
                          QMessageBox::Ok);
-}
-
-NodeCommandModel* ModelDlg_PLS2::createCommand()
-{
-    const auto* record =
-        NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLS2::defaultKey());
-    auto* c = new NodeCommandModelPLS2();
-    if (!c->setParm(PLS1::PLS_Algorithm(record ? record->getAlgorithm() : 0), getCVType(), CV_Y_Original,
-                    getSegmentCount(), getMaxLV(), getStartingSample(), getCVIndex(), arma::rowvec(),
-                    arma::rowvec(), getCenterMethod(), getScaleMethod())) {
-        delete c;
-        return nullptr;
-    }
-    return c;
 }

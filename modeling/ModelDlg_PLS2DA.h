@@ -1,17 +1,11 @@
 #pragma once
 
-#include "modeling/ModelBaseDialog.h"
+#include "modeling/LatentModelDlg.h"
 
-// Sets up a PLS2DA model: the base's data, y, centring, scaling, latent
-// variables and cross-validation, with the PLS2DA defaults.
-class ModelDlg_PLS2DA : public ModelBaseDialog
+// Sets up a PLS2DA model: row PLS2DA of LatentDialogKind.
+class ModelDlg_PLS2DA : public LatentModelDlg
 {
     Q_OBJECT
 public:
     ModelDlg_PLS2DA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* rootNode, QWidget* parent = nullptr);
-
-    KVB::Interfaces::NodeCommandModel* createCommand() override;
-
-private slots:
-    void setParaDefaultValue() override;
 };

@@ -2,26 +2,17 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QIcon>
 #include <QListWidget>
 
 #include <algorithm>
 
-#include "nodes/models/CommandModelRecord.h"
-#include "nodes/models/NodeCommandModelPLSDA.h"
-#include "nodes/settings/NodeDefultValue.h"
+#include "modeling/LatentDialogKind.h"
 #include "modeling/PlsDaClassNotice.h"
 
-using namespace KVB;
-using namespace KVB::Interfaces;
-
-ModelDlg_PLSDA::ModelDlg_PLSDA(QAbstractItemModel* treeModel, NodeBase* rootNode, QWidget* parent)
-    : ModelBaseDialog(treeModel, rootNode, parent)
+ModelDlg_PLSDA::ModelDlg_PLSDA(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* rootNode, QWidget* parent)
+    : LatentModelDlg(treeModel, rootNode, parent)
 {
-    setMinimumWidth(630);
-    setWindowTitle(tr("PLS-DA Method for Classification"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/Model_PLSDA.png")));
-    setParaDefaultValue();
+    setUpKind(LatentDialogKind::PLSDA);
     // Below the choice of y: what PLS-DA makes of more than two classes.
     m_classNotice = new PlsDaClassNotice(this);
     if (QGridLayout* grid = parameterGrid())
@@ -34,21 +25,4 @@ void ModelDlg_PLSDA::updateClassNotice()
 {
     m_classNotice->showForColumn(listWidget(TrainingPanel)->count() > 0 ? getTrainingMatrix() : nullptr,
                                  yCombo()->currentText());
-}
-
-void ModelDlg_PLSDA::setParaDefaultValue()
-{
-    applyLatentRecord(NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLSDA::defaultKey()));
-}
-
-NodeCommandModel* ModelDlg_PLSDA::createCommand()
-{
-    const auto* record = NodeDefultValue::Instance()->getDefault<CommandModelRecord>(NodeCommandModelPLSDA::defaultKey());
-    const int algorithm = record ? record->getAlgorithm() : 0;
-    auto* c = new NodeCommandModelPLSDA();
-    if (!c->setParm(PLS1::PLS_Algorithm(algorithm), getCVType(), CV_Y_Original, getSegmentCount(), getMaxLV(), getStartingSample(), getCVIndex(), arma::rowvec(), getCenterMethod(), getScaleMethod())) {
-        delete c;
-        return nullptr;
-    }
-    return c;
 }

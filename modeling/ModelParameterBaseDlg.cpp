@@ -179,19 +179,6 @@ void ModelParameterBaseDlg::insertFirstTab(QWidget* page, const QString& text)
     m_tabs->setCurrentIndex(1);
 }
 
-void ModelParameterBaseDlg::setUpKind(NodeCommandModel* command, const KindFacts& kind)
-{
-    m_commandNode = command;
-    m_defaultKey = kind.defaultKey;
-    m_defaultCenterScale = kind.defaultCenterScale;
-    setWindowTitle(kind.title);
-    if (!kind.icon.isEmpty())
-        setWindowIcon(QIcon(kind.icon));
-    if (kind.wide)
-        setMinimumWidth(630);
-    readParametersFromNode();
-}
-
 void ModelParameterBaseDlg::readParametersFromNode()
 {
     readCommonParameters(m_commandNode, true);
@@ -199,9 +186,6 @@ void ModelParameterBaseDlg::readParametersFromNode()
 
 void ModelParameterBaseDlg::setParaDefaultValue()
 {
-    if (!m_defaultKey.isEmpty())
-        readDefaultRecord(NodeDefultValue::Instance()->getDefault<CommandModelRecord>(m_defaultKey),
-                          m_defaultCenterScale);
 }
 
 void ModelParameterBaseDlg::hideMaxLV()

@@ -79,23 +79,11 @@ signals:
     void matChanged();
 
 public slots:
-    // Shows the method's stored default parameters.
+    // Shows the method's stored default parameters (the kinds with a
+    // default record; nothing here).
     virtual void setParaDefaultValue();
 
 protected:
-    // What tells one kind of latent-variable command from another.
-    struct KindFacts
-    {
-        QString title;
-        QString icon;         // resource path, empty for none
-        bool wide;            // at least 630 pixels wide
-        QString defaultKey;   // the method's default record
-        bool defaultCenterScale; // the default's centring and scaling are shown too
-    };
-    // Takes the command (null when the node is of another kind), shows the
-    // kind's title, icon and width, and the command's parameters.
-    void setUpKind(KVB::Interfaces::NodeCommandModel* command, const KindFacts& kind);
-
     virtual void writeParametersToNode() = 0;
     // The common parameters with the maximum number of latent variables.
     virtual void readParametersFromNode();
@@ -144,6 +132,4 @@ private:
     QSpinBox* m_maxLVSpin = nullptr;
     QPushButton* m_defaultBtn = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
-    QString m_defaultKey;
-    bool m_defaultCenterScale = false;
 };

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "modeling/ModelParameterBaseDlg.h"
+#include "modeling/LatentModelParameterDlg.h"
 
-namespace KVB {
-namespace Interfaces {
-class NodeBase;
-}
-}
-
-// The parameters of a PCA command in a workflow project: its
-// cross-validation division and maximum number of latent variables.
-class ModelParameterDlg_PCA : public ModelParameterBaseDlg
+// The parameters of a PCA command in a workflow project: row PCA of
+// LatentDialogKind.
+class ModelParameterDlg_PCA : public LatentModelParameterDlg
 {
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPCA.
     ModelParameterDlg_PCA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
                           QWidget* parent = nullptr);
-
-protected:
-    void writeParametersToNode() override;
 };

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "modeling/ModelParameterBaseDlg.h"
+#include "modeling/LatentModelParameterDlg.h"
 
-namespace KVB {
-namespace Interfaces {
-class NodeBase;
-}
-}
-
-// The parameters of a PLSDA command in a workflow project: its
-// cross-validation division and maximum number of latent variables.
-class ModelParameterDlg_PLSDA : public ModelParameterBaseDlg
+// The parameters of a PLSDA command in a workflow project: row PLSDA of
+// LatentDialogKind, and below the settings what PLS-DA makes of more than
+// two classes.
+class ModelParameterDlg_PLSDA : public LatentModelParameterDlg
 {
     Q_OBJECT
 public:
     // node must be a NodeCommandModelPLSDA.
     ModelParameterDlg_PLSDA(KVB::Interfaces::NodeBase* node, KVB::Interfaces::NodeMatrix* matrix,
-                          QWidget* parent = nullptr);
-
-protected:
-    void writeParametersToNode() override;
+                            QWidget* parent = nullptr);
 };
