@@ -22,10 +22,6 @@
 #include "tables/models/MatrixFixedHTableViewModel.h"
 #include "tables/models/MatrixFixedVTableViewModel.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/matrix/NodeMatrixColSet.h"
-#include "nodes/matrix/NodeMatrixRowSet.h"
-#include "nodes/matrix/NodeMatrixSubSet.h"
-#include "nodes/core/NodeTypes.h"
 #include "tables/QLineEditDelegate.h"
 #include "tables/models/TableTextOps.h"
 #include "tables/delegateForFixColTab.h"
@@ -34,7 +30,6 @@
 #include "tables/findAndReplaceTabDlg.h"
 #include "tables/rangeFindDlg.h"
 #include "tables/tableView.h"
-#include "tables/SampleRowsCollector.h"
 
 using namespace KVB::Interfaces;
 
@@ -543,83 +538,17 @@ bool FreezeTabeView::CentCheckData()
 
 bool FreezeTabeView::CentCreatSubMatrix()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
-    const QModelIndexList cells = selected(m_centre);
-    if (!node || cells.isEmpty())
-        return false;
-    int top = 0, left = 0, bottom = -1, right = -1;
-    TableTextOps::bounds(cells, top, left, bottom, right);
-    const QList<int> rows = TableTextOps::distinctRows(cells), cols = TableTextOps::distinctColumns(cells);
-    auto pick = [](const QStringList& all, const QList<int>& at) {
-        QStringList out;
-        for (int i : at)
-            out.append(all.value(i));
-        return out;
-    };
-    const bool spanRows = bottom - top + 1 == m->rowCount();
-    const bool spanCols = right - left + 1 == m->columnCount();
-    if (spanRows) {
-        if (NodeBase* folder = node->GetSubNode(NodeType::FolderColSets, true)) {
-            auto* set = new NodeMatrixColSet(folder->AssignNewChildName(QStringLiteral("CSets"), true), node,
-                                             pick(node->getColGUIDs(), cols), nullptr);
-            folder->PushBackChildNode(set);
-            emit updata_project(set->GetGUID());
-        }
-    }
-    if (spanCols) {
-        if (NodeBase* folder = node->GetSubNode(NodeType::FolderRowSets, true)) {
-            auto* set = new NodeMatrixRowSet(folder->AssignNewChildName(QStringLiteral("RSets"), true), node,
-                                             pick(node->getRowGUIDs(), rows), nullptr);
-            folder->PushBackChildNode(set);
-            emit updata_project(set->GetGUID());
-        }
-    }
-    if (!spanRows && !spanCols) {
-        if (NodeBase* folder = node->GetSubNode(NodeType::FolderSubSets, true)) {
-            auto* set = new NodeMatrixSubSet(folder->AssignNewChildName(QStringLiteral("SSets"), true), node,
-                                             pick(node->getRowGUIDs(), rows), pick(node->getColGUIDs(), cols),
-                                             nullptr);
-            folder->PushBackChildNode(set);
-            emit updata_project(set->GetGUID());
-        }
-    }
-    return true;
+    return m_nodeCommands.createSets();
 }
 
 bool FreezeTabeView::CentLoadDataToBase()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
-    const QModelIndexList cells = selected(m_centre);
-    if (!node || cells.isEmpty())
-        return false;
-    const bool hasX = !node->isX_Empty();
-    const SampleRowsCollector::Result r = SampleRowsCollector::collect(
-        *m, cells, hasX ? std::function<double(int)>([node](int c) { return node->getX(0, c); })
-                        : std::function<double(int)>());
-    QStringList guids;
-    for (int row : r.rows)
-        guids << node->getRowGUIDs().value(row);
-    emit updateBaseDataSignal();
-    emit signal_importToDatabase(r.data, guids, QStringLiteral("The Basic Table"), node->GetName(), hasX);
-    emit updateBaseDataSignal();
-    return true;
+    return m_nodeCommands.loadToDatabase();
 }
 
 bool FreezeTabeView::CentAddToFavorites()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
-    if (!node)
-        return false;
-    NodeBase* folder = node->GetRoot()->GetSubNode(NodeType::FolderFavorites, true);
-    if (!folder)
-        return false;
-    if (NodeBase* copy = node->Clone())
-        folder->PushBackChildNode(copy);
-    emit updata_project();
-    return true;
+    return m_nodeCommands.addToFavorites();
 }
 
 // ---------------------------------------------------------------- fixed-column commands
@@ -855,34 +784,23 @@ void FreezeTabeView::slot_closeRangeFindDlg()
 // The single-field find dialog of the fixed-column table.
 bool FreezeTabeView::FixColFind()
 {
-    reopenFindDialog(m_findDialog, false);
+    m_search.openSingleFind();
     return true;
 }
 
 bool FreezeTabeView::FixColDialogFind()
 {
-    return dialogFindIn(m_fixCol);
+    return m_search.singleFindIn(m_fixCol);
 }
 
 bool FreezeTabeView::DialogFind()
 {
-    return dialogFindIn(m_centre);
-}
-
-bool FreezeTabeView::dialogFindIn(QTableView* table)
-{
-    const QString text = askedFindText(m_findDialog, tr("Please Input the Text to be Found!"));
-    if (text.isEmpty())
-        return false;
-    auto* m = qobject_cast<FlatTableModel*>(table->model());
-    if (!m)
-        return false;
-    return showHit(table, m->findNext(table->currentIndex(), text), tr("Find"));
+    return m_search.singleFindIn(m_centre);
 }
 
 void FreezeTabeView::DialogFindClose()
 {
-    closeFindDialog(m_findDialog);
+    m_search.closeSingleFind();
 }
 
 // No two-field replace dialog exists; these do nothing while none is open.

@@ -10,6 +10,7 @@
 
 #include "tables/FrozenTableWidget.h"
 #include "tables/HeaderTitleEditor.h"
+#include "tables/MatrixEditorNodeCommands.h"
 #include "tables/MatrixEditorSearch.h"
 #include "tables/dialogfind.h"
 #include "tables/findAndReplaceTabDlg.h"
@@ -34,9 +35,10 @@ class MatrixFixedVTableViewModel;
 // selects every value, and the widget's own scroll bars. Context menus and
 // Control keys run copy, cut, paste, find, replace, range find, data check
 // and skips; double-clicking a header title edits it in place. The find,
-// replace and range-find dialogs are run by MatrixEditorSearch, the header
-// title editing by HeaderTitleEditor; the slots that their dialogs and line
-// edit call stay here and hand the work over.
+// replace and range-find dialogs are run by MatrixEditorSearch, the sets,
+// database rows and favourites made from the editor by
+// MatrixEditorNodeCommands, the header title editing by HeaderTitleEditor;
+// the slots stay here (the dialogs call them by name) and hand the work over.
 //
 // The models belong to the window, the node to the project tree.
 class FreezeTabeView : public FrozenTableWidget
@@ -56,7 +58,7 @@ public:
     QTableView* targetTable() const { return m_target; }
     findAndReplaceTabDlg* findReplaceDialog() const { return m_search.findReplaceDialog(); }
     rangeFindDlg* rangeDialog() const { return m_search.rangeDialog(); }
-    dialogfind* findDialog() const { return m_findDialog; }
+    dialogfind* findDialog() const { return m_search.findDialog(); }
     QLineEdit* titleEditor() const { return m_titles.lineEdit(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,6 +149,7 @@ public slots:
 
 private:
     friend class MatrixEditorSearch;
+    friend class MatrixEditorNodeCommands;
     friend class HeaderTitleEditor;
 
     MatrixFixedCTableViewModel* centreModel() const;
@@ -167,8 +170,6 @@ private:
     bool sortCentre(bool increasing);
     // Sorts the matrix by the current fixed column.
     bool sortFixCol(bool increasing);
-    // The single-field find dialog's search in table.
-    bool dialogFindIn(QTableView* table);
 
     tableView* m_centre = nullptr;
     tableView* m_fixCol = nullptr;
@@ -177,7 +178,7 @@ private:
     delegateForFixColTab* m_fixColDelegate = nullptr;
     delegateForFixRowTab* m_fixRowDelegate = nullptr;
     QPointer<QTableView> m_target;
-    QPointer<dialogfind> m_findDialog;
     MatrixEditorSearch m_search{this};
+    MatrixEditorNodeCommands m_nodeCommands{this};
     HeaderTitleEditor m_titles{this};
 };

@@ -216,3 +216,24 @@ void MatrixEditorSearch::deleteRangeDialog()
     if (m_range)
         delete m_range;
 }
+
+void MatrixEditorSearch::openSingleFind()
+{
+    m_editor->reopenFindDialog(m_findDialog, false);
+}
+
+bool MatrixEditorSearch::singleFindIn(QTableView* table)
+{
+    const QString text = FreezeTabeView::askedFindText(m_findDialog, tr("Please Input the Text to be Found!"));
+    if (text.isEmpty())
+        return false;
+    auto* m = qobject_cast<FlatTableModel*>(table->model());
+    if (!m)
+        return false;
+    return FreezeTabeView::showHit(table, m->findNext(table->currentIndex(), text), tr("Find"));
+}
+
+void MatrixEditorSearch::closeSingleFind()
+{
+    FreezeTabeView::closeFindDialog(m_findDialog);
+}

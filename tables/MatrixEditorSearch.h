@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "tables/dialogfind.h"
 #include "tables/findAndReplaceTabDlg.h"
 #include "tables/rangeFindDlg.h"
 
@@ -13,8 +14,8 @@ class QTableView;
 
 // The search commands of the matrix editor: the modeless find-and-replace
 // dialog (find next, find all, replace, replace all on the table that last
-// had the focus) and the modeless range-find dialog (cells of the value
-// table whose value lies between two bounds). The dialogs are children of
+// had the focus), the modeless range-find dialog (cells of the value table
+// whose value lies between two bounds) and the single-field find dialog. The dialogs are children of
 // the editor and call its slots, which hand the work to this class; the hits
 // listed in a dialog are selected by the editor.
 class MatrixEditorSearch
@@ -28,6 +29,7 @@ public:
 
     findAndReplaceTabDlg* findReplaceDialog() const { return m_findReplace; }
     rangeFindDlg* rangeDialog() const { return m_range; }
+    dialogfind* findDialog() const { return m_findDialog; }
 
     // Opens the find-and-replace dialog, or turns the open one to find (or
     // replace) mode.
@@ -46,6 +48,12 @@ public:
     // Deletes the range-find dialog at once (the editor's destructor).
     void deleteRangeDialog();
 
+    // The single-field find dialog of the fixed-column table: a fresh one
+    // each time; the next hit of its text in table; closing it.
+    void openSingleFind();
+    bool singleFindIn(QTableView* table);
+    void closeSingleFind();
+
 private:
     // The text to find from the find-and-replace dialog and the model of the
     // target table; null after warning under title when no text was typed,
@@ -62,4 +70,5 @@ private:
     FreezeTabeView* m_editor;
     QPointer<findAndReplaceTabDlg> m_findReplace;
     QPointer<rangeFindDlg> m_range;
+    QPointer<dialogfind> m_findDialog;
 };
