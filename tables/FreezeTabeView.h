@@ -24,7 +24,6 @@ class QLineEditDelegate;
 class delegateForFixColTab;
 class delegateForFixRowTab;
 class tableView;
-class FlatTableModel;
 class MatrixFixedCTableViewModel;
 class MatrixFixedHTableViewModel;
 class MatrixFixedVTableViewModel;
