@@ -4,8 +4,12 @@
 #include <QTreeView>
 #include <QVector>
 #include <armadillo>
+#include <functional>
 
 #include "nodes/plot/PlotInterface.h"
+#include "project/MatrixDataCommands.h"
+#include "project/ProjectTreeCommands.h"
+#include "project/TreeRangeClipboard.h"
 
 class QMenu;
 class MethodActionSource;
@@ -31,35 +35,34 @@ class NodeMatrixSubSet;
 // the view's signals (plots, adding data, the sample database, model and
 // batch dialogs). An entry whose signal nobody receives is shown disabled.
 // A double-click or Enter on a node asks for the node's window
-// (signal_openNode).
+// (signal_openNode). The commands of the menu are carried out by the view's
+// helpers: ProjectTreeCommands (changes of the tree), MatrixDataCommands (the
+// values of a matrix or a set) and TreeRangeClipboard (the row and column
+// ranges); the view's slots hand the current node to them.
 class ProjectTreeView : public QTreeView
 {
     Q_OBJECT
 public:
-    // A row, column or subset range of the range clipboard: the set's name
-    // and its 0-based row and column positions in the source matrix.
-    struct RangeRecord
-    {
-        QString name;
-        QVector<int> rows;
-        QVector<int> cols;
-    };
+    using RangeRecord = TreeRangeClipboard::RangeRecord;
 
     explicit ProjectTreeView(QWidget* parent = nullptr);
 
     ProjectTreeModel* treeModel() const;
     // The node of the current index, or null.
     KVB::Interfaces::NodeBase* currentNode() const;
+    // Begins and ends a reset of the tree model around change, then
+    // re-applies the expansion flags.
+    void changeTree(const std::function<void()>& change);
     // The context menu of a node (entries as the right click shows them);
     // the caller owns it.
     QMenu* createContextMenu(KVB::Interfaces::NodeBase* node);
 
     // The range clipboard (Copy Range / Paste Range).
-    int copiedRowCount() const { return m_copiedRows; }
-    int copiedColCount() const { return m_copiedCols; }
-    const QVector<RangeRecord>& rowRanges() const { return m_rowRanges; }
-    const QVector<RangeRecord>& colRanges() const { return m_colRanges; }
-    const QVector<RangeRecord>& subsetRanges() const { return m_subRanges; }
+    int copiedRowCount() const { return m_ranges.copiedRowCount(); }
+    int copiedColCount() const { return m_ranges.copiedColCount(); }
+    const QVector<RangeRecord>& rowRanges() const { return m_ranges.rowRanges(); }
+    const QVector<RangeRecord>& colRanges() const { return m_ranges.colRanges(); }
+    const QVector<RangeRecord>& subsetRanges() const { return m_ranges.subsetRanges(); }
 
     // Whether the "Plot" sub-menu's entries are enabled (the pane enables
     // them while something receives its plot signals), and the curve types
@@ -75,7 +78,7 @@ public:
 
     // Writes a matrix or a subset as delimited text: sChar is
     // the separator. False, with the reason in error, when the file cannot
-    // be written; the previous file is then untouched.
+    // be written; the previous file is then untouched (MatrixTextExport).
     static bool exportToText(const QString& fileName, const QString& sChar, KVB::Interfaces::NodeMatrix* nodeMatrix,
                              QString* error = nullptr);
     static bool exportToText(const QString& fileName, const QString& sChar,
@@ -159,21 +162,12 @@ private:
     void addPlotMenu(QMenu* menu);
     // The method sub-menus of the main-window link (nothing without one).
     void addMethodMenus(QMenu* menu);
-    void exportCurrent(const QString& filter, const QString& extension, const QString& separator);
-    // Begins and ends a reset of the tree model around change, then
-    // re-applies the expansion flags.
-    template <class F>
-    void changeTree(F&& change);
     void reveal(const QModelIndex& index);
     bool findAndReveal(const QModelIndex& parent, const QString& guid);
-    // Adds a set to its folder under matrix with a name unique there.
-    bool addSet(KVB::Interfaces::NodeMatrix* matrix, int folderType, KVB::Interfaces::NodeMatrixSubSet* set);
 
-    int m_copiedRows = 0;
-    int m_copiedCols = 0;
-    QVector<RangeRecord> m_rowRanges;
-    QVector<RangeRecord> m_colRanges;
-    QVector<RangeRecord> m_subRanges;
+    ProjectTreeCommands m_commands{this};
+    MatrixDataCommands m_dataCommands{this};
+    TreeRangeClipboard m_ranges{this};
     bool m_plotEnabled = false;
     MethodActionSource* m_mainWindowLink = nullptr;
     QVector<int> m_plotTypes{KVB::Interfaces::PlotLine,      KVB::Interfaces::PlotScatter,

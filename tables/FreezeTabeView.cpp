@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QClipboard>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QIcon>
 #include <QInputDialog>
@@ -21,13 +20,8 @@
 
 #include "tables/models/MatrixFixedCTableViewModel.h"
 #include "tables/models/MatrixFixedHTableViewModel.h"
-#include "tables/models/MatrixFixedHeaderTableModel.h"
 #include "tables/models/MatrixFixedVTableViewModel.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/matrix/NodeMatrixColSet.h"
-#include "nodes/matrix/NodeMatrixRowSet.h"
-#include "nodes/matrix/NodeMatrixSubSet.h"
-#include "nodes/core/NodeTypes.h"
 #include "tables/QLineEditDelegate.h"
 #include "tables/models/TableTextOps.h"
 #include "tables/delegateForFixColTab.h"
@@ -36,7 +30,6 @@
 #include "tables/findAndReplaceTabDlg.h"
 #include "tables/rangeFindDlg.h"
 #include "tables/tableView.h"
-#include "tables/SampleRowsCollector.h"
 
 using namespace KVB::Interfaces;
 
@@ -143,8 +136,7 @@ FreezeTabeView::FreezeTabeView(QAbstractItemModel* centre, QAbstractItemModel* f
 
 FreezeTabeView::~FreezeTabeView()
 {
-    if (m_range)
-        delete m_range;
+    m_search.deleteRangeDialog();
     // The tables let go of the delegates before these go.
     m_centre->setItemDelegate(nullptr);
     m_fixCol->setItemDelegate(nullptr);
@@ -546,83 +538,17 @@ bool FreezeTabeView::CentCheckData()
 
 bool FreezeTabeView::CentCreatSubMatrix()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
-    const QModelIndexList cells = selected(m_centre);
-    if (!node || cells.isEmpty())
-        return false;
-    int top = 0, left = 0, bottom = -1, right = -1;
-    TableTextOps::bounds(cells, top, left, bottom, right);
-    const QList<int> rows = TableTextOps::distinctRows(cells), cols = TableTextOps::distinctColumns(cells);
-    auto pick = [](const QStringList& all, const QList<int>& at) {
-        QStringList out;
-        for (int i : at)
-            out.append(all.value(i));
-        return out;
-    };
-    const bool spanRows = bottom - top + 1 == m->rowCount();
-    const bool spanCols = right - left + 1 == m->columnCount();
-    if (spanRows) {
-        if (NodeBase* folder = node->GetSubNode(NodeType::FolderColSets, true)) {
-            auto* set = new NodeMatrixColSet(folder->AssignNewChildName(QStringLiteral("CSets"), true), node,
-                                             pick(node->getColGUIDs(), cols), nullptr);
-            folder->PushBackChildNode(set);
-            emit updata_project(set->GetGUID());
-        }
-    }
-    if (spanCols) {
-        if (NodeBase* folder = node->GetSubNode(NodeType::FolderRowSets, true)) {
-            auto* set = new NodeMatrixRowSet(folder->AssignNewChildName(QStringLiteral("RSets"), true), node,
-                                             pick(node->getRowGUIDs(), rows), nullptr);
-            folder->PushBackChildNode(set);
-            emit updata_project(set->GetGUID());
-        }
-    }
-    if (!spanRows && !spanCols) {
-        if (NodeBase* folder = node->GetSubNode(NodeType::FolderSubSets, true)) {
-            auto* set = new NodeMatrixSubSet(folder->AssignNewChildName(QStringLiteral("SSets"), true), node,
-                                             pick(node->getRowGUIDs(), rows), pick(node->getColGUIDs(), cols),
-                                             nullptr);
-            folder->PushBackChildNode(set);
-            emit updata_project(set->GetGUID());
-        }
-    }
-    return true;
+    return m_nodeCommands.createSets();
 }
 
 bool FreezeTabeView::CentLoadDataToBase()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
-    const QModelIndexList cells = selected(m_centre);
-    if (!node || cells.isEmpty())
-        return false;
-    const bool hasX = !node->isX_Empty();
-    const SampleRowsCollector::Result r = SampleRowsCollector::collect(
-        *m, cells, hasX ? std::function<double(int)>([node](int c) { return node->getX(0, c); })
-                        : std::function<double(int)>());
-    QStringList guids;
-    for (int row : r.rows)
-        guids << node->getRowGUIDs().value(row);
-    emit updateBaseDataSignal();
-    emit signal_importToDatabase(r.data, guids, QStringLiteral("The Basic Table"), node->GetName(), hasX);
-    emit updateBaseDataSignal();
-    return true;
+    return m_nodeCommands.loadToDatabase();
 }
 
 bool FreezeTabeView::CentAddToFavorites()
 {
-    MatrixFixedCTableViewModel* m = centreModel();
-    NodeMatrix* node = m ? m->nodeMatrix() : nullptr;
-    if (!node)
-        return false;
-    NodeBase* folder = node->GetRoot()->GetSubNode(NodeType::FolderFavorites, true);
-    if (!folder)
-        return false;
-    if (NodeBase* copy = node->Clone())
-        folder->PushBackChildNode(copy);
-    emit updata_project();
-    return true;
+    return m_nodeCommands.addToFavorites();
 }
 
 // ---------------------------------------------------------------- fixed-column commands
@@ -776,134 +702,32 @@ bool FreezeTabeView::FixRowAppendX()
 
 bool FreezeTabeView::CentFind()
 {
-    return openFindReplace(true);
+    return m_search.openFindReplace(true);
 }
 
 bool FreezeTabeView::CentReplace()
 {
-    return openFindReplace(false);
-}
-
-bool FreezeTabeView::openFindReplace(bool find)
-{
-    if (m_findReplace) {
-        m_findReplace->setFindMode(find);
-        return true;
-    }
-    m_findReplace = new findAndReplaceTabDlg(this, find, true);
-    m_findReplace->show();
-    connect(m_findReplace.data(), &findAndReplaceTabDlg::selectedRowChanged, this,
-            qOverload<QStandardItemModel*, QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
-    return true;
-}
-
-FlatTableModel* FreezeTabeView::findTarget(const QString& title, const QString& emptyMessage, bool critical,
-                                           QString& text) const
-{
-    if (!m_findReplace)
-        return nullptr;
-    text = m_findReplace->findText();
-    if (text.isEmpty()) {
-        if (critical)
-            QMessageBox::critical(nullptr, title, emptyMessage);
-        else
-            QMessageBox::warning(nullptr, title, emptyMessage);
-        return nullptr;
-    }
-    QTableView* t = m_target;
-    return t ? qobject_cast<FlatTableModel*>(t->model()) : nullptr;
-}
-
-bool FreezeTabeView::replacementFor(QTableView* table, QString& replacement, double& value) const
-{
-    replacement = m_findReplace->replaceText();
-    if (replacement.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Replace"), tr("Please Input the Text to be Replaced."));
-        return false;
-    }
-    if (!qobject_cast<MatrixFixedCTableViewModel*>(table->model()))
-        return true;
-    // The values take numbers only.
-    bool ok = false;
-    value = replacement.toDouble(&ok);
-    if (!ok)
-        QMessageBox::warning(nullptr, tr("Replace"), tr("The Replaced Content is Illegal."));
-    return ok;
+    return m_search.openFindReplace(false);
 }
 
 bool FreezeTabeView::slot_findNext()
 {
-    QString text;
-    FlatTableModel* m = findTarget(tr("Warning!"), tr("Please Input the Content to be Found!"), false, text);
-    if (!m)
-        return false;
-    QTableView* t = m_target;
-    return showHit(t, m->findNext(t->currentIndex(), text), tr("Find"));
+    return m_search.findNext();
 }
 
 bool FreezeTabeView::slot_findAll()
 {
-    QString text;
-    FlatTableModel* m = findTarget(tr("Warning!"), tr("Please Input the Content to be Found!"), false, text);
-    if (!m)
-        return false;
-    QTableView* t = m_target;
-    const QModelIndexList hits = m->findAll(t->currentIndex(), text);
-    if (!showHit(t, hits.value(0), tr("Find")))
-        return false;
-    m_findReplace->showResults(hits, m, nodeName());
-    return true;
+    return m_search.findAll();
 }
 
 bool FreezeTabeView::slot_replace()
 {
-    QString text;
-    FlatTableModel* m = findTarget(tr("Replace"), tr("Please Input the Text to be Found."), false, text);
-    if (!m)
-        return false;
-    QTableView* t = m_target;
-    const QModelIndex hit = m->findNext(t->currentIndex(), text);
-    if (!showHit(t, hit, tr("Replace")))
-        return false;
-    QString replacement;
-    double value = 0.0;
-    if (!replacementFor(t, replacement, value))
-        return false;
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(m))
-        c->replaceValueAt(hit, value);
-    else if (auto* h = qobject_cast<MatrixFixedHeaderTableModel*>(m))
-        h->replaceAt(hit, {text, replacement});
-    goTo(t, m->index(hit.row(), hit.column()));
-    return true;
+    return m_search.replace();
 }
 
 bool FreezeTabeView::slot_replaceAll()
 {
-    QString text;
-    FlatTableModel* m = findTarget(tr("Replace"), tr("Please Input the Text to be Found."), true, text);
-    if (!m)
-        return false;
-    QTableView* t = m_target;
-    const QModelIndex before = t->currentIndex();
-    const int r0 = before.row(), c0 = before.column();
-    const QModelIndexList hits = m->findAll(before, text);
-    if (hits.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Replace"), tr("No Found!"));
-        return false;
-    }
-    QString replacement;
-    double value = 0.0;
-    if (!replacementFor(t, replacement, value))
-        return false;
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(m)) {
-        c->setValueAt(hits, value);
-        QMessageBox::information(nullptr, tr("Replace"), tr("Replace Success."));
-    } else if (auto* h = qobject_cast<MatrixFixedHeaderTableModel*>(m)) {
-        h->replaceAll({text, replacement});
-    }
-    if (r0 >= 0 && c0 >= 0)
-        t->setCurrentIndex(m->index(r0, c0));
-    return true;
+    return m_search.replaceAll();
 }
 
 void FreezeTabeView::selectFindIndex(QStandardItemModel* model, QList<int> rows, QList<int> columns)
@@ -934,113 +758,49 @@ void FreezeTabeView::selectFindIndex(QList<int> rows, QList<int> columns)
 
 void FreezeTabeView::slot_closeFindAndReplaceDlg()
 {
-    if (!m_findReplace)
-        return;
-    findAndReplaceTabDlg* d = m_findReplace;
-    m_findReplace = nullptr;
-    d->close();
-    d->deleteLater();
+    m_search.closeFindReplace();
 }
 
 bool FreezeTabeView::CentRangeFind()
 {
-    if (m_range)
-        return true;
-    m_range = new rangeFindDlg(this);
-    connect(m_range.data(), &rangeFindDlg::selectedRowChanged, this,
-            qOverload<QList<int>, QList<int>>(&FreezeTabeView::selectFindIndex));
-    m_range->show();
-    return true;
-}
-
-bool FreezeTabeView::rangeBounds(double& lower, double& upper) const
-{
-    if (!m_range)
-        return false;
-    lower = m_range->lowerBound()->value();
-    upper = m_range->upperBound()->value();
-    if (lower > upper) {
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("The Latter Value must be Larger than the Former One for Range Search."));
-        return false;
-    }
-    return true;
+    return m_search.openRangeFind();
 }
 
 bool FreezeTabeView::slot_rangeFindNext()
 {
-    double L = 0.0, U = 0.0;
-    if (!rangeBounds(L, U))
-        return false;
-    QTableView* t = m_target;
-    if (!t || !t->model())
-        return false;
-    QModelIndex hit;
-    if (auto* c = qobject_cast<MatrixFixedCTableViewModel*>(t->model()))
-        hit = c->rangeFindNext(t->currentIndex(), L, U);
-    else if (auto* h = qobject_cast<MatrixFixedHeaderTableModel*>(t->model()))
-        hit = h->rangeFindNext(t->currentIndex(), L, U);
-    else
-        return false;
-    return showHit(t, hit, tr("Find"));
+    return m_search.rangeFindNext();
 }
 
 bool FreezeTabeView::slot_rangeFindAll()
 {
-    double L = 0.0, U = 0.0;
-    if (!rangeBounds(L, U))
-        return false;
-    MatrixFixedCTableViewModel* c = centreModel();
-    if (!c)
-        return false;
-    const QModelIndexList hits = c->rangeFindAll(m_centre->currentIndex(), L, U);
-    if (!showHit(m_centre, hits.value(0), tr("Find")))
-        return false;
-    m_range->showResults(hits, c, nodeName());
-    return true;
+    return m_search.rangeFindAll();
 }
 
 void FreezeTabeView::slot_closeRangeFindDlg()
 {
-    if (!m_range)
-        return;
-    rangeFindDlg* d = m_range;
-    m_range = nullptr;
-    d->close();
-    d->deleteLater();
+    m_search.closeRangeFind();
 }
 
 // The single-field find dialog of the fixed-column table.
 bool FreezeTabeView::FixColFind()
 {
-    reopenFindDialog(m_findDialog, false);
+    m_search.openSingleFind();
     return true;
 }
 
 bool FreezeTabeView::FixColDialogFind()
 {
-    return dialogFindIn(m_fixCol);
+    return m_search.singleFindIn(m_fixCol);
 }
 
 bool FreezeTabeView::DialogFind()
 {
-    return dialogFindIn(m_centre);
-}
-
-bool FreezeTabeView::dialogFindIn(QTableView* table)
-{
-    const QString text = askedFindText(m_findDialog, tr("Please Input the Text to be Found!"));
-    if (text.isEmpty())
-        return false;
-    auto* m = qobject_cast<FlatTableModel*>(table->model());
-    if (!m)
-        return false;
-    return showHit(table, m->findNext(table->currentIndex(), text), tr("Find"));
+    return m_search.singleFindIn(m_centre);
 }
 
 void FreezeTabeView::DialogFindClose()
 {
-    closeFindDialog(m_findDialog);
+    m_search.closeSingleFind();
 }
 
 // No two-field replace dialog exists; these do nothing while none is open.
@@ -1053,130 +813,20 @@ void FreezeTabeView::DialogReplaceClose() {}
 
 void FreezeTabeView::on_addFixColHeader(int logicalIndex)
 {
-    openTitleEditor(true, logicalIndex);
+    m_titles.open(true, logicalIndex);
 }
 
 void FreezeTabeView::on_addFixRowHeader(int logicalIndex)
 {
-    openTitleEditor(false, logicalIndex);
-}
-
-void FreezeTabeView::openTitleEditor(bool fixedColumns, int k)
-{
-    MatrixFixedCTableViewModel* cm = centreModel();
-    NodeMatrix* node = cm ? cm->nodeMatrix() : nullptr;
-    if (!node || k < 0)
-        return;
-    const int n = fixedColumns ? node->getRowNamesTitles().size() : node->getColNamesTitles().size();
-    const int total = n + (fixedColumns ? node->getY_Title().size() : node->getX_Title().size());
-    if (k >= total)
-        return;
-    if (!m_titleEditor) {
-        m_titleEditor = new QLineEdit(this);
-        if (fixedColumns)
-            m_titleEditor->setAlignment(Qt::AlignHCenter);
-    }
-    QHeaderView* header = fixedColumns ? m_fixCol->horizontalHeader() : m_fixRow->verticalHeader();
-    const QPoint origin = header->mapTo(this, QPoint(0, 0));
-    QRect r;
-    if (fixedColumns) {
-        int x = 0;
-        for (int i = 0; i < k; ++i)
-            x += m_fixCol->columnWidth(i);
-        r = QRect(origin.x() + x, origin.y(), m_fixCol->columnWidth(k), header->height());
-    } else {
-        int y = 0;
-        for (int i = 0; i < k; ++i)
-            y += m_fixRow->rowHeight(i);
-        r = QRect(origin.x(), origin.y() + y, header->width(), m_fixRow->rowHeight(k));
-    }
-    m_titleEditor->setGeometry(r);
-    QPalette pal = m_titleEditor->palette();
-    pal.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(255, 0, 0, 0), Qt::SolidPattern));
-    m_titleEditor->setPalette(pal);
-    m_titleEditor->setFocus(Qt::OtherFocusReason);
-    QString title;
-    if (fixedColumns) {
-        title = k < n ? node->getRowNamesTitles().at(k) : node->getY_Title().at(k - n);
-        k < n ? node->setRowNamesTitle(k, QString()) : node->setY_Title(k - n, QString());
-    } else {
-        title = k < n ? node->getColNamesTitles().at(k) : node->getX_Title().at(k - n);
-        k < n ? node->setColNamesTitle(k, QString()) : node->setX_Title(k - n, QString());
-    }
-    m_titleEditor->setText(title);
-    m_previousTitle = title;
-    if (fixedColumns) {
-        resetFixCol();
-        m_editedFixColSection = k;
-        connect(m_titleEditor.data(), &QLineEdit::editingFinished, this, &FreezeTabeView::RowNameTitlesModifi,
-                Qt::UniqueConnection);
-    } else {
-        resetFixRow();
-        m_editedFixRowSection = k;
-        connect(m_titleEditor.data(), &QLineEdit::editingFinished, this, &FreezeTabeView::ColNameTitlesModifi,
-                Qt::UniqueConnection);
-    }
-    m_titleEditor->selectAll();
-    m_titleEditor->show();
-    m_titleEditor->setFocus(Qt::OtherFocusReason);
+    m_titles.open(false, logicalIndex);
 }
 
 void FreezeTabeView::RowNameTitlesModifi()
 {
-    finishTitleEditor(true);
+    m_titles.finish(true);
 }
 
 void FreezeTabeView::ColNameTitlesModifi()
 {
-    finishTitleEditor(false);
-}
-
-void FreezeTabeView::finishTitleEditor(bool fixedColumns)
-{
-    if (!m_titleEditor)
-        return;
-    disconnect(m_titleEditor.data(), &QLineEdit::editingFinished, this, nullptr);
-    MatrixFixedCTableViewModel* cm = centreModel();
-    NodeMatrix* node = cm ? cm->nodeMatrix() : nullptr;
-    if (!node || !fixRowModel() || !fixColModel())
-        return;
-    const int k = fixedColumns ? m_editedFixColSection : m_editedFixRowSection;
-    const int n = fixedColumns ? node->getRowNamesTitles().size() : node->getColNamesTitles().size();
-    auto store = [&](const QString& text) {
-        if (fixedColumns)
-            k < n ? node->setRowNamesTitle(k, text) : node->setY_Title(k - n, text);
-        else
-            k < n ? node->setColNamesTitle(k, text) : node->setX_Title(k - n, text);
-    };
-    QStringList titles;
-    for (const QString& s : node->getColNamesTitles())
-        titles << s;
-    for (const QString& s : node->getX_Title())
-        titles << s;
-    for (const QString& s : node->getRowNamesTitles())
-        titles << s;
-    for (const QString& s : node->getY_Title())
-        titles << s;
-    const QString text = m_titleEditor->text();
-    // The editor goes first: a message box would end its editing again.
-    QLineEdit* editor = m_titleEditor;
-    m_titleEditor = nullptr;
-    editor->hide();
-    editor->deleteLater();
-    if (text.simplified().isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Warning!"), tr("Name cannot be Null!"));
-        store(m_previousTitle);
-    } else if (titles.contains(text, Qt::CaseInsensitive)) {
-        const bool labelTitle = !fixedColumns && k < n;
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             labelTitle ? tr("This Name Exists and Please Use another One.")
-                                        : tr("Please Use another Name."));
-        store(m_previousTitle);
-    } else {
-        store(text);
-    }
-    if (fixedColumns)
-        resetFixCol();
-    else
-        resetFixRow();
+    m_titles.finish(false);
 }

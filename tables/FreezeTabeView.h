@@ -9,6 +9,9 @@
 #include <armadillo>
 
 #include "tables/FrozenTableWidget.h"
+#include "tables/HeaderTitleEditor.h"
+#include "tables/MatrixEditorNodeCommands.h"
+#include "tables/MatrixEditorSearch.h"
 #include "tables/dialogfind.h"
 #include "tables/findAndReplaceTabDlg.h"
 #include "tables/rangeFindDlg.h"
@@ -21,7 +24,6 @@ class QLineEditDelegate;
 class delegateForFixColTab;
 class delegateForFixRowTab;
 class tableView;
-class FlatTableModel;
 class MatrixFixedCTableViewModel;
 class MatrixFixedHTableViewModel;
 class MatrixFixedVTableViewModel;
@@ -31,7 +33,11 @@ class MatrixFixedVTableViewModel;
 // linked tables over the three matrix table models, a corner button that
 // selects every value, and the widget's own scroll bars. Context menus and
 // Control keys run copy, cut, paste, find, replace, range find, data check
-// and skips; double-clicking a header title edits it in place.
+// and skips; double-clicking a header title edits it in place. The find,
+// replace and range-find dialogs are run by MatrixEditorSearch, the sets,
+// database rows and favourites made from the editor by
+// MatrixEditorNodeCommands, the header title editing by HeaderTitleEditor;
+// the slots stay here (the dialogs call them by name) and hand the work over.
 //
 // The models belong to the window, the node to the project tree.
 class FreezeTabeView : public FrozenTableWidget
@@ -49,10 +55,10 @@ public:
     // The table that last had the focus (the find and check commands act
     // on it); null at first.
     QTableView* targetTable() const { return m_target; }
-    findAndReplaceTabDlg* findReplaceDialog() const { return m_findReplace; }
-    rangeFindDlg* rangeDialog() const { return m_range; }
-    dialogfind* findDialog() const { return m_findDialog; }
-    QLineEdit* titleEditor() const { return m_titleEditor; }
+    findAndReplaceTabDlg* findReplaceDialog() const { return m_search.findReplaceDialog(); }
+    rangeFindDlg* rangeDialog() const { return m_search.rangeDialog(); }
+    dialogfind* findDialog() const { return m_search.findDialog(); }
+    QLineEdit* titleEditor() const { return m_titles.lineEdit(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -141,6 +147,10 @@ public slots:
     bool FixRowDelete();
 
 private:
+    friend class MatrixEditorSearch;
+    friend class MatrixEditorNodeCommands;
+    friend class HeaderTitleEditor;
+
     MatrixFixedCTableViewModel* centreModel() const;
     MatrixFixedVTableViewModel* fixColModel() const;
     MatrixFixedHTableViewModel* fixRowModel() const;
@@ -151,23 +161,6 @@ private:
     // Makes hit the current cell of table and gives it the focus.
     void goTo(QTableView* table, const QModelIndex& hit);
     QString nodeName() const;
-    // Opens an in-place title editor over a header section.
-    void openTitleEditor(bool fixedColumns, int section);
-    void finishTitleEditor(bool fixedColumns);
-    // Opens the find-and-replace dialog, or turns the open one to find (or
-    // replace) mode.
-    bool openFindReplace(bool find);
-    // The text to find from the find-and-replace dialog and the model of the
-    // target table; null after warning under title when no text was typed,
-    // and null without a dialog or target.
-    FlatTableModel* findTarget(const QString& title, const QString& emptyMessage, bool critical,
-                               QString& text) const;
-    // The replacement text of the dialog, and for the value table its number;
-    // false after a warning when it is missing or not a number.
-    bool replacementFor(QTableView* table, QString& replacement, double& value) const;
-    // The bounds of the range dialog; false after a warning when they are
-    // the wrong way round, and without a dialog.
-    bool rangeBounds(double& lower, double& upper) const;
     // Asks how many rows (columns) to add to the whole lines selected in
     // the centre: -1 when no whole lines of one kind are selected, 0 when
     // the question was cancelled.
@@ -176,8 +169,6 @@ private:
     bool sortCentre(bool increasing);
     // Sorts the matrix by the current fixed column.
     bool sortFixCol(bool increasing);
-    // The single-field find dialog's search in table.
-    bool dialogFindIn(QTableView* table);
 
     tableView* m_centre = nullptr;
     tableView* m_fixCol = nullptr;
@@ -186,11 +177,7 @@ private:
     delegateForFixColTab* m_fixColDelegate = nullptr;
     delegateForFixRowTab* m_fixRowDelegate = nullptr;
     QPointer<QTableView> m_target;
-    QPointer<findAndReplaceTabDlg> m_findReplace;
-    QPointer<rangeFindDlg> m_range;
-    QPointer<dialogfind> m_findDialog;
-    QPointer<QLineEdit> m_titleEditor;
-    int m_editedFixColSection = -1;
-    int m_editedFixRowSection = -1;
-    QString m_previousTitle;
+    MatrixEditorSearch m_search{this};
+    MatrixEditorNodeCommands m_nodeCommands{this};
+    HeaderTitleEditor m_titles{this};
 };

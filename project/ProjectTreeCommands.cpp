@@ -1,0 +1,191 @@
+#include "project/ProjectTreeCommands.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSet>
+
+#include <functional>
+
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeFoldProjectFavorites.h"
+#include "nodes/core/NodeProjectFavorites.h"
+#include "nodes/core/ReportMsg.h"
+#include "nodes/io/ProjectFile.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixDataRef.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/settings/nodePreferenceValue.h"
+#include "project/ProjectTreeView.h"
+#include "project/SaveModelToFileDlg.h"
+#include "project/SearchNodeDlg.h"
+#include "projectmodel/NodeKinds.h"
+#include "projectmodel/ProjectTreeModel.h"
+
+using namespace KVB::Interfaces;
+
+void ProjectTreeCommands::remove(NodeBase* node)
+{
+    if (!node)
+        return;
+    if (!node->GetDeleteEditAble()) {
+        QMessageBox::information(nullptr, QStringLiteral(" "), tr("This Node Cannot be Deleted!"), QMessageBox::Ok);
+        return;
+    }
+    if (QMessageBox::information(nullptr, tr("Warning!"),
+                                 tr("Are You Sure to Delete Node ") + node->GetName() + tr(" ?"),
+                                 QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    ProjectTreeModel* m = m_view->treeModel();
+    if (!m)
+        return;
+    m->beginResetModel();
+    // Windows bound to the node or a descendant close on aboutToBeDeleted,
+    // which the removal sends while every node is still whole.
+    if (NodeBase* parent = node->GetParent()) {
+        parent->RemoveChildNode(node);
+        emit m->updateNodeInfoDisplayRightNow(nullptr);
+        static const QSet<int> emptiedFolders = {NodeType::FolderColSets, NodeType::FolderRowSets,
+                                                 NodeType::FolderSubSets,  NodeType::FolderPlots,
+                                                 NodeType::FolderCustomPlots, NodeType::FolderBatches,
+                                                 NodeType::FolderFavorites};
+        if (parent->GetChildren().isEmpty() && emptiedFolders.contains(parent->GetNodeType())) {
+            if (NodeBase* grand = parent->GetParent())
+                grand->RemoveChildNode(parent);
+        }
+    } else {
+        delete node;
+        emit m->updateNodeInfoDisplayRightNow(nullptr);
+    }
+    m->endResetModel();
+    m_view->collapse_expand_item();
+}
+
+void ProjectTreeCommands::search(NodeBase* node)
+{
+    ProjectTreeModel* m = m_view->treeModel();
+    auto* dlg = new SearchNodeDlg(node, m ? m->rootNode() : nullptr, m_view);
+    dlg->exec();
+    dlg->hide();
+    delete dlg;
+}
+
+void ProjectTreeCommands::saveAsProject(NodeBase* node)
+{
+    ProjectTreeModel* m = m_view->treeModel();
+    if (!node || !m || !m->rootNode())
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        m_view, tr("Save File"),
+        nodePreferenceValue::Instance()->getBasicSet()->getSavePath() + QStringLiteral("/") + node->GetName()
+            + QStringLiteral(".nzk"),
+        tr("Project File (*.nzk)"));
+    if (path.isEmpty())
+        return;
+
+    // A model's validations and predictions go in only when chosen. The
+    // question comes before anything is written, so a cancel leaves an
+    // existing file as it was.
+    std::function<bool(const NodeBase*)> keep;
+    if (qobject_cast<NodeModelX*>(node)) {
+        bool candidates = false;
+        for (NodeBase* c : node->GetChildren())
+            candidates = candidates || NodeKinds::isValidation(c) || NodeKinds::isPrediction(c);
+        if (candidates) {
+            SaveModelToFileDlg dlg(node);
+            if (dlg.exec() != QDialog::Accepted)
+                return;
+            const QStringList chosen = dlg.chosenNames();
+            keep = [chosen](const NodeBase* c) {
+                if (NodeKinds::isValidation(c) || NodeKinds::isPrediction(c))
+                    return chosen.contains(c->GetName());
+                return true;
+            };
+        }
+    }
+
+    nodePreferenceValue::Instance()->getBasicSet()->setSavePath(QFileInfo(path).absolutePath());
+    m_view->setCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const ProjectFile::Result r = ProjectFile::saveNode(m->rootNode(), node, path, keep);
+    m_view->setCursor(Qt::ArrowCursor);
+    if (!r.ok()) {
+        // The second line says why; an earlier file of that name is untouched.
+        const QString what = r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
+                                                                             : tr("File Saved in Failure.");
+        QMessageBox::information(m_view, tr("Errors"),
+                                 r.message.isEmpty() ? what : what + QLatin1Char('\n') + r.message, QMessageBox::Ok);
+        return;
+    }
+    ReportMsg::msg(Msg(node->GetName() + tr("File Saved Success."), 0, 0));
+}
+
+void ProjectTreeCommands::addToFavorites(NodeBase* node)
+{
+    ProjectTreeModel* m = m_view->treeModel();
+    if (!node || !m || !m->rootNode())
+        return;
+    NodeBase* folder = m->rootNode()->GetSubNode(NodeType::FolderFavorites, false);
+    if (folder) {
+        for (NodeBase* c : folder->GetChildren()) {
+            auto* entry = qobject_cast<NodeProjectFavorites*>(c);
+            if (entry && entry->getNodeGUID() == node->GetGUID()) {
+                QMessageBox::information(nullptr, QStringLiteral(" "), tr("Node Exists already"), QMessageBox::Ok);
+                return;
+            }
+        }
+    }
+    NodeBase* ancestor = nullptr;
+    for (NodeBase* p = node; p; p = p->GetParent())
+        if (qobject_cast<NodeMatrix*>(p) || qobject_cast<NodeModelX*>(p) || NodeKinds::isValidation(p)
+            || NodeKinds::isPrediction(p))
+            ancestor = p;
+    m_view->changeTree([&] {
+        NodeBase* f = m->rootNode()->GetSubNode(NodeType::FolderFavorites, true);
+        if (!f)
+            return;
+        auto* entry = new NodeProjectFavorites(QString(), node, ancestor, nullptr);
+        entry->SetDeleteEditAble(true, true);
+        f->PushBackChildNode(entry);
+    });
+}
+
+void ProjectTreeCommands::sortFavorites(const QString& order)
+{
+    ProjectTreeModel* m = m_view->treeModel();
+    if (!m || !m->rootNode())
+        return;
+    auto* folder = qobject_cast<NodeFoldProjectFavorites*>(m->rootNode()->GetSubNode(NodeType::FolderFavorites, false));
+    if (!folder)
+        return;
+    m_view->changeTree([&] {
+        if (order == QLatin1String("Sort With Name"))
+            folder->sortWithName();
+        else if (order == QLatin1String("Sort With Create Time"))
+            folder->sortWithCreateTime();
+    });
+}
+
+void ProjectTreeCommands::duplicate(NodeBase* node)
+{
+    ProjectTreeModel* m = m_view->treeModel();
+    if (!node || !m || !m->rootNode())
+        return;
+    NodeBase* copy = nullptr;
+    if (auto* subset = qobject_cast<NodeMatrixSubSet*>(node)) {
+        copy = subset->Convert2Matrix();
+    } else if (auto* ref = qobject_cast<NodeMatrixDataRef*>(node)) {
+        copy = ref->Convert2Matrix();
+    } else {
+        copy = node->Clone();
+    }
+    if (!copy)
+        return;
+    copy->SetName(m->rootNode()->AssignNewChildName(copy->GetName(), false));
+    m_view->changeTree([&] { m->rootNode()->PushBackChildNode(copy); });
+    m_view->expand_item(copy->GetGUID());
+}
