@@ -115,10 +115,7 @@ MainWindowNew::~MainWindowNew()
     delete m_treeModel;
 }
 
-QString MainWindowNew::programFolder() const
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString MainWindowNew::programFolder() const { return QCoreApplication::applicationDirPath(); }
 
 ProjectKind MainWindowNew::startingKind() const
 {
@@ -219,10 +216,7 @@ void MainWindowNew::createCentralArea()
 
 // ---------------------------------------------------------------- small slots
 
-void MainWindowNew::exit()
-{
-    close();
-}
+void MainWindowNew::exit() { close(); }
 
 bool MainWindowNew::eventFilter(QObject* watched, QEvent* event)
 {
@@ -240,10 +234,7 @@ void MainWindowNew::enableProjectActions(bool enabled)
     m_ribbon->enableProjectActions(enabled);
 }
 
-Qtitan::RibbonPage* MainWindowNew::plotRibbonPage() const
-{
-    return m_ribbon->plotPage();
-}
+Qtitan::RibbonPage* MainWindowNew::plotRibbonPage() const { return m_ribbon->plotPage(); }
 
 void MainWindowNew::setWindowIconFromAction(QObject* sender, QWidget* widget, bool withTitle)
 {
@@ -287,11 +278,6 @@ void MainWindowNew::writeSettings()
             KVB::LogTrace);
 }
 
-void MainWindowNew::dataReportDlg()
-{
-    m_dialogs->report(sender());
-}
-
 void MainWindowNew::openHelpDocument()
 {
     if (!UserGuideDocument::open())
@@ -320,37 +306,20 @@ void MainWindowNew::showUserGuid()
     m_userWizard->raise();
 }
 
-void MainWindowNew::parameterSetDlg()
-{
-    m_dialogs->defaultParameters(sender());
-}
+// ---------------------------------------------------------------- dialogs on the project
 
-// ---- Batches and default parameters -------------------------------------
-
-void MainWindowNew::slot_newBatchNodeDlg()
-{
-    m_dialogs->newBatch(sender());
-}
-
-void MainWindowNew::slot_modifyBatchNodeDlg()
-{
-    m_dialogs->modifyBatch(nullptr, sender());
-}
-
-void MainWindowNew::slot_modifyBatch(NodeBatchTreatment* currentBatchNode)
-{
-    m_dialogs->modifyBatch(currentBatchNode, sender());
-}
-
-void MainWindowNew::slot_applyBatchNodeDlg()
-{
-    m_dialogs->applyBatch(nullptr, sender());
-}
-
-void MainWindowNew::slot_applyBatch(NodeBatchTreatment* currentBatchNode)
-{
-    m_dialogs->applyBatch(currentBatchNode, sender());
-}
+void MainWindowNew::dataReportDlg() { m_dialogs->report(sender()); }
+void MainWindowNew::parameterSetDlg() { m_dialogs->defaultParameters(sender()); }
+void MainWindowNew::slot_newBatchNodeDlg() { m_dialogs->newBatch(sender()); }
+void MainWindowNew::slot_modifyBatchNodeDlg() { m_dialogs->modifyBatch(nullptr, sender()); }
+void MainWindowNew::slot_modifyBatch(NodeBatchTreatment* batch) { m_dialogs->modifyBatch(batch, sender()); }
+void MainWindowNew::slot_applyBatchNodeDlg() { m_dialogs->applyBatch(nullptr, sender()); }
+void MainWindowNew::slot_applyBatch(NodeBatchTreatment* batch) { m_dialogs->applyBatch(batch, sender()); }
+void MainWindowNew::slot_modifyModel(NodeBase* model) { m_dialogs->modifyModel(model); }
+void MainWindowNew::slot_preferenceSet() { m_dialogs->preferences(sender()); }
+void MainWindowNew::slot_importNodeFromFile() { m_dialogs->importNodesFromFile(sender()); }
+void MainWindowNew::loadData() { m_dialogs->loadFolder(sender()); }
+void MainWindowNew::slot_addDataToMatrix(NodeMatrix* matrix) { m_dialogs->addFolderToMatrix(matrix); }
 
 void MainWindowNew::connectTreeBatchEntries()
 {
@@ -358,42 +327,20 @@ void MainWindowNew::connectTreeBatchEntries()
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_modifyBatch, this, &MainWindowNew::slot_modifyBatch);
 }
 
-void MainWindowNew::slot_batchSortMessage(Msg msg)
-{
-    statusBar()->showMessage(msg.text(), kStatusTimeout);
-}
-
-// ---- end of batches and default parameters ------------------------------
-
-// ---- model modify ---------------------------------------------------------
-
 void MainWindowNew::connectTreeModelModify()
 {
     connect(m_projectPane->treeView(), &ProjectTreeView::signal_modifyModel, this, &MainWindowNew::slot_modifyModel);
 }
 
-void MainWindowNew::slot_modifyModel(NodeBase* model)
-{
-    m_dialogs->modifyModel(model);
-}
-
-// ---- end of model modify --------------------------------------------------
-
-void MainWindowNew::slot_preferenceSet()
-{
-    m_dialogs->preferences(sender());
-}
-
-void MainWindowNew::slot_importNodeFromFile()
-{
-    m_dialogs->importNodesFromFile(sender());
-}
+void MainWindowNew::slot_batchSortMessage(Msg msg) { statusBar()->showMessage(msg.text(), kStatusTimeout); }
 
 void MainWindowNew::onReportMsg(QSharedPointer<Msg> msg)
 {
     if (msg)
         statusBar()->showMessage(msg->text(), kStatusTimeout);
 }
+
+// ---------------------------------------------------------------- imports
 
 int MainWindowNew::openDataAndPlot()
 {
@@ -411,60 +358,15 @@ int MainWindowNew::openDataAndPlot()
     return result;
 }
 
-int MainWindowNew::dispatchDataFileType(int fileType)
-{
-    return m_importLauncher->importFileType(fileType);
-}
-
-void MainWindowNew::slot_loadASCIIFile()
-{
-    m_importLauncher->importAsciiTable();
-}
-
-void MainWindowNew::slot_loadExcelFile()
-{
-    m_importLauncher->importExcelTable();
-}
-
-void MainWindowNew::slot_loadMatFile()
-{
-    dispatchDataFileType(DataFileType::Matlab);
-}
-
-void MainWindowNew::slot_loadSpcFile()
-{
-    dispatchDataFileType(DataFileType::Spc);
-}
-
-void MainWindowNew::slot_loadSpaFile()
-{
-    dispatchDataFileType(DataFileType::Spa);
-}
-
-void MainWindowNew::slot_loadJcampFile()
-{
-    dispatchDataFileType(DataFileType::Jcamp);
-}
-
-void MainWindowNew::slot_loadFossFile()
-{
-    dispatchDataFileType(DataFileType::Foss);
-}
-
-void MainWindowNew::loadData()
-{
-    m_dialogs->loadFolder(sender());
-}
-
-void MainWindowNew::slot_addDataToMatrix(NodeMatrix* matrix)
-{
-    m_dialogs->addFolderToMatrix(matrix);
-}
-
-void MainWindowNew::slot_loadJCAMP_DXFile()
-{
-    m_importLauncher->checkJcampDx();
-}
+int MainWindowNew::dispatchDataFileType(int fileType) { return m_importLauncher->importFileType(fileType); }
+void MainWindowNew::slot_loadASCIIFile() { m_importLauncher->importAsciiTable(); }
+void MainWindowNew::slot_loadExcelFile() { m_importLauncher->importExcelTable(); }
+void MainWindowNew::slot_loadMatFile() { dispatchDataFileType(DataFileType::Matlab); }
+void MainWindowNew::slot_loadSpcFile() { dispatchDataFileType(DataFileType::Spc); }
+void MainWindowNew::slot_loadSpaFile() { dispatchDataFileType(DataFileType::Spa); }
+void MainWindowNew::slot_loadJcampFile() { dispatchDataFileType(DataFileType::Jcamp); }
+void MainWindowNew::slot_loadFossFile() { dispatchDataFileType(DataFileType::Foss); }
+void MainWindowNew::slot_loadJCAMP_DXFile() { m_importLauncher->checkJcampDx(); }
 
 // ---------------------------------------------------------------- plots from the tree
 
@@ -486,22 +388,12 @@ void MainWindowNew::slot_createCustomerPlotWidget()
     m_plots->customPlot(action ? action->icon() : QIcon());
 }
 
-void MainWindowNew::showNewProjectPage()
-{
-    m_ribbon->showNewProjectPage();
-}
+void MainWindowNew::showNewProjectPage() { m_ribbon->showNewProjectPage(); }
 
 // ---------------------------------------------------------------- project life cycle
 
-bool MainWindowNew::isUntouchedNewProject() const
-{
-    return m_projectController->isUntouched();
-}
-
-void MainWindowNew::resetTreeModel()
-{
-    m_projectController->resetTree();
-}
+bool MainWindowNew::isUntouchedNewProject() const { return m_projectController->isUntouched(); }
+void MainWindowNew::resetTreeModel() { m_projectController->resetTree(); }
 
 void MainWindowNew::removeStartPage()
 {
@@ -628,20 +520,9 @@ void MainWindowNew::newProject_Prediction_Regression()
     newValidationOrPredictionProject(Pattern_NodeProjectInfo::PatternPredictionRegression);
 }
 
-int MainWindowNew::openNewData4Validaton()
-{
-    return m_importLauncher->chooseAndImport();
-}
-
-int MainWindowNew::openNewData4Prediction()
-{
-    return openNewData4Validaton();
-}
-
-int MainWindowNew::openModel(int pattern)
-{
-    return m_projectController->openModel(pattern);
-}
+int MainWindowNew::openNewData4Validaton() { return m_importLauncher->chooseAndImport(); }
+int MainWindowNew::openNewData4Prediction() { return openNewData4Validaton(); }
+int MainWindowNew::openModel(int pattern) { return m_projectController->openModel(pattern); }
 
 int MainWindowNew::openProject()
 {
@@ -675,15 +556,8 @@ void MainWindowNew::openProjectFailedWarning(QString path)
         m_projectController->removeRecentFile(path);
 }
 
-QStringList MainWindowNew::readSettingsAboutProjectList()
-{
-    return m_projectController->recentFiles();
-}
-
-void MainWindowNew::writeSettingsAboutProjectList(QString path)
-{
-    m_projectController->addRecentFile(path);
-}
+QStringList MainWindowNew::readSettingsAboutProjectList() { return m_projectController->recentFiles(); }
+void MainWindowNew::writeSettingsAboutProjectList(QString path) { m_projectController->addRecentFile(path); }
 
 void MainWindowNew::createRangeActionSlot(NodeMatrixSubSetPlot* node)
 {
@@ -706,22 +580,12 @@ void MainWindowNew::update_open_currentProject(QString guid)
     m_projectPane->treeView()->expand_item(guid);
 }
 
-void MainWindowNew::update_currentProject()
-{
-    resetTreeModel();
-}
+void MainWindowNew::update_currentProject() { resetTreeModel(); }
 
 // ---------------------------------------------------------------- project file
 
-int MainWindowNew::saveProject()
-{
-    return m_projectController->saveProject();
-}
-
-int MainWindowNew::saveProjectAs()
-{
-    return m_projectController->saveProjectAs();
-}
+int MainWindowNew::saveProject() { return m_projectController->saveProject(); }
+int MainWindowNew::saveProjectAs() { return m_projectController->saveProjectAs(); }
 
 int MainWindowNew::openFile(QString path)
 {

@@ -55,12 +55,14 @@ class NodeBatchTreatment;
 } // namespace KVB
 
 // The application's main window: owns the one current project (emptied and
-// refilled, never replaced), the ribbon with its File menu, quick-access bar
-// and pages, the step buttons and the central tabs (start page, step pages,
-// and the windows of nodes opened from the project tree),
-// and what the project's life cycle (ProjectController: new per model kind,
-// open, save, save as, close, recent projects) and the imports
-// (ImportLauncher) change.
+// refilled, never replaced), the project pane, the step buttons beside the
+// central tabs, and shows what the project's life cycle (ProjectController:
+// new per model kind, open, save, save as, close, recent projects) and the
+// imports (ImportLauncher) change. Its parts live in classes of their own,
+// each reached through the window's slots: the ribbon (MainRibbon), the
+// central tabs with the node windows (NodeWindowTabs), the workflow's step
+// pages (StepPages), the plot commands (PlotCommands) and the dialogs the
+// commands open on the project (ProjectDialogs).
 //
 // Results of the project operations are QMessageBox standard-button codes:
 // Ok done, Cancel the user cancelled, Abort a file that cannot be created,
@@ -369,10 +371,9 @@ private:
     // The ribbon with its File menu, quick-access bar and pages (the hidden
     // Plot page among them).
     std::unique_ptr<MainRibbon> m_ribbon;
-    // The central tabs with the node windows.
+    // The central tabs with the node windows (with the central area).
     std::unique_ptr<NodeWindowTabs> m_nodeTabs;
-    std::unique_ptr<PlotCommands> m_plots;
-    // The dialogs the commands open on the project.
-    std::unique_ptr<ProjectDialogs> m_dialogs;
     std::unique_ptr<StepPages> m_steps;
+    std::unique_ptr<PlotCommands> m_plots;
+    std::unique_ptr<ProjectDialogs> m_dialogs;
 };
