@@ -12,7 +12,6 @@
 #include "nodes/core/Msg.h"
 #include "nodes/plot/PlotInterface.h"
 #include "app/DeveloperTestWindow.h"
-#include "app/PlotNodeBuilder.h"
 #include "project/MethodActionSource.h"
 
 #include <armadillo>
@@ -24,6 +23,11 @@ class QTabWidget;
 class MainWindowChild;
 class ImportLauncher;
 class MdiChild;
+class MainRibbon;
+class NodeWindowTabs;
+class PlotCommands;
+class ProjectDialogs;
+class StepPages;
 class MethodActionLists;
 class ModelBaseDialog;
 class ModelTransferBaseDialog;
@@ -51,12 +55,14 @@ class NodeBatchTreatment;
 } // namespace KVB
 
 // The application's main window: owns the one current project (emptied and
-// refilled, never replaced), the ribbon with its File menu, quick-access bar
-// and pages, the step buttons and the central tabs (start page, step pages,
-// and the windows of nodes opened from the project tree),
-// and what the project's life cycle (ProjectController: new per model kind,
-// open, save, save as, close, recent projects) and the imports
-// (ImportLauncher) change.
+// refilled, never replaced), the project pane, the step buttons beside the
+// central tabs, and shows what the project's life cycle (ProjectController:
+// new per model kind, open, save, save as, close, recent projects) and the
+// imports (ImportLauncher) change. Its parts live in classes of their own,
+// each reached through the window's slots: the ribbon (MainRibbon), the
+// central tabs with the node windows (NodeWindowTabs), the workflow's step
+// pages (StepPages), the plot commands (PlotCommands) and the dialogs the
+// commands open on the project (ProjectDialogs).
 //
 // Results of the project operations are QMessageBox standard-button codes:
 // Ok done, Cancel the user cancelled, Abort a file that cannot be created,
@@ -79,8 +85,8 @@ public:
     ProjectTreePan* projectPane() const override { return m_projectPane; }
     // The dock that holds the project pane; shown while a project is open.
     QDockWidget* projectDock() const { return m_projectDock; }
-    Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
-    const QVector<MainWindowChild*>& stepPages() const { return m_stepPages; }
+    Qtitan::RibbonPage* plotRibbonPage() const;
+    const QVector<MainWindowChild*>& stepPages() const;
 
     void enableProjectActions(bool enabled);
     void setWindowIconFromAction(QObject* sender, QWidget* widget, bool withTitle);
@@ -309,14 +315,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The ribbon connects its commands to the window's slots, the
+    // New Project entry among them; the step pages go into the central tabs.
+    friend class MainRibbon;
+    friend class StepPages;
+
     void createProjectPane();
-    void createFileMenu();
-    void createQuickAccessBar();
-    void createHomePage();
-    void createHelpPage();
-    // The Home page's group of batch and default-parameter commands.
-    void createBatchAndDefaultsGroup(Qtitan::RibbonPage* home);
-    void createModelApplicationGroup(Qtitan::RibbonPage* home);
     // The project tree's batch entries, to the batch dialogs.
     void connectTreeBatchEntries();
     // The project tree's "Modify Model" entry, to the model-modify dialog.
@@ -328,15 +332,8 @@ private:
     // Opens the File menu on its page of project kinds (the New Project
     // entry's shortcut).
     void showNewProjectPage();
-    // The plot commands: the selection of the table window in front plotted
-    // with one curve type; nothing when no table window is in front.
-    void plotSelection(KVB::Interfaces::PlotCurveType plotType);
-    // Index of the first node window's tab (the tab count when none).
-    int firstNodeWindowTab() const;
-    void closeNodeWindowTab(int index);
-    void removeNodeWindowTab(MdiChild* window);
-    // The tab bar shows while node windows are open; only their tabs can be
-    // closed.
+    // The tab bar shows while node windows (or the sample database) are
+    // open; only their tabs can be closed.
     void updateCentralTabBar();
     // The kind a new project starts with before the user chose one
     // (setting.ini beside the program, else the default kind).
@@ -362,7 +359,6 @@ private:
     StepButtonGroup* m_stepButtons = nullptr;
     QTabWidget* m_centralTabs = nullptr;
     QSplitter* m_centralSplitter = nullptr;
-    QVector<MainWindowChild*> m_stepPages;
     ProjectTreeModel* m_treeModel = nullptr;
     ProjectTreePan* m_projectPane = nullptr;
     QDockWidget* m_projectDock = nullptr;
@@ -370,16 +366,14 @@ private:
     ProjectController* m_projectController = nullptr;
     ImportLauncher* m_importLauncher = nullptr;
     UserWizard* m_userWizard = nullptr;
-    Qtitan::RibbonPage* m_plotPage = nullptr;
-    QAction* m_saveAction = nullptr;
-    QAction* m_saveAsAction = nullptr;
-    QAction* m_closeAction = nullptr;
-    QAction* m_newProjectAction = nullptr;
-    // Windows of nodes shown in the central tabs, in the order opened.
-    QList<MdiChild*> m_nodeWindows;
     // The sample database window while it is open.
     QPointer<database> m_dataBase;
-    // The plot commands' dialogs and the symbol column chosen in the last
-    // scatter plot dialog.
-    PlotNodeBuilder m_plotBuilder{tr("Please Select Data to be Plotted.")};
+    // The ribbon with its File menu, quick-access bar and pages (the hidden
+    // Plot page among them).
+    std::unique_ptr<MainRibbon> m_ribbon;
+    // The central tabs with the node windows (with the central area).
+    std::unique_ptr<NodeWindowTabs> m_nodeTabs;
+    std::unique_ptr<StepPages> m_steps;
+    std::unique_ptr<PlotCommands> m_plots;
+    std::unique_ptr<ProjectDialogs> m_dialogs;
 };
