@@ -36,6 +36,7 @@
 #include "plot2d/view/PlotPicker.h"
 #include "plot2d/view/PlotState.h"
 #include "plot2d/properties/PropertyTreeView.h"
+#include "plot2d/properties/ScatterPanels.h"
 #include "plot2d/view/QwtPlotEx.h"
 #include "plot2d/view/SeriesExtractor.h"
 #include "plot2d/properties/StandardItem.h"
@@ -107,6 +108,7 @@ Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, 
       m_grid(grid)
 {
     m_container = new QWidget(this);
+    m_panels = new ScatterPanels(m_state, this, m_container);
     m_tree = new PropertyTreeView(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     buildLayout();
@@ -439,7 +441,7 @@ QWidget* Property::currentPanel() const
     for (QWidget* root : {static_cast<QWidget*>(dotRootWidget()), static_cast<QWidget*>(dotRootWidget2())})
         if (root && !root->isHidden())
             return root;
-    QWidget* scatterCol = m_state->m_currentScatterColPanel;
+    QWidget* scatterCol = m_panels->currentScatterColPanel();
     if (scatterCol && !scatterCol->isHidden())
         return scatterCol;
     return m_labelPanel && !m_labelPanel->isHidden() ? m_labelPanel : nullptr;
@@ -1212,38 +1214,37 @@ void Property::restoreTextObjects()
     }
 }
 
-// ==== scatter labels, scatter panels and series bookkeeping ====
-// (forwarders to the plot's state; merge by hand)
+// ---------------------------------------------------------------- scatter labels and panels
+// (forwarders to the scatter panels and the plot's state)
 
-void Property::createDotRootWidget() { m_state->createDotRootWidget(this, m_container); }
+void Property::createDotRootWidget() { m_panels->createDotRootWidget(); }
 
 void Property::showDotPropertyWidget(QString key, QWidget*)
 {
     // The per-sample panels of result plots are kept and only shown again.
-    if (m_state->showScatterColPanel(key, this, m_container))
+    if (m_panels->showScatterColPanel(key))
         return;
     buildPanel(key);
 }
 
 void Property::addSymbolCurveItems(SymbolCurve* curve, bool on) { addSymbolCurveItems(curve, on, false); }
 void Property::resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const { m_state->resultScatterLabels(curve, labels, n); }
-void Property::updateScatterLabels(QwtPlotCurve* curve) { m_state->updateScatterLabels(curve); }
-void Property::createResultLabels(QwtPlotCurve* curve) { m_state->createResultLabels(curve); }
-void Property::createSymbolCurveLabels(SymbolCurve* curve) { m_state->createSymbolCurveLabels(curve); }
-void Property::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve) { m_state->createBiplotLabels(curve, ofSymbolCurve, symbolCurve); }
+void Property::updateScatterLabels(QwtPlotCurve* curve) { m_panels->updateScatterLabels(curve); }
+void Property::createResultLabels(QwtPlotCurve* curve) { m_panels->createResultLabels(curve); }
+void Property::createSymbolCurveLabels(SymbolCurve* curve) { m_panels->createSymbolCurveLabels(curve); }
+void Property::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve) { m_panels->createBiplotLabels(curve, ofSymbolCurve, symbolCurve); }
 void Property::deleteAllLabels() { m_state->deleteAllLabels(); }
 void Property::setLabelsHidden(bool hide, QwtPlotCurve* curve) { m_state->setLabelsHidden(hide, curve); }
-DotRootPropertyWidget* Property::dotRootWidget() const { return m_state->dotRootWidget(); }
-DotRootPropertyWidget2* Property::dotRootWidget2() const { return m_state->dotRootWidget2(); }
+DotRootPropertyWidget* Property::dotRootWidget() const { return m_panels->dotRootWidget(); }
+DotRootPropertyWidget2* Property::dotRootWidget2() const { return m_panels->dotRootWidget2(); }
 void Property::renderAntialiasedSlot(int state) { m_state->setAntialiased(state != 0); }
-void Property::scatterLabelChangedCheckBox() { m_state->scatterLabelChangedCheckBox(); }
-void Property::scatterLabelChangedComboBox() { m_state->scatterLabelChangedComboBox(); }
-void Property::scatterLabelChangedInteriorColCheckBox() { m_state->scatterLabelChangedInteriorColCheckBox(); }
-void Property::scatterLabelChangedInteriorColComboBox() { m_state->scatterLabelChangedInteriorColComboBox(); }
-void Property::scatterLabelChangedAlgorithmCheckBox() { m_state->scatterLabelChangedAlgorithmCheckBox(); }
-void Property::scatterLabelChangedAlgorithmComboBox() { m_state->scatterLabelChangedAlgorithmComboBox(); }
-void Property::scatterLabelChangedAlgorithmInteriorColCheckBox() { m_state->scatterLabelChangedAlgorithmInteriorColCheckBox(); }
-void Property::scatterLabelChangedAlgorithmInteriorColComboBox() { m_state->scatterLabelChangedAlgorithmInteriorColComboBox(); }
-void Property::scatterLabelChangedAlgorithmCheckBox2() { m_state->scatterLabelChangedAlgorithmCheckBox2(); }
-void Property::scatterLabelChangedAlgorithmComboBox2() { m_state->scatterLabelChangedAlgorithmComboBox2(); }
-// ==== end of scatter labels block ====
+void Property::scatterLabelChangedCheckBox() { m_panels->scatterLabelChangedCheckBox(); }
+void Property::scatterLabelChangedComboBox() { m_panels->scatterLabelChangedComboBox(); }
+void Property::scatterLabelChangedInteriorColCheckBox() { m_panels->scatterLabelChangedInteriorColCheckBox(); }
+void Property::scatterLabelChangedInteriorColComboBox() { m_panels->scatterLabelChangedInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox() { m_panels->scatterLabelChangedAlgorithmCheckBox(); }
+void Property::scatterLabelChangedAlgorithmComboBox() { m_panels->scatterLabelChangedAlgorithmComboBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColCheckBox() { m_panels->scatterLabelChangedAlgorithmInteriorColCheckBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColComboBox() { m_panels->scatterLabelChangedAlgorithmInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox2() { m_panels->scatterLabelChangedAlgorithmCheckBox2(); }
+void Property::scatterLabelChangedAlgorithmComboBox2() { m_panels->scatterLabelChangedAlgorithmComboBox2(); }

@@ -18,6 +18,7 @@ class PlotCurve;
 class PlotPicker;
 class PlotState;
 class PropertyTreeView;
+class ScatterPanels;
 class QAction;
 class QComboBox;
 class QSplitter;
@@ -246,6 +247,7 @@ private:
     void replot();
 
     std::unique_ptr<PlotState> m_ownState;     // set when no state was handed in
+    ScatterPanels* m_panels;                   // the scatter panels (a child)
     PropertyTreeView* m_tree;
     QWidget* m_container;
     QSplitter* m_splitter = nullptr;
@@ -262,8 +264,8 @@ private:
     // Series lists by kind, in the order the series were announced.
     QMap<int, QList<QwtPlotCurve*>> m_seriesLists;
     int m_tolerance = 10;
-    // ==== scatter labels, scatter panels and series bookkeeping ====
-    // (forwarders to the plot's state; merge by hand)
+    // ---- scatter labels and panels (forwarders to ScatterPanels and the
+    // plot's state)
 public:
     // Builds the scatter group panel that fits the plot into the panel area
     // and shows the stored label state.
@@ -296,5 +298,4 @@ public slots:
     void scatterLabelChangedAlgorithmInteriorColComboBox();
     void scatterLabelChangedAlgorithmCheckBox2();
     void scatterLabelChangedAlgorithmComboBox2();
-    // ==== end of scatter labels block ====
 };

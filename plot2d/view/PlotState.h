@@ -24,11 +24,7 @@ class QwtPlotCurve;
 class QwtPlotItem;
 class QwtPlotMultiBarChart;
 class QwtSymbol;
-class QWidget;
-class DotRootPropertyWidget;
-class DotRootPropertyWidget2;
 class InternalScatterColPropertyWidget;
-class Property;
 class SymbolCurve;
 
 namespace KVB {
@@ -103,21 +99,16 @@ public:
     // stored in the node's canvas style even while the plot has no series.
     void setAntialiased(bool on);
 
-    // ---- point labels of scatter plots
-    // Builds the scatter group panel (labels on or off, their source) that
-    // fits the plot, into `container`, wires it to the label slots and shows
-    // the stored label state. Nothing unless the plot is a scatter plot.
-    void createDotRootWidget(Property* dialog, QWidget* container);
-    DotRootPropertyWidget* dotRootWidget() const;
-    DotRootPropertyWidget2* dotRootWidget2() const;
+    // ---- point labels of scatter plots (the editor's scatter panels choose
+    // them)
     // Label texts of a result plot's curve for label source n (-1 running
     // numbers, then the name lines, then the value lines of its matrix).
     void resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const;
-    // Data plots: (re)labels the curve from the "Selected Label" source.
-    void updateScatterLabels(QwtPlotCurve* curve);
-    void createResultLabels(QwtPlotCurve* curve);
-    void createSymbolCurveLabels(SymbolCurve* curve);
-    void createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve);
+    // The labels of `curve` at its points, from `texts` (a shorter list
+    // labels only the points it has texts for).
+    void addLabels(QwtPlotCurve* curve, const QStringList& texts);
+    // A label of `owner` at point `index` of `at`.
+    void addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const QString& text);
     void deleteAllLabels();
     // Hides or shows the labels of `curve`, of every curve when null.
     void setLabelsHidden(bool hide, QwtPlotCurve* curve);
@@ -127,20 +118,18 @@ public:
     // ascending, then "NaN" when a value is missing.
     static QStringList classTexts(const arma::vec& classes);
 
-    // ---- per-sample scatter panels of result plots
-    // Shows the panel of the scatter series `key` (building the panels of
-    // every symbol curve on first use); false when the key is no symbol
-    // curve of an internal-column result plot (then the plain scatter panel
-    // is wanted).
-    bool showScatterColPanel(const QString& key, Property* dialog, QWidget* container);
+    // ---- per-sample symbol panels of result plots, by symbol curve key:
+    // the editor builds them, an entry goes with its curve
     QMap<QString, InternalScatterColPropertyWidget*> m_scatterColPanels;
-    InternalScatterColPropertyWidget* m_currentScatterColPanel = nullptr;
 
     // ---- one-by-one marks kept with the node beside its marked list
     // Writes one point list per mark into the node.
     void saveMarkObjects();
 
     QPointF plotToCanvas(const QPointF& p) const;
+    // The registered curves of a series kind.
+    QList<QwtPlotCurve*> seriesCurves(int kind) const;
+    void replot();
 
     // ---- read and written by the plot widget, the window and the editor
     QMap<QString, QwtPlotCurve*> m_markSymbols;    // marked GUID -> its marker curve (owned)
@@ -160,18 +149,13 @@ signals:
     // or a series dropped: the editor's tree follows these.
     void itemKeyAdded(const QString& key);
     void itemKeyRemoved(const QString& key);
+    // Every series was cleared (their panels are stale now).
+    void seriesCleared();
+    // The symbol curve of a per-sample panel went; the panel, taken out of
+    // the map, is for its builder to delete.
+    void scatterColPanelDropped(InternalScatterColPropertyWidget* panel);
 
 public slots:
-    void scatterLabelChangedCheckBox();
-    void scatterLabelChangedComboBox();
-    void scatterLabelChangedInteriorColCheckBox();
-    void scatterLabelChangedInteriorColComboBox();
-    void scatterLabelChangedAlgorithmCheckBox();
-    void scatterLabelChangedAlgorithmComboBox();
-    void scatterLabelChangedAlgorithmInteriorColCheckBox();
-    void scatterLabelChangedAlgorithmInteriorColComboBox();
-    void scatterLabelChangedAlgorithmCheckBox2();
-    void scatterLabelChangedAlgorithmComboBox2();
     void addLineSlot(QwtPlotCurve* curve);
     void addAreaSlot(QwtPlotCurve* curve);
     void addDotSlot(QwtPlotCurve* curve);
@@ -186,11 +170,9 @@ public slots:
     void reverseMarkSlot();
 
 private:
-    void applyLabelCheckBox(void (PlotState::*fill)());
     void clearMarks();
     // Drops the item from every kind of the registry (and its tree row).
     void dropSeries(QwtPlotItem* item);
-    QList<QwtPlotCurve*> seriesCurves(int kind) const;
     // The curves marks are taken from: the scatter curves unless the plot is
     // an internal scatter (for rectangles and reverse), else the line, area
     // or stick curves; empty when the plot has none.
@@ -232,24 +214,11 @@ private:
     QPointF plotToCanvasRight(const QPointF& p) const;
     // Keeps the node's marked list in step with the marks shown.
     void syncNode();
-    void replot();
     // syncNode, then replot: ends every change of the marks.
     void showMarks();
-
-    // The labels of `curve` at its points, from `texts` (a shorter list
-    // labels only the points it has texts for).
-    void addLabels(QwtPlotCurve* curve, const QStringList& texts);
-    void addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const QString& text);
-    void deleteDotRootPanels();
-    bool interiorByRows() const;
-    bool isBiplot() const;
-    void wireScatterColPanel(InternalScatterColPropertyWidget* panel, bool biplotSlots);
-    void linkScatterColPanels();
     // Deleted curves leave the symbol-curve map, their panels go.
     void forgetDeletedCurves(const QSet<QwtPlotItem*>& deleted);
 
-    QPointer<DotRootPropertyWidget> m_dotRoot;
-    QPointer<DotRootPropertyWidget2> m_dotRoot2;
     // Null once the node is gone (a window can outlive its node briefly).
     QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
     QwtPlot* m_plot;
