@@ -8,7 +8,6 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/PlotInterface.h"
-#include <QAction>
 #include <QComboBox>
 #include <QSet>
 #include "qwtext/GuidTag.h"
@@ -22,8 +21,8 @@
 #include <qwt_symbol.h>
 
 #include "plot2d/view/DeceiveWidget.h"
+#include "plot2d/view/MarkingGestures.h"
 #include "plot2d/view/MatrixSubSetSeriesData.h"
-#include "plot2d/view/NearestPoint.h"
 #include "plot2d/view/OwnedPlotItem.h"
 #include "plot2d/view/PlotPicker.h"
 #include "plot2d/view/SymbolCurve.h"
@@ -31,7 +30,7 @@
 using namespace KVB::Interfaces;
 
 PlotState::PlotState(NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotPicker* picker, QObject* parent)
-    : QObject(parent), m_node(node), m_plot(plot), m_picker(picker)
+    : QObject(parent), m_node(node), m_plot(plot), m_picker(picker), m_gestures(new MarkingGestures(this, picker))
 {
     if (m_picker) {
         connect(m_picker, &PlotPicker::mousePressSignal, this, &PlotState::dataSelected);
@@ -345,35 +344,22 @@ void PlotState::markThis(const QStringList& guids, bool isRow)
 
 void PlotState::dataSelected(QPointF point)
 {
-    if (m_markOneByOneAction && m_markOneByOneAction->isChecked() && !isResult())
-        markOneByOne(point);
+    m_gestures->pressed(point);
 }
 
-void PlotState::markOneByOne(const QPointF& pos)
+void PlotState::markWithRect(QPointF from, QPointF to)
 {
-    if (isResult())
-        return;
-    const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
-    runMarking([&] { return markOneByOneInteriorScatter(pixel); }, false,
-               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
-                   auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
-                   // Scatter curves are dots; the others are searched as lines.
-                   const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
-                   QwtPlotCurve* hit = nullptr;
-                   int index = -1;
-                   if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index,
-                                                          accept))
-                       return false;
-                   if (wholeCurves) {
-                       markCurve(hit, true, true);
-                   } else {
-                       const QStringList guids = pointGuids();
-                       if (index >= 0 && index < guids.size())
-                           markPointsOfGuid(guids.at(index), index, true, true);
-                   }
-                   return true;
-               });
+    m_gestures->markWithRectangle(from, to, true);
+}
+
+void PlotState::unmarkWithRect(QPointF from, QPointF to)
+{
+    m_gestures->markWithRectangle(from, to, false);
+}
+
+void PlotState::reverseMarkSlot()
+{
+    m_gestures->reverseMark();
 }
 
 void PlotState::runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
@@ -387,169 +373,6 @@ void PlotState::runMarking(const std::function<bool()>& interior, bool forRectOr
             return;
     }
     showMarks();
-}
-
-bool PlotState::markOneByOneInteriorScatter(const QPoint& pos)
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 0 && kind == 1) {
-        const QList<QwtPlotCurve*> dots = seriesCurves(1);
-        const QSet<const QwtPlotCurve*> own(dots.begin(), dots.end());
-        QwtPlotCurve* hit = nullptr;
-        int index = -1;
-        const QStringList cols = m_node->getColGUIDs();
-        if (PlotSearch::findNearestCurvePoint(m_plot, pos.x(), pos.y(), 1, &hit, &index,
-                                              [&own](const QwtPlotCurve* c) { return own.contains(c); }) &&
-            index >= 0 && index < cols.size() && static_cast<size_t>(index) < hit->dataSize())
-            markPoint(hit->sample(static_cast<size_t>(index)), cols.at(index), true, true);
-    } else if (R == 1 && kind == 0) {
-        QList<QwtPlotCurve*> curves;
-        for (QwtPlotCurve* c : qAsConst(m_pointCurve))
-            if (!curves.contains(c))
-                curves << c;
-        QwtPlotCurve* hit = nullptr;
-        int index = -1;
-        if (PlotSearch::findNearestPointOnCurves(curves, pos.x(), pos.y(), &hit, &index)) {
-            const QStringList rows = m_node->getRowGUIDs();
-            for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
-                if (it.value() != hit || m_pointPosition.value(it.key(), -1) != index)
-                    continue;
-                if (it.key() < rows.size() && !rows.at(it.key()).isEmpty())
-                    markPoint(hit->sample(static_cast<size_t>(index)), rows.at(it.key()), true, true);
-                break;
-            }
-        }
-    }
-    return true;
-}
-
-void PlotState::markWithRect(QPointF from, QPointF to)
-{
-    markWithRectangle(from, to, true);
-}
-
-void PlotState::unmarkWithRect(QPointF from, QPointF to)
-{
-    markWithRectangle(from, to, false);
-}
-
-namespace {
-inline bool insideRect(const QRectF& r, const QPointF& p)
-{
-    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
-}
-} // namespace
-
-void PlotState::markWithRectangle(QPointF from, QPointF to, bool mark)
-{
-    if (isResult())
-        return;
-    const QRectF rect(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
-    const DeceiveWidget* overlay = m_picker ? m_picker->overlay() : nullptr;
-    const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
-    if (!own || !own->isChecked())
-        return;
-    runMarking([&] { return markRectInteriorScatter(rect, mark); }, true,
-               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   if (wholeCurves) {
-                       for (QwtPlotCurve* curve : curves) {
-                           for (size_t i = 0; i < curve->dataSize(); ++i) {
-                               if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
-                                   markCurve(curve, !mark, mark);
-                                   break;
-                               }
-                           }
-                       }
-                       return true;
-                   }
-                   // Every curve has its points at the same x positions: the
-                   // first one tells which points lie in the rectangle's x span.
-                   const QStringList guids = pointGuids();
-                   QwtPlotCurve* first = curves.first();
-                   const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
-                   for (size_t i = 0; i < n; ++i) {
-                       const double x = plotToCanvas(first->sample(i)).x();
-                       if (x >= rect.left() && x <= rect.right())
-                           markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
-                   }
-                   return true;
-               });
-}
-
-bool PlotState::markRectInteriorScatter(const QRectF& rect, bool mark)
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 1 && kind == 0) {
-        const QStringList rows = m_node->getRowGUIDs();
-        for (int i = 0; i < rows.size(); ++i) {
-            QPointF p;
-            if (!interiorPoint(i, &p))
-                continue;
-            const QPointF pix = plotToCanvas(p);
-            if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
-                markPoint(p, rows.at(i), !mark, mark);
-        }
-    } else if (R == 0 && kind == 1) {
-        const QStringList cols = m_node->getColGUIDs();
-        for (QwtPlotCurve* curve : seriesCurves(1)) {
-            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
-            for (size_t i = 0; i < n; ++i) {
-                const QPointF p = curve->sample(i);
-                if (insideRect(rect, plotToCanvas(p)))
-                    markPoint(p, cols.at(static_cast<int>(i)), !mark, mark);
-            }
-        }
-    }
-    return true;
-}
-
-void PlotState::reverseMarkSlot()
-{
-    if (isResult())
-        return;
-    runMarking([this] { return reverseMarkInteriorScatter(); }, true,
-               [this](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   if (wholeCurves) {
-                       for (QwtPlotCurve* curve : curves)
-                           markCurve(curve, true, true);
-                   } else {
-                       const QStringList guids = pointGuids();
-                       for (int i = 0; i < guids.size(); ++i)
-                           markPointsOfGuid(guids.at(i), i, true, true);
-                   }
-                   return true;
-               });
-}
-
-bool PlotState::reverseMarkInteriorScatter()
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 0 && kind == 1) {
-        const QStringList cols = m_node->getColGUIDs();
-        for (QwtPlotCurve* curve : seriesCurves(1)) {
-            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
-            for (size_t i = 0; i < n; ++i)
-                markPoint(curve->sample(i), cols.at(static_cast<int>(i)), true, true);
-        }
-    } else if (R == 1 && kind == 0) {
-        const QStringList rows = m_node->getRowGUIDs();
-        for (int i = 0; i < rows.size(); ++i) {
-            QPointF p;
-            if (interiorPoint(i, &p))
-                markPoint(p, rows.at(i), true, true);
-        }
-    }
-    return true;
 }
 
 void PlotState::addSeries(int kind, QwtPlotCurve* curve)

@@ -5,6 +5,7 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QMap>
@@ -25,6 +26,7 @@ class QwtPlotItem;
 class QwtPlotMultiBarChart;
 class QwtSymbol;
 class InternalScatterColPropertyWidget;
+class MarkingGestures;
 class SymbolCurve;
 
 namespace KVB {
@@ -36,9 +38,11 @@ class NodeMatrixSubSetPlot;
 // What one 2-D plot keeps about its items, apart from any editor: the series
 // by kind, one marker curve per marked GUID, the label and point registries,
 // and the marks themselves. The plot widget owns it and fills the series
-// registry while it draws; the picker's marking gestures land here; after
-// every change of the marks the node's marked list is written, which is how
-// a reopened window, the table half and the range commands see them.
+// registry while it draws; the picker's marking gestures land here (its
+// MarkingGestures find what they reach); after every change of the marks
+// the node's marked list is written, which is how a reopened window, the
+// table half and the range commands see them. The property editor's
+// scatter panels (ScatterPanels) choose the point labels drawn here.
 class PlotState : public QObject
 {
     Q_OBJECT
@@ -144,6 +148,29 @@ public:
     QwtPlotMultiBarChart* m_barChart = nullptr;
     bool m_hasSpectrogram = false;
 
+    // ---- what the marking gestures (MarkingGestures) work with
+    bool isResult() const;
+    bool isInterior() const;
+    int rowColType() const;
+    // 0 samples, 1 variables.
+    int markKind() const;
+    // The GUIDs of the points of a curve: columns when the curves are rows.
+    QStringList pointGuids() const;
+    // Where point `row` of an internal scatter is drawn; false when no
+    // curve shows it.
+    bool interiorPoint(int row, QPointF* point) const;
+    // The three mark operations: a marked GUID is unmarked when `remove` is
+    // set, an unmarked one marked when `add` is set.
+    void markCurve(QwtPlotCurve* curve, bool remove, bool add);
+    void markPointsOfGuid(const QString& guid, int index, bool remove, bool add);
+    void markPoint(const QPointF& point, const QString& guid, bool remove, bool add);
+    // One marking gesture: `interior` does it on an internal scatter (and
+    // says so); otherwise `onCurves` gets the curves marks are taken from
+    // and whether marks cover whole curves, and says whether it hit
+    // anything. The marks are shown after any gesture that did something.
+    void runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
+                    const std::function<bool(const QList<QwtPlotCurve*>& curves, bool wholeCurves)>& onCurves);
+
 signals:
     // A series (its GUID) or bar series (its number from 1) was registered,
     // or a series dropped: the editor's tree follows these.
@@ -162,8 +189,8 @@ public slots:
     void addStickSlot(QwtPlotCurve* curve);
     void addBarSlot(int count, QwtPlotMultiBarChart* chart);
     void addSpectrogramSlot();
-    // A left press on the canvas (pixels): marks one by one while that
-    // action is checked.
+    // The marking gestures (MarkingGestures does the work). A left press on
+    // the canvas (pixels): marks one by one while that action is checked.
     void dataSelected(QPointF point);
     void markWithRect(QPointF from, QPointF to);
     void unmarkWithRect(QPointF from, QPointF to);
@@ -177,39 +204,14 @@ private:
     // an internal scatter (for rectangles and reverse), else the line, area
     // or stick curves; empty when the plot has none.
     QList<QwtPlotCurve*> markingCurves(bool forRectOrReverse) const;
-    bool isResult() const;
-    bool isInterior() const;
-    int rowColType() const;
-    // 0 samples, 1 variables.
-    int markKind() const;
     // Whether the marks of `kind` cover whole curves (else single points).
     bool curveWise(int kind) const;
-    QStringList pointGuids() const;
     QwtPlotCurve* newMarker() const;
     // When `guid` is marked: drops its marker if `remove` is set, and says
     // true (nothing more to do); false when it is not marked.
     bool settleMarked(const QString& guid, bool remove);
     // Shows a new marker on the plot as the mark of `guid` (takes it).
     void attachMarker(const QString& guid, QwtPlotCurve* marker);
-    // Where point `row` of an internal scatter is drawn; false when no
-    // curve shows it.
-    bool interiorPoint(int row, QPointF* point) const;
-    // The three mark operations: a marked GUID is unmarked when `remove` is
-    // set, an unmarked one marked when `add` is set.
-    void markCurve(QwtPlotCurve* curve, bool remove, bool add);
-    void markPointsOfGuid(const QString& guid, int index, bool remove, bool add);
-    void markPoint(const QPointF& point, const QString& guid, bool remove, bool add);
-    void markOneByOne(const QPointF& pos);
-    bool markOneByOneInteriorScatter(const QPoint& pos);
-    bool markRectInteriorScatter(const QRectF& rect, bool mark);
-    bool reverseMarkInteriorScatter();
-    void markWithRectangle(QPointF from, QPointF to, bool mark);
-    // One marking gesture: `interior` does it on an internal scatter (and
-    // says so); otherwise `onCurves` gets the curves marks are taken from
-    // and whether marks cover whole curves, and says whether it hit
-    // anything. The marks are shown after any gesture that did something.
-    void runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
-                    const std::function<bool(const QList<QwtPlotCurve*>& curves, bool wholeCurves)>& onCurves);
     QPointF canvasToPlot(const QPointF& p) const;
     QPointF plotToCanvasRight(const QPointF& p) const;
     // Keeps the node's marked list in step with the marks shown.
@@ -224,4 +226,5 @@ private:
     QwtPlot* m_plot;
     PlotPicker* m_picker;
     bool m_marksRows = true;
+    std::unique_ptr<MarkingGestures> m_gestures;
 };
