@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -14,6 +15,7 @@
 class DotPropertyWidget;
 class DotRootPropertyWidget;
 class DotRootPropertyWidget2;
+class DrawnObjects;
 class PlotCurve;
 class PlotPicker;
 class PlotState;
@@ -45,12 +47,13 @@ class NodeMatrixSubSetPlot;
 // panel area that shows the editor panel of the selected row. It works on
 // the plot's PlotState (the series registry, marks and label registries,
 // owned by the plot widget); the members below that name those forward to
-// it. The dialog keeps the tree rows, the panels, the series highlight, the
-// drawn objects with their rows, and writes the drawn objects and the
-// one-by-one marks into the plot node.
+// it. The dialog keeps the tree rows, the panels and the series highlight;
+// its scatter panels are ScatterPanels', its drawn objects (their rows and
+// their storage in the plot node, with the one-by-one marks) DrawnObjects'.
 class Property : public QDialog
 {
     Q_OBJECT
+    friend class DrawnObjects;
     // First: the forwarding references below are bound to it.
     PlotState* m_state;
 
@@ -233,7 +236,6 @@ private:
     bool selectScatterAt(double x, double y);
     bool selectAreaAt(double x, double y);
     void selectSeries(QwtPlotCurve* curve, const QString& guid);
-    QwtPlotCurve* newHandleCurve() const;
     void renewPickerHandles();
     void showObjectPanel(const QString& key);
     void showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text);
@@ -245,16 +247,16 @@ private:
     void saveMarks();
     bool isResult() const;
     void replot();
+    // A tree row with its key (Qt::UserRole data).
+    static StandardItem* keyedRow(const QString& text, const QString& key, const QIcon& icon = QIcon());
 
     std::unique_ptr<PlotState> m_ownState;     // set when no state was handed in
     ScatterPanels* m_panels;                   // the scatter panels (a child)
     PropertyTreeView* m_tree;
     QWidget* m_container;
     QSplitter* m_splitter = nullptr;
-    // Drawn objects by kind (the PlotCurve style 0 to 4) and the number the
-    // next one of each kind gets.
-    QMap<QString, PlotCurve*> m_drawn[5];
-    int m_drawnCounter[5] = {1, 1, 1, 1, 1};
+    // The drawn objects, their rows and their storage in the node.
+    std::unique_ptr<DrawnObjects> m_objects;
     bool m_nodeGoing = false;     // the plot node is being deleted
     PlotPicker* m_picker;
     QwtPlotCanvas* m_canvas;
