@@ -5,8 +5,6 @@
 
 #include "qwtext/TaggedCurve.h"
 
-#include <cmath>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -30,11 +28,11 @@
 #include "nodes/props/DotProperty.h"
 #include "plot2d/properties/DotRootPropertyWidget.h"
 #include "plot2d/properties/DotRootPropertyWidget2.h"
-#include "plot2d/view/NearestPoint.h"
 #include "plot2d/view/PlotPicker.h"
 #include "plot2d/view/PlotState.h"
 #include "plot2d/properties/PropertyTreeView.h"
 #include "plot2d/properties/ScatterPanels.h"
+#include "plot2d/properties/SeriesHitTest.h"
 #include "plot2d/view/QwtPlotEx.h"
 #include "plot2d/view/SeriesExtractor.h"
 #include "plot2d/properties/StandardItem.h"
@@ -86,6 +84,7 @@ Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, 
     m_panels = new ScatterPanels(m_state, this, m_container);
     m_tree = new PropertyTreeView(this);
     m_objects.reset(new DrawnObjects(this, m_picker, m_tree));
+    m_hitTest.reset(new SeriesHitTest(this, m_picker));
     setWindowFlags(Qt::WindowStaysOnTopHint);
     buildLayout();
     resize(600, 460);
@@ -602,124 +601,15 @@ void Property::slot_selectedThisItem(QwtPlotItem* item)
 }
 
 // ---------------------------------------------------------------- click selection
+// (SeriesHitTest finds the series)
 
-bool Property::isNearPoint(const QwtPlotCurve* curve, double x, double y) const
-{
-    if (!curve)
-        return false;
-    for (size_t i = 0; i < curve->dataSize(); ++i) {
-        const QPointF p = plotToCanvas(curve->sample(i));
-        if (std::hypot(p.x() - x, p.y() - y) <= m_tolerance)
-            return true;
-    }
-    return false;
-}
-
-bool Property::isNearStick(const QwtPlotCurve* curve, double x, double y) const
-{
-    if (!curve)
-        return false;
-    const double y0 = plotToCanvas(QPointF(1, 0)).y();
-    for (size_t i = 0; i < curve->dataSize(); ++i) {
-        const QPointF p = plotToCanvas(curve->sample(i));
-        if (std::abs(x - p.x()) <= m_tolerance && y > std::min(p.y(), y0) && y < std::max(p.y(), y0))
-            return true;
-    }
-    return false;
-}
-
-bool Property::isNearArea(const QwtPlotCurve* curve, double x, double y) const
-{
-    if (!curve || curve->dataSize() < 2)
-        return false;
-    const double T = m_tolerance;
-    auto strictlyBetween = [](double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); };
-    for (size_t i = 0; i + 1 < curve->dataSize(); ++i) {
-        const QPointF P = plotToCanvas(curve->sample(i));
-        const QPointF Q = plotToCanvas(curve->sample(i + 1));
-        const double dx = Q.x() - P.x();
-        if (std::abs(dx) >= T) {
-            const double k = (Q.y() - P.y()) / dx;
-            const double d = std::abs(k * x + (P.y() - k * P.x()) - y) / std::sqrt(k * k + 1);
-            if (d <= T && strictlyBetween(x, P.x(), Q.x()) && strictlyBetween(y, P.y(), Q.y()))
-                return true;
-            if (std::abs(P.y() - Q.y()) <= T && strictlyBetween(x, P.x(), Q.x())
-                && std::abs(y - (P.y() + Q.y()) / 2) <= T)
-                return true;
-        } else if (std::abs(x - (P.x() + Q.x()) / 2) <= T && strictlyBetween(y, P.y(), Q.y())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void Property::selectSeries(QwtPlotCurve* curve, const QString& guid)
-{
-    if (m_picker)
-        m_picker->clearSelectedObject();
-    deletePreMark();
-    showSelectedWidget(guid);
-    currentSelectedSlot(curve);
-}
-
-bool Property::selectLineAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> lines = m_series.value(PlotState::KindLine);
-    QList<QwtPlotCurve*> curves;
-    for (QwtPlotItem* item : lines)
-        curves << dynamic_cast<QwtPlotCurve*>(item);
-    QwtPlotCurve* hit = nullptr;
-    if (!PlotSearch::findCurveNearSegment(curves, x, y, &hit) || !hit)
-        return false;
-    const QString guid = lines.key(hit);
-    if (guid.isEmpty())
-        return false;
-    selectSeries(hit, guid);
-    return true;
-}
-
-bool Property::selectStickAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> sticks = m_series.value(PlotState::KindStick);
-    for (auto it = sticks.constBegin(); it != sticks.constEnd(); ++it) {
-        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
-        if (isNearStick(c, x, y)) {
-            selectSeries(c, it.key());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Property::selectScatterAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> dots = m_series.value(PlotState::KindDot);
-    for (auto it = dots.constEnd(); it != dots.constBegin();) {
-        --it;
-        if (SymbolCurve* s = m_symbolCurves.value(it.key(), nullptr))
-            if (s->isDifference() && !s->classCurves().isEmpty())
-                continue;
-        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
-        if (isNearPoint(c, x, y)) {
-            selectSeries(c, it.key());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Property::selectAreaAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> areas = m_series.value(PlotState::KindArea);
-    for (auto it = areas.constBegin(); it != areas.constEnd(); ++it) {
-        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
-        if (isNearArea(c, x, y)) {
-            selectSeries(c, it.key());
-            return true;
-        }
-    }
-    return false;
-}
+bool Property::isNearPoint(const QwtPlotCurve* curve, double x, double y) const { return m_hitTest->isNearPoint(curve, x, y); }
+bool Property::isNearStick(const QwtPlotCurve* curve, double x, double y) const { return m_hitTest->isNearStick(curve, x, y); }
+bool Property::isNearArea(const QwtPlotCurve* curve, double x, double y) const { return m_hitTest->isNearArea(curve, x, y); }
+bool Property::selectLineAt(double x, double y) { return m_hitTest->selectLineAt(x, y); }
+bool Property::selectStickAt(double x, double y) { return m_hitTest->selectStickAt(x, y); }
+bool Property::selectScatterAt(double x, double y) { return m_hitTest->selectScatterAt(x, y); }
+bool Property::selectAreaAt(double x, double y) { return m_hitTest->selectAreaAt(x, y); }
 
 void Property::dataSelected(QPointF point)
 {
@@ -794,7 +684,6 @@ void Property::hideEvent(QHideEvent* event)
 
 // ---------------------------------------------------------------- forwarding
 
-
 void Property::colScatterLabels(QStringList& labels, int n) const
 {
     SeriesExtractor(node()).columnLabels(labels, n);
@@ -836,7 +725,6 @@ void Property::applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* c
         QwtPlotEx::applyDotProperty(style, curve);
 }
 
-
 QPointF Property::plotToCanvas(const QPointF& p) const
 {
     return m_state->plotToCanvas(p);
@@ -865,10 +753,6 @@ void Property::reverseMarkSlot()
 {
     m_state->reverseMarkSlot();
 }
-
-
-
-
 
 // ---------------------------------------------------------------- drawn objects
 // (forwarders to DrawnObjects)

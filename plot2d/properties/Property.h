@@ -21,6 +21,7 @@ class PlotPicker;
 class PlotState;
 class PropertyTreeView;
 class ScatterPanels;
+class SeriesHitTest;
 class QAction;
 class QComboBox;
 class QSplitter;
@@ -205,7 +206,8 @@ public:
     // "ellipse1"), one map per kind (PlotCurve style 0 to 4).
     const QMap<QString, PlotCurve*>& drawnObjects(int style) const;
 
-    // Hit tests in canvas pixels, with the dialog's tolerance.
+    // Hit tests in canvas pixels, with the dialog's tolerance (SeriesHitTest
+    // does them).
     bool isNearPoint(const QwtPlotCurve* curve, double x, double y) const;
     bool isNearStick(const QwtPlotCurve* curve, double x, double y) const;
     bool isNearArea(const QwtPlotCurve* curve, double x, double y) const;
@@ -235,7 +237,6 @@ private:
     bool selectStickAt(double x, double y);
     bool selectScatterAt(double x, double y);
     bool selectAreaAt(double x, double y);
-    void selectSeries(QwtPlotCurve* curve, const QString& guid);
     void renewPickerHandles();
     void showObjectPanel(const QString& key);
     void showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text);
@@ -257,6 +258,8 @@ private:
     QSplitter* m_splitter = nullptr;
     // The drawn objects, their rows and their storage in the node.
     std::unique_ptr<DrawnObjects> m_objects;
+    // Which series a press on the canvas selects.
+    std::unique_ptr<SeriesHitTest> m_hitTest;
     bool m_nodeGoing = false;     // the plot node is being deleted
     PlotPicker* m_picker;
     QwtPlotCanvas* m_canvas;
@@ -265,7 +268,6 @@ private:
     QwtPlotCurve* m_highlightCurve = nullptr;
     // Series lists by kind, in the order the series were announced.
     QMap<int, QList<QwtPlotCurve*>> m_seriesLists;
-    int m_tolerance = 10;
     // ---- scatter labels and panels (forwarders to ScatterPanels and the
     // plot's state)
 public:
