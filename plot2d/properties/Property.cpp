@@ -1,10 +1,9 @@
 #include "plot2d/properties/Property.h"
 
+#include "plot2d/properties/DrawnObjects.h"
 #include "plot2d/properties/InternalScatterColPropertyWidget.h"
 
 #include "qwtext/TaggedCurve.h"
-
-#include <cmath>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,59 +26,34 @@
 #include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/props/DotProperty.h"
-#include "nodes/props/LineObjectProperty.h"
-#include "nodes/props/MarkOneByOneProperty.h"
-#include "nodes/props/TextObjectProperty.h"
 #include "plot2d/properties/DotRootPropertyWidget.h"
 #include "plot2d/properties/DotRootPropertyWidget2.h"
-#include "plot2d/view/NearestPoint.h"
 #include "plot2d/view/PlotPicker.h"
 #include "plot2d/view/PlotState.h"
 #include "plot2d/properties/PropertyTreeView.h"
+#include "plot2d/properties/ScatterPanels.h"
+#include "plot2d/properties/SeriesHitTest.h"
 #include "plot2d/view/QwtPlotEx.h"
 #include "plot2d/view/SeriesExtractor.h"
 #include "plot2d/properties/StandardItem.h"
 #include "plot2d/view/SymbolCurve.h"
 #include "qwtext/GuidTag.h"
 #include "qwtext/PlotCurve.h"
-#include "qwtext/Symbol.h"
 
 using KVB::Interfaces::NodeMatrixSubSetPlot;
 
 namespace {
 
-// The drawn objects by PlotCurve style: key pattern, group row text, group
-// key and icon.
-struct ObjectKind
-{
-    const char* keyPattern;
-    const char* groupText;
-    const char* groupKey;
-    const char* icon;
-};
-
-const ObjectKind kObjectKinds[5] = {
-    {"line%1", QT_TRANSLATE_NOOP("Property", "Line"), "line", ":/res/plot_Objects_Line.png"},
-    {"rect%1", QT_TRANSLATE_NOOP("Property", "Rectangle"), "rect", ":/res/plot_Objects_Rect.png"},
-    {"ellipse%1", QT_TRANSLATE_NOOP("Property", "Ellipse"), "ellipse", ":/res/plot_Objects_Oval.png"},
-    {"arrow%1", QT_TRANSLATE_NOOP("Property", "Arrow"), "arrow", ":/res/plot_Objects_Arrow.png"},
-    {"text%1", QT_TRANSLATE_NOOP("Property", "Text"), "text", ":/res/plot_Objects_Text.png"},
-};
-
-// Deletion order of the kinds: line, arrow, text, rectangle, ellipse.
-const int kDeleteOrder[5] = {PlotCurve::Line, PlotCurve::Arrow, PlotCurve::Text, PlotCurve::Rectangle,
-                             PlotCurve::Ellipse};
-
 const int kSeriesKinds[4] = {PlotState::KindLine, PlotState::KindDot, PlotState::KindArea, PlotState::KindStick};
 
-StandardItem* keyedRow(const QString& text, const QString& key, const QIcon& icon = QIcon())
+} // namespace
+
+StandardItem* Property::keyedRow(const QString& text, const QString& key, const QIcon& icon)
 {
     auto* row = icon.isNull() ? new StandardItem(text) : new StandardItem(icon, text);
     row->setData(key, Qt::UserRole);
     return row;
 }
-
-} // namespace
 
 Property::Property(NodeMatrixSubSetPlot* node, PlotPicker* picker, QwtPlot* plot, QwtPlotCanvas* canvas,
                    QwtPlotGrid* grid, QwtPlotSpectrogram* spectrogram, QWidget* parent)
@@ -107,7 +81,10 @@ Property::Property(PlotState* state, PlotPicker* picker, QwtPlotCanvas* canvas, 
       m_grid(grid)
 {
     m_container = new QWidget(this);
+    m_panels = new ScatterPanels(m_state, this, m_container);
     m_tree = new PropertyTreeView(this);
+    m_objects.reset(new DrawnObjects(this, m_picker, m_tree));
+    m_hitTest.reset(new SeriesHitTest(this, m_picker));
     setWindowFlags(Qt::WindowStaysOnTopHint);
     buildLayout();
     resize(600, 460);
@@ -439,7 +416,7 @@ QWidget* Property::currentPanel() const
     for (QWidget* root : {static_cast<QWidget*>(dotRootWidget()), static_cast<QWidget*>(dotRootWidget2())})
         if (root && !root->isHidden())
             return root;
-    QWidget* scatterCol = m_state->m_currentScatterColPanel;
+    QWidget* scatterCol = m_panels->currentScatterColPanel();
     if (scatterCol && !scatterCol->isHidden())
         return scatterCol;
     return m_labelPanel && !m_labelPanel->isHidden() ? m_labelPanel : nullptr;
@@ -624,124 +601,15 @@ void Property::slot_selectedThisItem(QwtPlotItem* item)
 }
 
 // ---------------------------------------------------------------- click selection
+// (SeriesHitTest finds the series)
 
-bool Property::isNearPoint(const QwtPlotCurve* curve, double x, double y) const
-{
-    if (!curve)
-        return false;
-    for (size_t i = 0; i < curve->dataSize(); ++i) {
-        const QPointF p = plotToCanvas(curve->sample(i));
-        if (std::hypot(p.x() - x, p.y() - y) <= m_tolerance)
-            return true;
-    }
-    return false;
-}
-
-bool Property::isNearStick(const QwtPlotCurve* curve, double x, double y) const
-{
-    if (!curve)
-        return false;
-    const double y0 = plotToCanvas(QPointF(1, 0)).y();
-    for (size_t i = 0; i < curve->dataSize(); ++i) {
-        const QPointF p = plotToCanvas(curve->sample(i));
-        if (std::abs(x - p.x()) <= m_tolerance && y > std::min(p.y(), y0) && y < std::max(p.y(), y0))
-            return true;
-    }
-    return false;
-}
-
-bool Property::isNearArea(const QwtPlotCurve* curve, double x, double y) const
-{
-    if (!curve || curve->dataSize() < 2)
-        return false;
-    const double T = m_tolerance;
-    auto strictlyBetween = [](double v, double a, double b) { return v > std::min(a, b) && v < std::max(a, b); };
-    for (size_t i = 0; i + 1 < curve->dataSize(); ++i) {
-        const QPointF P = plotToCanvas(curve->sample(i));
-        const QPointF Q = plotToCanvas(curve->sample(i + 1));
-        const double dx = Q.x() - P.x();
-        if (std::abs(dx) >= T) {
-            const double k = (Q.y() - P.y()) / dx;
-            const double d = std::abs(k * x + (P.y() - k * P.x()) - y) / std::sqrt(k * k + 1);
-            if (d <= T && strictlyBetween(x, P.x(), Q.x()) && strictlyBetween(y, P.y(), Q.y()))
-                return true;
-            if (std::abs(P.y() - Q.y()) <= T && strictlyBetween(x, P.x(), Q.x())
-                && std::abs(y - (P.y() + Q.y()) / 2) <= T)
-                return true;
-        } else if (std::abs(x - (P.x() + Q.x()) / 2) <= T && strictlyBetween(y, P.y(), Q.y())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void Property::selectSeries(QwtPlotCurve* curve, const QString& guid)
-{
-    if (m_picker)
-        m_picker->clearSelectedObject();
-    deletePreMark();
-    showSelectedWidget(guid);
-    currentSelectedSlot(curve);
-}
-
-bool Property::selectLineAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> lines = m_series.value(PlotState::KindLine);
-    QList<QwtPlotCurve*> curves;
-    for (QwtPlotItem* item : lines)
-        curves << dynamic_cast<QwtPlotCurve*>(item);
-    QwtPlotCurve* hit = nullptr;
-    if (!PlotSearch::findCurveNearSegment(curves, x, y, &hit) || !hit)
-        return false;
-    const QString guid = lines.key(hit);
-    if (guid.isEmpty())
-        return false;
-    selectSeries(hit, guid);
-    return true;
-}
-
-bool Property::selectStickAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> sticks = m_series.value(PlotState::KindStick);
-    for (auto it = sticks.constBegin(); it != sticks.constEnd(); ++it) {
-        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
-        if (isNearStick(c, x, y)) {
-            selectSeries(c, it.key());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Property::selectScatterAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> dots = m_series.value(PlotState::KindDot);
-    for (auto it = dots.constEnd(); it != dots.constBegin();) {
-        --it;
-        if (SymbolCurve* s = m_symbolCurves.value(it.key(), nullptr))
-            if (s->isDifference() && !s->classCurves().isEmpty())
-                continue;
-        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
-        if (isNearPoint(c, x, y)) {
-            selectSeries(c, it.key());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Property::selectAreaAt(double x, double y)
-{
-    const QMap<QString, QwtPlotItem*> areas = m_series.value(PlotState::KindArea);
-    for (auto it = areas.constBegin(); it != areas.constEnd(); ++it) {
-        auto* c = dynamic_cast<QwtPlotCurve*>(it.value());
-        if (isNearArea(c, x, y)) {
-            selectSeries(c, it.key());
-            return true;
-        }
-    }
-    return false;
-}
+bool Property::isNearPoint(const QwtPlotCurve* curve, double x, double y) const { return m_hitTest->isNearPoint(curve, x, y); }
+bool Property::isNearStick(const QwtPlotCurve* curve, double x, double y) const { return m_hitTest->isNearStick(curve, x, y); }
+bool Property::isNearArea(const QwtPlotCurve* curve, double x, double y) const { return m_hitTest->isNearArea(curve, x, y); }
+bool Property::selectLineAt(double x, double y) { return m_hitTest->selectLineAt(x, y); }
+bool Property::selectStickAt(double x, double y) { return m_hitTest->selectStickAt(x, y); }
+bool Property::selectScatterAt(double x, double y) { return m_hitTest->selectScatterAt(x, y); }
+bool Property::selectAreaAt(double x, double y) { return m_hitTest->selectAreaAt(x, y); }
 
 void Property::dataSelected(QPointF point)
 {
@@ -816,7 +684,6 @@ void Property::hideEvent(QHideEvent* event)
 
 // ---------------------------------------------------------------- forwarding
 
-
 void Property::colScatterLabels(QStringList& labels, int n) const
 {
     SeriesExtractor(node()).columnLabels(labels, n);
@@ -858,7 +725,6 @@ void Property::applyDotPropertyToCurve(SymbolCurve* symbolCurve, QwtPlotCurve* c
         QwtPlotEx::applyDotProperty(style, curve);
 }
 
-
 QPointF Property::plotToCanvas(const QPointF& p) const
 {
     return m_state->plotToCanvas(p);
@@ -888,149 +754,20 @@ void Property::reverseMarkSlot()
     m_state->reverseMarkSlot();
 }
 
-
-
-
-
 // ---------------------------------------------------------------- drawn objects
+// (forwarders to DrawnObjects)
 
-const QMap<QString, PlotCurve*>& Property::drawnObjects(int style) const
-{
-    static const QMap<QString, PlotCurve*> none;
-    return style >= 0 && style < 5 ? m_drawn[style] : none;
-}
-
-PlotCurve* Property::drawnObject(const QString& key, int* style) const
-{
-    for (int s : {PlotCurve::Line, PlotCurve::Arrow, PlotCurve::Rectangle, PlotCurve::Ellipse, PlotCurve::Text})
-        if (PlotCurve* o = m_drawn[s].value(key, nullptr)) {
-            if (style)
-                *style = s;
-            return o;
-        }
-    return nullptr;
-}
-
-static StandardItem*& objectGroup(PropertyTreeView* tree, int style)
-{
-    switch (style) {
-    case PlotCurve::Line: return tree->m_objLineRoot;
-    case PlotCurve::Rectangle: return tree->m_objRectRoot;
-    case PlotCurve::Ellipse: return tree->m_objEllipseRoot;
-    case PlotCurve::Arrow: return tree->m_objArrowRoot;
-    default: return tree->m_objTextRoot;
-    }
-}
-
-void Property::addObjItemSlot(PlotCurve* object)
-{
-    const int style = object ? int(object->style()) : -1;
-    if (style < 0 || style > 4)
-        return;
-    if (!m_tree->m_objectsRoot) {
-        m_tree->m_objectsRoot = keyedRow(tr("Comments"), QStringLiteral("Objects"));
-        m_tree->m_model->invisibleRootItem()->appendRow(m_tree->m_objectsRoot);
-    }
-    const ObjectKind& kind = kObjectKinds[style];
-    const QIcon icon{QString::fromLatin1(kind.icon)};
-    StandardItem*& group = objectGroup(m_tree, style);
-    if (!group) {
-        group = keyedRow(tr(kind.groupText), QString::fromLatin1(kind.groupKey), icon);
-        m_tree->m_objectsRoot->appendRow(group);
-    }
-    const int number = m_drawnCounter[style]++;
-    const QString key = QString::fromLatin1(kind.keyPattern).arg(number);
-    StandardItem* row = keyedRow(QString::number(number), key, icon);
-    m_itemRows.insert(object, row);
-    group->appendRow(row);
-    m_drawn[style].insert(key, object);
-}
-
-void Property::deleteObjItemSlot(PlotCurve* object)
-{
-    for (auto& map : m_drawn)
-        for (auto it = map.begin(); it != map.end();)
-            it = it.value() == object ? map.erase(it) : std::next(it);
-    const int style = object ? int(object->style()) : -1;
-    if (style >= 0 && style <= 4) {
-        StandardItem*& group = objectGroup(m_tree, style);
-        removeRow(m_itemRows.value(object, nullptr));
-        if (m_drawn[style].isEmpty() && group) {
-            removeRow(group);
-            group = nullptr;
-        }
-    }
-    deletePanels();
-    m_itemRows.remove(object);
-    // The handles of the object's panel go with it.
-    if (m_handleCurve) {
-        m_handleCurve->detach();
-        delete m_handleCurve;
-        m_handleCurve = nullptr;
-    }
-    bool any = false;
-    for (const auto& map : m_drawn)
-        any = any || !map.isEmpty();
-    if (!m_tree->m_objectsRoot)
-        return;
-    if (any) {
-        m_tree->setCurrentIndex(m_tree->m_objectsRoot->index());
-    } else {
-        StandardItem* root = m_tree->m_objectsRoot;
-        m_tree->m_objectsRoot = nullptr;
-        removeRow(root);
-    }
-}
-
-QwtPlotCurve* Property::newHandleCurve() const
-{
-    auto* c = new TaggedCurve();
-    c->setPen(QPen(Qt::red, 7, Qt::SolidLine));
-    c->setStyle(QwtPlotCurve::Dots);
-    c->setItemAttribute(QwtPlotItem::Legend, false);
-    if (plot())
-        c->attach(plot());
-    return c;
-}
-
-void Property::deleteObjectViaItem(const QString& key)
-{
-    if (m_picker) {
-        m_picker->clearSelectedObject();
-        m_picker->renewHandles();
-    }
-    QList<QPair<int, QString>> doomed;
-    auto addKind = [&](int style) {
-        for (const QString& k : m_drawn[style].keys())
-            doomed.append({style, k});
-    };
-    int style = -1;
-    if (key == QLatin1String("Objects")) {
-        for (int s : kDeleteOrder)
-            addKind(s);
-    } else if (drawnObject(key, &style)) {
-        doomed.append({style, key});
-    } else {
-        for (int s = 0; s < 5; ++s)
-            if (key == QLatin1String(kObjectKinds[s].groupKey))
-                addKind(s);
-    }
-    for (const auto& entry : qAsConst(doomed)) {
-        PlotCurve* object = m_drawn[entry.first].value(entry.second, nullptr);
-        if (!object)
-            continue;
-        // The outline of a selected ellipse belongs to the ellipse.
-        if (entry.first == PlotCurve::Ellipse && m_picker)
-            m_picker->dropOvalFrame();
-        deleteObjItemSlot(object);
-        if (m_picker)
-            m_picker->removeObject(object);
-        m_drawn[entry.first].remove(entry.second);
-        object->detach();
-        delete object;
-    }
-    replot();
-}
+const QMap<QString, PlotCurve*>& Property::drawnObjects(int style) const { return m_objects->objects(style); }
+PlotCurve* Property::drawnObject(const QString& key, int* style) const { return m_objects->find(key, style); }
+void Property::addObjItemSlot(PlotCurve* object) { m_objects->add(object); }
+void Property::deleteObjItemSlot(PlotCurve* object) { m_objects->remove(object); }
+void Property::deleteObjectViaItem(const QString& key) { m_objects->deleteViaItem(key); }
+void Property::showObjectPanel(const QString& key) { m_objects->showPanel(key); }
+void Property::showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text) { m_objects->showHandles(points, style, text); }
+void Property::saveMarks() { m_objects->saveMarks(); }
+void Property::restoreMarks() { m_objects->restoreMarks(); }
+void Property::restoreLineObjects() { m_objects->restoreLineObjects(); }
+void Property::restoreTextObjects() { m_objects->restoreTextObjects(); }
 
 void Property::deletePreMark()
 {
@@ -1038,212 +775,45 @@ void Property::deletePreMark()
         m_picker->renewHandles();
 }
 
-void Property::showObjectPanel(const QString& key)
-{
-    int style = -1;
-    PlotCurve* object = drawnObject(key, &style);
-    if (!object)
-        return;
-    buildPanel(key);
-    if (m_picker)
-        m_picker->clearDrawMode();
-    QVector<QPointF> points;
-    for (size_t i = 0; i < object->dataSize(); ++i)
-        points << object->sample(i);
-    showObjectHandles(points, style, style == PlotCurve::Text ? object : nullptr);
-}
-
-void Property::showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text)
-{
-    if (m_handleCurve) {
-        m_handleCurve->detach();
-        delete m_handleCurve;
-    }
-    m_handleCurve = newHandleCurve();
-    QVector<QPointF> handles;
-    const QPointF p0 = points.value(0);
-    const QPointF p1 = points.value(1);
-    switch (style) {
-    case PlotCurve::Line:
-    case PlotCurve::Arrow:
-        handles = points;
-        break;
-    case PlotCurve::Rectangle:
-        if (points.size() >= 2)
-            handles = {p0, p1, QPointF(p1.x(), p0.y()), QPointF(p0.x(), p1.y())};
-        break;
-    case PlotCurve::Ellipse:
-        if (points.size() >= 2) {
-            const QPointF c = (p0 + p1) / 2;
-            const double rx = std::abs(p0.x() - p1.x()) / 2;
-            const double ry = std::abs(p0.y() - p1.y()) / 2;
-            handles = {QPointF(c.x(), c.y() + ry), QPointF(c.x(), c.y() - ry), QPointF(c.x() - rx, c.y()),
-                       QPointF(c.x() + rx, c.y())};
-        }
-        break;
-    case PlotCurve::Text:
-        if (text && !points.isEmpty()) {
-            const QPointF P = plotToCanvas(p0);
-            const int w = text->textWidth;
-            const int h = text->textHeight;
-            auto corner = [this](double x, double y) { return canvasToPlot(QPointF(int(x), int(y))); };
-            handles = {p0, corner(P.x() + w, P.y()), corner(P.x() + w, P.y() + h), corner(P.x(), P.y() + h)};
-        }
-        break;
-    default:
-        break;
-    }
-    m_handleCurve->setSamples(handles);
-    replot();
-}
-
 void Property::savedObjPropertySlot()
 {
     NodeMatrixSubSetPlot* n = node();
     if (!n || m_nodeGoing)
         return;
-    using KVB::Interfaces::LineObjectProperty;
-    using KVB::Interfaces::TextObjectProperty;
-    n->savedLineObjPropertyClear();
-    n->savedTextObjPropertyClear();
-    for (int style : {PlotCurve::Line, PlotCurve::Rectangle, PlotCurve::Ellipse, PlotCurve::Arrow})
-        for (auto it = m_drawn[style].constBegin(); it != m_drawn[style].constEnd(); ++it) {
-            const PlotCurve* o = it.value();
-            if (o->dataSize() < 2)
-                continue;
-            n->savedLineObjProperty().insert(
-                it.key(), new LineObjectProperty(LineObjectProperty::Style(style), o->sample(0), o->sample(1),
-                                                 int(o->pen().width()), o->pen().color()));
-        }
-    for (auto it = m_drawn[PlotCurve::Text].constBegin(); it != m_drawn[PlotCurve::Text].constEnd(); ++it) {
-        const PlotCurve* o = it.value();
-        if (o->dataSize() < 1)
-            continue;
-        const QFont font = o->getFont();
-        n->savedTextObjProperty().insert(
-            it.key(), new TextObjectProperty(font.family(), font.pointSize(), int(font.style()), o->sample(0),
-                                             QPointF(o->textWidth, o->textHeight), o->text()));
-    }
-    if (!n->isResultPlot())
-        saveMarks();
+    m_objects->save(n);
 }
 
-void Property::saveMarks()
-{
-    NodeMatrixSubSetPlot* n = node();
-    n->savedMarkOneByOnePropertyClear();
-    for (auto it = m_markSymbols.constBegin(); it != m_markSymbols.constEnd(); ++it) {
-        if (!it.value())
-            continue;
-        auto* record = new KVB::Interfaces::MarkOneByOneProperty();
-        for (size_t i = 0; i < it.value()->dataSize(); ++i)
-            record->points << it.value()->sample(i);
-        n->savedMarkOneByOneProperty().insert(it.key(), record);
-    }
-}
+// ---------------------------------------------------------------- scatter labels and panels
+// (forwarders to the scatter panels and the plot's state)
 
-void Property::restoreMarks()
-{
-    QwtPlot* p = plot();
-    if (!p)
-        return;
-    const auto& saved = node()->savedMarkOneByOneProperty();
-    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
-        // A mark shown already is not drawn a second time.
-        if (!it.value() || it.value()->points.isEmpty() || m_markSymbols.contains(it.key()))
-            continue;
-        auto* marker = new TaggedCurve();
-        marker->setItemAttribute(QwtPlotItem::Legend, false);
-        marker->setStyle(QwtPlotCurve::Dots);
-        marker->setSamples(it.value()->points);
-        marker->attach(p);
-        marker->setSymbol(newMarkSymbol());
-        m_markSymbols.insert(it.key(), marker);
-    }
-}
-
-void Property::restoreLineObjects()
-{
-    QwtPlot* p = plot();
-    if (!p)
-        return;
-    const auto& saved = node()->savedLineObjProperty();
-    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
-        const KVB::Interfaces::LineObjectProperty* r = it.value();
-        auto* o = new PlotCurve(QString());
-        o->setPen(r->color, r->width, Qt::SolidLine);
-        o->setSamples({r->point1, r->point2});
-        o->attach(p);
-        o->setItemAttribute(QwtPlotItem::Legend, false);
-        if (r->style >= 0 && r->style <= 2) {
-            o->setStyle(r->style);
-        } else if (r->style == 3) {
-            o->setSymbol(Symbol::arrowHead(p, r->color, r->point1, r->point2));
-            o->setStyle(3);
-        }
-        if (r->style >= 0 && r->style <= 3 && m_picker)
-            m_picker->addObject(o, r->style);
-        addObjItemSlot(o);
-    }
-}
-
-void Property::restoreTextObjects()
-{
-    QwtPlot* p = plot();
-    if (!p)
-        return;
-    const auto& saved = node()->savedTextObjProperty();
-    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it) {
-        const KVB::Interfaces::TextObjectProperty* r = it.value();
-        auto* o = new PlotCurve(QString());
-        if (m_picker)
-            m_picker->addObject(o, 4);
-        o->setSamples({r->anchor});
-        QFont font(r->fontFamily, r->fontPointSize);
-        font.setStyle(QFont::Style(r->fontStyle));
-        o->textWidth = int(r->boxSize.x());
-        o->textHeight = int(r->boxSize.y());
-        o->setItemAttribute(QwtPlotItem::Legend, false);
-        o->setStyle(4);
-        o->setFont(font);
-        o->setText(r->text);
-        o->attach(p);
-        addObjItemSlot(o);
-    }
-}
-
-// ==== scatter labels, scatter panels and series bookkeeping ====
-// (forwarders to the plot's state; merge by hand)
-
-void Property::createDotRootWidget() { m_state->createDotRootWidget(this, m_container); }
+void Property::createDotRootWidget() { m_panels->createDotRootWidget(); }
 
 void Property::showDotPropertyWidget(QString key, QWidget*)
 {
     // The per-sample panels of result plots are kept and only shown again.
-    if (m_state->showScatterColPanel(key, this, m_container))
+    if (m_panels->showScatterColPanel(key))
         return;
     buildPanel(key);
 }
 
 void Property::addSymbolCurveItems(SymbolCurve* curve, bool on) { addSymbolCurveItems(curve, on, false); }
 void Property::resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const { m_state->resultScatterLabels(curve, labels, n); }
-void Property::updateScatterLabels(QwtPlotCurve* curve) { m_state->updateScatterLabels(curve); }
-void Property::createResultLabels(QwtPlotCurve* curve) { m_state->createResultLabels(curve); }
-void Property::createSymbolCurveLabels(SymbolCurve* curve) { m_state->createSymbolCurveLabels(curve); }
-void Property::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve) { m_state->createBiplotLabels(curve, ofSymbolCurve, symbolCurve); }
+void Property::updateScatterLabels(QwtPlotCurve* curve) { m_panels->updateScatterLabels(curve); }
+void Property::createResultLabels(QwtPlotCurve* curve) { m_panels->createResultLabels(curve); }
+void Property::createSymbolCurveLabels(SymbolCurve* curve) { m_panels->createSymbolCurveLabels(curve); }
+void Property::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve) { m_panels->createBiplotLabels(curve, ofSymbolCurve, symbolCurve); }
 void Property::deleteAllLabels() { m_state->deleteAllLabels(); }
 void Property::setLabelsHidden(bool hide, QwtPlotCurve* curve) { m_state->setLabelsHidden(hide, curve); }
-DotRootPropertyWidget* Property::dotRootWidget() const { return m_state->dotRootWidget(); }
-DotRootPropertyWidget2* Property::dotRootWidget2() const { return m_state->dotRootWidget2(); }
+DotRootPropertyWidget* Property::dotRootWidget() const { return m_panels->dotRootWidget(); }
+DotRootPropertyWidget2* Property::dotRootWidget2() const { return m_panels->dotRootWidget2(); }
 void Property::renderAntialiasedSlot(int state) { m_state->setAntialiased(state != 0); }
-void Property::scatterLabelChangedCheckBox() { m_state->scatterLabelChangedCheckBox(); }
-void Property::scatterLabelChangedComboBox() { m_state->scatterLabelChangedComboBox(); }
-void Property::scatterLabelChangedInteriorColCheckBox() { m_state->scatterLabelChangedInteriorColCheckBox(); }
-void Property::scatterLabelChangedInteriorColComboBox() { m_state->scatterLabelChangedInteriorColComboBox(); }
-void Property::scatterLabelChangedAlgorithmCheckBox() { m_state->scatterLabelChangedAlgorithmCheckBox(); }
-void Property::scatterLabelChangedAlgorithmComboBox() { m_state->scatterLabelChangedAlgorithmComboBox(); }
-void Property::scatterLabelChangedAlgorithmInteriorColCheckBox() { m_state->scatterLabelChangedAlgorithmInteriorColCheckBox(); }
-void Property::scatterLabelChangedAlgorithmInteriorColComboBox() { m_state->scatterLabelChangedAlgorithmInteriorColComboBox(); }
-void Property::scatterLabelChangedAlgorithmCheckBox2() { m_state->scatterLabelChangedAlgorithmCheckBox2(); }
-void Property::scatterLabelChangedAlgorithmComboBox2() { m_state->scatterLabelChangedAlgorithmComboBox2(); }
-// ==== end of scatter labels block ====
+void Property::scatterLabelChangedCheckBox() { m_panels->scatterLabelChangedCheckBox(); }
+void Property::scatterLabelChangedComboBox() { m_panels->scatterLabelChangedComboBox(); }
+void Property::scatterLabelChangedInteriorColCheckBox() { m_panels->scatterLabelChangedInteriorColCheckBox(); }
+void Property::scatterLabelChangedInteriorColComboBox() { m_panels->scatterLabelChangedInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox() { m_panels->scatterLabelChangedAlgorithmCheckBox(); }
+void Property::scatterLabelChangedAlgorithmComboBox() { m_panels->scatterLabelChangedAlgorithmComboBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColCheckBox() { m_panels->scatterLabelChangedAlgorithmInteriorColCheckBox(); }
+void Property::scatterLabelChangedAlgorithmInteriorColComboBox() { m_panels->scatterLabelChangedAlgorithmInteriorColComboBox(); }
+void Property::scatterLabelChangedAlgorithmCheckBox2() { m_panels->scatterLabelChangedAlgorithmCheckBox2(); }
+void Property::scatterLabelChangedAlgorithmComboBox2() { m_panels->scatterLabelChangedAlgorithmComboBox2(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -14,10 +15,13 @@
 class DotPropertyWidget;
 class DotRootPropertyWidget;
 class DotRootPropertyWidget2;
+class DrawnObjects;
 class PlotCurve;
 class PlotPicker;
 class PlotState;
 class PropertyTreeView;
+class ScatterPanels;
+class SeriesHitTest;
 class QAction;
 class QComboBox;
 class QSplitter;
@@ -44,12 +48,13 @@ class NodeMatrixSubSetPlot;
 // panel area that shows the editor panel of the selected row. It works on
 // the plot's PlotState (the series registry, marks and label registries,
 // owned by the plot widget); the members below that name those forward to
-// it. The dialog keeps the tree rows, the panels, the series highlight, the
-// drawn objects with their rows, and writes the drawn objects and the
-// one-by-one marks into the plot node.
+// it. The dialog keeps the tree rows, the panels and the series highlight;
+// its scatter panels are ScatterPanels', its drawn objects (their rows and
+// their storage in the plot node, with the one-by-one marks) DrawnObjects'.
 class Property : public QDialog
 {
     Q_OBJECT
+    friend class DrawnObjects;
     // First: the forwarding references below are bound to it.
     PlotState* m_state;
 
@@ -201,7 +206,8 @@ public:
     // "ellipse1"), one map per kind (PlotCurve style 0 to 4).
     const QMap<QString, PlotCurve*>& drawnObjects(int style) const;
 
-    // Hit tests in canvas pixels, with the dialog's tolerance.
+    // Hit tests in canvas pixels, with the dialog's tolerance (SeriesHitTest
+    // does them).
     bool isNearPoint(const QwtPlotCurve* curve, double x, double y) const;
     bool isNearStick(const QwtPlotCurve* curve, double x, double y) const;
     bool isNearArea(const QwtPlotCurve* curve, double x, double y) const;
@@ -231,8 +237,6 @@ private:
     bool selectStickAt(double x, double y);
     bool selectScatterAt(double x, double y);
     bool selectAreaAt(double x, double y);
-    void selectSeries(QwtPlotCurve* curve, const QString& guid);
-    QwtPlotCurve* newHandleCurve() const;
     void renewPickerHandles();
     void showObjectPanel(const QString& key);
     void showObjectHandles(const QVector<QPointF>& points, int style, const PlotCurve* text);
@@ -244,15 +248,18 @@ private:
     void saveMarks();
     bool isResult() const;
     void replot();
+    // A tree row with its key (Qt::UserRole data).
+    static StandardItem* keyedRow(const QString& text, const QString& key, const QIcon& icon = QIcon());
 
     std::unique_ptr<PlotState> m_ownState;     // set when no state was handed in
+    ScatterPanels* m_panels;                   // the scatter panels (a child)
     PropertyTreeView* m_tree;
     QWidget* m_container;
     QSplitter* m_splitter = nullptr;
-    // Drawn objects by kind (the PlotCurve style 0 to 4) and the number the
-    // next one of each kind gets.
-    QMap<QString, PlotCurve*> m_drawn[5];
-    int m_drawnCounter[5] = {1, 1, 1, 1, 1};
+    // The drawn objects, their rows and their storage in the node.
+    std::unique_ptr<DrawnObjects> m_objects;
+    // Which series a press on the canvas selects.
+    std::unique_ptr<SeriesHitTest> m_hitTest;
     bool m_nodeGoing = false;     // the plot node is being deleted
     PlotPicker* m_picker;
     QwtPlotCanvas* m_canvas;
@@ -261,9 +268,8 @@ private:
     QwtPlotCurve* m_highlightCurve = nullptr;
     // Series lists by kind, in the order the series were announced.
     QMap<int, QList<QwtPlotCurve*>> m_seriesLists;
-    int m_tolerance = 10;
-    // ==== scatter labels, scatter panels and series bookkeeping ====
-    // (forwarders to the plot's state; merge by hand)
+    // ---- scatter labels and panels (forwarders to ScatterPanels and the
+    // plot's state)
 public:
     // Builds the scatter group panel that fits the plot into the panel area
     // and shows the stored label state.
@@ -296,5 +302,4 @@ public slots:
     void scatterLabelChangedAlgorithmInteriorColComboBox();
     void scatterLabelChangedAlgorithmCheckBox2();
     void scatterLabelChangedAlgorithmComboBox2();
-    // ==== end of scatter labels block ====
 };

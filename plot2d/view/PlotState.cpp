@@ -4,15 +4,10 @@
 #include <cmath>
 
 #include "nodes/props/CanvasProperty.h"
-#include "nodes/props/DotRootProperty.h"
-#include "nodes/props/DotRootProperty2.h"
 #include "nodes/props/MarkOneByOneProperty.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/results/NodeModelBiplotBase.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/plot/PlotInterface.h"
-#include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QSet>
 #include "qwtext/GuidTag.h"
@@ -26,21 +21,16 @@
 #include <qwt_symbol.h>
 
 #include "plot2d/view/DeceiveWidget.h"
-#include "plot2d/properties/DotRootPropertyWidget.h"
-#include "plot2d/properties/DotRootPropertyWidget2.h"
-#include "plot2d/properties/InternalScatterColPropertyWidget.h"
-#include "plot2d/properties/Property.h"
+#include "plot2d/view/MarkingGestures.h"
 #include "plot2d/view/MatrixSubSetSeriesData.h"
-#include "plot2d/view/NearestPoint.h"
 #include "plot2d/view/OwnedPlotItem.h"
 #include "plot2d/view/PlotPicker.h"
-#include "plot2d/view/SeriesExtractor.h"
 #include "plot2d/view/SymbolCurve.h"
 
 using namespace KVB::Interfaces;
 
 PlotState::PlotState(NodeMatrixSubSetPlot* node, QwtPlot* plot, PlotPicker* picker, QObject* parent)
-    : QObject(parent), m_node(node), m_plot(plot), m_picker(picker)
+    : QObject(parent), m_node(node), m_plot(plot), m_picker(picker), m_gestures(new MarkingGestures(this, picker))
 {
     if (m_picker) {
         connect(m_picker, &PlotPicker::mousePressSignal, this, &PlotState::dataSelected);
@@ -354,35 +344,22 @@ void PlotState::markThis(const QStringList& guids, bool isRow)
 
 void PlotState::dataSelected(QPointF point)
 {
-    if (m_markOneByOneAction && m_markOneByOneAction->isChecked() && !isResult())
-        markOneByOne(point);
+    m_gestures->pressed(point);
 }
 
-void PlotState::markOneByOne(const QPointF& pos)
+void PlotState::markWithRect(QPointF from, QPointF to)
 {
-    if (isResult())
-        return;
-    const QPoint pixel(static_cast<int>(pos.x()), static_cast<int>(pos.y()));
-    runMarking([&] { return markOneByOneInteriorScatter(pixel); }, false,
-               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   const QSet<const QwtPlotCurve*> own(curves.begin(), curves.end());
-                   auto accept = [&own](const QwtPlotCurve* c) { return own.contains(c); };
-                   // Scatter curves are dots; the others are searched as lines.
-                   const int filter = seriesCurves(1).isEmpty() ? 0 : 1;
-                   QwtPlotCurve* hit = nullptr;
-                   int index = -1;
-                   if (!PlotSearch::findNearestCurvePoint(m_plot, pixel.x(), pixel.y(), filter, &hit, &index,
-                                                          accept))
-                       return false;
-                   if (wholeCurves) {
-                       markCurve(hit, true, true);
-                   } else {
-                       const QStringList guids = pointGuids();
-                       if (index >= 0 && index < guids.size())
-                           markPointsOfGuid(guids.at(index), index, true, true);
-                   }
-                   return true;
-               });
+    m_gestures->markWithRectangle(from, to, true);
+}
+
+void PlotState::unmarkWithRect(QPointF from, QPointF to)
+{
+    m_gestures->markWithRectangle(from, to, false);
+}
+
+void PlotState::reverseMarkSlot()
+{
+    m_gestures->reverseMark();
 }
 
 void PlotState::runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
@@ -396,169 +373,6 @@ void PlotState::runMarking(const std::function<bool()>& interior, bool forRectOr
             return;
     }
     showMarks();
-}
-
-bool PlotState::markOneByOneInteriorScatter(const QPoint& pos)
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 0 && kind == 1) {
-        const QList<QwtPlotCurve*> dots = seriesCurves(1);
-        const QSet<const QwtPlotCurve*> own(dots.begin(), dots.end());
-        QwtPlotCurve* hit = nullptr;
-        int index = -1;
-        const QStringList cols = m_node->getColGUIDs();
-        if (PlotSearch::findNearestCurvePoint(m_plot, pos.x(), pos.y(), 1, &hit, &index,
-                                              [&own](const QwtPlotCurve* c) { return own.contains(c); }) &&
-            index >= 0 && index < cols.size() && static_cast<size_t>(index) < hit->dataSize())
-            markPoint(hit->sample(static_cast<size_t>(index)), cols.at(index), true, true);
-    } else if (R == 1 && kind == 0) {
-        QList<QwtPlotCurve*> curves;
-        for (QwtPlotCurve* c : qAsConst(m_pointCurve))
-            if (!curves.contains(c))
-                curves << c;
-        QwtPlotCurve* hit = nullptr;
-        int index = -1;
-        if (PlotSearch::findNearestPointOnCurves(curves, pos.x(), pos.y(), &hit, &index)) {
-            const QStringList rows = m_node->getRowGUIDs();
-            for (auto it = m_pointCurve.constBegin(); it != m_pointCurve.constEnd(); ++it) {
-                if (it.value() != hit || m_pointPosition.value(it.key(), -1) != index)
-                    continue;
-                if (it.key() < rows.size() && !rows.at(it.key()).isEmpty())
-                    markPoint(hit->sample(static_cast<size_t>(index)), rows.at(it.key()), true, true);
-                break;
-            }
-        }
-    }
-    return true;
-}
-
-void PlotState::markWithRect(QPointF from, QPointF to)
-{
-    markWithRectangle(from, to, true);
-}
-
-void PlotState::unmarkWithRect(QPointF from, QPointF to)
-{
-    markWithRectangle(from, to, false);
-}
-
-namespace {
-inline bool insideRect(const QRectF& r, const QPointF& p)
-{
-    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
-}
-} // namespace
-
-void PlotState::markWithRectangle(QPointF from, QPointF to, bool mark)
-{
-    if (isResult())
-        return;
-    const QRectF rect(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
-    const DeceiveWidget* overlay = m_picker ? m_picker->overlay() : nullptr;
-    const QAction* own = overlay ? (mark ? overlay->markRectAction() : overlay->unmarkRectAction()) : nullptr;
-    if (!own || !own->isChecked())
-        return;
-    runMarking([&] { return markRectInteriorScatter(rect, mark); }, true,
-               [&](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   if (wholeCurves) {
-                       for (QwtPlotCurve* curve : curves) {
-                           for (size_t i = 0; i < curve->dataSize(); ++i) {
-                               if (insideRect(rect, plotToCanvas(curve->sample(i)))) {
-                                   markCurve(curve, !mark, mark);
-                                   break;
-                               }
-                           }
-                       }
-                       return true;
-                   }
-                   // Every curve has its points at the same x positions: the
-                   // first one tells which points lie in the rectangle's x span.
-                   const QStringList guids = pointGuids();
-                   QwtPlotCurve* first = curves.first();
-                   const size_t n = std::min(first->dataSize(), static_cast<size_t>(guids.size()));
-                   for (size_t i = 0; i < n; ++i) {
-                       const double x = plotToCanvas(first->sample(i)).x();
-                       if (x >= rect.left() && x <= rect.right())
-                           markPointsOfGuid(guids.at(static_cast<int>(i)), static_cast<int>(i), !mark, mark);
-                   }
-                   return true;
-               });
-}
-
-bool PlotState::markRectInteriorScatter(const QRectF& rect, bool mark)
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 1 && kind == 0) {
-        const QStringList rows = m_node->getRowGUIDs();
-        for (int i = 0; i < rows.size(); ++i) {
-            QPointF p;
-            if (!interiorPoint(i, &p))
-                continue;
-            const QPointF pix = plotToCanvas(p);
-            if (insideRect(rect, QPointF(static_cast<int>(pix.x()), static_cast<int>(pix.y()))))
-                markPoint(p, rows.at(i), !mark, mark);
-        }
-    } else if (R == 0 && kind == 1) {
-        const QStringList cols = m_node->getColGUIDs();
-        for (QwtPlotCurve* curve : seriesCurves(1)) {
-            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
-            for (size_t i = 0; i < n; ++i) {
-                const QPointF p = curve->sample(i);
-                if (insideRect(rect, plotToCanvas(p)))
-                    markPoint(p, cols.at(static_cast<int>(i)), !mark, mark);
-            }
-        }
-    }
-    return true;
-}
-
-void PlotState::reverseMarkSlot()
-{
-    if (isResult())
-        return;
-    runMarking([this] { return reverseMarkInteriorScatter(); }, true,
-               [this](const QList<QwtPlotCurve*>& curves, bool wholeCurves) {
-                   if (wholeCurves) {
-                       for (QwtPlotCurve* curve : curves)
-                           markCurve(curve, true, true);
-                   } else {
-                       const QStringList guids = pointGuids();
-                       for (int i = 0; i < guids.size(); ++i)
-                           markPointsOfGuid(guids.at(i), i, true, true);
-                   }
-                   return true;
-               });
-}
-
-bool PlotState::reverseMarkInteriorScatter()
-{
-    if (isResult() || !isInterior())
-        return false;
-    const int R = rowColType();
-    const int kind = markKind();
-    if (R == 0 && kind == 1) {
-        const QStringList cols = m_node->getColGUIDs();
-        for (QwtPlotCurve* curve : seriesCurves(1)) {
-            const size_t n = std::min(curve->dataSize(), static_cast<size_t>(cols.size()));
-            for (size_t i = 0; i < n; ++i)
-                markPoint(curve->sample(i), cols.at(static_cast<int>(i)), true, true);
-        }
-    } else if (R == 1 && kind == 0) {
-        const QStringList rows = m_node->getRowGUIDs();
-        for (int i = 0; i < rows.size(); ++i) {
-            QPointF p;
-            if (interiorPoint(i, &p))
-                markPoint(p, rows.at(i), true, true);
-        }
-    }
-    return true;
 }
 
 void PlotState::addSeries(int kind, QwtPlotCurve* curve)
@@ -644,7 +458,7 @@ void PlotState::clearSeriesItems()
     m_series.clear();
     // The bar chart belongs to the plot widget, which deletes it itself.
     m_barChart = nullptr;
-    deleteDotRootPanels();
+    emit seriesCleared();
     m_pointCurve.clear();
     m_pointPosition.clear();
     forgetDeletedCurves(deleted);
@@ -658,11 +472,8 @@ void PlotState::forgetDeletedCurves(const QSet<QwtPlotItem*>& deleted)
             ++it;
             continue;
         }
-        if (InternalScatterColPropertyWidget* panel = m_scatterColPanels.take(it.key())) {
-            if (m_currentScatterColPanel == panel)
-                m_currentScatterColPanel = nullptr;
-            delete panel;
-        }
+        if (InternalScatterColPropertyWidget* panel = m_scatterColPanels.take(it.key()))
+            emit scatterColPanelDropped(panel);
         it = m_symbolCurves.erase(it);
     }
 }
@@ -802,17 +613,6 @@ QStringList PlotState::classTexts(const arma::vec& classes)
     return texts;
 }
 
-bool PlotState::interiorByRows() const
-{
-    return m_node && m_node->getPlotCurveType() == PlotScatter && m_node->getExteriorPlotType() == 1 &&
-           m_node->getPlotRowColType() == 1;
-}
-
-bool PlotState::isBiplot() const
-{
-    return qobject_cast<NodeModelBiplotBase*>(m_node.data()) != nullptr;
-}
-
 void PlotState::addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const QString& text)
 {
     if (!m_plot || !owner || !at || index < 0 || static_cast<size_t>(index) >= at->dataSize())
@@ -877,44 +677,6 @@ void PlotState::setLabelsHidden(bool hide, QwtPlotCurve* curve)
     }
 }
 
-void PlotState::updateScatterLabels(QwtPlotCurve* curve)
-{
-    if (!curve || curve->dataSize() == 0 || !m_dotRoot || !m_node)
-        return;
-    QStringList texts;
-    const int n = m_dotRoot->labelComboBox()->currentIndex() - 1;
-    if (rowColType() == 0)
-        SeriesExtractor(m_node).columnLabels(texts, n);
-    else
-        SeriesExtractor(m_node).rowLabels(texts, n);
-    auto existing = m_labels.find(curve);
-    if (existing == m_labels.end() || existing->isEmpty()) {
-        addLabels(curve, texts);
-        return;
-    }
-    // Relabel in place; a label beyond the texts (or the points) goes.
-    QList<QwtPlotItem*>& list = existing.value();
-    const int n2 = static_cast<int>(std::min(curve->dataSize(), static_cast<size_t>(texts.size())));
-    while (list.size() > n2) {
-        QwtPlotItem* extra = list.takeLast();
-        delete extra;
-    }
-    const QColor colour = curve->symbol() ? curve->symbol()->brush().color() : QColor(Qt::black);
-    for (int i = 0; i < list.size(); ++i) {
-        auto* marker = static_cast<QwtPlotMarker*>(list.at(i));
-        marker->setValue(curve->sample(static_cast<size_t>(i)));
-        QwtText label(labelText(texts.at(i)));
-        label.setColor(colour);
-        marker->setLabel(label);
-    }
-    const bool shown = list.isEmpty() || list.first()->isVisible();
-    for (int i = list.size(); i < n2; ++i) {
-        addLabel(curve, curve, i, texts.at(i));
-        list = m_labels[curve];
-        list.last()->setVisible(shown);
-    }
-}
-
 void PlotState::resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const
 {
     labels.clear();
@@ -946,412 +708,3 @@ void PlotState::resultScatterLabels(const QwtPlotCurve* curve, QStringList& labe
     }
 }
 
-void PlotState::createResultLabels(QwtPlotCurve* curve)
-{
-    if (!curve || !m_dotRoot)
-        return;
-    QStringList texts;
-    resultScatterLabels(curve, texts, m_dotRoot->labelComboBox()->currentIndex() - 1);
-    addLabels(curve, texts);
-}
-
-void PlotState::createSymbolCurveLabels(SymbolCurve* sc)
-{
-    if (!sc || !sc->curve() || !m_dotRoot)
-        return;
-    QStringList texts;
-    resultScatterLabels(sc->curve(), texts, m_dotRoot->labelComboBox()->currentIndex() - 1);
-    for (auto it = sc->pointCurve().constBegin(); it != sc->pointCurve().constEnd(); ++it)
-        if (it.key() < texts.size())
-            addLabel(it.value(), it.value(), sc->pointIndex().value(it.key(), -1), texts.at(it.key()));
-}
-
-void PlotState::createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* sc)
-{
-    auto* biplot = qobject_cast<NodeModelBiplotBase*>(m_node.data());
-    if (!biplot || !m_dotRoot2)
-        return;
-    // Names, then value lines, of the scores' rows or the loadings' columns.
-    auto textsOf = [](const NodeMatrix* m, bool rows, int points, int n) {
-        QStringList texts;
-        if (n < 0 || !m) {
-            for (int i = 0; i < points; ++i)
-                texts << QStringLiteral("%1").arg(i + 1, 0, 10, QChar(' '));
-            return texts;
-        }
-        const QVector<QStringList>& names = rows ? m->getRowNames() : m->getColNames();
-        if (n < names.size())
-            return names.at(n);
-        const int line = n - names.size();
-        const arma::mat* v = rows ? m->getY() : m->getX();
-        if (rows && arma::uword(line) < v->n_cols)
-            for (arma::uword i = 0; i < v->n_rows; ++i)
-                texts << QStringLiteral("%1").arg((*v)(i, line), 0, 'g', -1, QChar(' '));
-        else if (!rows && arma::uword(line) < v->n_rows)
-            for (arma::uword j = 0; j < v->n_cols; ++j)
-                texts << QStringLiteral("%1").arg((*v)(line, j), 0, 'g', -1, QChar(' '));
-        return texts;
-    };
-    const int scoresSource = m_dotRoot2->scoresComboBox()->currentIndex() - 1;
-    if (ofSymbolCurve) {
-        if (!sc || !sc->curve())
-            return;
-        const QStringList texts =
-            textsOf(biplot->getScores(), true, static_cast<int>(sc->curve()->dataSize()), scoresSource);
-        for (auto it = sc->pointCurve().constBegin(); it != sc->pointCurve().constEnd(); ++it)
-            if (it.key() < texts.size())
-                addLabel(it.value(), it.value(), sc->pointIndex().value(it.key(), -1), texts.at(it.key()));
-        return;
-    }
-    if (!curve)
-        return;
-    const QString title = curve->title().text();
-    const int points = static_cast<int>(curve->dataSize());
-    if (title == QLatin1String("X Scores"))
-        addLabels(curve, textsOf(biplot->getScores(), true, points, scoresSource));
-    else if (title == QLatin1String("X Loadings"))
-        addLabels(curve, textsOf(biplot->getLoadings(), false, points,
-                                 m_dotRoot2->loadingsComboBox()->currentIndex() - 1));
-}
-
-void PlotState::deleteDotRootPanels()
-{
-    delete m_dotRoot.data();
-    delete m_dotRoot2.data();
-}
-
-DotRootPropertyWidget* PlotState::dotRootWidget() const
-{
-    return m_dotRoot.data();
-}
-
-DotRootPropertyWidget2* PlotState::dotRootWidget2() const
-{
-    return m_dotRoot2.data();
-}
-
-void PlotState::createDotRootWidget(Property* dialog, QWidget* container)
-{
-    if (!m_node)
-        return;
-    const QList<QwtPlotCurve*> dots = seriesCurves(KindDot);
-    // A data plot says in its node that it is a scatter; a result window
-    // asks for the panel when it has drawn its scatter series (its node
-    // keeps no curve type).
-    if (m_node->isResultPlot() ? dots.isEmpty() : m_node->getPlotCurveType() != PlotScatter)
-        return;
-    // Prediction and validation windows (two point sets, the new samples in
-    // the node's second matrix) label their sets themselves.
-    if (m_node->isResultPlot() && ((dialog && dialog->m_labelPanel) || m_node->getNodeMatrix2()))
-        return;
-    deleteDotRootPanels();
-    auto load = [this](DotRootPropertyWidget* panel) {
-        if (auto* r = m_node->findProperty<DotRootProperty>(NodeMatrixSubSetPlot::dotRootKey())) {
-            panel->labelCheckBox()->setChecked(r->labelVisible);
-            if (r->labelSource >= 0 && r->labelSource < panel->labelComboBox()->count())
-                panel->labelComboBox()->setCurrentIndex(r->labelSource);
-        }
-        panel->labelComboBox()->setEnabled(panel->labelCheckBox()->isChecked());
-    };
-    auto wire = [this](DotRootPropertyWidget* panel, void (PlotState::*onCheck)(), void (PlotState::*onBox)()) {
-        connect(panel->labelCheckBox(), &QCheckBox::stateChanged, this, onCheck);
-        connect(panel->labelComboBox(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, onBox);
-    };
-    if (!m_node->isResultPlot()) {
-        const NodeMatrix* parent = m_node->getParentMatrix();
-        if (!parent)
-            return;
-        const bool R0 = m_node->getPlotRowColType() == 0;
-        const QVector<QString> labels = R0 ? parent->getColNamesTitles() + parent->getX_Title()
-                                           : parent->getRowNamesTitles() + parent->getY_Title();
-        const QVector<QString> names = R0 ? parent->getRowNamesTitles() + parent->getY_Title()
-                                          : parent->getColNamesTitles() + parent->getX_Title();
-        m_dotRoot = new DotRootPropertyWidget(m_node, labels, dots, names, dialog, container);
-        load(m_dotRoot);
-        wire(m_dotRoot, &PlotState::scatterLabelChangedCheckBox, &PlotState::scatterLabelChangedComboBox);
-        wire(m_dotRoot, &PlotState::scatterLabelChangedInteriorColCheckBox,
-             &PlotState::scatterLabelChangedInteriorColComboBox);
-        m_dotRoot->hide();
-        scatterLabelChangedInteriorColCheckBox();
-        scatterLabelChangedCheckBox();
-        return;
-    }
-    if (auto* biplot = qobject_cast<NodeModelBiplotBase*>(m_node.data())) {
-        const NodeMatrix* scores = biplot->getScores();
-        const NodeMatrix* loadings = biplot->getLoadings();
-        const QVector<QString> scoresTitles =
-            scores ? scores->getRowNamesTitles() + scores->getY_Title() : QVector<QString>();
-        const QVector<QString> loadingsTitles =
-            loadings ? loadings->getColNamesTitles() + loadings->getX_Title() : QVector<QString>();
-        m_dotRoot2 = new DotRootPropertyWidget2(scoresTitles, loadingsTitles, container);
-        if (auto* r = m_node->findProperty<DotRootProperty2>(NodeMatrixSubSetPlot::dotRoot2Key())) {
-            m_dotRoot2->labelCheckBox()->setChecked(r->labelVisible);
-            if (r->scoresLabelSource >= 0 && r->scoresLabelSource < m_dotRoot2->scoresComboBox()->count())
-                m_dotRoot2->scoresComboBox()->setCurrentIndex(r->scoresLabelSource);
-            if (r->loadingsLabelSource >= 0 && r->loadingsLabelSource < m_dotRoot2->loadingsComboBox()->count())
-                m_dotRoot2->loadingsComboBox()->setCurrentIndex(r->loadingsLabelSource);
-        }
-        const bool on = m_dotRoot2->labelCheckBox()->isChecked();
-        m_dotRoot2->scoresComboBox()->setEnabled(on);
-        m_dotRoot2->loadingsComboBox()->setEnabled(on);
-        connect(m_dotRoot2->labelCheckBox(), &QCheckBox::stateChanged, this,
-                &PlotState::scatterLabelChangedAlgorithmCheckBox2);
-        for (QComboBox* box : {m_dotRoot2->scoresComboBox(), m_dotRoot2->loadingsComboBox()})
-            connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                    &PlotState::scatterLabelChangedAlgorithmComboBox2);
-        m_dotRoot2->hide();
-        scatterLabelChangedAlgorithmCheckBox2();
-        return;
-    }
-    const NodeMatrix* result = m_node->getResultMatrix();
-    if (!result)
-        return;
-    if (m_node->getPlotRowColType() == 1 && m_node->getExteriorPlotType() == 1) {
-        m_dotRoot = new DotRootPropertyWidget(m_node, result->getRowNamesTitles() + result->getY_Title(), dots,
-                                              QVector<QString>(), dialog, container);
-        load(m_dotRoot);
-        wire(m_dotRoot, &PlotState::scatterLabelChangedAlgorithmInteriorColCheckBox,
-             &PlotState::scatterLabelChangedAlgorithmInteriorColComboBox);
-        m_dotRoot->hide();
-        scatterLabelChangedAlgorithmInteriorColCheckBox();
-        return;
-    }
-    const QVector<QString> titles = m_node->isResultMatrixRows()
-                                        ? result->getRowNamesTitles() + result->getY_Title()
-                                        : result->getColNamesTitles() + result->getX_Title();
-    m_dotRoot = new DotRootPropertyWidget(m_node, titles, dots, QVector<QString>(), dialog, container);
-    load(m_dotRoot);
-    wire(m_dotRoot, &PlotState::scatterLabelChangedAlgorithmCheckBox, &PlotState::scatterLabelChangedAlgorithmComboBox);
-    m_dotRoot->hide();
-    scatterLabelChangedAlgorithmCheckBox();
-}
-
-namespace {
-DotRootProperty* dotRootRecord(NodeMatrixSubSetPlot* node)
-{
-    return node ? node->findProperty<DotRootProperty>(NodeMatrixSubSetPlot::dotRootKey()) : nullptr;
-}
-} // namespace
-
-void PlotState::scatterLabelChangedCheckBox()
-{
-    if (!m_dotRoot || interiorByRows())
-        return;
-    DotRootProperty* r = dotRootRecord(m_node);
-    const bool on = m_dotRoot->labelCheckBox()->isChecked();
-    if (on)
-        scatterLabelChangedComboBox();
-    setLabelsHidden(!on, nullptr);
-    m_dotRoot->labelComboBox()->setEnabled(on);
-    if (r)
-        r->labelVisible = on;
-    replot();
-}
-
-void PlotState::scatterLabelChangedComboBox()
-{
-    if (!m_dotRoot)
-        return;
-    if (DotRootProperty* r = dotRootRecord(m_node))
-        r->labelSource = m_dotRoot->labelComboBox()->currentIndex();
-    if (interiorByRows())
-        return;
-    for (QwtPlotCurve* curve : seriesCurves(KindDot))
-        updateScatterLabels(curve);
-    replot();
-}
-
-void PlotState::scatterLabelChangedInteriorColCheckBox()
-{
-    if (!m_dotRoot || !m_node || !m_node->isInteriorScatterCol())
-        return;
-    const bool on = m_dotRoot->labelCheckBox()->isChecked();
-    if (on)
-        scatterLabelChangedInteriorColComboBox();
-    else
-        setLabelsHidden(true, nullptr);
-    m_dotRoot->labelComboBox()->setEnabled(on);
-    if (DotRootProperty* r = dotRootRecord(m_node))
-        r->labelVisible = on;
-    replot();
-}
-
-void PlotState::scatterLabelChangedInteriorColComboBox()
-{
-    if (!m_dotRoot || !m_node || !m_node->isInteriorScatterCol())
-        return;
-    const int source = m_dotRoot->labelComboBox()->currentIndex();
-    if (DotRootProperty* r = dotRootRecord(m_node))
-        r->labelSource = source;
-    QStringList texts;
-    SeriesExtractor(m_node).rowLabels(texts, source - 1);
-    deleteAllLabels();
-    const int n = std::min(m_pointCurve.size(), texts.size());
-    for (int i = 0; i < n; ++i) {
-        QwtPlotCurve* curve = m_pointCurve.value(i, nullptr);
-        addLabel(curve, curve, m_pointPosition.value(i, -1), texts.at(i));
-    }
-    replot();
-}
-
-// The label check box of a scatter group panel: stored, then the labels
-// drawn by `fill` or taken away.
-void PlotState::applyLabelCheckBox(void (PlotState::*fill)())
-{
-    if (!m_dotRoot)
-        return;
-    DotRootProperty* r = dotRootRecord(m_node);
-    if (r)
-        r->labelSource = m_dotRoot->labelComboBox()->currentIndex();
-    const bool on = m_dotRoot->labelCheckBox()->isChecked();
-    if (on)
-        (this->*fill)();
-    else
-        deleteAllLabels();
-    m_dotRoot->labelComboBox()->setEnabled(on);
-    if (r)
-        r->labelVisible = on;
-    replot();
-}
-
-void PlotState::scatterLabelChangedAlgorithmCheckBox()
-{
-    applyLabelCheckBox(&PlotState::scatterLabelChangedAlgorithmComboBox);
-}
-
-void PlotState::scatterLabelChangedAlgorithmComboBox()
-{
-    if (!m_dotRoot)
-        return;
-    if (DotRootProperty* r = dotRootRecord(m_node))
-        r->labelSource = m_dotRoot->labelComboBox()->currentIndex();
-    deleteAllLabels();
-    for (QwtPlotCurve* curve : seriesCurves(KindDot))
-        createResultLabels(curve);
-    replot();
-}
-
-void PlotState::scatterLabelChangedAlgorithmInteriorColCheckBox()
-{
-    applyLabelCheckBox(&PlotState::scatterLabelChangedAlgorithmInteriorColComboBox);
-}
-
-void PlotState::scatterLabelChangedAlgorithmInteriorColComboBox()
-{
-    if (!m_dotRoot)
-        return;
-    if (DotRootProperty* r = dotRootRecord(m_node))
-        r->labelSource = m_dotRoot->labelComboBox()->currentIndex();
-    deleteAllLabels();
-    for (SymbolCurve* sc : qAsConst(m_symbolCurves)) {
-        if (!sc || !sc->curve() || !sc->curve()->plot())
-            continue;
-        if (sc->isDifference() && !sc->classCurves().isEmpty())
-            createSymbolCurveLabels(sc);
-        else
-            createResultLabels(sc->curve());
-    }
-    replot();
-}
-
-void PlotState::scatterLabelChangedAlgorithmCheckBox2()
-{
-    if (!m_dotRoot2)
-        return;
-    auto* r = m_node ? m_node->findProperty<DotRootProperty2>(NodeMatrixSubSetPlot::dotRoot2Key()) : nullptr;
-    if (r) {
-        r->scoresLabelSource = m_dotRoot2->scoresComboBox()->currentIndex();
-        r->loadingsLabelSource = m_dotRoot2->loadingsComboBox()->currentIndex();
-    }
-    const bool on = m_dotRoot2->labelCheckBox()->isChecked();
-    if (on)
-        scatterLabelChangedAlgorithmComboBox2();
-    else
-        deleteAllLabels();
-    m_dotRoot2->scoresComboBox()->setEnabled(on);
-    m_dotRoot2->loadingsComboBox()->setEnabled(on);
-    if (r)
-        r->labelVisible = on;
-    replot();
-}
-
-void PlotState::scatterLabelChangedAlgorithmComboBox2()
-{
-    if (!m_dotRoot2)
-        return;
-    if (auto* r = m_node ? m_node->findProperty<DotRootProperty2>(NodeMatrixSubSetPlot::dotRoot2Key()) : nullptr) {
-        r->scoresLabelSource = m_dotRoot2->scoresComboBox()->currentIndex();
-        r->loadingsLabelSource = m_dotRoot2->loadingsComboBox()->currentIndex();
-    }
-    deleteAllLabels();
-    SymbolCurve* shown = nullptr;
-    for (SymbolCurve* sc : qAsConst(m_symbolCurves))
-        if (sc && sc->isDifference() && !sc->classCurves().isEmpty()) {
-            shown = sc;
-            break;
-        }
-    if (shown)
-        createBiplotLabels(nullptr, true, shown);
-    for (QwtPlotCurve* curve : seriesCurves(KindDot))
-        if (!shown || curve != shown->curve())
-            createBiplotLabels(curve, false, nullptr);
-    replot();
-}
-
-// ---------------------------------------------------------------- per-sample panels
-
-void PlotState::wireScatterColPanel(InternalScatterColPropertyWidget* panel, bool biplotSlots)
-{
-    auto slot = biplotSlots ? &PlotState::scatterLabelChangedAlgorithmCheckBox2
-                            : &PlotState::scatterLabelChangedAlgorithmInteriorColCheckBox;
-    connect(panel, &InternalScatterColPropertyWidget::showDifferenceShape, this, slot);
-    connect(panel, &InternalScatterColPropertyWidget::symbolColChanged, this, slot);
-}
-
-void PlotState::linkScatterColPanels()
-{
-    if (!m_node || !m_node->property("IsNeedSynchronous").toBool() || m_scatterColPanels.size() != 2)
-        return;
-    InternalScatterColPropertyWidget* a = m_scatterColPanels.first();
-    InternalScatterColPropertyWidget* b = m_scatterColPanels.last();
-    if (a->property("linked").toBool())
-        return;
-    for (auto pair : {std::make_pair(a, b), std::make_pair(b, a)}) {
-        connect(pair.first, &InternalScatterColPropertyWidget::symbolColChanged, pair.second,
-                &InternalScatterColPropertyWidget::symbolColComboboxSyn);
-        connect(pair.first, &InternalScatterColPropertyWidget::showDifferenceShape, pair.second,
-                &InternalScatterColPropertyWidget::showDifferenceShapeSyn);
-        pair.first->setProperty("linked", true);
-    }
-}
-
-bool PlotState::showScatterColPanel(const QString& key, Property* dialog, QWidget* container)
-{
-    if (!m_node || !m_node->isResultPlot() || !m_symbolCurves.value(key, nullptr) ||
-        !m_node->isInteriorScatterCol())
-        return false;
-    if (InternalScatterColPropertyWidget* panel = m_scatterColPanels.value(key, nullptr)) {
-        m_currentScatterColPanel = panel;
-        panel->show();
-    } else {
-        auto build = [&](const QString& k, bool biplotSlots) {
-            auto* panel = new InternalScatterColPropertyWidget(m_node, m_symbolCurves.value(k), m_plot, dialog,
-                                                               container);
-            panel->hide();
-            m_scatterColPanels.insert(k, panel);
-            if (dialog)
-                connect(panel, &InternalScatterColPropertyWidget::symbolSizeChangeSignal, dialog,
-                        &Property::symbolSizeChangeSlot);
-            wireScatterColPanel(panel, biplotSlots);
-        };
-        build(key, isBiplot());
-        for (auto it = m_symbolCurves.constBegin(); it != m_symbolCurves.constEnd(); ++it)
-            if (it.value() && !m_scatterColPanels.contains(it.key()))
-                build(it.key(), false);
-        // The first click shows its series' panel too, not only builds them.
-        m_currentScatterColPanel = m_scatterColPanels.value(key);
-        m_currentScatterColPanel->show();
-    }
-    linkScatterColPanels();
-    return true;
-}

@@ -5,6 +5,7 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QMap>
@@ -24,11 +25,8 @@ class QwtPlotCurve;
 class QwtPlotItem;
 class QwtPlotMultiBarChart;
 class QwtSymbol;
-class QWidget;
-class DotRootPropertyWidget;
-class DotRootPropertyWidget2;
 class InternalScatterColPropertyWidget;
-class Property;
+class MarkingGestures;
 class SymbolCurve;
 
 namespace KVB {
@@ -40,9 +38,11 @@ class NodeMatrixSubSetPlot;
 // What one 2-D plot keeps about its items, apart from any editor: the series
 // by kind, one marker curve per marked GUID, the label and point registries,
 // and the marks themselves. The plot widget owns it and fills the series
-// registry while it draws; the picker's marking gestures land here; after
-// every change of the marks the node's marked list is written, which is how
-// a reopened window, the table half and the range commands see them.
+// registry while it draws; the picker's marking gestures land here (its
+// MarkingGestures find what they reach); after every change of the marks
+// the node's marked list is written, which is how a reopened window, the
+// table half and the range commands see them. The property editor's
+// scatter panels (ScatterPanels) choose the point labels drawn here.
 class PlotState : public QObject
 {
     Q_OBJECT
@@ -103,21 +103,16 @@ public:
     // stored in the node's canvas style even while the plot has no series.
     void setAntialiased(bool on);
 
-    // ---- point labels of scatter plots
-    // Builds the scatter group panel (labels on or off, their source) that
-    // fits the plot, into `container`, wires it to the label slots and shows
-    // the stored label state. Nothing unless the plot is a scatter plot.
-    void createDotRootWidget(Property* dialog, QWidget* container);
-    DotRootPropertyWidget* dotRootWidget() const;
-    DotRootPropertyWidget2* dotRootWidget2() const;
+    // ---- point labels of scatter plots (the editor's scatter panels choose
+    // them)
     // Label texts of a result plot's curve for label source n (-1 running
     // numbers, then the name lines, then the value lines of its matrix).
     void resultScatterLabels(const QwtPlotCurve* curve, QStringList& labels, int n) const;
-    // Data plots: (re)labels the curve from the "Selected Label" source.
-    void updateScatterLabels(QwtPlotCurve* curve);
-    void createResultLabels(QwtPlotCurve* curve);
-    void createSymbolCurveLabels(SymbolCurve* curve);
-    void createBiplotLabels(QwtPlotCurve* curve, bool ofSymbolCurve, SymbolCurve* symbolCurve);
+    // The labels of `curve` at its points, from `texts` (a shorter list
+    // labels only the points it has texts for).
+    void addLabels(QwtPlotCurve* curve, const QStringList& texts);
+    // A label of `owner` at point `index` of `at`.
+    void addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const QString& text);
     void deleteAllLabels();
     // Hides or shows the labels of `curve`, of every curve when null.
     void setLabelsHidden(bool hide, QwtPlotCurve* curve);
@@ -127,20 +122,18 @@ public:
     // ascending, then "NaN" when a value is missing.
     static QStringList classTexts(const arma::vec& classes);
 
-    // ---- per-sample scatter panels of result plots
-    // Shows the panel of the scatter series `key` (building the panels of
-    // every symbol curve on first use); false when the key is no symbol
-    // curve of an internal-column result plot (then the plain scatter panel
-    // is wanted).
-    bool showScatterColPanel(const QString& key, Property* dialog, QWidget* container);
+    // ---- per-sample symbol panels of result plots, by symbol curve key:
+    // the editor builds them, an entry goes with its curve
     QMap<QString, InternalScatterColPropertyWidget*> m_scatterColPanels;
-    InternalScatterColPropertyWidget* m_currentScatterColPanel = nullptr;
 
     // ---- one-by-one marks kept with the node beside its marked list
     // Writes one point list per mark into the node.
     void saveMarkObjects();
 
     QPointF plotToCanvas(const QPointF& p) const;
+    // The registered curves of a series kind.
+    QList<QwtPlotCurve*> seriesCurves(int kind) const;
+    void replot();
 
     // ---- read and written by the plot widget, the window and the editor
     QMap<QString, QwtPlotCurve*> m_markSymbols;    // marked GUID -> its marker curve (owned)
@@ -155,60 +148,14 @@ public:
     QwtPlotMultiBarChart* m_barChart = nullptr;
     bool m_hasSpectrogram = false;
 
-signals:
-    // A series (its GUID) or bar series (its number from 1) was registered,
-    // or a series dropped: the editor's tree follows these.
-    void itemKeyAdded(const QString& key);
-    void itemKeyRemoved(const QString& key);
-
-public slots:
-    void scatterLabelChangedCheckBox();
-    void scatterLabelChangedComboBox();
-    void scatterLabelChangedInteriorColCheckBox();
-    void scatterLabelChangedInteriorColComboBox();
-    void scatterLabelChangedAlgorithmCheckBox();
-    void scatterLabelChangedAlgorithmComboBox();
-    void scatterLabelChangedAlgorithmInteriorColCheckBox();
-    void scatterLabelChangedAlgorithmInteriorColComboBox();
-    void scatterLabelChangedAlgorithmCheckBox2();
-    void scatterLabelChangedAlgorithmComboBox2();
-    void addLineSlot(QwtPlotCurve* curve);
-    void addAreaSlot(QwtPlotCurve* curve);
-    void addDotSlot(QwtPlotCurve* curve);
-    void addStickSlot(QwtPlotCurve* curve);
-    void addBarSlot(int count, QwtPlotMultiBarChart* chart);
-    void addSpectrogramSlot();
-    // A left press on the canvas (pixels): marks one by one while that
-    // action is checked.
-    void dataSelected(QPointF point);
-    void markWithRect(QPointF from, QPointF to);
-    void unmarkWithRect(QPointF from, QPointF to);
-    void reverseMarkSlot();
-
-private:
-    void applyLabelCheckBox(void (PlotState::*fill)());
-    void clearMarks();
-    // Drops the item from every kind of the registry (and its tree row).
-    void dropSeries(QwtPlotItem* item);
-    QList<QwtPlotCurve*> seriesCurves(int kind) const;
-    // The curves marks are taken from: the scatter curves unless the plot is
-    // an internal scatter (for rectangles and reverse), else the line, area
-    // or stick curves; empty when the plot has none.
-    QList<QwtPlotCurve*> markingCurves(bool forRectOrReverse) const;
+    // ---- what the marking gestures (MarkingGestures) work with
     bool isResult() const;
     bool isInterior() const;
     int rowColType() const;
     // 0 samples, 1 variables.
     int markKind() const;
-    // Whether the marks of `kind` cover whole curves (else single points).
-    bool curveWise(int kind) const;
+    // The GUIDs of the points of a curve: columns when the curves are rows.
     QStringList pointGuids() const;
-    QwtPlotCurve* newMarker() const;
-    // When `guid` is marked: drops its marker if `remove` is set, and says
-    // true (nothing more to do); false when it is not marked.
-    bool settleMarked(const QString& guid, bool remove);
-    // Shows a new marker on the plot as the mark of `guid` (takes it).
-    void attachMarker(const QString& guid, QwtPlotCurve* marker);
     // Where point `row` of an internal scatter is drawn; false when no
     // curve shows it.
     bool interiorPoint(int row, QPointF* point) const;
@@ -217,42 +164,67 @@ private:
     void markCurve(QwtPlotCurve* curve, bool remove, bool add);
     void markPointsOfGuid(const QString& guid, int index, bool remove, bool add);
     void markPoint(const QPointF& point, const QString& guid, bool remove, bool add);
-    void markOneByOne(const QPointF& pos);
-    bool markOneByOneInteriorScatter(const QPoint& pos);
-    bool markRectInteriorScatter(const QRectF& rect, bool mark);
-    bool reverseMarkInteriorScatter();
-    void markWithRectangle(QPointF from, QPointF to, bool mark);
     // One marking gesture: `interior` does it on an internal scatter (and
     // says so); otherwise `onCurves` gets the curves marks are taken from
     // and whether marks cover whole curves, and says whether it hit
     // anything. The marks are shown after any gesture that did something.
     void runMarking(const std::function<bool()>& interior, bool forRectOrReverse,
                     const std::function<bool(const QList<QwtPlotCurve*>& curves, bool wholeCurves)>& onCurves);
+
+signals:
+    // A series (its GUID) or bar series (its number from 1) was registered,
+    // or a series dropped: the editor's tree follows these.
+    void itemKeyAdded(const QString& key);
+    void itemKeyRemoved(const QString& key);
+    // Every series was cleared (their panels are stale now).
+    void seriesCleared();
+    // The symbol curve of a per-sample panel went; the panel, taken out of
+    // the map, is for its builder to delete.
+    void scatterColPanelDropped(InternalScatterColPropertyWidget* panel);
+
+public slots:
+    void addLineSlot(QwtPlotCurve* curve);
+    void addAreaSlot(QwtPlotCurve* curve);
+    void addDotSlot(QwtPlotCurve* curve);
+    void addStickSlot(QwtPlotCurve* curve);
+    void addBarSlot(int count, QwtPlotMultiBarChart* chart);
+    void addSpectrogramSlot();
+    // The marking gestures (MarkingGestures does the work). A left press on
+    // the canvas (pixels): marks one by one while that action is checked.
+    void dataSelected(QPointF point);
+    void markWithRect(QPointF from, QPointF to);
+    void unmarkWithRect(QPointF from, QPointF to);
+    void reverseMarkSlot();
+
+private:
+    void clearMarks();
+    // Drops the item from every kind of the registry (and its tree row).
+    void dropSeries(QwtPlotItem* item);
+    // The curves marks are taken from: the scatter curves unless the plot is
+    // an internal scatter (for rectangles and reverse), else the line, area
+    // or stick curves; empty when the plot has none.
+    QList<QwtPlotCurve*> markingCurves(bool forRectOrReverse) const;
+    // Whether the marks of `kind` cover whole curves (else single points).
+    bool curveWise(int kind) const;
+    QwtPlotCurve* newMarker() const;
+    // When `guid` is marked: drops its marker if `remove` is set, and says
+    // true (nothing more to do); false when it is not marked.
+    bool settleMarked(const QString& guid, bool remove);
+    // Shows a new marker on the plot as the mark of `guid` (takes it).
+    void attachMarker(const QString& guid, QwtPlotCurve* marker);
     QPointF canvasToPlot(const QPointF& p) const;
     QPointF plotToCanvasRight(const QPointF& p) const;
     // Keeps the node's marked list in step with the marks shown.
     void syncNode();
-    void replot();
     // syncNode, then replot: ends every change of the marks.
     void showMarks();
-
-    // The labels of `curve` at its points, from `texts` (a shorter list
-    // labels only the points it has texts for).
-    void addLabels(QwtPlotCurve* curve, const QStringList& texts);
-    void addLabel(QwtPlotCurve* owner, QwtPlotCurve* at, int index, const QString& text);
-    void deleteDotRootPanels();
-    bool interiorByRows() const;
-    bool isBiplot() const;
-    void wireScatterColPanel(InternalScatterColPropertyWidget* panel, bool biplotSlots);
-    void linkScatterColPanels();
     // Deleted curves leave the symbol-curve map, their panels go.
     void forgetDeletedCurves(const QSet<QwtPlotItem*>& deleted);
 
-    QPointer<DotRootPropertyWidget> m_dotRoot;
-    QPointer<DotRootPropertyWidget2> m_dotRoot2;
     // Null once the node is gone (a window can outlive its node briefly).
     QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
     QwtPlot* m_plot;
     PlotPicker* m_picker;
     bool m_marksRows = true;
+    std::unique_ptr<MarkingGestures> m_gestures;
 };

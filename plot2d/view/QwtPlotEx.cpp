@@ -1,144 +1,56 @@
 #include "plot2d/view/QwtPlotEx.h"
 
-#include "nodes/core/NodeText.h"
-#include "nodes/props/AreaProperty.h"
-#include "nodes/props/AreaRootProperty.h"
-#include "nodes/props/BarProperty.h"
-#include "nodes/props/BarRootProperty.h"
-#include "nodes/props/CanvasProperty.h"
-#include "nodes/props/DotProperty.h"
-#include "nodes/props/DotRootProperty.h"
-#include "nodes/props/InternalScatterColProperty.h"
-#include "nodes/props/LegendProperty.h"
-#include "nodes/props/LineProperty.h"
-#include "nodes/props/LineRootProperty.h"
-#include "nodes/matrix/NodeMatrix.h"
-#include "nodes/matrix/NodeMatrixColSet.h"
-#include "nodes/matrix/NodeMatrixRowSet.h"
-#include "nodes/plot/NodeMatrixSubSetPlot.h"
-#include "nodes/core/NodeTypes.h"
-#include "nodes/plot/PlotInterface.h"
-#include "nodes/props/PlotTittleProperty.h"
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
-#include <QSet>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QSaveFile>
+#include <QSet>
 #include <QSettings>
-#include <QTemporaryFile>
-#include "nodes/props/StickProperty.h"
-#include "nodes/props/StickRootProperty.h"
-#include "nodes/props/axisXProperty.h"
-#include "nodes/props/axisYProperty.h"
-#include <cmath>
-#include <typeinfo>
-#include "nodes/settings/nodePreferenceValue.h"
-#include <qwt_column_symbol.h>
-#include <qwt_legend.h>
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
-#include <qwt_plot_layout.h>
-#include <qwt_plot_legenditem.h>
 #include <qwt_plot_magnifier.h>
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_plot_panner.h>
-#include <qwt_plot_renderer.h>
 #include <qwt_plot_spectrogram.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
-#include <qwt_symbol.h>
 
-#include "plot2d/colours/ColorMap.h"
-#include "plot2d/colours/ColorTable3D.h"
-#include "plot2d/view/LabelLinearScale.h"
-#include "plot2d/view/MatrixSubSetSeriesData.h"
-#include "plot2d/view/PSurface.h"
-#include "plot3d/Scatter3DPropertyWidget.h"
-#include "plot3d/Surface3DPropertyWidget.h"
-#include "nodes/props/Scatter3DProperty.h"
-#include "nodes/props/Surface3DProperty.h"
-#include <qwt3d_enrichment_std.h>
-#include <qwt3d_surfaceplot.h>
-#include "qwtext/PaddedScaleEngine.h"
-#include "qwtext/GuidTag.h"
-#include "plot2d/view/MatrixSubSetSeriesData.h"
-#include "plot2d/view/PlotPicker.h"
-#include "plot2d/view/PlotState.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "nodes/plot/PlotInterface.h"
+#include "nodes/props/AreaRootProperty.h"
+#include "nodes/props/BarRootProperty.h"
+#include "nodes/props/CanvasProperty.h"
+#include "nodes/props/DotRootProperty.h"
+#include "nodes/props/LegendProperty.h"
+#include "nodes/props/LineRootProperty.h"
+#include "nodes/props/PlotTittleProperty.h"
+#include "nodes/props/StickRootProperty.h"
+#include "nodes/props/axisXProperty.h"
+#include "nodes/props/axisYProperty.h"
+#include "nodes/settings/nodePreferenceValue.h"
 #include "plot2d/properties/Property.h"
 #include "plot2d/properties/PropertyTreeView.h"
-#include "plot2d/view/MatrixSubSetSeriesData.h"
+#include "plot2d/view/PlotLegend.h"
+#include "plot2d/view/PlotPdfWriter.h"
+#include "plot2d/view/PlotPicker.h"
+#include "plot2d/view/PlotState.h"
+#include "plot2d/view/PlotStyler.h"
 #include "plot2d/view/SeriesExtractor.h"
-#include "qwtext/QwtPlotZoomerEx.h"
-#include "qwtext/ScaleDraw.h"
-#include "plot2d/view/SpectrogramData.h"
 #include "plot2d/view/SymbolCurve.h"
-#include "qwtext/TaggedBarChart.h"
-#include "qwtext/TaggedCurve.h"
+#include "qwtext/QwtPlotZoomerEx.h"
 #include "qwtext/TaggedSpectrogram.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-QPen symbolOutline(const QColor& c)
-{
-    return QPen(QBrush(c, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-QwtSymbol::Style symbolStyle(int code)
-{
-    return static_cast<QwtSymbol::Style>(qBound(-1, code, static_cast<int>(QwtSymbol::Hexagon)));
-}
-
-Qt::PenStyle penStyle(int index)
-{
-    return static_cast<Qt::PenStyle>(qBound(1, index + 1, 5));
-}
-
-QFont makeFont(const QString& family, int size, int style, bool bold, bool underline, bool strike)
-{
-    QFont f(family);
-    if (size > 0)
-        f.setPointSize(size);
-    f.setStyle(static_cast<QFont::Style>(qBound(0, style, 2)));
-    f.setWeight(bold ? 75 : 50);
-    f.setUnderline(underline);
-    f.setStrikeOut(strike);
-    return f;
-}
-
-// A style record the node should hold; a node read from an older or edited
-// project file may lack it, then a default stands in.
-template <class T>
-T* recordOr(T* found, std::unique_ptr<T>& fallback)
-{
-    if (found)
-        return found;
-    if (!fallback)
-        fallback.reset(new T);
-    return fallback.get();
-}
-
-QString classTitle(double v)
-{
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    return QStringLiteral("%1").arg(v, 0, 'g', 6);
-}
-
-} // namespace
 
 QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(parent), m_node(node)
 {
@@ -154,6 +66,7 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_picker->setTrackerMode(QwtPicker::AlwaysOff);
         setCentralView(m_plot);
         m_plotState = new PlotState(node, m_plot, m_picker);
+        m_plotter.reset(new SeriesPlotter(node, m_plot, m_plotState, this));
         m_property = new Property(m_plotState, m_picker, m_canvas, m_grid, nullptr);
         build2DMenu();
 
@@ -187,7 +100,7 @@ QwtPlotEx::QwtPlotEx(NodeMatrixSubSetPlot* node, QWidget* parent) : QWidget(pare
         m_zoomer->setEnabled(true);
         m_picker->setEnabled(false);
     } else {
-        m_colorLegendHidden = false;
+        m_mode3D.reset(new Plot3DMode(node, this));
         build3DMenu();
         if (curveType == Plot3DScatter)
             createScatter3DView();
@@ -226,8 +139,7 @@ QwtPlotEx::~QwtPlotEx()
     m_plotState = nullptr;
     delete m_menu2D;
     delete m_menu3D;
-    delete m_scatterPanel;
-    delete m_surfacePanel;
+    m_mode3D.reset();     // its panels
     if (m_spectrogram && !m_spectrogram->plot())
         delete m_spectrogram;
     delete m_plot;     // its items, canvas, zoomer, panner, magnifier
@@ -348,63 +260,22 @@ void QwtPlotEx::createRangeAction()
 void QwtPlotEx::setupCanvasAndGrid()
 {
     CanvasProperty* p = m_node ? m_node->getCanvasProperty() : nullptr;
-    if (!p || !m_plot)
-        return;
-    m_canvas = new QwtPlotCanvas();
-    m_canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_canvas->setLineWidth(1);
-    m_plot->setCanvas(m_canvas);
-    m_plot->setCanvasBackground(QBrush(p->backgroundColor, Qt::SolidPattern));
-    m_plot->setPalette(QPalette(p->borderColor));
-    m_plot->setAutoFillBackground(true);
-    m_grid = new QwtPlotGrid();
-    m_grid->enableX(p->majorGridXEnabled);
-    m_grid->enableY(p->majorGridYEnabled);
-    m_grid->setMajorPen(QPen(QBrush(p->majorGridColor, Qt::SolidPattern), p->majorGridWidth,
-                             penStyle(p->majorGridStyle), Qt::SquareCap, Qt::BevelJoin));
-    m_grid->enableXMin(p->minorGridXEnabled);
-    m_grid->enableYMin(p->minorGridYEnabled);
-    m_grid->setMinorPen(QPen(QBrush(p->minorGridColor, Qt::SolidPattern), p->minorGridWidth,
-                             penStyle(p->minorGridStyle), Qt::SquareCap, Qt::BevelJoin));
-    m_grid->attach(m_plot);
-    m_plot->plotLayout()->setAlignCanvasToScales(true);
-    m_plot->setAutoReplot(false);
+    if (p && m_plot)
+        PlotStyler::setupCanvasAndGrid(m_plot, p, &m_canvas, &m_grid);
 }
 
 void QwtPlotEx::applyTitleProperty()
 {
     PlotTittleProperty* p = m_node ? m_node->getTittleProperty() : nullptr;
-    if (!p || !m_plot)
-        return;
-    // Titles the program gave show in the interface's language.
-    QwtText text(KVB::Interfaces::NodeText::shown(p->tittle));
-    text.setFont(makeFont(p->fontFamily, p->fontPointSize, p->fontStyle, p->fontBold, p->fontUnderline,
-                          p->fontStrikeOut));
-    m_plot->setTitle(text);
+    if (p && m_plot)
+        PlotStyler::applyTitle(m_plot, p);
 }
-
-namespace {
-template <class A>
-void applyAxis(QwtPlot* plot, const A* p)
-{
-    const int axis = p->axisId;
-    if (axis < 0 || axis >= QwtPlot::axisCnt)
-        return;
-    QwtText text(KVB::Interfaces::NodeText::shown(p->tittle));
-    text.setFont(makeFont(p->tittleFontFamily, p->tittleFontPointSize, p->tittleFontStyle, p->tittleFontBold,
-                          p->tittleFontUnderline, p->tittleFontStrikeOut));
-    plot->setAxisTitle(axis, text);
-    plot->setAxisFont(axis, makeFont(p->axisFontFamily, p->axisFontPointSize, p->axisFontStyle, p->axisFontBold,
-                                     p->axisFontUnderline, p->axisFontStrikeOut));
-    plot->enableAxis(axis, p->enabled);
-}
-} // namespace
 
 void QwtPlotEx::applyAxisXProperty()
 {
     axisXProperty* p = m_node ? m_node->getAxisXProperty() : nullptr;
     if (p && m_plot)
-        applyAxis(m_plot, p);
+        PlotStyler::applyAxis(m_plot, p);
 }
 
 void QwtPlotEx::applyAxisYProperty()
@@ -412,9 +283,9 @@ void QwtPlotEx::applyAxisYProperty()
     axisYProperty* p = m_node ? m_node->getAxisYProperty() : nullptr;
     if (!p || !m_plot)
         return;
-    applyAxis(m_plot, p);
+    PlotStyler::applyAxis(m_plot, p);
     if (axisYProperty* p2 = m_node->getAxisY2Property())
-        applyAxis(m_plot, p2);
+        PlotStyler::applyAxis(m_plot, p2);
 }
 
 void QwtPlotEx::setupAxesAndNavigation(QwtPlot* plot)
@@ -436,84 +307,18 @@ void QwtPlotEx::setupAxesAndNavigation(QwtPlot* plot)
     magnifier->setMouseButton(Qt::NoButton);
 }
 
-namespace {
-// The look shared by line, stick and area curves: pen, curve style, legend
-// icon and, when switched on, the symbol (a symbol set earlier stays when it
-// is off).
-template <class P>
-void applyLineLook(const P* p, QwtPlotCurve* curve, QwtPlotCurve::CurveStyle style)
-{
-    curve->setPen(p->lineColor, p->lineWidth, Qt::SolidLine);
-    curve->setStyle(style);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, true);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
-    curve->setLegendIconSize(QSize(22, 4));
-    if (p->symbolEnabled)
-        curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
-                                       symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
-}
-} // namespace
-
-void QwtPlotEx::applyLineProperty(const LineProperty* p, QwtPlotCurve* curve)
-{
-    applyLineLook(p, curve, QwtPlotCurve::Lines);
-}
-
-void QwtPlotEx::applyStickProperty(const StickProperty* p, QwtPlotCurve* curve)
-{
-    applyLineLook(p, curve, QwtPlotCurve::Sticks);
-}
-
-void QwtPlotEx::applyAreaProperty(const AreaProperty* p, QwtPlotCurve* curve)
-{
-    applyLineLook(p, curve, QwtPlotCurve::Lines);
-    curve->setBrush(QBrush(p->brushColor, Qt::SolidPattern));
-}
-
-void QwtPlotEx::applyDotProperty(const DotProperty* p, QwtPlotCurve* curve)
-{
-    curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
-                                   symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowLine, false);
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
-    curve->setLegendIconSize(QSize(8, 8));
-    curve->setPen(p->symbolBrushColor, 1.0, Qt::SolidLine);
-    curve->setStyle(QwtPlotCurve::Dots);
-}
-
-void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, QwtPlotCurve* curve)
-{
-    curve->setSymbol(new QwtSymbol(symbolStyle(p->symbolStyle), QBrush(p->symbolBrushColor),
-                                   symbolOutline(p->symbolPenColor), QSize(p->symbolSize, p->symbolSize)));
-    curve->setLegendAttribute(QwtPlotCurve::LegendShowSymbol, true);
-    curve->setPen(p->symbolBrushColor, 1.0, Qt::SolidLine);
-    curve->setStyle(QwtPlotCurve::Dots);
-}
-
-void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, SymbolCurve* curve)
-{
-    if (p && curve && curve->curve())
-        applyScatterColProperty(p, curve->curve());
-}
+void QwtPlotEx::applyLineProperty(const LineProperty* p, QwtPlotCurve* curve) { PlotStyler::applyLineProperty(p, curve); }
+void QwtPlotEx::applyStickProperty(const StickProperty* p, QwtPlotCurve* curve) { PlotStyler::applyStickProperty(p, curve); }
+void QwtPlotEx::applyAreaProperty(const AreaProperty* p, QwtPlotCurve* curve) { PlotStyler::applyAreaProperty(p, curve); }
+void QwtPlotEx::applyDotProperty(const DotProperty* p, QwtPlotCurve* curve) { PlotStyler::applyDotProperty(p, curve); }
+void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, QwtPlotCurve* curve) { PlotStyler::applyScatterColProperty(p, curve); }
+void QwtPlotEx::applyScatterColProperty(const InternalScatterColProperty* p, SymbolCurve* curve) { PlotStyler::applyScatterColProperty(p, curve); }
+QwtColumnSymbol* QwtPlotEx::barSymbol(const BarProperty* p) { return PlotStyler::barSymbol(p); }
 
 void QwtPlotEx::applyBarProperty(const BarProperty* p, int series)
 {
-    if (!m_barChart || !p)
-        return;
-    m_barChart->setSymbol(series, barSymbol(p));
-}
-
-QwtColumnSymbol* QwtPlotEx::barSymbol(const BarProperty* p)
-{
-    auto* symbol = new QwtColumnSymbol(QwtColumnSymbol::Box);
-    symbol->setLineWidth(p->lineWidth);
-    symbol->setFrameStyle(QwtColumnSymbol::Raised);
-    QPalette palette(p->barColor);
-    QBrush brush = palette.brush(QPalette::Window);
-    brush.setStyle(static_cast<Qt::BrushStyle>(qBound(0, p->brushStyle, static_cast<int>(Qt::DiagCrossPattern))));
-    palette.setBrush(QPalette::Window, brush);
-    symbol->setPalette(palette);
-    return symbol;
+    if (m_plotter)
+        m_plotter->applyBarProperty(p, series);
 }
 
 // ---------------------------------------------------------------- dispatcher
@@ -557,140 +362,28 @@ void QwtPlotEx::plotByCurveType()
         m_zoomer->setZoomBase(true);
 }
 
-void QwtPlotEx::plotLine()
+// The drawing routines: SeriesPlotter does the work.
+void QwtPlotEx::plotLine() { m_plotter->plotLine(); }
+void QwtPlotEx::plotArea() { m_plotter->plotArea(); }
+void QwtPlotEx::plotStick() { m_plotter->plotStick(); }
+void QwtPlotEx::plotScatter() { m_plotter->plotScatter(); }
+void QwtPlotEx::plotSeries(SeriesKind kind, int R) { m_plotter->plotSeries(kind, R); }
+void QwtPlotEx::plotBar() { m_plotter->plotBar(); }
+void QwtPlotEx::plotBarSeries(int R) { m_plotter->plotBarSeries(R); }
+void QwtPlotEx::plotInternalScatter() { m_plotter->plotInternalScatter(); }
+void QwtPlotEx::plotInternalScatterByClass() { m_plotter->plotInternalScatterByClass(); }
+void QwtPlotEx::plotInternalScatterRows() { m_plotter->plotInternalScatterRows(); }
+void QwtPlotEx::setupSpectrogram() { m_plotter->setupSpectrogram(); }
+
+QwtPlotMultiBarChart* QwtPlotEx::getBarChart() const
 {
-    plotSeries(KindLine, m_node->getPlotRowColType());
-    m_plot->replot();
+    return m_plotter ? m_plotter->barChart() : nullptr;
 }
 
-void QwtPlotEx::plotArea()
+const QVector<QwtPlotCurve*>& QwtPlotEx::internalScatterCurves() const
 {
-    plotSeries(KindArea, m_node->getPlotRowColType());
-    m_plot->replot();
-}
-
-void QwtPlotEx::plotStick()
-{
-    plotSeries(KindStick, m_node->getPlotRowColType());
-    m_plot->replot();
-}
-
-void QwtPlotEx::plotScatter()
-{
-    const int exterior = m_node->getExteriorPlotType();
-    if (exterior == 0) {
-        plotSeries(KindDot, m_node->getPlotRowColType());
-    } else if (exterior == 1) {
-        const int r = m_node->getPlotRowColType();
-        if (r == 0) {
-            plotInternalScatterRows();
-        } else if (r == 1) {
-            arma::vec classes;
-            if (m_node->getSymbolColumnKey().isEmpty() || !symbolColumnValues(classes))
-                plotInternalScatter();
-            else
-                plotInternalScatterByClass();
-            setupLegend();
-        }
-    }
-    m_plot->replot();
-}
-
-void QwtPlotEx::plotSeries(SeriesKind kind, int R)
-{
-    if (R != 0 && R != 1)
-        return;
-    const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
-    const int C = R == 1 ? cols : rows;
-    const int P = R == 1 ? rows : cols;
-
-    std::unique_ptr<LineRootProperty> lineFallback;
-    std::unique_ptr<DotRootProperty> dotFallback;
-    std::unique_ptr<AreaRootProperty> areaFallback;
-    std::unique_ptr<StickRootProperty> stickFallback;
-    LineRootProperty* lineRoot = recordOr(m_node->getLineRootProperty(), lineFallback);
-    int choice = 0;
-    switch (kind) {
-    case KindLine:
-        choice = lineRoot->titleSource;
-        break;
-    case KindDot:
-        choice = recordOr(m_node->getDotRootProperty(), dotFallback)->titleSource;
-        break;
-    case KindArea:
-        choice = recordOr(m_node->getAreaRootProperty(), areaFallback)->titleSource;
-        break;
-    case KindStick:
-        choice = recordOr(m_node->getStickRootProperty(), stickFallback)->titleSource;
-        break;
-    }
-    const SeriesExtractor series(m_node);
-    QStringList titles;
-    series.titles(choice, R, titles);
-
-    const SeriesExtractor::XMode mode = series.xMode();
-    const int xSource = series.xSource(R);
-    QStringList labels;
-    if (mode == SeriesExtractor::XLabel) {
-        series.axisXLabels(labels);
-        labels.prepend(QString());
-    }
-
-    const QStringList guids = m_node->getGUIDs();
-    for (int i = 0; i < C; ++i) {
-        auto* curve = new TaggedCurve(titles.value(i, QString::number(i + 1)));
-        const QString guid = guids.value(i);
-        curve->setGuid(guid);
-        switch (kind) {
-        case KindLine:
-            if (auto* p = m_node->findProperty<LineProperty>(guid))
-                applyLineProperty(p, curve);
-            break;
-        case KindDot:
-            if (auto* p = m_node->findProperty<DotProperty>(guid))
-                applyDotProperty(p, curve);
-            break;
-        case KindArea:
-            if (auto* p = m_node->findProperty<AreaProperty>(guid))
-                applyAreaProperty(p, curve);
-            break;
-        case KindStick:
-            if (auto* p = m_node->findProperty<StickProperty>(guid))
-                applyStickProperty(p, curve);
-            break;
-        }
-        // Thousands of spectra: let Qwt drop points that fall on the same
-        // pixel, and clip to the canvas.
-        curve->setPaintAttribute(QwtPlotCurve::FilterPoints, true);
-        curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, true);
-        curve->setSamples(series.seriesData(R, i, C, xSource, kind == KindLine ? lineRoot : nullptr));
-        curve->attach(m_plot);
-        switch (kind) {
-        case KindLine:
-            emit addLineSignal(curve);
-            break;
-        case KindDot:
-            emit addDotSignal(curve);
-            break;
-        case KindArea:
-            emit addAreaSignal(curve);
-            break;
-        case KindStick:
-            emit addStickSignal(curve);
-            break;
-        }
-    }
-
-    if (mode == SeriesExtractor::XRunning && kind != KindLine) {
-        m_plot->setAxisScale(QwtPlot::xBottom, 0, P);
-        m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
-    } else {
-        m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-        m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
-        if (mode == SeriesExtractor::XLabel)
-            m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(labels));
-    }
+    static const QVector<QwtPlotCurve*> none;
+    return m_plotter ? m_plotter->internalScatterCurves() : none;
 }
 
 void QwtPlotEx::axisXLabels(QStringList& labels) const
@@ -703,184 +396,12 @@ void QwtPlotEx::axisXValues(arma::vec& values) const
     SeriesExtractor(m_node).axisXValues(values);
 }
 
-void QwtPlotEx::plotBar()
-{
-    auto* chart = new TaggedBarChart(QString());
-    chart->setLayoutPolicy(QwtPlotAbstractBarChart::AutoAdjustSamples);
-    chart->setMargin(3);
-    // The distance between bar groups, as the bar group panel last set it.
-    if (const BarRootProperty* root = m_node->getBarRootProperty())
-        chart->setSpacing(root->groupDistance);
-    chart->attach(m_plot);
-    m_barChart = chart;
-    const int R = m_node->getPlotRowColType();
-    if (R == 0 || R == 1) {
-        plotBarSeries(R);
-        const QString key = m_node->getAxisXKey();
-        if (key != PlotInterface::numberFromOneKey()) {
-            QStringList labels;
-            if (m_node->isAxisXNumeric()) {
-                arma::vec values;
-                axisXValues(values);
-                for (double v : values)
-                    labels << QStringLiteral("%1").arg(v, 0, 'g', 6);
-            } else {
-                axisXLabels(labels);
-            }
-            m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(labels));
-        }
-    }
-    m_plot->replot();
-}
-
-void QwtPlotEx::plotBarSeries(int R)
-{
-    const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
-    const int S = R == 1 ? cols : rows;
-    const int G = R == 1 ? rows : cols;
-    const SeriesExtractor series(m_node);
-    std::unique_ptr<BarRootProperty> fallback;
-    QStringList titles;
-    series.titles(recordOr(m_node->getBarRootProperty(), fallback)->titleSource, R, titles);
-    QList<QwtText> barTitles;
-    for (int k = 0; k < S; ++k)
-        barTitles << QwtText(titles.value(k, QString::number(k + 1)));
-    m_barChart->setBarTitles(barTitles);
-    m_barChart->setLegendIconSize(QSize(10, 14));
-    const QStringList guids = m_node->getGUIDs();
-    for (int k = 0; k < S; ++k)
-        if (auto* p = m_node->findProperty<BarProperty>(guids.value(k)))
-            applyBarProperty(p, k);
-    m_barChart->setSamples(series.barSamples(R));
-    emit addBarSignal(S, m_barChart);
-    QStringList groupLabels;
-    for (int g = 0; g < G; ++g)
-        groupLabels << QStringLiteral("%1").arg(g + 1);
-    m_plot->setAxisScaleDraw(QwtPlot::xBottom, new ScaleDraw(groupLabels));
-    autoScaleAxes();
-}
-
-// ---------------------------------------------------------------- internal scatter
-
 bool QwtPlotEx::symbolColumnValues(arma::vec& values) const
 {
     return SeriesExtractor(m_node).symbolColumnValues(values);
 }
 
-void QwtPlotEx::registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions)
-{
-    if (!m_plotState)
-        return;
-    for (int r = 0; r < curveOfPoint.size(); ++r)
-        m_plotState->registerPoint(r, curveOfPoint.at(r), positions.at(r));
-}
-
-void QwtPlotEx::plotInternalScatter()
-{
-    const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
-    if (cols <= 0)
-        return;
-    QVector<double> x, y;
-    SeriesExtractor(m_node).columnPair(0, cols > 1 ? 1 : 0, x, y);
-    if (m_node->getInteriorScatterColGUIDs().isEmpty())
-        m_node->setInteriorScatterColGUIDs();
-    QwtPlotCurve* curve = addScatterCurve(QStringLiteral("%1").arg(1),
-                                          m_node->getInteriorScatterColGUIDs().value(0), x, y);
-    QVector<QwtPlotCurve*> of(rows, curve);
-    QVector<int> pos(rows);
-    for (int r = 0; r < rows; ++r)
-        pos[r] = r;
-    registerPoints(of, pos);
-    autoScaleAxes();
-}
-
-void QwtPlotEx::plotInternalScatterByClass()
-{
-    const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
-    if (cols <= 0)
-        return;
-    // Distinct class values ascending; NaN (no class value) is a class of its
-    // own, drawn last.
-    QVector<SeriesExtractor::ClassPoints> classes;
-    if (!SeriesExtractor(m_node).classPairs(0, cols > 1 ? 1 : 0, classes))
-        return;
-    if (m_node->getInteriorScatterColGUIDs().size() < classes.size())
-        m_node->setInteriorScatterColGUIDs();
-    const QStringList guids = m_node->getInteriorScatterColGUIDs();
-    QVector<QwtPlotCurve*> of(rows, nullptr);
-    QVector<int> pos(rows, 0);
-    for (int k = 0; k < classes.size(); ++k) {
-        const SeriesExtractor::ClassPoints& cls = classes.at(k);
-        QwtPlotCurve* curve = addScatterCurve(classTitle(cls.value), guids.value(k), cls.x, cls.y);
-        for (int i = 0; i < cls.rows.size(); ++i) {
-            of[cls.rows.at(i)] = curve;
-            pos[cls.rows.at(i)] = i;
-        }
-    }
-    registerPoints(of, pos);
-    autoScaleAxes();
-}
-
-void QwtPlotEx::plotInternalScatterRows()
-{
-    const int rows = m_node->getMatRowNum();
-    if (rows <= 0)
-        return;
-    QVector<double> x, y;
-    SeriesExtractor(m_node).rowPair(0, rows > 1 ? 1 : 0, x, y);
-    addScatterCurve(QStringLiteral("%1").arg(1), m_node->getGUIDs().value(0), x, y);
-    autoScaleAxes();
-    if (m_zoomer)
-        m_zoomer->setZoomBase(true);
-}
-
-QwtPlotCurve* QwtPlotEx::addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
-                                         const QVector<double>& y)
-{
-    auto* curve = new TaggedCurve(title);
-    curve->setGuid(guid);
-    if (auto* p = m_node->findProperty<DotProperty>(guid))
-        applyDotProperty(p, curve);
-    curve->setSamples(x, y);
-    curve->attach(m_plot);
-    usePaddedScales();
-    m_scatterCurves.append(curve);
-    emit addDotSignal(curve);
-    return curve;
-}
-
-void QwtPlotEx::usePaddedScales()
-{
-    // Only the plain linear engines are replaced: an axis the user has set
-    // otherwise keeps its engine.
-    for (int axis : {QwtPlot::xBottom, QwtPlot::yLeft}) {
-        QwtScaleEngine* engine = m_plot->axisScaleEngine(axis);
-        if (engine && typeid(*engine) == typeid(QwtLinearScaleEngine))
-            m_plot->setAxisScaleEngine(axis, new PaddedScaleEngine);
-    }
-}
-
-void QwtPlotEx::autoScaleAxes()
-{
-    m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
-    m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
-}
-
 // ---------------------------------------------------------------- image
-
-void QwtPlotEx::setupSpectrogram()
-{
-    m_spectrogram->setRenderThreadCount(0);
-    m_spectrogram->setColorMap(new ColorMap());
-    m_spectrogram->setCachePolicy(QwtPlotRasterItem::PaintCache);
-    m_spectrogram->setData(new SpectrogramData(m_node));
-    m_spectrogram->attach(m_plot);
-    autoScaleAxes();
-    m_plot->replot();
-}
 
 void QwtPlotEx::showSpectrogram()
 {
@@ -908,7 +429,7 @@ void QwtPlotEx::plotThis(QwtPlotCurve* curve, arma::vec& x, arma::vec& y, QwtPlo
     curve->setSamples(x.memptr(), y.memptr(), n);
     curve->attach(m_plot);
     if (style == QwtPlotCurve::Dots)
-        usePaddedScales();
+        m_plotter->usePaddedScales();
     m_plot->setAxisAutoScale(QwtPlot::xBottom, true);
     m_plot->setAxisAutoScale(QwtPlot::yLeft, true);
     m_plot->setAxisAutoScale(QwtPlot::yRight, true);
@@ -933,12 +454,8 @@ void QwtPlotEx::plotThis(SymbolCurve* curve, arma::vec& x, arma::vec& y, QwtPlot
 void QwtPlotEx::propertyDialog()
 {
     if (!m_property) {
-        QDialog* panel = m_scatterPanel ? static_cast<QDialog*>(m_scatterPanel) : m_surfacePanel;
-        if (panel) {
-            panel->show();
-            panel->raise();
-            panel->activateWindow();
-        }
+        if (m_mode3D)
+            m_mode3D->showPanel();
         return;
     }
     if (m_property->isHidden()) {
@@ -1011,103 +528,20 @@ void QwtPlotEx::zoomRange()
 void QwtPlotEx::setupLegend()
 {
     LegendProperty* p = m_node ? m_node->getLegendProperty() : nullptr;
-    if (!p || !p->visible || !m_plot)
-        return;
-    if (p->outside) {
-        auto* legend = new QwtLegend();
-        if (m_node->getPlotCurveType() != PlotBar) {
-            legend->setDefaultItemMode(QwtLegendData::Checkable);
-            if (m_property)
-                connect(legend, &QwtLegend::checked, m_property, &Property::slot_legendChecked);
-        }
-        m_plot->insertLegend(legend, static_cast<QwtPlot::LegendPosition>(qBound(0, p->position, 3)), -1.0);
-        p->legendWidget = legend;
-    } else {
-        if (p->legendItem) {
-            p->legendItem->detach();
-            delete p->legendItem;
-        }
-        auto* item = new QwtPlotLegendItem();
-        item->setBorderPen(QPen(QColor(Qt::gray)));
-        p->legendItem = item;
-        const Qt::Alignment vertical = p->verticalCorner == 2 ? Qt::AlignBottom : Qt::AlignTop;
-        const Qt::Alignment horizontal = p->horizontalCorner == 0 ? Qt::AlignLeft : Qt::AlignRight;
-        switch (p->position) {
-        case 0:
-            item->setAlignment(Qt::AlignLeft | vertical);
-            break;
-        case 1:
-            item->setAlignment(Qt::AlignRight | vertical);
-            break;
-        case 2:
-            item->setAlignment(Qt::AlignBottom | horizontal);
-            break;
-        case 3:
-            item->setAlignment(Qt::AlignTop | horizontal);
-            break;
-        default:
-            break;
-        }
-        item->attach(m_plot);
-    }
+    if (p && p->visible && m_plot)
+        PlotLegend::setup(m_plot, p, m_node->getPlotCurveType() != PlotBar, m_property);
 }
 
 void QwtPlotEx::showHideLegend()
 {
     if (!m_plot) {
         // The 3-D views: the colour legend.
-        for (Qwt3D::SurfacePlot* view : {m_scatterView, m_surfaceView}) {
-            if (!view)
-                continue;
-            view->showColorLegend(m_colorLegendHidden);
-            m_colorLegendHidden = !m_colorLegendHidden;
-            view->updateGL();
-        }
+        if (m_mode3D)
+            m_mode3D->toggleColorLegend();
         return;
     }
-    LegendProperty* p = m_node ? m_node->getLegendProperty() : nullptr;
-    if (!p)
-        return;
-    if (p->legendItem || p->legendWidget) {
-        if (p->legendItem) {
-            p->legendItem->detach();
-            delete p->legendItem;
-            p->legendItem = nullptr;
-        }
-        if (p->legendWidget) {
-            m_plot->insertLegend(nullptr);     // deletes the legend widget
-            p->legendWidget = nullptr;
-        }
-        p->visible = false;
-        if (m_legendAction)
-            m_legendAction->setChecked(false);
-    } else {
-        if (!p->outside) {
-            auto* item = new QwtPlotLegendItem();
-            item->setBorderPen(QPen(QColor(Qt::gray)));
-            static const Qt::Alignment sides[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignBottom, Qt::AlignTop};
-            if (p->position >= 0 && p->position <= 3)
-                item->setAlignment(sides[p->position]);
-            item->attach(m_plot);
-            p->legendItem = item;
-        } else {
-            auto* legend = new QwtLegend();
-            legend->setDefaultItemMode(QwtLegendData::Checkable);
-            if (m_property)
-                connect(legend, &QwtLegend::checked, m_property, &Property::slot_legendChecked);
-            m_plot->insertLegend(legend, static_cast<QwtPlot::LegendPosition>(qBound(0, p->position, 3)), -1.0);
-            p->legendWidget = legend;
-        }
-        if (m_legendAction)
-            m_legendAction->setChecked(true);
-        p->visible = true;
-    }
-    // The legend panel, while the editor shows it, follows and rebuilds the
-    // legend from its own choices.
-    if (m_property && m_property->legendPanel())
-        QMetaObject::invokeMethod(m_property->legendPanel(), "visibleChanged", Q_ARG(bool, p->visible));
-    m_plot->updateLayout();
-    m_plot->replot();
+    if (LegendProperty* p = m_node ? m_node->getLegendProperty() : nullptr)
+        PlotLegend::toggle(m_plot, p, m_property, m_legendAction);
 }
 
 // ---------------------------------------------------------------- favourites, export, input
@@ -1129,83 +563,19 @@ void QwtPlotEx::slot_addToFavorites()
     emit update_project();
 }
 
-namespace {
-
-// Puts the finished document in place the way projects are saved: a file
-// it replaces keeps its permissions, a new one gets those of any file the
-// user writes (the temporary file is the owner's alone), and a failure
-// leaves an earlier file as it was.
-bool putInPlace(const QString& part, const QString& target)
-{
-    QFile in(part);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(block.data(), block.size());
-        if (n == 0)
-            break;
-        if (n < 0 || out.write(block.constData(), n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
-}
-
-} // namespace
-
 bool QwtPlotEx::exportPdfTo(const QString& file, const QSizeF& sizeMM, int dpi)
 {
-    return writePdf(m_plot, file, sizeMM, dpi);
+    return PlotPdfWriter::writePdf(m_plot, file, sizeMM, dpi);
 }
 
 bool QwtPlotEx::writePdf(QwtPlot* plot, const QString& file, const QSizeF& sizeMM, int dpi)
 {
-    if (!plot)
-        return false;
-    // The renderer says nothing when it cannot write; the size tells.
-    QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.exportXXXXXX.pdf"));
-    if (!part.open())
-        return false;
-    const QString partName = part.fileName();
-    part.close();
-    QwtPlotRenderer renderer;
-    renderer.renderDocument(plot, partName, QStringLiteral("pdf"), sizeMM, dpi);
-    if (QFileInfo(partName).size() <= 0)
-        return false;
-    return putInPlace(partName, file);
+    return PlotPdfWriter::writePdf(plot, file, sizeMM, dpi);
 }
 
 bool QwtPlotEx::writeA4Pdf(QwtPlot* plot, const QString& file)
 {
-    if (!plot)
-        return false;
-    QTemporaryFile part(QFileInfo(file).absolutePath() + QStringLiteral("/.exportXXXXXX.pdf"));
-    if (!part.open())
-        return false;
-    const QString partName = part.fileName();
-    part.close();
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setColorMode(QPrinter::Color);
-        printer.setOutputFileName(partName);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter;
-        if (!painter.begin(&printer))
-            return false;
-        QwtPlotRenderer renderer;
-        renderer.render(plot, &painter, QRectF(30, 50, printer.width() - 60, 500));
-        if (!painter.end())
-            return false;
-    }
-    if (QFileInfo(partName).size() <= 0)
-        return false;
-    return putInPlace(partName, file);
+    return PlotPdfWriter::writeA4Pdf(plot, file);
 }
 
 void QwtPlotEx::exportPdf()
@@ -1251,10 +621,8 @@ void QwtPlotEx::hideEvent(QHideEvent* event)
 {
     if (m_property)
         m_property->hide();
-    if (m_scatterPanel)
-        m_scatterPanel->hide();
-    if (m_surfacePanel)
-        m_surfacePanel->hide();
+    if (m_mode3D)
+        m_mode3D->hidePanels();
     QWidget::hideEvent(event);
 }
 
@@ -1269,12 +637,8 @@ void QwtPlotEx::slot_deletedGUIDs(QStringList, bool)
     else if (m_plotState)
         m_plotState->clearSeriesItems();
     // The bar chart is the plot widget's own: it goes here, once.
-    if (m_barChart) {
-        m_barChart->detach();
-        delete m_barChart;
-        m_barChart = nullptr;
-    }
-    m_scatterCurves.clear();
+    if (m_plotter)
+        m_plotter->forgetDrawnItems();
     plotByCurveType();
     if (m_plotState && m_plotState->m_markKindCombo) {
         QStringList marked = m_node ? m_node->getMarkedGUIDs() : QStringList();
@@ -1325,38 +689,7 @@ void QwtPlotEx::indexXYChangedSlot(int xIndex, int yIndex)
 {
     if (xIndex < 0 || yIndex < 0 || !m_node || !m_plot)
         return;
-    const int rows = m_node->getMatRowNum();
-    const int cols = m_node->getMatColNum();
-    const SeriesExtractor series(m_node);
-    if (m_node->getPlotRowColType() != 0) {
-        if (xIndex >= cols || yIndex >= cols)
-            return;
-        QVector<SeriesExtractor::ClassPoints> classes;
-        if (!m_node->getSymbolColumnKey().isEmpty() && series.classPairs(xIndex, yIndex, classes)) {
-            for (int k = 0; k < classes.size() && k < m_scatterCurves.size(); ++k)
-                m_scatterCurves[k]->setSamples(classes.at(k).x, classes.at(k).y);
-        } else if (!m_scatterCurves.isEmpty()) {
-            QVector<double> X, Y;
-            series.columnPair(xIndex, yIndex, X, Y);
-            m_scatterCurves[0]->setSamples(X, Y);
-        }
-    } else if (m_scatterCurves.size() == 1 && xIndex < rows && yIndex < rows) {
-        QVector<double> X, Y;
-        series.rowPair(xIndex, yIndex, X, Y);
-        m_scatterCurves[0]->setSamples(X, Y);
-    }
-    autoScaleAxes();
-    if (m_zoomer)
-        m_zoomer->setZoomBase(true);
-    if (m_plotState) {
-        const QStringList marked = m_plotState->markedGuids();
-        const bool rowsMarked =
-            m_plotState->m_markKindCombo ? m_plotState->m_markKindCombo->currentIndex() == 0 : true;
-        m_plotState->markThis(marked, rowsMarked);
-    }
-    if (m_property)
-        emit letPropertyTreeEmitSignal(m_property->propertyTree()->currentText());
-    m_plot->replot();
+    m_plotter->showColumnPair(xIndex, yIndex);
 }
 
 // ---------------------------------------------------------------- 3-D modes
@@ -1376,254 +709,28 @@ void QwtPlotEx::build3DMenu()
     m_menu3D->addAction(m_propertyAction);
 }
 
-namespace {
-
-// A 3-D view of the plot widget: no shared GL context.
-Qwt3D::SurfacePlot* newView3D(QWidget* parent)
+const QwtPlotEx::Ranges3D& QwtPlotEx::ranges3D() const
 {
-    auto* view = new Qwt3D::SurfacePlot(parent, static_cast<const QGLWidget*>(nullptr));
-    view->setObjectName(QStringLiteral("m_plot3D"));
-    return view;
+    static const Ranges3D none;
+    return m_mode3D ? m_mode3D->ranges3D() : none;
 }
 
-void widen(double& min, double& max)
-{
-    if (min == max) {
-        min -= 0.5;
-        max += 0.5;
-    }
-}
-
-// (v - min) / (max - min) of every value.
-void normalise(arma::vec& v, double min, double max)
-{
-    v = (v - min) / (max - min);
-}
-
-} // namespace
-
-void QwtPlotEx::createScatter3DView()
-{
-    m_scatterView = newView3D(this);
-    // A node without the record (a 3-D plot node, an older file) gets a
-    // default one of its own.
-    Scatter3DProperty* p = recordOr(m_node ? m_node->getScatter3DProperty() : nullptr, m_scatter3DFallback);
-    m_scatterView->setPlotStyle(Qwt3D::Dot(static_cast<double>(p->pointSize), true));
-    m_scatterPanel = new Scatter3DPropertyWidget(m_node, m_scatterView, p);
-    setCentralView(m_scatterView);
-    m_scatterView->show();
-    m_scatterView->setTitle(KVB::Interfaces::NodeText::shown(p->tittle));
-    m_scatterView->showColorLegend(true);
-}
-
-void QwtPlotEx::createSurface3DView()
-{
-    m_surfaceView = newView3D(this);
-    Surface3DProperty* p = recordOr(m_node ? m_node->getSurface3DProperty() : nullptr, m_surface3DFallback);
-    m_surfacePanel = new Surface3DPropertyWidget(m_node, m_surfaceView, p);
-    setCentralView(m_surfaceView);
-    m_surfaceView->show();
-    m_surfaceView->showColorLegend(true);
-}
-
-void QwtPlotEx::plot3DScatter()
-{
-    if (!m_scatterView || !m_node)
-        return;
-    const int exterior = m_node->getExteriorPlotType();
-    if (exterior == 1) {
-        const int R = m_node->getPlotRowColType();
-        if (R == 1)
-            plotPoints3D(true, 0, 1, 2);
-        else if (R == 0)
-            plotPoints3D(false, 0, 1, 2);
-    } else if (exterior == 0) {
-        plotGrid3D(m_scatterView);
-    }
-}
-
-void QwtPlotEx::plot3DSurface()
-{
-    if (m_surfaceView && m_node)
-        plotGrid3D(m_surfaceView);
-}
-
-void QwtPlotEx::plotGrid3D(Qwt3D::SurfacePlot* view)
-{
-    const int R = m_node->getMatRowNum();
-    const int C = m_node->getMatColNum();
-    if (R <= 0 || C <= 0)
-        return;
-    const NodeMatrix* parent = m_node->getParentMatrix();
-    const QString running = QStringLiteral("theNumberFromOne");
-    const QString xKey = m_node->getAxisXKey();
-    const QString yKey = m_node->getAxisYKey();
-    // A key naming a label line (numeric flag false) draws nothing.
-    if ((xKey != running && !m_node->isAxisXNumeric()) || (yKey != running && !m_node->isAxisYNumeric()))
-        return;
-
-    arma::vec X(static_cast<arma::uword>(C));
-    arma::vec Y(static_cast<arma::uword>(R));
-    if (xKey == running) {
-        X = arma::linspace<arma::vec>(1, C, static_cast<arma::uword>(C));
-    } else {
-        const int xRow = parent ? parent->getXrowGUIDs().indexOf(xKey) : -1;
-        if (xRow < 0)
-            return;
-        for (int j = 0; j < C; ++j)
-            X(j) = m_node->getX(xRow, j);
-    }
-    if (yKey == running) {
-        Y = arma::linspace<arma::vec>(1, R, static_cast<arma::uword>(R));
-    } else {
-        const int yCol = parent ? parent->getYcolGUIDs().indexOf(yKey) : -1;
-        if (yCol < 0)
-            return;
-        for (int i = 0; i < R; ++i)
-            Y(i) = m_node->getY(i, yCol);
-    }
-    double zmin = 0.0, zmax = 0.0;
-    if (!m_node->getMatDataMinMax(zmin, zmax))
-        return;
-    double xmin = X.min(), xmax = X.max(), ymin = Y.min(), ymax = Y.max();
-    widen(xmin, xmax);
-    widen(ymin, ymax);
-    widen(zmin, zmax);
-    normalise(X, xmin, xmax);
-    normalise(Y, ymin, ymax);
-
-    auto* points = new QList<Qwt3D::Triple*>;
-    points->reserve(R * C);
-    for (int i = 0; i < R; ++i)
-        for (int j = 0; j < C; ++j)
-            points->append(new Qwt3D::Triple(X(j), Y(i), (m_node->getMatData(i, j) - zmin) / (zmax - zmin)));
-    createMesh3D(view, points, R, C);
-    delete points;
-    apply3DLook(view);
-    apply3DScales(view, xmin, xmax, ymin, ymax, zmin, zmax);
-}
-
-void QwtPlotEx::plotPoints3D(bool byRows, int a, int b, int c)
-{
-    if (!m_scatterView || !m_node)
-        return;
-    const int R = m_node->getMatRowNum();
-    const int C = m_node->getMatColNum();
-    const int lines = byRows ? C : R;     // where a, b and c point
-    const int n = byRows ? R : C;         // the points
-    if (n <= 0 || a < 0 || b < 0 || c < 0 || a >= lines || b >= lines || c >= lines)
-        return;
-    arma::vec X(static_cast<arma::uword>(n)), Y(static_cast<arma::uword>(n)), Z(static_cast<arma::uword>(n));
-    for (int k = 0; k < n; ++k) {
-        X(k) = byRows ? m_node->getMatData(k, a) : m_node->getMatData(a, k);
-        Y(k) = byRows ? m_node->getMatData(k, b) : m_node->getMatData(b, k);
-        Z(k) = byRows ? m_node->getMatData(k, c) : m_node->getMatData(c, k);
-    }
-    double xmin = X.min(), xmax = X.max(), ymin = Y.min(), ymax = Y.max(), zmin = Z.min(), zmax = Z.max();
-    widen(xmin, xmax);
-    widen(ymin, ymax);
-    widen(zmin, zmax);
-    normalise(X, xmin, xmax);
-    normalise(Y, ymin, ymax);
-    normalise(Z, zmin, zmax);
-    // The points repeated once per other line: the mesh needs two dimensions
-    // and every mesh line lies on the same points.
-    auto* points = new QList<Qwt3D::Triple*>;
-    points->reserve(R * C);
-    for (int line = 0; line < lines; ++line)
-        for (int k = 0; k < n; ++k)
-            points->append(new Qwt3D::Triple(X(k), Y(k), Z(k)));
-    createMesh3D(m_scatterView, points, lines, n);
-    delete points;
-    apply3DLook(m_scatterView);
-    apply3DScales(m_scatterView, xmin, xmax, ymin, ymax, zmin, zmax);
-}
-
-void QwtPlotEx::createMesh3D(Qwt3D::SurfacePlot* view, QList<Qwt3D::Triple*>* points, int outer, int inner)
-{
-    view->makeCurrent();
-    PSurface surface(*view, points);     // deletes the points
-    surface.setMesh(static_cast<unsigned>(outer), static_cast<unsigned>(inner));
-    surface.setPeriodic(true, true);
-    surface.setReadPosition(0);
-    surface.create();
-}
-
-void QwtPlotEx::indexXYZChangedSlot(int xIndex, int yIndex, int zIndex)
-{
-    if (xIndex < 0 || yIndex < 0 || zIndex < 0 || !m_node)
-        return;
-    const int R = m_node->getPlotRowColType();
-    if (R == 1)
-        plotPoints3D(true, xIndex, yIndex, zIndex);
-    else if (R == 0)
-        plotPoints3D(false, xIndex, yIndex, zIndex);
-    if (m_scatterView)
-        m_scatterView->updateGL();
-}
-
-void QwtPlotEx::apply3DLook(Qwt3D::SurfacePlot* view)
-{
-    view->setRotation(30, 0, 15);
-    view->setViewportShift(0.05, 0);
-    view->setScale(1, 1, 1);
-    view->setZoom(0.95);
-    Qwt3D::CoordinateSystem* coords = view->coordinates();
-    for (Qwt3D::Axis& axis : coords->axes)
-        axis.setAutoScale(true);
-
-    auto* color = new Qwt3D::StandardColor(view, 100);
-    Qwt3D::ColorVector table;
-    for (const QColor& c : ColorTable3D::colors())
-        table.push_back(Qwt3D::RGBA(c.red() / 255.0, c.green() / 255.0, c.blue() / 255.0, 1.0));
-    color->setColorVector(table);
-    view->setMeshColor(Qwt3D::RGBA(0, 0, 0, 0));
-    view->setMeshLineWidth(0.0001);
-    view->setDataColor(color);
-    view->updateData();
-    view->updateNormals();
-    view->showColorLegend(!m_colorLegendHidden);
-    view->updateGL();
-    view->legend()->setMajors(7);
-    view->legend()->setMinors(5);
-
-    coords->setStyle(Qwt3D::BOX, Qwt3D::X1, Qwt3D::Y1, Qwt3D::Z1);
-    coords->axes[Qwt3D::Z1].setLabel(true);
-    coords->setNumberColor(Qwt3D::RGBA(1, 0, 0, 1));
-    static const struct
-    {
-        Qwt3D::AXIS axis;
-        const char* name;
-    } names[] = {{Qwt3D::X1, "X1"}, {Qwt3D::X2, "X2"}, {Qwt3D::X3, "X3"}, {Qwt3D::X4, "X4"},
-                 {Qwt3D::Y1, "Y1"}, {Qwt3D::Y2, "Y2"}, {Qwt3D::Y3, "Y3"}, {Qwt3D::Y4, "Y4"},
-                 {Qwt3D::Z1, "Z1"}, {Qwt3D::Z2, "Z2"}, {Qwt3D::Z3, "Z3"}, {Qwt3D::Z4, "Z4"}};
-    for (const auto& n : names)
-        coords->axes[n.axis].setLabelString(QLatin1String(n.name));
-}
+void QwtPlotEx::createScatter3DView() { m_mode3D->createScatterView(); }
+void QwtPlotEx::createSurface3DView() { m_mode3D->createSurfaceView(); }
+void QwtPlotEx::plot3DScatter() { if (m_mode3D) m_mode3D->plotScatter(); }
+void QwtPlotEx::plot3DSurface() { if (m_mode3D) m_mode3D->plotSurface(); }
+void QwtPlotEx::plotGrid3D(Qwt3D::SurfacePlot* view) { m_mode3D->plotGrid(view); }
+void QwtPlotEx::plotPoints3D(bool byRows, int a, int b, int c) { m_mode3D->plotPoints(byRows, a, b, c); }
+void QwtPlotEx::apply3DLook(Qwt3D::SurfacePlot* view) { m_mode3D->applyLook(view); }
 
 void QwtPlotEx::apply3DScales(Qwt3D::SurfacePlot* view, double xmin, double xmax, double ymin, double ymax,
                               double zmin, double zmax)
 {
-    Qwt3D::CoordinateSystem* coords = view->coordinates();
-    for (Qwt3D::Axis& axis : coords->axes) {
-        axis.setAutoScale(false);
-        axis.setMajors(5);
-        axis.setMinors(4);
-    }
-    coords->setStandardScale();
-    for (Qwt3D::AXIS a : {Qwt3D::X1, Qwt3D::X2, Qwt3D::X3, Qwt3D::X4})
-        coords->axes[a].setScale(new LabelLinearScale(xmin, xmax));
-    for (Qwt3D::AXIS a : {Qwt3D::Y1, Qwt3D::Y2, Qwt3D::Y3, Qwt3D::Y4})
-        coords->axes[a].setScale(new LabelLinearScale(ymin, ymax));
-    for (Qwt3D::AXIS a : {Qwt3D::Z1, Qwt3D::Z2, Qwt3D::Z3, Qwt3D::Z4})
-        coords->axes[a].setScale(new LabelLinearScale(zmin, zmax));
-    view->legend()->setLimits(zmin, zmax);
-    m_ranges3D.drawn = true;
-    m_ranges3D.xmin = xmin;
-    m_ranges3D.xmax = xmax;
-    m_ranges3D.ymin = ymin;
-    m_ranges3D.ymax = ymax;
-    m_ranges3D.zmin = zmin;
-    m_ranges3D.zmax = zmax;
-    view->updateGL();
+    m_mode3D->applyScales(view, xmin, xmax, ymin, ymax, zmin, zmax);
+}
+
+void QwtPlotEx::indexXYZChangedSlot(int xIndex, int yIndex, int zIndex)
+{
+    if (m_mode3D)
+        m_mode3D->indexXYZChanged(xIndex, yIndex, zIndex);
 }

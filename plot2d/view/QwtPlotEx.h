@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
+#include "plot2d/view/Plot3DMode.h"
+#include "plot2d/view/SeriesPlotter.h"
 
 #include <QStringList>
 #include <QVector>
@@ -40,9 +42,7 @@ class DotProperty;
 class InternalScatterColProperty;
 class LineProperty;
 class NodeMatrixSubSetPlot;
-class Scatter3DProperty;
 class StickProperty;
-class Surface3DProperty;
 } // namespace Interfaces
 } // namespace KVB
 
@@ -64,35 +64,34 @@ public:
     PlotState* plotState() const { return m_plotState; }
     PlotPicker* getPlotPicker() const { return m_picker; }
     QwtPlotZoomerEx* getZoomer() const { return m_zoomer; }
-    QwtPlotMultiBarChart* getBarChart() const { return m_barChart; }
+    QwtPlotMultiBarChart* getBarChart() const;
     QwtPlotSpectrogram* getSpectrogram() const { return m_spectrogram; }
     QAction* legendAction() const { return m_legendAction; }
     // The context menu's "Switch to Data" (null in the 3-D modes).
     QAction* getSwitchToDataAction() const { return m_showDataAction; }
     QMenu* menu2D() const { return m_menu2D; }
-    const QVector<QwtPlotCurve*>& internalScatterCurves() const { return m_scatterCurves; }
+    const QVector<QwtPlotCurve*>& internalScatterCurves() const;
     KVB::Interfaces::NodeMatrixSubSetPlot* node() const { return m_node; }
 
-    // The 3-D modes (curve types 6 and 7): a QwtPlot3D view in place of the
-    // QwtPlot, with its panel and a short menu; null in the 2-D modes.
-    Qwt3D::SurfacePlot* scatterView() const { return m_scatterView; }
-    Qwt3D::SurfacePlot* surfaceView() const { return m_surfaceView; }
-    Scatter3DPropertyWidget* scatterPanel() const { return m_scatterPanel; }
-    Surface3DPropertyWidget* surfacePanel() const { return m_surfacePanel; }
+    // The 3-D modes (curve types 6 and 7, Plot3DMode): a QwtPlot3D view in
+    // place of the QwtPlot, with its panel and a short menu; null in the 2-D
+    // modes.
+    Qwt3D::SurfacePlot* scatterView() const { return m_mode3D ? m_mode3D->scatterView() : nullptr; }
+    Qwt3D::SurfacePlot* surfaceView() const { return m_mode3D ? m_mode3D->surfaceView() : nullptr; }
+    Scatter3DPropertyWidget* scatterPanel() const { return m_mode3D ? m_mode3D->scatterPanel() : nullptr; }
+    Surface3DPropertyWidget* surfacePanel() const { return m_mode3D ? m_mode3D->surfacePanel() : nullptr; }
     QMenu* menu3D() const { return m_menu3D; }
-    bool isColorLegendHidden() const { return m_colorLegendHidden; }
+    bool isColorLegendHidden() const { return m_mode3D && m_mode3D->isColorLegendHidden(); }
     // The real ranges the axes of a 3-D view were last labelled with (the
     // data are drawn normalised to [0, 1]); drawn is false until something
     // was drawn.
-    struct Ranges3D
-    {
-        bool drawn = false;
-        double xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
-    };
-    const Ranges3D& ranges3D() const { return m_ranges3D; }
+    using Ranges3D = Plot3DMode::Ranges3D;
+    const Ranges3D& ranges3D() const;
 
     void plotByCurveType();
     void resetNameSelections(bool isRow);
+    // Puts the plot or a 3-D view into the widget (a box layout, margin 0).
+    void setCentralView(QWidget* view);
     void setupCanvasAndGrid();
     void applyTitleProperty();
     void applyAxisXProperty();
@@ -174,10 +173,10 @@ private slots:
     void createRangeAction();
 
 private:
-    enum SeriesKind { KindLine = 0, KindDot = 1, KindArea = 3, KindStick = 4 };
-    void setCentralView(QWidget* view);
+    using SeriesKind = SeriesPlotter::SeriesKind;
     void build2DMenu();
     void build3DMenu();
+    // The 3-D members: Plot3DMode does the work.
     void createScatter3DView();
     void createSurface3DView();
     void plot3DScatter();
@@ -188,12 +187,10 @@ private:
     // Points whose coordinates are three plotted columns (byRows: the points
     // are the rows) or three plotted rows.
     void plotPoints3D(bool byRows, int a, int b, int c);
-    // Hands the normalised points (first mesh dimension outer) to the view
-    // as an outer x inner mesh; the points are deleted.
-    void createMesh3D(Qwt3D::SurfacePlot* view, QList<Qwt3D::Triple*>* points, int outer, int inner);
     void apply3DLook(Qwt3D::SurfacePlot* view);
     void apply3DScales(Qwt3D::SurfacePlot* view, double xmin, double xmax, double ymin, double ymax, double zmin,
                        double zmax);
+    // The drawing routines: SeriesPlotter does the work.
     void plotLine();
     void plotScatter();
     void plotArea();
@@ -206,13 +203,6 @@ private:
     void plotInternalScatterRows();
     void setupSpectrogram();
     void applyAntialiasing();
-    void registerPoints(const QVector<QwtPlotCurve*>& curveOfPoint, const QVector<int>& positions);
-    QwtPlotCurve* addScatterCurve(const QString& title, const QString& guid, const QVector<double>& x,
-                                  const QVector<double>& y);
-    // Scatter plots: their axes leave a margin around the points (see
-    // PaddedScaleEngine).
-    void usePaddedScales();
-    void autoScaleAxes();
 
     QwtPlotZoomerEx* m_zoomer = nullptr;
     QwtPlotZoomerEx* m_zoomer2 = nullptr;
@@ -234,18 +224,12 @@ private:
     Property* m_property = nullptr;
     PlotPicker* m_picker = nullptr;
     QMenu* m_menu2D = nullptr;
-    QwtPlotMultiBarChart* m_barChart = nullptr;
     QwtPlotSpectrogram* m_spectrogram = nullptr;
-    QVector<QwtPlotCurve*> m_scatterCurves;
-    Qwt3D::SurfacePlot* m_scatterView = nullptr;
-    Qwt3D::SurfacePlot* m_surfaceView = nullptr;
-    Scatter3DPropertyWidget* m_scatterPanel = nullptr;
-    Surface3DPropertyWidget* m_surfacePanel = nullptr;
     QMenu* m_menu3D = nullptr;
-    bool m_colorLegendHidden = false;
-    Ranges3D m_ranges3D;
-    std::unique_ptr<KVB::Interfaces::Scatter3DProperty> m_scatter3DFallback;
-    std::unique_ptr<KVB::Interfaces::Surface3DProperty> m_surface3DFallback;
+    // Set in the 2-D modes only.
+    std::unique_ptr<SeriesPlotter> m_plotter;
+    // Set in the 3-D modes only.
+    std::unique_ptr<Plot3DMode> m_mode3D;
     // Null once the node is gone (a window can outlive its node briefly).
     QPointer<KVB::Interfaces::NodeMatrixSubSetPlot> m_node;
 };
