@@ -3,7 +3,7 @@
 // colours, and files that cannot be read.
 #include "import/LoadingMatlabDlg.h"
 
-#include "MatFileFixture.h"
+#include "support/MatFileFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
 #include "nodes/commands/NodeCommandPretreatBaseLineRemoveAirPLS.h"
 #include "nodes/commands/NodeCommandPretreatCalculatePow.h"

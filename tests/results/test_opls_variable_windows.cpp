@@ -19,7 +19,7 @@
 #include "GrabWindow.h"
 #include "WindowReadings.h"
 #include "OplsFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "base/WindowFactory.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
