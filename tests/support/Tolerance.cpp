@@ -113,4 +113,29 @@ bool equalOrBothNaN(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+bool equalOrBothNaN(const arma::mat& a, const arma::mat& b)
+{
+    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
+        return false;
+    for (arma::uword i = 0; i < a.n_elem; ++i)
+        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
+            return false;
+    return true;
+}
+
+bool equalValues(const arma::mat& a, const arma::mat& b)
+{
+    return arma::size(a) == arma::size(b) && arma::all(arma::vectorise(a == b));
+}
+
+bool equalElements(const arma::rowvec& a, const arma::rowvec& b)
+{
+    return a.n_elem == b.n_elem && arma::all(a == b);
+}
+
+bool equalElements(const arma::Col<unsigned int>& a, const arma::Col<unsigned int>& b)
+{
+    return a.n_elem == b.n_elem && arma::all(a == b);
+}
+
 } // namespace TestSupport

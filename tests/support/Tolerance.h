@@ -66,7 +66,16 @@ bool sameBits(double a, double b);
 // sameBits, where any NaN equals any NaN.
 bool sameBitsOrNaN(double a, double b);
 
-// a == b (0 equals -0), where any NaN equals any NaN.
+// a == b (0 equals -0), where any NaN equals any NaN; for matrices, of
+// the same shape, element by element.
 bool equalOrBothNaN(double a, double b);
+bool equalOrBothNaN(const arma::mat& a, const arma::mat& b);
+
+// Same shape and every element == (0 equals -0, NaN equals nothing).
+bool equalValues(const arma::mat& a, const arma::mat& b);
+
+// Same number of elements and every element == (NaN equals nothing).
+bool equalElements(const arma::rowvec& a, const arma::rowvec& b);
+bool equalElements(const arma::Col<unsigned int>& a, const arma::Col<unsigned int>& b);
 
 } // namespace TestSupport
