@@ -28,7 +28,7 @@
 #include "nodes/settings/nodePreferenceValue.h"
 #include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
-#include "support/BoxCatcher.h"
+#include "support/BoxConfirmer.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include <armadillo>
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "support/BoxCatcher.h"
+#include "support/BoxReply.h"
 
 // A matrix of n samples and p variables with the given y columns (titles
 // "y1", "y2", ...), belonging to no tree.

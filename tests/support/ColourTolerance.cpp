@@ -1,4 +1,4 @@
-#include "ColourTolerance.h"
+#include "support/ColourTolerance.h"
 
 #include <QtGlobal>
 

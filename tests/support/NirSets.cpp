@@ -1,4 +1,4 @@
-#include "NirSets.h"
+#include "support/NirSets.h"
 
 #include <QFile>
 
@@ -40,10 +40,6 @@ NirSet readNirSet(const QString& file)
         set.values.row(i) = arma::rowvec(rows[i]);
     return set;
 }
-
-} // namespace TestSupport
-
-namespace TestSupport {
 
 bool loadGasolineSpectra(arma::mat& X, arma::vec* axis, arma::vec* octane)
 {

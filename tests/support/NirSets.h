@@ -30,10 +30,6 @@ struct NirSet
 // header's are left out. Empty when the file cannot be read.
 NirSet readNirSet(const QString& file);
 
-} // namespace TestSupport
-
-namespace TestSupport {
-
 // gasoline.csv: the 60 spectra (rows) x 401 variables; `axis` gets the
 // wavelengths (nm), `octane` the y column. False when the file cannot be
 // read.

@@ -1,4 +1,4 @@
-#include "ReferenceFixture.h"
+#include "support/ReferenceFixture.h"
 
 #include <QFile>
 

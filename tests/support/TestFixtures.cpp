@@ -1,4 +1,4 @@
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "Tolerance.h"
+#include "support/Tolerance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "VarSelWindowFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "projectmodel/ProjectTreeModel.h"
-#include "support/BoxCatcher.h"
+#include "support/BoxQueue.h"
 
 namespace VarSelDialogTest {
 

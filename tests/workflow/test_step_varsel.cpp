@@ -44,7 +44,7 @@
 #include "varsel/panes/VarSelectWidget_UVE_PLS.h"
 #include "workflow/MW_VariableSelection.h"
 #include "workflow/StepNodeFactory.h"
-#include "support/BoxCatcher.h"
+#include "support/BoxQueue.h"
 
 using namespace KVB::Interfaces;
 
