@@ -17,6 +17,8 @@
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/OrvaneDllLanguage.h"
 #include "algorithms/nr3wrapper.h"
+#include "support/NirSets.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 
@@ -25,26 +27,9 @@ namespace {
 // First spectrum of tests/data/gasoline.csv: wavelength axis and values.
 void loadFirstSpectrum(arma::vec& x, arma::vec& y)
 {
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList header = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-    const QStringList first = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-    const int n = header.size() - 2;
-    x.set_size(n);
-    y.set_size(n);
-    for (int i = 0; i < n; ++i) {
-        QString h = header[i + 2];
-        h.remove(QLatin1Char('"'));
-        x[i] = h.split(QLatin1Char(' ')).first().toDouble();
-        y[i] = first[i + 2].toDouble();
-    }
-}
-
-bool close(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return std::abs(a - b) <= 1e-12 * std::max(1.0, std::abs(b));
+    arma::mat X;
+    QVERIFY(TestSupport::loadGasolineSpectra(X, &x));
+    y = X.row(0).t();
 }
 
 } // namespace
@@ -89,7 +74,7 @@ void TestAlgorithmsShell::linearInterpMatchesNumpy()
         arma::vec out;
         QCOMPARE(nr3wrapper::LinearInterp(xs, ys, target, out), ResultOk);
         for (size_t i = 0; i < t.size(); ++i)
-            QVERIFY2(close(out[i], expected[i]),
+            QVERIFY2(TestSupport::closeRel(out[i], expected[i], 1e-12),
                      qPrintable(QStringLiteral("descending=%1 t=%2: %3 vs %4")
                                     .arg(descending).arg(t[i], 0, 'g', 17).arg(out[i], 0, 'g', 17)
                                     .arg(expected[i], 0, 'g', 17)));
@@ -130,7 +115,7 @@ void TestAlgorithmsShell::linearInterpBadInput()
     QCOMPARE(nr3wrapper::LinearInterp(x.constData(), y.constData(), x.size(), t.constData(), out.data(), t.size()),
              result);
     for (int i = 0; i < t.size(); ++i)
-        QVERIFY2(close(out[i], expected[i]), qPrintable(QString::number(out[i])));
+        QVERIFY2(TestSupport::closeRel(out[i], expected[i], 1e-12), qPrintable(QString::number(out[i])));
 }
 
 void TestAlgorithmsShell::switchesAndCores()

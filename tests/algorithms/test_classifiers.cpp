@@ -13,9 +13,14 @@
 #include "algorithms/models/Opls.h"
 #include "algorithms/models/PlsDa.h"
 #include "algorithms/svm/Svm.h"
-#include "../ReferenceFixture.h"
+#include "support/NirSets.h"
+#include "support/ReferenceFixture.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
+using TestSupport::Fixture;
+using TestSupport::loadFixture;
+using TestSupport::relDev;
 
 namespace {
 
@@ -27,34 +32,12 @@ struct Nir
 Nir loadCsv(const QString& name, int nY)
 {
     Nir d;
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const TestSupport::NirSet set = TestSupport::readNirSet(name);
+    if (set.isEmpty())
         return d;
-    f.readLine();
-    std::vector<std::vector<double>> rows;
-    while (!f.atEnd()) {
-        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-        if (p.size() < 2 + nY)
-            continue;
-        std::vector<double> r;
-        for (int c = 1; c < p.size(); ++c)
-            r.push_back(p[c].toDouble());
-        rows.push_back(r);
-    }
-    arma::mat all(rows.size(), rows.empty() ? 0 : rows[0].size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        all.row(i) = arma::rowvec(rows[i]);
-    d.Y = all.cols(0, nY - 1);
-    d.X = all.cols(nY, all.n_cols - 1);
+    d.Y = set.values.cols(0, arma::uword(nY - 1));
+    d.X = set.values.cols(arma::uword(nY), set.values.n_cols - 1);
     return d;
-}
-
-double relDev(const arma::mat& a, const arma::mat& b)
-{
-    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
-        return arma::datum::inf;
-    const double scale = arma::abs(b).max();
-    return arma::abs(a - b).max() / (scale > 0 ? scale : 1.0);
 }
 
 arma::Col<unsigned int> blocks(int n, int k)

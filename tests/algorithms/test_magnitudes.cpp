@@ -40,6 +40,8 @@
 #include "algorithms/varsel/search/MovingWindowPls.h"
 #include "algorithms/varsel/search/RandomFrog.h"
 #include "algorithms/varsel/search/StepwiseMlr.h"
+#include "support/NirSets.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;
@@ -80,25 +82,11 @@ struct Data
 Data loadGasoline()
 {
     Data d;
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const TestSupport::NirSet set = TestSupport::readNirSet(QStringLiteral("gasoline.csv"));
+    if (set.isEmpty())
         return d;
-    f.readLine();
-    std::vector<std::vector<double>> rows;
-    while (!f.atEnd()) {
-        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-        if (p.size() < 3)
-            continue;
-        std::vector<double> r;
-        for (int c = 1; c < p.size(); ++c)
-            r.push_back(p[c].toDouble());
-        rows.push_back(r);
-    }
-    arma::mat all(rows.size(), rows.empty() ? 0 : rows[0].size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        all.row(i) = arma::rowvec(rows[i]);
-    d.y = all.col(0);
-    d.X = all.cols(1, all.n_cols - 1);
+    d.y = set.values.col(0);
+    d.X = set.values.cols(1, set.values.n_cols - 1);
     const double median = arma::median(d.y);
     d.classes = arma::conv_to<arma::vec>::from(d.y > median) + 1.0;
     return d;
@@ -575,22 +563,6 @@ arma::mat unscale(arma::mat m, double factor, int power)
     return m;
 }
 
-double relDev(const arma::mat& a, const arma::mat& b)
-{
-    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
-        return arma::datum::inf;
-    if (a.is_empty())
-        return 0.0;
-    // Where the reference is NaN (an undefined figure), so must the result be.
-    if (arma::any(arma::vectorise(arma::conv_to<arma::umat>::from(a != a) != arma::conv_to<arma::umat>::from(b != b))))
-        return arma::datum::inf;
-    const arma::uvec ok = arma::find_finite(b);
-    if (ok.is_empty())
-        return 0.0;
-    const double scale = arma::abs(b.elem(ok)).max();
-    return arma::abs(a.elem(ok) - b.elem(ok)).max() / (scale > 0 ? scale : 1.0);
-}
-
 } // namespace
 
 class TestMagnitudes : public QObject
@@ -655,7 +627,7 @@ private slots:
         QCOMPARE(got.values.size(), ref.values.size());
         for (size_t k = 0; k < ref.values.size(); ++k) {
             const arma::mat back = unscale(got.values[k].first, factor, got.values[k].second);
-            const double dev = relDev(back, ref.values[k].first);
+            const double dev = TestSupport::relDevFinite(back, ref.values[k].first);
             QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
         }
     }
@@ -677,16 +649,16 @@ private slots:
         QCOMPARE(Normalize(X, np, unit, ctx), ResultOk);
         for (arma::uword r = 0; r < X.n_rows; ++r) {
             QCOMPARE(SNV(data.X.row(r), ref, ctx), ResultOk);
-            QVERIFY2(relDev(snv.row(r), ref) < 1e-10, qPrintable(QStringLiteral("SNV row %1").arg(r)));
+            QVERIFY2(TestSupport::relDevFinite(snv.row(r), ref) < 1e-10, qPrintable(QStringLiteral("SNV row %1").arg(r)));
             QCOMPARE(Normalize(data.X.row(r), np, ref, ctx), ResultOk);
-            QVERIFY2(relDev(unit.row(r), ref) < 1e-10, qPrintable(QStringLiteral("unit vector row %1").arg(r)));
+            QVERIFY2(TestSupport::relDevFinite(unit.row(r), ref) < 1e-10, qPrintable(QStringLiteral("unit vector row %1").arg(r)));
         }
         CenterScaleParameters cp;
         cp.scale = ScaleStandardDeviation;
         arma::mat auto1, auto2;
         QCOMPARE(CenterScale(X.t(), cp, auto1, ctx), ResultOk);
         QCOMPARE(CenterScale(arma::mat(data.X.rows(0, 5).t()), cp, auto2, ctx), ResultOk);
-        QVERIFY(relDev(auto1, auto2) < 1e-10);
+        QVERIFY(TestSupport::relDevFinite(auto1, auto2) < 1e-10);
     }
 };
 

@@ -18,12 +18,16 @@
 #include "algorithms/models/Mlr.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/PCA.h"
-#include "../ReferenceFixture.h"
+#include "support/NirSets.h"
+#include "support/ReferenceFixture.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
+using TestSupport::Fixture;
+using TestSupport::loadFixture;
+using TestSupport::relDev;
 
 namespace {
-
 
 // X (columns from firstX on) and the Y columns of one of the NIR csv files.
 struct Nir
@@ -35,41 +39,18 @@ struct Nir
 Nir loadNir(const QString& name, const std::vector<int>& yCols, int firstX)
 {
     Nir d;
-    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const TestSupport::NirSet set = TestSupport::readNirSet(name);
+    if (set.isEmpty())
         return d;
-    f.readLine();
-    std::vector<std::vector<double>> xs, ys;
-    while (!f.atEnd()) {
-        const QStringList p = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
-        if (p.size() <= firstX)
-            continue;
-        std::vector<double> x, y;
-        for (int c = firstX; c < p.size(); ++c)
-            x.push_back(p[c].toDouble());
-        for (int c : yCols)
-            y.push_back(p[c].toDouble());
-        xs.push_back(x);
-        ys.push_back(y);
+    d.X = set.values.cols(arma::uword(firstX - 1), set.values.n_cols - 1);
+    d.Y.set_size(set.values.n_rows, yCols.size());
+    for (size_t k = 0; k < yCols.size(); ++k)
+        d.Y.col(k) = set.values.col(arma::uword(yCols[k] - 1));
+    for (const QStringList& p : set.fields)
         d.flags << (p.size() > 2 ? p[2] : QString());
-    }
-    d.X.set_size(xs.size(), xs.empty() ? 0 : xs[0].size());
-    d.Y.set_size(ys.size(), yCols.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        d.X.row(i) = arma::rowvec(xs[i]);
-        d.Y.row(i) = arma::rowvec(ys[i]);
-    }
     return d;
 }
 
-// max |a - b| / max |b|: the deviation relative to the reference's scale.
-double relDev(const arma::mat& a, const arma::mat& b)
-{
-    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
-        return arma::datum::inf;
-    const double scale = arma::abs(b).max();
-    return arma::abs(a - b).max() / (scale > 0 ? scale : 1.0);
-}
 
 // Columns turned to the sign of the reference's columns.
 arma::mat alignSigns(arma::mat a, const arma::mat& ref)

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "PretreatTestData.h"
+#include "support/NirSets.h"
+#include "support/ReferenceFixture.h"
+#include "support/Tolerance.h"
 #include "algorithms/pretreat/Pdist.h"
 #include "algorithms/pretreat/SampleSelection.h"
 
@@ -25,7 +27,7 @@ private slots:
 
 void TestPdistSelection::distancesMatchScipy()
 {
-    const auto lines = testdata::readFixture(QStringLiteral("pdist_table.txt"));
+    const auto lines = TestSupport::readFixtureLines(QStringLiteral("pdist_table.txt"));
     QVERIFY(!lines.empty());
     size_t k = 0;
     int tables = 0;
@@ -37,10 +39,10 @@ void TestPdistSelection::distancesMatchScipy()
         ++k;
         arma::mat X(n, p);
         for (int i = 0; i < n; ++i, ++k)
-            X.row(i) = testdata::numbers(lines[k], 0);
+            X.row(i) = TestSupport::fixtureNumbers(lines[k], 0);
         for (int code = 0; code < 16; ++code, ++k) {
             QCOMPARE(lines[k][1].toInt(), code);
-            const arma::rowvec ref = testdata::numbers(lines[k], 2);
+            const arma::rowvec ref = TestSupport::fixtureNumbers(lines[k], 2);
             arma::mat D;
             QString msg;
             const Result r = Gfun::pdist(X, arma::Col<int>(n, arma::fill::ones), D, Distance_Type(code), 3, 1,
@@ -118,7 +120,7 @@ void TestPdistSelection::kennardStoneTieRules()
     QCOMPARE(arma::conv_to<std::vector<unsigned int>>::from(order), (std::vector<unsigned int>{1, 0, 4, 2, 3}));
     // every order is a permutation of all samples
     arma::mat G;
-    QVERIFY(testdata::loadGasoline(G));
+    QVERIFY(TestSupport::loadGasolineSpectra(G));
     QCOMPARE(kennardStoneSelect(order, G, arma::Col<int>(60, arma::fill::ones), Gfun::Mahalanobis, 1, 1), 0);
     QCOMPARE(order.n_elem, arma::uword(60));
     QCOMPARE(arma::accu(arma::sort(order) - arma::regspace<arma::Col<unsigned int>>(0, 59)), 0u);

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 
-#include "PretreatTestData.h"
+#include "support/NirSets.h"
+#include "support/ReferenceFixture.h"
+#include "support/Tolerance.h"
 #include "algorithms/nr3wrapper.h"
 #include "algorithms/pretreat/Alignment.h"
 #include "algorithms/pretreat/Baseline.h"
@@ -74,7 +76,7 @@ private slots:
 void TestPretreatCorrections::snvRowsHaveMeanZeroAndUnitDeviation()
 {
     arma::mat X;
-    QVERIFY(testdata::loadGasoline(X));
+    QVERIFY(TestSupport::loadGasolineSpectra(X));
     X.row(5) *= 1000.0;
     X.row(6) += 50.0;
     X.row(7).fill(3.0);   // constant: only centred
@@ -97,16 +99,16 @@ void TestPretreatCorrections::snvRowsHaveMeanZeroAndUnitDeviation()
     arma::mat one, many;
     QCOMPARE(SNV(big, one, ComputeContext{1}), ResultOk);
     QCOMPARE(SNV(big, many, ComputeContext{6}), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(one, many), 0.0);
     QCOMPARE(MSC(big, MSCParameters{}, one, ComputeContext{1}), ResultOk);
     QCOMPARE(MSC(big, MSCParameters{}, many, ComputeContext{6}), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(one, many), 0.0);
 }
 
 void TestPretreatCorrections::mscRecoversTheReference()
 {
     arma::mat G;
-    QVERIFY(testdata::loadGasoline(G));
+    QVERIFY(TestSupport::loadGasolineSpectra(G));
     const arma::rowvec ref = G.row(0);
     const arma::vec a = {0.3, -0.1, 0.0, 1.2, 0.05};
     const arma::vec b = {0.8, 1.3, 1.0, 0.5, 2.2};
@@ -246,7 +248,7 @@ void TestPretreatCorrections::oscRemovesOnlyWhatIsOrthogonalToY()
 {
     arma::mat X;
     arma::vec y;
-    QVERIFY(testdata::loadGasoline(X, nullptr, &y));
+    QVERIFY(TestSupport::loadGasolineSpectra(X, nullptr, &y));
     const arma::vec yc = y - arma::mean(y);
     for (OSCMethod method : {OSCWold, OSCDirect}) {
         for (int comps : {1, 3}) {
@@ -339,7 +341,7 @@ void TestPretreatCorrections::polynomialBaselineAndOffset()
 
     arma::mat out;
     QCOMPARE(BaseLine_Offset(arma::mat{{3, 5, 4}, {-1, 2, 0}}, out), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat{{0, 2, 1}, {0, 3, 1}}), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat{{0, 2, 1}, {0, 3, 1}}), 0.0);
 }
 
 void TestPretreatCorrections::cowAlignsAShiftedSpectrum()
@@ -402,7 +404,7 @@ void TestPretreatCorrections::interpolationOntoANewAxis()
 {
     arma::mat X;
     arma::vec axis;
-    QVERIFY(testdata::loadGasoline(X, &axis));
+    QVERIFY(TestSupport::loadGasolineSpectra(X, &axis));
     arma::vec target;
     QCOMPARE(MakeAxis(1100.0, 3.0, 1698.0, target), ResultOk);
     QCOMPARE(target.n_elem, arma::uword(200));
@@ -436,9 +438,9 @@ void TestPretreatCorrections::reduceAverageAndTranspose()
     const arma::mat X = {{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {0, 0, 0, 0, 3}};
     arma::mat out;
     QCOMPARE(ReduceAverage(X, ReduceAverageParameters{ReduceVariables, 2}, out), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat{{1.5, 3.5, 5}, {3, 7, 10}, {0, 0, 3}}), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat{{1.5, 3.5, 5}, {3, 7, 10}, {0, 0, 3}}), 0.0);
     QCOMPARE(ReduceAverage(X, ReduceAverageParameters{ReduceSamples, 2}, out), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat{{1.5, 3, 4.5, 6, 7.5}, {0, 0, 0, 0, 3}}), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat{{1.5, 3, 4.5, 6, 7.5}, {0, 0, 0, 0, 3}}), 0.0);
     QString msg;
     QCOMPARE(ReduceAverage(X, ReduceAverageParameters{ReduceSamples, 4}, out, ComputeContext{1, nullptr, &msg}),
              ResultError);
@@ -446,7 +448,7 @@ void TestPretreatCorrections::reduceAverageAndTranspose()
     QCOMPARE(ReduceAverage(X, ReduceAverageParameters{ReduceVariables, 1}, out), ResultError);
     arma::mat Y = X;
     QCOMPARE(Transpose(Y, Y), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(Y, X.t()), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(Y, X.t()), 0.0);
 }
 
 void TestPretreatCorrections::noiseIsReproducible()
@@ -456,8 +458,8 @@ void TestPretreatCorrections::noiseIsReproducible()
     QCOMPARE(AddNoise(zeros, NoiseParameters{0.0, 1.0, 11}, a), ResultOk);
     QCOMPARE(AddNoise(zeros, NoiseParameters{0.0, 1.0, 11}, b), ResultOk);
     QCOMPARE(AddNoise(zeros, NoiseParameters{0.0, 1.0, 12}, c), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(a, b), 0.0);
-    QVERIFY(testdata::maxAbsDiff(a, c) > 0.1);
+    QCOMPARE(TestSupport::maxAbsDiff(a, b), 0.0);
+    QVERIFY(TestSupport::maxAbsDiff(a, c) > 0.1);
     QVERIFY(std::abs(arma::mean(arma::vectorise(a))) < 0.01);
     QVERIFY(std::abs(arma::stddev(arma::vectorise(a)) - 1.0) < 0.01);
     // the proportional part: 5 % of a signal of 10 is a spread of 0.5
@@ -465,7 +467,7 @@ void TestPretreatCorrections::noiseIsReproducible()
     QCOMPARE(AddNoise(tens, NoiseParameters{0.05, 0.0, 3}, a), ResultOk);
     QVERIFY(std::abs(arma::stddev(arma::vectorise(a)) - 0.5) < 0.01);
     QCOMPARE(AddNoise(tens, NoiseParameters{0.0, 0.0, 3}, a), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(a, tens), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(a, tens), 0.0);
     QCOMPARE(AddNoise(tens, NoiseParameters{-0.1, 0.0, 3}, a), ResultError);
 }
 
@@ -503,7 +505,7 @@ void TestPretreatCorrections::calculations()
     }
     arma::mat out;
     QCOMPARE(CalculatePowMatrix(x, arma::mat{{2, 3, 0.5, 0.5}}, out), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat{{2.25, 0, std::sqrt(2.5), 2}}), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat{{2.25, 0, std::sqrt(2.5), 2}}), 0.0);
     QString msg;
     QCOMPARE(CalculatePowMatrix(x, arma::mat(4, 1, arma::fill::ones), out, ComputeContext{1, nullptr, &msg}),
              ResultError);
@@ -540,13 +542,13 @@ void TestPretreatCorrections::outputMayBeTheInput()
 {
     QFETCH(Routine, routine);
     arma::mat X;
-    QVERIFY(testdata::loadGasoline(X));
+    QVERIFY(TestSupport::loadGasolineSpectra(X));
     X = X.rows(0, 9);
     arma::mat separate;
     QCOMPARE(routine(X, separate), ResultOk);
     arma::mat same = X;
     QCOMPARE(routine(same, same), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(same, separate), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(same, separate), 0.0);
 }
 
 void TestPretreatCorrections::badInputGivesCodesNotExceptions()
@@ -575,7 +577,7 @@ void TestPretreatCorrections::cancelledRunsStop()
     const KVB_OrvaneDLL_Control_Data control(false, true);
     arma::mat X;
     arma::vec y;
-    QVERIFY(testdata::loadGasoline(X, nullptr, &y));
+    QVERIFY(TestSupport::loadGasolineSpectra(X, nullptr, &y));
     arma::mat out(1, 1, arma::fill::value(7.0));
     const ComputeContext ctx{2, &control};
     QCOMPARE(Aligns_COW(X, COWParameters{0, 20, 2, {}}, out, ctx), ResultCancelled);

@@ -8,7 +8,9 @@
 #include <map>
 #include <tuple>
 
-#include "PretreatTestData.h"
+#include "support/NirSets.h"
+#include "support/ReferenceFixture.h"
+#include "support/Tolerance.h"
 #include "algorithms/pretreat/Derivative.h"
 #include "algorithms/pretreat/Smoothing.h"
 
@@ -38,14 +40,14 @@ private slots:
 void TestPretreatFilters::savitzkyGolayMatchesScipy()
 {
     arma::mat X;
-    QVERIFY(testdata::loadGasoline(X));
-    const auto lines = testdata::readFixture(QStringLiteral("savgol_gasoline.txt"));
+    QVERIFY(TestSupport::loadGasolineSpectra(X));
+    const auto lines = TestSupport::readFixtureLines(QStringLiteral("savgol_gasoline.txt"));
     QVERIFY(lines.size() >= 30);
     // (window, order, deriv) -> reference rows
     std::map<std::tuple<int, int, int>, arma::mat> refs;
     for (const QStringList& l : lines) {
         arma::mat& m = refs[std::make_tuple(l[0].toInt(), l[1].toInt(), l[2].toInt())];
-        m.insert_rows(m.n_rows, testdata::numbers(l, 4));
+        m.insert_rows(m.n_rows, TestSupport::fixtureNumbers(l, 4));
     }
     for (const auto& [key, ref] : refs) {
         const auto [window, order, deriv] = key;
@@ -56,9 +58,9 @@ void TestPretreatFilters::savitzkyGolayMatchesScipy()
                                        ComputeContext{2, nullptr, &msg});
         QVERIFY2(r == ResultOk, qPrintable(msg));
         const arma::uword p = out.n_cols;
-        const double interior = testdata::maxAbsDiff(out.cols(half, p - 1 - half), ref.cols(half, p - 1 - half));
-        const double ends = std::max(testdata::maxAbsDiff(out.cols(0, half - 1), ref.cols(0, half - 1)),
-                                     testdata::maxAbsDiff(out.cols(p - half, p - 1), ref.cols(p - half, p - 1)));
+        const double interior = TestSupport::maxAbsDiff(out.cols(half, p - 1 - half), ref.cols(half, p - 1 - half));
+        const double ends = std::max(TestSupport::maxAbsDiff(out.cols(0, half - 1), ref.cols(0, half - 1)),
+                                     TestSupport::maxAbsDiff(out.cols(p - half, p - 1), ref.cols(p - half, p - 1)));
         qInfo("SG window %d order %d deriv %d: max |ours - scipy| interior %.3g, ends %.3g", window, order, deriv,
               interior, ends);
         QVERIFY2(interior <= 1e-10, qPrintable(QString::number(interior)));
@@ -88,22 +90,22 @@ void TestPretreatFilters::savitzkyGolayAsymmetricWindowsArePolynomialExact()
             arma::mat out;
             QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{left, right, 3, deriv}, out), ResultOk);
             const arma::mat& expected = deriv == 0 ? X : deriv == 1 ? d1 : d2;
-            QVERIFY2(testdata::maxAbsDiff(out, expected) < 1e-11,
+            QVERIFY2(TestSupport::maxAbsDiff(out, expected) < 1e-11,
                      qPrintable(QStringLiteral("left %1 right %2 deriv %3: %4")
-                                    .arg(left).arg(right).arg(deriv).arg(testdata::maxAbsDiff(out, expected))));
+                                    .arg(left).arg(right).arg(deriv).arg(TestSupport::maxAbsDiff(out, expected))));
         }
     }
     // Smoothing in place (out is X).
     arma::mat Y = X;
     QCOMPARE(SavitzkyGolay(Y, SavitzkyGolayParameters{3, 3, 3, 0}, Y), ResultOk);
-    QVERIFY(testdata::maxAbsDiff(Y, X) < 1e-11);
+    QVERIFY(TestSupport::maxAbsDiff(Y, X) < 1e-11);
 }
 
 void TestPretreatFilters::whittakerMatchesScipy()
 {
     arma::mat X;
-    QVERIFY(testdata::loadGasoline(X));
-    const auto lines = testdata::readFixture(QStringLiteral("whittaker_gasoline.txt"));
+    QVERIFY(TestSupport::loadGasolineSpectra(X));
+    const auto lines = TestSupport::readFixtureLines(QStringLiteral("whittaker_gasoline.txt"));
     QCOMPARE(int(lines.size()), 9);
     double worst = 0.0;
     for (const QStringList& l : lines) {
@@ -111,7 +113,7 @@ void TestPretreatFilters::whittakerMatchesScipy()
         const int order = l[1].toInt(), row = l[2].toInt();
         arma::mat out;
         QCOMPARE(Smoothing_Whittaker(X.rows(row, row), WhittakerParameters{lambda, order}, out), ResultOk);
-        const double d = testdata::maxAbsDiff(out, testdata::numbers(l, 3));
+        const double d = TestSupport::maxAbsDiff(out, TestSupport::fixtureNumbers(l, 3));
         worst = std::max(worst, d);
         QVERIFY2(d < 1e-9, qPrintable(QStringLiteral("lambda %1 order %2: %3").arg(lambda).arg(order).arg(d)));
     }
@@ -124,7 +126,7 @@ void TestPretreatFilters::threadsAndBlocksGiveTheSameResult()
     // element is computed the same way, so the results are identical. Odd
     // and even row counts cover aligned and unaligned columns.
     arma::mat G;
-    QVERIFY(testdata::loadGasoline(G));
+    QVERIFY(TestSupport::loadGasolineSpectra(G));
     for (arma::uword rows : {3000u, 3001u}) {
         arma::mat X(rows, G.n_cols);
         for (arma::uword r = 0; r < rows; ++r)
@@ -132,18 +134,18 @@ void TestPretreatFilters::threadsAndBlocksGiveTheSameResult()
         arma::mat one, many;
         QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, one, ComputeContext{1}), ResultOk);
         QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, many, ComputeContext{5}), ResultOk);
-        QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+        QCOMPARE(TestSupport::maxAbsDiff(one, many), 0.0);
         QCOMPARE(Derivative_GapSegment(X, GapSegmentParameters{3, 3, 2}, one, nullptr, ComputeContext{1}), ResultOk);
         QCOMPARE(Derivative_GapSegment(X, GapSegmentParameters{3, 3, 2}, many, nullptr, ComputeContext{5}), ResultOk);
-        QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+        QCOMPARE(TestSupport::maxAbsDiff(one, many), 0.0);
         QCOMPARE(Smoothing_Whittaker(X, WhittakerParameters{50.0, 2}, one, ComputeContext{1}), ResultOk);
         QCOMPARE(Smoothing_Whittaker(X, WhittakerParameters{50.0, 2}, many, ComputeContext{5}), ResultOk);
-        QCOMPARE(testdata::maxAbsDiff(one, many), 0.0);
+        QCOMPARE(TestSupport::maxAbsDiff(one, many), 0.0);
         // a result written into a matrix of the right size (no new buffer) is the same too
         arma::mat reused(arma::size(X), arma::fill::value(-1.0));
         QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, reused, ComputeContext{3}), ResultOk);
         QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, one, ComputeContext{1}), ResultOk);
-        QCOMPARE(testdata::maxAbsDiff(one, reused), 0.0);
+        QCOMPARE(TestSupport::maxAbsDiff(one, reused), 0.0);
     }
 }
 
@@ -154,27 +156,27 @@ void TestPretreatFilters::windowFiltersAtTheEnds()
     const arma::mat x = {{1, 2, 3, 10, 5}};
     arma::mat out;
     QCOMPARE(Smoothing_MovingAverage(x, MovingAverageParameters{1, 1}, out), ResultOk);
-    QVERIFY(testdata::maxAbsDiff(out, arma::mat{{1.5, 2, 5, 6, 7.5}}) < 1e-14);
+    QVERIFY(TestSupport::maxAbsDiff(out, arma::mat{{1.5, 2, 5, 6, 7.5}}) < 1e-14);
     QCOMPARE(Smoothing_MovingAverage(x, MovingAverageParameters{0, 2}, out), ResultOk);
-    QVERIFY(testdata::maxAbsDiff(out, arma::mat{{2, 5, 6, 7.5, 5}}) < 1e-14);
+    QVERIFY(TestSupport::maxAbsDiff(out, arma::mat{{2, 5, 6, 7.5, 5}}) < 1e-14);
     // A window longer than the row is the mean of the row everywhere.
     QCOMPARE(Smoothing_MovingAverage(x, MovingAverageParameters{1000000, 1000000}, out), ResultOk);
-    QVERIFY(testdata::maxAbsDiff(out, arma::mat(1, 5, arma::fill::value(4.2))) < 1e-14);
+    QVERIFY(TestSupport::maxAbsDiff(out, arma::mat(1, 5, arma::fill::value(4.2))) < 1e-14);
 
     QCOMPARE(Smoothing_Median(x, MedianFilterParameters{1, 1}, out), ResultOk);
-    QVERIFY(testdata::maxAbsDiff(out, arma::mat{{1.5, 2, 3, 5, 7.5}}) < 1e-14);
+    QVERIFY(TestSupport::maxAbsDiff(out, arma::mat{{1.5, 2, 3, 5, 7.5}}) < 1e-14);
     QCOMPARE(Smoothing_Median(x, MedianFilterParameters{2, 2}, out), ResultOk);
-    QVERIFY(testdata::maxAbsDiff(out, arma::mat{{2, 2.5, 3, 4, 5}}) < 1e-14);
+    QVERIFY(TestSupport::maxAbsDiff(out, arma::mat{{2, 2.5, 3, 4, 5}}) < 1e-14);
 
     const double g = std::exp(-0.5);   // sigma 1, offsets -1 and 1
     QCOMPARE(Smoothing_Gaussian(x, GaussianFilterParameters{1, 1, 1.0}, out), ResultOk);
     const arma::mat expected = {{(1 + 2 * g) / (1 + g), (g + 2 + 3 * g) / (1 + 2 * g), (2 * g + 3 + 10 * g) / (1 + 2 * g),
                                  (3 * g + 10 + 5 * g) / (1 + 2 * g), (10 * g + 5) / (1 + g)}};
-    QVERIFY(testdata::maxAbsDiff(out, expected) < 1e-14);
+    QVERIFY(TestSupport::maxAbsDiff(out, expected) < 1e-14);
 
     // Zero windows leave the data as they are.
     QCOMPARE(Smoothing_Gaussian(x, GaussianFilterParameters{0, 0, 3.0}, out), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(out, x), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, x), 0.0);
 }
 
 void TestPretreatFilters::gapDerivativesArePolynomialExact_data()
@@ -231,12 +233,12 @@ void TestPretreatFilters::differences()
     int first = -1;
     QCOMPARE(Derivative_Difference(x, DifferenceParameters{1}, out, &first), ResultOk);
     QCOMPARE(first, 0);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat{{3, 5, 7, 9}, {1, -1, 1, -1}}), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat{{3, 5, 7, 9}, {1, -1, 1, -1}}), 0.0);
     QCOMPARE(Derivative_Difference(x, DifferenceParameters{2}, out, &first), ResultOk);
     QCOMPARE(first, 1);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat{{2, 2, 2}, {-2, 2, -2}}), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat{{2, 2, 2}, {-2, 2, -2}}), 0.0);
     QCOMPARE(Derivative_Difference(x, DifferenceParameters{4}, out, &first), ResultOk);
-    QCOMPARE(testdata::maxAbsDiff(out, arma::mat(arma::vec{0.0, -8.0})), 0.0);
+    QCOMPARE(TestSupport::maxAbsDiff(out, arma::mat(arma::vec{0.0, -8.0})), 0.0);
 }
 
 void TestPretreatFilters::badParameters_data()

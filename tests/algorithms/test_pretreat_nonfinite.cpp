@@ -19,6 +19,7 @@
 #include "algorithms/pretreat/Reshape.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "algorithms/pretreat/Smoothing.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;
@@ -61,8 +62,6 @@ Result onOrder(arma::mat& out, const std::function<int(arma::Col<unsigned int>& 
     out = arma::conv_to<arma::mat>::from(order);
     return r;
 }
-
-bool sameOrBothNaN(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 } // namespace
 
@@ -267,7 +266,7 @@ void TestPretreatNonFinite::elementWiseRoutinesKeepTheValueInItsCell()
             QCOMPARE(arma::size(out), arma::size(X));
             for (arma::uword k = 0; k < X.n_elem; ++k)
                 if (k != X.n_rows * kCol + kRow)
-                    QVERIFY2(sameOrBothNaN(out[k], expected[k]),
+                    QVERIFY2(TestSupport::equalOrBothNaN(out[k], expected[k]),
                              qPrintable(QStringLiteral("%1, value %2: element %3").arg(op.first).arg(bad).arg(k)));
         }
     }

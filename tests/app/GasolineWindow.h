@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"

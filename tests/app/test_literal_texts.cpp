@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "DrawnTexts.h"
-#include "TestFixtures.h"
+#include "support/DrawnTexts.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "base/MdiChild.h"
 #include "nodes/core/NodeProject.h"

@@ -14,8 +14,8 @@
 
 #include <functional>
 
-#include "../BoxCatcher.h"
-#include "../RunnerWatch.h"
+#include "support/BoxCatcher.h"
+#include "support/RunnerWatch.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "app/MainWindowNew.h"
 #include "app/MdiChildStartPage.h"

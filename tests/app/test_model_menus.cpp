@@ -18,9 +18,9 @@
 #include <functional>
 #include <memory>
 
-#include "BoxCatcher.h"
-#include "RunnerWatch.h"
-#include "TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/RunnerWatch.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeProject.h"

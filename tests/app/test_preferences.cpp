@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "nodes/settings/nodePreferenceValue.h"
 #include "app/preferenceSetting.h"

@@ -14,8 +14,8 @@
 #include <limits>
 
 #include "CanonicalXml.h"
-#include "ModalDriver.h"
-#include "TestFixtures.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "algorithms/models/LatentModel.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeProject.h"

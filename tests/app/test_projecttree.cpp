@@ -21,7 +21,7 @@
 #include "app/MainWindowNew.h"
 #include "base/MdiChild.h"
 #include "app/MdiChild4.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeFoldProjectFavorites.h"
 #include "nodes/core/NodeLayout4.h"

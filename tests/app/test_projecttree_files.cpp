@@ -18,7 +18,7 @@
 
 #include "project/ImportNodeDlg.h"
 #include "app/MainWindowNew.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
@@ -30,6 +30,7 @@
 #include "TreeTestSupport.h"
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/settings/nodePreferenceValue.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 using TreeTest::Shown;
@@ -54,12 +55,6 @@ public:
     using NodeBase::NodeBase;
     int GetNodeType() const override { return kPredictionType; }
 };
-
-bool sameBits(const arma::mat& a, const arma::mat& b)
-{
-    return a.n_rows == b.n_rows && a.n_cols == b.n_cols
-           && std::memcmp(a.memptr(), b.memptr(), sizeof(double) * a.n_elem) == 0;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -144,7 +139,7 @@ void TestProjectTreeFiles::savedMatrixOpensAsProject()
     QVERIFY(read);
     QCOMPARE(read->GetName(), QStringLiteral("spectra"));
     QCOMPARE(read->GetNote(), QStringLiteral("kept"));
-    QVERIFY(sameBits(*read->getMat(), *m->getMat()));
+    QVERIFY(TestSupport::sameBits(*read->getMat(), *m->getMat()));
     QVERIFY(w.stepPages().isEmpty());
     auto* readRows = read->GetSubNode(NodeType::FolderRowSets, false);
     QVERIFY(readRows && readRows->GetChildren().size() == 1);
@@ -293,7 +288,7 @@ void TestProjectTreeFiles::importBringsValuesBitIdentical()
     QCOMPARE(w.project()->GetChildren().size(), 2);   // the information node and the matrix
     auto* read = qobject_cast<NodeMatrix*>(w.project()->GetChildren().last());
     QVERIFY(read);
-    QVERIFY(sameBits(*read->getMat(), original));
+    QVERIFY(TestSupport::sameBits(*read->getMat(), original));
     QCOMPARE(read->getRowNames().at(0).at(0), QStringLiteral("Smith, \"Bob\""));
     QCOMPARE(read->getY(0, 0), 87.654321987654321);
     // The tree shows it, selected, in the pane now shown.

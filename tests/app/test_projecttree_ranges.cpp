@@ -23,7 +23,7 @@
 #include "tables/FreezeTabeView.h"
 #include "project/DefineRangeDlg.h"
 #include "project/DefineRowColRangeDlg.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"

@@ -19,8 +19,8 @@
 #include <cstring>
 
 #include "GasolineWindow.h"
-#include "ModalDriver.h"
-#include "TestFixtures.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "TreeTestSupport.h"
 #include "app/MainWindowNew.h"
 #include "import/selectMatrixForLoadDataDlg.h"
@@ -38,6 +38,7 @@
 #include "sampledb/loadDataFromTab.h"
 #include "tables/FreezeTabeView.h"
 #include "tables/MdiChildMatrix.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 
@@ -87,12 +88,6 @@ ModalDriver::Handler storeRowsAs(const QString& name, arma::mat* previewed = nul
         d->field(loadDataFromTab::RecordName)->setText(name);
         d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     };
-}
-
-bool sameBits(const arma::mat& a, const arma::mat& b)
-{
-    return a.n_rows == b.n_rows && a.n_cols == b.n_cols
-           && std::memcmp(a.memptr(), b.memptr(), a.n_elem * sizeof(double)) == 0;
 }
 
 } // namespace
@@ -155,8 +150,8 @@ private slots:
         QCOMPARE(recs.at(0).Sam_RecordName, QStringLiteral("G"));
         QCOMPARE(recs.at(2).Sam_RecordName, QStringLiteral("G_2"));
         QCOMPARE(recs.at(5).Sam_GUIDs, g.matrix->getRowGUIDs().at(5));
-        QVERIFY(sameBits(recs.at(5).Sam_DataX, g.matrix->getRowX()));
-        QVERIFY(sameBits(recs.at(5).Sam_DataY, g.matrix->getMat()->row(5)));
+        QVERIFY(TestSupport::sameBits(recs.at(5).Sam_DataX, g.matrix->getRowX()));
+        QVERIFY(TestSupport::sameBits(recs.at(5).Sam_DataY, g.matrix->getMat()->row(5)));
 
         // Back out of the database window into a new matrix.
         database* db = g.openDatabase();
@@ -194,7 +189,7 @@ private slots:
             if (auto* m = qobject_cast<NodeMatrix*>(c); m && m != g.matrix)
                 copy = m;
         QVERIFY(copy);
-        QVERIFY(sameBits(*copy->getMat(), *g.matrix->getMat()));
+        QVERIFY(TestSupport::sameBits(*copy->getMat(), *g.matrix->getMat()));
         QCOMPARE(copy->getRowGUIDs(), g.matrix->getRowGUIDs());
         // The tree shows the new matrix as the current node.
         QCOMPARE(g.view()->currentIndex().internalPointer(), static_cast<void*>(copy));
@@ -223,9 +218,9 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             const int row = QVector<int>{4, 7, 9}.at(i);
             QCOMPARE(recs.at(i).Sam_GUIDs, g.matrix->getRowGUIDs().at(row));
-            QVERIFY(sameBits(recs.at(i).Sam_DataY, g.matrix->getMat()->submat(row, 0, row, 4)));
+            QVERIFY(TestSupport::sameBits(recs.at(i).Sam_DataY, g.matrix->getMat()->submat(row, 0, row, 4)));
             QVERIFY(g.matrix->isX_Empty() ? recs.at(i).Sam_DataX.is_empty()
-                                          : sameBits(recs.at(i).Sam_DataX, g.matrix->getRowX().head(5)));
+                                          : TestSupport::sameBits(recs.at(i).Sam_DataX, g.matrix->getRowX().head(5)));
         }
     }
 

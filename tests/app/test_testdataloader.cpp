@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "../BoxCatcher.h"
+#include "support/BoxCatcher.h"
 #include "TreeTestSupport.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/models/FactorAlgorithms.h"
 #include "app/TestDataLoader.h"
 
-#include "MatFileFixture.h"
+#include "support/MatFileFixture.h"
 #include "import/core/MatFileReader.h"
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
 #include "nodes/core/NodeTypes.h"

@@ -18,7 +18,7 @@
 #include <QWebFrame>
 #include <QWebPage>
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "app/MainWindowNew.h"
 #include "import/selectMatrixForLoadDataDlg.h"
 #include "ribbon/RibbonBar.h"

@@ -17,9 +17,9 @@
 
 #include <memory>
 
-#include "../BoxCatcher.h"
-#include "../RunnerWatch.h"
-#include "TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/RunnerWatch.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"

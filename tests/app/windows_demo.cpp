@@ -20,7 +20,7 @@
 
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "app/MainWindowNew.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"
 #include "plot2d/dialogs/PlotTypeDlg.h"

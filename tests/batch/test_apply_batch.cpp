@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "batch/batchDlg.h"
@@ -35,7 +35,7 @@
 #include "projectmodel/ProjectTreeModel.h"
 #include "cvpage/ValidationTabPage.h"
 
-#include "BoxAnswerer.h"
+#include "support/BoxCatcher.h"
 
 using namespace KVB::Interfaces;
 
@@ -205,7 +205,7 @@ void TestApplyBatch::validationSetMustMatchTrainingWidth()
     pick(dlg, model, train);
     dlg.slotTrainListAddItem();
 
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     pick(dlg, model, narrow);
     dlg.slotValidateListAddItem();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Data Size not Matched!")});
@@ -249,7 +249,7 @@ void TestApplyBatch::applyRefusals()
     batchOf(project, {command});
     ProjectTreeModel model(&project);
     batchDlg dlg(&model, &project);
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     if (d) {
         pick(dlg, model, d);
         dlg.slotTrainListAddItem();
@@ -283,7 +283,7 @@ void TestApplyBatch::snvBatchAddsStandardisedMatrix()
     pick(dlg, model, d);
     dlg.slotTrainListAddItem();
     QSignalSpy added(&dlg, &batchDlg::signal_selectedNewNode);
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     QVERIFY(dlg.apply());
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(added.count(), 1);
@@ -312,10 +312,10 @@ void TestApplyBatch::failedRunSaysWhyAndAddsNothing()
     pick(dlg, model, d);
     dlg.slotTrainListAddItem();
     const int children = project.GetChildren().size();
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     QVERIFY(!dlg.apply());
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Calculation in Failure.")});
-    QVERIFY2(boxes.details.value(0).contains(QStringLiteral("NaN")), qPrintable(boxes.details.value(0)));
+    QVERIFY2(boxes.informative.value(0).contains(QStringLiteral("NaN")), qPrintable(boxes.informative.value(0)));
     QCOMPARE(project.GetChildren().size(), children);
     QCOMPARE(dlg.trainList()->count(), 1);
 }
@@ -337,7 +337,7 @@ void TestApplyBatch::severalModelsLandDirectlyUnderProject()
     dlg.slotTrainListAddItem();
     dlg.yCombo()->setCurrentIndex(0);
     QSignalSpy added(&dlg, &batchDlg::signal_selectedNewNode);
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     const int before = project.GetChildren().size();
     QVERIFY2(dlg.apply(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
     QCOMPARE(added.count(), 0);
@@ -371,7 +371,7 @@ void TestApplyBatch::multipleRegressionNeedsMoreSamplesThanVariables()
     QVERIFY(page);
     page->findChildren<QComboBox*>().first()->setCurrentIndex(2);
     page->findChildren<QSpinBox*>().first()->setValue(2);
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     QVERIFY(!dlg.apply());
     QCOMPARE(boxes.texts.value(boxes.texts.size() - 1),
              QStringLiteral("The Number of Samples should be Larger than the Number of Variables."));

@@ -40,7 +40,7 @@
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "projectmodel/ProjectTreeModel.h"
 
-#include "BoxAnswerer.h"
+#include "support/BoxCatcher.h"
 
 using namespace KVB::Interfaces;
 using C = CommonOPAboutBatch;
@@ -254,7 +254,7 @@ void TestBatchEditor::listQueries()
     QCOMPARE(c, -1);
 
     // An interpolation without a label name stops the list being stored.
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     NodeProject interp;
     fill(&interp, "INTERP");
     QVERIFY(!C::checkInterpolationMethods(&interp));
@@ -445,7 +445,7 @@ void TestBatchEditor::batchFileRoundTrip()
     fill(dlg.listNode(), "SG,PLS");
     auto* sg = qobject_cast<NodeCommandPretreatSmoothingSG*>(dlg.listNode()->GetChildren().at(0));
     QVERIFY(sg->setParm(7, 6, 4));
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     dlg.saveBatchTo(path);
     QCOMPARE(boxes.texts.takeLast(), QStringLiteral("File Saved Success."));
     QFile f(path);
@@ -497,7 +497,7 @@ void TestBatchEditor::batchFileFailuresLeaveListUnchanged()
     pProcess dlg(&project);
     fill(dlg.listNode(), "SNV,PLS");
     const QList<NodeBase*> before = dlg.listNode()->GetChildren();
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     struct Case { const char* name; QByteArray bytes; const char* box; };
     const QList<Case> cases = {
         {"notxml", "this is not xml", "Invalid File Format."},
@@ -572,7 +572,7 @@ void TestBatchEditor::modifyBatchReplacesOrAddsBatch()
     QCOMPARE(b->GetChildren().size(), 2);
 
     // An emptied list changes nothing.
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     while (dlg.slot_RemoveItem()) {
     }
     QVERIFY(!dlg.shownPanel());

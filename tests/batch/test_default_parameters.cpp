@@ -21,7 +21,7 @@
 #include "params/PreSmoothingSGPropertyDlg.h"
 #include "projectmodel/ProjectTreeModel.h"
 
-#include "BoxAnswerer.h"
+#include "support/BoxCatcher.h"
 
 using namespace KVB::Interfaces;
 
@@ -146,7 +146,7 @@ void TestDefaultParameters::fileRoundTripAndRefresh()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Default Parameters.ZKD");
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     QVERIFY(storedSG()->setParm(5, 5, 3));
     {
         defaultParaDlg dlg;
@@ -178,7 +178,7 @@ void TestDefaultParameters::fileRoundTripAndRefresh()
 void TestDefaultParameters::badFilesLeaveStoreUnchanged()
 {
     QTemporaryDir dir;
-    BoxAnswerer boxes;
+    BoxCatcher boxes(10);
     defaultParaDlg dlg;
     QVERIFY(storedSG()->setParm(4, 4, 2));
     auto write = [&](const char* name, const QByteArray& bytes) {

@@ -18,7 +18,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/varsel/NodeCommandVarSelRandomfrogPLS.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

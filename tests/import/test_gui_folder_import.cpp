@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "../app/ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "../app/TreeTestSupport.h"
-#include "../nodes/TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "ImportTestData.h"
 #include "app/MainWindowNew.h"
 #include "import/loadFileFromFoldDlg.h"
@@ -28,6 +28,7 @@
 #include "nodes/settings/nodePreferenceValue.h"
 #include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
+#include "support/BoxConfirmer.h"
 
 #include <cmath>
 
@@ -35,34 +36,6 @@ using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;
 
 namespace {
-
-// Answers the message boxes that open while it lives: the queued answers
-// first, then Yes where a box offers it, else OK; keeps their texts.
-class Boxes : public QObject
-{
-public:
-    QStringList texts;
-    QStringList informative;
-    QList<QMessageBox::StandardButton> answers;
-    Boxes()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts << box->text();
-            informative << box->informativeText();
-            QMessageBox::StandardButton b = answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
-            if (!box->button(b))
-                b = QMessageBox::Ok;
-            box->button(b)->click();
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
 
 void write(const QString& path, const QByteArray& bytes)
 {
@@ -230,7 +203,7 @@ void TestGuiFolderImport::spcPreviews()
     // 80 KB whose 400 one-point subfiles would each become a row of 8192
     // values: refused, with the reason, before the rows are made.
     tick(d, "xyxy.spc", false);
-    Boxes boxes;
+    BoxConfirmer boxes;
     tick(d, "many.spc");
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.informative[0].startsWith("The file declares ")
@@ -252,7 +225,7 @@ void TestGuiFolderImport::textIntoEmptyTarget()
     QCOMPARE(d.previewModel()->rowCount(), 3);
     QCOMPARE(child<QSpinBox>(&d, "spinBox_deleteRows")->maximum(), 3);
 
-    Boxes boxes;
+    BoxConfirmer boxes;
     QTest::mouseClick(child<QPushButton>(&d, "pushButton_Apply"), Qt::LeftButton);
     QVERIFY(d.isApplied());
     QCOMPARE(target.rowCount(), 3);
@@ -281,7 +254,7 @@ void TestGuiFolderImport::axisModeMustSuitTheTarget()
     loadFileFromFoldDlg d(t.get());
     d.show();
     tick(d, "a.txt");
-    Boxes boxes;
+    BoxConfirmer boxes;
     QVERIFY(!d.btnAppRespond());
     QCOMPARE(boxes.texts, QStringList({"Incorrect Settings of the Chemical X-axis, Please Check!", "Load Failed"}));
     QCOMPARE(t->getRowGUIDs(), rows);
@@ -314,7 +287,7 @@ void TestGuiFolderImport::sameSettingSkipsAFileOfOtherWidth()
     d.folderTree()->fileList()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     QCOMPARE(comboTexts(child<QComboBox>(&d, "comboBox_fileNames")), QStringList({"f1.txt", "f2.txt", "f3.txt"}));
     child<QCheckBox>(&d, "checkBox_sameSetting")->setChecked(true);
-    Boxes boxes;
+    BoxConfirmer boxes;
     QVERIFY(d.btnAppRespond());
     QCOMPARE(boxes.texts, QStringList({"The Current File is Ignored for Processing because of No Matching of Data Size."}));
     QCOMPARE(target.getRowNames()[0], QStringList({"f1.txt(1)", "f1.txt(2)", "f3.txt(1)", "f3.txt(2)"}));
@@ -345,7 +318,7 @@ void TestGuiFolderImport::unreadableFileLeavesNothingToApply()
     tick(d, "a.txt");
     tick(d, "bad.spc");
     QCOMPARE(d.previewModel()->rowCount(), 1);
-    Boxes boxes;
+    BoxConfirmer boxes;
     // a.txt leaves: bad.spc is previewed, and refused.
     tick(d, "a.txt", false);
     QTRY_COMPARE(boxes.texts.size(), 1);
@@ -390,7 +363,7 @@ void TestGuiFolderImport::axisRowFallingOntoTheMatrixAxis()
     child<QLineEdit>(&d, "lineEdit_tarStart")->setText("400");
     child<QLineEdit>(&d, "lineEdit_tarEnd")->setText("1000");
     child<QLineEdit>(&d, "lineEdit_tarLength")->setText("7");
-    Boxes boxes;
+    BoxConfirmer boxes;
     QVERIFY(d.btnAppRespond());
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(t->rowCount(), 4);
@@ -424,7 +397,7 @@ void TestGuiFolderImport::conditionsModeMakesTheAxis()
     child<QLineEdit>(&d, "lineEdit_curEnd")->setText("500");
     // Resampled onto 100..500 in 9 points.
     child<QLineEdit>(&d, "lineEdit_tarLength")->setText("9");
-    Boxes boxes;
+    BoxConfirmer boxes;
     QVERIFY(d.btnAppRespond());
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(target.getX_Title(), QVector<QString>({"X"}));
@@ -462,7 +435,7 @@ void TestGuiFolderImport::ignoredSheetLeavesTheWorkbook()
     QVERIFY(count >= 1);
     QVERIFY(d.previewModel()->rowCount() > 1);
     child<QCheckBox>(&d, "checkBox_ignoreFile")->setChecked(true);
-    Boxes boxes;
+    BoxConfirmer boxes;
     for (int left = count - 1; left >= 0; --left) {
         QVERIFY(!d.btnAppRespond());
         QCOMPARE(sheets->count(), left);

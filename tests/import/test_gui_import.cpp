@@ -3,7 +3,7 @@
 // window's dispatch from a new project to the first workflow step.
 #include <QAbstractButton>
 
-#include "../app/ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "ImportTestData.h"
 
 #include "import/LoadDataSelectFileTypeDlg.h"

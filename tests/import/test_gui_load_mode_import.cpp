@@ -2,7 +2,7 @@
 // gasoline table and small files, and the main window's slots that open them.
 #include <QAbstractButton>
 
-#include "../app/ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "ImportTestData.h"
 
 #include "app/MainWindowNew.h"

@@ -3,7 +3,8 @@
 // colours, and files that cannot be read.
 #include "import/LoadingMatlabDlg.h"
 
-#include "MatFileFixture.h"
+#include "support/MatFileFixture.h"
+#include "support/Tolerance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,11 +46,6 @@ QVector<double> ysOf(const QwtPlotCurve* curve)
 QVector<double> columnOf(const arma::mat& m, arma::uword j)
 {
     return QVector<double>(m.colptr(j), m.colptr(j) + m.n_rows);
-}
-
-bool same(const arma::mat& a, const arma::mat& b)
-{
-    return arma::size(a) == arma::size(b) && arma::all(arma::vectorise(a == b));
 }
 
 QComboBox* variables(LoadingMatlabDlg& dlg)
@@ -104,7 +100,7 @@ void TestGuiLoadingMatlabDlg::listsVariablesAndDrawsTheFirst()
     QCOMPARE(list->currentText(), QStringLiteral("row"));
 
     // The single row is shown as one spectrum: a column.
-    QVERIFY(same(dlg.getMatrix(), m_row.t()));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), m_row.t()));
     const QList<QwtPlotCurve*> curves = curvesOf(dlg);
     QCOMPARE(curves.size(), 1);
     QCOMPARE(curves[0]->pen().color(), QColor(Qt::red));
@@ -152,15 +148,15 @@ void TestGuiLoadingMatlabDlg::orientation()
     list->setCurrentIndex(list->findText(QStringLiteral("six")));
     transposeBox(dlg)->setChecked(transpose);
     list->setCurrentIndex(list->findText(variable));
-    QVERIFY(same(dlg.getMatrix(), expected));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), expected));
     QCOMPARE(curvesOf(dlg).size(), int(expected.n_cols));
 
     // Each change of the box turns the data once more.
     transposeBox(dlg)->click();
-    QVERIFY(same(dlg.getMatrix(), expected.t()));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), expected.t()));
     QCOMPARE(curvesOf(dlg).size(), int(expected.n_rows));
     transposeBox(dlg)->click();
-    QVERIFY(same(dlg.getMatrix(), expected));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), expected));
     QCOMPARE(curvesOf(dlg).size(), int(expected.n_cols));
 }
 
@@ -168,7 +164,7 @@ void TestGuiLoadingMatlabDlg::columnsCycleThroughFiveColours()
 {
     LoadingMatlabDlg dlg(m_file);
     variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("six")));
-    QVERIFY(same(dlg.getMatrix(), m_six));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), m_six));
     const QList<QwtPlotCurve*> curves = curvesOf(dlg);
     QCOMPARE(curves.size(), 6);
     const QList<QColor> colours{Qt::red, Qt::blue, Qt::darkGreen, Qt::black, Qt::darkCyan, Qt::red};
@@ -225,10 +221,10 @@ void TestGuiLoadingMatlabDlg::fileGoneWhileOpenKeepsData()
     const QString path = m_dir.filePath(QStringLiteral("gone.mat"));
     QVERIFY(QFile::copy(m_file, path));
     LoadingMatlabDlg dlg(path);
-    QVERIFY(same(dlg.getMatrix(), m_row.t()));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), m_row.t()));
     QVERIFY(QFile::remove(path));
     variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("three")));
-    QVERIFY(same(dlg.getMatrix(), m_row.t()));
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), m_row.t()));
     QCOMPARE(curvesOf(dlg).size(), 1);
 }
 

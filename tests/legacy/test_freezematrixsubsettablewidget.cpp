@@ -16,8 +16,8 @@
 
 #include <functional>
 
-#include "BoxCatcher.h"
-#include "ModalDriver.h"
+#include "support/BoxCatcher.h"
+#include "support/ModalDriver.h"
 #include "legacy/freezeMatrixSubSetTableWidget.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"

@@ -26,7 +26,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "XlsWorkbookFixture.h"
+#include "support/XlsWorkbookFixture.h"
 
 #include <cstring>
 #include <map>

@@ -23,9 +23,9 @@
 #include <functional>
 #include <memory>
 
-#include "BoxCatcher.h"
-#include "ModalDriver.h"
-#include "TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "base/MdiChild.h"
 #include "app/preferenceSetting.h"

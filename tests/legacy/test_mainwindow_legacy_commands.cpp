@@ -19,9 +19,9 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "BoxCatcher.h"
-#include "ModalDriver.h"
-#include "TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "batch/batchDlg.h"
 #include "batch/modifyBatchNodeDlg.h"
 #include "import/selectMatrixForLoadDataDlg.h"

@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "BoxCatcher.h"
-#include "ModalDriver.h"
-#include "TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "base/MdiChild.h"
 #include "legacy/MainWindow.h"
 #include "nodes/core/NodeProject.h"

@@ -15,8 +15,8 @@
 
 #include <memory>
 
-#include "ModalDriver.h"
-#include "TestFixtures.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "app/MdiChildStartPage.h"
 #include "base/MdiChild.h"
 #include "base/WindowFactory.h"

@@ -1,7 +1,7 @@
 // The message pane under Xvfb: its check boxes filter the table, its buttons
 // clear the messages, save them to a text file and close the dock around it;
 // without a message model nothing happens.
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 
 #include "legacy/MsgOutputPan.h"
 #include "nodes/core/MsgCollector.h"

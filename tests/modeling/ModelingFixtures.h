@@ -8,6 +8,7 @@
 #include <armadillo>
 
 #include "nodes/matrix/NodeMatrix.h"
+#include "support/BoxReply.h"
 
 // A matrix of n samples and p variables with the given y columns (titles
 // "y1", "y2", ...), belonging to no tree.
@@ -38,32 +39,3 @@ inline KVB::Interfaces::NodeMatrix* twoClassMatrix(arma::uword perClass = 15)
     return modelingMatrix(X, y);
 }
 
-// Answers every message box that opens while it lives with `answer`,
-// keeping the titles and texts in order.
-class BoxReply : public QObject
-{
-public:
-    explicit BoxReply(QMessageBox::StandardButton answer) : m_answer(answer)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                titles << box->windowTitle();
-                texts << box->text();
-                QAbstractButton* b = box->button(m_answer);
-                if (!b)
-                    b = box->button(QMessageBox::Ok);
-                if (b)
-                    b->click();
-                else
-                    box->done(m_answer);
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList titles;
-    QStringList texts;
-
-private:
-    QMessageBox::StandardButton m_answer;
-    QTimer m_timer;
-};

@@ -16,7 +16,7 @@
 #include <QTabWidget>
 
 #include "ModelingFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "modeling/ModelDlg_PLS.h"
 #include "nodes/core/NodeProject.h"
 #include "projectmodel/ProjectTreeModel.h"

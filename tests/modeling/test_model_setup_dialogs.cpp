@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-#include "../RunnerWatch.h"
+#include "support/RunnerWatch.h"
 #include "ModelingFixtures.h"
 #include "app/MainWindowNew.h"
 #include "modeling/DistanceMeasureCombo.h"
@@ -43,7 +43,7 @@
 #include "modeling/ModelDlg_PLS2.h"
 #include "modeling/ModelDlg_PLS2DA.h"
 #include "modeling/ModelDlg_PLSDA.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrixColSet.h"

@@ -15,7 +15,7 @@
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/ReportMsg.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPLS.h"

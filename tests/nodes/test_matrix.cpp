@@ -14,18 +14,14 @@
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/core/NodeProject.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof(double)) == 0;
-}
 
 // Everything of a matrix keyed by GUIDs: a cell is (row GUID, column or Y
 // column GUID), a name is (row GUID, name-column GUID), a label is (label-row
@@ -68,7 +64,7 @@ struct Snapshot
                 continue;
             for (auto c = r.value().begin(); c != r.value().end(); ++c) {
                 const auto b = before.value().find(c.key());
-                if (b != before.value().end() && !sameBits(b.value(), c.value()))
+                if (b != before.value().end() && !TestSupport::sameBits(b.value(), c.value()))
                     return QStringLiteral("value of row %1 column %2: %3 became %4")
                         .arg(r.key(), c.key()).arg(b.value()).arg(c.value());
             }
@@ -83,7 +79,7 @@ struct Snapshot
                     return QStringLiteral("label of column %1 changed").arg(r.key());
         for (auto r = after.xs.begin(); r != after.xs.end(); ++r)
             for (auto c = r.value().begin(); c != r.value().end(); ++c)
-                if (xs.value(r.key()).contains(c.key()) && !sameBits(xs[r.key()][c.key()], c.value()))
+                if (xs.value(r.key()).contains(c.key()) && !TestSupport::sameBits(xs[r.key()][c.key()], c.value()))
                     return QStringLiteral("X of column %1 changed").arg(r.key());
         return QString();
     }

@@ -15,17 +15,12 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-
-bool sameBytes(const arma::mat& a, const arma::mat& b)
-{
-    return a.n_rows == b.n_rows && a.n_cols == b.n_cols
-           && (a.n_elem == 0 || std::memcmp(a.memptr(), b.memptr(), a.n_elem * sizeof(double)) == 0);
-}
 
 double fromBits(quint64 bits)
 {
@@ -79,9 +74,9 @@ NodeMatrixSubSet* setIn(NodeBase* matrix, int folder)
 
 void compareMatrices(const NodeMatrix& a, const NodeMatrix& b)
 {
-    QVERIFY(sameBytes(*a.getMat(), *b.getMat()));
-    QVERIFY(sameBytes(*a.getX(), *b.getX()));
-    QVERIFY(sameBytes(*a.getY(), *b.getY()));
+    QVERIFY(TestSupport::sameBits(*a.getMat(), *b.getMat()));
+    QVERIFY(TestSupport::sameBits(*a.getX(), *b.getX()));
+    QVERIFY(TestSupport::sameBits(*a.getY(), *b.getY()));
     QCOMPARE(a.getRowNames(), b.getRowNames());
     QCOMPARE(a.getColNames(), b.getColNames());
     QCOMPARE(a.getRowNamesTitles(), b.getRowNamesTitles());

@@ -37,6 +37,7 @@
 #include "nodes/models/NodeCommandModelPLS2.h"
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -178,16 +179,6 @@ C* childOf(NodeBase* parent)
     return nullptr;
 }
 
-bool sameVec(const arma::rowvec& a, const arma::rowvec& b)
-{
-    return a.n_elem == b.n_elem && arma::all(a == b);
-}
-
-bool sameIndex(const arma::Col<unsigned int>& a, const arma::Col<unsigned int>& b)
-{
-    return a.n_elem == b.n_elem && arma::all(a == b);
-}
-
 QString writeDir;
 
 } // namespace
@@ -250,21 +241,21 @@ private slots:
         QCOMPARE(pca->getStartIndex(), 2);
         QCOMPARE(pca->getCenterMethod(), int(P::CenterMedian));
         QCOMPARE(pca->getScaleMethod(), int(P::ScaleIQR));
-        QVERIFY(sameIndex(pca->getCVIndex(), {0, 1, 2, 0, 1, 2}));
-        QVERIFY(sameVec(pca->getXWeights(), {0.0, 0.25, 3.5}));
+        QVERIFY(TestSupport::equalElements(pca->getCVIndex(), {0, 1, 2, 0, 1, 2}));
+        QVERIFY(TestSupport::equalElements(pca->getXWeights(), {0.0, 0.25, 3.5}));
 
         auto* pcamd = childOf<NodeCommandModelPCAMD>(batch);
         QVERIFY(pcamd);
         QCOMPARE(pcamd->getCVYOrder(), int(CV_Y_Sorted));
         QCOMPARE(pcamd->getMaxPC(), kTop - 1);
         QCOMPARE(pcamd->getStartIndex(), 0);
-        QVERIFY(sameVec(pcamd->getXWeights(), {1e-300, 2.0}));
+        QVERIFY(TestSupport::equalElements(pcamd->getXWeights(), {1e-300, 2.0}));
 
         auto* pcr = childOf<NodeCommandModelPCR>(batch);
         QVERIFY(pcr);
         QCOMPARE(pcr->getCVType(), int(CV_LeaveOneOut));
         QCOMPARE(pcr->getFold(), 0);
-        QVERIFY(sameVec(pcr->getYWeights(), {0.1}));
+        QVERIFY(TestSupport::equalElements(pcr->getYWeights(), {0.1}));
 
         auto* pls = childOf<NodeCommandModelPLS>(batch);
         QVERIFY(pls);
@@ -276,13 +267,13 @@ private slots:
         auto* pls2 = childOf<NodeCommandModelPLS2>(batch);
         QVERIFY(pls2);
         QCOMPARE(pls2->getAlgorithm(), int(PLS1::PLS_SIMPLS));
-        QVERIFY(sameVec(pls2->getYWeights(), {0.5, 4.0}));
+        QVERIFY(TestSupport::equalElements(pls2->getYWeights(), {0.5, 4.0}));
 
         auto* mlr = childOf<NodeCommandModelMLR>(batch);
         QVERIFY(mlr);
         QVERIFY(!mlr->getWithIntercept());
         QCOMPARE(mlr->getCVType(), int(CV_Custom));
-        QVERIFY(sameIndex(mlr->getCVIndex(), {1, 0}));
+        QVERIFY(TestSupport::equalElements(mlr->getCVIndex(), {1, 0}));
 
         auto* svr = childOf<NodeCommandModelSVR>(batch);
         QVERIFY(svr);

@@ -31,7 +31,7 @@
 #include "nodes/models/NodeModelSIMCA.h"
 #include "nodes/models/results/NodeModelPredictedReferenceBase.h"
 #include "nodes/core/NodeFactrory.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "kinds_extra.h"
 #include "algorithms/classify/Simca.h"
 #include "algorithms/models/LatentModel.h"

@@ -12,13 +12,15 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/core/ReportMsg.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/models/NodeCommandModelPCAMD.h"
 #include "nodes/models/NodeModelPCAMD.h"
-#include "../ReferenceFixture.h"
+#include "support/ReferenceFixture.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
+using TestSupport::Fixture;
+using TestSupport::loadFixture;
 
 class TestModelPcaMd : public QObject
 {

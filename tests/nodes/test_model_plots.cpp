@@ -14,7 +14,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/core/ReportMsg.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPCR.h"

@@ -18,7 +18,7 @@
 #include "nodes/io/ProjectFile.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/XMLIO.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelPCA.h"
@@ -33,18 +33,12 @@
 #include "nodes/models/CommandModel_PCA.h"
 #include "nodes/models/CommandModel_PLS.h"
 #include "nodes/settings/NodeDefultValue.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
 
 namespace {
-
-bool near(const arma::mat& a, const arma::mat& b, double tol = 1e-10)
-{
-    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
-        return false;
-    return a.is_empty() || arma::abs(a - b).max() <= tol * std::max(1.0, arma::abs(b).max());
-}
 
 // What the command should compute: the kernel called directly.
 LatentModelResult directFit(const NodeMatrix& x, LatentModelKind kind, int algorithm, int maxPC, int folds,
@@ -133,7 +127,7 @@ private slots:
             QCOMPARE(int(m->getMat()->n_rows), r.rows);
             QCOMPARE(int(m->getMat()->n_cols), r.cols);
             if (r.values)
-                QVERIFY2(near(*m->getMat(), *r.values), r.tag);
+                QVERIFY2(TestSupport::nearScaled(*m->getMat(), *r.values, 1e-10), r.tag);
         }
         // Names: samples down the per-sample matrices, components across.
         NodeMatrix* scores = model->findResult(0x105, QStringLiteral("X Scores"));
@@ -158,9 +152,9 @@ private slots:
         LatentPrediction pred;
         QCOMPARE(model->predict(*m_data, pred), 0);
         const NodeMatrix* fit = model->findResult(0x106, QStringLiteral("Y Predicted Calibration"));
-        QVERIFY(near(pred.yPredicted, *fit->getMat(), 1e-9));
-        QVERIFY(near(pred.scores, *model->findResult(0x105, QStringLiteral("X Scores"))->getMat(), 1e-9));
-        QVERIFY(near(pred.t2, *model->findResult(0x105, QStringLiteral("Hotelling T2"))->getMat(), 1e-9));
+        QVERIFY(TestSupport::nearScaled(pred.yPredicted, *fit->getMat(), 1e-9));
+        QVERIFY(TestSupport::nearScaled(pred.scores, *model->findResult(0x105, QStringLiteral("X Scores"))->getMat(), 1e-9));
+        QVERIFY(TestSupport::nearScaled(pred.t2, *model->findResult(0x105, QStringLiteral("Hotelling T2"))->getMat(), 1e-9));
         QCOMPARE(int(pred.rmsep.n_rows), 6);
 
         QTemporaryDir dir;
@@ -180,12 +174,12 @@ private slots:
         QCOMPARE(cmdBack->getScaleMethod(), int(CDataPretreat::ScaleStandardDeviation));
         QCOMPARE(again->GetChildrenAll().size(), model->GetChildrenAll().size());
         for (const char* tag : {"Beta Coefficients", "VIP", "X Loadings"})
-            QVERIFY(near(*again->findResult(0x105, QString::fromLatin1(tag))->getMat(),
+            QVERIFY(TestSupport::nearScaled(*again->findResult(0x105, QString::fromLatin1(tag))->getMat(),
                          *model->findResult(0x105, QString::fromLatin1(tag))->getMat(), 0.0));
         LatentPrediction pred2;
         QCOMPARE(again->predict(*m_data, pred2), 0);
-        QVERIFY(near(pred2.yPredicted, pred.yPredicted, 0.0));
-        QVERIFY(near(pred2.xSampleQ, pred.xSampleQ, 0.0));
+        QVERIFY(TestSupport::nearScaled(pred2.yPredicted, pred.yPredicted, 0.0));
+        QVERIFY(TestSupport::nearScaled(pred2.xSampleQ, pred.xSampleQ, 0.0));
     }
 
     void badInputAddsNothing_data()
@@ -259,16 +253,16 @@ private slots:
         QCOMPARE(model->GetNodeType(), 0x201000);
         QCOMPARE(model->getYNum(), 0);
         const LatentModelResult ref = directFit(*m_data, LatentModelKind::PCA, PCA::PCA_SVD, 5, 10);
-        QVERIFY(near(*model->findResult(0x105, QStringLiteral("X Scores"))->getMat(), ref.factors.T));
-        QVERIFY(near(*model->findResult(0x106, QStringLiteral("X Sample Validation Q Residuals"))->getMat(),
-                     ref.cvXSampleQ));
-        QVERIFY(near(*model->findResult(0x105, QStringLiteral("X Eigen Values"))->getMat(), arma::mat(ref.eigenvalues)));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x105, QStringLiteral("X Scores"))->getMat(), ref.factors.T, 1e-10));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x106, QStringLiteral("X Sample Validation Q Residuals"))->getMat(),
+                     ref.cvXSampleQ, 1e-10));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x105, QStringLiteral("X Eigen Values"))->getMat(), arma::mat(ref.eigenvalues), 1e-10));
         QVERIFY(!model->findResult(0x105, QStringLiteral("Beta Coefficients")));
         QVERIFY(!model->findResult(0x106, QStringLiteral("Y Residuals")));
         QCOMPARE(model->getSuggestedPC(), ref.suggestedComponents);
         LatentPrediction pred;
         QCOMPARE(model->predict(*m_data, pred), 0);
-        QVERIFY(near(pred.scores, ref.factors.T, 1e-9));
+        QVERIFY(TestSupport::nearScaled(pred.scores, ref.factors.T, 1e-9));
         QVERIFY(pred.yPredicted.is_empty());
     }
 
@@ -312,14 +306,14 @@ private slots:
         const NodeMatrix* fit = model->findResult(0x106, QStringLiteral("Y Predicted Calibration"));
         QVERIFY(fit);
         QCOMPARE(int(fit->getMat()->n_cols), 7 * m);
-        QVERIFY(near(*fit->getMat(), ref.yFit));
-        QVERIFY(near(*model->findResult(0x106, QStringLiteral("RMS Error of Validation"))->getMat(), ref.rmsecv));
+        QVERIFY(TestSupport::nearScaled(*fit->getMat(), ref.yFit, 1e-10));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x106, QStringLiteral("RMS Error of Validation"))->getMat(), ref.rmsecv, 1e-10));
         for (int j = 0; j < m; ++j) {
             const QString tag = m == 1 ? QStringLiteral("Prediction Diagnostics")
                                        : QStringLiteral("Prediction Diagnostics (%1)").arg(j);
             const NodeMatrix* d = model->findResult(0x100, tag);
             QVERIFY2(d, qPrintable(tag));
-            QVERIFY(near(*d->getMat(), ref.diagnostics[size_t(j)]));
+            QVERIFY(TestSupport::nearScaled(*d->getMat(), ref.diagnostics[size_t(j)], 1e-10));
         }
         if (m == 2)
             QCOMPARE(fit->getColNames().first().at(1), QStringLiteral("PC 1 (%1)").arg(x->getY_Title().at(1)));
@@ -328,7 +322,7 @@ private slots:
 
         LatentPrediction pred;
         QCOMPARE(model->predict(*x, pred), 0);
-        QVERIFY(near(pred.yPredicted, ref.yFit, 1e-9));
+        QVERIFY(TestSupport::nearScaled(pred.yPredicted, ref.yFit, 1e-9));
         QCOMPARE(int(pred.rmsep.n_cols), m);
     }
 
@@ -403,9 +397,9 @@ private slots:
         Gfun::makeCVindex(CV_Blocks, 10, 1, 60, p.cvIndex);
         MlrResult ref;
         QCOMPARE(MLR::fitMlr(*x.getMat(), *x.getY(), p, ref), ResultOk);
-        QVERIFY(near(*model->findResult(0x105, QStringLiteral("Beta Coefficients"))->getMat(), ref.coefficients));
-        QVERIFY(near(*model->findResult(0x106, QStringLiteral("Y Predicted Validation"))->getMat(), ref.yCV));
-        QVERIFY(near(*model->findResult(0x100, QStringLiteral("Prediction Diagnostics"))->getMat(), ref.diagnostics[0]));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x105, QStringLiteral("Beta Coefficients"))->getMat(), ref.coefficients, 1e-10));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x106, QStringLiteral("Y Predicted Validation"))->getMat(), ref.yCV, 1e-10));
+        QVERIFY(TestSupport::nearScaled(*model->findResult(0x100, QStringLiteral("Prediction Diagnostics"))->getMat(), ref.diagnostics[0], 1e-10));
 
         std::unique_ptr<NodeBase> copy(model->Clone());
         auto* again = qobject_cast<NodeModelMLR*>(copy.get());
@@ -413,7 +407,7 @@ private slots:
         arma::mat yPred;
         QString message;
         QCOMPARE(again->predictMlr(*x.getMat(), yPred, message), 0);
-        QVERIFY(near(yPred, ref.yFit, 1e-9));
+        QVERIFY(TestSupport::nearScaled(yPred, ref.yFit, 1e-9));
 
         // Singular: more variables than samples.
         QVERIFY(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);

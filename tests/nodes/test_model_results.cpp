@@ -26,7 +26,7 @@
 #include "nodes/models/results/NodeModelOLoadingBase.h"
 #include "nodes/models/results/NodeModelInfluence2Base.h"
 #include "CanonicalXml.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "kinds_extra.h"
 
 using namespace KVB;

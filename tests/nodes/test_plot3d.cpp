@@ -12,7 +12,7 @@
 #include "nodes/props/ScatterLegendProperty_3D.h"
 #include "nodes/props/ScatterProperty_3D.h"
 #include "nodes/props/ScatterRootProperty_3D.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/props/axisZProperty_3D.h"
 
 using namespace KVB::Interfaces;

@@ -14,7 +14,7 @@
 #include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
 #include "nodes/plot/SuperNodeMatrixSubSetPlotInternal.h"
 #include "nodes/props/SuperProperty.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB::Interfaces;
 

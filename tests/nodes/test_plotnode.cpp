@@ -30,7 +30,7 @@
 #include "nodes/props/PropertyFields.h"
 #include "nodes/props/StickProperty.h"
 #include "nodes/plot/SuperNodeMatrixSubSetPlotExternal.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/props/TextObjectProperty.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/props/axisXProperty.h"

@@ -8,7 +8,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
 #include "nodes/commands/NodeCommandPretreatBaseLineRemoveAirPLS.h"
 #include "nodes/commands/NodeCommandPretreatCalculatePow.h"
@@ -42,6 +42,7 @@
 #include "algorithms/pretreat/OSC.h"
 #include "algorithms/pretreat/Reshape.h"
 #include "algorithms/pretreat/Smoothing.h"
+#include "support/Tolerance.h"
 
 Q_DECLARE_METATYPE(std::function<bool(KVB::Interfaces::NodeCommandPretreat*)>)
 
@@ -170,21 +171,10 @@ QList<MethodCase> methodCases()
     return c;
 }
 
-// Equal shape and values, NaN matching NaN.
-bool sameValues(const arma::mat& a, const arma::mat& b)
-{
-    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
-        return false;
-    for (arma::uword i = 0; i < a.n_elem; ++i)
-        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
-            return false;
-    return true;
-}
-
 // Everything of a matrix that a run must leave alone when it fails.
 bool sameMatrix(const NodeMatrix& a, const NodeMatrix& b)
 {
-    return sameValues(*a.getMat(), *b.getMat()) && sameValues(*a.getX(), *b.getX()) && sameValues(*a.getY(), *b.getY())
+    return TestSupport::equalOrBothNaN(*a.getMat(), *b.getMat()) && TestSupport::equalOrBothNaN(*a.getX(), *b.getX()) && TestSupport::equalOrBothNaN(*a.getY(), *b.getY())
         && a.getRowGUIDs() == b.getRowGUIDs() && a.getColGUIDs() == b.getColGUIDs()
         && a.getXrowGUIDs() == b.getXrowGUIDs() && a.getYcolGUIDs() == b.getYcolGUIDs()
         && a.getRowNames() == b.getRowNames() && a.getColNames() == b.getColNames() && a.GetName() == b.GetName();
@@ -242,7 +232,7 @@ private slots:
                      qPrintable(what + QStringLiteral(": ") + messages.join(QLatin1Char(' '))));
             const arma::mat expected = c.direct(*m_gasoline->getMat(), *m_gasoline);
             QVERIFY2(!expected.is_empty(), qPrintable(what));
-            QVERIFY2(sameValues(*m->getMat(), expected), qPrintable(what));
+            QVERIFY2(TestSupport::equalOrBothNaN(*m->getMat(), expected), qPrintable(what));
             QCOMPARE(m->GetName(), m_gasoline->GetName());
             QVERIFY2(messages.isEmpty(), qPrintable(what));
         }
@@ -289,11 +279,11 @@ private slots:
         QCOMPARE(m->getColGUIDs(), before->getColGUIDs().mid(first, count));
         QCOMPARE(m->getColNames().at(0), before->getColNames().at(0).mid(first, count));
         QCOMPARE(m->getColNamesGUIDs(), before->getColNamesGUIDs());
-        QVERIFY(sameValues(*m->getX(), before->getX()->cols(arma::uword(first), arma::uword(first + count - 1))));
+        QVERIFY(TestSupport::equalOrBothNaN(*m->getX(), before->getX()->cols(arma::uword(first), arma::uword(first + count - 1))));
         QCOMPARE(m->getXrowGUIDs(), before->getXrowGUIDs());
         QCOMPARE(m->getRowGUIDs(), before->getRowGUIDs());
         QCOMPARE(m->getRowNames(), before->getRowNames());
-        QVERIFY(sameValues(*m->getY(), *before->getY()));
+        QVERIFY(TestSupport::equalOrBothNaN(*m->getY(), *before->getY()));
         // Second order differences: column j stands for input column j + 1.
         auto diff2 = std::make_unique<NodeCommandPretreatDerivativeDiff>();
         QVERIFY(diff2->setParm(2));
@@ -323,7 +313,7 @@ private slots:
             QVERIFY(!before->getColGUIDs().contains(g));
         QCOMPARE(m->getColNames().at(0), QStringList(QVector<QString>(121).toList()));
         QCOMPARE(m->getRowGUIDs(), before->getRowGUIDs());
-        QVERIFY(sameValues(*m->getY(), *before->getY()));
+        QVERIFY(TestSupport::equalOrBothNaN(*m->getY(), *before->getY()));
         // 1001 nm lies halfway between the variables at 1000 and 1002 nm.
         const int c1000 = 50;
         QCOMPARE(before->getX(0, c1000), 1000.0);
@@ -348,8 +338,8 @@ private slots:
         QCOMPARE(m->getColNames(), before->getRowNames());
         QCOMPARE(m->getYcolGUIDs(), before->getXrowGUIDs());
         QCOMPARE(m->getY_Title(), before->getX_Title());
-        QVERIFY(sameValues(*m->getY(), before->getX()->t()));
-        QVERIFY(sameValues(*m->getX(), before->getY()->t()));
+        QVERIFY(TestSupport::equalOrBothNaN(*m->getY(), before->getX()->t()));
+        QVERIFY(TestSupport::equalOrBothNaN(*m->getX(), before->getY()->t()));
         QCOMPARE(runOn(cmd, m.get(), {}, &messages), 0);
         QVERIFY(sameMatrix(*m, *before));
         QCOMPARE(m->getRowNamesTitles(), before->getRowNamesTitles());
@@ -472,7 +462,7 @@ private slots:
                         got(16, 4) = expected(16, 4);
                     else
                         got(4, 16) = expected(4, 16);
-                    QVERIFY2(sameValues(got, expected), qPrintable(what));
+                    QVERIFY2(TestSupport::equalOrBothNaN(got, expected), qPrintable(what));
                     continue;
                 }
                 QVERIFY2(r != 0, qPrintable(what));
@@ -513,7 +503,7 @@ private slots:
         QVERIFY(cow.setParm(59, 20, 1, {0, 1, 0, 0, 0}));
         std::unique_ptr<NodeMatrix> c(qobject_cast<NodeMatrix*>(m_gasoline->Clone()));
         QCOMPARE(runOn(&cow, c.get(), {}, &messages), 0);
-        QVERIFY(sameValues(c->getMat()->row(59), m_gasoline->getMat()->row(59)));
+        QVERIFY(TestSupport::equalOrBothNaN(c->getMat()->row(59), m_gasoline->getMat()->row(59)));
     }
 
     // A run cancelled through the control record fails and changes nothing.

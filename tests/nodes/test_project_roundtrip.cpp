@@ -22,7 +22,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeProjectFavorites.h"
 #include "nodes/io/ProjectFile.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using namespace KVB::Interfaces;

@@ -12,7 +12,7 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB::Interfaces;
 

@@ -18,7 +18,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelPLS.h"
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;

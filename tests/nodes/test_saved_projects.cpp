@@ -37,7 +37,7 @@
 #include "nodes/core/NodeProjectFavorites.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/core/ReportMsg.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"

@@ -29,6 +29,7 @@
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 using namespace CanonicalXml;
@@ -127,11 +128,6 @@ QString contentOf(NodeBase* n)
     return out;
 }
 
-bool sameIndices(const arma::Col<unsigned int>& a, const arma::Col<unsigned int>& b)
-{
-    return a.n_elem == b.n_elem && arma::all(a == b);
-}
-
 QString writeDir;
 
 } // namespace
@@ -180,9 +176,9 @@ private slots:
             QCOMPARE(a->GetNodeType(), b->GetNodeType());
             QCOMPARE(a->getThredShold(), thresholdOf(i));
             QCOMPARE(a->getMaxVarNum(), maxVarNumOf(i));
-            QVERIFY(sameIndices(a->getForcedIn(), forcedInOf(i)));
-            QVERIFY(sameIndices(a->getForcedOut(), forcedOutOf(i)));
-            QVERIFY(sameIndices(a->getSelectedIndex(), selectedOf(i)));
+            QVERIFY(TestSupport::equalElements(a->getForcedIn(), forcedInOf(i)));
+            QVERIFY(TestSupport::equalElements(a->getForcedOut(), forcedOutOf(i)));
+            QVERIFY(TestSupport::equalElements(a->getSelectedIndex(), selectedOf(i)));
             for (const auto& kv : namedValues()) {
                 const QString key = QLatin1String(kv.first);
                 QCOMPARE(a->hasParm(key), b->hasParm(key));
@@ -230,8 +226,8 @@ private slots:
             const bool stepwise = a->GetNodeType() == NodeType::CommandVarSelStepMLR;
             QCOMPARE(a->getThredShold(), stepwise ? 0.025 : thresholdOf(i));
             QCOMPARE(a->getMaxVarNum(), maxVarNumOf(i));
-            QVERIFY(sameIndices(a->getForcedIn(), forcedInOf(i)));
-            QVERIFY(sameIndices(a->getSelectedIndex(), selectedOf(i)));
+            QVERIFY(TestSupport::equalElements(a->getForcedIn(), forcedInOf(i)));
+            QVERIFY(TestSupport::equalElements(a->getSelectedIndex(), selectedOf(i)));
             for (const auto& kv : namedValues()) {
                 const QString key = QLatin1String(kv.first);
                 QCOMPARE(a->hasParm(key), b->hasParm(key));

@@ -9,7 +9,7 @@
 #include "plot2d/view/QwtPlotEx.h"
 #include <cstdio>
 
-#include "../nodes/TestFixtures.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB::Interfaces;
 

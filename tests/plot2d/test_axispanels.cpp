@@ -13,7 +13,7 @@
 #include <qwt_text.h>
 
 #include "PanelHelpers.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/props/PlotTittleProperty.h"

@@ -15,7 +15,7 @@
 #include <qwt_plot_multi_barchart.h>
 #include <qwt_plot_spectrogram.h>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/props/BarProperty.h"

@@ -20,7 +20,7 @@
 #include <qwt_plot_layout.h>
 #include <qwt_plot_legenditem.h>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"

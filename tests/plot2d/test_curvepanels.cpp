@@ -19,7 +19,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"

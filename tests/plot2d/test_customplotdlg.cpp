@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"

@@ -15,7 +15,7 @@
 #include <qwt_text.h>
 
 #include "PlotFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/props/AreaProperty.h"
 #include "nodes/props/AreaRootProperty.h"
 #include "nodes/props/BarRootProperty.h"

@@ -14,7 +14,7 @@
 #include <qwt_plot_canvas.h>
 
 #include "PanelHelpers.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "plot2d/colours/ColorButton.h"

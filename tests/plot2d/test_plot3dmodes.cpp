@@ -12,7 +12,7 @@
 
 #include "GlWindowWait.h"
 #include "PlotFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/props/Scatter3DProperty.h"
 #include "nodes/props/Surface3DProperty.h"
 #include "plot2d/colours/ColorTable3D.h"

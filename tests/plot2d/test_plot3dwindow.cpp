@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "GlWindowWait.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "base/WindowFactory.h"
 #include "app/ProgramRegistries.h"
 #include "nodes/core/NodeProject.h"

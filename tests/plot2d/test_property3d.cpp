@@ -19,7 +19,7 @@
 
 #include "GlWindowWait.h"
 #include "PanelHelpers.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"

@@ -15,7 +15,7 @@
 #include <qwt_symbol.h>
 
 #include "PlotFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/io/ProjectFile.h"
 #include "plot2d/view/PlotPicker.h"
 #include "plot2d/view/PlotState.h"

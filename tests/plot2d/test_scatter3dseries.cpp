@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"

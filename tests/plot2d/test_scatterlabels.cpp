@@ -13,7 +13,7 @@
 #include <qwt_symbol.h>
 
 #include "PlotFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/props/DotRootProperty.h"
 #include "nodes/props/DotRootPropertyPrediction.h"
 #include "plot2d/properties/DotRootPropertyPredictionWidget.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/core/ReportMsg.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/ReportMsg.h"

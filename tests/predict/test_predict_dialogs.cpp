@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "app/MainWindowNew.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -39,34 +39,12 @@
 #include "predict/regressionValidationDlg.h"
 #include "predict/regressionredicationDlg.h"
 #include "projectmodel/ProjectTreeModel.h"
+#include "support/BoxCatcher.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
 
 namespace {
-
-// Answers every message box that opens while it lives with OK, keeping its
-// title and text.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                titles << box->windowTitle();
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList titles;
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 NodeMatrix* rowsOf(NodeMatrix& m, int first, int last, const QString& name)
 {
@@ -243,7 +221,7 @@ private slots:
         dlg.dataAddButton()->click();
         QVERIFY(dlg.applyButton()->isEnabled());
 
-        BoxAnswerer boxes;
+        BoxCatcher boxes(10);
         dlg.applyButton()->click();
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(model->GetChildren().size(), before + 1);
@@ -300,7 +278,7 @@ private slots:
         choose(dlg.treeView(), *m_treeModel, m_fixture->last10);
         dlg.dataAddButton()->click();
         const int before = model->GetChildren().size();
-        BoxAnswerer boxes;
+        BoxCatcher boxes(10);
         dlg.applyButton()->click();
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(model->GetChildren().size(), before + 1);
@@ -359,7 +337,7 @@ private slots:
         choose(dlg.treeView(), *m_treeModel, m_fixture->noOctane);
         dlg.dataAddButton()->click();
         const int before = model->GetChildren().size();
-        BoxAnswerer boxes;
+        BoxCatcher boxes(10);
         dlg.applyButton()->click();
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("No Dependent Variable y Contained in the Current Dataset.")});
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("Warning.")});
@@ -471,7 +449,7 @@ private slots:
         }
         if (situation == 5)
             add(0, ModelTransferBaseDialog::Slave, m_fixture->noOctane);
-        BoxAnswerer boxes;
+        BoxCatcher boxes(10);
         dlg->okButton()->click();
         QCOMPARE(boxes.texts, QStringList{message});
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("Warning!")});
@@ -495,7 +473,7 @@ private slots:
         choose(cca.treeView(0), *m_treeModel, m_fixture->pcamdValidation);
         QVERIFY(!cca.modelAddButton()->isEnabled());
         // The validation and prediction sets must have the slave's columns.
-        BoxAnswerer boxes;
+        BoxCatcher boxes(10);
         choose(cca.treeView(1), *m_treeModel, m_fixture->newSamples);
         cca.addButton(ModelTransferBaseDialog::Validation)->click();
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Please Select Data First for Modeling.")});
@@ -528,7 +506,7 @@ private slots:
         w.updata_newProject(QString());
         ProjectTreeModel& model = *w.treeModel();
 
-        BoxAnswerer boxes;
+        BoxCatcher boxes(10);
         whenShown<regressionValidationDlg>([&](regressionValidationDlg* dlg) {
             QVERIFY(dlg->parentWidget() == &w);
             choose(dlg->treeView(), model, f.pls);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
@@ -28,6 +28,7 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelPLS.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -137,11 +138,6 @@ QList<Case> cases()
     };
 }
 
-bool near(const arma::mat& a, const arma::mat& b, double tol)
-{
-    return !a.is_empty() && arma::size(a) == arma::size(b) && arma::abs(a - b).max() <= tol;
-}
-
 } // namespace
 
 class TestFittedPretreatments : public QObject
@@ -174,16 +170,16 @@ private slots:
             for (int i = 0; i < n; ++i)
                 all << i;
             auto everything = rowsOf(m_gasoline.get(), all);
-            QVERIFY2(near(predicted(model.get(), everything.get()), expected, 1e-8), c.name);
+            QVERIFY2(TestSupport::nearAbs(predicted(model.get(), everything.get()), expected, 1e-8), c.name);
 
             for (int i : {0, 7, 33, 59}) {
                 auto one = rowsOf(m_gasoline.get(), {i});
                 const arma::mat got = predicted(model.get(), one.get());
-                QVERIFY2(near(got, expected.row(arma::uword(i)), 1e-8),
+                QVERIFY2(TestSupport::nearAbs(got, expected.row(arma::uword(i)), 1e-8),
                          qPrintable(QStringLiteral("%1, sample %2").arg(QLatin1String(c.name)).arg(i)));
             }
             auto three = rowsOf(m_gasoline.get(), {41, 2, 18});
-            QVERIFY2(near(predicted(model.get(), three.get()), expected.rows(arma::uvec{41, 2, 18}), 1e-8), c.name);
+            QVERIFY2(TestSupport::nearAbs(predicted(model.get(), three.get()), expected.rows(arma::uvec{41, 2, 18}), 1e-8), c.name);
         }
     }
 
@@ -201,7 +197,7 @@ private slots:
         QVERIFY(cloned && cloned->getBatch());
         for (NodeCommandPretreat* p : pretreatmentsOf(cloned->getBatch()))
             QVERIFY(p->hasFitted());
-        QVERIFY(near(predicted(cloned, one.get()), expected.row(12), 1e-8));
+        QVERIFY(TestSupport::nearAbs(predicted(cloned, one.get()), expected.row(12), 1e-8));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fitted.nzk"));
@@ -217,7 +213,7 @@ private slots:
         QCOMPARE(commands.size(), 2);
         for (NodeCommandPretreat* p : commands)
             QVERIFY(p->hasFitted());
-        QVERIFY(near(predicted(read, one.get()), expected.row(12), 1e-8));
+        QVERIFY(TestSupport::nearAbs(predicted(read, one.get()), expected.row(12), 1e-8));
 
         auto* scale = qobject_cast<NodeCommandPretreatCenterScale*>(commands.at(1));
         QVERIFY(scale);
@@ -250,7 +246,7 @@ private slots:
         for (int i = 0; i < m_gasoline->rowCount(); ++i)
             all << i;
         auto everything = rowsOf(m_gasoline.get(), all);
-        QVERIFY(near(predicted(model.get(), everything.get(), batch), calibrationFit(model.get()), 1e-8));
+        QVERIFY(TestSupport::nearAbs(predicted(model.get(), everything.get(), batch), calibrationFit(model.get()), 1e-8));
         auto few = rowsOf(m_gasoline.get(), {3, 4, 5});
         QCOMPARE(predicted(model.get(), few.get(), batch).n_rows, arma::uword(3));
         for (NodeCommandPretreat* p : pretreatmentsOf(batch))

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"

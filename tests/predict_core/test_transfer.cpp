@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "algorithms/transfer/Transfer.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "pretreat/BaseLineRemove_Manual.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "algorithms/pretreat/CalcPackage.h"
 #include "algorithms/pretreat/ExpressionCalculator.h"
 #include "nodes/core/NodeProject.h"
@@ -28,6 +28,7 @@
 #include "pretreat/DefineExpression.h"
 #include "pretreat/PretreatDialog_Calculate.h"
 #include "projectmodel/ProjectTreeModel.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 using KVB::Calc::ExpressionCalculator;
@@ -129,12 +130,6 @@ bool engineResult(const arma::mat& data, bool rows, const QString& expression, a
         message = QString::fromLocal8Bit(e.what());
     }
     return false;
-}
-
-// Equal bit for bit (a zero's sign included); any NaN equals any NaN.
-bool sameBits(double a, double b)
-{
-    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace
@@ -344,7 +339,7 @@ void TestCalculator::wholeArraysAgreeWithTheEngine()
         QCOMPARE(r.n_rows, expected.n_rows);
         QCOMPARE(r.n_cols, expected.n_cols);
         for (arma::uword k = 0; k < r.n_elem; ++k)
-            QVERIFY2(sameBits(r[k], expected[k]),
+            QVERIFY2(TestSupport::sameBitsOrNaN(r[k], expected[k]),
                      qPrintable(QStringLiteral("element %1: %2 != %3").arg(k).arg(r[k], 0, 'g', 17).arg(expected[k], 0, 'g', 17)));
     }
 }

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/PartitionRules.h"
 #include "nodes/core/NodeProject.h"

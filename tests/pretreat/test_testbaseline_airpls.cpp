@@ -4,11 +4,12 @@
 // parameters the algorithm refuses.
 #include "pretreat/TestBaseLine_airPLS.h"
 
-#include "MatFileFixture.h"
+#include "support/MatFileFixture.h"
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "algorithms/pretreat/Baseline.h"
 #include "import/LoadingMatlabDlg.h"
+#include "support/Tolerance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,11 +90,6 @@ QList<QColor> coloursOf(const QList<Curve>& curves)
     for (const Curve& c : curves)
         out << c.colour;
     return out;
-}
-
-bool near(const arma::vec& a, const arma::vec& b)
-{
-    return a.n_elem == b.n_elem && arma::approx_equal(a, b, "absdiff", 1e-9);
 }
 
 template <class T>
@@ -180,9 +176,9 @@ void TestTestBaseLineAirPLS::loadDrawsOriginalsBaselinesAndResults()
     const QList<Curve> curves = curvesOf(dlg);
     QCOMPARE(coloursOf(curves), (QList<QColor>{red, blue, green, black, black, black, red, blue, green}));
     for (int j = 0; j < 3; ++j) {
-        QVERIFY(near(curves[j].y, m_spectra.col(j)));
-        QVERIFY(near(curves[3 + j].y, baseline.col(j)));
-        QVERIFY(near(curves[6 + j].y, m_spectra.col(j) - baseline.col(j)));
+        QVERIFY(TestSupport::approxAbs(curves[j].y, m_spectra.col(j), 1e-9));
+        QVERIFY(TestSupport::approxAbs(curves[3 + j].y, baseline.col(j), 1e-9));
+        QVERIFY(TestSupport::approxAbs(curves[6 + j].y, m_spectra.col(j) - baseline.col(j), 1e-9));
     }
 
     // A second load starts in the folder of the first file; a single
@@ -194,8 +190,8 @@ void TestTestBaseLineAirPLS::loadDrawsOriginalsBaselinesAndResults()
     const arma::mat singleBaseline = baselineOf(single, Params());
     const QList<Curve> one = curvesOf(dlg);
     QCOMPARE(coloursOf(one), (QList<QColor>{red, black, green}));
-    QVERIFY(near(one[0].y, single));
-    QVERIFY(near(one[2].y, single - singleBaseline.col(0)));
+    QVERIFY(TestSupport::approxAbs(one[0].y, single, 1e-9));
+    QVERIFY(TestSupport::approxAbs(one[2].y, single - singleBaseline.col(0), 1e-9));
 }
 
 void TestTestBaseLineAirPLS::parameterChangesRecompute()
@@ -209,7 +205,7 @@ void TestTestBaseLineAirPLS::parameterChangesRecompute()
         if (curves.size() != 9)
             return false;
         for (int j = 0; j < 3; ++j)
-            if (!near(curves[6 + j].y, expected.col(j)))
+            if (!TestSupport::approxAbs(curves[6 + j].y, expected.col(j), 1e-9))
                 return false;
         return true;
     };
@@ -280,7 +276,7 @@ void TestTestBaseLineAirPLS::listAndShowBoxesChooseCurves()
     child<QCheckBox>(dlg, "m_checkBox_ShowOriginal")->click();
     const QList<Curve> results = curvesOf(dlg);
     QCOMPARE(results.size(), 3);
-    QVERIFY(near(results[0].y, m_spectra.col(0) - baselineOf(m_spectra, Params()).col(0)));
+    QVERIFY(TestSupport::approxAbs(results[0].y, m_spectra.col(0) - baselineOf(m_spectra, Params()).col(0), 1e-9));
     child<QCheckBox>(dlg, "m_checkBox_ShowResult")->click();
     QVERIFY(curvesOf(dlg).isEmpty());
     child<QCheckBox>(dlg, "m_checkBox_ShowBaseLine")->click();
@@ -335,7 +331,7 @@ void TestTestBaseLineAirPLS::noFileOrCancelledPickerChangesNothing()
     const QList<Curve> after = curvesOf(dlg);
     QCOMPARE(after.size(), before.size());
     for (int k = 0; k < after.size(); ++k)
-        QVERIFY(near(after[k].y, before[k].y));
+        QVERIFY(TestSupport::approxAbs(after[k].y, before[k].y, 1e-9));
 }
 
 void TestTestBaseLineAirPLS::refusedParametersDrawOriginalsOnly()
@@ -360,7 +356,7 @@ void TestTestBaseLineAirPLS::refusedParametersDrawOriginalsOnly()
     wep->setText(QStringLiteral("0.1"));
     const QList<Curve> curves = curvesOf(dlg);
     QCOMPARE(curves.size(), 9);
-    QVERIFY(near(curves[8].y, m_spectra.col(2) - baselineOf(m_spectra, Params()).col(2)));
+    QVERIFY(TestSupport::approxAbs(curves[8].y, m_spectra.col(2) - baselineOf(m_spectra, Params()).col(2), 1e-9));
 }
 
 QTEST_MAIN(TestTestBaseLineAirPLS)

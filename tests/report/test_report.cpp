@@ -16,8 +16,8 @@
 
 #include <memory>
 
-#include "BoxCatcher.h"
-#include "TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/TestFixtures.h"
 #include "app/ProgramRegistries.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeProjectFavorites.h"

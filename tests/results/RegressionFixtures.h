@@ -8,7 +8,7 @@
 #include <QAbstractButton>
 
 #include "ModelingFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/matrix/NodeMatrix.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/matrix/NodeMatrix.h"

@@ -15,6 +15,7 @@
 #include "plot2d/view/MdiChildMatrixPlot.h"
 #include "plot2d/view/QwtPlotEx.h"
 #include "tables/FreezeSubTabeView.h"
+#include "support/Tolerance.h"
 
 inline QString plotTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->title().text(); }
 inline QString xTitle(MdiChildMatrixPlot* w) { return w->plotWidget()->getPlot()->axisTitle(QwtPlot::xBottom).text(); }
@@ -43,12 +44,6 @@ inline arma::vec curveY(const QwtPlotCurve* c)
         y(arma::uword(i)) = c->sample(i).y();
     return y;
 }
-// Same length and the same values, bit for bit.
-inline bool same(const arma::vec& a, const arma::vec& b)
-{
-    return a.n_elem == b.n_elem && arma::approx_equal(a, b, "absdiff", 0.0);
-}
-
 // The centre part of the window's table.
 inline QAbstractItemModel* centre(MdiChildMatrixPlot* w) { return w->tableView()->centreTable()->model(); }
 

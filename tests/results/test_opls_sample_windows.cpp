@@ -224,8 +224,8 @@ private slots:
         for (const Case& c : {Case{0, 0, 15}, Case{1, 0, 25}, Case{1, 1, 26}, Case{0, 1, 16}}) {
             w.component()->setCurrentIndex(c.item);
             w.level()->setCurrentIndex(c.level);
-            QVERIFY(same(curveY(w.curve()), T2.col(arma::uword(c.item + 1))));
-            QVERIFY(same(curveX(w.curve()), arma::vec{1, 2, 3, 4}));
+            QVERIFY(TestSupport::approxAbs(curveY(w.curve()), T2.col(arma::uword(c.item + 1)), 0.0));
+            QVERIFY(TestSupport::approxAbs(curveX(w.curve()), arma::vec{1, 2, 3, 4}, 0.0));
             QVERIFY(w.limitLine()->plot());
             QCOMPARE(w.limitLine()->dataSize(), size_t(2));
             QCOMPARE(w.limitLine()->sample(0), QPointF(0, c.limit));
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!w.t2()->isChecked());
         QVERIFY(!w.limitLine()->plot());
         QVERIFY(!w.level()->isEnabled());
-        QVERIFY(same(curveY(w.curve()), T2.col(1) / 100.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), T2.col(1) / 100.0, 0.0));
         QCOMPARE(xTitle(w), QStringLiteral("Leverage[PC1 + 1]"));
         w.t2()->trigger();
         QVERIFY(w.limitLine()->plot() && w.level()->isEnabled());
@@ -267,7 +267,7 @@ private slots:
         for (int c = 0; c < w.component()->count(); ++c) {
             w.component()->setCurrentIndex(c);
             w.level()->setCurrentIndex(2);
-            QVERIFY(same(curveY(w.curve()), column(t2, c + 1)));
+            QVERIFY(TestSupport::approxAbs(curveY(w.curve()), column(t2, c + 1), 0.0));
             QCOMPARE(w.limitLine()->sample(1).y(), limits->getMat()->at(2, arma::uword(c)));
         }
         // T² limits grow with the model's components.
@@ -290,16 +290,16 @@ private slots:
             InfluenceProbe w(m_page.get(), node);
             QCOMPARE(w.component()->count(), int(node->getT2Cal()->getMat()->n_cols) - 1);
             QCOMPARE(w.component()->currentText(), QStringLiteral("PC1 + 2"));
-            QVERIFY(same(curveX(w.calCurve()), column(node->getT2Cal(), 2)));
-            QVERIFY(same(curveY(w.calCurve()), column(node->getQResiduals(), 2)));
-            QVERIFY(same(curveX(w.valCurve()), column(node->getT2Val(), 2)));
-            QVERIFY(same(curveY(w.valCurve()), column(node->getQResidualsVal(), 2)));
-            QVERIFY(!same(column(node->getQResidualsVal(), 2), column(node->getQResiduals(), 2)));
+            QVERIFY(TestSupport::approxAbs(curveX(w.calCurve()), column(node->getT2Cal(), 2), 0.0));
+            QVERIFY(TestSupport::approxAbs(curveY(w.calCurve()), column(node->getQResiduals(), 2), 0.0));
+            QVERIFY(TestSupport::approxAbs(curveX(w.valCurve()), column(node->getT2Val(), 2), 0.0));
+            QVERIFY(TestSupport::approxAbs(curveY(w.valCurve()), column(node->getQResidualsVal(), 2), 0.0));
+            QVERIFY(!TestSupport::approxAbs(column(node->getQResidualsVal(), 2), column(node->getQResiduals(), 2), 0.0));
             QCOMPARE(xTitle(w), QStringLiteral("Hotelling's T2[PC1 + 2]"));
             QCOMPARE(yTitle(w), QStringLiteral("Q-Residuals[PC1 + 2]"));
             QCOMPARE(w.tableView()->centreTable()->model()->columnCount(), 4);
             w.lev()->trigger();
-            QVERIFY(same(curveX(w.calCurve()), column(node->getLeverageCal(), 2)));
+            QVERIFY(TestSupport::approxAbs(curveX(w.calCurve()), column(node->getLeverageCal(), 2), 0.0));
             QCOMPARE(xTitle(w), QStringLiteral("Leverage [PC1 + 2]"));
             w.lev()->trigger();   // unchecking the only choice keeps it
             QVERIFY(w.lev()->isChecked());
@@ -308,7 +308,7 @@ private slots:
         node->setQResidualsVal(nullptr);
         {
             InfluenceProbe w(m_page.get(), node);
-            QVERIFY(same(curveY(w.valCurve()), column(node->getQResiduals(), 2)));
+            QVERIFY(TestSupport::approxAbs(curveY(w.valCurve()), column(node->getQResiduals(), 2), 0.0));
         }
         node->setQResidualsVal(qVal);
         node->setLeverageChosen(false);
@@ -333,7 +333,7 @@ private slots:
         NodeMatrix* r = node->getResiduals();
         QCOMPARE(w.component()->count(), int(r->getMat()->n_cols) - 1);
         w.component()->setCurrentIndex(2);
-        QVERIFY(same(curveY(w.curve()), column(r, 3)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), column(r, 3), 0.0));
         QCOMPARE(yTitle(w), QStringLiteral("X Sample Residuals[PC1 + 3]"));
         QCOMPARE(w.curve()->title().text(), QStringLiteral("Q-r Value"));
         QVERIFY(w.suggested() && w.suggested()->isEnabled());
@@ -363,9 +363,9 @@ private slots:
         QCOMPARE(w.component()->count(), int(node->getPredictedCal()->getMat()->n_cols) - 1);
         QCOMPARE(w.component()->itemText(0), QStringLiteral("PC1 + 1"));
         w.component()->setCurrentIndex(1);
-        QVERIFY(same(curveY(w.calCurve()), column(node->getPredictedCal(), 2)));
-        QVERIFY(same(curveY(w.valCurve()), column(node->getPredictedVal(), 2)));
-        QVERIFY(same(curveX(w.valCurve()), column(node->getReferenceY(), 0)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.calCurve()), column(node->getPredictedCal(), 2), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.valCurve()), column(node->getPredictedVal(), 2), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveX(w.valCurve()), column(node->getReferenceY(), 0), 0.0));
         QCOMPARE(xTitle(w), QStringLiteral("Reference Y [ y-1, PC1 + 2 ]"));
         QCOMPARE(yTitle(w), QStringLiteral("Predicted Y [ y-1, PC1 + 2 ]"));
         w.component()->setCurrentIndex(-1);
@@ -389,10 +389,10 @@ private slots:
         OScoreProbe w(m_page.get(), node);
         QCOMPARE(w.xCombo()->count(), int(node->getOrthogonalCal()->getMat()->n_cols) - 1);
         QCOMPARE(w.yCombo()->count(), int(node->getPredictiveCal()->getMat()->n_cols));
-        QVERIFY(same(curveX(w.calCurve()), column(node->getOrthogonalCal(), 2)));
-        QVERIFY(same(curveY(w.calCurve()), column(node->getPredictiveCal(), 0)));
-        QVERIFY(same(curveX(w.valCurve()), column(node->getOrthogonalVal(), 2)));
-        QVERIFY(same(curveY(w.valCurve()), column(node->getPredictiveVal(), 0)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.calCurve()), column(node->getOrthogonalCal(), 2), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.calCurve()), column(node->getPredictiveCal(), 0), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveX(w.valCurve()), column(node->getOrthogonalVal(), 2), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.valCurve()), column(node->getPredictiveVal(), 0), 0.0));
         QCOMPARE(xTitle(w), QStringLiteral("PC1 + 2"));
         QCOMPARE(yTitle(w), QStringLiteral("PC 1"));
 
@@ -442,7 +442,7 @@ private slots:
         node.setValShown(true);
         OScoreProbe w(m_page.get(), &node);
         QVERIFY(!w.calCurve()->plot());
-        QVERIFY(same(curveX(w.valCurve()), -arma::flipud(O.col(1))));
+        QVERIFY(TestSupport::approxAbs(curveX(w.valCurve()), -arma::flipud(O.col(1)), 0.0));
         w.resize(700, 500);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

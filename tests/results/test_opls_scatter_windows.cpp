@@ -44,6 +44,7 @@
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonPage.h"
 #include "tables/FreezeSubTabeView.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 
@@ -132,11 +133,6 @@ QSet<QString> asSet(const QStringList& l)
 double cell(const QAbstractItemModel* m, int r, int c)
 {
     return m->data(m->index(r, c)).toDouble();
-}
-
-bool near(double a, double b)
-{
-    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::max(std::abs(a), std::abs(b)));
 }
 
 QString axisTitle(MdiChildMatrixPlot& w, int axis)
@@ -292,10 +288,10 @@ private slots:
             QCOMPARE(centre->columnCount(), int(X.n_cols));
             for (arma::uword j = 0; j < X.n_cols; ++j) {
                 const QPointF p = w.curve()->sample(j);
-                QVERIFY2(near(p.x(), cov(j)) && near(p.y(), cor(j)),
+                QVERIFY2(TestSupport::closeSym(p.x(), cov(j), 1e-9) && TestSupport::closeSym(p.y(), cor(j), 1e-9),
                          qPrintable(QStringLiteral("variable %1: (%2, %3) against (%4, %5)")
                                         .arg(j).arg(p.x()).arg(p.y()).arg(cov(j)).arg(cor(j))));
-                QVERIFY(near(cell(centre, 0, int(j)), cov(j)) && near(cell(centre, 1, int(j)), cor(j)));
+                QVERIFY(TestSupport::closeSym(cell(centre, 0, int(j)), cov(j), 1e-9) && TestSupport::closeSym(cell(centre, 1, int(j)), cor(j), 1e-9));
             }
             QVERIFY(arma::abs(cor).max() <= 1.0 + 1e-12);
         }

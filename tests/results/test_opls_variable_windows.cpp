@@ -19,7 +19,7 @@
 #include "GrabWindow.h"
 #include "WindowReadings.h"
 #include "OplsFixtures.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "base/WindowFactory.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
@@ -186,8 +186,8 @@ private slots:
         QCOMPARE(plotTitle(&w), QStringLiteral("Weighted regression coefficients"));
         QCOMPARE(xTitle(&w), QStringLiteral("X-Variables [PC1 + 1]"));
         QCOMPARE(yTitle(&w), QStringLiteral("Regression Coefficients"));
-        QVERIFY(same(curveY(w.curve()), row(b, 1).head(cols - 1)));
-        QVERIFY(same(curveX(w.curve()), arma::regspace(1.0, double(cols - 1))));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), row(b, 1).head(cols - 1), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveX(w.curve()), arma::regspace(1.0, double(cols - 1)), 0.0));
         QCOMPARE(axisLabel(&w, 1.0), b->getColNames().first().first());
         QCOMPARE(centre(&w)->columnCount(), int(cols));
         QCOMPARE(centre(&w)->data(centre(&w)->index(0, int(cols) - 1)).toDouble(), b->getMat()->at(1, cols - 1));
@@ -198,13 +198,13 @@ private slots:
         QVERIFY(!w.suggested()->isEnabled());
         QVERIFY(node->isAtSuggested());
         QCOMPARE(xTitle(&w), QStringLiteral("X-Variables [PC1 + 2]"));
-        QVERIFY(same(curveY(w.curve()), row(b, 2).head(cols - 1)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), row(b, 2).head(cols - 1), 0.0));
         w.component()->setCurrentIndex(2);
         QVERIFY(w.suggested()->isEnabled());
         QCOMPARE(node->getComponentIndex(), 2);
 
         w.component()->setCurrentIndex(-1);
-        QVERIFY(same(curveY(w.curve()), row(b, 0).head(cols - 1)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), row(b, 0).head(cols - 1), 0.0));
         QCOMPARE(xTitle(&w), QStringLiteral("X-Variables [PC1 + 0]"));
 
         w.component()->setCurrentIndex(0);
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(plotTitle(&w), QStringLiteral("X- and Y-Loadings"));
         QCOMPARE(xTitle(&w), QStringLiteral("X- and Y-Variables"));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 2"));
-        QVERIFY(same(curveY(w.xCurve()), row(xl, 2)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.xCurve()), row(xl, 2), 0.0));
         QCOMPARE(w.yCurve()->dataSize(), size_t(1));
         QCOMPARE(w.yCurve()->sample(0), QPointF(1.0, yl->getMat()->at(2, 0)));
         QAbstractItemModel* t = centre(&w);
@@ -334,8 +334,8 @@ private slots:
         QCOMPARE(plotTitle(&w), QStringLiteral("X-loadings Weights and Y-loadings"));
         QCOMPARE(xTitle(&w), QStringLiteral("PC1 + 1"));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 2"));
-        QVERIFY(same(curveX(w.xCurve()), row(w8, 1)));
-        QVERIFY(same(curveY(w.xCurve()), row(w8, 2)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.xCurve()), row(w8, 1), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.xCurve()), row(w8, 2), 0.0));
         QCOMPARE(w.yCurve()->dataSize(), size_t(1));
         QCOMPARE(w.yCurve()->sample(0), QPointF(q->getMat()->at(1, 0), q->getMat()->at(2, 0)));
         QAbstractItemModel* t = centre(&w);
@@ -356,7 +356,7 @@ private slots:
 
         w.xComponent()->setCurrentIndex(2);
         QCOMPARE(xTitle(&w), QStringLiteral("PC1 + 3"));
-        QVERIFY(same(curveX(w.xCurve()), row(w8, 3)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.xCurve()), row(w8, 3), 0.0));
         QStringList cols{w8->getColGUIDs().at(7)};
         emit w.markedDataGUIDsChangedSignal(cols, false);
         QCOMPARE(w.marks()->sample(0), QPointF(w8->getMat()->at(3, 7), w8->getMat()->at(2, 7)));
@@ -364,8 +364,8 @@ private slots:
 
         w.xComponent()->setCurrentIndex(-1);
         w.yComponent()->setCurrentIndex(-1);
-        QVERIFY(same(curveX(w.xCurve()), row(w8, 0)));
-        QVERIFY(same(curveY(w.xCurve()), row(w8, 0)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.xCurve()), row(w8, 0), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.xCurve()), row(w8, 0), 0.0));
         QCOMPARE(xTitle(&w), QStringLiteral("PC1 + 0"));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 0"));
         node->setYShown(true);
@@ -394,8 +394,8 @@ private slots:
         QCOMPARE(plotTitle(&w), QStringLiteral("X- and Y-Loadings"));
         QCOMPARE(xTitle(&w), QStringLiteral("PC1 + 1"));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 3"));
-        QVERIFY(same(curveX(w.xCurve()), row(xl, 1)));
-        QVERIFY(same(curveY(w.xCurve()), row(xl, 3)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.xCurve()), row(xl, 1), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.xCurve()), row(xl, 3), 0.0));
         QCOMPARE(w.yCurve()->sample(0), QPointF(yl->getMat()->at(1, 0), yl->getMat()->at(3, 0)));
         QCOMPARE(centre(&w)->rowCount(), 4);
 
@@ -449,8 +449,8 @@ private slots:
         QCOMPARE(plotTitle(&w), QStringLiteral("Orthogonal Loading"));
         QCOMPARE(xTitle(&w), QStringLiteral("PC 1"));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 1"));
-        QVERIFY(same(curveX(w.curve()), row(p, 0)));
-        QVERIFY(same(curveY(w.curve()), row(o, 1)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.curve()), row(p, 0), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), row(o, 1), 0.0));
         QCOMPARE(centre(&w)->rowCount(), 2);
         QCOMPARE(centre(&w)->data(centre(&w)->index(1, 5)).toDouble(), o->getMat()->at(1, 5));
 
@@ -458,8 +458,8 @@ private slots:
         w.yComponent()->setCurrentIndex(1);
         QCOMPARE(xTitle(&w), QStringLiteral("PC 4"));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 2"));
-        QVERIFY(same(curveX(w.curve()), row(p, 3)));
-        QVERIFY(same(curveY(w.curve()), row(o, 2)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.curve()), row(p, 3), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), row(o, 2), 0.0));
 
         QStringList cols{p->getColGUIDs().at(2), p->getColGUIDs().at(50)};
         emit w.markedDataGUIDsChangedSignal(cols, false);
@@ -477,7 +477,7 @@ private slots:
         node->setMarkedGUIDs({});
 
         w.yComponent()->setCurrentIndex(-1);
-        QVERIFY(same(curveY(w.curve()), row(o, 0)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.curve()), row(o, 0), 0.0));
         QCOMPARE(yTitle(&w), QStringLiteral("PC1 + 0"));
         w.xComponent()->setCurrentIndex(-1);
         QVERIFY(!w.curve()->plot());

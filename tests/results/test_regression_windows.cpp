@@ -199,8 +199,8 @@ private slots:
 
         w.yCombo()->setCurrentIndex(1);
         w.component()->setCurrentIndex(2);
-        QVERIFY(same(curveY(w.calCurve()), f.cal->getMat()->col(5)));
-        QVERIFY(same(curveX(w.calCurve()), f.ref->getMat()->col(0)));
+        QVERIFY(TestSupport::approxAbs(curveY(w.calCurve()), f.cal->getMat()->col(5), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveX(w.calCurve()), f.ref->getMat()->col(0), 0.0));
         QCOMPARE(plotTitle(&w), QStringLiteral("Predicted vs. Reference"));
         QCOMPARE(yTitle(&w), QStringLiteral("Predicted Y [ c2,  PC 3 ]"));
         QCOMPARE(xTitle(&w), QStringLiteral("Reference Y [ c2 ]"));
@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(w.yCombo()->itemText(1), QStringLiteral("ref2"));
         w.yCombo()->setCurrentIndex(1);
         w.component()->setCurrentIndex(1);
-        QVERIFY(same(curveX(w.calCurve()), f.ref->getMat()->col(1)));
-        QVERIFY(same(curveY(w.calCurve()), f.cal->getMat()->col(3)));
+        QVERIFY(TestSupport::approxAbs(curveX(w.calCurve()), f.ref->getMat()->col(1), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.calCurve()), f.cal->getMat()->col(3), 0.0));
         QCOMPARE(xTitle(&w), QStringLiteral("Reference Y [ ref2 ]"));
     }
 
@@ -241,8 +241,8 @@ private slots:
         QVERIFY(f.valid);
         f.node.getProperty1()->classColumn = 0;
         PredictedProbe w(m_page.get(), &f.node);
-        QVERIFY(same(w.calCurve()->classValues(), f.classes));
-        QVERIFY(same(w.valCurve()->classValues(), arma::flipud(f.classes)));
+        QVERIFY(TestSupport::approxAbs(w.calCurve()->classValues(), f.classes, 0.0));
+        QVERIFY(TestSupport::approxAbs(w.valCurve()->classValues(), arma::flipud(f.classes), 0.0));
 
         // Both sets show the same samples: Mark Reverse toggles each once,
         // and a mark shows on both of its points.
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(xTitle(w), QStringLiteral("octane , PC 2"));
         QCOMPARE(w->curve()->dataSize(), size_t(p));
         QCOMPARE(w->curve()->sample(0).x(), 1.0);
-        QVERIFY(same(curveY(w->curve()), b->getMat()->row(1).head(p).t()));
+        QVERIFY(TestSupport::approxAbs(curveY(w->curve()), b->getMat()->row(1).head(p).t(), 0.0));
         const QStringList names = b->getColNames().first();
         QCOMPARE(axisLabel(w, 1.0), names.first());
         QCOMPARE(axisLabel(w, double(p)), names.at(int(p) - 1));
@@ -540,8 +540,8 @@ private slots:
         w.xComponent()->setCurrentIndex(2);
         w.yComponent()->setCurrentIndex(0);
         QCOMPARE(plotTitle(&w), QStringLiteral("X- and Y-Loadings"));
-        QVERIFY(same(curveX(w.xCurve()), xl->getMat()->row(2).t()));
-        QVERIFY(same(curveY(w.xCurve()), xl->getMat()->row(0).t()));
+        QVERIFY(TestSupport::approxAbs(curveX(w.xCurve()), xl->getMat()->row(2).t(), 0.0));
+        QVERIFY(TestSupport::approxAbs(curveY(w.xCurve()), xl->getMat()->row(0).t(), 0.0));
         QVERIFY(w.yCurve()->plot());
         QAbstractItemModel* t = centre(&w);
         QCOMPARE(t->rowCount(), 4);

@@ -14,6 +14,7 @@
 #include "ribbon/RibbonStyle.h"
 #include "RibbonTestWindow.h"
 #include "ribbon/RibbonToolTip.h"
+#include "support/ColourTolerance.h"
 
 using namespace Qtitan;
 
@@ -30,11 +31,6 @@ private slots:
 };
 
 namespace {
-
-bool near(const QColor& a, const QColor& b, int tolerance = 24)
-{
-    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= tolerance;
-}
 
 RibbonStyle* installRibbonStyle(OfficeStyle::Theme theme)
 {
@@ -79,11 +75,11 @@ void TestRibbonStyle::everyThemeRecoloursTheRibbon()
         const QImage image = w.bar->grab().toImage();
         const QRect tabs = w.bar->tabBar()->geometry();
         const QPoint besideTabs(tabs.right() - 2, tabs.top() + 2);
-        QVERIFY2(near(image.pixelColor(besideTabs), scheme.frame),
+        QVERIFY2(TestSupport::coloursNear(image.pixelColor(besideTabs), scheme.frame, 24),
                  qPrintable(QStringLiteral("theme %1 frame").arg(t)));
         const QRect area = w.bar->pageArea()->geometry();
         const QPoint emptyPage(area.right() - 20, area.top() + 3);
-        QVERIFY2(near(image.pixelColor(emptyPage), scheme.pageTop, 40),
+        QVERIFY2(TestSupport::coloursNear(image.pixelColor(emptyPage), scheme.pageTop, 40),
                  qPrintable(QStringLiteral("theme %1 page").arg(t)));
         seen.insert(scheme.frame.name() + scheme.pageBottom.name() + scheme.text.name() + scheme.groupBorder.name());
     }

@@ -15,6 +15,7 @@
 #include "ribbon/RibbonSystemPopupBar.h"
 #include "ribbon/RibbonSystemPopupPage.h"
 #include "RibbonTestWindow.h"
+#include "support/ColourTolerance.h"
 
 using namespace Qtitan;
 
@@ -257,22 +258,19 @@ void TestRibbonSystem::systemButtonTextOrRoundButton()
 {
     FileMenuWindow w;
     const QColor fill = OfficeColorScheme::forWidget(w.button).systemButton;
-    const auto near = [](const QColor& a, const QColor& b) {
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
-    };
     // Text only: a coloured tab with the text, wider than the round button.
     w.button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QTRY_VERIFY(w.button->width() >= w.button->fontMetrics().horizontalAdvance(QStringLiteral("File")) + 20);
     QImage image = w.button->grab().toImage();
-    QVERIFY(near(image.pixelColor(4, image.height() - 2), fill));
+    QVERIFY(TestSupport::coloursCloserThan(image.pixelColor(4, image.height() - 2), fill, 60));
     const int textWidth = w.button->width();
     // Following the style: a round button, its corners left clear.
     w.button->setToolButtonStyle(Qt::ToolButtonFollowStyle);
     QTRY_VERIFY(w.button->width() != textWidth);
     image = w.button->grab().toImage();
-    QVERIFY(!near(image.pixelColor(1, image.height() - 2), fill));
-    QVERIFY(near(image.pixelColor(image.width() / 2, image.height() - 3), fill.darker(125))
-            || near(image.pixelColor(image.width() / 2, image.height() - 3), fill));
+    QVERIFY(!TestSupport::coloursCloserThan(image.pixelColor(1, image.height() - 2), fill, 60));
+    QVERIFY(TestSupport::coloursCloserThan(image.pixelColor(image.width() / 2, image.height() - 3), fill.darker(125), 60)
+            || TestSupport::coloursCloserThan(image.pixelColor(image.width() / 2, image.height() - 3), fill, 60));
 }
 
 void TestRibbonSystem::customizeMenuHidesAndShowsCommands()

@@ -3,8 +3,8 @@
 // shows, the records it stores or deletes, the preview it draws and the
 // text file it exports.
 
-#include "BoxCatcher.h"
-#include "app/ModalDriver.h"
+#include "support/BoxCatcher.h"
+#include "support/ModalDriver.h"
 
 #include "nodes/settings/nodePreferenceValue.h"
 #include "sampledb/core/SampleDatabase.h"

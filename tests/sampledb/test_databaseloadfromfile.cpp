@@ -1,7 +1,7 @@
 // The file import dialog of the sample database, driven as a user does: files
 // are picked in the folder tree's file list (or typed into the folder path),
 // previewed, and stored as records by Apply and OK.
-#include "../BoxCatcher.h"
+#include "support/BoxCatcher.h"
 
 #include "import/tree_view.h"
 #include "sampledb/core/SampleDatabase.h"
@@ -29,7 +29,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "XlsWorkbookFixture.h"
+#include "support/XlsWorkbookFixture.h"
 
 #include <cstring>
 #include <map>

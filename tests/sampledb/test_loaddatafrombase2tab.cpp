@@ -2,7 +2,7 @@
 // driven through its widgets under Xvfb, checked on the message boxes it
 // shows and on the rows, X axis and row GUIDs the matrix ends up with.
 
-#include "BoxCatcher.h"
+#include "support/BoxCatcher.h"
 
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -10,6 +10,7 @@
 #include "sampledb/core/SampleRecord.h"
 #include "sampledb/core/dataBaseModel.h"
 #include "sampledb/loadDataFromBase2Tab.h"
+#include "support/Tolerance.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -30,34 +31,6 @@
 using KVB::Interfaces::NodeMatrix;
 
 namespace {
-
-// Answers every modal message box with one fixed button and records it.
-class AnswerCatcher : public QObject
-{
-public:
-    QStringList texts;
-    QStringList titles;
-    explicit AnswerCatcher(QMessageBox::StandardButton answer)
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                titles << box->windowTitle();
-                box->done(answer);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
-bool sameBits(const arma::rowvec& a, const arma::rowvec& b)
-{
-    return a.n_elem == b.n_elem && std::memcmp(a.memptr(), b.memptr(), a.n_elem * sizeof(double)) == 0;
-}
 
 // The dialog on a matrix, over the records checked in a fresh model.
 struct Session
@@ -199,8 +172,8 @@ private slots:
 
         QCOMPARE(int(matrix.getMat()->n_rows), 2);
         QVERIFY(matrix.isX_Empty());
-        QVERIFY(sameBits(matrix.getMat()->row(0), y1));
-        QVERIFY(sameBits(matrix.getMat()->row(1), y2));
+        QVERIFY(TestSupport::sameBits(matrix.getMat()->row(0), y1));
+        QVERIFY(TestSupport::sameBits(matrix.getMat()->row(1), y2));
         QCOMPARE(matrix.getRowGUIDs(), (QStringList{g1, g2}));
     }
 
@@ -332,7 +305,7 @@ private slots:
         QCOMPARE(s.preview()->rowCount(), 1);
         s.setMode(mode);
         s.tick("allSamplesCheck");
-        AnswerCatcher boxes{QMessageBox::StandardButton(answer)};
+        BoxCatcher boxes{20, QMessageBox::StandardButton(answer)};
         s.click("applyButton");
         QCOMPARE(boxes.texts, QStringList{message});
         QCOMPARE(boxes.titles, QStringList{title});
@@ -341,7 +314,7 @@ private slots:
         QStringList expectedGuids = oldGuids;
         for (int k = 0; k < addedRecords.size(); ++k) {
             const int rec = addedRecords.at(k);
-            QVERIFY(sameBits(matrix.getMat()->row(arma::uword(k + 1)), ys.at(rec)));
+            QVERIFY(TestSupport::sameBits(matrix.getMat()->row(arma::uword(k + 1)), ys.at(rec)));
             expectedGuids << guids.at(rec);
         }
         QCOMPARE(matrix.getRowGUIDs(), expectedGuids);

@@ -2,13 +2,14 @@
 // driven through its widgets under Xvfb, checked on what its fields show,
 // on the records it stores and on the information files it writes and reads.
 
-#include "BoxCatcher.h"
-#include "app/ModalDriver.h"
+#include "support/BoxCatcher.h"
+#include "support/ModalDriver.h"
 
 #include "nodes/settings/nodePreferenceValue.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/SampleRecord.h"
 #include "sampledb/loadDataFromTab.h"
+#include "support/Tolerance.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -31,11 +32,6 @@
 Q_DECLARE_METATYPE(arma::mat)
 
 namespace {
-
-bool sameBits(const arma::rowvec& a, const arma::rowvec& b)
-{
-    return a.n_elem == b.n_elem && std::memcmp(a.memptr(), b.memptr(), a.n_elem * sizeof(double)) == 0;
-}
 
 QList<SampleRecord> allRecords()
 {
@@ -200,13 +196,13 @@ void TestLoadDataFromTab::fieldsAndRecords()
         QCOMPARE(r.Sam_RecordUserName, QStringLiteral("Ann"));
         QCOMPARE(r.Sam_Note2, QStringLiteral("second"));
         QCOMPARE(r.Sam_DataPoints, int(data.n_cols));
-        QVERIFY(sameBits(r.Sam_DataY, y));
+        QVERIFY(TestSupport::sameBits(r.Sam_DataY, y));
         QCOMPARE(r.Sam_DataYmin, y.min());
         QCOMPARE(r.Sam_DataYmax, y.max());
         QCOMPARE(r.Sam_IsMeanData, 0);
         QCOMPARE(r.Sam_RecordDateTime.toDate(), QDate::currentDate());
         if (hasX) {
-            QVERIFY(sameBits(r.Sam_DataX, arma::rowvec(data.row(0))));
+            QVERIFY(TestSupport::sameBits(r.Sam_DataX, arma::rowvec(data.row(0))));
             // The ends themselves, not the text the fields show.
             QCOMPARE(r.Sam_DataXmin, data(0, 0));
             QCOMPARE(r.Sam_DataXmax, data(0, data.n_cols - 1));

@@ -19,7 +19,7 @@
 
 #include "import/spectra/ArrowSymbol.h"
 
-#include "../app/ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "import/spectra/LoadDataFromFossDlg.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeProject.h"

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "../app/ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "import/spectra/LoadDataFromFossDlg.h"
 #include "import/spectra/LoadDataFromJcampDlg.h"
 #include "import/LoadDataSelectFileTypeDlg.h"

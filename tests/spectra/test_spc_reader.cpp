@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "import/spectra/readers/gramsspc.h"
+#include "support/Tolerance.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ QVector<QVector<double>> readDump(const QString& path)
             cols[c].append(parts[c].toDouble());
     }
     return cols;
-}
-
-bool closeTo(double a, double b, double scale)
-{
-    return std::abs(a - b) <= 1e-6 * std::abs(b) + 1e-7 * scale;
 }
 
 // Every subfile of the file as the import reads it: X axis (from the header
@@ -190,7 +186,7 @@ void TestSpcReader::realFilesMatchDumps()
                 y.append(v);
         QCOMPARE(y.size(), dump[1].size());
         for (int i = 0; i < y.size(); ++i)
-            QVERIFY2(closeTo(y[i], dump[1][i], 1.0), qPrintable(QStringLiteral("value %1").arg(i)));
+            QVERIFY2(TestSupport::closeRelAbs(y[i], dump[1][i], 1e-6, 1e-7 * 1.0), qPrintable(QStringLiteral("value %1").arg(i)));
         return;
     }
 
@@ -207,14 +203,14 @@ void TestSpcReader::realFilesMatchDumps()
     }
     const double range = std::abs(dump[0].last() - dump[0].first());
     for (int i = 0; i < n; ++i)
-        QVERIFY2(closeTo(axis[i], dump[0][i], range), qPrintable(QStringLiteral("x %1").arg(i)));
+        QVERIFY2(TestSupport::closeRelAbs(axis[i], dump[0][i], 1e-6, 1e-7 * range), qPrintable(QStringLiteral("x %1").arg(i)));
     for (int sub = 0; sub < subfiles; ++sub) {
         QCOMPARE(int(s.y[sub].size()), n);
         double scale = 0;
         for (double v : dump[sub + 1])
             scale = std::max(scale, std::abs(v));
         for (int i = 0; i < n; ++i)
-            QVERIFY2(closeTo(s.y[sub][i], dump[sub + 1][i], scale),
+            QVERIFY2(TestSupport::closeRelAbs(s.y[sub][i], dump[sub + 1][i], 1e-6, 1e-7 * scale),
                      qPrintable(QStringLiteral("subfile %1 value %2: %3 vs %4")
                                     .arg(sub + 1).arg(i).arg(s.y[sub][i]).arg(dump[sub + 1][i])));
     }

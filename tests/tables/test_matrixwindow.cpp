@@ -27,7 +27,7 @@
 #include "tables/models/MatrixFixedCTableViewModel.h"
 #include "tables/MdiChildMatrix.h"
 #include "tables/MdiChildMatrixSubSet.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixColSetPlot.h"
@@ -36,7 +36,7 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/core/NodeProject.h"
 #include "ribbon/RibbonStyle.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "tables/findAndReplaceTabDlg.h"
 #include "tables/rangeFindDlg.h"
 

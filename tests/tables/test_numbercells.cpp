@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "DrawnTexts.h"
+#include "support/DrawnTexts.h"
 #include "base/FittedNumberText.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"

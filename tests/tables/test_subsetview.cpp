@@ -14,14 +14,14 @@
 #include "tables/FreezeSubTabeView.h"
 #include "tables/models/MatrixFixedCSubTableViewModel.h"
 #include "tables/MdiChildMatrixSubSet.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/core/NodeProject.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB::Interfaces;
 

@@ -27,7 +27,7 @@
 
 #include "tables/CreateRangeWidget.h"
 #include "tables/CustomizeTableView.h"
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 #include "nodes/core/NodeProject.h"

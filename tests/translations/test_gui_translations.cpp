@@ -81,7 +81,7 @@
 #include "tables/models/MatrixFixedVTableViewModel.h"
 #include "workflow/tabs/ResultTabFactory.h"
 #include "workflow/tabs/ResultTabWidgetBase.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 
 #include <qwt_plot.h>
 #include <qwt_text.h>

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/NirSets.h"
+#include "support/TestFixtures.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/Result.h"
 #include "nodes/core/NodeFactrory.h"
@@ -61,27 +62,10 @@ inline KVB::Interfaces::NodeMatrix* synthetic(bool classes = false)
 // tecator.csv: sample, water, fat, protein, then 100 absorbances.
 inline KVB::Interfaces::NodeMatrix* tecator()
 {
-    QFile file(QStringLiteral(LUMETRIX_TEST_DATA "/tecator.csv"));
-    if (!file.open(QIODevice::ReadOnly))
+    const TestSupport::NirSet set = TestSupport::readNirSet(QStringLiteral("tecator.csv"));
+    if (set.header.size() != 104)
         return nullptr;
-    const QStringList header = TestFixtures::splitCsvLine(file.readLine());
-    if (header.size() != 104)
-        return nullptr;
-    std::vector<std::vector<double>> rows;
-    while (!file.atEnd()) {
-        const QStringList cells = TestFixtures::splitCsvLine(file.readLine());
-        if (cells.size() != header.size())
-            continue;
-        std::vector<double> row;
-        for (int c = 1; c < cells.size(); ++c)
-            row.push_back(cells[c].toDouble());
-        rows.push_back(row);
-    }
-    arma::mat all(rows.size(), 103);
-    for (arma::uword r = 0; r < all.n_rows; ++r)
-        for (arma::uword c = 0; c < 103; ++c)
-            all(r, c) = rows[r][c];
-    return makeMatrix(all.cols(3, 102), all.cols(0, 2),
+    return makeMatrix(set.values.cols(3, 102), set.values.cols(0, 2),
                       {QStringLiteral("water"), QStringLiteral("fat"), QStringLiteral("protein")});
 }
 

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "ReferenceFixture.h"
-#include "TestFixtures.h"
+#include "support/ReferenceFixture.h"
+#include "support/TestFixtures.h"
 #include "algorithms/varsel/FisherRatio.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
@@ -20,9 +20,12 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "nodes/varsel/NodeVarSelPlots.h"
+#include "support/Tolerance.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
+using TestSupport::Fixture;
+using TestSupport::loadFixture;
 
 namespace {
 
@@ -87,13 +90,6 @@ bool readGasoline(arma::mat& X, arma::vec& y)
     X = *gasoline->getMat();
     y = gasoline->getY()->col(0);
     return true;
-}
-
-double maxRelDiff(const arma::mat& a, const arma::mat& b)
-{
-    if (a.n_rows != b.n_rows || a.n_cols != b.n_cols)
-        return HUGE_VAL;
-    return arma::max(arma::max(arma::abs(a - b) / arma::max(arma::ones(arma::size(b)), arma::abs(b))));
 }
 
 const KVB_OrvaneDLL_Control_Data kRun(false, false);
@@ -168,15 +164,15 @@ private slots:
             QVERIFY(c->setParm0(0.0, 0, {}, {}));
             QCOMPARE(c->Apply2Matrix(m.get(), {QStringLiteral("y")}, true, kRun), 0);
             if (k.type == NodeType::CommandVarSelVIPPLS) {
-                QVERIFY2(maxRelDiff(c->getResultMatrix(), ref.at(QStringLiteral("vip"))) < 1e-10, "VIP");
+                QVERIFY2(TestSupport::maxElementRelDiff(c->getResultMatrix(), ref.at(QStringLiteral("vip"))) < 1e-10, "VIP");
             } else if (k.type == NodeType::CommandVarSelSRPLS) {
-                QVERIFY2(maxRelDiff(c->getResultMatrix(), ref.at(QStringLiteral("sr"))) < 1e-10, "SR");
+                QVERIFY2(TestSupport::maxElementRelDiff(c->getResultMatrix(), ref.at(QStringLiteral("sr"))) < 1e-10, "SR");
             } else {
                 // The sign of a latent direction is a convention: compare
                 // with the reference's orientation.
                 const double s = arma::dot(c->getLoadings().row(2), ref.at(QStringLiteral("splot_cov")).row(2)) < 0 ? -1 : 1;
-                QVERIFY2(maxRelDiff(s * c->getLoadings(), ref.at(QStringLiteral("splot_cov"))) < 1e-10, "S-plot p");
-                QVERIFY2(maxRelDiff(s * c->getCorrelations(), ref.at(QStringLiteral("splot_corr"))) < 1e-10,
+                QVERIFY2(TestSupport::maxElementRelDiff(s * c->getLoadings(), ref.at(QStringLiteral("splot_cov"))) < 1e-10, "S-plot p");
+                QVERIFY2(TestSupport::maxElementRelDiff(s * c->getCorrelations(), ref.at(QStringLiteral("splot_corr"))) < 1e-10,
                          "S-plot corr");
             }
         }

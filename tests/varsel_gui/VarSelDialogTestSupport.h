@@ -15,6 +15,7 @@
 #include "VarSelWindowFixtures.h"
 #include "nodes/core/NodeProject.h"
 #include "projectmodel/ProjectTreeModel.h"
+#include "support/BoxQueue.h"
 
 namespace VarSelDialogTest {
 
@@ -28,34 +29,6 @@ inline void grab(QWidget* w, const char* name)
     QTest::qWait(100);
     w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
-
-class Boxes : public QObject
-{
-public:
-    Boxes()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            titles << box->windowTitle();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-            else
-                box->reject();
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-    QStringList titles;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
 
 // The project a dialog picks from: the matrix at the root.
 struct Project

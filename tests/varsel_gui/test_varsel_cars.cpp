@@ -50,7 +50,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-using VarSelDialogTest::Boxes;
 using VarSelDialogTest::grab;
 
 const KVB_OrvaneDLL_Control_Data kRun;
@@ -154,7 +153,7 @@ void TestVarSelCars::panelRules()
 // applies exactly the listed columns as a new top-level matrix.
 void TestVarSelCars::dialogOnTecator()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     NodeProject root;
     NodeMatrix* data = VarSelFixtures::tecator();
     QVERIFY(data);
@@ -226,7 +225,7 @@ void TestVarSelCars::dialogOnTecator()
 // a warning, and no run.
 void TestVarSelCars::ratioTooSmallIsRefused()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     arma::arma_rng::set_seed(3);
     const arma::mat X(20, 30, arma::fill::randn);
     std::unique_ptr<NodeMatrix> data(VarSelFixtures::makeMatrix(X, arma::mat(X.col(2)), {QStringLiteral("y")}));
@@ -323,7 +322,7 @@ void TestVarSelCars::paneInTheWorkflowFeedsTheModel()
     auto* step5 = qobject_cast<Pattern_VariableSelection*>(factory.create(5, info, &why));
     QVERIFY2(step5, qPrintable(why));
 
-    Boxes boxes;
+    BoxQueue boxes;
     MW_VariableSelection page(ribbonPage, step5);
     page.resize(1100, 750);
     page.show();

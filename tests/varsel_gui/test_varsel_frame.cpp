@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "BoxCatcher.h"
+#include "support/BoxCatcher.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixColSet.h"

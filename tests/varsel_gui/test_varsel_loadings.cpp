@@ -19,7 +19,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "RunnerWatch.h"
+#include "support/RunnerWatch.h"
 #include "VarSelDialogTestSupport.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -151,7 +151,7 @@ void TestVarSelLoadings::failedGuiThreadRunsAreTold()
         default: return -1;
         }
     });
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
     QTRY_COMPARE(boxes.texts, texts);
@@ -169,7 +169,7 @@ void TestVarSelLoadings::failedRunIsNotApplied()
 {
     Project project(smallData(30, 40, true));
     auto dlg = project.dialogOnData<VarSelectDlg_FisherCoefficient>();
-    Boxes boxes;
+    BoxQueue boxes;
     dlg->thresholdSpinBox->setValue(0);
     dlg->computeBtn->click();
     QVERIFY(dlg->resultShown);
@@ -215,7 +215,7 @@ void TestVarSelLoadings::runsAndReselects()
 
     auto* command = qobject_cast<NodeCommandVarSel*>(dlg->batchNode->GetChildren().value(0));
     QVERIFY(command);
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->thresholdSpinBox->setValue(0);
     dlg->maxVarNumSpinBox->setValue(5);
@@ -303,7 +303,7 @@ void TestVarSelLoadings::stepwiseMlrTableWithoutValues()
         QVERIFY(!w->isEnabled());
     QVERIFY(dlg->computeBtn->isEnabled());
 
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->thresholdSpinBox->setValue(0.05);
     dlg->computeBtn->click();

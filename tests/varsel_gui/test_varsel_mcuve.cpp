@@ -16,7 +16,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
 
-#include "RunnerWatch.h"
+#include "support/RunnerWatch.h"
 #include "VarSelDialogTestSupport.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
@@ -159,7 +159,7 @@ void TestVarSelMcuve::tooFewSamplesPerRunAreRefused()
     setPanel(dlg->panel(), 10, 10, ratio);
     dlg->maxPCSpinBox->setValue(lvs);
     QCOMPARE(dlg->maxPCSpinBox->value(), lvs);
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
     if (refused) {
@@ -187,7 +187,7 @@ void TestVarSelMcuve::dialogRunsAndReselects()
     setPanel(dlg->panel(), 12, 20, 0.8);
     dlg->maxPCSpinBox->setValue(2);
     dlg->thresholdSpinBox->setValue(0);
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
     QTRY_VERIFY(dlg->resultShown);

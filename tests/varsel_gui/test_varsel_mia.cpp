@@ -46,7 +46,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-using VarSelDialogTest::Boxes;
 using VarSelDialogTest::grab;
 
 // Row of a widget in the panel's grid, -1 when it is not placed.
@@ -285,7 +284,7 @@ void TestVarSelMia::otherParametersCompare()
 // maximum re-selects without a run, a change of the runs asks for one.
 void TestVarSelMia::dialogRunsAndReselects()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     NodeProject root;
     NodeMatrix* data = VarSelFixtures::synthetic(true);
     QVERIFY(data);
@@ -324,7 +323,7 @@ void TestVarSelMia::dialogRunsAndReselects()
 // One variable cannot give two variables per run: a warning, no run.
 void TestVarSelMia::oneVariableIsRefused()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     std::unique_ptr<NodeMatrix> data(columns(20, 1));
     NodeBatchTreatment holder(QStringLiteral("step"));
     auto* command = new NodeCommandVarSelMIA4SVR(&holder);

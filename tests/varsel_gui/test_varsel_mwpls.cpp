@@ -40,7 +40,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-using VarSelDialogTest::Boxes;
 using VarSelDialogTest::grab;
 
 // A matrix of n samples and p variables whose y follows variables 3..9.
@@ -162,7 +161,7 @@ void TestVarSelMwpls::rangesFollowTheData()
 
 void TestVarSelMwpls::dialogRunsAndReselects()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     Project project(windowData(30, 40));
     auto dlg = project.dialogOnData<VarSelectDlg_MWPLS>();
     dlg->resize(1200, 900);
@@ -269,7 +268,7 @@ void TestVarSelMwpls::registeredForTheTreeAndTheWorkflow()
 // A window of 7 on data of 6 variables: a warning before anything runs.
 void TestVarSelMwpls::windowWiderThanTheDataIsRefused()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     std::unique_ptr<NodeMatrix> data(windowData(20, 6));
     NodeBatchTreatment holder(QStringLiteral("step"));
     auto* command = new NodeCommandVarSelMWPLS(&holder);

@@ -28,7 +28,6 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-using VarSelDialogTest::Boxes;
 using VarSelDialogTest::grab;
 
 struct Project
@@ -106,7 +105,7 @@ void TestVarSelRandomFrog::rangesAndDefaults()
 
 void TestVarSelRandomFrog::runShowsTheProbabilities()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     Project project(VarSelFixtures::synthetic());
     auto dlg = project.dialogOnData<VarSelectDlg_RandomFrogPLS>();
     dlg->show();
@@ -142,7 +141,7 @@ void TestVarSelRandomFrog::runShowsTheProbabilities()
 
 void TestVarSelRandomFrog::oneVariableIsRefused()
 {
-    Boxes boxes;
+    BoxQueue boxes;
     Project project(VarSelFixtures::makeMatrix(arma::randn(20, 1), arma::randn(20, 1), {QStringLiteral("y")}));
     auto dlg = project.dialogOnData<VarSelectDlg_RandomFrogPLS>();
     dlg->show();

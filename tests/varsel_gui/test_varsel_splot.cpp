@@ -18,7 +18,7 @@
 #include <qwt_plot_curve.h>
 #include <qwt_scale_map.h>
 
-#include "RunnerWatch.h"
+#include "support/RunnerWatch.h"
 #include "VarSelDialogTestSupport.h"
 #include "nodes/core/ReportMsg.h"
 #include "varsel/dialogs/ModelOtherPara.h"
@@ -111,7 +111,7 @@ void TestVarSelSplot::runDrawsTheSplot()
     dlg->includeLineEdit->setText(QStringLiteral("5"));
     dlg->excludeLineEdit->setText(QStringLiteral("40"));
 
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
     QTRY_VERIFY(dlg->resultShown);

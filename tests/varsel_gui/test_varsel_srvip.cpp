@@ -11,7 +11,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 
-#include "RunnerWatch.h"
+#include "support/RunnerWatch.h"
 #include "VarSelDialogTestSupport.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -102,7 +102,7 @@ void TestVarSelSrVip::everyMemberRuns()
     dlg->selectCenterMethod(0);
     dlg->selectScaleMethod(1);
     dlg->thresholdSpinBox->setValue(0);
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
     QVERIFY2(dlg->resultShown, qPrintable(boxes.texts.join(QLatin1Char('|'))));
@@ -174,7 +174,7 @@ void TestVarSelSrVip::reselectsAndApplies()
     auto dlg = project.dialogOnData<VarSelectDlg_SR_PLS>();
     dlg->maxPCSpinBox->setValue(3);
     dlg->thresholdSpinBox->setValue(0);
-    Boxes boxes;
+    BoxQueue boxes;
     RunnerWatch runners;
     dlg->computeBtn->click();
     QTRY_VERIFY(dlg->resultShown);

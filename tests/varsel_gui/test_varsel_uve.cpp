@@ -22,8 +22,8 @@
 #include <memory>
 #include <set>
 
-#include "BoxCatcher.h"
-#include "RunnerWatch.h"
+#include "support/BoxCatcher.h"
+#include "support/RunnerWatch.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeProject.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "kinds_extra.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "app/ProgramRegistries.h"

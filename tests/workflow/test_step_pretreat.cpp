@@ -17,8 +17,8 @@
 #include <memory>
 #include <thread>
 
-#include "../app/ModalDriver.h"
-#include "../nodes/TestFixtures.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/pretreat/Normalization.h"

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/core/NodeProject.h"
@@ -44,40 +44,11 @@
 #include "varsel/panes/VarSelectWidget_UVE_PLS.h"
 #include "workflow/MW_VariableSelection.h"
 #include "workflow/StepNodeFactory.h"
+#include "support/BoxQueue.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-
-// Answers the message boxes that come up, in order, and keeps their texts;
-// the runner's own dialog is left to run.
-class BoxAnswers : public QObject
-{
-public:
-    BoxAnswers()
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
-                return;
-            m_last = box;
-            texts << box->text();
-            const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
-            if (QAbstractButton* b = box->button(answer))
-                b->click();
-            else
-                box->reject();
-        });
-        m_timer.start();
-    }
-    QList<QMessageBox::StandardButton> answers;
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-};
 
 // A project after steps 1-4: gasoline at the root, the first 40 samples as
 // the calibration set, pretreated by SNV (the pretreated matrix carries the
@@ -371,7 +342,7 @@ void TestStepVarSel::failedRunKeepsTheResult()
     maxPC->setValue(maxPC->value() - 1);
     const double keep = w.pretreated->getMat()->at(3, 5);
     w.pretreated->setMat(3, 5, std::nan(""));
-    BoxAnswers boxes;
+    BoxQueue boxes;
     boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
     QTest::mouseClick(w.button("variableSelectionButton"), Qt::LeftButton);
     w.pretreated->setMat(3, 5, keep);
@@ -398,7 +369,7 @@ void TestStepVarSel::skipHandsOnEveryVariable()
 {
     Walk w;
     w.openPage();
-    BoxAnswers boxes;
+    BoxQueue boxes;
     QTest::mouseClick(w.button("skipButton"), Qt::LeftButton);
     QVERIFY(boxes.texts.isEmpty());
     NodeMatrix* all = w.selected();
@@ -432,7 +403,7 @@ void TestStepVarSel::nextStepChecksTheMarks()
     QVERIFY(out);
     Property* property = page->resultPlotWindow()->plotWidget()->getProperty();
     QSignalSpy next(page, &MainWindowChild::signal_PrevOrNext_ButtonOnclicked);
-    BoxAnswers boxes;
+    BoxQueue boxes;
 
     // One variable is not enough.
     const QStringList cols = w.pretreated->getColGUIDs();
@@ -498,7 +469,7 @@ void TestStepVarSel::optimizeStoresTheBestParameters()
     QVERIFY(w.button("nextStep")->isEnabled());
 
     // Recover answered with Cancel changes nothing.
-    BoxAnswers boxes;
+    BoxQueue boxes;
     boxes.answers = {QMessageBox::Cancel};
     QTest::mouseClick(w.button("recoverButton"), Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{"Do you want to restore the optimized parameters?"});

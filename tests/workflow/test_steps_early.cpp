@@ -22,8 +22,8 @@
 #include <memory>
 #include <thread>
 
-#include "../app/ModalDriver.h"
-#include "../nodes/TestFixtures.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "app/ProgramRegistries.h"
 #include "import/LoadDataSelectFileTypeDlg.h"

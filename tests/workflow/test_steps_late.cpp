@@ -14,10 +14,10 @@
 
 #include <memory>
 
-#include "../BoxCatcher.h"
-#include "../RunnerWatch.h"
+#include "support/BoxCatcher.h"
+#include "support/RunnerWatch.h"
 #include "batch/BatchRunnerBase.h"
-#include "../nodes/TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "app/ProgramRegistries.h"
 #include "base/MdiChild.h"

@@ -28,10 +28,10 @@
 
 #include <memory>
 
-#include "../BoxCatcher.h"
-#include "../RunnerWatch.h"
-#include "../app/ModalDriver.h"
-#include "../nodes/TestFixtures.h"
+#include "support/BoxCatcher.h"
+#include "support/RunnerWatch.h"
+#include "support/ModalDriver.h"
+#include "support/TestFixtures.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -76,6 +76,7 @@
 #include "workflow/MW_VariableSelection.h"
 #include "workflow/tabs/ResultTabFactory.h"
 #include "workflow/tabs/ResultTabWidgetBase.h"
+#include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
 
@@ -228,11 +229,6 @@ bool libraryPls(const NodeCommandModel* pls, const arma::mat& X, const arma::mat
         p.cvIndex = sorted;
     }
     return KVB::Models::fitLatentModel(X, Y, p, r) == KVB::ResultOk;
-}
-
-bool near(const arma::mat& a, const arma::mat& b)
-{
-    return a.n_elem > 0 && arma::size(a) == arma::size(b) && arma::approx_equal(a, b, "reldiff", 1e-8);
 }
 
 // gasoline.csv with octane replaced by its tertile class: the lowest twenty
@@ -582,7 +578,7 @@ void TestWorkflowWalk::newSampleProjects(MainWindowNew& w, RunnerWatch& watch, c
         QCOMPARE(result->GetNodeType(), c.validating ? validationType : predictionType);
         NodeMatrix* values = tagged(result, NodeType::FolderResults, tag);
         QVERIFY2(values, tag);
-        QVERIFY(near(*values->getMat(), expected));
+        QVERIFY(TestSupport::nearRel(*values->getMat(), expected, 1e-8));
         // The tree shows the result.
         QStringList top;
         for (NodeBase* n : w.project()->GetChildren())
@@ -653,7 +649,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     NodeMatrix* diagnostics = tagged(model, NodeType::FolderOverview, "Prediction Diagnostics");
     QVERIFY(diagnostics);
     const arma::mat diagnosticValues = *diagnostics->getMat();
-    QVERIFY(near(diagnosticValues.col(KVB::ModelStats::DiagRMSECV), direct.rmsecv.col(0)));
+    QVERIFY(TestSupport::nearRel(diagnosticValues.col(KVB::ModelStats::DiagRMSECV), direct.rmsecv.col(0), 1e-8));
     grab(&w, QStringLiteral("pls-step6"));
 
     // Step 7: the validation set, predicted as the library predicts it.
@@ -671,7 +667,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     KVB::LatentPrediction predicted;
     QCOMPARE(KVB::Models::predictLatentModel(direct, snvThenSG(*val->getMat(), sg), *val->getY(), predicted),
              KVB::ResultOk);
-    QVERIFY(near(*tagged(validated, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted));
+    QVERIFY(TestSupport::nearRel(*tagged(validated, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted, 1e-8));
     QVERIFY(buttonNamed(validation, "nextStep")->isHidden());
     grab(&w, QStringLiteral("pls-step7"));
 
@@ -710,8 +706,8 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     QVERIFY(varsel && varsel->resultPlotWindow());
     modeling = stepPage<MW_Modeling>(w);
     QVERIFY(modeling && modeling->model() && modeling->resultTabs());
-    QVERIFY(near(*tagged(modeling->model(), NodeType::FolderOverview, "Prediction Diagnostics")->getMat(),
-                 diagnosticValues));
+    QVERIFY(TestSupport::nearRel(*tagged(modeling->model(), NodeType::FolderOverview, "Prediction Diagnostics")->getMat(),
+                 diagnosticValues, 1e-8));
     validation = stepPage<MW_Validation>(w);
     QVERIFY(validation && validation->validation() && validation->resultTabs());
     QCOMPARE(w.centralTabs()->currentWidget(), validation);

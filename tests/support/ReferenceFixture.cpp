@@ -1,20 +1,12 @@
-#pragma once
-// Reads the reference fixtures made by tests/reference/ (format: see
-// fixture_io.py): a '#' comment block, then for every matrix a line
-// '@name rows cols' followed by its rows.
+#include "support/ReferenceFixture.h"
+
 #include <QFile>
-#include <QString>
-#include <QStringList>
 
-#include <armadillo>
 #include <cmath>
-#include <map>
 
-namespace {
+namespace TestSupport {
 
-using Fixture = std::map<QString, arma::mat>;
-
-inline Fixture loadFixture(const QString& name)
+Fixture loadFixture(const QString& name)
 {
     Fixture fx;
     QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/ref/") + name);
@@ -43,4 +35,26 @@ inline Fixture loadFixture(const QString& name)
     return fx;
 }
 
-} // namespace
+std::vector<QStringList> readFixtureLines(const QString& name)
+{
+    std::vector<QStringList> lines;
+    QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/ref/") + name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            lines.push_back(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+    return lines;
+}
+
+arma::rowvec fixtureNumbers(const QStringList& fields, int first)
+{
+    arma::rowvec v(arma::uword(fields.size() - first));
+    for (int i = first; i < fields.size(); ++i)
+        v[arma::uword(i - first)] = fields[i] == QLatin1String("nan") ? std::nan("") : fields[i].toDouble();
+    return v;
+}
+
+} // namespace TestSupport

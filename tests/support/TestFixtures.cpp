@@ -1,20 +1,14 @@
-#pragma once
-// Shared test data of the node tests: the gasoline NIR set as a matrix node.
+#include "support/TestFixtures.h"
 
 #include <QFile>
-#include <QString>
-#include <QStringList>
-#include <QVector>
 
-#include <armadillo>
-
-#include "nodes/matrix/NodeMatrix.h"
+#include <vector>
 
 namespace TestFixtures {
 
 // Parses a CSV line of the gasoline file: fields separated by commas, text
 // fields in double quotes (no commas or quotes inside them).
-inline QStringList splitCsvLine(const QByteArray& line)
+QStringList splitCsvLine(const QByteArray& line)
 {
     QStringList out;
     for (const QByteArray& field : line.trimmed().split(',')) {
@@ -31,8 +25,7 @@ inline QStringList splitCsvLine(const QByteArray& line)
 // the one Y column ("octane"), the wavelengths in nm as the one X row
 // ("Wavelength (nm)"). Returns null when the file cannot be read or is not
 // what it should be. The node belongs to parent, or to the caller without one.
-inline KVB::Interfaces::NodeMatrix* loadGasoline(KVB::Interfaces::NodeBase* parent = nullptr,
-                                                 const QString& name = QStringLiteral("gasoline"))
+KVB::Interfaces::NodeMatrix* loadGasoline(KVB::Interfaces::NodeBase* parent, const QString& name)
 {
     QFile file(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
     if (!file.open(QIODevice::ReadOnly))
