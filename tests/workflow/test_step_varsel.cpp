@@ -45,6 +45,8 @@
 #include "workflow/MW_VariableSelection.h"
 #include "workflow/StepNodeFactory.h"
 
+#include "../MethodFamilies.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
@@ -178,6 +180,7 @@ class TestStepVarSel : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void methodsAndPanes();
     void singleMethodHidesTheChooser();
     void selectionRunHandsOnTheSelectedColumns();
