@@ -120,11 +120,27 @@ double stored(const char* field)
     return Check::storedDefault(Command::defaultKey(), field);
 }
 
+// The usual pretreatment: Dialog launches it; Panel shows a listed command
+// and, on a copy of Command's stored defaults, the default-parameter editor's
+// entry under defaultsKey (windowed: without the sync box of the smoothing
+// windows); check holds its size-bound parameters before a batch runs.
+template <class Command, class Panel, class Dialog>
+Entry usual(int type, const char* text, const char* defaultsKey, bool windowed = false,
+            std::function<bool(Check&, NodeCommand*)> check = {})
+{
+    Entry e = entry(MethodRegistry::Pretreat, type, text, dialog<Dialog>());
+    e.batchPanel = pretreatGroup<Panel>();
+    e.defaultsKey = QLatin1String(defaultsKey);
+    e.defaultsPanel = pretreatDefaults<Panel, Command>(windowed);
+    e.checkRanges = std::move(check);
+    return e;
+}
+
 // ---------------------------------------------------------------- range checks
 
 // Left and right windows of a smoothing window of Command (from 0).
 template <class Command>
-bool windows(Check& c)
+bool windows(Check& c, NodeCommand*)
 {
     const int p = c.variables();
     return c.intParm("LeftWnd", CommonOPAboutBatch::tr("Parameter Left Window Size("), 0, p, p, stored<Command>("LeftWnd"))
@@ -292,51 +308,38 @@ void registerPretreatMethods()
     done = true;
     MethodRegistry& r = MethodRegistry::instance();
     const auto P = MethodRegistry::Pretreat;
-    // A method with a panel in batch lists and in the default-parameter
-    // editor (windowed: a smoothing window, whose editor panel has no sync box).
-    auto method = [P](int type, const char* text, std::function<void(MethodActionHost&)> launch,
-                          MethodPanelFactories::BatchPanel batchPanel, const char* defaultsKey,
-                          MethodPanelFactories::DefaultsPanel defaults,
-                          std::function<bool(Check&, NodeCommand*)> check = {}) {
-        Entry e = entry(P, type, text, std::move(launch));
-        e.batchPanel = std::move(batchPanel);
-        e.defaultsKey = QLatin1String(defaultsKey);
-        e.defaultsPanel = std::move(defaults);
-        e.checkRanges = std::move(check);
-        return e;
-    };
     auto launcher = [&r, P](int type, const char* text, std::function<void(MethodActionHost&)> launch) {
         r.add(entry(P, type, text, std::move(launch)));
     };
 
-    r.add(method(NodeType::CommandPretreatReduceAverage, QT_TRANSLATE_NOOP("MethodActionLists", "Reduce Average"),
-                 dialog<ReduceAverageDialog>(), pretreatGroup<pretreatReduceAveragePropertyDlg>(), "ReduceAverage",
-                 pretreatDefaults<pretreatReduceAveragePropertyDlg, NodeCommandPretreatReduceAverage>(false),
-                 [](Check& c, NodeCommand*) {
-                     const int p = c.variables();
-                     return c.intParm("Factor", CommonOPAboutBatch::tr("Parameter Reduce Factor ("), 2, p / 2, p / 2,
-                                      stored<NodeCommandPretreatReduceAverage>("Factor"), 0, Check::RangeWords::Reduce)
-                            && c.finish();
-                 }));
-    r.add(method(NodeType::CommandPretreatInterpolate, QT_TRANSLATE_NOOP("MethodActionLists", "Interpolation"),
-                 dialog<InterpolateDialog>(),
-                 // The label name is typed: the batch's data are not known yet.
-                 pretreatGroup<pretreatInterpolatePropertyDlg>([](pretreatInterpolatePropertyDlg* panel, NodeBase* node) {
-                     auto* interp = qobject_cast<NodeCommandPretreatInterpolate*>(node);
-                     if (panel->mComboLabelName && interp) {
-                         panel->mComboLabelName->setEditable(true);
-                         panel->mComboLabelName->setCurrentText(interp->getxOldName());
-                     }
-                 }),
-                 "Interpolate", pretreatDefaults<pretreatInterpolatePropertyDlg, NodeCommandPretreatInterpolate>(false),
-                 interpolation));
+    r.add(usual<NodeCommandPretreatReduceAverage, pretreatReduceAveragePropertyDlg, ReduceAverageDialog>(
+        NodeType::CommandPretreatReduceAverage, QT_TRANSLATE_NOOP("MethodActionLists", "Reduce Average"),
+        "ReduceAverage", false, [](Check& c, NodeCommand*) {
+            const int p = c.variables();
+            return c.intParm("Factor", CommonOPAboutBatch::tr("Parameter Reduce Factor ("), 2, p / 2, p / 2,
+                             stored<NodeCommandPretreatReduceAverage>("Factor"), 0, Check::RangeWords::Reduce)
+                   && c.finish();
+        }));
+    Entry interpolate = usual<NodeCommandPretreatInterpolate, pretreatInterpolatePropertyDlg, InterpolateDialog>(
+        NodeType::CommandPretreatInterpolate, QT_TRANSLATE_NOOP("MethodActionLists", "Interpolation"), "Interpolate",
+        false, interpolation);
+    // In a batch list the label name is typed: the batch's data are not known yet.
+    interpolate.batchPanel = pretreatGroup<pretreatInterpolatePropertyDlg>(
+        [](pretreatInterpolatePropertyDlg* panel, NodeBase* node) {
+            auto* interp = qobject_cast<NodeCommandPretreatInterpolate*>(node);
+            if (panel->mComboLabelName && interp) {
+                panel->mComboLabelName->setEditable(true);
+                panel->mComboLabelName->setCurrentText(interp->getxOldName());
+            }
+        });
+    r.add(std::move(interpolate));
     launcher(NodeType::CommandPretreatTranspose, QT_TRANSLATE_NOOP("MethodActionLists", "Data Transpose"),
              dialog<TransposeDlg>());
-    r.add(method(NodeType::CommandPretreatNoise, QT_TRANSLATE_NOOP("MethodActionLists", "Add Noise"),
-                 dialog<NoiseDialog>(), pretreatGroup<pretreatNoisePropertyDlg>(), "Noise",
-                 pretreatDefaults<pretreatNoisePropertyDlg, NodeCommandPretreatNoise>(false)));
+    r.add(usual<NodeCommandPretreatNoise, pretreatNoisePropertyDlg, NoiseDialog>(
+        NodeType::CommandPretreatNoise, QT_TRANSLATE_NOOP("MethodActionLists", "Add Noise"), "Noise"));
 
-    // The normalisations share one dialog and one panel.
+    // The normalisations share one dialog and one panel; the peak
+    // normalisation's defaults are the editor's.
     launcher(NodeType::CommandPretreatNormalize, QT_TRANSLATE_NOOP("MethodActionLists", "Sample Normalization"),
              dialog<NormalizeDlg>());
     for (int type : {NodeType::CommandPretreatNormalizeAreaNorm, NodeType::CommandPretreatNormalizeUnitVector,
@@ -346,113 +349,115 @@ void registerPretreatMethods()
         e.batchPanel = pretreatGroup<preNormalizePropertyDlg>(normalizeFor(false));
         r.add(std::move(e));
     }
-    r.add(method(NodeType::CommandPretreatNormalizePeakNorm, nullptr, {},
-                 pretreatGroup<preNormalizePropertyDlg>(normalizeFor(true)), "NormalizePeakNorm",
-                 pretreatDefaults<preNormalizePropertyDlg, NodeCommandPretreatNormalizePeakNorm>(
-                     false,
-                     [](preNormalizePropertyDlg* p) {
-                         for (QRadioButton* b : {p->mRadioArea, p->mRadioUnitVector, p->mRadioMean, p->mRadioMax,
-                                                 p->mRadioRange, p->mRadioPeak})
-                             if (b)
-                                 b->hide();
-                         if (p->mSpinPeakIndex)
-                             p->mSpinPeakIndex->setEnabled(true);
-                     }),
-                 [](Check& c, NodeCommand*) {
-                     // Kept 0-based, shown and checked 1-based as the panel shows it.
-                     const int p = c.variables();
-                     const double def = stored<NodeCommandPretreatNormalizePeakNorm>("PeakIndex") + 1;
-                     return c.intParm("PeakIndex", CommonOPAboutBatch::tr("Parameter PeakIndex ("), 1, p, p, def, 1)
-                            && c.finish();
-                 }));
+    Entry peak = entry(P, NodeType::CommandPretreatNormalizePeakNorm, nullptr, {});
+    peak.batchPanel = pretreatGroup<preNormalizePropertyDlg>(normalizeFor(true));
+    peak.defaultsKey = QStringLiteral("NormalizePeakNorm");
+    peak.defaultsPanel = pretreatDefaults<preNormalizePropertyDlg, NodeCommandPretreatNormalizePeakNorm>(
+        false, [](preNormalizePropertyDlg* p) {
+            for (QRadioButton* b : {p->mRadioArea, p->mRadioUnitVector, p->mRadioMean, p->mRadioMax, p->mRadioRange,
+                                    p->mRadioPeak})
+                if (b)
+                    b->hide();
+            if (p->mSpinPeakIndex)
+                p->mSpinPeakIndex->setEnabled(true);
+        });
+    peak.checkRanges = [](Check& c, NodeCommand*) {
+        // Kept 0-based, shown and checked 1-based as the panel shows it.
+        const int p = c.variables();
+        const double def = stored<NodeCommandPretreatNormalizePeakNorm>("PeakIndex") + 1;
+        return c.intParm("PeakIndex", CommonOPAboutBatch::tr("Parameter PeakIndex ("), 1, p, p, def, 1) && c.finish();
+    };
+    r.add(std::move(peak));
 
-    r.add(method(NodeType::CommandPretreatCenterScale, QT_TRANSLATE_NOOP("MethodActionLists", "Variable Scaling."),
-                 dialog<CenterScaleDialog>(), pretreatGroup<pretreatCenterScalePropertyDlg>(), "CenterScale",
-                 pretreatDefaults<pretreatCenterScalePropertyDlg, NodeCommandPretreatCenterScale>(false)));
-    launcher(NodeType::CommandPretreatSNV, QT_TRANSLATE_NOOP("MethodActionLists", "SNV Transformation"), dialog<SNVDlg>());
-    r.add(method(NodeType::CommandPretreatQuantileNorm, QT_TRANSLATE_NOOP("MethodActionLists", "Quantile"),
-                 dialog<QuantileNormDialog>(), pretreatGroup<pretreatQuantileNormPropertyDlg>(), "QuantileNorm",
-                 pretreatDefaults<pretreatQuantileNormPropertyDlg, NodeCommandPretreatQuantileNorm>(false)));
+    r.add(usual<NodeCommandPretreatCenterScale, pretreatCenterScalePropertyDlg, CenterScaleDialog>(
+        NodeType::CommandPretreatCenterScale, QT_TRANSLATE_NOOP("MethodActionLists", "Variable Scaling."),
+        "CenterScale"));
+    launcher(NodeType::CommandPretreatSNV, QT_TRANSLATE_NOOP("MethodActionLists", "SNV Transformation"),
+             dialog<SNVDlg>());
+    r.add(usual<NodeCommandPretreatQuantileNorm, pretreatQuantileNormPropertyDlg, QuantileNormDialog>(
+        NodeType::CommandPretreatQuantileNorm, QT_TRANSLATE_NOOP("MethodActionLists", "Quantile"), "QuantileNorm"));
 
-    // Smoothing.
-    r.add(method(NodeType::CommandPretreatSmoothingMoveAverage,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Moving Average for Smoothing."), dialog<MoveAverageDlg>(),
-                 pretreatGroup<PreSmoothingMoveAveragePropertyDlg>(), "SmoothingMoveAverage",
-                 pretreatDefaults<PreSmoothingMoveAveragePropertyDlg, NodeCommandPretreatSmoothingMoveAverage>(true),
-                 [](Check& c, NodeCommand*) { return windows<NodeCommandPretreatSmoothingMoveAverage>(c); }));
-    r.add(method(NodeType::CommandPretreatSmoothingGaussiaFilter,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Gaussian Filter for Smoothing."), dialog<GaussiaFilterDlg>(),
-                 pretreatGroup<PreSmoothingGaussiaFilterPropertyDlg>(), "SmoothingGaussiaFilter",
-                 pretreatDefaults<PreSmoothingGaussiaFilterPropertyDlg, NodeCommandPretreatSmoothingGaussiaFilter>(true),
-                 [](Check& c, NodeCommand*) { return windows<NodeCommandPretreatSmoothingGaussiaFilter>(c); }));
-    r.add(method(NodeType::CommandPretreatSmoothingMedianFilter,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Median Filter Method for Smoothing."), dialog<MedianFilterDlg>(),
-                 pretreatGroup<preSmoothingMedianFilterPropertyDlg>(), "SmoothingMedianFilter",
-                 pretreatDefaults<preSmoothingMedianFilterPropertyDlg, NodeCommandPretreatSmoothingMedianFilter>(true),
-                 [](Check& c, NodeCommand*) { return windows<NodeCommandPretreatSmoothingMedianFilter>(c); }));
+    // Smoothing; the windows' panels show no sync box in the default editor.
+    r.add(usual<NodeCommandPretreatSmoothingMoveAverage, PreSmoothingMoveAveragePropertyDlg, MoveAverageDlg>(
+        NodeType::CommandPretreatSmoothingMoveAverage,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Moving Average for Smoothing."), "SmoothingMoveAverage", true,
+        windows<NodeCommandPretreatSmoothingMoveAverage>));
+    r.add(usual<NodeCommandPretreatSmoothingGaussiaFilter, PreSmoothingGaussiaFilterPropertyDlg, GaussiaFilterDlg>(
+        NodeType::CommandPretreatSmoothingGaussiaFilter,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Gaussian Filter for Smoothing."), "SmoothingGaussiaFilter", true,
+        windows<NodeCommandPretreatSmoothingGaussiaFilter>));
+    r.add(usual<NodeCommandPretreatSmoothingMedianFilter, preSmoothingMedianFilterPropertyDlg, MedianFilterDlg>(
+        NodeType::CommandPretreatSmoothingMedianFilter,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Median Filter Method for Smoothing."), "SmoothingMedianFilter", true,
+        windows<NodeCommandPretreatSmoothingMedianFilter>));
+    Entry sg = usual<NodeCommandPretreatSmoothingSG, PreSmoothingSGPropertyDlg, SGDlg>(
+        NodeType::CommandPretreatSmoothingSG,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Savitzky Golay Method for Smoothing"), "SmoothingSG", true,
+        sgSmoothing);
     // The Savitzky-Golay smoothing dialog always opens with an empty list.
-    r.add(method(NodeType::CommandPretreatSmoothingSG,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Savitzky Golay Method for Smoothing"), dialog<SGDlg>(false),
-                 pretreatGroup<PreSmoothingSGPropertyDlg>(), "SmoothingSG",
-                 pretreatDefaults<PreSmoothingSGPropertyDlg, NodeCommandPretreatSmoothingSG>(true), sgSmoothing));
-    r.add(method(NodeType::CommandPretreatSmoothingPLS, QT_TRANSLATE_NOOP("MethodActionLists", "Penalized Least Squares"),
-                 dialog<SmoothPLSDlg>(), pretreatGroup<preSmoothingPLSPropertyDlg>(), "SmoothingPLS",
-                 pretreatDefaults<preSmoothingPLSPropertyDlg, NodeCommandPretreatSmoothingPLS>(false),
-                 belowVariables<NodeCommandPretreatSmoothingPLS>("OrderDiff", QT_TRANSLATE_NOOP("CommonOPAboutBatch", "Parameter DiffOrder("))));
+    sg.launch = dialog<SGDlg>(false);
+    r.add(std::move(sg));
+    r.add(usual<NodeCommandPretreatSmoothingPLS, preSmoothingPLSPropertyDlg, SmoothPLSDlg>(
+        NodeType::CommandPretreatSmoothingPLS, QT_TRANSLATE_NOOP("MethodActionLists", "Penalized Least Squares"),
+        "SmoothingPLS", false,
+        belowVariables<NodeCommandPretreatSmoothingPLS>(
+            "OrderDiff", QT_TRANSLATE_NOOP("CommonOPAboutBatch", "Parameter DiffOrder("))));
 
     // Derivatives.
-    r.add(method(NodeType::CommandPretreatDerivativeGap, QT_TRANSLATE_NOOP("MethodActionLists", "Gap Method for Derivative"),
-                 dialog<GapDlg>(), pretreatGroup<preDerivativeGapPropertyDlg>(), "DerivativeGap",
-                 pretreatDefaults<preDerivativeGapPropertyDlg, NodeCommandPretreatDerivativeGap>(false),
-                 belowVariables<NodeCommandPretreatDerivativeGap>("Gap", QT_TRANSLATE_NOOP("CommonOPAboutBatch", "Parameter Gap("))));
-    r.add(method(NodeType::CommandPretreatDerivativeGapSeg,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Gap-Seg Method for Derivative"), dialog<GapSegDlg>(),
-                 pretreatGroup<PreDerivativeGapSegPropertyDlg>(), "DerivativeGapSeg",
-                 pretreatDefaults<PreDerivativeGapSegPropertyDlg, NodeCommandPretreatDerivativeGapSeg>(false),
-                 [](Check& c, NodeCommand*) {
-                     using Command = NodeCommandPretreatDerivativeGapSeg;
-                     const int p = c.variables();
-                     return c.intParm("Segment", CommonOPAboutBatch::tr("Parameter Segment("), 1, p - 1, p - 1,
-                                      stored<Command>("Segment"))
-                            && c.intParm("Gap", CommonOPAboutBatch::tr("Parameter Gap("), 1, p - 1, p - 1, stored<Command>("Gap"))
-                            && c.finish();
-                 }));
-    r.add(method(NodeType::CommandPretreatDerivativeSG,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Savitzky-Golay Method for Derivative"), dialog<DeriSGDlg>(),
-                 pretreatGroup<pretreatDerivativeSGPropertyDlg>(), "DerivativeSG",
-                 pretreatDefaults<pretreatDerivativeSGPropertyDlg, NodeCommandPretreatDerivativeSG>(true), sgDerivative));
+    r.add(usual<NodeCommandPretreatDerivativeGap, preDerivativeGapPropertyDlg, GapDlg>(
+        NodeType::CommandPretreatDerivativeGap, QT_TRANSLATE_NOOP("MethodActionLists", "Gap Method for Derivative"),
+        "DerivativeGap", false,
+        belowVariables<NodeCommandPretreatDerivativeGap>("Gap", QT_TRANSLATE_NOOP("CommonOPAboutBatch", "Parameter Gap("))));
+    r.add(usual<NodeCommandPretreatDerivativeGapSeg, PreDerivativeGapSegPropertyDlg, GapSegDlg>(
+        NodeType::CommandPretreatDerivativeGapSeg,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Gap-Seg Method for Derivative"), "DerivativeGapSeg", false,
+        [](Check& c, NodeCommand*) {
+            using Command = NodeCommandPretreatDerivativeGapSeg;
+            const int p = c.variables();
+            return c.intParm("Segment", CommonOPAboutBatch::tr("Parameter Segment("), 1, p - 1, p - 1,
+                             stored<Command>("Segment"))
+                   && c.intParm("Gap", CommonOPAboutBatch::tr("Parameter Gap("), 1, p - 1, p - 1, stored<Command>("Gap"))
+                   && c.finish();
+        }));
+    r.add(usual<NodeCommandPretreatDerivativeSG, pretreatDerivativeSGPropertyDlg, DeriSGDlg>(
+        NodeType::CommandPretreatDerivativeSG,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Savitzky-Golay Method for Derivative"), "DerivativeSG", true,
+        sgDerivative));
+    Entry diff = usual<NodeCommandPretreatDerivativeDiff, preDerivativeDiffPropertyDlg, DeriDiffDlg>(
+        NodeType::CommandPretreatDerivativeDiff,
+        QT_TRANSLATE_NOOP("MethodActionLists", "Direct Difference Method for Derivative"), "DerivativeDiff", false,
+        belowVariables<NodeCommandPretreatDerivativeDiff>(
+            "Order", QT_TRANSLATE_NOOP("CommonOPAboutBatch", "Parameter Order(")));
     // A listed first difference shows no panel.
-    r.add(method(NodeType::CommandPretreatDerivativeDiff,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "Direct Difference Method for Derivative"), dialog<DeriDiffDlg>(),
-                 {}, "DerivativeDiff", pretreatDefaults<preDerivativeDiffPropertyDlg, NodeCommandPretreatDerivativeDiff>(false),
-                 belowVariables<NodeCommandPretreatDerivativeDiff>("Order", QT_TRANSLATE_NOOP("CommonOPAboutBatch", "Parameter Order("))));
+    diff.batchPanel = nullptr;
+    r.add(std::move(diff));
 
     // Baseline and alignment, with their hand-correction tools: alone, or
     // after the automatic method run in its manual-operation mode. The tool's
     // result joins the project as its last child; the automatic result stays
     // with its dialog and goes with it.
-    r.add(method(NodeType::CommandPretreatBaseLineRemoveAirPLS,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "airPLS Method for Baseline Correction"),
-                 dialog<BaseLineRemove_airPLSDialog>(), pretreatGroup<pretreatBaseLineRemoveAirPLSPropertyDlg>(),
-                 "BaseLineRemoveAirPLS",
-                 pretreatDefaults<pretreatBaseLineRemoveAirPLSPropertyDlg, NodeCommandPretreatBaseLineRemoveAirPLS>(false)));
+    r.add(usual<NodeCommandPretreatBaseLineRemoveAirPLS, pretreatBaseLineRemoveAirPLSPropertyDlg,
+                BaseLineRemove_airPLSDialog>(
+        NodeType::CommandPretreatBaseLineRemoveAirPLS,
+        QT_TRANSLATE_NOOP("MethodActionLists", "airPLS Method for Baseline Correction"), "BaseLineRemoveAirPLS"));
     launcher(NodeType::CommandPretreatBaseLineRemoveOffset,
              QT_TRANSLATE_NOOP("MethodActionLists", "Linear Offset Method for Baseline Correction"),
              dialog<BaseLineRemove_Offset>());
-    r.add(method(NodeType::CommandPretreatAlimentCOW,
-                 QT_TRANSLATE_NOOP("MethodActionLists", "COW (Correlation Optimized Warping) Method for Alignment"),
-                 dialog<Aliment_COWDialg>(), pretreatGroup<pretreatAlimentCOWPropertyDlg>(), "AlimentCOW",
-                 pretreatDefaults<pretreatAlimentCOWPropertyDlg, NodeCommandPretreatAlimentCOW>(false),
-                 [](Check& c, NodeCommand*) {
-                     using Command = NodeCommandPretreatAlimentCOW;
-                     const int p = c.variables(), n = c.samples();
-                     // The reference sample is kept 0-based and checked 1-based.
-                     return c.intParm("Seg", CommonOPAboutBatch::tr("Parameter Segment("), 5, p - 1, p - 1, stored<Command>("Seg"))
-                            && c.intParm("StandardIndex", CommonOPAboutBatch::tr("Parameter StandardIndex("), 1, n, n,
-                                         stored<Command>("StandardIndex") + 1, 1)
-                            && c.finish();
-                 }));
-    launcher(NodeType::CommandPretreatAlimentManual, QT_TRANSLATE_NOOP("MethodActionLists", "Manual Operation for Alignment"),
+    r.add(usual<NodeCommandPretreatAlimentCOW, pretreatAlimentCOWPropertyDlg, Aliment_COWDialg>(
+        NodeType::CommandPretreatAlimentCOW,
+        QT_TRANSLATE_NOOP("MethodActionLists", "COW (Correlation Optimized Warping) Method for Alignment"),
+        "AlimentCOW", false, [](Check& c, NodeCommand*) {
+            using Command = NodeCommandPretreatAlimentCOW;
+            const int p = c.variables(), n = c.samples();
+            // The reference sample is kept 0-based and checked 1-based.
+            return c.intParm("Seg", CommonOPAboutBatch::tr("Parameter Segment("), 5, p - 1, p - 1,
+                             stored<Command>("Seg"))
+                   && c.intParm("StandardIndex", CommonOPAboutBatch::tr("Parameter StandardIndex("), 1, n, n,
+                                stored<Command>("StandardIndex") + 1, 1)
+                   && c.finish();
+        }));
+    launcher(NodeType::CommandPretreatAlimentManual,
+             QT_TRANSLATE_NOOP("MethodActionLists", "Manual Operation for Alignment"),
              [](MethodActionHost& h) { PretreatLaunch::runManualTool<Aliment_Manual>(h, 0); });
     launcher(0, QT_TRANSLATE_NOOP("MethodActionLists", "COW with Manual Operation"),
              [](MethodActionHost& h) { PretreatLaunch::runManualChain<Aliment_COWDialg, Aliment_Manual>(h); });
@@ -460,32 +465,32 @@ void registerPretreatMethods()
              QT_TRANSLATE_NOOP("MethodActionLists", "Manual Operation for Baseline Correction"),
              [](MethodActionHost& h) { PretreatLaunch::runManualTool<BaseLineRemove_Manual>(h, 0); });
     launcher(0, QT_TRANSLATE_NOOP("MethodActionLists", "airPLS with Manual Operation for Baseline Correction"),
-             [](MethodActionHost& h) { PretreatLaunch::runManualChain<BaseLineRemove_airPLSDialog, BaseLineRemove_Manual>(h); });
+             [](MethodActionHost& h) {
+                 PretreatLaunch::runManualChain<BaseLineRemove_airPLSDialog, BaseLineRemove_Manual>(h);
+             });
 
-    r.add(method(NodeType::CommandPretreatMSC, QT_TRANSLATE_NOOP("MethodActionLists", "MSC"), dialog<MSCDialog>(),
-                 pretreatGroup<pretreatMSCPropertyDlg>(), "MSC",
-                 pretreatDefaults<pretreatMSCPropertyDlg, NodeCommandPretreatMSC>(false)));
+    r.add(usual<NodeCommandPretreatMSC, pretreatMSCPropertyDlg, MSCDialog>(
+        NodeType::CommandPretreatMSC, QT_TRANSLATE_NOOP("MethodActionLists", "MSC"), "MSC"));
+    Entry osc = usual<NodeCommandPretreatOSC, pretreatOSCPropertyDlg, OSCDialog>(
+        NodeType::CommandPretreatOSC, QT_TRANSLATE_NOOP("MethodActionLists", "OSC"), "OSC", false,
+        [](Check& c, NodeCommand*) {
+            const int p = c.variables();
+            const double def = std::trunc(stored<NodeCommandPretreatOSC>("Comp"));
+            return c.intParm("Comp", CommonOPAboutBatch::tr("Parameter Maximum Number of PCs("), 1, p - 1, p - 1, def)
+                   && c.finish();
+        });
     // A listed OSC takes its y from the batch's data: no y choice.
-    Entry osc = method(NodeType::CommandPretreatOSC, QT_TRANSLATE_NOOP("MethodActionLists", "OSC"), dialog<OSCDialog>(),
-                       pretreatGroup<pretreatOSCPropertyDlg>([](pretreatOSCPropertyDlg* panel, NodeBase*) {
-                           if (panel->mLabelY)
-                               panel->mLabelY->setVisible(false);
-                           if (panel->mComboY)
-                               panel->mComboY->setVisible(false);
-                       }),
-                       "OSC", pretreatDefaults<pretreatOSCPropertyDlg, NodeCommandPretreatOSC>(false),
-                       [](Check& c, NodeCommand*) {
-                           const int p = c.variables();
-                           const double def = std::trunc(stored<NodeCommandPretreatOSC>("Comp"));
-                           return c.intParm("Comp", CommonOPAboutBatch::tr("Parameter Maximum Number of PCs("), 1, p - 1,
-                                            p - 1, def)
-                                  && c.finish();
-                       });
+    osc.batchPanel = pretreatGroup<pretreatOSCPropertyDlg>([](pretreatOSCPropertyDlg* panel, NodeBase*) {
+        if (panel->mLabelY)
+            panel->mLabelY->setVisible(false);
+        if (panel->mComboY)
+            panel->mComboY->setVisible(false);
+    });
     osc.y = MethodRegistry::OneY;
     r.add(std::move(osc));
-    r.add(method(NodeType::CommandPretreatDeTrending, QT_TRANSLATE_NOOP("MethodActionLists", "De-trending."),
-                 dialog<DeTrendingDialog>(), pretreatGroup<pretreatDeTrendingPropertyDlg>(), "DeTrending",
-                 pretreatDefaults<pretreatDeTrendingPropertyDlg, NodeCommandPretreatDeTrending>(false)));
-    launcher(NodeType::CommandPretreatCalculate, QT_TRANSLATE_NOOP("MethodActionLists", "Calculation (Sample/Variable)"),
+    r.add(usual<NodeCommandPretreatDeTrending, pretreatDeTrendingPropertyDlg, DeTrendingDialog>(
+        NodeType::CommandPretreatDeTrending, QT_TRANSLATE_NOOP("MethodActionLists", "De-trending."), "DeTrending"));
+    launcher(NodeType::CommandPretreatCalculate,
+             QT_TRANSLATE_NOOP("MethodActionLists", "Calculation (Sample/Variable)"),
              dialog<PretreatDialog_Calculate>());
 }
