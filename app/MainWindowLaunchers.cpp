@@ -11,42 +11,8 @@
 
 #include <memory>
 
-#include "batch/BatchTreatmentDlg.h"
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/core/Msg.h"
-#include "nodes/models/NodeCommandModel.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "pretreat/Aliment_COWDialg.h"
-#include "pretreat/BaseLineRemove_Offset.h"
-#include "pretreat/BaseLineRemove_airPLSDialog.h"
-#include "pretreat/CenterScaleDialog.h"
-#include "pretreat/DeTrendingDialog.h"
-#include "pretreat/DeriDiffDlg.h"
-#include "pretreat/DeriSGDlg.h"
-#include "pretreat/GapDlg.h"
-#include "pretreat/GapSegDlg.h"
-#include "pretreat/GaussiaFilterDlg.h"
-#include "pretreat/InterpolateDialog.h"
-#include "pretreat/MSCDialog.h"
-#include "pretreat/MedianFilterDlg.h"
-#include "pretreat/MoveAverageDlg.h"
-#include "pretreat/NoiseDialog.h"
-#include "pretreat/NormalizeDlg.h"
-#include "pretreat/OSCDialog.h"
-#include "pretreat/PretreatDialog_Calculate.h"
-#include "pretreat/QuantileNormDialog.h"
-#include "pretreat/ReduceAverageDialog.h"
-#include "pretreat/SGDlg.h"
-#include "pretreat/SNVDlg.h"
-#include "pretreat/SamplePartition_KS_Dialog.h"
-#include "pretreat/SamplePartition_Manual_Dialog.h"
-#include "pretreat/SamplePartition_PCAScores_Dialog.h"
-#include "pretreat/SamplePartition_SPXY_Dialog.h"
-#include "pretreat/SamplePartition_YUniform_Dialog.h"
-#include "pretreat/SamplePartition_rand_Dialog.h"
-#include "pretreat/SmoothPLSDlg.h"
-#include "pretreat/TransposeDlg.h"
 #include "predict/ModelTransfer_CCA_Dialog.h"
 #include "predict/ModelTransfer_PDS_Dialog.h"
 #include "predict/ModelTransfer_SB_Dialog.h"
@@ -88,60 +54,83 @@ QList<QAction*> MainWindowNew::modelActions(const KVB::Interfaces::NodeBase* mod
     return m_methodActions->modelApply().modelMenuActions(model);
 }
 
-void MainWindowNew::pop_Aliment_COWDialg() { MethodActionLists::runMethodDialog<Aliment_COWDialg>(*this, true); }
+namespace Types = KVB::Interfaces::NodeType;
+
+// Each runs the method's registered launcher (pretreat/PretreatMethods.cpp).
+void MainWindowNew::pop_Aliment_COWDialg() { MethodActionLists::launch(*this, Types::CommandPretreatAlimentCOW); }
 void MainWindowNew::pop_BaseLineRemove_airPLSDialog()
 {
-    MethodActionLists::runMethodDialog<BaseLineRemove_airPLSDialog>(*this, true);
+    MethodActionLists::launch(*this, Types::CommandPretreatBaseLineRemoveAirPLS);
 }
-void MainWindowNew::pop_CalculateDialog() { MethodActionLists::runMethodDialog<PretreatDialog_Calculate>(*this, true); }
-void MainWindowNew::pop_CenterScaleDialog() { MethodActionLists::runMethodDialog<CenterScaleDialog>(*this, true); }
-void MainWindowNew::pop_DeTrendingDialog() { MethodActionLists::runMethodDialog<DeTrendingDialog>(*this, true); }
-void MainWindowNew::pop_Derivative_DiffDialog() { MethodActionLists::runMethodDialog<DeriDiffDlg>(*this, true); }
-void MainWindowNew::pop_Derivative_GapDialog() { MethodActionLists::runMethodDialog<GapDlg>(*this, true); }
-void MainWindowNew::pop_Derivative_GapSegDialog() { MethodActionLists::runMethodDialog<GapSegDlg>(*this, true); }
-void MainWindowNew::pop_Derivative_SGDialog() { MethodActionLists::runMethodDialog<DeriSGDlg>(*this, true); }
-void MainWindowNew::pop_GaussiaFilterDialog() { MethodActionLists::runMethodDialog<GaussiaFilterDlg>(*this, true); }
-void MainWindowNew::pop_InterpolateDialog() { MethodActionLists::runMethodDialog<InterpolateDialog>(*this, true); }
-void MainWindowNew::pop_MSCDialog() { MethodActionLists::runMethodDialog<MSCDialog>(*this, true); }
-void MainWindowNew::pop_MedianFilterDialog() { MethodActionLists::runMethodDialog<MedianFilterDlg>(*this, true); }
-void MainWindowNew::pop_MoveAverageDialog() { MethodActionLists::runMethodDialog<MoveAverageDlg>(*this, true); }
-void MainWindowNew::pop_NoiseDialog() { MethodActionLists::runMethodDialog<NoiseDialog>(*this, true); }
-void MainWindowNew::pop_Normalize_PeakNormDialog() { MethodActionLists::runMethodDialog<NormalizeDlg>(*this, true); }
-void MainWindowNew::pop_OSCDialog() { MethodActionLists::runMethodDialog<OSCDialog>(*this, true); }
-void MainWindowNew::pop_PLSDialog() { MethodActionLists::runMethodDialog<SmoothPLSDlg>(*this, true); }
-void MainWindowNew::pop_QuantileNormDialog() { MethodActionLists::runMethodDialog<QuantileNormDialog>(*this, true); }
-void MainWindowNew::pop_ReduceAverageDialog() { MethodActionLists::runMethodDialog<ReduceAverageDialog>(*this, true); }
-// The Savitzky-Golay smoothing dialog always opens with an empty list.
-void MainWindowNew::pop_SGDialog() { MethodActionLists::runMethodDialog<SGDlg>(*this, false); }
-void MainWindowNew::pop_SNVDialog() { MethodActionLists::runMethodDialog<SNVDlg>(*this, true); }
-void MainWindowNew::pop_TransposeDialog() { MethodActionLists::runMethodDialog<TransposeDlg>(*this, true); }
+void MainWindowNew::pop_CalculateDialog() { MethodActionLists::launch(*this, Types::CommandPretreatCalculate); }
+void MainWindowNew::pop_CenterScaleDialog() { MethodActionLists::launch(*this, Types::CommandPretreatCenterScale); }
+void MainWindowNew::pop_DeTrendingDialog() { MethodActionLists::launch(*this, Types::CommandPretreatDeTrending); }
+void MainWindowNew::pop_Derivative_DiffDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatDerivativeDiff);
+}
+void MainWindowNew::pop_Derivative_GapDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatDerivativeGap);
+}
+void MainWindowNew::pop_Derivative_GapSegDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatDerivativeGapSeg);
+}
+void MainWindowNew::pop_Derivative_SGDialog() { MethodActionLists::launch(*this, Types::CommandPretreatDerivativeSG); }
+void MainWindowNew::pop_GaussiaFilterDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatSmoothingGaussiaFilter);
+}
+void MainWindowNew::pop_InterpolateDialog() { MethodActionLists::launch(*this, Types::CommandPretreatInterpolate); }
+void MainWindowNew::pop_MSCDialog() { MethodActionLists::launch(*this, Types::CommandPretreatMSC); }
+void MainWindowNew::pop_MedianFilterDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatSmoothingMedianFilter);
+}
+void MainWindowNew::pop_MoveAverageDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatSmoothingMoveAverage);
+}
+void MainWindowNew::pop_NoiseDialog() { MethodActionLists::launch(*this, Types::CommandPretreatNoise); }
+void MainWindowNew::pop_Normalize_PeakNormDialog()
+{
+    MethodActionLists::launch(*this, Types::CommandPretreatNormalize);
+}
+void MainWindowNew::pop_OSCDialog() { MethodActionLists::launch(*this, Types::CommandPretreatOSC); }
+void MainWindowNew::pop_PLSDialog() { MethodActionLists::launch(*this, Types::CommandPretreatSmoothingPLS); }
+void MainWindowNew::pop_QuantileNormDialog() { MethodActionLists::launch(*this, Types::CommandPretreatQuantileNorm); }
+void MainWindowNew::pop_ReduceAverageDialog() { MethodActionLists::launch(*this, Types::CommandPretreatReduceAverage); }
+void MainWindowNew::pop_SGDialog() { MethodActionLists::launch(*this, Types::CommandPretreatSmoothingSG); }
+void MainWindowNew::pop_SNVDialog() { MethodActionLists::launch(*this, Types::CommandPretreatSNV); }
+void MainWindowNew::pop_TransposeDialog() { MethodActionLists::launch(*this, Types::CommandPretreatTranspose); }
 void MainWindowNew::pop_BaseLineRemove_OffsetDialog()
 {
-    MethodActionLists::runMethodDialog<BaseLineRemove_Offset>(*this, true);
+    MethodActionLists::launch(*this, Types::CommandPretreatBaseLineRemoveOffset);
 }
 void MainWindowNew::pop_SamplePartition_KS_Dialog()
 {
-    MethodActionLists::runMethodDialog<SamplePartition_KS_Dialog>(*this, true);
+    MethodActionLists::launch(*this, QStringLiteral("SamplePartition_KS_Dialog"));
 }
 void MainWindowNew::pop_SamplePartition_SPXY_Dialog()
 {
-    MethodActionLists::runMethodDialog<SamplePartition_SPXY_Dialog>(*this, true);
+    MethodActionLists::launch(*this, QStringLiteral("SamplePartition_SPXY_Dialog"));
 }
 void MainWindowNew::pop_SamplePartition_PCAScores_Dialog()
 {
-    MethodActionLists::runMethodDialog<SamplePartition_PCAScores_Dialog>(*this, true);
+    MethodActionLists::launch(*this, QStringLiteral("SamplePartition_PCAScores_Dialog"));
 }
 void MainWindowNew::pop_SamplePartition_Random_Dialog()
 {
-    MethodActionLists::runMethodDialog<SamplePartition_rand_Dialog>(*this, true);
+    MethodActionLists::launch(*this, QStringLiteral("SamplePartition_rand_Dialog"));
 }
 void MainWindowNew::pop_SamplePartition_Y_Dialog()
 {
-    MethodActionLists::runMethodDialog<SamplePartition_YUniform_Dialog>(*this, true);
+    MethodActionLists::launch(*this, QStringLiteral("SamplePartition_YUniform_Dialog"));
 }
 void MainWindowNew::pop_SamplePartition_Manual_Dialog()
 {
-    MethodActionLists::runMethodDialog<SamplePartition_Manual_Dialog>(*this, true);
+    MethodActionLists::launch(*this, QStringLiteral("SamplePartition_Manual_Dialog"));
 }
 
 // ------------------------------------- validation, prediction, model transfer

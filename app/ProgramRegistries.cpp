@@ -4,15 +4,18 @@
 #include "base/MdiChild.h"
 #include "base/WindowFactory.h"
 #include "import/ImportFormatRegistry.h"
+#include "modeling/ModelMethods.h"
 #include "modeling/mdichildHCAPlot.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/core/NodeTypes.h"
 #include "plot2d/view/PlotWindows.h"
 #include "plot3dview/Plot3DWindows.h"
 #include "predict/PredictWindows.h"
+#include "pretreat/PretreatMethods.h"
 #include "results/ResultWindows.h"
 #include "tables/TableWindows.h"
 #include "varsel/VarSelResultWindows.h"
+#include "varsel/VarSelMethods.h"
 #include "varsel/dialogs/VarSelCarsMethods.h"
 #include "varsel/dialogs/VarSelLoadingMethods.h"
 #include "varsel/dialogs/VarSelMcuveMethods.h"
@@ -42,6 +45,12 @@ void registerProgramParts()
     registerPredictWindows(windows);
     registerResultWindows(windows);
     registerVarSelResultWindows(windows);
+    // The methods: their launchers (in the order of the tree's menus), panels,
+    // default parameters, range checks and batch rules.
+    registerPartitionMethods();
+    registerPretreatMethods();
+    registerModelMethods();
+    registerVarSelMethods();
     // The variable-selection dialogs the tree's menu offers and the panes of
     // the workflow's variable-selection step.
     // In the order of the method catalogue.

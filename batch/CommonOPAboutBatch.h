@@ -24,8 +24,11 @@ class NodeMatrix;
 // holds, the checks run before a list is stored or applied, and the
 // parameter panel of one listed command.
 //
-// Kinds of commands are told by class (a subclass counts as its base);
-// every operation reads the list's children afresh.
+// Each method's own rules (the y it needs, what its model is for, whether it
+// takes the chosen cross-validation, its panel and its range check) are its
+// MethodRegistry entry; the groups and the running order go by class (a
+// subclass counts as its base). Every operation reads the list's children
+// afresh.
 class CommonOPAboutBatch : public QObject
 {
     Q_OBJECT

@@ -37,6 +37,8 @@
 
 #include "support/BoxCatcher.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
@@ -88,6 +90,7 @@ class TestApplyBatch : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void withoutBatchesOnlyCancelWorks();
     void crossValidationTabsForValidatedModelsOnly();
     void addRulesForSetsAndMatrices();

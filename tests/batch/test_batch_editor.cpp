@@ -42,6 +42,8 @@
 
 #include "support/BoxCatcher.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB::Interfaces;
 using C = CommonOPAboutBatch;
 
@@ -83,6 +85,7 @@ class TestBatchEditor : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void addRules_data();
     void addRules();
     void addRulesRejectGroupsAndManual();

@@ -23,6 +23,8 @@
 
 #include "support/BoxCatcher.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
@@ -70,6 +72,7 @@ class TestDefaultParameters : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void init()
     {
         QVERIFY(storedSG()->setParm(3, 3, 2));

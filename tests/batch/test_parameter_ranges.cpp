@@ -21,6 +21,8 @@
 #include "nodes/varsel/NodeCommandVarSelMWPLS.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 
+#include "support/MethodFamilies.h"
+
 Q_DECLARE_METATYPE(arma::Col<unsigned int>)
 
 using namespace KVB::Interfaces;
@@ -135,6 +137,7 @@ class TestParameterRanges : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void init()
     {
         g_boxes.clear();

@@ -30,6 +30,8 @@
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 #include "projectmodel/ProjectTreeModel.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB;
 using namespace KVB::Interfaces;
 
@@ -91,6 +93,7 @@ class TestModelModify : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void methodsRunPretreatmentsThenSelectionThenModels()
     {
         // A model whose batch lists its methods out of running order.

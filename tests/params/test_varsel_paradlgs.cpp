@@ -60,6 +60,8 @@
 #include "params/varSelect_WeightedW_ParaDlg.h"
 #include "projectmodel/ProjectTreeModel.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB;
 using namespace KVB::Interfaces;
 
@@ -161,6 +163,7 @@ class TestVarSelParaDlgs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     // Every dialog built on a command shows its values and writes nothing;
     // the first edit writes at once and keeps what the dialog does not show:
     // the segment vector, the stored common values outside the boxes (no

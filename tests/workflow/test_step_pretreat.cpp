@@ -39,6 +39,8 @@
 #include "workflow/MW_Pretreat.h"
 #include "workflow/PretreatDefaultParametersSettingDlg.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
@@ -179,6 +181,7 @@ class TestStepPretreat : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void computeSnvThenSGOnGasoline();
     void failedOrRefusedRecomputeKeepsOutput();
     void skipMakesCalibrationTheOutput();

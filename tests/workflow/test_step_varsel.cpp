@@ -46,6 +46,8 @@
 #include "workflow/StepNodeFactory.h"
 #include "support/BoxQueue.h"
 
+#include "support/MethodFamilies.h"
+
 using namespace KVB::Interfaces;
 
 namespace {
@@ -149,6 +151,7 @@ class TestStepVarSel : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerMethodFamilies(); }
     void methodsAndPanes();
     void singleMethodHidesTheChooser();
     void selectionRunHandsOnTheSelectedColumns();

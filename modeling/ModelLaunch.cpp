@@ -1,0 +1,70 @@
+#include "modeling/ModelLaunch.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+#include "batch/BatchTreatmentDlg.h"
+#include "modeling/ModelBaseDialog.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/Msg.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModel.h"
+#include "projectmodel/ProjectTreeModel.h"
+
+using namespace KVB::Interfaces;
+
+void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
+{
+    auto failed = [] {
+        QMessageBox::information(nullptr, QCoreApplication::translate("MethodActionLists", "Information"),
+                                 QCoreApplication::translate("MethodActionLists", "Calculation Failed"), QMessageBox::Ok);
+    };
+    std::unique_ptr<NodeCommandModel> command(dialog.createCommand());
+    NodeMatrix* training = dialog.getTrainingMatrix();
+    if (!command || !training) {
+        failed();
+        return;
+    }
+    // The matrices stay with the dialog (its own conversions included) until
+    // the run has returned; the model keeps copies of what it needs.
+    NodeMatrix* validation = dialog.getValidationMatrix();
+    NodeMatrix* prediction = dialog.getPredictionMatrix();
+    NodeBatchTreatment batch(command->GetName());
+    if (!batch.PushBackChildNode(command.get()))
+        return;
+    command.release();
+    MethodActionHost* h = &host;
+    const QMetaObject::Connection c =
+        QObject::connect(&batch, &NodeBase::reportMsg, host.launcherWindow(),
+                         [h](QSharedPointer<KVB::Interfaces::Msg> msg) { h->launcherMessage(msg); });
+    NodeBase* out = nullptr;
+    BatchTreatmentDlg runner(&batch, &out, training, false, nullptr, nullptr, validation, prediction,
+                             dialog.yNamesForRun(), false, true, true, host.launcherWindow());
+    const bool cancelled = runner.exec() == QDialog::Rejected;
+    QObject::disconnect(c);
+    std::unique_ptr<NodeBase> made(out);
+    // A cancelled run adds nothing and tells nothing.
+    if (cancelled)
+        return;
+    // A run that made no model says so, and why: the reasons were in the
+    // runner and the status bar only for a moment.
+    if (runner.result != 0 || !made) {
+        BatchRunnerBase::showFailure(QMessageBox::Information, QCoreApplication::translate("MethodActionLists", "Information"),
+                                     QCoreApplication::translate("MethodActionLists", "Calculation Failed"),
+                                     runner.failureReason());
+        return;
+    }
+    // Named after its method and the data it was fitted to, apart from the
+    // project's other models of the method.
+    made->SetName(host.launcherProject()->AssignNewChildName(
+        QStringLiteral("%1 (%2)").arg(made->GetName(), training->GetName()), false));
+    const QString guid = made->GetGUID();
+    ProjectTreeModel* model = host.launcherTreeModel();
+    model->beginResetModel();
+    host.launcherProject()->PushBackChildNode(made.release());
+    model->endResetModel();
+    host.launcherNodeAdded(guid);
+}
