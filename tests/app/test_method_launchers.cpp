@@ -11,7 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
 #include "nodes/core/NodeProject.h"
