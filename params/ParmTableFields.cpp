@@ -50,6 +50,12 @@ ParmTableFields::Field ParmTableFields::Field::combo(const char* key, const QStr
     return f;
 }
 
+ParmTableFields::Field& ParmTableFields::Field::stepped(double step)
+{
+    stepSize = step;
+    return *this;
+}
+
 ParmTableFields::Field& ParmTableFields::Field::percent(const QString& suffix)
 {
     factor = 100.0;
@@ -128,6 +134,8 @@ void ParmTableFields::build(QGroupBox* box, Layout layout, const Access& access,
         const Field& f = r.field;
         if (auto* spin = qobject_cast<QSpinBox*>(r.editor)) {
             S::setDeclaredRange(spin, *access.table, f.key, f.offset);
+            if (f.stepSize > 0)
+                spin->setSingleStep(int(f.stepSize));
         } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(r.editor)) {
             if (f.decimalCount >= 0)
                 dspin->setDecimals(f.decimalCount);

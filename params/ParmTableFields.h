@@ -56,7 +56,8 @@ public:
         const char* key = "";
         QString label;
         Editor editor = Spin;
-        // Spin: shown as the stored value plus offset (a 0-based index shown 1-based).
+        // Spin: shown as the stored value plus offset (a 0-based index shown
+        // 1-based); its step when set (stepped()).
         int offset = 0;
         // DoubleSpin: shown as the stored value times factor (a fraction as a
         // percentage); decimals and step when set (else Qt's own), a suffix,
@@ -77,6 +78,7 @@ public:
         static Field spin(const char* key, const QString& label, int offset = 0);
         static Field number(const char* key, const QString& label, int decimals = -1, double step = 0);
         static Field combo(const char* key, const QString& label, const QVector<QPair<QString, int>>& items);
+        Field& stepped(double step);
         Field& percent(const QString& suffix);
         Field& bounds(double least, double most);
         Field& reserved(const QVector<QPair<QString, int>>& items);
