@@ -76,9 +76,8 @@ void PreSmoothingGaussiaFilterPropertyDlg::synchronizeWndSizeSlot()
 
 void PreSmoothingGaussiaFilterPropertyDlg::whetherSynchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+    if (!GaussianWindows::takeLeftOnCheck(this))
         return;
-    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
     if (writeCommand() || !mCommandNode)
         emit paraChanged();
 }

@@ -77,9 +77,8 @@ void PreSmoothingSGPropertyDlg::synchronizeWndSizeSlot()
 
 void PreSmoothingSGPropertyDlg::whetherSynchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+    if (!SmoothingSGWindows::takeLeftOnCheck(this))
         return;
-    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
     doWhenParaWndSizeChanged();
     if (writeCommand() || !mCommandNode)
         emit paraChanged();

@@ -93,12 +93,20 @@ struct WindowPanelLogic
     }
 
     // Checking the synchronisation gives the left size to the right window;
-    // true when that changed something to announce.
-    static bool syncOnCheck(Panel* p)
+    // false when it was unchecked or the sizes already agreed.
+    static bool takeLeftOnCheck(Panel* p)
     {
         if (!p->mCheckSync->isChecked() || p->mSpinRightWnd->value() == p->mSpinLeftWnd->value())
             return false;
         S::setQuietly(p->mSpinRightWnd, p->mSpinLeftWnd->value());
+        return true;
+    }
+
+    // takeLeftOnCheck and the write; true when that changed something to announce.
+    static bool syncOnCheck(Panel* p)
+    {
+        if (!takeLeftOnCheck(p))
+            return false;
         return write(p) || !p->mCommandNode;
     }
 

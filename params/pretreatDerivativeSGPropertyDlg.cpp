@@ -88,9 +88,8 @@ void pretreatDerivativeSGPropertyDlg::synchronizeWndSizeSlot()
 
 void pretreatDerivativeSGPropertyDlg::whetherSynchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+    if (!DerivativeSGWindows::takeLeftOnCheck(this))
         return;
-    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
     doWhenParaWndSizeChanged();
     if (writeCommand() || !mCommandNode)
         emit paraChanged();
