@@ -1,6 +1,5 @@
 #include "params/PreDerivativeGapSegPropertyDlg.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -11,7 +10,7 @@
 #include "params/PretreatPanelSupport.h"
 
 using KVB::Interfaces::NodeCommandPretreatDerivativeGapSeg;
-using S = PretreatPanelSupport;
+using F = ParmTableFields::Field;
 
 namespace {
 bool segWantsOddGap(int order)
@@ -24,28 +23,18 @@ PreDerivativeGapSegPropertyDlg::PreDerivativeGapSegPropertyDlg(KVB::Interfaces::
     : QDialog(), mCommandNode(node)
 {
     Q_UNUSED(parent);
-    mGroupBox = S::makeGroupBox(this, tr("Parameters Setting."));
-    QGridLayout* grid = S::fourColumnGrid(mGroupBox);
-    mLabelSeg = new QLabel(tr("Segment Size"), mGroupBox);
-    mSpinSeg = new QSpinBox(mGroupBox);
-    mLabelGap = new QLabel(tr("Gap Size"), mGroupBox);
-    mSpinGap = new QSpinBox(mGroupBox);
-    mLabelOrder = new QLabel(tr("Derivative Order"), mGroupBox);
-    mSpinOrder = new QSpinBox(mGroupBox);
-    grid->addWidget(mLabelSeg, 0, 0);
-    grid->addWidget(mSpinSeg, 0, 1);
-    grid->addWidget(mLabelGap, 0, 2);
-    grid->addWidget(mSpinGap, 0, 3);
-    grid->addWidget(mLabelOrder, 1, 0);
-    grid->addWidget(mSpinOrder, 1, 1);
-
-    const auto& table = NodeCommandPretreatDerivativeGapSeg::table();
-    S::setDeclaredRange(mSpinSeg, table, "Segment");
-    S::setDeclaredRange(mSpinGap, table, "Gap");
+    mGroupBox = PretreatPanelSupport::makeGroupBox(this, tr("Parameters Setting."));
     // Steps of 2 keep an odd size odd.
-    mSpinSeg->setSingleStep(2);
-    mSpinGap->setSingleStep(2);
-    S::setDeclaredRange(mSpinOrder, table, "Order");
+    m_fields.build(mGroupBox, ParmTableFields::FourColumns,
+                   ParmTableFields::accessOf<NodeCommandPretreatDerivativeGapSeg>(),
+                   {F::spin("Segment", tr("Segment Size")).stepped(2), F::spin("Gap", tr("Gap Size")).stepped(2),
+                    F::spin("Order", tr("Derivative Order"))});
+    mLabelSeg = m_fields.label(0);
+    mSpinSeg = m_fields.spinBox(0);
+    mLabelGap = m_fields.label(1);
+    mSpinGap = m_fields.spinBox(1);
+    mLabelOrder = m_fields.label(2);
+    mSpinOrder = m_fields.spinBox(2);
 
     getParas();
 
@@ -59,22 +48,12 @@ PreDerivativeGapSegPropertyDlg::PreDerivativeGapSegPropertyDlg(KVB::Interfaces::
 
 void PreDerivativeGapSegPropertyDlg::getParas()
 {
-    auto* cmd = qobject_cast<NodeCommandPretreatDerivativeGapSeg*>(mCommandNode);
-    if (!cmd)
-        return;
-    S::setQuietly(mSpinSeg, cmd->getSegment());
-    S::setQuietly(mSpinGap, cmd->getGap());
-    S::setQuietly(mSpinOrder, cmd->getOrder());
+    m_fields.show(mCommandNode);
 }
 
 bool PreDerivativeGapSegPropertyDlg::writeCommand()
 {
-    auto* cmd = qobject_cast<NodeCommandPretreatDerivativeGapSeg*>(mCommandNode);
-    if (!cmd)
-        return false;
-    const bool taken = cmd->setParm(mSpinSeg->value(), mSpinGap->value(), mSpinOrder->value());
-    getParas();
-    return taken;
+    return m_fields.write(mCommandNode);
 }
 
 void PreDerivativeGapSegPropertyDlg::setParas()
@@ -121,12 +100,8 @@ void PreDerivativeGapSegPropertyDlg::EvenOrOdd()
 
 void PreDerivativeGapSegPropertyDlg::setParaDefaultValue()
 {
-    auto* rec = NodeCommandPretreatDerivativeGapSeg::defaultRecord();
-    if (!rec)
+    if (!m_fields.showDefaults())
         return;
-    S::setQuietly(mSpinSeg, rec->getSegment());
-    S::setQuietly(mSpinGap, rec->getGap());
-    S::setQuietly(mSpinOrder, rec->getOrder());
     writeCommand();
     emit paraChanged();
 }

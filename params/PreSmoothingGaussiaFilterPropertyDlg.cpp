@@ -4,43 +4,29 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
 #include "nodes/commands/NodeCommandPretreatSmoothingGaussiaFilter.h"
 #include "params/PretreatPanelSupport.h"
+#include "params/WindowPanelLogic.h"
 
 using KVB::Interfaces::NodeCommandPretreatSmoothingGaussiaFilter;
 using S = PretreatPanelSupport;
+using GaussianWindows = WindowPanelLogic<PreSmoothingGaussiaFilterPropertyDlg, NodeCommandPretreatSmoothingGaussiaFilter>;
 
 PreSmoothingGaussiaFilterPropertyDlg::PreSmoothingGaussiaFilterPropertyDlg(KVB::Interfaces::NodeBase* node,
                                                                            QWidget* parent, bool showSync)
     : QDialog(parent), mCommandNode(node)
 {
-    mGroupBox = S::makeGroupBox(this, tr("Parameters Setting."));
-    QGridLayout* grid = S::fourColumnGrid(mGroupBox);
-    mCheckSync = new QCheckBox(tr("Window Size Synchronization"), mGroupBox);
-    mCheckSync->setChecked(true);
-    auto* syncRow = new QHBoxLayout;
-    syncRow->addWidget(mCheckSync);
-    grid->addLayout(syncRow, 0, 0, 1, 4);
-    mLabelLeftWnd = new QLabel(tr("Left Window Size"), mGroupBox);
-    mSpinLeftWnd = new QSpinBox(mGroupBox);
-    mLabelRightWnd = new QLabel(tr("Right Window Size"), mGroupBox);
-    mSpinRightWnd = new QSpinBox(mGroupBox);
+    QGridLayout* grid = GaussianWindows::buildWindows(
+        this, {tr("Parameters Setting."), tr("Window Size Synchronization"), tr("Left Window Size"), tr("Right Window Size")});
     mLabelStd = new QLabel(tr("Standard Deviation"), mGroupBox);
     mDSpinStd = new QDoubleSpinBox(mGroupBox);
-    grid->addWidget(mLabelLeftWnd, 1, 0);
-    grid->addWidget(mSpinLeftWnd, 1, 1);
-    grid->addWidget(mLabelRightWnd, 1, 2);
-    grid->addWidget(mSpinRightWnd, 1, 3);
     grid->addWidget(mLabelStd, 2, 0);
     grid->addWidget(mDSpinStd, 2, 1);
 
     const auto& table = NodeCommandPretreatSmoothingGaussiaFilter::table();
-    S::setDeclaredRange(mSpinLeftWnd, table, "LeftWnd");
-    S::setDeclaredRange(mSpinRightWnd, table, "RightWnd");
     // The deviation must be above 0: its smallest step is the least it takes.
     mDSpinStd->setDecimals(2);
     mDSpinStd->setSingleStep(0.1);
@@ -85,19 +71,13 @@ void PreSmoothingGaussiaFilterPropertyDlg::setParas()
 
 void PreSmoothingGaussiaFilterPropertyDlg::synchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked())
-        return;
-    if (sender() == mSpinLeftWnd)
-        S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
-    else if (sender() == mSpinRightWnd)
-        S::setQuietly(mSpinLeftWnd, mSpinRightWnd->value());
+    GaussianWindows::follow(this, sender());
 }
 
 void PreSmoothingGaussiaFilterPropertyDlg::whetherSynchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+    if (!GaussianWindows::takeLeftOnCheck(this))
         return;
-    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
     if (writeCommand() || !mCommandNode)
         emit paraChanged();
 }
@@ -114,11 +94,7 @@ void PreSmoothingGaussiaFilterPropertyDlg::setParaDefaultValue()
     auto* rec = NodeCommandPretreatSmoothingGaussiaFilter::defaultRecord();
     if (!rec)
         return;
-    // Synchronised windows cannot differ: the stored right size wins, as the
-    // left one is set first and the right one follows.
-    const int right = rec->getRightWnd();
-    S::setQuietly(mSpinLeftWnd, mCheckSync->isChecked() ? right : rec->getLeftWnd());
-    S::setQuietly(mSpinRightWnd, right);
+    GaussianWindows::showStoredWindows(this, rec->getLeftWnd(), rec->getRightWnd());
     S::setQuietly(mDSpinStd, rec->getStd());
     writeCommand();
     emit paraChanged();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -11,37 +10,24 @@
 
 #include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
 #include "params/PretreatPanelSupport.h"
+#include "params/WindowPanelLogic.h"
 
 using KVB::Interfaces::NodeCommandPretreatSmoothingSG;
 using S = PretreatPanelSupport;
+using SmoothingSGWindows = WindowPanelLogic<PreSmoothingSGPropertyDlg, NodeCommandPretreatSmoothingSG>;
 
 PreSmoothingSGPropertyDlg::PreSmoothingSGPropertyDlg(KVB::Interfaces::NodeBase* node, QWidget* parent, bool showSync)
     : QDialog(), mCommandNode(node)
 {
     Q_UNUSED(parent);
-    mGroupBox = S::makeGroupBox(this, tr("Parameters Setting."));
-    QGridLayout* grid = S::fourColumnGrid(mGroupBox);
-    mCheckSync = new QCheckBox(tr("Window Size Synchronization"), mGroupBox);
-    mCheckSync->setChecked(true);
-    auto* syncRow = new QHBoxLayout;
-    syncRow->addWidget(mCheckSync);
-    grid->addLayout(syncRow, 0, 0, 1, 4);
-    mLabelLeftWnd = new QLabel(tr("Left Window Size"), mGroupBox);
-    mSpinLeftWnd = new QSpinBox(mGroupBox);
-    mLabelRightWnd = new QLabel(tr("Right Window Size"), mGroupBox);
-    mSpinRightWnd = new QSpinBox(mGroupBox);
+    QGridLayout* grid = SmoothingSGWindows::buildWindows(
+        this, {tr("Parameters Setting."), tr("Window Size Synchronization"), tr("Left Window Size"), tr("Right Window Size")});
     mLabelPolyOrder = new QLabel(tr("Polynomial Order"), mGroupBox);
     mSpinPolyOrder = new QSpinBox(mGroupBox);
-    grid->addWidget(mLabelLeftWnd, 1, 0);
-    grid->addWidget(mSpinLeftWnd, 1, 1);
-    grid->addWidget(mLabelRightWnd, 1, 2);
-    grid->addWidget(mSpinRightWnd, 1, 3);
     grid->addWidget(mLabelPolyOrder, 2, 0);
     grid->addWidget(mSpinPolyOrder, 2, 1);
 
     const auto& table = NodeCommandPretreatSmoothingSG::table();
-    S::setDeclaredRange(mSpinLeftWnd, table, "LeftWnd");
-    S::setDeclaredRange(mSpinRightWnd, table, "RightWnd");
     S::setDeclaredRange(mSpinPolyOrder, table, "PolyOrder");
 
     getParas();
@@ -86,19 +72,13 @@ void PreSmoothingSGPropertyDlg::setParas()
 
 void PreSmoothingSGPropertyDlg::synchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked())
-        return;
-    if (sender() == mSpinLeftWnd)
-        S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
-    else if (sender() == mSpinRightWnd)
-        S::setQuietly(mSpinLeftWnd, mSpinRightWnd->value());
+    SmoothingSGWindows::follow(this, sender());
 }
 
 void PreSmoothingSGPropertyDlg::whetherSynchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+    if (!SmoothingSGWindows::takeLeftOnCheck(this))
         return;
-    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
     doWhenParaWndSizeChanged();
     if (writeCommand() || !mCommandNode)
         emit paraChanged();
@@ -127,11 +107,7 @@ void PreSmoothingSGPropertyDlg::setParaDefaultValue()
     auto* rec = NodeCommandPretreatSmoothingSG::defaultRecord();
     if (!rec)
         return;
-    // Synchronised windows cannot differ: the stored right size wins, as the
-    // left one is set first and the right one follows.
-    const int right = rec->getRightWnd();
-    S::setQuietly(mSpinLeftWnd, mCheckSync->isChecked() ? right : rec->getLeftWnd());
-    S::setQuietly(mSpinRightWnd, right);
+    SmoothingSGWindows::showStoredWindows(this, rec->getLeftWnd(), rec->getRightWnd());
     doWhenParaWndSizeChanged();
     S::setQuietly(mSpinPolyOrder, rec->getPolyOrder());
     writeCommand();

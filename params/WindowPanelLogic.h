@@ -10,11 +10,13 @@
 #include "nodes/commands/NodeCommandPretreatSmoothingWindow.h"
 #include "params/PretreatPanelSupport.h"
 
-// What the moving-average and median-filter panels share: their left and
-// right window fields, coupled while "Window Size Synchronization" is
-// checked. The two panels differ only in their Qt base (a widget and a
-// dialog, as their hosts expect) and their command class; both keep the same
-// public members, which these functions fill and read.
+// What the panels with a left and a right window share: the two window
+// fields, coupled while "Window Size Synchronization" is checked. The
+// moving-average and median-filter panels are nothing more and differ only
+// in their Qt base (a widget and a dialog, as their hosts expect) and their
+// command class; the Gaussian and Savitzky-Golay panels add their own fields
+// and couplings (buildWindows, follow, showStoredWindows). Every panel keeps
+// the same public members, which these functions fill and read.
 template <class Panel, class Command>
 struct WindowPanelLogic
 {
@@ -26,7 +28,10 @@ struct WindowPanelLogic
         QString title, sync, left, right;
     };
 
-    static void build(Panel* p, const Texts& texts)
+    // The group box with the synchronisation check box (row 0) and the two
+    // window fields (row 1) of a four-column grid, which a panel with more
+    // fields goes on filling.
+    static QGridLayout* buildWindows(Panel* p, const Texts& texts)
     {
         p->mGroupBox = S::makeGroupBox(p, texts.title);
         QGridLayout* grid = S::fourColumnGrid(p->mGroupBox);
@@ -46,6 +51,12 @@ struct WindowPanelLogic
         const auto& table = Command::table();
         S::setDeclaredRange(p->mSpinLeftWnd, table, "LeftWnd");
         S::setDeclaredRange(p->mSpinRightWnd, table, "RightWnd");
+        return grid;
+    }
+
+    static void build(Panel* p, const Texts& texts)
+    {
+        buildWindows(p, texts);
         show(p);
     }
 
@@ -82,12 +93,20 @@ struct WindowPanelLogic
     }
 
     // Checking the synchronisation gives the left size to the right window;
-    // true when that changed something to announce.
-    static bool syncOnCheck(Panel* p)
+    // false when it was unchecked or the sizes already agreed.
+    static bool takeLeftOnCheck(Panel* p)
     {
         if (!p->mCheckSync->isChecked() || p->mSpinRightWnd->value() == p->mSpinLeftWnd->value())
             return false;
         S::setQuietly(p->mSpinRightWnd, p->mSpinLeftWnd->value());
+        return true;
+    }
+
+    // takeLeftOnCheck and the write; true when that changed something to announce.
+    static bool syncOnCheck(Panel* p)
+    {
+        if (!takeLeftOnCheck(p))
+            return false;
         return write(p) || !p->mCommandNode;
     }
 
@@ -104,12 +123,17 @@ struct WindowPanelLogic
         auto* rec = Command::defaultRecord();
         if (!rec)
             return false;
-        // Synchronised windows cannot differ: the stored right size wins, as the
-        // left one is set first and the right one follows.
-        const int right = rec->getRightWnd();
-        S::setQuietly(p->mSpinLeftWnd, p->mCheckSync->isChecked() ? right : rec->getLeftWnd());
-        S::setQuietly(p->mSpinRightWnd, right);
+        showStoredWindows(p, rec->getLeftWnd(), rec->getRightWnd());
         write(p);
         return true;
+    }
+
+    // Stored window sizes into the boxes. Synchronised windows cannot
+    // differ: the stored right size wins, as the left one is set first and
+    // the right one follows.
+    static void showStoredWindows(Panel* p, int left, int right)
+    {
+        S::setQuietly(p->mSpinLeftWnd, p->mCheckSync->isChecked() ? right : left);
+        S::setQuietly(p->mSpinRightWnd, right);
     }
 };

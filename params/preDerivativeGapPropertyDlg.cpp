@@ -1,6 +1,5 @@
 #include "params/preDerivativeGapPropertyDlg.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -11,7 +10,7 @@
 #include "params/PretreatPanelSupport.h"
 
 using KVB::Interfaces::NodeCommandPretreatDerivativeGap;
-using S = PretreatPanelSupport;
+using F = ParmTableFields::Field;
 
 namespace {
 bool gapWantsOddGap(int order)
@@ -24,22 +23,14 @@ preDerivativeGapPropertyDlg::preDerivativeGapPropertyDlg(KVB::Interfaces::NodeBa
     : QDialog(), mCommandNode(node)
 {
     Q_UNUSED(parent);
-    mGroupBox = S::makeGroupBox(this, tr("Parameters Setting."));
-    QGridLayout* grid = S::fourColumnGrid(mGroupBox);
-    mLabelNGap = new QLabel(tr("Gap Size"), mGroupBox);
-    mSpinNGap = new QSpinBox(mGroupBox);
-    mLabelOrder = new QLabel(tr("Derivative Order"), mGroupBox);
-    mSpinOrder = new QSpinBox(mGroupBox);
-    grid->addWidget(mLabelNGap, 0, 0);
-    grid->addWidget(mSpinNGap, 0, 1);
-    grid->addWidget(mLabelOrder, 0, 2);
-    grid->addWidget(mSpinOrder, 0, 3);
-
-    const auto& table = NodeCommandPretreatDerivativeGap::table();
-    S::setDeclaredRange(mSpinNGap, table, "Gap");
+    mGroupBox = PretreatPanelSupport::makeGroupBox(this, tr("Parameters Setting."));
     // Steps of 2 keep an odd gap odd.
-    mSpinNGap->setSingleStep(2);
-    S::setDeclaredRange(mSpinOrder, table, "Order");
+    m_fields.build(mGroupBox, ParmTableFields::FourColumns, ParmTableFields::accessOf<NodeCommandPretreatDerivativeGap>(),
+                   {F::spin("Gap", tr("Gap Size")).stepped(2), F::spin("Order", tr("Derivative Order"))});
+    mLabelNGap = m_fields.label(0);
+    mSpinNGap = m_fields.spinBox(0);
+    mLabelOrder = m_fields.label(1);
+    mSpinOrder = m_fields.spinBox(1);
 
     getParas();
 
@@ -51,21 +42,12 @@ preDerivativeGapPropertyDlg::preDerivativeGapPropertyDlg(KVB::Interfaces::NodeBa
 
 void preDerivativeGapPropertyDlg::getParas()
 {
-    auto* cmd = qobject_cast<NodeCommandPretreatDerivativeGap*>(mCommandNode);
-    if (!cmd)
-        return;
-    S::setQuietly(mSpinNGap, cmd->getGap());
-    S::setQuietly(mSpinOrder, cmd->getOrder());
+    m_fields.show(mCommandNode);
 }
 
 bool preDerivativeGapPropertyDlg::writeCommand()
 {
-    auto* cmd = qobject_cast<NodeCommandPretreatDerivativeGap*>(mCommandNode);
-    if (!cmd)
-        return false;
-    const bool taken = cmd->setParm(mSpinNGap->value(), mSpinOrder->value());
-    getParas();
-    return taken;
+    return m_fields.write(mCommandNode);
 }
 
 void preDerivativeGapPropertyDlg::setParas()
@@ -101,11 +83,8 @@ void preDerivativeGapPropertyDlg::EvenOrOdd()
 
 void preDerivativeGapPropertyDlg::setParaDefaultValue()
 {
-    auto* rec = NodeCommandPretreatDerivativeGap::defaultRecord();
-    if (!rec)
+    if (!m_fields.showDefaults())
         return;
-    S::setQuietly(mSpinNGap, rec->getGap());
-    S::setQuietly(mSpinOrder, rec->getOrder());
     writeCommand();
     emit paraChanged();
 }

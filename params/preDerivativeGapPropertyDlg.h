@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "params/ParmTableFields.h"
+
 class QGroupBox;
 class QLabel;
 class QSpinBox;
@@ -51,4 +53,6 @@ private slots:
 
 private:
     bool writeCommand();
+
+    ParmTableFields m_fields;
 };

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "params/ParmTableFields.h"
+
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -46,4 +48,6 @@ private slots:
 
 private:
     bool writeCommand();
+
+    ParmTableFields m_fields;
 };

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -11,31 +10,20 @@
 
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
 #include "params/PretreatPanelSupport.h"
+#include "params/WindowPanelLogic.h"
 
 using KVB::Interfaces::NodeCommandPretreatDerivativeSG;
 using S = PretreatPanelSupport;
+using DerivativeSGWindows = WindowPanelLogic<pretreatDerivativeSGPropertyDlg, NodeCommandPretreatDerivativeSG>;
 
 pretreatDerivativeSGPropertyDlg::pretreatDerivativeSGPropertyDlg(KVB::Interfaces::NodeBase* node, QWidget* parent, bool showSync)
     : QDialog(), mCommandNode(node)
 {
     Q_UNUSED(parent);
-    mGroupBox = S::makeGroupBox(this, tr("Parameters Setting."));
-    QGridLayout* grid = S::fourColumnGrid(mGroupBox);
-    mCheckSync = new QCheckBox(tr("Window Size Synchronization"), mGroupBox);
-    mCheckSync->setChecked(true);
-    auto* syncRow = new QHBoxLayout;
-    syncRow->addWidget(mCheckSync);
-    grid->addLayout(syncRow, 0, 0, 1, 4);
-    mLabelLeftWnd = new QLabel(tr("Left Window Size"), mGroupBox);
-    mSpinLeftWnd = new QSpinBox(mGroupBox);
-    mLabelRightWnd = new QLabel(tr("Right Window Size"), mGroupBox);
-    mSpinRightWnd = new QSpinBox(mGroupBox);
+    QGridLayout* grid = DerivativeSGWindows::buildWindows(
+        this, {tr("Parameters Setting."), tr("Window Size Synchronization"), tr("Left Window Size"), tr("Right Window Size")});
     mLabelPolyOrder = new QLabel(tr("Polynomial Order"), mGroupBox);
     mSpinPolyOrder = new QSpinBox(mGroupBox);
-    grid->addWidget(mLabelLeftWnd, 1, 0);
-    grid->addWidget(mSpinLeftWnd, 1, 1);
-    grid->addWidget(mLabelRightWnd, 1, 2);
-    grid->addWidget(mSpinRightWnd, 1, 3);
     grid->addWidget(mLabelPolyOrder, 2, 0);
     grid->addWidget(mSpinPolyOrder, 2, 1);
     mLabelDerivOrder = new QLabel(tr("Derivative Order"), mGroupBox);
@@ -44,8 +32,6 @@ pretreatDerivativeSGPropertyDlg::pretreatDerivativeSGPropertyDlg(KVB::Interfaces
     grid->addWidget(mSpinDerivOrder, 2, 3);
 
     const auto& table = NodeCommandPretreatDerivativeSG::table();
-    S::setDeclaredRange(mSpinLeftWnd, table, "LeftWnd");
-    S::setDeclaredRange(mSpinRightWnd, table, "RightWnd");
     S::setDeclaredRange(mSpinPolyOrder, table, "PolyOrder");
     S::setDeclaredRange(mSpinDerivOrder, table, "DerivOrder");
 
@@ -97,19 +83,13 @@ void pretreatDerivativeSGPropertyDlg::setParas()
 
 void pretreatDerivativeSGPropertyDlg::synchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked())
-        return;
-    if (sender() == mSpinLeftWnd)
-        S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
-    else if (sender() == mSpinRightWnd)
-        S::setQuietly(mSpinLeftWnd, mSpinRightWnd->value());
+    DerivativeSGWindows::follow(this, sender());
 }
 
 void pretreatDerivativeSGPropertyDlg::whetherSynchronizeWndSizeSlot()
 {
-    if (!mCheckSync->isChecked() || mSpinRightWnd->value() == mSpinLeftWnd->value())
+    if (!DerivativeSGWindows::takeLeftOnCheck(this))
         return;
-    S::setQuietly(mSpinRightWnd, mSpinLeftWnd->value());
     doWhenParaWndSizeChanged();
     if (writeCommand() || !mCommandNode)
         emit paraChanged();
@@ -149,11 +129,7 @@ void pretreatDerivativeSGPropertyDlg::setParaDefaultValue()
     auto* rec = NodeCommandPretreatDerivativeSG::defaultRecord();
     if (!rec)
         return;
-    // Synchronised windows cannot differ: the stored right size wins, as the
-    // left one is set first and the right one follows.
-    const int right = rec->getRightWnd();
-    S::setQuietly(mSpinLeftWnd, mCheckSync->isChecked() ? right : rec->getLeftWnd());
-    S::setQuietly(mSpinRightWnd, right);
+    DerivativeSGWindows::showStoredWindows(this, rec->getLeftWnd(), rec->getRightWnd());
     doWhenParaWndSizeChanged();
     S::setQuietly(mSpinPolyOrder, rec->getPolyOrder());
     doWhenParaDegreeChanged();
