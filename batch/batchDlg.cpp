@@ -27,6 +27,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelKMeans.h"
 #include "nodes/models/NodeCommandModelMLR.h"
@@ -66,7 +67,7 @@ bool isUnvalidatedModel(const NodeBase* command)
         || qobject_cast<const NodeCommandModelSIMCA*>(command))
         return true;
     const int type = command ? command->GetNodeType() : 0;
-    return type >= 0x21d00 && type <= 0x22100;
+    return type >= NodeType::CommandModelMCR && type <= NodeType::CommandModelLDA;
 }
 
 QStringList rowGuidsOf(const NodeBase* node)

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/CommandModelRecord.h"
@@ -35,11 +36,11 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-constexpr int kTypeMatrix = 0x200;
-constexpr int kTypeRowSet = 0x201;
-constexpr int kTypeColSet = 0x202;
-constexpr int kTypeSubSet = 0x203;
-constexpr int kTypeResult = 0x207;
+constexpr int kTypeMatrix = NodeType::Matrix;
+constexpr int kTypeRowSet = NodeType::RowSet;
+constexpr int kTypeColSet = NodeType::ColSet;
+constexpr int kTypeSubSet = NodeType::SubSet;
+constexpr int kTypeResult = NodeType::MatrixDataRef;
 
 bool setupIsWhole(int type)
 {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/NodeModelX.h"
@@ -28,11 +29,11 @@ using namespace KVB::Interfaces;
 namespace {
 
 enum : int {
-    TransferTypeMatrix = 0x200,
-    TransferTypeRowSet = 0x201,
-    TransferTypeColSet = 0x202,
-    TransferTypeSubSet = 0x203,
-    TransferTypeResultMatrix = 0x207,
+    TransferTypeMatrix = NodeType::Matrix,
+    TransferTypeRowSet = NodeType::RowSet,
+    TransferTypeColSet = NodeType::ColSet,
+    TransferTypeSubSet = NodeType::SubSet,
+    TransferTypeResultMatrix = NodeType::MatrixDataRef,
 };
 
 bool isWholeDataSet(int type)

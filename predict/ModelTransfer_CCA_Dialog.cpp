@@ -1,5 +1,9 @@
 #include "predict/ModelTransfer_CCA_Dialog.h"
 
+#include "nodes/models/ModelNodeTypes.h"
+
+namespace NodeType = KVB::Interfaces::NodeType;
+
 ModelTransfer_CCA_Dialog::ModelTransfer_CCA_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                                    QWidget* parent)
     : ModelTransferBaseDialog(treeModel, project, parent)
@@ -21,7 +25,8 @@ bool ModelTransfer_CCA_Dialog::checkSelectedData(bool full)
 
 const QList<int>& ModelTransfer_CCA_Dialog::modelTypes()
 {
-    static const QList<int> types = {0x201000, 0x202000, 0x206000, 0x209000, 0x20a000,
-                                     0x20b000, 0x20e000, 0x20f000, 0x211000, 0x216000};
+    static const QList<int> types = {NodeType::ModelPCA, NodeType::ModelPCR, NodeType::ModelKNN, NodeType::ModelMLR,
+                                     NodeType::ModelPLS, NodeType::ModelOPLS, NodeType::ModelPLSDA,
+                                     NodeType::ModelOPLSDA, NodeType::ModelPCAMD, NodeType::ModelPLS2};
     return types;
 }

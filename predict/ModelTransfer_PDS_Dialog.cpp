@@ -1,11 +1,15 @@
 #include "predict/ModelTransfer_PDS_Dialog.h"
 
+#include "nodes/models/ModelNodeTypes.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVector>
+
+namespace NodeType = KVB::Interfaces::NodeType;
 
 ModelTransfer_PDS_Dialog::ModelTransfer_PDS_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                                    QWidget* parent)
@@ -66,7 +70,8 @@ bool ModelTransfer_PDS_Dialog::checkSelectedData(bool full)
 
 const QList<int>& ModelTransfer_PDS_Dialog::modelTypes()
 {
-    static const QList<int> types = {0x201000, 0x202000, 0x206000, 0x209000, 0x20a000,
-                                     0x20b000, 0x20e000, 0x20f000, 0x211000, 0x216000};
+    static const QList<int> types = {NodeType::ModelPCA, NodeType::ModelPCR, NodeType::ModelKNN, NodeType::ModelMLR,
+                                     NodeType::ModelPLS, NodeType::ModelOPLS, NodeType::ModelPLSDA,
+                                     NodeType::ModelOPLSDA, NodeType::ModelPCAMD, NodeType::ModelPLS2};
     return types;
 }

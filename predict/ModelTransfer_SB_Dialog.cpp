@@ -1,9 +1,13 @@
 #include "predict/ModelTransfer_SB_Dialog.h"
 
+#include "nodes/models/ModelNodeTypes.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVector>
+
+namespace NodeType = KVB::Interfaces::NodeType;
 
 ModelTransfer_SB_Dialog::ModelTransfer_SB_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                                  QWidget* parent)
@@ -58,6 +62,7 @@ bool ModelTransfer_SB_Dialog::checkSelectedData(bool full)
 
 const QList<int>& ModelTransfer_SB_Dialog::modelTypes()
 {
-    static const QList<int> types = {0x202000, 0x209000, 0x20a000, 0x20b000, 0x216000};
+    static const QList<int> types = {NodeType::ModelPCR, NodeType::ModelMLR, NodeType::ModelPLS, NodeType::ModelOPLS,
+                                     NodeType::ModelPLS2};
     return types;
 }

@@ -1,8 +1,12 @@
 #include "predict/ModelUpdate_TR_Dialog.h"
 
+#include "nodes/models/ModelNodeTypes.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
+
+namespace NodeType = KVB::Interfaces::NodeType;
 
 ModelUpdate_TR_Dialog::ModelUpdate_TR_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                              QWidget* parent)
@@ -28,6 +32,7 @@ void ModelUpdate_TR_Dialog::setParaDefaultValue()
 
 const QList<int>& ModelUpdate_TR_Dialog::modelTypes()
 {
-    static const QList<int> types = {0x202000, 0x209000, 0x20a000, 0x20b000, 0x216000};
+    static const QList<int> types = {NodeType::ModelPCR, NodeType::ModelMLR, NodeType::ModelPLS, NodeType::ModelOPLS,
+                                     NodeType::ModelPLS2};
     return types;
 }

@@ -1,6 +1,9 @@
 #include "predict/PredictWindows.h"
 
 #include "base/WindowFactory.h"
+#include "nodes/models/results/NodeSVCPredictedReference.h"
+#include "nodes/models/results/NodeSVRPredictedReference.h"
+#include "nodes/predict/PredictionResultPlots.h"
 #include "predict/MdiPredictionScoresWindows.h"
 #include "predict/MdiPredictionT2Windows.h"
 #include "predict/MdiPredictionValueWindows.h"
@@ -23,17 +26,18 @@ void addPredictWindow(WindowFactory& factory, int code)
 void registerPredictWindows(WindowFactory& factory)
 {
     // The result plots of a validation or prediction.
-    addPredictWindow<MdiPredictionBaseScores>(factory, 0x401021);
-    addPredictWindow<MdiPredictionBaseXExplainedResiduals>(factory, 0x401022);
-    addPredictWindow<MdiPredictionBaseHotellingT2Leverage>(factory, 0x401023);
-    addPredictWindow<MdiPredictionBasePredicted>(factory, 0x401024);
-    addPredictWindow<MdiPredictionBaseXSampleExplainedResiduals>(factory, 0x401025);
-    addPredictWindow<MdiPredictionBaseInfluence2>(factory, 0x401026);
-    addPredictWindow<MdiPredictionBaseBiplot>(factory, 0x401027);
-    addPredictWindow<MdiPredictionBaseResiduals>(factory, 0x401028);
-    addPredictWindow<MdiPredictionBaseXYExplainedResiduals>(factory, 0x401029);
-    addPredictWindow<MdiValidationPredictedReference>(factory, 0x40102a);
+    addPredictWindow<MdiPredictionBaseScores>(factory, NodePredictionBaseScores::Type);
+    addPredictWindow<MdiPredictionBaseXExplainedResiduals>(factory, NodePredictionBaseXExplainedResiduals::Type);
+    addPredictWindow<MdiPredictionBaseHotellingT2Leverage>(factory, NodePredictionBaseHotellingT2Leverage::Type);
+    addPredictWindow<MdiPredictionBasePredicted>(factory, NodePredictionBasePredicted::Type);
+    addPredictWindow<MdiPredictionBaseXSampleExplainedResiduals>(factory,
+                                                                 NodePredictionBaseXSampleExplainedResiduals::Type);
+    addPredictWindow<MdiPredictionBaseInfluence2>(factory, NodePredictionBaseInfluence2::Type);
+    addPredictWindow<MdiPredictionBaseBiplot>(factory, NodePredictionBaseBiplot::Type);
+    addPredictWindow<MdiPredictionBaseResiduals>(factory, NodePredictionBaseResiduals::Type);
+    addPredictWindow<MdiPredictionBaseXYExplainedResiduals>(factory, NodePredictionBaseXYExplainedResiduals::Type);
+    addPredictWindow<MdiValidationPredictedReference>(factory, NodeValidationPredictedReference::Type);
     // Predicted versus reference of the support-vector models.
-    addPredictWindow<MdiSVCPredictedReference>(factory, 0x213010);
-    addPredictWindow<MdiSVRPredictedReference>(factory, 0x214010);
+    addPredictWindow<MdiSVCPredictedReference>(factory, NodeSVCPredictedReference::Type);
+    addPredictWindow<MdiSVRPredictedReference>(factory, NodeSVRPredictedReference::Type);
 }

@@ -19,8 +19,10 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NodeNewSampleResult.h"
@@ -32,13 +34,13 @@ using namespace KVB::Interfaces;
 namespace {
 
 enum : int {
-    TypeMatrix = 0x200,
-    TypeRowSet = 0x201,
-    TypeColSet = 0x202,
-    TypeSubSet = 0x203,
-    TypeResultMatrix = 0x207,
-    TypeDataFolder = 0x101,
-    TypeBatch = 0x1005,
+    TypeMatrix = NodeType::Matrix,
+    TypeRowSet = NodeType::RowSet,
+    TypeColSet = NodeType::ColSet,
+    TypeSubSet = NodeType::SubSet,
+    TypeResultMatrix = NodeType::MatrixDataRef,
+    TypeDataFolder = NodeType::FolderData,
+    TypeBatch = NodeType::BatchTreatment,
 };
 
 bool isDataType(int type)
@@ -64,23 +66,24 @@ QIcon resourceIcon(const char* name)
 
 const QSet<int>& predictBaseDlg::classificationModelTypes()
 {
-    static const QSet<int> types = {0x206000, 0x20e000, 0x20f000, 0x211000, 0x213000, 0x215000, 0x217000, 0x240041,
+    static const QSet<int> types = {NodeType::ModelKNN, NodeType::ModelPLSDA, NodeType::ModelOPLSDA,
+                                    NodeType::ModelPCAMD, NodeType::ModelSVC, 0x215000, NodeType::ModelPLS2DA, 0x240041,
                                     0x240042, 0x240051, 0x240052, 0x240061, 0x240062, 0x240081, 0x240082};
     return types;
 }
 
 const QSet<int>& predictBaseDlg::regressionModelTypes()
 {
-    static const QSet<int> types = {0x202000, 0x209000, 0x20a000, 0x20b000, 0x214000, 0x216000,
-                                    0x240091, 0x240092, 0x240093, 0x240095, 0x2400a1, 0x2400a2,
-                                    0x2400a3, 0x2400a5, 0x2400b1, 0x2400b2, 0x2400b3, 0x2400b5,
+    static const QSet<int> types = {NodeType::ModelPCR, NodeType::ModelMLR, NodeType::ModelPLS, NodeType::ModelOPLS,
+                                    NodeType::ModelSVR, NodeType::ModelPLS2, 0x240091, 0x240092, 0x240093, 0x240095,
+                                    0x2400a1, 0x2400a2, 0x2400a3, 0x2400a5, 0x2400b1, 0x2400b2, 0x2400b3, 0x2400b5,
                                     0x2400d1, 0x2400d2, 0x2400d3, 0x2400d5};
     return types;
 }
 
 const QSet<int>& predictBaseDlg::exploratoryModelTypes()
 {
-    static const QSet<int> types = {0x201000, 0x204000, 0x208000, 0x240011, 0x240012};
+    static const QSet<int> types = {NodeType::ModelPCA, NodeType::ModelKMeans, NodeType::ModelHCA, 0x240011, 0x240012};
     return types;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/predict/NodeNewSampleResult.h"
 
 // Kinds of project nodes that the project tree treats specially and that the
 // node library marks only by their type codes (it has no class of its own for
@@ -10,13 +11,15 @@ namespace NodeKinds {
 // Validation nodes of a model: 0x304000 to 0x316000, even multiples of 0x1000.
 inline bool isValidationType(int type)
 {
-    return type >= 0x304000 && type <= 0x316000 && (type & 0xfff) == 0 && ((type >> 12) & 1) == 0;
+    return type >= KVB::Interfaces::NodeType::ValidationPCR && type <= KVB::Interfaces::NodeType::ValidationPLS2DA &&
+           (type & 0xfff) == 0 && ((type >> 12) & 1) == 0;
 }
 
 // Prediction nodes of a model: 0x303000 to 0x315000, odd multiples of 0x1000.
 inline bool isPredictionType(int type)
 {
-    return type >= 0x303000 && type <= 0x315000 && (type & 0xfff) == 0 && ((type >> 12) & 1) == 1;
+    return type >= KVB::Interfaces::NodeType::PredictionPCR && type <= KVB::Interfaces::NodeType::PredictionPLS2DA &&
+           (type & 0xfff) == 0 && ((type >> 12) & 1) == 1;
 }
 
 inline bool isValidation(const KVB::Interfaces::NodeBase* node)

@@ -379,7 +379,7 @@ bool dataReport::addItemToTab(NodeBase* node)
 {
     if (auto* favourite = qobject_cast<NodeProjectFavorites*>(node))
         node = favourite->getNode();
-    if (!node || node->GetNodeType() < 0x201 || node->GetNodeType() > 0x206)
+    if (!node || node->GetNodeType() < NodeType::RowSet || node->GetNodeType() > NodeType::SubSetPlot)
         return false;
     NodeBase* clone = node->Clone();
     if (!clone)

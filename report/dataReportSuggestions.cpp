@@ -13,8 +13,10 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/results/NodeModelPredictedReferenceBase.h"
 #include "nodes/models/results/NodeModelScoresBase.h"
+#include "nodes/models/results/NodePCAScores.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "nodes/models/NodeModelPCA.h"
 #include "nodes/workflow/Pattern_AnomalyDetection.h"
@@ -33,14 +35,14 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-constexpr int PlotsFolder = 0x109;
-constexpr int CommandFolder = 0x1005;
-constexpr int RowSetPlot = 0x204;
-constexpr int PcaScores = 0x201114;
-constexpr int ResultFolder = 0x100;
-constexpr int ResultMatrixRef = 0x207;
-constexpr int ModelPcaMd = 0x211000;
-constexpr int ModelPca = 0x201000;
+constexpr int PlotsFolder = NodeType::FolderPlots;
+constexpr int CommandFolder = NodeType::BatchTreatment;
+constexpr int RowSetPlot = NodeType::RowSetPlot;
+constexpr int PcaScores = NodePCAScores::Type;
+constexpr int ResultFolder = NodeType::FolderOverview;
+constexpr int ResultMatrixRef = NodeType::MatrixDataRef;
+constexpr int ModelPcaMd = NodeType::ModelPCAMD;
+constexpr int ModelPca = NodeType::ModelPCA;
 
 template <class T>
 T* firstChildOf(NodeBase* node)

@@ -19,17 +19,19 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 #include "base/QLineEditDelegate4QVariant.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "tables/models/TableTextOps.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
-constexpr int kPCA = 0x201000;
-constexpr int kPLS2 = 0x216000;
+constexpr int kPCA = NodeType::ModelPCA;
+constexpr int kPLS2 = NodeType::ModelPLS2;
 bool isClassification(int kind)
 {
-    return kind == 0x20e000 || kind == 0x211000 || kind == 0x213000 || kind == 0x217000;
+    return kind == NodeType::ModelPLSDA || kind == NodeType::ModelPCAMD || kind == NodeType::ModelSVC ||
+           kind == NodeType::ModelPLS2DA;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "varsel/VarSelResultWindows.h"
 
 #include "base/WindowFactory.h"
+#include "nodes/varsel/NodeVarSelPlots.h"
 #include "varsel/MdiVarSel_CarsPLS.h"
 #include "varsel/MdiVarSel_FisherCoefficient.h"
 #include "varsel/MdiVarSel_MCUVE_OPLS.h"
@@ -47,35 +48,35 @@ void addVarSelWindow(WindowFactory& factory, int code)
 
 void registerVarSelResultWindows(WindowFactory& factory)
 {
-    addVarSelWindow<MdiVarSel_UVE_OPLS>(factory, 0x401000);
-    addVarSelWindow<MdiVarSel_UVE_OPLSDA>(factory, 0x401001);
-    addVarSelWindow<MdiVarSel_UVE_PCR>(factory, 0x401002);
-    addVarSelWindow<MdiVarSel_UVE_PLS>(factory, 0x401003);
-    addVarSelWindow<MdiVarSel_UVE_PLSDA>(factory, 0x401004);
-    addVarSelWindow<MdiVarSel_VIP_OPLS>(factory, 0x401005);
-    addVarSelWindow<MdiVarSel_VIP_OPLSDA>(factory, 0x401006);
-    addVarSelWindow<MdiVarSel_VIP_PCR>(factory, 0x401007);
-    addVarSelWindow<MdiVarSel_VIP_PLS>(factory, 0x401008);
-    addVarSelWindow<MdiVarSel_VIP_PLSDA>(factory, 0x401009);
-    addVarSelWindow<MdiVarSel_SR_OPLS>(factory, 0x40100a);
-    addVarSelWindow<MdiVarSel_SR_OPLSDA>(factory, 0x40100b);
-    addVarSelWindow<MdiVarSel_SR_PLS>(factory, 0x40100d);
-    addVarSelWindow<MdiVarSel_SR_PLSDA>(factory, 0x40100e);
-    addVarSelWindow<MdiVarSel_MCUVE_OPLS>(factory, 0x40100f);
-    addVarSelWindow<MdiVarSel_MCUVE_OPLSDA>(factory, 0x401010);
-    addVarSelWindow<MdiVarSel_MCUVE_PCR>(factory, 0x401011);
-    addVarSelWindow<MdiVarSel_MCUVE_PLS>(factory, 0x401012);
-    addVarSelWindow<MdiVarSel_MCUVE_PLSDA>(factory, 0x401013);
-    addVarSelWindow<MdiVarSel_FisherCoefficient>(factory, 0x401014);
-    addVarSelWindow<MdiVarSel_MIA_SVC>(factory, 0x401015);
-    addVarSelWindow<MdiVarSel_MIA_SVR>(factory, 0x401016);
-    addVarSelWindow<MdiVarSel_MWPLS>(factory, 0x401017);
-    addVarSelWindow<MdiVarSel_RandomFrogPLS>(factory, 0x401018);
-    addVarSelWindow<MdiVarSel_RandomFrogPLSDA>(factory, 0x401019);
-    addVarSelWindow<MdiVarSel_Splot_OPLS>(factory, 0x40101a);
-    addVarSelWindow<MdiVarSel_Splot_OPLSDA>(factory, 0x40101b);
-    addVarSelWindow<MdiVarSel_UnweightedW>(factory, 0x40101c);
-    addVarSelWindow<MdiVarSel_WeightedW>(factory, 0x40101d);
-    addVarSelWindow<MdiVarSel_CarsPLS>(factory, 0x40101e);
-    addVarSelWindow<MdiVarSel_StepMLR>(factory, 0x40101f);
+    addVarSelWindow<MdiVarSel_UVE_OPLS>(factory, NodeVarSelPlot_UVE_OPLS::Type);
+    addVarSelWindow<MdiVarSel_UVE_OPLSDA>(factory, NodeVarSelPlot_UVE_OPLSDA::Type);
+    addVarSelWindow<MdiVarSel_UVE_PCR>(factory, NodeVarSelPlot_UVE_PCR::Type);
+    addVarSelWindow<MdiVarSel_UVE_PLS>(factory, NodeVarSelPlot_UVE_PLS::Type);
+    addVarSelWindow<MdiVarSel_UVE_PLSDA>(factory, NodeVarSelPlot_UVE_PLSDA::Type);
+    addVarSelWindow<MdiVarSel_VIP_OPLS>(factory, NodeVarSelPlot_VIP_OPLS::Type);
+    addVarSelWindow<MdiVarSel_VIP_OPLSDA>(factory, NodeVarSelPlot_VIP_OPLSDA::Type);
+    addVarSelWindow<MdiVarSel_VIP_PCR>(factory, NodeVarSelPlot_VIP_PCR::Type);
+    addVarSelWindow<MdiVarSel_VIP_PLS>(factory, NodeVarSelPlot_VIP_PLS::Type);
+    addVarSelWindow<MdiVarSel_VIP_PLSDA>(factory, NodeVarSelPlot_VIP_PLSDA::Type);
+    addVarSelWindow<MdiVarSel_SR_OPLS>(factory, NodeVarSelPlot_SR_OPLS::Type);
+    addVarSelWindow<MdiVarSel_SR_OPLSDA>(factory, NodeVarSelPlot_SR_OPLSDA::Type);
+    addVarSelWindow<MdiVarSel_SR_PLS>(factory, NodeVarSelPlot_SR_PLS::Type);
+    addVarSelWindow<MdiVarSel_SR_PLSDA>(factory, NodeVarSelPlot_SR_PLSDA::Type);
+    addVarSelWindow<MdiVarSel_MCUVE_OPLS>(factory, NodeVarSelPlot_MCUVE_OPLS::Type);
+    addVarSelWindow<MdiVarSel_MCUVE_OPLSDA>(factory, NodeVarSelPlot_MCUVE_OPLSDA::Type);
+    addVarSelWindow<MdiVarSel_MCUVE_PCR>(factory, NodeVarSelPlot_MCUVE_PCR::Type);
+    addVarSelWindow<MdiVarSel_MCUVE_PLS>(factory, NodeVarSelPlot_MCUVE_PLS::Type);
+    addVarSelWindow<MdiVarSel_MCUVE_PLSDA>(factory, NodeVarSelPlot_MCUVE_PLSDA::Type);
+    addVarSelWindow<MdiVarSel_FisherCoefficient>(factory, NodeVarSelPlot_FisherCoefficient::Type);
+    addVarSelWindow<MdiVarSel_MIA_SVC>(factory, NodeVarSelPlot_MIA_SVC::Type);
+    addVarSelWindow<MdiVarSel_MIA_SVR>(factory, NodeVarSelPlot_MIA_SVR::Type);
+    addVarSelWindow<MdiVarSel_MWPLS>(factory, NodeVarSelPlot_MWPLS::Type);
+    addVarSelWindow<MdiVarSel_RandomFrogPLS>(factory, NodeVarSelPlot_RandomFrogPLS::Type);
+    addVarSelWindow<MdiVarSel_RandomFrogPLSDA>(factory, NodeVarSelPlot_RandomFrogPLSDA::Type);
+    addVarSelWindow<MdiVarSel_Splot_OPLS>(factory, NodeVarSelPlot_Splot_OPLS::Type);
+    addVarSelWindow<MdiVarSel_Splot_OPLSDA>(factory, NodeVarSelPlot_Splot_OPLSDA::Type);
+    addVarSelWindow<MdiVarSel_UnweightedW>(factory, NodeVarSelPlot_UnweightedW::Type);
+    addVarSelWindow<MdiVarSel_WeightedW>(factory, NodeVarSelPlot_WeightedW::Type);
+    addVarSelWindow<MdiVarSel_CarsPLS>(factory, NodeVarSelPlot_CarsPLS::Type);
+    addVarSelWindow<MdiVarSel_StepMLR>(factory, NodeVarSelPlot_StepMLR::Type);
 }

@@ -6,6 +6,7 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 #include <QCoreApplication>
@@ -83,9 +84,9 @@ QString MarkedTableAssembler::yRuleViolation(const ProjectKind& kind, int yColum
 {
     if (kind.prediction)
         return yColumns != 0 ? tr("Prediction model do not need Y.") : QString();
-    if (kind.modelKind == 0x201000)
+    if (kind.modelKind == NodeType::ModelPCA)
         return yColumns != 0 ? tr("PCA model do not need Y.") : QString();
-    if (kind.modelKind == 0x216000)
+    if (kind.modelKind == NodeType::ModelPLS2)
         return yColumns < 2 ? tr("PLS2 model need two or more columns Y.") : QString();
     if (kind.modelKind == 0)
         return QString();
@@ -98,7 +99,8 @@ QString MarkedTableAssembler::yRuleViolation(const ProjectKind& kind, int yColum
 
 bool MarkedTableAssembler::isClassificationKind(int k)
 {
-    return k == 0x20e000 || k == 0x211000 || k == 0x213000 || k == 0x217000;
+    return k == NodeType::ModelPLSDA || k == NodeType::ModelPCAMD || k == NodeType::ModelSVC ||
+           k == NodeType::ModelPLS2DA;
 }
 
 bool MarkedTableAssembler::allWholeNumbers(const arma::mat& y)

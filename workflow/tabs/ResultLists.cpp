@@ -1,6 +1,42 @@
 #include "workflow/tabs/ResultLists.h"
 
+#include "nodes/core/NodeTypes.h"
+#include "nodes/models/results/NodeOPLSResultPlots.h"
+#include "nodes/models/results/NodePCABiPlot.h"
+#include "nodes/models/results/NodePCACalValERSamples.h"
+#include "nodes/models/results/NodePCAExplained.h"
+#include "nodes/models/results/NodePCAInfluence.h"
+#include "nodes/models/results/NodePCAInfluence2.h"
+#include "nodes/models/results/NodePCALeverageHotellingT2.h"
+#include "nodes/models/results/NodePCALoading.h"
+#include "nodes/models/results/NodePCAResiduals.h"
+#include "nodes/models/results/NodePCRBetaCoefficients.h"
+#include "nodes/models/results/NodePCRBiPlot.h"
+#include "nodes/models/results/NodePCRExteriorXYLoadings.h"
+#include "nodes/models/results/NodePCRInfluence2.h"
+#include "nodes/models/results/NodePCRLeverageHotellingT2.h"
+#include "nodes/models/results/NodePCRLoading.h"
+#include "nodes/models/results/NodePCRResiduals.h"
+#include "nodes/models/results/NodePCRXOrY_ERCalVal.h"
+#include "nodes/models/results/NodePCRXYERCalVal.h"
+#include "nodes/models/results/NodePCRXYLoadings.h"
+#include "nodes/models/results/NodePLSBetaCoefficients.h"
+#include "nodes/models/results/NodePLSBiPlot.h"
+#include "nodes/models/results/NodePLSDAResultPlots.h"
+#include "nodes/models/results/NodePLSExteriorXYLoadings.h"
+#include "nodes/models/results/NodePLSInfluence2.h"
+#include "nodes/models/results/NodePLSLeverageHotellingT2.h"
+#include "nodes/models/results/NodePLSLoading.h"
+#include "nodes/models/results/NodePLSLoadingWeights.h"
+#include "nodes/models/results/NodePLSResiduals.h"
+#include "nodes/models/results/NodePLSXOrY_ERCalVal.h"
+#include "nodes/models/results/NodePLSXYERCalVal.h"
+#include "nodes/models/results/NodePLSXYLoadings.h"
+#include "nodes/predict/PredictionResultPlots.h"
+
 #include <initializer_list>
+
+using namespace KVB::Interfaces;
 
 namespace {
 
@@ -8,7 +44,7 @@ using List = ResultLists::List;
 using Pairs = ResultLists::Pairs;
 using F = ResultLists::Folder;
 
-constexpr int Matrix = 0x207;
+constexpr int Matrix = NodeType::MatrixDataRef;
 
 void matrices(List& l, F folder, std::initializer_list<const char*> tags)
 {
@@ -43,18 +79,18 @@ const std::initializer_list<const char*> kYPredicted{"Y Predicted Calibration", 
 
 void plsPlots(List& l)
 {
-    plots(l, {{0x20a125, "Beta Coefficients"},
-              {0x20a10e, "BiPlot"},
-              {0x20a10a, "Hotelling's T2 / Leverage"},
-              {0x20b10f, "Influence2"},
-              {0x20a106, "Loadings"},
-              {0x20a123, "Loading Weights"},
-              {0x20a122, "Residuals"},
-              {0x20a126, "X Sample Explained Variance & Residuals"},
-              {0x20a126, "Y Sample Explained Variance & Residuals"},
-              {0x20a120, "XY Loadings Scatter"},
-              {0x20a11e, "XY Loadings Line"},
-              {0x20a121, "XY Explained Variance & Residuals"}});
+    plots(l, {{NodePLSBetaCoefficients::Type, "Beta Coefficients"},
+              {NodePLSBiPlot::Type, "BiPlot"},
+              {NodePLSLeverageHotellingT2::Type, "Hotelling's T2 / Leverage"},
+              {NodePLSInfluence2::Type, "Influence2"},
+              {NodePLSLoading::Type, "Loadings"},
+              {NodePLSLoadingWeights::Type, "Loading Weights"},
+              {NodePLSResiduals::Type, "Residuals"},
+              {NodePLSXOrY_ERCalVal::Type, "X Sample Explained Variance & Residuals"},
+              {NodePLSXOrY_ERCalVal::Type, "Y Sample Explained Variance & Residuals"},
+              {NodePLSXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePLSExteriorXYLoadings::Type, "XY Loadings Line"},
+              {NodePLSXYERCalVal::Type, "XY Explained Variance & Residuals"}});
 }
 
 void plsValidation(List& l)
@@ -66,15 +102,15 @@ void plsValidation(List& l)
 // The PLS-DA plot entries, the first eight of them.
 void plsdaPlotsHead(List& l)
 {
-    plots(l, {{0x20e11e, "Beta Coefficients"},
-              {0x20e10e, "BiPlot"},
-              {0x20e121, "Hotelling's T2 / Leverage"},
-              {0x20e120, "Influence2"},
-              {0x20e106, "Loadings"},
-              {0x20e122, "Loading Weights"},
-              {0x20e124, "Residuals"},
-              {0x20e126, "X Sample Explained Variance & Residuals"},
-              {0x20e126, "Y Sample Explained Variance & Residuals"}});
+    plots(l, {{NodePLSDABetaCoefficients::Type, "Beta Coefficients"},
+              {NodePLSDABiPlot::Type, "BiPlot"},
+              {NodePLSDALeverageHotellingT2::Type, "Hotelling's T2 / Leverage"},
+              {NodePLSDAInfluence2::Type, "Influence2"},
+              {NodePLSDALoading::Type, "Loadings"},
+              {NodePLSDALoadingWeights::Type, "Loading Weights"},
+              {NodePLSDAResiduals::Type, "Residuals"},
+              {NodePLSDAXOrY_ERCalVal::Type, "X Sample Explained Variance & Residuals"},
+              {NodePLSDAXOrY_ERCalVal::Type, "Y Sample Explained Variance & Residuals"}});
 }
 
 List makePls()
@@ -109,17 +145,17 @@ List makePcr()
               "R2Y", "Sample Leverage", "X Means", "X Weights", "Y Means", "Y Weights", "X Loadings", "Y Loadings",
               "X Scores"});
     plsValidation(l);
-    plots(l, {{0x202122, "Beta Coefficients"},
-              {0x20210e, "BiPlot"},
-              {0x202124, "Influence2"},
-              {0x20210a, "Leverage/Hotelling's T2"},
-              {0x202125, "Loadings"},
-              {0x202123, "Residuals"},
-              {0x202120, "X Sample Explained Variance & Residuals"},
-              {0x202120, "Y Sample Explained Variance & Residuals"},
-              {0x202106, "XY Loadings Scatter"},
-              {0x20211f, "XY Loadings Line"},
-              {0x20211e, "XY Explained Variance & Residuals"}});
+    plots(l, {{NodePCRBetaCoefficients::Type, "Beta Coefficients"},
+              {NodePCRBiPlot::Type, "BiPlot"},
+              {NodePCRInfluence2::Type, "Influence2"},
+              {NodePCRLeverageHotellingT2::Type, "Leverage/Hotelling's T2"},
+              {NodePCRLoading::Type, "Loadings"},
+              {NodePCRResiduals::Type, "Residuals"},
+              {NodePCRXOrY_ERCalVal::Type, "X Sample Explained Variance & Residuals"},
+              {NodePCRXOrY_ERCalVal::Type, "Y Sample Explained Variance & Residuals"},
+              {NodePCRXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePCRExteriorXYLoadings::Type, "XY Loadings Line"},
+              {NodePCRXYERCalVal::Type, "XY Explained Variance & Residuals"}});
     return l;
 }
 
@@ -135,9 +171,9 @@ List makePlsda()
     for (const auto& run : {kExplained, kTestSamples, kXResiduals, kYResiduals, kYPredicted})
         matrices(l, F::Validation, run);
     plsdaPlotsHead(l);
-    plots(l, {{0x20e127, "XY Explained Variance & Residuals"},
-              {0x20e128, "XY Loadings Scatter"},
-              {0x20e11f, "XY Loadings Line"}});
+    plots(l, {{NodePLSDAXYERCalVal::Type, "XY Explained Variance & Residuals"},
+              {NodePLSDAXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePLSDAExteriorXYLoadings::Type, "XY Loadings Line"}});
     return l;
 }
 
@@ -161,9 +197,9 @@ List makePls2da()
     }();
     l += yResiduals.mid(4);
     plsdaPlotsHead(l);
-    plots(l, {{0x20e128, "XY Loadings Scatter"},
-              {0x20e11f, "XY Loadings Line"},
-              {0x20e127, "XY Explained Variance & Residuals"}});
+    plots(l, {{NodePLSDAXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePLSDAExteriorXYLoadings::Type, "XY Loadings Line"},
+              {NodePLSDAXYERCalVal::Type, "XY Explained Variance & Residuals"}});
     return l;
 }
 
@@ -189,23 +225,23 @@ List makeOplsda()
               "Y Variable Validation Residuals", "Y Sample Residuals", "Y Sample Validation Residuals", "Y DModY",
               "Y DModY Validation"});
     matrices(l, F::Validation, kYPredicted);
-    plots(l, {{0x20f11e, "Beta Coefficients"},
-              {0x20f10e, "BiPlot"},
-              {0x20f121, "Hotelling's T2 / Leverage"},
-              {0x20f120, "Influence2"},
-              {0x20f106, "Loadings"},
-              {0x20f122, "Loading Weights"},
-              {0x20f124, "Residuals"},
-              {0x20f12b, "Splot"},
-              {0x20f125, "Scores"},
-              {0x20f12a, "Orthogonal Loading."},
-              {0x20f129, "Orthogonal Scores"},
-              {0x20f123, "Predicted vs. Reference"},
-              {0x20f126, "X Sample Explained Variance & Residuals"},
-              {0x20f126, "Y Sample Explained Variance & Residuals"},
-              {0x20f127, "XY Explained Variance & Residuals"},
-              {0x20f128, "XY Loadings Scatter"},
-              {0x20f11f, "XY Loadings Line"}});
+    plots(l, {{NodeOPLSDABetaCoefficients::Type, "Beta Coefficients"},
+              {NodeOPLSDABiPlot::Type, "BiPlot"},
+              {NodeOPLSDALeverageHotellingT2::Type, "Hotelling's T2 / Leverage"},
+              {NodeOPLSDAInfluence2::Type, "Influence2"},
+              {NodeOPLSDALoading::Type, "Loadings"},
+              {NodeOPLSDALoadingWeights::Type, "Loading Weights"},
+              {NodeOPLSDAResiduals::Type, "Residuals"},
+              {NodeOPLSDASplot::Type, "Splot"},
+              {NodeOPLSDAScores::Type, "Scores"},
+              {NodeOPLSDAOLoading::Type, "Orthogonal Loading."},
+              {NodeOPLSDAOScore::Type, "Orthogonal Scores"},
+              {NodeOPLSDAPredictedReference::Type, "Predicted vs. Reference"},
+              {NodeOPLSDAXOrY_ERCalVal::Type, "X Sample Explained Variance & Residuals"},
+              {NodeOPLSDAXOrY_ERCalVal::Type, "Y Sample Explained Variance & Residuals"},
+              {NodeOPLSDAXYERCalVal::Type, "XY Explained Variance & Residuals"},
+              {NodeOPLSDAXYLoadings::Type, "XY Loadings Scatter"},
+              {NodeOPLSDAExteriorXYLoadings::Type, "XY Loadings Line"}});
     return l;
 }
 
@@ -222,14 +258,14 @@ List makePcamd()
     matrices(l, F::Validation, kTestSamples);
     matrices(l, F::Validation, kXResiduals);
     matrices(l, F::Validation, {"Y Predicted"});
-    plots(l, {{0x20110a, "BiPlot"},
-              {0x201117, "Explained"},
-              {0x201108, "Hotelling's T2"},
-              {0x201112, "Influence"},
-              {0x201113, "Influence2"},
-              {0x201115, "Loadings"},
-              {0x201118, "Residuals"},
-              {0x201119, "X Sample Explained Variance & Residuals"}});
+    plots(l, {{NodePCABiPlot::Type, "BiPlot"},
+              {NodePCAExplained::Type, "Explained"},
+              {NodePCALeverageHotellingT2::Type, "Hotelling's T2"},
+              {NodePCAInfluence::Type, "Influence"},
+              {NodePCAInfluence2::Type, "Influence2"},
+              {NodePCALoading::Type, "Loadings"},
+              {NodePCAResiduals::Type, "Residuals"},
+              {NodePCACalValERSamples::Type, "X Sample Explained Variance & Residuals"}});
     return l;
 }
 
@@ -260,18 +296,18 @@ const Row kPredictionRows[] = {
     {Matrix, "X Sample Q Residuals", All},
     {Matrix, "Y Predicted", All},
     {Matrix, "Class Predicted", PLS2DA},
-    {0x20a125, "Beta Coefficients", All},
-    {0x401027, "BiPlot", All},
-    {0x401023, "Hotelling's T2 / Leverage", All},
-    {0x401026, "Influence2", All},
+    {NodePLSBetaCoefficients::Type, "Beta Coefficients", All},
+    {NodePredictionBaseBiplot::Type, "BiPlot", All},
+    {NodePredictionBaseHotellingT2Leverage::Type, "Hotelling's T2 / Leverage", All},
+    {NodePredictionBaseInfluence2::Type, "Influence2", All},
     {Matrix, "Loading Weights", PLS | PLSDA | PLS2DA},
-    {0x401024, "Predicted", All},
-    {0x401028, "Residuals", All},
-    {0x401021, "Scores", All & ~PLS},
-    {0x401022, "X Explained & Residuals", All},
-    {0x401025, "X Sample Explained Variance & Residuals", All},
-    {0x20a120, "XY Loadings Scatter", All},
-    {0x20a11e, "XY Loadings Line", All},
+    {NodePredictionBasePredicted::Type, "Predicted", All},
+    {NodePredictionBaseResiduals::Type, "Residuals", All},
+    {NodePredictionBaseScores::Type, "Scores", All & ~PLS},
+    {NodePredictionBaseXExplainedResiduals::Type, "X Explained & Residuals", All},
+    {NodePredictionBaseXSampleExplainedResiduals::Type, "X Sample Explained Variance & Residuals", All},
+    {NodePLSXYLoadings::Type, "XY Loadings Scatter", All},
+    {NodePLSExteriorXYLoadings::Type, "XY Loadings Line", All},
 };
 
 Pairs predictionPairs(int kind)
@@ -294,21 +330,21 @@ List makePredictionOpls()
               "Hotelling T2", "Sample Leverage", "X Scores", "X DModX", "X Total Residuals", "X Variable Residuals",
               "X Sample Residuals", "X Sample Q Residuals", "Y Residuals", "Y Total Residuals", "Y Variable Residuals",
               "Y Sample Residuals", "Y Predicted", "Y Predicted Errors"});
-    plots(l, {{0x20f13e, "Beta Coefficients"},
-              {0x401027, "BiPlot"},
-              {0x401023, "Hotelling's T2 / Leverage"},
-              {0x401026, "Influence2"},
-              {0x20f142, "Loading Weights"},
-              {0x40102a, "Predicted vs. Reference"},
-              {0x401024, "Predicted"},
-              {0x401028, "Residuals"},
-              {0x401021, "Scores"},
-              {0x401021, "Orthogonal Scores"},
-              {0x401025, "X Sample Explained Variance & Residuals"},
-              {0x401025, "Y Sample Explained Variance & Residuals"},
-              {0x401029, "XY Explained Variance & Residuals"},
-              {0x20f148, "XY Loadings Scatter"},
-              {0x20f13f, "XY Loadings Line"}});
+    plots(l, {{NodeOPLSBetaCoefficients::Type, "Beta Coefficients"},
+              {NodePredictionBaseBiplot::Type, "BiPlot"},
+              {NodePredictionBaseHotellingT2Leverage::Type, "Hotelling's T2 / Leverage"},
+              {NodePredictionBaseInfluence2::Type, "Influence2"},
+              {NodeOPLSLoadingWeights::Type, "Loading Weights"},
+              {NodeValidationPredictedReference::Type, "Predicted vs. Reference"},
+              {NodePredictionBasePredicted::Type, "Predicted"},
+              {NodePredictionBaseResiduals::Type, "Residuals"},
+              {NodePredictionBaseScores::Type, "Scores"},
+              {NodePredictionBaseScores::Type, "Orthogonal Scores"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "X Sample Explained Variance & Residuals"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "Y Sample Explained Variance & Residuals"},
+              {NodePredictionBaseXYExplainedResiduals::Type, "XY Explained Variance & Residuals"},
+              {NodeOPLSXYLoadings::Type, "XY Loadings Scatter"},
+              {NodeOPLSExteriorXYLoadings::Type, "XY Loadings Line"}});
     return l;
 }
 
@@ -330,13 +366,13 @@ List makeValidationPcamd()
              {"Errors", "Y Predicted", "X Distance", "Explained X Sample Variance", "Hotelling T2",
               "Projected Explained X Variable Variance", "Sample Leverage", "X Scores", "X DModX", "X Total Residuals",
               "X Variable Residuals", "X Sample Residuals", "X Sample Q Residuals", "Explained X Total Variance"});
-    plots(l, {{0x401027, "BiPlot"},
-              {0x401023, "Hotelling's T2 / Leverage"},
-              {0x401026, "Influence2"},
-              {0x401021, "Scores"},
-              {0x401028, "Residuals"},
-              {0x401022, "X Explained & Residuals"},
-              {0x401025, "X Sample Explained Variance & Residuals"}});
+    plots(l, {{NodePredictionBaseBiplot::Type, "BiPlot"},
+              {NodePredictionBaseHotellingT2Leverage::Type, "Hotelling's T2 / Leverage"},
+              {NodePredictionBaseInfluence2::Type, "Influence2"},
+              {NodePredictionBaseScores::Type, "Scores"},
+              {NodePredictionBaseResiduals::Type, "Residuals"},
+              {NodePredictionBaseXExplainedResiduals::Type, "X Explained & Residuals"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "X Sample Explained Variance & Residuals"}});
     return l;
 }
 
@@ -352,18 +388,18 @@ List makeValidationPls(bool pls2)
             continue;
         l.push_back({F::Result, Matrix, t});
     }
-    plots(l, {{0x20a125, "Beta Coefficients"},
-              {0x401027, "BiPlot"},
-              {0x401023, "Hotelling's T2 / Leverage"},
-              {0x401026, "Influence2"},
-              {0x20a123, "Loading Weights"},
-              {0x401024, "Predicted"},
-              {0x401028, "Residuals"},
-              {0x401025, "X Sample Explained Variance & Residuals"},
-              {0x401025, "Y Sample Explained Variance & Residuals"},
-              {0x401029, "XY Explained Variance & Residuals"},
-              {0x20a120, "XY Loadings Scatter"},
-              {0x20a11e, "XY Loadings Line"}});
+    plots(l, {{NodePLSBetaCoefficients::Type, "Beta Coefficients"},
+              {NodePredictionBaseBiplot::Type, "BiPlot"},
+              {NodePredictionBaseHotellingT2Leverage::Type, "Hotelling's T2 / Leverage"},
+              {NodePredictionBaseInfluence2::Type, "Influence2"},
+              {NodePLSLoadingWeights::Type, "Loading Weights"},
+              {NodePredictionBasePredicted::Type, "Predicted"},
+              {NodePredictionBaseResiduals::Type, "Residuals"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "X Sample Explained Variance & Residuals"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "Y Sample Explained Variance & Residuals"},
+              {NodePredictionBaseXYExplainedResiduals::Type, "XY Explained Variance & Residuals"},
+              {NodePLSXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePLSExteriorXYLoadings::Type, "XY Loadings Line"}});
     return l;
 }
 
@@ -376,15 +412,15 @@ List validationPlsdaBody()
     matrices(l, F::Result, {"Errors", "Hotelling T2", "Sensitivity"});
     matrices(l, F::Result, kValidationX);
     matrices(l, F::Result, kValidationY);
-    plots(l, {{0x20e11e, "Beta Coefficients"},
-              {0x401027, "BiPlot"},
-              {0x401023, "Hotelling's T2 / Leverage"},
-              {0x401026, "Influence2"},
-              {0x20e122, "Loading Weights"},
-              {0x401024, "Predicted"},
-              {0x401028, "Residuals"},
-              {0x401025, "X Sample Explained Variance & Residuals"},
-              {0x401025, "Y Sample Explained Variance & Residuals"}});
+    plots(l, {{NodePLSDABetaCoefficients::Type, "Beta Coefficients"},
+              {NodePredictionBaseBiplot::Type, "BiPlot"},
+              {NodePredictionBaseHotellingT2Leverage::Type, "Hotelling's T2 / Leverage"},
+              {NodePredictionBaseInfluence2::Type, "Influence2"},
+              {NodePLSDALoadingWeights::Type, "Loading Weights"},
+              {NodePredictionBasePredicted::Type, "Predicted"},
+              {NodePredictionBaseResiduals::Type, "Residuals"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "X Sample Explained Variance & Residuals"},
+              {NodePredictionBaseXSampleExplainedResiduals::Type, "Y Sample Explained Variance & Residuals"}});
     return l;
 }
 
@@ -393,9 +429,9 @@ List makeValidationPlsda()
     List l;
     matrices(l, F::Result, {"Specificity", "AUC"});
     l += validationPlsdaBody();
-    plots(l, {{0x20e128, "XY Loadings Scatter"},
-              {0x20e11f, "XY Loadings Line"},
-              {0x401029, "XY Explained Variance & Residuals"}});
+    plots(l, {{NodePLSDAXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePLSDAExteriorXYLoadings::Type, "XY Loadings Line"},
+              {NodePredictionBaseXYExplainedResiduals::Type, "XY Explained Variance & Residuals"}});
     return l;
 }
 
@@ -404,9 +440,9 @@ List makeValidationPls2da()
     List l;
     matrices(l, F::Result, {"Specificity", "AUC", "Class Predicted"});
     l += validationPlsdaBody();
-    plots(l, {{0x401029, "XY Explained Variance & Residuals"},
-              {0x20e128, "XY Loadings Scatter"},
-              {0x20e11f, "XY Loadings Line"}});
+    plots(l, {{NodePredictionBaseXYExplainedResiduals::Type, "XY Explained Variance & Residuals"},
+              {NodePLSDAXYLoadings::Type, "XY Loadings Scatter"},
+              {NodePLSDAExteriorXYLoadings::Type, "XY Loadings Line"}});
     return l;
 }
 

@@ -19,7 +19,10 @@
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeModel.h"
+#include "nodes/models/results/NodeSVCPredictedReference.h"
+#include "nodes/models/results/NodeSVRPredictedReference.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "plot2d/view/MdiChildMatrixPlot.h"
@@ -32,15 +35,17 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-constexpr int ResultMatrix = 0x207;
+constexpr int ResultMatrix = NodeType::MatrixDataRef;
 
 // The type codes that have a result window here: tables and plots of
 // matrices, the result plots of every model kind, of variable selections,
 // validations and predictions, and the overlay plots.
 QSet<int> resultWindowTypes()
 {
-    QSet<int> codes{0x0,   0x2,   0x200, 0x207, 0x201, 0x202, 0x203, 0x204,
-                    0x205, 0x206, 0x208, 0x209, 0x210, 0x208001};
+    QSet<int> codes{NodeType::Unknown, NodeType::Layout4, NodeType::Matrix, NodeType::MatrixDataRef, NodeType::RowSet,
+                    NodeType::ColSet, NodeType::SubSet, NodeType::RowSetPlot, NodeType::ColSetPlot,
+                    NodeType::SubSetPlot, NodeType::RowSetPlot3D, NodeType::ColSetPlot3D, NodeType::SubSetPlot3D,
+                    NodeType::HCATreePlot};
     auto add = [&codes](int base, std::initializer_list<int> lows) {
         for (int low : lows)
             codes.insert(base + low);
@@ -53,13 +58,13 @@ QSet<int> resultWindowTypes()
     add(0x20e100, {0x06, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28});
     add(0x20f100, {0x06, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29,
                    0x2a, 0x2b, 0x3e, 0x3f, 0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48});
-    codes.insert(0x213010);
-    codes.insert(0x214010);
+    codes.insert(NodeSVCPredictedReference::Type);
+    codes.insert(NodeSVRPredictedReference::Type);
     for (int low = 0x00; low <= 0x2a; ++low)
         if (low != 0x0c && low != 0x20)
             codes.insert(0x401000 + low);
-    codes.insert(0x401030);
-    codes.insert(0x401031);
+    codes.insert(NodeType::CombinedPlotExternal);
+    codes.insert(NodeType::CombinedPlotInternal);
     return codes;
 }
 

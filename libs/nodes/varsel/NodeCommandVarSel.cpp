@@ -1,5 +1,6 @@
 #include "nodes/core/ProgressRelay.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/varsel/NodeVarSelPlots.h"
 
 #include <algorithm>
 #include <new>
@@ -120,43 +121,43 @@ int NodeCommandVarSel::resultNodeType() const
     // The result windows' codes; PLS2 and PLS2-DA UVE show in the PLS and
     // PLS-DA windows, the moving-window kin in the moving-window one.
     switch (GetNodeType()) {
-    case NodeType::CommandVarSelOPLSUVE: return 0x401000;
-    case NodeType::CommandVarSelOPLSDAUVE: return 0x401001;
-    case NodeType::CommandVarSelPCRUVE: return 0x401002;
-    case NodeType::CommandVarSelPLSUVE: return 0x401003;
-    case NodeType::CommandVarSelPLS2UVE: return 0x401003;
-    case NodeType::CommandVarSelPLSDAUVE: return 0x401004;
-    case NodeType::CommandVarSelPLS2DAUVE: return 0x401004;
-    case NodeType::CommandVarSelVIPOPLS: return 0x401005;
-    case NodeType::CommandVarSelVIPOPLSDA: return 0x401006;
-    case NodeType::CommandVarSelVIPPCR: return 0x401007;
-    case NodeType::CommandVarSelVIPPLS: return 0x401008;
-    case NodeType::CommandVarSelVIPPLSDA: return 0x401009;
-    case NodeType::CommandVarSelSROPLS: return 0x40100a;
-    case NodeType::CommandVarSelSROPLSDA: return 0x40100b;
-    case NodeType::CommandVarSelSRPCR: return 0x40100c;
-    case NodeType::CommandVarSelSRPLS: return 0x40100d;
-    case NodeType::CommandVarSelSRPLSDA: return 0x40100e;
-    case NodeType::CommandVarSelOPLSMCUVE: return 0x40100f;
-    case NodeType::CommandVarSelOPLSDAMCUVE: return 0x401010;
-    case NodeType::CommandVarSelPCRMCUVE: return 0x401011;
-    case NodeType::CommandVarSelPLSMCUVE: return 0x401012;
-    case NodeType::CommandVarSelPLSDAMCUVE: return 0x401013;
-    case NodeType::CommandVarSelFisherCoeff: return 0x401014;
-    case NodeType::CommandVarSelMIA4SVC: return 0x401015;
-    case NodeType::CommandVarSelMIA4SVR: return 0x401016;
+    case NodeType::CommandVarSelOPLSUVE: return NodeVarSelPlot_UVE_OPLS::Type;
+    case NodeType::CommandVarSelOPLSDAUVE: return NodeVarSelPlot_UVE_OPLSDA::Type;
+    case NodeType::CommandVarSelPCRUVE: return NodeVarSelPlot_UVE_PCR::Type;
+    case NodeType::CommandVarSelPLSUVE: return NodeVarSelPlot_UVE_PLS::Type;
+    case NodeType::CommandVarSelPLS2UVE: return NodeVarSelPlot_UVE_PLS::Type;
+    case NodeType::CommandVarSelPLSDAUVE: return NodeVarSelPlot_UVE_PLSDA::Type;
+    case NodeType::CommandVarSelPLS2DAUVE: return NodeVarSelPlot_UVE_PLSDA::Type;
+    case NodeType::CommandVarSelVIPOPLS: return NodeVarSelPlot_VIP_OPLS::Type;
+    case NodeType::CommandVarSelVIPOPLSDA: return NodeVarSelPlot_VIP_OPLSDA::Type;
+    case NodeType::CommandVarSelVIPPCR: return NodeVarSelPlot_VIP_PCR::Type;
+    case NodeType::CommandVarSelVIPPLS: return NodeVarSelPlot_VIP_PLS::Type;
+    case NodeType::CommandVarSelVIPPLSDA: return NodeVarSelPlot_VIP_PLSDA::Type;
+    case NodeType::CommandVarSelSROPLS: return NodeVarSelPlot_SR_OPLS::Type;
+    case NodeType::CommandVarSelSROPLSDA: return NodeVarSelPlot_SR_OPLSDA::Type;
+    case NodeType::CommandVarSelSRPCR: return NodeVarSelPlot_SR_PCR::Type;
+    case NodeType::CommandVarSelSRPLS: return NodeVarSelPlot_SR_PLS::Type;
+    case NodeType::CommandVarSelSRPLSDA: return NodeVarSelPlot_SR_PLSDA::Type;
+    case NodeType::CommandVarSelOPLSMCUVE: return NodeVarSelPlot_MCUVE_OPLS::Type;
+    case NodeType::CommandVarSelOPLSDAMCUVE: return NodeVarSelPlot_MCUVE_OPLSDA::Type;
+    case NodeType::CommandVarSelPCRMCUVE: return NodeVarSelPlot_MCUVE_PCR::Type;
+    case NodeType::CommandVarSelPLSMCUVE: return NodeVarSelPlot_MCUVE_PLS::Type;
+    case NodeType::CommandVarSelPLSDAMCUVE: return NodeVarSelPlot_MCUVE_PLSDA::Type;
+    case NodeType::CommandVarSelFisherCoeff: return NodeVarSelPlot_FisherCoefficient::Type;
+    case NodeType::CommandVarSelMIA4SVC: return NodeVarSelPlot_MIA_SVC::Type;
+    case NodeType::CommandVarSelMIA4SVR: return NodeVarSelPlot_MIA_SVR::Type;
     case NodeType::CommandVarSelMWPLS:
     case NodeType::CommandVarSelMWPLS2:
     case NodeType::CommandVarSelMWPLSDA:
-    case NodeType::CommandVarSelMWPLS2DA: return 0x401017;
-    case NodeType::CommandVarSelRandomfrogPLS: return 0x401018;
-    case NodeType::CommandVarSelRandomfrogPLSDA: return 0x401019;
-    case NodeType::CommandVarSelOplsSPlot: return 0x40101a;
-    case NodeType::CommandVarSelOplsDASPlot: return 0x40101b;
-    case NodeType::CommandVarSelUnweightedW: return 0x40101c;
-    case NodeType::CommandVarSelWeightedW: return 0x40101d;
-    case NodeType::CommandVarSelCarsPLS: return 0x40101e;
-    case NodeType::CommandVarSelStepMLR: return 0x40101f;
+    case NodeType::CommandVarSelMWPLS2DA: return NodeVarSelPlot_MWPLS::Type;
+    case NodeType::CommandVarSelRandomfrogPLS: return NodeVarSelPlot_RandomFrogPLS::Type;
+    case NodeType::CommandVarSelRandomfrogPLSDA: return NodeVarSelPlot_RandomFrogPLSDA::Type;
+    case NodeType::CommandVarSelOplsSPlot: return NodeVarSelPlot_Splot_OPLS::Type;
+    case NodeType::CommandVarSelOplsDASPlot: return NodeVarSelPlot_Splot_OPLSDA::Type;
+    case NodeType::CommandVarSelUnweightedW: return NodeVarSelPlot_UnweightedW::Type;
+    case NodeType::CommandVarSelWeightedW: return NodeVarSelPlot_WeightedW::Type;
+    case NodeType::CommandVarSelCarsPLS: return NodeVarSelPlot_CarsPLS::Type;
+    case NodeType::CommandVarSelStepMLR: return NodeVarSelPlot_StepMLR::Type;
     default: return 0;
     }
 }

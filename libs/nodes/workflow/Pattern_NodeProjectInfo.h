@@ -2,6 +2,7 @@
 
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeGUIDRef.h"
+#include "nodes/models/ModelNodeTypes.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -34,7 +35,7 @@ public:
 
     // A pattern outside 1..6 is taken as 1.
     explicit Pattern_NodeProjectInfo(const QString& name = QStringLiteral("Pattern Info"), int pattern = 1,
-                                     int modelType = 0x20e000, NodeBase* parent = nullptr);
+                                     int modelType = NodeType::ModelPLSDA, NodeBase* parent = nullptr);
     ~Pattern_NodeProjectInfo() override;
 
     int GetNodeType() const override { return NodeType::ProjectInfo; }
