@@ -108,103 +108,114 @@ void rules(Entry& e, MethodRegistry::YKind y, MethodRegistry::ModelUse use, bool
 
 } // namespace
 
+// One model's entry: its set-up dialog and launcher text, its panels, its
+// batch rules and, for size-bound parameters, its range check.
+template <class Dialog, class Command, class Panel>
+void addLatent(int type, const char* text, const char* defaultsKey, MethodRegistry::YKind y,
+               MethodRegistry::ModelUse use)
+{
+    Entry e = setUp<Dialog>(type, text);
+    latent<Command, Panel>(e, defaultsKey);
+    rules(e, y, use, true);
+    MethodRegistry::instance().add(std::move(e));
+}
+
+template <class Dialog, class Panel>
+void addWhole(int type, const char* text, const char* defaultsKey, const char* recordKey, MethodRegistry::YKind y,
+              MethodRegistry::ModelUse use, bool crossValidated, decltype(Entry::checkRanges) check = {})
+{
+    Entry e = setUp<Dialog>(type, text);
+    whole<Panel>(e, defaultsKey, recordKey);
+    rules(e, y, use, crossValidated);
+    e.checkRanges = std::move(check);
+    MethodRegistry::instance().add(std::move(e));
+}
+
 void registerModelMethods()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    MethodRegistry& r = MethodRegistry::instance();
     const auto both = MethodRegistry::ValidatesAndPredicts;
     const auto oneY = MethodRegistry::OneY;
 
-    Entry pca = setUp<ModelDlg_PCA>(NodeType::CommandModelPCA, QT_TRANSLATE_NOOP("MethodActionLists", "PCA"));
-    latent<NodeCommandModelPCA, ModelPCAPropertyDlg>(pca, "ModelPCA");
-    rules(pca, MethodRegistry::NoY, both, true);
-    r.add(std::move(pca));
+    addLatent<ModelDlg_PCA, NodeCommandModelPCA, ModelPCAPropertyDlg>(
+        NodeType::CommandModelPCA, QT_TRANSLATE_NOOP("MethodActionLists", "PCA"),
+        "ModelPCA", MethodRegistry::NoY, both);
 
-    Entry pcaMd = setUp<ModelDlg_PCAMD>(NodeType::CommandModelPCAMD, QT_TRANSLATE_NOOP("MethodActionLists", "PCA-MD"));
-    latent<NodeCommandModelPCAMD, ModelPCA_MDPropertyDlg>(pcaMd, "ModelPCAMD");
-    rules(pcaMd, oneY, both, true);
-    r.add(std::move(pcaMd));
+    addLatent<ModelDlg_PCAMD, NodeCommandModelPCAMD, ModelPCA_MDPropertyDlg>(
+        NodeType::CommandModelPCAMD, QT_TRANSLATE_NOOP("MethodActionLists", "PCA-MD"),
+        "ModelPCAMD", oneY, both);
 
-    Entry pcr = setUp<ModelDlg_PCR>(NodeType::CommandModelPCR, QT_TRANSLATE_NOOP("MethodActionLists", "PCR"));
-    latent<NodeCommandModelPCR, ModelPCRPropertyDlg>(pcr, "ModelPCR");
-    rules(pcr, oneY, both, true);
-    r.add(std::move(pcr));
+    addLatent<ModelDlg_PCR, NodeCommandModelPCR, ModelPCRPropertyDlg>(
+        NodeType::CommandModelPCR, QT_TRANSLATE_NOOP("MethodActionLists", "PCR"),
+        "ModelPCR", oneY, both);
 
-    Entry pls = setUp<ModelDlg_PLS>(NodeType::CommandModelPLS, QT_TRANSLATE_NOOP("MethodActionLists", "PLS"));
-    latent<NodeCommandModelPLS, ModelPLSPropertyDlg>(pls, "ModelPLS");
-    rules(pls, oneY, both, true);
-    r.add(std::move(pls));
+    addLatent<ModelDlg_PLS, NodeCommandModelPLS, ModelPLSPropertyDlg>(
+        NodeType::CommandModelPLS, QT_TRANSLATE_NOOP("MethodActionLists", "PLS"),
+        "ModelPLS", oneY, both);
 
-    Entry plsDa = setUp<ModelDlg_PLSDA>(NodeType::CommandModelPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS-DA"));
-    latent<NodeCommandModelPLSDA, ModelPLSDAPropertyDlg>(plsDa, "ModelPLSDA");
-    rules(plsDa, oneY, both, true);
-    r.add(std::move(plsDa));
+    addLatent<ModelDlg_PLSDA, NodeCommandModelPLSDA, ModelPLSDAPropertyDlg>(
+        NodeType::CommandModelPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS-DA"),
+        "ModelPLSDA", oneY, both);
 
-    Entry pls2Da = setUp<ModelDlg_PLS2DA>(NodeType::CommandModelPLS2DA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2-DA"));
-    latent<NodeCommandModelPLS2DA, ModelPLS2DAPropertyDlg>(pls2Da, "ModelPLS2DA");
-    rules(pls2Da, oneY, both, true);
-    r.add(std::move(pls2Da));
+    addLatent<ModelDlg_PLS2DA, NodeCommandModelPLS2DA, ModelPLS2DAPropertyDlg>(
+        NodeType::CommandModelPLS2DA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2-DA"),
+        "ModelPLS2DA", oneY, both);
 
-    Entry opls = setUp<ModelDlg_OPLS>(NodeType::CommandModelOPLS, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS"));
-    latent<NodeCommandModelOPLS, ModelOPLSPropertyDlg>(opls, "ModelOPLS");
-    rules(opls, oneY, both, true);
-    r.add(std::move(opls));
+    addLatent<ModelDlg_OPLS, NodeCommandModelOPLS, ModelOPLSPropertyDlg>(
+        NodeType::CommandModelOPLS, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS"),
+        "ModelOPLS", oneY, both);
 
     // An O-PLS-DA model of a batch is neither validated nor used for new samples.
-    Entry oplsDa = setUp<ModelDlg_OPLSDA>(NodeType::CommandModelOPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS-DA"));
-    latent<NodeCommandModelOPLSDA, ModelOPLSDAPropertyDlg>(oplsDa, "ModelOPLSDA");
-    rules(oplsDa, oneY, MethodRegistry::NoModelUse, true);
-    r.add(std::move(oplsDa));
+    addLatent<ModelDlg_OPLSDA, NodeCommandModelOPLSDA, ModelOPLSDAPropertyDlg>(
+        NodeType::CommandModelOPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS-DA"),
+        "ModelOPLSDA", oneY, MethodRegistry::NoModelUse);
 
-    Entry pls2 = setUp<ModelDlg_PLS2>(NodeType::CommandModelPLS2, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2"));
-    latent<NodeCommandModelPLS2, ModelPLS2PropertyDlg>(pls2, "ModelPLS2");
-    rules(pls2, MethodRegistry::SeveralY, both, true);
-    r.add(std::move(pls2));
+    addLatent<ModelDlg_PLS2, NodeCommandModelPLS2, ModelPLS2PropertyDlg>(
+        NodeType::CommandModelPLS2, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2"),
+        "ModelPLS2", MethodRegistry::SeveralY, both);
 
-    Entry mlr = setUp<ModelDlg_MLR>(NodeType::CommandModelMLR, QT_TRANSLATE_NOOP("MethodActionLists", "MLR"));
-    whole<ModelMLRPropertyDlg>(mlr, "NodeCommandModelMLR", "CommandModel_MLR");
-    rules(mlr, MethodRegistry::MlrY, both, true);
-    r.add(std::move(mlr));
+    addWhole<ModelDlg_MLR, ModelMLRPropertyDlg>(
+        NodeType::CommandModelMLR, QT_TRANSLATE_NOOP("MethodActionLists", "MLR"),
+        "NodeCommandModelMLR", "CommandModel_MLR",
+        MethodRegistry::MlrY, both, true);
 
-    Entry knn = setUp<ModelDlg_KNN>(NodeType::CommandModelKNN, QT_TRANSLATE_NOOP("MethodActionLists", "KNN"));
-    whole<ModelKNNPropertyDlg>(knn, "NodeCommandModelKNN", "NodeCommandModelKNN");
-    rules(knn, oneY, both, true);
-    knn.checkRanges = [](Check& c, NodeCommand*) {
-        const int n = c.samples();
-        return c.intParm("K", CommonOPAboutBatch::tr("Parameter Maximum Number K-class("), 1, n, n,
-                         Check::storedDefault(QStringLiteral("NodeCommandModelKNN"), "K"))
-               && c.finish();
-    };
-    r.add(std::move(knn));
+    addWhole<ModelDlg_KNN, ModelKNNPropertyDlg>(
+        NodeType::CommandModelKNN, QT_TRANSLATE_NOOP("MethodActionLists", "KNN"),
+        "NodeCommandModelKNN", "NodeCommandModelKNN",
+        oneY, both, true, [](Check& c, NodeCommand*) {
+            const int n = c.samples();
+            return c.intParm("K", CommonOPAboutBatch::tr("Parameter Maximum Number K-class("), 1, n, n,
+                             Check::storedDefault(QStringLiteral("NodeCommandModelKNN"), "K"))
+                   && c.finish();
+        });
 
-    Entry svc = setUp<ModelDlg_SVC>(NodeType::CommandModelSVC, QT_TRANSLATE_NOOP("MethodActionLists", "SVC"));
-    whole<ModelSVCPropertyDlg>(svc, "NodeCommandModelSVC", "NodeCommandModelSVC");
-    rules(svc, oneY, both, true);
-    r.add(std::move(svc));
+    addWhole<ModelDlg_SVC, ModelSVCPropertyDlg>(
+        NodeType::CommandModelSVC, QT_TRANSLATE_NOOP("MethodActionLists", "SVC"),
+        "NodeCommandModelSVC", "NodeCommandModelSVC",
+        oneY, both, true);
 
-    Entry svr = setUp<ModelDlg_SVR>(NodeType::CommandModelSVR, QT_TRANSLATE_NOOP("MethodActionLists", "SVR"));
-    whole<ModelSVRPropertyDlg>(svr, "NodeCommandModelSVR", "NodeCommandModelSVR");
-    rules(svr, oneY, both, true);
-    r.add(std::move(svr));
+    addWhole<ModelDlg_SVR, ModelSVRPropertyDlg>(
+        NodeType::CommandModelSVR, QT_TRANSLATE_NOOP("MethodActionLists", "SVR"),
+        "NodeCommandModelSVR", "NodeCommandModelSVR",
+        oneY, both, true);
 
     // Clusterings: K-means models classify new samples; neither takes the
     // batch's cross-validation.
-    Entry kMeans = setUp<ModelDlg_KMeans>(NodeType::CommandModelKMeans, QT_TRANSLATE_NOOP("MethodActionLists", "K-means"));
-    whole<ModelKMeansPropertyDlg>(kMeans, "NodeCommandModelKMeans", "NodeCommandModelKMeans");
-    rules(kMeans, MethodRegistry::NoY, MethodRegistry::Predicts, false);
-    kMeans.checkRanges = [](Check& c, NodeCommand*) {
-        const int n = c.samples();
-        return c.intParm("Classes", CommonOPAboutBatch::tr("Parameter K-class of Model("), 2, n, n,
-                         Check::storedDefault(QStringLiteral("NodeCommandModelKMeans"), "Classes"))
-               && c.finish();
-    };
-    r.add(std::move(kMeans));
+    addWhole<ModelDlg_KMeans, ModelKMeansPropertyDlg>(
+        NodeType::CommandModelKMeans, QT_TRANSLATE_NOOP("MethodActionLists", "K-means"),
+        "NodeCommandModelKMeans", "NodeCommandModelKMeans",
+        MethodRegistry::NoY, MethodRegistry::Predicts, false, [](Check& c, NodeCommand*) {
+            const int n = c.samples();
+            return c.intParm("Classes", CommonOPAboutBatch::tr("Parameter K-class of Model("), 2, n, n,
+                             Check::storedDefault(QStringLiteral("NodeCommandModelKMeans"), "Classes"))
+                   && c.finish();
+        });
 
-    Entry hca = setUp<ModelDlg_HCA>(NodeType::CommandModelHCA, QT_TRANSLATE_NOOP("MethodActionLists", "HCA"));
-    whole<ModelHCAPropertyDlg>(hca, "NodeCommandModelHCA", "NodeCommandModelHCA");
-    rules(hca, MethodRegistry::NoY, MethodRegistry::NoModelUse, false);
-    r.add(std::move(hca));
+    addWhole<ModelDlg_HCA, ModelHCAPropertyDlg>(
+        NodeType::CommandModelHCA, QT_TRANSLATE_NOOP("MethodActionLists", "HCA"),
+        "NodeCommandModelHCA", "NodeCommandModelHCA",
+        MethodRegistry::NoY, MethodRegistry::NoModelUse, false);
 }
