@@ -32,7 +32,7 @@
 #include <memory>
 
 #include "algorithms/FreedMemory.h"
-#include "TestFixtures.h"
+#include "support/TestFixtures.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/pretreat/SampleSelection.h"
