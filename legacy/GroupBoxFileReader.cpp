@@ -27,11 +27,11 @@ namespace {
 
 // Largest preview, in cells: every cell of a text or .xls preview is an
 // item of its own, and Apply reads the whole data block.
-constexpr qint64 kMaxReaderCells = 4000000;
+constexpr qint64 kMaxPreviewCells = 4000000;
 // Largest text file previewed.
 constexpr qint64 kMaxTextBytes = qint64(128) * 1024 * 1024;
 
-arma::rowvec floatRow(const std::vector<float>& v)
+arma::rowvec rowOf(const std::vector<float>& v)
 {
     arma::rowvec r(v.size());
     for (size_t i = 0; i < v.size(); ++i)
@@ -85,7 +85,7 @@ void GroupBoxFileReader::readTextFile()
                 line = line.simplified();
             QStringList fields = line.split(sep, Qt::KeepEmptyParts);
             width = std::max(width, int(fields.size()));
-            if ((qint64(lines.size()) + 1) * width > kMaxReaderCells) {
+            if ((qint64(lines.size()) + 1) * width > kMaxPreviewCells) {
                 m_box.refuse(tr("The file is too large to be previewed."));
                 return;
             }
@@ -154,7 +154,7 @@ void GroupBoxFileReader::readSheet(QString sheetName)
         }
         auto* sheetModel = new QXlsx::SheetModel(ws, &m_box);
         const int rows = sheetModel->rowCount(), cols = sheetModel->columnCount();
-        if (qint64(rows) * qint64(cols) > kMaxReaderCells) {
+        if (qint64(rows) * qint64(cols) > kMaxPreviewCells) {
             delete sheetModel;
             m_box.refuse(tr("The file is too large to be previewed."));
             return;
@@ -177,7 +177,7 @@ void GroupBoxFileReader::readSheet(QString sheetName)
             return;
         }
         const int rows = r.grid.rowCount(), cols = r.grid.columnCount();
-        if (qint64(rows) * qint64(cols) > kMaxReaderCells) {
+        if (qint64(rows) * qint64(cols) > kMaxPreviewCells) {
             m_box.refuse(tr("The file is too large to be previewed."));
             return;
         }
@@ -249,12 +249,12 @@ void GroupBoxFileReader::readSpc()
                           : arma::linspace<arma::rowvec>(spc.getLastX(), spc.getFirstX(), arma::uword(n));
         } else {
             spc.getXData(1, x);
-            axis = floatRow(x);
+            axis = rowOf(x);
             if (!rising)
                 axis = arma::fliplr(axis);
         }
         const arma::uword n = axis.n_elem;
-        if (n == 0 || (qint64(subfiles) + 1) * qint64(n) > kMaxReaderCells) {
+        if (n == 0 || (qint64(subfiles) + 1) * qint64(n) > kMaxPreviewCells) {
             spc.close();
             m_box.refuse(n == 0 ? damaged : tooLarge);
             return;
@@ -267,7 +267,7 @@ void GroupBoxFileReader::readSpc()
                 m_box.refuse(damaged);
                 return;
             }
-            arma::rowvec values = floatRow(y);
+            arma::rowvec values = rowOf(y);
             m.row(arma::uword(i)) = rising ? values : arma::rowvec(arma::fliplr(values));
         }
         if (m_box.m_transpose->isChecked())
@@ -284,20 +284,20 @@ void GroupBoxFileReader::readSpc()
             m_box.refuse(damaged);
             return;
         }
-        if ((qint64(subfiles) + 1) * qint64(n) > kMaxReaderCells) {
+        if ((qint64(subfiles) + 1) * qint64(n) > kMaxPreviewCells) {
             spc.close();
             m_box.refuse(tooLarge);
             return;
         }
-        const arma::rowvec axis = floatRow(x);
+        const arma::rowvec axis = rowOf(x);
         m.set_size(arma::uword(subfiles) + 1, n);
         m.row(0) = axis;
-        m.row(1) = floatRow(y);
+        m.row(1) = rowOf(y);
         for (int s = 2; s <= subfiles; ++s) {
             spc.readSubheader(s);
             spc.getXData(s, x);
             spc.getSubfileYData(s, y);
-            const arma::mat resampled = interpolateFolderData(arma::mat(floatRow(y)), floatRow(x), axis);
+            const arma::mat resampled = interpolateFolderData(arma::mat(rowOf(y)), rowOf(x), axis);
             if (resampled.n_rows == 1 && resampled.n_cols == n)
                 m.row(arma::uword(s)) = resampled;
             else
