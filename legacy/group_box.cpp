@@ -1,21 +1,14 @@
 #include "legacy/group_box.h"
 
-#include "import/core/CellGrid.h"
-#include "import/core/SheetModel.h"
-#include "import/core/TextTableReader.h"
-#include "import/core/XlsWorkbookReader.h"
-#include "import/core/spcfileViewModel.h"
-#include "import/spectra/readers/gramsspc.h"
 #include "import/spectra/readers/interpolateFolderData.h"
 #include "import/tree_view.h"
+#include "legacy/GroupBoxApply.h"
+#include "legacy/GroupBoxFileReader.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "xlsx/AbstractSheet.h"
 #include "xlsx/Document.h"
-#include "xlsx/Worksheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeWidget>
@@ -35,19 +27,11 @@
 
 #include <climits>
 #include <cmath>
-#include <vector>
 
 using KVB::Interfaces::NodeMatrix;
 
 namespace {
 
-// Largest preview, in cells: every cell of a text or .xls preview is an
-// item of its own, and Apply reads the whole data block.
-constexpr qint64 kMaxPreviewCells = 4000000;
-// Largest text file previewed.
-constexpr qint64 kMaxTextBytes = qint64(128) * 1024 * 1024;
-// Largest targeted point count; more is taken as no count at all.
-constexpr int kMaxTargetedPoints = 1000000;
 // Largest count in the drop and header boxes.
 constexpr int kMaxSpinCount = 10000000;
 
@@ -69,42 +53,13 @@ QString number(int v)
     return QStringLiteral("%1").arg(v);
 }
 
-// True when the row runs like an axis: its Pearson correlation with the
-// evenly spaced values from its first to its last value is above 0.9. A
-// constant row, or one whose ends are equal, has no correlation.
-bool looksLikeAxis(const arma::rowvec& x)
-{
-    const arma::uword n = x.n_elem;
-    if (n < 2)
-        return false;
-    const arma::rowvec line = arma::linspace<arma::rowvec>(x[0], x[n - 1], n);
-    const double mx = arma::mean(x), ml = arma::mean(line);
-    double sxy = 0, sxx = 0, sll = 0;
-    for (arma::uword i = 0; i < n; ++i) {
-        const double dx = x[i] - mx, dl = line[i] - ml;
-        sxy += dx * dl;
-        sxx += dx * dx;
-        sll += dl * dl;
-    }
-    if (!(sxx > 0) || !(sll > 0) || !std::isfinite(sxx) || !std::isfinite(sll))
-        return false;
-    const double rho = sxy / std::sqrt(sxx * sll);
-    return rho > 0.9;
-}
-
-arma::rowvec rowOf(const std::vector<float>& v)
-{
-    arma::rowvec r(v.size());
-    for (size_t i = 0; i < v.size(); ++i)
-        r[arma::uword(i)] = double(v[i]);
-    return r;
-}
-
 } // namespace
 
 group_box::group_box(QWidget* parent) : group_box(nullptr, parent) {}
 
-group_box::group_box(NodeMatrix* target, QWidget* parent) : QGroupBox(parent), m_target(target)
+group_box::group_box(NodeMatrix* target, QWidget* parent)
+    : QGroupBox(parent), m_target(target), m_reader(std::make_unique<GroupBoxFileReader>(*this)),
+      m_applyRun(std::make_unique<GroupBoxApply>(*this))
 {
     buildWidgets();
     m_folder = m_tree->currentFilePath();
@@ -423,7 +378,7 @@ void group_box::dataPreview(QString fileName)
     } else if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlsx")) {
         // The first sheet replaces this as the sheets are listed.
         setEmptyPreview();
-        listSheets();
+        m_reader->listSheets();
         for (QCheckBox* b : separators)
             b->setEnabled(false);
         m_sheetCaption->show();
@@ -431,7 +386,7 @@ void group_box::dataPreview(QString fileName)
         for (QCheckBox* b : {m_transpose, m_dropBox, m_headerBox})
             b->setEnabled(true);
     } else {
-        readTextFile();
+        m_reader->readTextFile();
         sameChange(QString());
         for (QCheckBox* b : separators)
             b->setEnabled(true);
@@ -442,275 +397,15 @@ void group_box::dataPreview(QString fileName)
     }
 }
 
-void group_box::readTextFile()
-{
-    if (m_filePath.isEmpty())
-        return;
-    QVector<QStringList> lines;
-    int width = 0;
-    QFile file(m_filePath);
-    if (QFileInfo(m_filePath).isFile() && file.open(QIODevice::ReadOnly)) {
-        if (file.size() > kMaxTextBytes) {
-            refuse(tr("The file is too large to be previewed."));
-            return;
-        }
-        const QString text = TextTableReader::decode(file.readAll());
-        file.close();
-        if (TextTableReader::looksBinary(QStringView(text).left(64 * 1024))) {
-            refuse(TextTableReader::noTableMessage());
-            return;
-        }
-
-        // The first separator on among space, tab and comma; else ";".
-        QChar sep = QLatin1Char(';');
-        if (m_space->isChecked())
-            sep = QLatin1Char(' ');
-        else if (m_tab->isChecked())
-            sep = QLatin1Char('\t');
-        else if (m_comma->isChecked())
-            sep = QLatin1Char(',');
-        const bool simplify = sep != QLatin1Char('\t');
-
-        int from = 0;
-        while (from < text.size()) {
-            int to = text.indexOf(QLatin1Char('\n'), from);
-            if (to < 0)
-                to = text.size();
-            QString line = text.mid(from, to - from);
-            from = to + 1;
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            if (simplify)
-                line = line.simplified();
-            QStringList fields = line.split(sep, Qt::KeepEmptyParts);
-            width = std::max(width, int(fields.size()));
-            if ((qint64(lines.size()) + 1) * width > kMaxPreviewCells) {
-                refuse(tr("The file is too large to be previewed."));
-                return;
-            }
-            lines.append(std::move(fields));
-        }
-    }
-
-    const bool transposed = m_transpose->isChecked();
-    auto* model = new QStandardItemModel(transposed ? width : lines.size(), transposed ? lines.size() : width, this);
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList& fields = lines.at(r);
-        for (int c = 0; c < fields.size(); ++c) {
-            if (transposed)
-                model->setItem(c, r, new QStandardItem(fields.at(c)));
-            else
-                model->setItem(r, c, new QStandardItem(fields.at(c)));
-        }
-    }
-    lines.clear();
-    setPreviewModel(model);
-    showAllRowsAndColumns();
-    resetDropAndHeader();
-}
-
-void group_box::listSheets()
-{
-    if (!m_fileInfo || !m_fileInfo->exists())
-        return;
-    QStringList names;
-    if (m_fileInfo->suffix().toLower() == QLatin1String("xlsx")) {
-        // The preview was emptied: no sheet model refers to the old workbook.
-        m_workbook = std::make_unique<QXlsx::Document>(m_filePath);
-        if (!m_workbook->isLoadPackage()) {
-            refuse(tr("Open file '%1' failed").arg(m_filePath));
-            return;
-        }
-        names = m_workbook->sheetNames();
-    } else {
-        QString message;
-        if (!XlsWorkbookReader::sheetNames(m_filePath, names, message)) {
-            refuse(tr("Open file '%1' failed").arg(m_filePath));
-            return;
-        }
-    }
-    m_sheetList->addItems(names);
-}
 
 void group_box::excelFileView(QString sheetName)
 {
-    if (!m_fileInfo || !m_fileInfo->exists() || sheetName.isEmpty())
-        return;
-    const bool transposed = m_transpose->isChecked();
-    const QString suffix = m_fileInfo->suffix().toLower();
-    if (suffix == QLatin1String("xlsx")) {
-        if (!m_workbook)
-            return;
-        // The old preview may show a sheet of this workbook; it goes first.
-        setEmptyPreview();
-        QXlsx::AbstractSheet* sheet = m_workbook->sheet(sheetName);
-        auto* ws = dynamic_cast<QXlsx::Worksheet*>(sheet);
-        if (!ws) {
-            // A chart sheet holds nothing to take; a damaged sheet is said.
-            if (!sheet && !m_workbook->errorString().isEmpty())
-                refuse(tr("Open file '%1' failed").arg(m_filePath));
-            return;
-        }
-        auto* sheetModel = new QXlsx::SheetModel(ws, this);
-        const int rows = sheetModel->rowCount(), cols = sheetModel->columnCount();
-        if (qint64(rows) * qint64(cols) > kMaxPreviewCells) {
-            delete sheetModel;
-            refuse(tr("The file is too large to be previewed."));
-            return;
-        }
-        if (!transposed) {
-            setPreviewModel(sheetModel);
-        } else {
-            auto* model = new QStandardItemModel(cols, rows, this);
-            for (int i = 0; i < rows; ++i)
-                for (int j = 0; j < cols; ++j)
-                    model->setItem(j, i,
-                                   new QStandardItem(sheetModel->data(sheetModel->index(i, j)).toString()));
-            delete sheetModel;
-            setPreviewModel(model);
-        }
-    } else if (suffix == QLatin1String("xls")) {
-        XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(m_filePath, sheetName);
-        if (!r.ok) {
-            refuse(r.message.isEmpty() ? tr("Open file '%1' failed").arg(m_filePath) : r.message);
-            return;
-        }
-        const int rows = r.grid.rowCount(), cols = r.grid.columnCount();
-        if (qint64(rows) * qint64(cols) > kMaxPreviewCells) {
-            refuse(tr("The file is too large to be previewed."));
-            return;
-        }
-        auto* model = new QStandardItemModel(transposed ? cols : rows, transposed ? rows : cols, this);
-        for (int i = 0; i < rows; ++i) {
-            for (int j = 0; j < cols; ++j) {
-                const QVariant& v = r.grid.at(i, j);
-                auto* item = new QStandardItem;
-                switch (v.userType()) {
-                case QMetaType::UnknownType:
-                    item->setText(QStringLiteral(" "));
-                    break;
-                case QMetaType::Int:
-                    item->setText(QStringLiteral("%1").arg(v.toInt()));
-                    item->setData(double(v.toInt()), Qt::UserRole);
-                    break;
-                case QMetaType::Double:
-                    // Shown with six digits; the value itself is kept whole.
-                    item->setText(QStringLiteral("%1").arg(v.toDouble()));
-                    item->setData(v.toDouble(), Qt::UserRole);
-                    break;
-                default:
-                    item->setText(v.toString());
-                    break;
-                }
-                if (transposed)
-                    model->setItem(j, i, item);
-                else
-                    model->setItem(i, j, item);
-            }
-        }
-        setPreviewModel(model);
-    } else {
-        return;
-    }
-    showAllRowsAndColumns();
-    resetDropAndHeader();
+    m_reader->readSheet(sheetName);
 }
 
 void group_box::spcFileView()
 {
-    if (m_filePath.isEmpty())
-        return;
-    gramsspc spc;
-    if (!spc.open(m_filePath)) {
-        refuse(spc.errorString().isEmpty() ? tr("Open file '%1' failed").arg(m_filePath) : spc.errorString());
-        return;
-    }
-    const int subfiles = std::max(1, spc.subfileCount());
-    const bool rising = spc.getXDirection() == 1;
-    const QString tooLarge = tr("The file is too large to be previewed.");
-    const QString damaged = tr("Open file '%1' failed").arg(m_filePath);
-    arma::mat m;
-    std::vector<float> x, y;
-    switch (spc.getFileType()) {
-    case 1:
-    case 2: {
-        arma::rowvec axis;
-        if (spc.getFileType() == 1) {
-            spc.getYData(1, y);
-            const int n = spc.getNumPoints();
-            if (n <= 0) {
-                spc.close();
-                refuse(damaged);
-                return;
-            }
-            axis = rising ? arma::linspace<arma::rowvec>(spc.getFirstX(), spc.getLastX(), arma::uword(n))
-                          : arma::linspace<arma::rowvec>(spc.getLastX(), spc.getFirstX(), arma::uword(n));
-        } else {
-            spc.getXData(1, x);
-            axis = rowOf(x);
-            if (!rising)
-                axis = arma::fliplr(axis);
-        }
-        const arma::uword n = axis.n_elem;
-        if (n == 0 || (qint64(subfiles) + 1) * qint64(n) > kMaxPreviewCells) {
-            spc.close();
-            refuse(n == 0 ? damaged : tooLarge);
-            return;
-        }
-        m.set_size(arma::uword(subfiles) + 1, n);
-        m.row(0) = axis;
-        for (int i = 1; i <= subfiles; ++i) {
-            if (!spc.getYData(i, y) || y.size() != size_t(n)) {
-                spc.close();
-                refuse(damaged);
-                return;
-            }
-            arma::rowvec values = rowOf(y);
-            m.row(arma::uword(i)) = rising ? values : arma::rowvec(arma::fliplr(values));
-        }
-        if (m_transpose->isChecked())
-            arma::inplace_trans(m);
-        break;
-    }
-    case 3: {
-        spc.readSubheader(1);
-        spc.getXData(1, x);
-        spc.getSubfileYData(1, y);
-        const arma::uword n = arma::uword(x.size());
-        if (n == 0 || y.size() != x.size()) {
-            spc.close();
-            refuse(damaged);
-            return;
-        }
-        if ((qint64(subfiles) + 1) * qint64(n) > kMaxPreviewCells) {
-            spc.close();
-            refuse(tooLarge);
-            return;
-        }
-        const arma::rowvec axis = rowOf(x);
-        m.set_size(arma::uword(subfiles) + 1, n);
-        m.row(0) = axis;
-        m.row(1) = rowOf(y);
-        for (int s = 2; s <= subfiles; ++s) {
-            spc.readSubheader(s);
-            spc.getXData(s, x);
-            spc.getSubfileYData(s, y);
-            const arma::mat resampled = interpolateFolderData(arma::mat(rowOf(y)), rowOf(x), axis);
-            if (resampled.n_rows == 1 && resampled.n_cols == n)
-                m.row(arma::uword(s)) = resampled;
-            else
-                m.row(arma::uword(s)).zeros();
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    spc.close();
-    auto* model = new spcfileViewModel;
-    model->setParent(this);
-    model->setMatrix(std::move(m));
-    setPreviewModel(model);
+    m_reader->readSpc();
 }
 
 // ---------------------------------------------------------------- settings
@@ -768,25 +463,25 @@ void group_box::isContainX(const int& index)
 void group_box::isSpacing(bool on)
 {
     if (on)
-        readTextFile();
+        m_reader->readTextFile();
 }
 
 void group_box::isTab(bool on)
 {
     if (on)
-        readTextFile();
+        m_reader->readTextFile();
 }
 
 void group_box::isComma(bool on)
 {
     if (on)
-        readTextFile();
+        m_reader->readTextFile();
 }
 
 void group_box::isSemicolon(bool on)
 {
     if (on)
-        readTextFile();
+        m_reader->readTextFile();
 }
 
 void group_box::rowDeleted(int n)
@@ -826,7 +521,7 @@ void group_box::isTrs(int)
     if (isExcelFile())
         excelFileView(m_sheetList->currentText());
     else
-        readTextFile();
+        m_reader->readTextFile();
 }
 
 void group_box::delSpinBoxChange(int state)
@@ -930,11 +625,6 @@ arma::mat group_box::dataBlock(const Block& b) const
 
 // ---------------------------------------------------------------- Apply
 
-bool group_box::ask(const QString& title, const QString& text)
-{
-    return QMessageBox::warning(nullptr, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
 arma::mat group_box::interpolateDatabaseData(const arma::mat& rows, const arma::rowvec& axis, int start, int end,
                                              int points)
 {
@@ -945,340 +635,10 @@ arma::mat group_box::interpolateDatabaseData(const arma::mat& rows, const arma::
 
 void group_box::btnOKRespond()
 {
-    apply();
+    m_applyRun->apply();
 }
 
 void group_box::btnAppRespond()
 {
-    apply();
-}
-
-void group_box::apply()
-{
-    if (!m_model || m_busy)
-        return;
-    if (m_skip->isChecked()) {
-        removeCurrentEntry();
-        return;
-    }
-    if (!m_target)
-        return;
-    m_busy = true;
-    // A targeted count that no axis can have counts as none.
-    const auto targeted = [this](int& s, int& e, int& p) {
-        s = intOf(m_targetedStart);
-        e = intOf(m_targetedEnd);
-        p = intOf(m_targetedPoints);
-        if (p < 0 || p > kMaxTargetedPoints)
-            p = 0;
-    };
-    const bool noData = m_target->isMatEmpty(), noX = m_target->isX_Empty();
-    int s = 0, e = 0, p = 0;
-    if (noData && noX) {
-        targeted(s, e, p);
-        if (m_recordFlag)
-            m_recordedX = m_xSource->currentIndex();
-        run(RunKind::NewMatrix, s, e, p);
-        if (m_target && m_rows.n_rows > 0) {
-            const bool withAxis = p != 0 && e != 0;
-            const arma::rowvec axis =
-                withAxis ? arma::linspace<arma::rowvec>(s, e, arma::uword(p)) : arma::rowvec();
-            if (m_target->setMatData(m_rows, axis, m_rowNames, m_colNames) && withAxis) {
-                m_appliedStart->setText(number(s));
-                m_appliedEnd->setText(number(e));
-                m_appliedPoints->setText(number(p));
-            }
-        }
-    } else if (!noData && !noX) {
-        targeted(s, e, p);
-        if (p == 0 || e == 0) {
-            QMessageBox::warning(nullptr, tr("Warning!"),
-                                 tr("Please Input Targeted Parameters for Data Interpolation (including Starting "
-                                    "and End Values of Chemical Coordinate, and Number of Data Point)."),
-                                 QMessageBox::Ok);
-        } else {
-            if (m_recordFlag)
-                m_recordedX = m_xSource->currentIndex();
-            run(RunKind::WithX, s, e, p);
-            if (m_target && m_rows.n_rows > 0
-                && m_target->setMatDataX(m_rows, arma::linspace<arma::rowvec>(s, e, arma::uword(p)), m_rowNames)) {
-                m_appliedStart->setText(number(s));
-                m_appliedEnd->setText(number(e));
-                m_appliedPoints->setText(number(p));
-            }
-        }
-    } else if (!noData && noX) {
-        run(RunKind::WithoutX, 0, 0, 0);
-        if (m_target && m_rows.n_rows > 0)
-            m_target->setMatDataNoX(m_rows, m_colNames, m_rowNames);
-    }
-    m_rows.reset();
-    m_rowNames.clear();
-    m_colNames.clear();
-    m_busy = false;
-}
-
-void group_box::run(RunKind kind, int s, int e, int p)
-{
-    m_rowNames.clear();
-    for (;;) {
-        const Block b = block();
-        if (b.rows < 0 || b.cols < 0)
-            return;
-        QVector<int> kept;
-        Step step = Step::End;
-        switch (kind) {
-        case RunKind::NewMatrix:
-            step = newMatrixStep(b, s, e, p, kept);
-            break;
-        case RunKind::WithX:
-            step = withXStep(b, s, e, p, kept);
-            break;
-        case RunKind::WithoutX:
-            step = withoutXStep(b, kept);
-            break;
-        }
-        if (step == Step::End)
-            return;
-        if (step != Step::Skip)
-            namesStep(b, kept);
-        const bool removed = removeCurrentEntry();
-        if (m_fileList->count() == 0)
-            return;
-        if (kind != RunKind::WithoutX)
-            m_recordFlag = false;
-        if (!m_allFiles->isChecked() || !removed)
-            return;
-    }
-}
-
-group_box::Step group_box::newMatrixStep(const Block& b, int s, int e, int p, QVector<int>& kept)
-{
-    const int c = m_xSource->currentIndex();
-    if (m_recordedX > 0) {
-        if (c <= 0)
-            return Step::NoRows;
-        if (e == 0 || p == 0) {
-            QMessageBox::warning(nullptr, tr("Warning!"),
-                                 tr("Please Input Targeted Parameters for Data Interpolation (including Starting "
-                                    "and End Values of Chemical Coordinate, and Number of Data Point)."),
-                                 QMessageBox::Yes);
-            return Step::End;
-        }
-        if (m_xRow->isEnabled())
-            return xRowStep(b, s, e, p, kept);
-        if (m_typedStart->isEnabled()) {
-            int xs = intOf(m_typedStart), xe = intOf(m_typedEnd), xn = intOf(m_typedCount);
-            if (xn != b.cols || xe == 0) {
-                QMessageBox::warning(nullptr, tr("Warning!"),
-                                     tr("Blank Setting Replaced by the Targeted Parameters for Data Interpolation."),
-                                     QMessageBox::Yes);
-                xs = s;
-                xe = e;
-                xn = b.cols;
-                m_typedStart->setText(number(xs));
-                m_typedEnd->setText(number(xe));
-                m_typedCount->setText(number(xn));
-            }
-            const arma::mat spectra = dataBlock(b);
-            const arma::rowvec axis = arma::linspace<arma::rowvec>(xs, xe, arma::uword(std::max(0, xn)));
-            for (int i = 0; i < b.rows; ++i)
-                kept << i;
-            if (appendResampled(spectra, axis, s, e, p) == 0)
-                kept.clear();
-            return Step::Appended;
-        }
-        return Step::NoRows;
-    }
-    if (c != 0)
-        return Step::NoRows;
-    if (m_rows.n_rows == 0 || m_rows.n_cols == arma::uword(b.cols)) {
-        appendRows(dataBlock(b));
-        for (int i = 0; i < b.rows; ++i)
-            kept << i;
-        addHeaderRowLists(b);
-        return Step::Appended;
-    }
-    QMessageBox::warning(nullptr, tr("Warning!"), tr("Data Length not Matched!"), QMessageBox::Yes);
-    return Step::NoRows;
-}
-
-group_box::Step group_box::withXStep(const Block& b, int s, int e, int p, QVector<int>& kept)
-{
-    switch (m_xSource->currentIndex()) {
-    case 1:
-        return xRowStep(b, s, e, p, kept);
-    case 2: {
-        const int xs = intOf(m_typedStart);
-        int xe = intOf(m_typedEnd), xn = intOf(m_typedCount);
-        if (xn != b.cols || xe == 0) {
-            if (!ask(tr("Warning!"), tr("Blank Setting Replaced by the Targeted Parameters for Data Interpolation.")))
-                return Step::End;
-            if (xe == 0)
-                xe = e;
-            xn = b.cols;
-            m_typedEnd->setText(number(xe));
-            m_typedCount->setText(number(xn));
-        }
-        const arma::mat spectra = dataBlock(b);
-        const arma::rowvec axis = arma::linspace<arma::rowvec>(xs, xe, arma::uword(std::max(0, xn)));
-        for (int i = 0; i < b.rows; ++i)
-            kept << i;
-        if (appendResampled(spectra, axis, s, e, p) == 0)
-            kept.clear();
-        return Step::Appended;
-    }
-    case 0:
-        if (!ask(tr("Warning!"), tr("Errors Happen, Skip it to the Next File?")))
-            return Step::End;
-        return Step::NoRows;
-    default:
-        return Step::NoRows;
-    }
-}
-
-group_box::Step group_box::withoutXStep(const Block& b, QVector<int>& kept)
-{
-    const int c = m_xSource->currentIndex();
-    if (c == 1 || c == 2) {
-        if (!ask(QStringLiteral("Warning"),
-                 QStringLiteral("The Current Basic Table Isn't Contain X Axis! Do You Want To Skip The File ?")))
-            return Step::End;
-        return Step::Skip;
-    }
-    if (c != 0)
-        return Step::Skip;
-    if (!m_target)
-        return Step::End;
-    if (b.cols != m_target->getMatCol() || (m_rows.n_rows > 0 && m_rows.n_cols != arma::uword(b.cols))) {
-        if (!ask(tr("Warning!"), tr("Data Length not Matched, Skip it to the Next File?")))
-            return Step::End;
-        return Step::Skip;
-    }
-    appendRows(dataBlock(b));
-    for (int i = 0; i < b.rows; ++i)
-        kept << i;
-    addHeaderRowLists(b);
-    return Step::Appended;
-}
-
-group_box::Step group_box::xRowStep(const Block& b, int s, int e, int p, QVector<int>& kept)
-{
-    int x = intOf(m_xRow) - 1;
-    if (x < 0 || x >= b.rows) {
-        if (!ask(tr("Warning!"), tr("Chemical Coordinate of the Current File is Illegal. whether to Make the First "
-                                    "Row as New Coordinate?")))
-            return Step::End;
-        x = 0;
-    }
-    if (b.rows <= 0)
-        return Step::NoRows;
-    const arma::mat data = dataBlock(b);
-    const arma::rowvec axis = data.row(arma::uword(x));
-    if (!looksLikeAxis(axis)) {
-        if (!ask(tr("Warning!"), tr("No Chemical Coordinate Included in the Current File, Skip it the Next One?")))
-            return Step::End;
-        return Step::NoRows;
-    }
-    // With an X row before each spectrum the rows 0, 2, 4, ... go; otherwise
-    // the X row alone.
-    for (int i = 0; i < b.rows; ++i) {
-        if (m_interleaved->isChecked() ? (i % 2 == 1) : (i != x))
-            kept << i;
-    }
-    arma::uvec rows(arma::uword(kept.size()));
-    for (int i = 0; i < kept.size(); ++i)
-        rows[arma::uword(i)] = arma::uword(kept[i]);
-    if (appendResampled(data.rows(rows), axis, s, e, p) == 0)
-        kept.clear();
-    return Step::Appended;
-}
-
-int group_box::appendResampled(const arma::mat& spectra, const arma::rowvec& axis, int s, int e, int p)
-{
-    const arma::mat resampled = interpolateDatabaseData(spectra, axis, s, e, p);
-    if (resampled.n_rows == 0 || resampled.n_rows != spectra.n_rows)
-        return 0;
-    return appendRows(resampled) ? int(resampled.n_rows) : 0;
-}
-
-bool group_box::appendRows(const arma::mat& rows)
-{
-    if (rows.n_rows == 0)
-        return true;
-    if (m_rows.n_rows == 0) {
-        m_rows = rows;
-        return true;
-    }
-    if (m_rows.n_cols != rows.n_cols)
-        return false;
-    m_rows = arma::join_cols(m_rows, rows);
-    return true;
-}
-
-void group_box::addHeaderRowLists(const Block& b)
-{
-    const int c0 = b.dropCols + b.headerCols;
-    for (int h = 0; h < b.headerRows; ++h) {
-        QStringList texts;
-        texts.reserve(std::max(0, b.cols));
-        for (int j = 0; j < b.cols; ++j)
-            texts << text(b.dropRows + h, c0 + j);
-        m_colNames.append(texts);
-    }
-}
-
-void group_box::namesStep(const Block& b, const QVector<int>& kept)
-{
-    // One name per row the file added: F alone for one row, F_1 ... F_k for
-    // k rows; the header columns give their texts of the same rows.
-    const QString f = m_fileList->currentText();
-    const int k = kept.size();
-    const int before = m_rowNames.isEmpty() ? 0 : m_rowNames.first().size();
-    QStringList generated;
-    if (k == 1)
-        generated << f;
-    else
-        for (int i = 1; i <= k; ++i)
-            generated << f + QStringLiteral("_%1").arg(i);
-    if (m_rowNames.isEmpty())
-        m_rowNames.append(QStringList());
-    m_rowNames[0] += generated;
-
-    const int r0 = b.dropRows + b.headerRows;
-    for (int h = 0; h < b.headerCols; ++h) {
-        if (m_rowNames.size() <= h + 1) {
-            QStringList padding;
-            for (int i = 0; i < before; ++i)
-                padding << QString();
-            m_rowNames.append(padding);
-        }
-        QStringList& list = m_rowNames[h + 1];
-        for (int r : kept)
-            list << text(r0 + r, b.dropCols + h);
-    }
-    // Lists of header columns this file does not have stay in step.
-    for (int l = b.headerCols + 1; l < m_rowNames.size(); ++l)
-        for (int i = 0; i < k; ++i)
-            m_rowNames[l] << QString();
-}
-
-bool group_box::removeCurrentEntry()
-{
-    bool removed = false;
-    if (m_sheetList->count() > 0 && isExcelFile()) {
-        const int i = m_sheetList->currentIndex();
-        if (i >= 0) {
-            m_sheetList->removeItem(i);
-            removed = true;
-        }
-    }
-    if (m_sheetList->count() == 0) {
-        const int i = m_fileList->currentIndex();
-        if (i >= 0) {
-            m_fileList->removeItem(i);
-            removed = true;
-        }
-    }
-    return removed;
+    m_applyRun->apply();
 }

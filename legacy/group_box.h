@@ -20,6 +20,8 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 class QTreeWidgetItem;
+class GroupBoxApply;
+class GroupBoxFileReader;
 class tree_view;
 
 namespace QXlsx {
@@ -120,20 +122,10 @@ public slots:
     void sameChange(QString unused);
 
 private:
-    // How a file's data step ended.
-    enum class Step
-    {
-        Appended,  // rows were appended (perhaps none); the names step follows
-        NoRows,    // the file adds no rows; the names step still follows
-        Skip,      // the file adds no rows and no names; it leaves the lists
-        End        // the run ends here; the file stays in the lists
-    };
-    enum class RunKind
-    {
-        NewMatrix,
-        WithX,
-        WithoutX
-    };
+    // Reading files into the preview and the Apply run work on this
+    // panel's state.
+    friend class GroupBoxApply;
+    friend class GroupBoxFileReader;
 
     // Geometry of the data block in the current preview.
     struct Block
@@ -154,8 +146,6 @@ private:
     void refuse(const QString& text);
     void showAllRowsAndColumns();
     void resetDropAndHeader();
-    void readTextFile();
-    void listSheets();
     bool isExcelFile() const;
 
     Block block() const;
@@ -164,24 +154,6 @@ private:
     // The data block, rows by columns.
     arma::mat dataBlock(const Block& b) const;
 
-    void apply();
-    void run(RunKind kind, int s, int e, int p);
-    Step newMatrixStep(const Block& b, int s, int e, int p, QVector<int>& kept);
-    Step withXStep(const Block& b, int s, int e, int p, QVector<int>& kept);
-    Step withoutXStep(const Block& b, QVector<int>& kept);
-    // Finds the X row and the spectra below it; resamples them onto the
-    // targeted axis and appends them.
-    Step xRowStep(const Block& b, int s, int e, int p, QVector<int>& kept);
-    // Appends the spectra, resampled from their axis onto the targeted one;
-    // gives the number of rows appended.
-    int appendResampled(const arma::mat& spectra, const arma::rowvec& axis, int s, int e, int p);
-    bool appendRows(const arma::mat& rows);
-    void addHeaderRowLists(const Block& b);
-    void namesStep(const Block& b, const QVector<int>& kept);
-    // Takes the current sheet (or file) off the lists; false when nothing
-    // could be taken off.
-    bool removeCurrentEntry();
-
     // The rows resampled linearly from their axis onto the evenly spaced
     // axis of points values from start to end; target points outside the
     // rows' axis are 0.
@@ -189,7 +161,6 @@ private:
                                              int points);
     static int intOf(const QLineEdit* edit);
     static int intOf(const QSpinBox* box);
-    bool ask(const QString& title, const QString& text);
 
     QPointer<KVB::Interfaces::NodeMatrix> m_target;
 
@@ -226,6 +197,9 @@ private:
     QSpinBox* m_headerCols = nullptr;
     QTableView* m_preview = nullptr;
     QAbstractItemModel* m_model = nullptr;
+
+    std::unique_ptr<GroupBoxFileReader> m_reader;
+    std::unique_ptr<GroupBoxApply> m_applyRun;
 
     std::unique_ptr<QXlsx::Document> m_workbook;
     std::unique_ptr<QFileInfo> m_fileInfo;

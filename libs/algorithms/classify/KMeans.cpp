@@ -1,0 +1,300 @@
+#include "algorithms/classify/KMeans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+#include "algorithms/classify/ClusteringCommon.h"
+#include "algorithms/ResultText.h"
+#include "algorithms/StepProgress.h"
+#include "algorithms/models/Gfun.h"
+#include "algorithms/models/ModelStatistics.h"
+
+namespace KVB {
+
+namespace KMeans {
+
+namespace {
+
+struct KmRun
+{
+    arma::mat C;
+    arma::uvec labels;
+    arma::mat D;
+    int iterations = 0;
+    bool converged = false;
+};
+
+// Lloyd iterations from the centroids C (preprocessed space).
+Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const ComputeContext& ctx, KmRun& run)
+{
+    const arma::uword n = Xp.n_rows, k = C.n_rows;
+    arma::uvec labels(n);
+    labels.fill(k);   // nothing assigned yet
+    arma::mat D;
+    run.converged = false;
+    int it = 0;
+    for (; it < std::max(1, p.maxIterations); ++it) {
+        if (cluCancelled(p.control))
+            return ResultCancelled;
+        const Result r = cluCrossDistances(Xp, C, p.distance, p.P, ctx, D);
+        if (r != ResultOk)
+            return r;
+        arma::uvec next(n);
+        for (arma::uword i = 0; i < n; ++i) {
+            const arma::rowvec d = D.row(i);
+            arma::uword best = 0;
+            for (arma::uword c = 1; c < k; ++c)
+                if (d[c] < d[best] || (std::isnan(d[best]) && !std::isnan(d[c])))
+                    best = c;
+            next[i] = best;
+        }
+        if (!p.allowEmptyClusters) {
+            // An empty cluster takes the sample farthest from its own centroid.
+            for (arma::uword c = 0; c < k; ++c) {
+                if (arma::any(next == c))
+                    continue;
+                arma::uword far = 0;
+                double farD = -1;
+                for (arma::uword i = 0; i < n; ++i) {
+                    const double v = D(i, next[i]);
+                    if (v > farD && arma::accu(next == next[i]) > 1) {
+                        farD = v;
+                        far = i;
+                    }
+                }
+                next[far] = c;
+            }
+        }
+        const bool same = arma::all(next == labels);
+        labels = next;
+        if (same) {
+            run.converged = true;
+            break;
+        }
+        for (arma::uword c = 0; c < k; ++c) {
+            const arma::uvec members = arma::find(labels == c);
+            if (!members.is_empty())
+                C.row(c) = arma::mean(Xp.rows(members), 0);
+        }
+    }
+    run.C = C;
+    run.labels = labels;
+    run.D = D;
+    run.iterations = it + (run.converged ? 1 : 0);
+    return ResultOk;
+}
+
+double kmWithin(const KmRun& run)
+{
+    double s = 0;
+    for (arma::uword i = 0; i < run.labels.n_elem; ++i)
+        if (run.labels[i] < run.D.n_cols)
+            s += run.D(i, run.labels[i]);
+    return s;
+}
+
+arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng)
+{
+    std::vector<arma::uword> idx(Xp.n_rows);
+    std::iota(idx.begin(), idx.end(), 0);
+    // Partial Fisher-Yates with our own draws: the same on every platform.
+    for (arma::uword i = 0; i < k; ++i) {
+        const arma::uword j = i + arma::uword(rng() % (Xp.n_rows - i));
+        std::swap(idx[i], idx[j]);
+    }
+    arma::mat C(k, Xp.n_cols);
+    for (arma::uword i = 0; i < k; ++i)
+        C.row(i) = Xp.row(idx[i]);
+    return C;
+}
+
+// Refined start (Bradley & Fayyad (1998), Proc. 15th ICML, 91): cluster J
+// random sub-samples, then cluster the pooled J k centroids from each
+// solution in turn; the solution of least distortion on the pool starts
+// the real run.
+Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters& p, const ComputeContext& ctx,
+                      std::mt19937& rng, StepProgress& progress, arma::mat& start)
+{
+    const arma::uword n = Xp.n_rows;
+    const arma::uword m = std::max<arma::uword>(k, arma::uword(std::lround(p.percentage * double(n))));
+    std::vector<arma::mat> solutions;
+    arma::mat pool;
+    for (int j = 0; j < std::max(1, p.runningTimes); ++j) {
+        std::vector<arma::uword> idx(n);
+        std::iota(idx.begin(), idx.end(), 0);
+        for (arma::uword i = 0; i < m; ++i)
+            std::swap(idx[i], idx[i + arma::uword(rng() % (n - i))]);
+        arma::mat sub(m, Xp.n_cols);
+        for (arma::uword i = 0; i < m; ++i)
+            sub.row(i) = Xp.row(idx[i]);
+        KmRun run;
+        const Result r = kmLloyd(sub, kmRandomStart(sub, k, rng), p, ctx, run);
+        if (r != ResultOk)
+            return r;
+        solutions.push_back(run.C);
+        pool = arma::join_cols(pool, run.C);
+        progress.step(QStringLiteral("Refined start: sub-sample %1 of %2").arg(j + 1).arg(std::max(1, p.runningTimes)));
+    }
+    double best = arma::datum::inf;
+    for (const arma::mat& s : solutions) {
+        KmRun run;
+        const Result r = kmLloyd(pool, s, p, ctx, run);
+        if (r != ResultOk)
+            return r;
+        const double w = kmWithin(run);
+        if (w < best) {
+            best = w;
+            start = run.C;
+        }
+        progress.step(QStringLiteral("Refined start: clustering of the pooled centroids"));
+    }
+    return ResultOk;
+}
+
+} // namespace
+
+Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResult& result)
+{
+    result = KMeansResult();
+    const ComputeContext ctx{params.threads, params.control, &result.message};
+    return ctx.guarded([&]() -> Result {
+        QString msg;
+        auto fail = [&](QString text, Result code = ResultError) {   // a copy: text may be result.message
+            result = KMeansResult();
+            result.message = text;
+            return result.status = code;
+        };
+        if (cluCheckFinite(X, msg) != ResultOk || cluCheckDistance(params.distance, params.P, msg) != ResultOk)
+            return fail(msg);
+        const arma::uword n = X.n_rows;
+        const int k = params.clusters;
+        if (k < 1 || arma::uword(k) > n)
+            return fail(QStringLiteral("The number of clusters must lie in 1..%1; it is %2.").arg(n).arg(k));
+        if (!(params.overClustering >= 1.0 && params.overClustering <= 5.0))
+            return fail(QStringLiteral("The over-clustering factor must lie in 1..5."));
+        const arma::uword kStart = arma::uword(std::lround(k * params.overClustering));
+        if (kStart > n)
+            return fail(QStringLiteral("Over-clustering asks for %1 clusters of %2 samples.").arg(kStart).arg(n));
+        if (params.maxIterations < 1)
+            return fail(QStringLiteral("The maximum number of iterations must be at least 1."));
+        if (params.refinedStart && !params.useInitialCentroids) {
+            if (!(params.percentage >= 0.0001 && params.percentage <= 1.0))
+                return fail(QStringLiteral("The sub-sample fraction must lie in 0.0001..1."));
+            if (arma::uword(std::lround(params.percentage * double(n))) <= kStart)
+                return fail(QStringLiteral("A sub-sample of %1 % of %2 samples holds too few samples for %3 clusters.")
+                                .arg(params.percentage * 100).arg(n).arg(kStart));
+            if (params.runningTimes < 1)
+                return fail(QStringLiteral("The refined start needs at least one sub-sampling."));
+        }
+        CDataPretreat::CenterScaler xs;
+        if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
+            return fail(msg);
+        const arma::mat Xp = xs.apply(X);
+        std::mt19937 rng(params.seed);
+        // Steps: each run of the refined start on its sub-sample and on the
+        // pooled centroids, the clustering of all samples and, after
+        // over-clustering, the clustering from the merged centroids.
+        const bool refined = params.refinedStart && !params.useInitialCentroids;
+        StepProgress progress(params.progress, params.progressContext,
+                              (refined ? 2 * std::max(1, params.runningTimes) : 0) + 1 + (kStart > arma::uword(k) ? 1 : 0));
+        progress.step(QStringLiteral("Clustering"), 0);
+        arma::mat C;
+        if (params.useInitialCentroids) {
+            if (params.initialCentroids.n_rows != kStart || params.initialCentroids.n_cols != X.n_cols)
+                return fail(QStringLiteral("The initial centroids must be %1 rows of %2 values.").arg(kStart).arg(X.n_cols));
+            if (cluCheckFinite(params.initialCentroids, msg) != ResultOk)
+                return fail(QStringLiteral("Initial centroids: %1").arg(msg));
+            C = xs.apply(params.initialCentroids);
+        } else if (params.refinedStart) {
+            const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, progress, C);
+            if (r != ResultOk)
+                return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
+        } else {
+            C = kmRandomStart(Xp, kStart, rng);
+        }
+        KmRun run;
+        Result r = kmLloyd(Xp, C, params, ctx, run);
+        progress.step(QStringLiteral("Clustering of all samples"));
+        if (r == ResultOk && kStart > arma::uword(k)) {
+            // Merge the two nearest centroids (weighted by their sizes) until k remain.
+            arma::mat Cm = run.C;
+            arma::vec sizes(kStart);
+            for (arma::uword c = 0; c < kStart; ++c)
+                sizes[c] = double(arma::accu(run.labels == c));
+            while (Cm.n_rows > arma::uword(k)) {
+                arma::mat Dc;
+                r = cluCrossDistances(Cm, Cm, params.distance, params.P, ctx, Dc);
+                if (r != ResultOk)
+                    break;
+                Dc.diag().fill(arma::datum::inf);
+                const arma::uword at = Dc.index_min();
+                const arma::uword a = std::min(at % Dc.n_rows, at / Dc.n_rows), b = std::max(at % Dc.n_rows, at / Dc.n_rows);
+                const double sa = sizes[a], sb = sizes[b];
+                const arma::rowvec merged = sa + sb > 0 ? arma::rowvec((Cm.row(a) * sa + Cm.row(b) * sb) / (sa + sb))
+                                                        : arma::rowvec((Cm.row(a) + Cm.row(b)) / 2);
+                Cm.row(a) = merged;
+                sizes[a] = sa + sb;
+                Cm.shed_row(b);
+                sizes.shed_row(b);
+            }
+            if (r == ResultOk)
+                r = kmLloyd(Xp, Cm, params, ctx, run);
+            progress.step(QStringLiteral("Clustering from the merged centroids"));
+        }
+        if (r != ResultOk)
+            return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
+        result.xScaler = xs;
+        result.labels = run.labels;
+        result.centroidsPreprocessed = run.C;
+        result.centroids = xs.unapply(run.C);
+        result.distances = run.D;
+        result.clusterSizes.set_size(k);
+        result.withinSum.set_size(k);
+        for (int c = 0; c < k; ++c) {
+            const arma::uvec members = arma::find(run.labels == arma::uword(c));
+            result.clusterSizes[c] = members.n_elem;
+            result.withinSum[c] = 0;
+            for (arma::uword i : members)
+                result.withinSum[c] += run.D(i, c);
+        }
+        result.totalWithin = arma::accu(result.withinSum);
+        result.iterations = run.iterations;
+        result.converged = run.converged;
+        result.parameters = params;
+        result.message.clear();
+        return result.status = ResultOk;
+    });
+}
+
+Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uvec& labels, arma::mat& distances,
+                     QString& message)
+{
+    if (model.status != ResultOk) {
+        message = QStringLiteral("The model was not built.");
+        return ResultError;
+    }
+    if (Xnew.n_cols != model.centroids.n_cols) {
+        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols).arg(model.centroids.n_cols);
+        return ResultDataMismatch;
+    }
+    if (cluCheckFinite(Xnew, message) != ResultOk)
+        return ResultError;
+    const ComputeContext ctx{model.parameters.threads, model.parameters.control, &message};
+    return ctx.guarded([&]() -> Result {
+        const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.centroidsPreprocessed,
+                                           model.parameters.distance, model.parameters.P, ctx, distances);
+        if (r != ResultOk)
+            return r;
+        labels.set_size(Xnew.n_rows);
+        for (arma::uword i = 0; i < Xnew.n_rows; ++i)
+            labels[i] = distances.row(i).index_min();
+        return ResultOk;
+    });
+}
+
+} // namespace KMeans
+
+} // namespace KVB

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <armadillo>
+#include <vector>
+
+#include <QString>
+
+#include "algorithms/classify/ClassStatistics.h"
+#include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
+#include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/models/CenterScaler.h"
+#include "algorithms/pretreat/Pdist.h"
+#include "algorithms/Result.h"
+
+namespace KVB {
+
+namespace KMeans {
+
+struct KMeansParameters
+{
+    int clusters = 2;                  // k, 1..n
+    int maxIterations = 100;           // assignment passes of each run
+    double overClustering = 1.0;       // >= 1: start with round(k * f) clusters, merge the nearest
+                                       // centroids (size-weighted) down to k, then iterate again
+    bool useInitialCentroids = false;  // start from initialCentroids (k x p, original units)
+    arma::mat initialCentroids;
+    bool allowEmptyClusters = false;   // false: an empty cluster takes the sample farthest from its centroid
+    bool refinedStart = false;         // Bradley & Fayyad (1998) refined start
+    int runningTimes = 10;             // sub-samplings of the refined start
+    double percentage = 0.1;           // sub-sample size as a fraction of n, 0.0001..1
+    Gfun::Distance_Type distance = Gfun::Euclidean;
+    int P = 2;
+    CDataPretreat::CenterMethod center = CDataPretreat::CenterNone;
+    CDataPretreat::ScaleMethod scale = CDataPretreat::ScaleNone;
+    arma::rowvec xWeights;
+    unsigned int seed = 1;             // random starts: the same seed gives the same clustering
+    int threads = 1;
+    const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    KVB_OrvaneDLL_CallBackFun progress = nullptr;   // after each stage of the work
+    void* progressContext = nullptr;
+};
+
+// Lloyd iterations: each sample to its nearest centroid (ties to the lower
+// cluster), each centroid the mean of its samples, until no sample moves.
+// Without initial centroids or refined start, k distinct samples drawn
+// with the seed start it.
+struct KMeansResult
+{
+    Result status = ResultError;
+    QString message;
+    CDataPretreat::CenterScaler xScaler;
+    arma::uvec labels;                 // n: 0-based cluster of every sample
+    arma::mat centroids;               // k x p, original units
+    arma::mat centroidsPreprocessed;   // k x p, in the preprocessed space
+    arma::mat distances;               // n x k: distance of every sample to every centroid
+    arma::uvec clusterSizes;           // k
+    arma::vec withinSum;               // k: sum of the members' distances to their centroid
+    double totalWithin = 0;            // sum of withinSum
+    int iterations = 0;                // passes of the last run
+    bool converged = false;            // no sample moved in the last pass
+    KMeansParameters parameters;
+};
+
+Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResult& result);
+// Nearest centroid of new samples (0-based) and their distances (n x k).
+Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uvec& labels, arma::mat& distances,
+                     QString& message);
+
+} // namespace KMeans
+
+} // namespace KVB
