@@ -1,6 +1,8 @@
 #include "import/loadDataFromExcelDlg2.h"
 
 #include "base/FlowLayout.h"
+#include "import/ImportPreviewEditor.h"
+#include "import/ImportPreviewMarker.h"
 #include "import/core/LoadDataTableModel.h"
 #include "import/core/MarkedTableAssembler.h"
 #include "base/QLineEditDelegate4QVariant.h"
@@ -14,16 +16,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +34,11 @@
 using namespace KVB::Interfaces;
 
 loadDataFromExcelDlg2::loadDataFromExcelDlg2(const QString& fileName, NodeBase* root)
-    : QDialog(nullptr), fileInfo(new QFileInfo(fileName)), rootNode(root)
+    : QDialog(nullptr)
+    , fileInfo(new QFileInfo(fileName))
+    , rootNode(root)
+    , m_editor(std::make_unique<ImportPreviewEditor>(*this))
+    , m_marker(std::make_unique<ImportPreviewMarker>(*this))
 {
     const QString suffix = fileInfo->suffix().toLower();
     m_excelMode = suffix == QLatin1String("xls") || suffix == QLatin1String("xlsx");
@@ -450,108 +452,62 @@ QVector<int> loadDataFromExcelDlg2::wholeCols() const
 
 void loadDataFromExcelDlg2::ConvertColNames()
 {
-    for (int r : wholeRows()) {
-        ImportLineMarks::addLine(marks.colNameRows, r);
-        ImportLineMarks::removeLine(marks.excludedRows, r);
-        ImportLineMarks::removeLine(marks.axisRows, r);
-    }
-    refreshTable();
+    m_marker->markColNames();
 }
 
 void loadDataFromExcelDlg2::ConvertXAxis()
 {
-    for (int r : wholeRows()) {
-        ImportLineMarks::addLine(marks.axisRows, r);
-        ImportLineMarks::removeLine(marks.excludedRows, r);
-        ImportLineMarks::removeLine(marks.colNameRows, r);
-    }
-    refreshTable();
+    m_marker->markAxis();
 }
 
 void loadDataFromExcelDlg2::ExcludeRows()
 {
-    for (int r : wholeRows()) {
-        ImportLineMarks::addLine(marks.excludedRows, r);
-        ImportLineMarks::removeLine(marks.colNameRows, r);
-        ImportLineMarks::removeLine(marks.axisRows, r);
-    }
-    refreshTable();
+    m_marker->excludeRows();
 }
 
 void loadDataFromExcelDlg2::ConvertSample()
 {
-    for (int r : wholeRows()) {
-        ImportLineMarks::removeLine(marks.excludedRows, r);
-        ImportLineMarks::removeLine(marks.colNameRows, r);
-        ImportLineMarks::removeLine(marks.axisRows, r);
-    }
-    refreshTable();
+    m_marker->markSamples();
 }
 
 void loadDataFromExcelDlg2::IncludeRows()
 {
-    ConvertSample();
+    m_marker->markSamples();
 }
 
 void loadDataFromExcelDlg2::ConvertRowNames()
 {
-    for (int c : wholeCols()) {
-        ImportLineMarks::addLine(marks.rowNameCols, c);
-        ImportLineMarks::removeLine(marks.excludedCols, c);
-        ImportLineMarks::removeLine(marks.yCols, c);
-    }
-    refreshTable();
+    m_marker->markRowNames();
 }
 
 void loadDataFromExcelDlg2::ConvertY()
 {
-    for (int c : wholeCols()) {
-        ImportLineMarks::addLine(marks.yCols, c);
-        ImportLineMarks::removeLine(marks.excludedCols, c);
-        ImportLineMarks::removeLine(marks.rowNameCols, c);
-    }
-    refreshTable();
+    m_marker->markY();
 }
 
 void loadDataFromExcelDlg2::ExcludeCols()
 {
-    for (int c : wholeCols()) {
-        ImportLineMarks::addLine(marks.excludedCols, c);
-        ImportLineMarks::removeLine(marks.rowNameCols, c);
-        ImportLineMarks::removeLine(marks.yCols, c);
-    }
-    refreshTable();
+    m_marker->excludeCols();
 }
 
 void loadDataFromExcelDlg2::ConvertX()
 {
-    for (int c : wholeCols()) {
-        ImportLineMarks::removeLine(marks.excludedCols, c);
-        ImportLineMarks::removeLine(marks.rowNameCols, c);
-        ImportLineMarks::removeLine(marks.yCols, c);
-    }
-    refreshTable();
+    m_marker->markX();
 }
 
 void loadDataFromExcelDlg2::IncludeCols()
 {
-    ConvertX();
+    m_marker->markX();
 }
 
 void loadDataFromExcelDlg2::ConvertNames()
 {
-    if (!wholeRows().isEmpty())
-        ConvertColNames();
-    else if (!wholeCols().isEmpty())
-        ConvertRowNames();
+    m_marker->markNames();
 }
 
 void loadDataFromExcelDlg2::Exclude()
 {
-    if (!wholeRows().isEmpty())
-        ExcludeRows();
-    else if (!wholeCols().isEmpty())
-        ExcludeCols();
+    m_marker->exclude();
 }
 
 void loadDataFromExcelDlg2::getSelectionLeftTop(int& LeftTopRow, int& LeftTopCol, int& BottomRightRow,
@@ -611,120 +567,17 @@ void loadDataFromExcelDlg2::on_Tabview_currentCellChanged(const QModelIndex& cur
 
 void loadDataFromExcelDlg2::on_dataPreviewTabMenu(const QPoint& pos)
 {
-    if (!wholeCols().isEmpty()) {
-        on_dataPreviewHHeaderTabMenu(pos);
-        return;
-    }
-    if (!wholeRows().isEmpty()) {
-        on_dataPreviewVHeaderTabMenu(pos);
-        return;
-    }
-    QMenu menu(this);
-    connect(menu.addAction(QIcon(QStringLiteral(":/res/cut.png")), tr("Cut")), &QAction::triggered, this,
-            &loadDataFromExcelDlg2::on_btn_cut_clicked);
-    connect(menu.addAction(QIcon(QStringLiteral(":/res/copy.png")), tr("Copy")), &QAction::triggered, this,
-            &loadDataFromExcelDlg2::on_btn_copy_clicked);
-    connect(menu.addAction(QIcon(QStringLiteral(":/res/paste.png")), tr("Paste")), &QAction::triggered, this,
-            &loadDataFromExcelDlg2::on_btn_paste_clicked);
-    menu.exec(QCursor::pos());
+    m_marker->cellMenu(pos);
 }
 
 void loadDataFromExcelDlg2::on_dataPreviewHHeaderTabMenu(const QPoint& pos)
 {
-    if (!previewModel)
-        return;
-    const int c = previewView->horizontalHeader()->logicalIndexAt(pos);
-    QItemSelectionModel* sm = previewView->selectionModel();
-    const QModelIndexList sel = sm->selectedIndexes();
-    bool keep = false;
-    if (!sel.isEmpty()) {
-        int lo = INT_MAX, hi = -1;
-        bool hasC = false;
-        for (const QModelIndex& i : sel) {
-            lo = std::min(lo, i.row());
-            hi = std::max(hi, i.row());
-            hasC = hasC || i.column() == c;
-        }
-        keep = (hi - lo + 1 == displayedRows()) && hasC;
-    }
-    if (!keep && c >= 0)
-        previewView->selectColumn(c);
-
-    QMenu menu(this);
-    auto add = [&](const QString& text, const QString& icon, void (loadDataFromExcelDlg2::*slot)()) {
-        QAction* a = menu.addAction(QIcon(QStringLiteral(":/res/") + icon), text);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    add(tr("Sample Names"), QStringLiteral("Names.png"), &loadDataFromExcelDlg2::ConvertRowNames);
-    add(tr("Y Variable"), QStringLiteral("Y.png"), &loadDataFromExcelDlg2::ConvertY);
-    add(tr("X Variable"), QStringLiteral("X.png"), &loadDataFromExcelDlg2::ConvertX);
-    add(tr("Exclude"), QStringLiteral("exclude_Btn.png"), &loadDataFromExcelDlg2::ExcludeCols);
-    menu.addSeparator();
-    add(tr("Delete column"), QStringLiteral("deleteCol.png"), &loadDataFromExcelDlg2::on_btn_delete_clicked);
-    add(tr("Insert column"), QStringLiteral("InsertFixCol.png"), &loadDataFromExcelDlg2::on_btn_insertCol_clicked);
-    add(tr("Insert Sample Index"), QStringLiteral("index123.png"),
-        &loadDataFromExcelDlg2::on_btn_insertSampleIndex_clicked);
-    const bool oneCol = wholeCols().size() == 1;
-    add(tr("Sort Ascending"), QStringLiteral("incsort.png"), &loadDataFromExcelDlg2::on_btn_oderAscending_clicked)
-        ->setEnabled(oneCol);
-    add(tr("Sort Descending"), QStringLiteral("decsort.png"), &loadDataFromExcelDlg2::on_btn_oderDescending_clicked)
-        ->setEnabled(oneCol);
-    menu.addSeparator();
-    add(tr("Cut"), QStringLiteral("cut.png"), &loadDataFromExcelDlg2::on_btn_cut_clicked);
-    add(tr("Copy"), QStringLiteral("copy.png"), &loadDataFromExcelDlg2::on_btn_copy_clicked);
-    add(tr("Paste"), QStringLiteral("paste.png"), &loadDataFromExcelDlg2::on_btn_paste_clicked);
-    menu.exec(QCursor::pos());
+    m_marker->columnMenu(pos);
 }
 
 void loadDataFromExcelDlg2::on_dataPreviewVHeaderTabMenu(const QPoint& pos)
 {
-    if (!previewModel)
-        return;
-    const int r = previewView->verticalHeader()->logicalIndexAt(pos);
-    QItemSelectionModel* sm = previewView->selectionModel();
-    const QModelIndexList sel = sm->selectedIndexes();
-    bool keep = false;
-    if (!sel.isEmpty()) {
-        int lo = INT_MAX, hi = -1;
-        bool hasR = false;
-        for (const QModelIndex& i : sel) {
-            lo = std::min(lo, i.column());
-            hi = std::max(hi, i.column());
-            hasR = hasR || i.row() == r;
-        }
-        keep = (hi - lo + 1 == displayedCols()) && hasR;
-    }
-    if (!keep && r >= 0)
-        previewView->selectRow(r);
-
-    QMenu menu(this);
-    auto add = [&](const QString& text, const QString& icon, void (loadDataFromExcelDlg2::*slot)()) {
-        QAction* a = menu.addAction(QIcon(QStringLiteral(":/res/") + icon), text);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    add(tr("Variable Names"), QStringLiteral("Names.png"), &loadDataFromExcelDlg2::ConvertColNames);
-    add(tr("Axis"), QStringLiteral("xAxis.png"), &loadDataFromExcelDlg2::ConvertXAxis);
-    add(tr("Samples"), QStringLiteral("Samples.png"), &loadDataFromExcelDlg2::ConvertSample);
-    add(tr("Exclude"), QStringLiteral("exclude_Btn.png"), &loadDataFromExcelDlg2::ExcludeRows);
-    menu.addSeparator();
-    add(tr("Delete row"), QStringLiteral("delete.png"), &loadDataFromExcelDlg2::on_btn_delete_clicked);
-    add(tr("Insert row"), QStringLiteral("InsertFixRow.png"), &loadDataFromExcelDlg2::on_btn_insertRow_clicked);
-    add(tr("Insert Variable Index"), QStringLiteral("index123H.png"),
-        &loadDataFromExcelDlg2::on_btn_insertVariableIndex_clicked);
-    const QVector<int> rows = wholeRows();
-    add(tr("Shift Up"), QStringLiteral("up.png"), &loadDataFromExcelDlg2::on_btn_Up_clicked)
-        ->setEnabled(!rows.contains(0));
-    add(tr("Shift Down"), QStringLiteral("down.png"), &loadDataFromExcelDlg2::on_btn_Down_clicked)
-        ->setEnabled(!rows.contains(displayedRows() - 1));
-    add(tr("Average Samples"), QStringLiteral("average-sample.png"), &loadDataFromExcelDlg2::on_btn_Average_clicked)
-        ->setEnabled(rows.size() > 1);
-    menu.addSeparator();
-    add(tr("Cut"), QStringLiteral("cut.png"), &loadDataFromExcelDlg2::on_btn_cut_clicked);
-    add(tr("Copy"), QStringLiteral("copy.png"), &loadDataFromExcelDlg2::on_btn_copy_clicked);
-    add(tr("Paste"), QStringLiteral("paste.png"), &loadDataFromExcelDlg2::on_btn_paste_clicked);
-    menu.exec(QCursor::pos());
+    m_marker->rowMenu(pos);
 }
 
 // ---------------------------------------------------------------- OK
@@ -745,409 +598,79 @@ void loadDataFromExcelDlg2::slot_ok()
     accept();
 }
 
-// ---------------------------------------------------------------- displayed grid
+// ---------------------------------------------------------------- editing
 
 int loadDataFromExcelDlg2::displayedRows() const
 {
-    return isTransposed() ? cells.columnCount() : cells.rowCount();
+    return m_editor->displayedRows();
 }
 
 int loadDataFromExcelDlg2::displayedCols() const
 {
-    return isTransposed() ? cells.rowCount() : cells.columnCount();
+    return m_editor->displayedCols();
 }
-
-const QVariant& loadDataFromExcelDlg2::displayedCell(int row, int col) const
-{
-    return isTransposed() ? cells.at(col, row) : cells.at(row, col);
-}
-
-void loadDataFromExcelDlg2::setDisplayedCell(int row, int col, const QVariant& v)
-{
-    if (isTransposed())
-        cells.set(col, row, v);
-    else
-        cells.set(row, col, v);
-}
-
-void loadDataFromExcelDlg2::removeDisplayedRows(const QVector<int>& rows)
-{
-    if (isTransposed())
-        cells.removeColumns(rows);
-    else
-        cells.removeRows(rows);
-}
-
-void loadDataFromExcelDlg2::removeDisplayedCols(const QVector<int>& cols)
-{
-    if (isTransposed())
-        cells.removeRows(cols);
-    else
-        cells.removeColumns(cols);
-}
-
-void loadDataFromExcelDlg2::insertDisplayedRows(int p, int n)
-{
-    if (isTransposed())
-        cells.insertColumns(p, n);
-    else
-        cells.insertRows(p, n);
-}
-
-void loadDataFromExcelDlg2::insertDisplayedCols(int p, int n)
-{
-    if (isTransposed())
-        cells.insertRows(p, n);
-    else
-        cells.insertColumns(p, n);
-}
-
-void loadDataFromExcelDlg2::swapDisplayedRows(int a, int b)
-{
-    if (isTransposed())
-        cells.swapColumns(a, b);
-    else
-        cells.swapRows(a, b);
-}
-
-void loadDataFromExcelDlg2::reorderDisplayedRows(const QVector<int>& order)
-{
-    if (isTransposed())
-        cells.reorderColumns(order);
-    else
-        cells.reorderRows(order);
-}
-
-// ---------------------------------------------------------------- editing
 
 void loadDataFromExcelDlg2::on_btn_delete_clicked()
 {
-    QVector<int> rows = wholeRows();
-    QVector<int> cols = wholeCols();
-    if (!rows.isEmpty()) {
-        std::sort(rows.begin(), rows.end());
-        removeDisplayedRows(rows);
-        for (int i = rows.size() - 1; i >= 0; --i)
-            for (QVector<int>* l : {&marks.excludedRows, &marks.colNameRows, &marks.axisRows})
-                ImportLineMarks::removeLineIndex(*l, rows[i]);
-    } else if (!cols.isEmpty()) {
-        std::sort(cols.begin(), cols.end());
-        removeDisplayedCols(cols);
-        for (int i = cols.size() - 1; i >= 0; --i)
-            for (QVector<int>* l : {&marks.excludedCols, &marks.rowNameCols, &marks.yCols})
-                ImportLineMarks::removeLineIndex(*l, cols[i]);
-    }
-    refreshModel();
+    m_editor->deleteLines();
 }
 
 void loadDataFromExcelDlg2::on_btn_insertRow_clicked()
 {
-    bool ok = false;
-    const int n = QInputDialog::getInt(this, tr("Insert rows"), tr("The number of rows to insert:"), 1, 1, 100000, 1,
-                                       &ok);
-    if (!ok)
-        return;
-    int r0, c0, r1, c1;
-    getSelectionLeftTop(r0, c0, r1, c1);
-    insertDisplayedRows(r0, n);
-    for (int k = 0; k < n; ++k)
-        for (QVector<int>* l : {&marks.excludedRows, &marks.colNameRows, &marks.axisRows})
-            ImportLineMarks::shiftLineIndexes(*l, r0);
-    refreshModel();
+    m_editor->insertRows();
 }
 
 void loadDataFromExcelDlg2::on_btn_insertCol_clicked()
 {
-    bool ok = false;
-    const int n = QInputDialog::getInt(this, tr("Insert columns"), tr("The number of columns to insert:"), 1, 1,
-                                       100000, 1, &ok);
-    if (!ok)
-        return;
-    int r0, c0, r1, c1;
-    getSelectionLeftTop(r0, c0, r1, c1);
-    insertDisplayedCols(c0, n);
-    for (int k = 0; k < n; ++k)
-        for (QVector<int>* l : {&marks.excludedCols, &marks.rowNameCols, &marks.yCols})
-            ImportLineMarks::shiftLineIndexes(*l, c0);
-    refreshModel();
+    m_editor->insertCols();
 }
 
 void loadDataFromExcelDlg2::on_btn_insertSampleIndex_clicked()
 {
-    if (cells.isEmpty())
-        return;
-    insertDisplayedCols(0, 1);
-    for (QVector<int>* l : {&marks.excludedCols, &marks.rowNameCols, &marks.yCols})
-        ImportLineMarks::shiftLineIndexes(*l, 0);
-    marks.rowNameCols.prepend(0);
-    int counter = 1;
-    for (int r = 0; r < displayedRows(); ++r)
-        if (!marks.colNameRows.contains(r) && !marks.axisRows.contains(r))
-            setDisplayedCell(r, 0, counter++);
-    refreshModel();
+    m_editor->insertSampleIndex();
 }
 
 void loadDataFromExcelDlg2::on_btn_insertVariableIndex_clicked()
 {
-    if (cells.isEmpty())
-        return;
-    insertDisplayedRows(0, 1);
-    for (QVector<int>* l : {&marks.excludedRows, &marks.colNameRows, &marks.axisRows})
-        ImportLineMarks::shiftLineIndexes(*l, 0);
-    marks.colNameRows.prepend(0);
-    int counter = 1;
-    for (int c = 0; c < displayedCols(); ++c)
-        if (!marks.rowNameCols.contains(c) && !marks.yCols.contains(c))
-            setDisplayedCell(0, c, counter++);
-    refreshModel();
-}
-
-void loadDataFromExcelDlg2::shiftRows(bool up)
-{
-    const int R = displayedRows();
-    QVector<int> rows;
-    for (int r : wholeRows())
-        if (up ? (r > 0 && r <= R - 1) : (r >= 0 && r < R - 1))
-            rows.append(r);
-    std::sort(rows.begin(), rows.end());
-    if (!up)
-        std::reverse(rows.begin(), rows.end());
-    QVector<int> moved;
-    for (int r : rows) {
-        const int other = up ? r - 1 : r + 1;
-        swapDisplayedRows(r, other);
-        for (QVector<int>* l : {&marks.excludedRows, &marks.colNameRows, &marks.axisRows})
-            ImportLineMarks::swapLineMark(*l, r, other);
-        moved.append(other);
-    }
-    refreshTable();
-    previewView->setFocus();
-    for (int r : moved)
-        previewView->selectionModel()->select(previewModel->index(r, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_editor->insertVariableIndex();
 }
 
 void loadDataFromExcelDlg2::on_btn_Up_clicked()
 {
-    shiftRows(true);
+    m_editor->shiftRows(true);
 }
 
 void loadDataFromExcelDlg2::on_btn_Down_clicked()
 {
-    shiftRows(false);
-}
-
-namespace {
-bool variantLess(const QVariant& a, const QVariant& b)
-{
-    const bool an = a.type() == QVariant::Double || a.type() == QVariant::Int || a.type() == QVariant::LongLong;
-    const bool bn = b.type() == QVariant::Double || b.type() == QVariant::Int || b.type() == QVariant::LongLong;
-    if (an && bn)
-        return a.toDouble() < b.toDouble();
-    if (a.isNull() != b.isNull())
-        return a.isNull();
-    return a.toString() < b.toString();
-}
-} // namespace
-
-void loadDataFromExcelDlg2::sortRows(bool ascending)
-{
-    const QVector<int> cols = wholeCols();
-    if (cols.size() != 1)
-        return;
-    const int c = cols.first();
-    const int R = displayedRows();
-    QVector<int> samples;
-    for (int r = 0; r < R; ++r)
-        if (!marks.colNameRows.contains(r) && !marks.axisRows.contains(r) && !marks.excludedRows.contains(r))
-            samples.append(r);
-    // Equal keys come out in reverse of their previous order when ascending
-    // (each new one goes before its equals); descending is the exact reverse.
-    std::reverse(samples.begin(), samples.end());
-    std::stable_sort(samples.begin(), samples.end(),
-                     [&](int a, int b) { return variantLess(displayedCell(a, c), displayedCell(b, c)); });
-    if (!ascending)
-        std::reverse(samples.begin(), samples.end());
-    QVector<int> order = marks.colNameRows + marks.axisRows + samples + marks.excludedRows;
-    reorderDisplayedRows(order);
-    const int k = marks.colNameRows.size();
-    const int a = marks.axisRows.size();
-    const int e = marks.excludedRows.size();
-    marks.colNameRows.clear();
-    marks.axisRows.clear();
-    marks.excludedRows.clear();
-    for (int i = 0; i < k; ++i)
-        marks.colNameRows.append(i);
-    for (int i = 0; i < a; ++i)
-        marks.axisRows.append(k + i);
-    for (int i = 0; i < e; ++i)
-        marks.excludedRows.append(R - e + i);
-    refreshModel();
+    m_editor->shiftRows(false);
 }
 
 void loadDataFromExcelDlg2::on_btn_oderAscending_clicked()
 {
-    sortRows(true);
+    m_editor->sortRows(true);
 }
 
 void loadDataFromExcelDlg2::on_btn_oderDescending_clicked()
 {
-    sortRows(false);
-}
-
-QString loadDataFromExcelDlg2::copySelection()
-{
-    QItemSelectionModel* sm = previewView->selectionModel();
-    if (!sm || !previewModel)
-        return QString();
-    const QModelIndexList sel = sm->selectedIndexes();
-    if (sel.isEmpty())
-        return QString();
-    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
-    for (const QModelIndex& i : sel) {
-        top = std::min(top, i.row());
-        left = std::min(left, i.column());
-        bottom = std::max(bottom, i.row());
-        right = std::max(right, i.column());
-    }
-    const int w = right - left + 1;
-    QVector<QString> entries(qsizetype(bottom - top + 1) * w, QStringLiteral("\t"));
-    for (const QModelIndex& i : sel) {
-        const QString t = previewModel->data(i, Qt::DisplayRole).toString();
-        entries[qsizetype(i.row() - top) * w + (i.column() - left)] = i.column() == right ? t : QString(t + QLatin1Char('\t'));
-    }
-    QStringList lines;
-    for (int r = 0; r <= bottom - top; ++r) {
-        QString line;
-        for (int c = 0; c < w; ++c)
-            line += entries[qsizetype(r) * w + c];
-        lines.append(line);
-    }
-    const QString text = lines.join(QStringLiteral("\r\n"));
-    QGuiApplication::clipboard()->setText(text);
-    return text;
+    m_editor->sortRows(false);
 }
 
 void loadDataFromExcelDlg2::on_btn_copy_clicked()
 {
-    copySelection();
+    m_editor->copySelection();
 }
 
 void loadDataFromExcelDlg2::on_btn_cut_clicked()
 {
-    QItemSelectionModel* sm = previewView->selectionModel();
-    if (!sm || sm->selectedIndexes().isEmpty())
-        return;
-    copySelection();
-    for (const QModelIndex& i : sm->selectedIndexes())
-        setDisplayedCell(i.row(), i.column(), QVariant());
-    refreshTable();
+    m_editor->cutSelection();
 }
 
 void loadDataFromExcelDlg2::on_btn_paste_clicked()
 {
-    QItemSelectionModel* sm = previewView->selectionModel();
-    if (!sm)
-        return;
-    const QModelIndexList sel = sm->selectedIndexes();
-    if (sel.isEmpty())
-        return;
-    int top = INT_MAX, left = INT_MAX;
-    for (const QModelIndex& i : sel) {
-        top = std::min(top, i.row());
-        left = std::min(left, i.column());
-    }
-    const QString text = QGuiApplication::clipboard()->text();
-    if (text.isEmpty())
-        return;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // Text copied from a spreadsheet ends with a line break: that is no line
-    // of its own and must not blank the row below the block.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    const int R = displayedRows();
-    const int C = displayedCols();
-    for (int i = 0; i < lines.size(); ++i) {
-        const int r = top + i;
-        if (r >= R)
-            break;
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        QChar sep;
-        for (QChar s : {QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(','), QLatin1Char(' ')})
-            if (line.contains(s)) {
-                sep = s;
-                break;
-            }
-        const QStringList fields = sep.isNull() ? QStringList{line} : line.split(sep);
-        for (int j = 0; j < fields.size(); ++j) {
-            const int c = left + j;
-            if (c >= C)
-                break;
-            double v;
-            if (TextTableReader::parseNumber(fields[j], v))
-                setDisplayedCell(r, c, v);
-            else
-                setDisplayedCell(r, c, fields[j]);
-        }
-    }
-    refreshTable();
+    m_editor->pasteClipboard();
 }
 
 void loadDataFromExcelDlg2::on_btn_Average_clicked()
 {
-    QVector<int> rows = wholeRows();
-    for (int r : rows) {
-        QString text;
-        if (marks.colNameRows.contains(r))
-            text = tr("Row %1 is name row, can't be averaged.");
-        else if (marks.excludedRows.contains(r))
-            text = tr("Row %1 has been excluded, can't be averaged.");
-        else if (marks.axisRows.contains(r))
-            text = tr("Row %1 is axis row, can't be averaged.");
-        if (!text.isEmpty()) {
-            QMessageBox::warning(this, tr("Warning"), text.arg(r + 1), QMessageBox::Ok);
-            return;
-        }
-    }
-    if (rows.size() < 2)
-        return;
-    std::sort(rows.begin(), rows.end());
-    bool ok = false;
-    const int n = QInputDialog::getInt(this, tr("Average"), tr("Every N samples are averaged:"), 2, 2, rows.size(), 1,
-                                       &ok);
-    if (!ok)
-        return;
-    const int C = displayedCols();
-    QVector<int> removed;
-    for (int g = 0; g < rows.size(); g += n) {
-        const int end = std::min<int>(g + n, rows.size());
-        if (end - g < 2)
-            break;
-        const int first = rows[g];
-        for (int c = 0; c < C; ++c) {
-            if (marks.rowNameCols.contains(c))
-                continue;
-            double sum = 0;
-            int count = 0;
-            for (int k = g; k < end; ++k) {
-                bool isNum = false;
-                const double v = displayedCell(rows[k], c).toDouble(&isNum);
-                if (isNum) {
-                    sum += v;
-                    ++count;
-                }
-            }
-            setDisplayedCell(first, c, count > 0 ? QVariant(sum / count) : QVariant());
-        }
-        for (int k = g + 1; k < end; ++k)
-            removed.append(rows[k]);
-    }
-    removeDisplayedRows(removed);
-    std::sort(removed.begin(), removed.end());
-    for (int i = removed.size() - 1; i >= 0; --i)
-        for (QVector<int>* l : {&marks.colNameRows, &marks.axisRows, &marks.excludedRows})
-            ImportLineMarks::removeLineIndex(*l, removed[i]);
-    refreshTable();
+    m_editor->averageRows();
 }

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QItemSelection>
 
+#include <memory>
+
+class ImportPreviewEditor;
+class ImportPreviewMarker;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -31,6 +35,10 @@ class NodeBase;
 class loadDataFromExcelDlg2 : public QDialog
 {
     Q_OBJECT
+    // The preview's edits and marks work on the grid and marks held here.
+    friend class ImportPreviewEditor;
+    friend class ImportPreviewMarker;
+
 public:
     loadDataFromExcelDlg2(const QString& fileName, KVB::Interfaces::NodeBase* root);
     ~loadDataFromExcelDlg2() override;
@@ -113,20 +121,9 @@ private:
     bool isTransposed() const;
     QVector<int> wholeRows() const;
     QVector<int> wholeCols() const;
-    // Grid operations in displayed orientation.
-    const QVariant& displayedCell(int row, int col) const;
-    void setDisplayedCell(int row, int col, const QVariant& v);
+    // The grid's size in displayed orientation.
     int displayedRows() const;
     int displayedCols() const;
-    void removeDisplayedRows(const QVector<int>& rows);
-    void removeDisplayedCols(const QVector<int>& cols);
-    void insertDisplayedRows(int p, int n);
-    void insertDisplayedCols(int p, int n);
-    void swapDisplayedRows(int a, int b);
-    void reorderDisplayedRows(const QVector<int>& order);
-    void sortRows(bool ascending);
-    void shiftRows(bool up);
-    QString copySelection();
 
     QFileInfo* fileInfo = nullptr;
     bool m_excelMode = false;
@@ -166,4 +163,7 @@ private:
     QPushButton* btnUp = nullptr;
     QPushButton* btnDown = nullptr;
     QPushButton* btnAverage = nullptr;
+
+    std::unique_ptr<ImportPreviewEditor> m_editor;
+    std::unique_ptr<ImportPreviewMarker> m_marker;
 };

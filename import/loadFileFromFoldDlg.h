@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <memory>
+
+class FolderBlockImporter;
+class FolderFilePreviewer;
 class MyLineEdit;
 class QAbstractItemModel;
 class QCheckBox;
@@ -40,6 +44,12 @@ class NodeMatrix;
 class loadFileFromFoldDlg : public QDialog
 {
     Q_OBJECT
+    // The panels, the previews and Apply's reading work on the widgets and
+    // state held here.
+    friend class FolderBlockImporter;
+    friend class FolderFilePreviewer;
+    friend class FolderImportPanels;
+
 public:
     // The parent is not used: the dialog is a window of its own.
     loadFileFromFoldDlg(KVB::Interfaces::NodeMatrix* target, QWidget* parent = nullptr);
@@ -90,9 +100,7 @@ public:
     void readBlockAxisFromConditions(FolderImportBundle& b);
 
 private:
-    enum class Reader { NoAxis, NoAxisMatched, AxisInFile, AxisFromConditions };
     void buildWidgets();
-    void readBlocks(Reader kind, FolderImportBundle& b);
     // Drops the current sheet of a workbook, or the current file once it has
     // no sheet left; the next entry is previewed.
     void removeCurrentEntry();
@@ -148,4 +156,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_apply = nullptr;
+
+    std::unique_ptr<FolderFilePreviewer> m_previewer;
+    std::unique_ptr<FolderBlockImporter> m_blocks;
 };

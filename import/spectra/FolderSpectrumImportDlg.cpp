@@ -33,6 +33,7 @@
 #include "nodes/settings/nodePreferenceValue.h"
 
 using KVB::Interfaces::NodeBase;
+using KVB::Interfaces::NodeMatrix;
 
 FolderSpectrumImportDlg::FolderSpectrumImportDlg(NodeBase* root, ProjectTreeModel* model, const QString& title,
                                                  const QStringList& columns, const QStringList& nameFilters)
