@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QDialogButtonBox;
@@ -26,8 +27,11 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 class QwtPlot;
-class QwtPlotCurve;
-class QwtPlotZoomerEx;
+class VarSelectCrossValidation;
+class VarSelectForcedLists;
+class VarSelectResultPlot;
+class VarSelectResultTable;
+class VarSelectRunner;
 
 namespace KVB {
 namespace Interfaces {
@@ -47,7 +51,12 @@ class NodeMatrix;
 // sees the same members and operations on either.
 //
 // The twins answer the hooks at the end (their widget, their data, their
-// signals); everything else is done here once.
+// signals); everything else is done here once. The frame keeps the widgets
+// and the flags and hands the work to its parts: the builder
+// (VarSelectFrameBuilder), the cross-validation page
+// (VarSelectCrossValidation), the forced lists (VarSelectForcedLists), the
+// result plot (VarSelectResultPlot) and table (VarSelectResultTable), and
+// the run (VarSelectRunner). Its operations below forward to them.
 class VarSelectFrameCore
 {
     Q_DECLARE_TR_FUNCTIONS(VarSelectFrameCore)
@@ -57,7 +66,7 @@ public:
     using NodeMatrix = KVB::Interfaces::NodeMatrix;
     using IndexVector = arma::Col<unsigned int>;
 
-    VarSelectFrameCore() = default;
+    VarSelectFrameCore();
     virtual ~VarSelectFrameCore();
     VarSelectFrameCore(const VarSelectFrameCore&) = delete;
     VarSelectFrameCore& operator=(const VarSelectFrameCore&) = delete;
@@ -149,7 +158,7 @@ public:
     static NodeMatrix* makeWorkingCopy(NodeMatrix* source);
     // True after a run failed, until a run succeeds: the result on screen
     // is not of the current parameters.
-    bool lastRunFailed() const { return m_lastRunFailed; }
+    bool lastRunFailed() const;
 
     // ------------------------------------------------------------ widgets
     // Made by setupFrame; children of the twin.
@@ -256,19 +265,16 @@ protected:
     QVector<QString> yTitles;
 
 private:
-    QString checkForcedText(QLineEdit* edit, const QStringList& includeEntries, bool exclude);
-    IndexVector indicesOf(const QString& text);
-    void makeCurve(QwtPlotCurve*& curve, int kind, QwtPlot* plot);
-    void enableOkFromFlags();
+    friend class VarSelectFrameBuilder;
+    friend class VarSelectCrossValidation;
+    friend class VarSelectForcedLists;
+    friend class VarSelectResultPlot;
+    friend class VarSelectResultTable;
+    friend class VarSelectRunner;
 
-    QwtPlotZoomerEx* m_zoomer = nullptr;
-    QwtPlotCurve* m_upperLine = nullptr;
-    QwtPlotCurve* m_lowerLine = nullptr;
-    QwtPlotCurve* m_selectedMarks = nullptr;
-    QwtPlotCurve* m_includedMarks = nullptr;
-    QwtPlotCurve* m_excludedMarks = nullptr;
-    IndexVector m_segments;
-    int m_currentSegRow = -1;
-    bool m_sortAscending[3] = {true, true, true};
-    bool m_lastRunFailed = false;
+    std::unique_ptr<VarSelectCrossValidation> m_crossValidation;
+    std::unique_ptr<VarSelectForcedLists> m_forcedLists;
+    std::unique_ptr<VarSelectResultPlot> m_resultPlot;
+    std::unique_ptr<VarSelectResultTable> m_resultTable;
+    std::unique_ptr<VarSelectRunner> m_runner;
 };
