@@ -106,7 +106,7 @@ void VarSelectFrameBuilder::build(QWidget* panel)
     }
     f->resultPlot->setAxisTitle(QwtPlot::xBottom, QStringLiteral("Variable No."));
     f->resultPlot->setAxisTitle(QwtPlot::yLeft, QStringLiteral("Index Value"));
-    f->m_resultPlot->setZoomer(new QwtPlotZoomerEx(canvas, true));
+    f->m_resultPlot.setZoomer(new QwtPlotZoomerEx(canvas, true));
     auto* panner = new QwtPlotPanner(canvas);
     panner->setMouseButton(Qt::LeftButton, Qt::ControlModifier);
     auto* magnifier = new QwtPlotMagnifier(canvas);

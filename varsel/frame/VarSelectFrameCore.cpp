@@ -12,23 +12,9 @@
 
 #include "algorithms/models/Gfun.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
-#include "varsel/frame/VarSelectCrossValidation.h"
-#include "varsel/frame/VarSelectForcedLists.h"
 #include "varsel/frame/VarSelectFrameBuilder.h"
-#include "varsel/frame/VarSelectResultPlot.h"
-#include "varsel/frame/VarSelectResultTable.h"
-#include "varsel/frame/VarSelectRunner.h"
 
 using namespace KVB::Interfaces;
-
-VarSelectFrameCore::VarSelectFrameCore()
-    : m_crossValidation(new VarSelectCrossValidation(*this)),
-      m_forcedLists(new VarSelectForcedLists(*this)),
-      m_resultPlot(new VarSelectResultPlot(*this)),
-      m_resultTable(new VarSelectResultTable(*this)),
-      m_runner(new VarSelectRunner(*this))
-{
-}
 
 VarSelectFrameCore::~VarSelectFrameCore() = default;
 
@@ -56,7 +42,7 @@ int VarSelectFrameCore::getComponentBound()
 
 int VarSelectFrameCore::maxSamplesInSegment() const
 {
-    return m_crossValidation->maxSamplesInSegment();
+    return m_crossValidation.maxSamplesInSegment();
 }
 
 int VarSelectFrameCore::currentCenterMethod()
@@ -121,153 +107,153 @@ void VarSelectFrameCore::updateRangeOfMaxPC()
 
 void VarSelectFrameCore::selectCVType(int kind)
 {
-    m_crossValidation->selectCVType(kind);
+    m_crossValidation.selectCVType(kind);
 }
 
 int VarSelectFrameCore::currentCVType() const
 {
-    return m_crossValidation->currentCVType();
+    return m_crossValidation.currentCVType();
 }
 
 void VarSelectFrameCore::setSamplesPerSegValue(int segments)
 {
-    m_crossValidation->setSamplesPerSegValue(segments);
+    m_crossValidation.setSamplesPerSegValue(segments);
 }
 
 void VarSelectFrameCore::setSegValue(int perSegment)
 {
-    m_crossValidation->setSegValue(perSegment);
+    m_crossValidation.setSegValue(perSegment);
 }
 
 void VarSelectFrameCore::showTable(bool fromSpinBox)
 {
-    m_crossValidation->showTable(fromSpinBox);
+    m_crossValidation.showTable(fromSpinBox);
 }
 
 void VarSelectFrameCore::findValOfThirdCol()
 {
-    m_crossValidation->findValOfThirdCol();
+    m_crossValidation.findValOfThirdCol();
 }
 
 void VarSelectFrameCore::showSegments(const IndexVector& segments)
 {
-    m_crossValidation->showSegments(segments);
+    m_crossValidation.showSegments(segments);
 }
 
 void VarSelectFrameCore::readCol3ToLineEdit()
 {
-    m_crossValidation->readCol3ToLineEdit();
+    m_crossValidation.readCol3ToLineEdit();
 }
 
 void VarSelectFrameCore::writeLineEditToCol3()
 {
-    m_crossValidation->writeLineEditToCol3();
+    m_crossValidation.writeLineEditToCol3();
 }
 
 void VarSelectFrameCore::updateWholeTableWiget()
 {
-    m_crossValidation->updateWholeTableWiget();
+    m_crossValidation.updateWholeTableWiget();
 }
 
 void VarSelectFrameCore::updateNotFoundLineEdit()
 {
-    m_crossValidation->updateNotFoundLineEdit();
+    m_crossValidation.updateNotFoundLineEdit();
 }
 
 void VarSelectFrameCore::showDefineRowRangeDlg()
 {
-    m_crossValidation->showDefineRowRangeDlg();
+    m_crossValidation.showDefineRowRangeDlg();
 }
 
 VarSelectFrameCore::IndexVector VarSelectFrameCore::currentCVIndex()
 {
-    return m_crossValidation->currentCVIndex();
+    return m_crossValidation.currentCVIndex();
 }
 
 bool VarSelectFrameCore::checkSampleTable()
 {
-    return m_crossValidation->checkSampleTable();
+    return m_crossValidation.checkSampleTable();
 }
 
 // ---------------------------------------------------------------- forced lists
 
 void VarSelectFrameCore::checkLineEditIncludeContents()
 {
-    m_forcedLists->checkLineEditIncludeContents();
+    m_forcedLists.checkLineEditIncludeContents();
 }
 
 void VarSelectFrameCore::checkLineEditExcludeContents()
 {
-    m_forcedLists->checkLineEditExcludeContents();
+    m_forcedLists.checkLineEditExcludeContents();
 }
 
 void VarSelectFrameCore::showDefineColRangeDlgInclude()
 {
-    m_forcedLists->showDefineColRangeDlgInclude();
+    m_forcedLists.showDefineColRangeDlgInclude();
 }
 
 void VarSelectFrameCore::showDefineColRangeDlgExclude()
 {
-    m_forcedLists->showDefineColRangeDlgExclude();
+    m_forcedLists.showDefineColRangeDlgExclude();
 }
 
 VarSelectFrameCore::IndexVector VarSelectFrameCore::forceIncludeIndices()
 {
-    return m_forcedLists->forceIncludeIndices();
+    return m_forcedLists.forceIncludeIndices();
 }
 
 VarSelectFrameCore::IndexVector VarSelectFrameCore::forceExcludeIndices()
 {
-    return m_forcedLists->forceExcludeIndices();
+    return m_forcedLists.forceExcludeIndices();
 }
 
 void VarSelectFrameCore::writeFixedParameters(NodeCommandVarSel* command)
 {
-    m_forcedLists->writeFixedParameters(command);
+    m_forcedLists.writeFixedParameters(command);
 }
 
 // ---------------------------------------------------------------- result plot
 
 void VarSelectFrameCore::initResultPlot(const arma::mat& values, QwtPlot* plot, bool oneSided)
 {
-    m_resultPlot->initResultPlot(values, plot, oneSided);
+    m_resultPlot.initResultPlot(values, plot, oneSided);
 }
 
 void VarSelectFrameCore::drawThresholdLines(const arma::mat& values, QwtPlot* plot, double threshold, bool oneSided)
 {
-    m_resultPlot->drawThresholdLines(values, plot, threshold, oneSided);
+    m_resultPlot.drawThresholdLines(values, plot, threshold, oneSided);
 }
 
 void VarSelectFrameCore::drawVariableStates(const arma::mat& values, QwtPlot* plot, NodeCommandVarSel* command)
 {
-    m_resultPlot->drawVariableStates(values, plot, command);
+    m_resultPlot.drawVariableStates(values, plot, command);
 }
 
 // ---------------------------------------------------------------- result table
 
 void VarSelectFrameCore::fillResultTable(const arma::mat& values, NodeCommandVarSel* command)
 {
-    m_resultTable->fillResultTable(values, command);
+    m_resultTable.fillResultTable(values, command);
 }
 
 void VarSelectFrameCore::fillResultTableNoValue(NodeCommandVarSel* command)
 {
-    m_resultTable->fillResultTableNoValue(command);
+    m_resultTable.fillResultTableNoValue(command);
 }
 
 void VarSelectFrameCore::dropValueColumn()
 {
-    m_resultTable->dropValueColumn();
+    m_resultTable.dropValueColumn();
 }
 
 void VarSelectFrameCore::changeSort(int column)
 {
-    m_resultTable->changeSort(column);
+    m_resultTable.changeSort(column);
 }
 
 void VarSelectFrameCore::resetResultSort()
 {
-    m_resultTable->resetResultSort();
+    m_resultTable.resetResultSort();
 }
 
 // ---------------------------------------------------------------- drawing a result
@@ -314,17 +300,17 @@ NodeMatrix* VarSelectFrameCore::makeWorkingCopy(NodeMatrix* source)
 
 int VarSelectFrameCore::runSelection(std::function<void()> fillCommand)
 {
-    return m_runner->runSelection(std::move(fillCommand));
+    return m_runner.runSelection(std::move(fillCommand));
 }
 
 void VarSelectFrameCore::showCalculationFailed(const QString& reason)
 {
-    m_runner->showCalculationFailed(reason);
+    m_runner.showCalculationFailed(reason);
 }
 
 bool VarSelectFrameCore::lastRunFailed() const
 {
-    return m_runner->lastRunFailed();
+    return m_runner.lastRunFailed();
 }
 
 void VarSelectFrameCore::applySelection(NodeCommandVarSel*)

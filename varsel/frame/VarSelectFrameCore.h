@@ -10,7 +10,12 @@
 #include <QVector>
 
 #include <functional>
-#include <memory>
+
+#include "varsel/frame/VarSelectCrossValidation.h"
+#include "varsel/frame/VarSelectForcedLists.h"
+#include "varsel/frame/VarSelectResultPlot.h"
+#include "varsel/frame/VarSelectResultTable.h"
+#include "varsel/frame/VarSelectRunner.h"
 
 class QComboBox;
 class QDialogButtonBox;
@@ -27,11 +32,6 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 class QwtPlot;
-class VarSelectCrossValidation;
-class VarSelectForcedLists;
-class VarSelectResultPlot;
-class VarSelectResultTable;
-class VarSelectRunner;
 
 namespace KVB {
 namespace Interfaces {
@@ -66,7 +66,7 @@ public:
     using NodeMatrix = KVB::Interfaces::NodeMatrix;
     using IndexVector = arma::Col<unsigned int>;
 
-    VarSelectFrameCore();
+    VarSelectFrameCore() = default;
     virtual ~VarSelectFrameCore();
     VarSelectFrameCore(const VarSelectFrameCore&) = delete;
     VarSelectFrameCore& operator=(const VarSelectFrameCore&) = delete;
@@ -272,9 +272,9 @@ private:
     friend class VarSelectResultTable;
     friend class VarSelectRunner;
 
-    std::unique_ptr<VarSelectCrossValidation> m_crossValidation;
-    std::unique_ptr<VarSelectForcedLists> m_forcedLists;
-    std::unique_ptr<VarSelectResultPlot> m_resultPlot;
-    std::unique_ptr<VarSelectResultTable> m_resultTable;
-    std::unique_ptr<VarSelectRunner> m_runner;
+    VarSelectCrossValidation m_crossValidation{*this};
+    VarSelectForcedLists m_forcedLists{*this};
+    VarSelectResultPlot m_resultPlot{*this};
+    VarSelectResultTable m_resultTable{*this};
+    VarSelectRunner m_runner{*this};
 };
