@@ -11,6 +11,12 @@
 
 #include <functional>
 
+#include "varsel/frame/VarSelectCrossValidation.h"
+#include "varsel/frame/VarSelectForcedLists.h"
+#include "varsel/frame/VarSelectResultPlot.h"
+#include "varsel/frame/VarSelectResultTable.h"
+#include "varsel/frame/VarSelectRunner.h"
+
 class QComboBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
@@ -26,8 +32,6 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 class QwtPlot;
-class QwtPlotCurve;
-class QwtPlotZoomerEx;
 
 namespace KVB {
 namespace Interfaces {
@@ -47,7 +51,12 @@ class NodeMatrix;
 // sees the same members and operations on either.
 //
 // The twins answer the hooks at the end (their widget, their data, their
-// signals); everything else is done here once.
+// signals); everything else is done here once. The frame keeps the widgets
+// and the flags and hands the work to its parts: the builder
+// (VarSelectFrameBuilder), the cross-validation page
+// (VarSelectCrossValidation), the forced lists (VarSelectForcedLists), the
+// result plot (VarSelectResultPlot) and table (VarSelectResultTable), and
+// the run (VarSelectRunner). Its operations below forward to them.
 class VarSelectFrameCore
 {
     Q_DECLARE_TR_FUNCTIONS(VarSelectFrameCore)
@@ -149,7 +158,7 @@ public:
     static NodeMatrix* makeWorkingCopy(NodeMatrix* source);
     // True after a run failed, until a run succeeds: the result on screen
     // is not of the current parameters.
-    bool lastRunFailed() const { return m_lastRunFailed; }
+    bool lastRunFailed() const;
 
     // ------------------------------------------------------------ widgets
     // Made by setupFrame; children of the twin.
@@ -256,19 +265,16 @@ protected:
     QVector<QString> yTitles;
 
 private:
-    QString checkForcedText(QLineEdit* edit, const QStringList& includeEntries, bool exclude);
-    IndexVector indicesOf(const QString& text);
-    void makeCurve(QwtPlotCurve*& curve, int kind, QwtPlot* plot);
-    void enableOkFromFlags();
+    friend class VarSelectFrameBuilder;
+    friend class VarSelectCrossValidation;
+    friend class VarSelectForcedLists;
+    friend class VarSelectResultPlot;
+    friend class VarSelectResultTable;
+    friend class VarSelectRunner;
 
-    QwtPlotZoomerEx* m_zoomer = nullptr;
-    QwtPlotCurve* m_upperLine = nullptr;
-    QwtPlotCurve* m_lowerLine = nullptr;
-    QwtPlotCurve* m_selectedMarks = nullptr;
-    QwtPlotCurve* m_includedMarks = nullptr;
-    QwtPlotCurve* m_excludedMarks = nullptr;
-    IndexVector m_segments;
-    int m_currentSegRow = -1;
-    bool m_sortAscending[3] = {true, true, true};
-    bool m_lastRunFailed = false;
+    VarSelectCrossValidation m_crossValidation{*this};
+    VarSelectForcedLists m_forcedLists{*this};
+    VarSelectResultPlot m_resultPlot{*this};
+    VarSelectResultTable m_resultTable{*this};
+    VarSelectRunner m_runner{*this};
 };
