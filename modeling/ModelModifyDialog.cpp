@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +18,6 @@
 
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
-#include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -155,18 +153,7 @@ QWidget* ModelModifyDialog::buildDataTab()
     auto* frame = new QWidget(splitter);
     auto* column = new QVBoxLayout(frame);
 
-    auto* yGrid = new QGridLayout;
-    m_yLabel = new QLabel(tr("Dependent Variable y Selection"), frame);
-    m_yBox = new QComboBox(frame);
-    m_multiY = new ButtonWithNotDisappearMenu(tr("Dependent Variable y Selection"), frame);
-    m_multiY->setEnabled(false);
-    m_yNote = new QLabel(
-        tr("(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)"), frame);
-    yGrid->addWidget(m_yLabel, 0, 0);
-    yGrid->addWidget(m_yBox, 0, 1);
-    yGrid->addWidget(m_multiY, 0, 1);
-    yGrid->addWidget(m_yNote, 1, 0, 1, 2);
-    yGrid->setColumnStretch(1, 1);
+    auto* yGrid = m_y.build(frame);
     column->addLayout(yGrid);
 
     auto* useGrid = new QGridLayout;
@@ -446,36 +433,18 @@ void ModelModifyDialog::removeDataItem(int list)
 
 void ModelModifyDialog::clearYChoices()
 {
-    m_yBox->clear();
-    if (QMenu* menu = m_multiY->menu())
-        menu->clear();
-    m_multiY->clearCheckedOrder();
+    m_y.clear();
 }
 
 void ModelModifyDialog::fillYChoices(const QString& guid)
 {
-    clearYChoices();
-    NodeBase* node = m_root->FindNodeInWholeTree(guid);
-    NodeMatrix* matrix = qobject_cast<NodeMatrix*>(node);
-    if (auto* set = qobject_cast<NodeMatrixSubSet*>(node))
-        matrix = set->getParentMatrix();
-    const QVector<QString> titles = matrix ? matrix->getY_Title() : QVector<QString>();
-    for (const QString& t : titles) {
-        m_yBox->addItem(t);
-        auto* action = new QAction(t, m_multiY->menu());
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, m_multiY, &ButtonWithNotDisappearMenu::on_action_triggered_ordered);
-        m_multiY->menu()->addAction(action);
-    }
-    m_multiY->setEnabled(!titles.isEmpty());
+    m_y.fill(m_root->FindNodeInWholeTree(guid));
 }
 
 void ModelModifyDialog::handleBtnWithManyYVar()
 {
-    m_multiY->setText(tr("Dependent Variable y Selection"));
-    m_multiY->clearCheckedOrder();
     std::unique_ptr<NodeMatrix> m(matrixFromList(m_lists[Train]));
-    m_multiY->setEnabled(m && !m->getY_Title().isEmpty());
+    m_y.resetMulti(m && !m->getY_Title().isEmpty());
 }
 
 NodeMatrix* ModelModifyDialog::matrixFromList(QListWidget* list) const
@@ -570,11 +539,7 @@ void ModelModifyDialog::doWhenMethodInBathChanged()
 
 void ModelModifyDialog::updateYWidgets()
 {
-    m_yKind = CommonOPAboutBatch::dependentYTypeOfBatch(m_batch.get());
-    m_yLabel->setVisible(m_yKind != 0);
-    m_yBox->setVisible(m_yKind == 1);
-    m_multiY->setVisible(m_yKind == 2 || m_yKind == 3);
-    m_yNote->setVisible(m_yKind == 2 || m_yKind == 3);
+    m_y.showKind(CommonOPAboutBatch::dependentYTypeOfBatch(m_batch.get()));
 }
 
 void ModelModifyDialog::enableOrDisableOKAndApplyBtn()
@@ -627,25 +592,8 @@ void ModelModifyDialog::slotOkBtn()
         return;
 
     QStringList yNames;
-    if (m_yKind == 1) {
-        if (m_yBox->currentText().isEmpty()) {
-            warn(nullptr, tr("Please Select Dependent Variable y First."));
-            return;
-        }
-        yNames << m_yBox->currentText();
-    } else if (m_yKind == 2 || m_yKind == 3) {
-        yNames = m_multiY->checkedTextsInOrder();
-        if (m_yKind == 3 && yNames.size() < 2) {
-            warn(this, tr("Please Check Data Length of Dependent Variable y."));
-            return;
-        }
-        if (yNames.isEmpty()) {
-            warn(this, tr("Please Select Dependent Variable y First."));
-            return;
-        }
-    } else {
-        yNames << QString();
-    }
+    if (!m_y.namesForRun(this, yNames))
+        return;
 
     std::unique_ptr<NodeMatrix> train(matrixFromList(m_lists[Train]));
     if (!train) {

@@ -9,6 +9,7 @@
 
 #include "modeling/ModelCandidateSubsets.h"
 #include "modeling/ModelModifyMethods.h"
+#include "modeling/ModifyYChoice.h"
 
 class ButtonWithNotDisappearMenu;
 class CommonOPAboutBatch;
@@ -64,8 +65,8 @@ public:
     QPushButton* dataRemoveButton(int list) const { return m_dataRemove[list]; }
     QGroupBox* validationGroup() const { return m_groups[1]; }
     QGroupBox* predictionGroup() const { return m_groups[2]; }
-    QComboBox* yBox() const { return m_yBox; }
-    ButtonWithNotDisappearMenu* multiYButton() const { return m_multiY; }
+    QComboBox* yBox() const { return m_y.combo(); }
+    ButtonWithNotDisappearMenu* multiYButton() const { return m_y.multiButton(); }
     QTreeView* catalogueView() const { return m_methodsTab.catalogueView(); }
     QListView* methodListView() const { return m_methodsTab.methodView(); }
     KVB::Interfaces::NodeBase* methodList() const;
@@ -141,10 +142,7 @@ private:
 
     CommonOPAboutBatch* m_common = nullptr;
     QTreeView* m_dataTree = nullptr;
-    QLabel* m_yLabel = nullptr;
-    QComboBox* m_yBox = nullptr;
-    ButtonWithNotDisappearMenu* m_multiY = nullptr;
-    QLabel* m_yNote = nullptr;
+    ModifyYChoice m_y;
     QComboBox* m_useData = nullptr;
     QGroupBox* m_radioGroup = nullptr;
     QRadioButton* m_varRadio[3] = {};
@@ -163,7 +161,6 @@ private:
     QVector<SavedItem> m_savedTrain;
     int m_savedTrainRow = -1;
 
-    int m_yKind = 0;
     bool m_useValidation = false;
     bool m_usePrediction = false;
 
