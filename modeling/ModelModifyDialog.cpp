@@ -16,7 +16,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
@@ -28,9 +27,9 @@
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeModelX.h"
-#include "nodes/varsel/NodeCommandVarSel.h"
 #include "project/MethodsNodeProject.h"
 #include "modeling/DataListMatrix.h"
+#include "modeling/BatchCrossValidationFit.h"
 #include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
@@ -553,33 +552,7 @@ void ModelModifyDialog::enableOrDisableOKAndApplyBtn()
 
 bool ModelModifyDialog::fitCrossValidation(int n)
 {
-    for (NodeBase* c : m_batch->GetChildren()) {
-        auto* model = qobject_cast<NodeCommandModel*>(c);
-        auto* varsel = qobject_cast<NodeCommandVarSel*>(c);
-        if (!model && !varsel)
-            continue;
-        const int kind = model ? model->getCVType() : varsel->getCVType();
-        if (kind == KVB::CV_Custom) {
-            // Typed segments belong to the samples they were typed for.
-            if (model && model->getCVIndex().n_elem == arma::uword(n))
-                continue;
-            warn(this, tr("%1 holds custom cross-validation segments, which cannot be rebuilt for %2 samples; "
-                          "choose another kind of cross-validation for it.")
-                           .arg(c->GetName())
-                           .arg(n));
-            return false;
-        }
-        if (!model)
-            continue;   // a variable selection divides its samples when it runs
-        ModelParms p = model->parms();
-        arma::Col<unsigned int> index;
-        KVB::Gfun::makeCVindex(KVB::CV_Type(kind), p.fold, p.start, n, index);
-        p.cvIndex = index;
-        if (p.start < 1 || p.start > n)
-            p.start = 1;
-        model->setParms(p);
-    }
-    return true;
+    return BatchCrossValidationFit::fit(m_batch.get(), n, this);
 }
 
 void ModelModifyDialog::slotOkBtn()
