@@ -13,15 +13,6 @@
 
 using namespace KVB::Interfaces;
 
-namespace {
-
-void warnOnY(QWidget* parent, const QString& text)
-{
-    QMessageBox::warning(parent, ModifyYChoice::tr("Warning!"), text, QMessageBox::Ok);
-}
-
-} // namespace
-
 QGridLayout* ModifyYChoice::build(QWidget* frame)
 {
     auto* yGrid = new QGridLayout;
@@ -83,6 +74,9 @@ void ModifyYChoice::showKind(int kind)
 
 bool ModifyYChoice::namesForRun(QWidget* dialog, QStringList& yNames) const
 {
+    auto warnOnY = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, tr("Warning!"), text, QMessageBox::Ok);
+    };
     if (m_kind == 1) {
         if (m_box->currentText().isEmpty()) {
             warnOnY(nullptr, tr("Please Select Dependent Variable y First."));
