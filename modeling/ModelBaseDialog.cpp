@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -26,31 +25,14 @@
 #include <QVBoxLayout>
 
 #include "nodes/core/NodeBase.h"
-#include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "modeling/CVSegmentTable.h"
 
 using namespace KVB::Interfaces;
 
-namespace {
-
-constexpr int kTypeMatrix = NodeType::Matrix;
-constexpr int kTypeRowSet = NodeType::RowSet;
-constexpr int kTypeColSet = NodeType::ColSet;
-constexpr int kTypeSubSet = NodeType::SubSet;
-constexpr int kTypeResult = NodeType::MatrixDataRef;
-
-bool setupIsWhole(int type)
-{
-    return type == kTypeMatrix || type == kTypeSubSet || type == kTypeResult;
-}
-
-} // namespace
-
 ModelBaseDialog::ModelBaseDialog(QAbstractItemModel* treeModel, NodeBase* rootNode, QWidget* parent)
-    : QDialog(parent), m_treeModel(treeModel), m_rootNode(rootNode)
+    : QDialog(parent), m_treeModel(treeModel), m_rootNode(rootNode), m_selection(rootNode)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ModelBaseDialog"));
@@ -217,33 +199,9 @@ void ModelBaseDialog::buildUi()
     paramGrid->setColumnStretch(1, 1);
     grid3->addWidget(m_paramGroup, 1, 0);
 
-    auto* centerGroup = new QGroupBox(tr("Centering Methods"));
-    m_centerGroup = centerGroup;
-    centerGroup->setObjectName(QStringLiteral("m_centerGroupBox"));
-    auto* centerGrid = new QGridLayout(centerGroup);
-    const QString centerTexts[] = {tr("None"), tr("Mean"), tr("Median"), tr("Min")};
-    const char* centerNames[] = {"radioButton_Center_None", "radioButton_Center_Mean", "radioButton_Center_Median",
-                                 "radioButton_Center_Min"};
-    for (int i = 0; i < 4; ++i) {
-        m_center[i] = new QRadioButton(centerTexts[i]);
-        m_center[i]->setObjectName(QLatin1String(centerNames[i]));
-        centerGrid->addWidget(m_center[i], i, 0);
-    }
-    auto* scaleGroup = new QGroupBox(tr("Scaling Methods"));
-    m_scaleGroup = scaleGroup;
-    scaleGroup->setObjectName(QStringLiteral("m_scaleGroupBox"));
-    auto* scaleGrid = new QGridLayout(scaleGroup);
-    const QString scaleTexts[] = {tr("None"), tr("Standard Deviation"), tr("Square Standard Deviation"),
-                                  tr("Interquartile Range(IQR)")};
-    const char* scaleNames[] = {"radioButton_Scale_None", "radioButton_Scale_Std", "radioButton_Scale_SqrtStd",
-                                "radioButton_Scale_IQR"};
-    for (int i = 0; i < 4; ++i) {
-        m_scale[i] = new QRadioButton(scaleTexts[i]);
-        m_scale[i]->setObjectName(QLatin1String(scaleNames[i]));
-        scaleGrid->addWidget(m_scale[i], i, 0);
-    }
-    grid3->addWidget(centerGroup, 2, 0);
-    grid3->addWidget(scaleGroup, 3, 0);
+    m_centerScale.build();
+    grid3->addWidget(m_centerScale.centerGroup(), 2, 0);
+    grid3->addWidget(m_centerScale.scaleGroup(), 3, 0);
     grid3->setRowStretch(2, 1);
     grid3->setRowStretch(3, 1);
     splitter->addWidget(training.tree);
@@ -364,33 +322,22 @@ void ModelBaseDialog::setCrossValidationMethod(int type)
 
 void ModelBaseDialog::setCenterMethod(int code)
 {
-    // Radio order: None, Mean, Median, Min.
-    const int i = code >= 0 && code <= 2 ? code + 1 : 0;
-    m_center[i]->setChecked(true);
+    m_centerScale.setCenterMethod(code);
 }
 
 void ModelBaseDialog::setScaleMethod(int code)
 {
-    // Radio order: None, Standard Deviation (1), Square Standard Deviation (0), IQR (2).
-    const int i = code == 1 ? 1 : code == 0 ? 2 : code == 2 ? 3 : 0;
-    m_scale[i]->setChecked(true);
+    m_centerScale.setScaleMethod(code);
 }
 
 KVB::CDataPretreat::CenterMethod ModelBaseDialog::getCenterMethod() const
 {
-    for (int i = 0; i < 4; ++i)
-        if (m_center[i]->isChecked())
-            return static_cast<KVB::CDataPretreat::CenterMethod>(i - 1);
-    return static_cast<KVB::CDataPretreat::CenterMethod>(-1);
+    return m_centerScale.centerMethod();
 }
 
 KVB::CDataPretreat::ScaleMethod ModelBaseDialog::getScaleMethod() const
 {
-    const int codes[] = {-1, 1, 0, 2};
-    for (int i = 0; i < 4; ++i)
-        if (m_scale[i]->isChecked())
-            return static_cast<KVB::CDataPretreat::ScaleMethod>(codes[i]);
-    return static_cast<KVB::CDataPretreat::ScaleMethod>(-1);
+    return m_centerScale.scaleMethod();
 }
 
 KVB::CV_Type ModelBaseDialog::getCVType() const
@@ -438,23 +385,6 @@ void ModelBaseDialog::applyLatentRecord(const CommandModelRecord* record)
 
 // ---------------------------------------------------------------- data panels
 
-NodeBase* ModelBaseDialog::findNode(const QString& guid) const
-{
-    if (!m_rootNode || guid.isEmpty())
-        return nullptr;
-    if (m_rootNode->GetGUID() == guid)
-        return m_rootNode;
-    return m_rootNode->FindNodeInWholeTree(guid);
-}
-
-NodeBase* ModelBaseDialog::currentNode(const DataPanel& panel) const
-{
-    const QModelIndex i = panel.tree->currentIndex();
-    if (!i.isValid())
-        return nullptr;
-    return static_cast<NodeBase*>(i.internalPointer());
-}
-
 void ModelBaseDialog::setTreeViewCurrentIndex(const QModelIndex& index)
 {
     if (index.isValid() && index.model() == m_treeModel)
@@ -488,7 +418,7 @@ void ModelBaseDialog::addMatrix(bool)
     m_currentPanel = p;
     if (p == TrainingPanel) {
         int rows = 0, cols = 0;
-        getCandidateSize(m_panels[0], rows, cols);
+        m_selection.candidateSize(m_panels[0], rows, cols);
         if (rows <= 1 || cols <= 1) {
             warn(tr("Data Size is not Larger enough for Modeling."));
             return;
@@ -508,10 +438,10 @@ void ModelBaseDialog::addDataSetMatchingTraining(Panel p)
         return;
     }
     DataPanel& panel = m_panels[p - 1];
-    if (!currentNode(panel))
+    if (!ModelDataSelection::currentNode(panel))
         return;
     int rows = 0, cols = 0;
-    getCandidateSize(panel, rows, cols);
+    m_selection.candidateSize(panel, rows, cols);
     if (cols == m_trainCols) {
         addDataSetToList(panel);
         return;
@@ -522,17 +452,8 @@ void ModelBaseDialog::addDataSetMatchingTraining(Panel p)
 
 void ModelBaseDialog::addDataSetToList(DataPanel& panel)
 {
-    NodeBase* node = currentNode(panel);
-    if (!node)
-        return;
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName());
-    item->setData(Qt::UserRole, node->GetGUID());
-    panel.list->addItem(item);
-    panel.list->setCurrentItem(item);
-    panel.guids << node->GetGUID();
-    panel.remove->setEnabled(true);
-    updateAddButton(panel);
-    emit matChanged();
+    if (m_selection.addCurrent(panel))
+        emit matChanged();
 }
 
 void ModelBaseDialog::deleteMatrix(bool)
@@ -544,196 +465,30 @@ void ModelBaseDialog::deleteMatrix(bool)
 
 void ModelBaseDialog::removeCurrentDataSet(DataPanel& panel)
 {
-    QListWidgetItem* item = panel.list->currentItem();
-    if (!item)
-        return;
-    panel.guids.removeOne(item->data(Qt::UserRole).toString());
-    delete panel.list->takeItem(panel.list->row(item));
-    if (panel.list->count() == 0)
-        panel.remove->setEnabled(false);
-    updateAddButton(panel);
-    emit matChanged();
+    if (m_selection.removeCurrent(panel))
+        emit matChanged();
 }
 
 void ModelBaseDialog::on_treeView_index_clicked()
 {
     for (DataPanel& p : m_panels)
         if (sender() == p.tree->selectionModel())
-            updateAddButton(p);
-}
-
-void ModelBaseDialog::updateAddButton(DataPanel& panel)
-{
-    NodeBase* node = currentNode(panel);
-    if (!node)
-        return;
-    bool enable = false;
-    const int type = node->GetNodeType();
-    const auto* matrix = qobject_cast<NodeMatrix*>(node);
-    const auto* subset = qobject_cast<NodeMatrixSubSet*>(node);
-    if (panel.guids.contains(node->GetGUID()) || (matrix && matrix->isMatEmpty())
-        || (subset && subset->getMatRowNum() == 0)) {
-        enable = false;
-    } else if (setupIsWhole(type)) {
-        enable = panel.guids.isEmpty();
-    } else if (type == kTypeRowSet || type == kTypeColSet) {
-        const int partner = type == kTypeRowSet ? kTypeColSet : kTypeRowSet;
-        enable = true;
-        for (const QString& guid : panel.guids) {
-            NodeBase* listed = findNode(guid);
-            if (!listed)
-                continue;
-            const int t = listed->GetNodeType();
-            if (t == type || setupIsWhole(t)) {
-                enable = false;
-                break;
-            }
-            if (t == partner) {
-                const auto* a = qobject_cast<NodeMatrixSubSet*>(listed);
-                if (!a || !subset || a->getParentMatrix() != subset->getParentMatrix()) {
-                    enable = false;
-                    break;
-                }
-            }
-        }
-    }
-    panel.add->setEnabled(enable);
-}
-
-bool ModelBaseDialog::getCandidateSize(const DataPanel& panel, int& rows, int& cols) const
-{
-    NodeBase* current = currentNode(panel);
-    if (!current)
-        return false;
-    NodeBase* node = findNode(current->GetGUID());
-    if (!node)
-        node = current;
-    const int type = node->GetNodeType();
-    const auto* matrix = qobject_cast<NodeMatrix*>(node);
-    const auto* subset = qobject_cast<NodeMatrixSubSet*>(node);
-    if (setupIsWhole(type) || type == kTypeRowSet || type == kTypeColSet) {
-        if (matrix && matrix->getMat()) {
-            rows = int(matrix->getMat()->n_rows);
-            cols = int(matrix->getMat()->n_cols);
-        } else if (subset) {
-            rows = subset->getMatRowNum();
-            cols = subset->getMatColNum();
-        }
-    } else {
-        return false;
-    }
-    if (type == kTypeRowSet || type == kTypeColSet) {
-        for (const QString& guid : panel.guids) {
-            const auto* listed = qobject_cast<NodeMatrixSubSet*>(findNode(guid));
-            if (!listed)
-                continue;
-            if (type == kTypeRowSet && listed->GetNodeType() == kTypeColSet)
-                cols = listed->getMatColNum();
-            if (type == kTypeColSet && listed->GetNodeType() == kTypeRowSet)
-                rows = listed->getMatRowNum();
-        }
-    }
-    return true;
+            m_selection.updateAddButton(p);
 }
 
 bool ModelBaseDialog::getSelectedMatrix(Panel p, NodeMatrix*& out)
 {
-    const DataPanel& panel = m_panels[p - 1];
-    if (panel.guids.size() == 1) {
-        NodeBase* node = findNode(panel.guids.first());
-        if (auto* m = qobject_cast<NodeMatrix*>(node)) {
-            out = m;
-            return true;
-        }
-        if (auto* s = qobject_cast<NodeMatrixSubSet*>(node)) {
-            NodeMatrix* made = s->Convert2Matrix();
-            if (!made)
-                return false;
-            m_converted.emplace_back(made);
-            out = made;
-            return true;
-        }
-        out = nullptr;
-        return true;
-    }
-    if (panel.guids.size() == 2) {
-        QStringList rows, cols;
-        NodeMatrix* parent = nullptr;
-        for (const QString& guid : panel.guids) {
-            auto* s = qobject_cast<NodeMatrixSubSet*>(findNode(guid));
-            if (!s)
-                return false;
-            if (s->GetNodeType() == kTypeRowSet)
-                rows = s->getRowGUIDs();
-            else
-                cols = s->getColGUIDs();
-            parent = s->getParentMatrix();
-        }
-        if (!parent)
-            return false;
-        NodeMatrixSubSet temporary(QStringLiteral("newSubSet"), parent, rows, cols, nullptr);
-        NodeMatrix* made = temporary.Convert2Matrix();
-        if (!made)
-            return false;
-        m_converted.emplace_back(made);
-        out = made;
-        return true;
-    }
-    return false;
+    return m_selection.matrix(m_panels[p - 1], out);
 }
 
 bool ModelBaseDialog::getSelectedMatrixRowsAndYTitlte(Panel p, int& rows, QVector<QString>& yNames) const
 {
-    rows = 0;
-    yNames.clear();
-    const DataPanel& panel = m_panels[p - 1];
-    if (panel.guids.size() == 1) {
-        NodeBase* node = findNode(panel.guids.first());
-        if (auto* m = qobject_cast<NodeMatrix*>(node)) {
-            rows = m->getMat() ? int(m->getMat()->n_rows) : 0;
-            yNames = m->getY_Title();
-        } else if (auto* s = qobject_cast<NodeMatrixSubSet*>(node)) {
-            rows = s->getMatRowNum();
-            if (s->getParentMatrix())
-                yNames = s->getParentMatrix()->getY_Title();
-        }
-        return true;
-    }
-    if (panel.guids.size() == 2) {
-        for (const QString& guid : panel.guids) {
-            auto* s = qobject_cast<NodeMatrixSubSet*>(findNode(guid));
-            if (s && s->GetNodeType() == kTypeRowSet) {
-                rows = s->getMatRowNum();
-                if (s->getParentMatrix())
-                    yNames = s->getParentMatrix()->getY_Title();
-            }
-        }
-        return true;
-    }
-    return false;
+    return m_selection.rowsAndYTitles(m_panels[p - 1], rows, yNames);
 }
 
 bool ModelBaseDialog::getSelectedMatrixCols(Panel p, int& cols) const
 {
-    cols = 0;
-    const DataPanel& panel = m_panels[p - 1];
-    if (panel.guids.size() == 1) {
-        NodeBase* node = findNode(panel.guids.first());
-        if (auto* m = qobject_cast<NodeMatrix*>(node))
-            cols = m->getMat() ? int(m->getMat()->n_cols) : 0;
-        else if (auto* s = qobject_cast<NodeMatrixSubSet*>(node))
-            cols = s->getMatColNum();
-        return true;
-    }
-    if (panel.guids.size() == 2) {
-        for (const QString& guid : panel.guids) {
-            auto* s = qobject_cast<NodeMatrixSubSet*>(findNode(guid));
-            if (s && s->GetNodeType() == kTypeColSet)
-                cols = s->getMatColNum();
-        }
-        return true;
-    }
-    return false;
+    return m_selection.columns(m_panels[p - 1], cols);
 }
 
 bool ModelBaseDialog::refreshTraining()

@@ -11,6 +11,9 @@
 
 #include "algorithms/CenterScaleCodes.h"
 #include "algorithms/models/ModelCodes.h"
+#include "modeling/CenterScaleChoice.h"
+#include "modeling/ModelDataPanel.h"
+#include "modeling/ModelDataSelection.h"
 
 class CVSegmentTable;
 class QAbstractItemModel;
@@ -139,15 +142,7 @@ protected slots:
     void updateRangeOfMaxPC();
 
 protected:
-    struct DataPanel
-    {
-        QTreeView* tree = nullptr;
-        QPushButton* add = nullptr;
-        QPushButton* remove = nullptr;
-        QListWidget* list = nullptr;
-        QStringList guids;
-        QComboBox* yCombo = nullptr;
-    };
+    using DataPanel = ModelDataPanel;
 
     bool getSelectedMatrix(Panel p, KVB::Interfaces::NodeMatrix*& out);
     bool getSelectedMatrixRowsAndYTitlte(Panel p, int& rows, QVector<QString>& yNames) const;
@@ -170,8 +165,8 @@ protected:
     QGroupBox* validationParamGroup() const { return m_validationParamGroup; }
     QGroupBox* parameterGroup() const { return m_paramGroup; }
     QGridLayout* parameterGrid() const { return m_paramGrid; }
-    QGroupBox* centerGroup() const { return m_centerGroup; }
-    QGroupBox* scaleGroup() const { return m_scaleGroup; }
+    QGroupBox* centerGroup() const { return m_centerScale.centerGroup(); }
+    QGroupBox* scaleGroup() const { return m_centerScale.scaleGroup(); }
 
     bool m_needYVariable = true;
     int m_currentPanel = 0;
@@ -188,11 +183,7 @@ private:
     void addDataSetToList(DataPanel& panel);
     void addDataSetMatchingTraining(Panel p);
     void removeCurrentDataSet(DataPanel& panel);
-    void updateAddButton(DataPanel& panel);
-    bool getCandidateSize(const DataPanel& panel, int& rows, int& cols) const;
     bool isColumnCountMismatch(Panel p);
-    KVB::Interfaces::NodeBase* currentNode(const DataPanel& panel) const;
-    KVB::Interfaces::NodeBase* findNode(const QString& guid) const;
     void warn(const QString& text);
 
     DataPanel m_panels[4];
@@ -202,8 +193,7 @@ private:
     QWidget* m_predictionPage = nullptr;
     QGroupBox* m_paramGroup = nullptr;
     QGridLayout* m_paramGrid = nullptr;
-    QGroupBox* m_centerGroup = nullptr;
-    QGroupBox* m_scaleGroup = nullptr;
+    CenterScaleChoice m_centerScale;
     QGroupBox* m_validationParamGroup = nullptr;
     QLabel* m_yLabel = nullptr;
     QComboBox* m_yCombo = nullptr;
@@ -211,8 +201,6 @@ private:
     QComboBox* m_validationYCombo = nullptr;
     QLabel* m_maxLVLabel = nullptr;
     QSpinBox* m_maxLVSpin = nullptr;
-    QRadioButton* m_center[4] = {};
-    QRadioButton* m_scale[4] = {};
     QComboBox* m_validationCombo = nullptr;
     QGroupBox* m_cvGroup = nullptr;
     QGroupBox* m_mccvGroup = nullptr;
@@ -221,6 +209,7 @@ private:
     CVSegmentTable* m_segments = nullptr;
     QPushButton* m_defaultBtn = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
-    // Matrices converted from sets, kept while the dialog lives.
-    std::vector<std::unique_ptr<KVB::Interfaces::NodeMatrix>> m_converted;
+    // What the panels hold; keeps the matrices converted from sets while
+    // the dialog lives.
+    ModelDataSelection m_selection;
 };

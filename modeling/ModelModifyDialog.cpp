@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,9 +16,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
-#include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -30,16 +27,17 @@
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeModelX.h"
-#include "nodes/varsel/NodeCommandVarSel.h"
 #include "project/MethodsNodeProject.h"
+#include "modeling/DataListMatrix.h"
+#include "modeling/BatchCrossValidationFit.h"
 #include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
 
-constexpr int GuidRole = Qt::UserRole;
-constexpr int TypeRole = Qt::UserRole + 3;
+constexpr int GuidRole = DataListMatrix::GuidRole;
+constexpr int TypeRole = DataListMatrix::TypeRole;
 
 QIcon resIcon(const char* name)
 {
@@ -50,10 +48,6 @@ void warn(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, ModelModifyDialog::tr("Warning!"), text, QMessageBox::Ok);
 }
-
-const char* const kCandidateNames[] = {"MarkVarMarkSample",     "MarkVarUnmarkSample", "UnmarkVarMarkSample",
-                                       "UnmarkVarUnmarkSample", "AllVarMarkSample",    "AllVarUnmarkSample",
-                                       "AllVarAllSample",       "MarkVarAllSample",    "UnmarkVarAllSample"};
 
 } // namespace
 
@@ -88,13 +82,13 @@ ModelModifyDialog::ModelModifyDialog(ProjectTreeModel* treeModel, NodeProject* r
             &ModelModifyDialog::slot_isAbleAddBtn);
     connect(this, &ModelModifyDialog::matChanged, this, &ModelModifyDialog::handleBtnWithManyYVar);
     connect(this, &ModelModifyDialog::methodInBathChangedSignal, this, &ModelModifyDialog::doWhenMethodInBathChanged);
-    connect(m_add, &QPushButton::clicked, this, &ModelModifyDialog::slot_addItem);
-    connect(m_remove, &QPushButton::clicked, this, &ModelModifyDialog::slot_RemoveItem);
-    connect(m_up, &QPushButton::clicked, this, &ModelModifyDialog::slot_moveUpBtn);
-    connect(m_down, &QPushButton::clicked, this, &ModelModifyDialog::slot_moveDnBtn);
-    connect(m_methodView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_methodsTab.addButton(), &QPushButton::clicked, this, &ModelModifyDialog::slot_addItem);
+    connect(m_methodsTab.removeButton(), &QPushButton::clicked, this, &ModelModifyDialog::slot_RemoveItem);
+    connect(m_methodsTab.upButton(), &QPushButton::clicked, this, &ModelModifyDialog::slot_moveUpBtn);
+    connect(m_methodsTab.downButton(), &QPushButton::clicked, this, &ModelModifyDialog::slot_moveDnBtn);
+    connect(m_methodsTab.methodView()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ModelModifyDialog::changedWidget);
-    connect(m_catalogueView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_methodsTab.catalogueView()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ModelModifyDialog::slot_isDisableAddBtn);
     connect(m_ok, &QPushButton::clicked, this, &ModelModifyDialog::slotOkBtn);
     connect(m_apply, &QPushButton::clicked, this, &ModelModifyDialog::slotOkBtn);
@@ -105,15 +99,12 @@ ModelModifyDialog::~ModelModifyDialog()
 {
     clearPanel();
     removeCandidateSubsets();
-    m_methodView->setModel(nullptr);
-    m_catalogueView->setModel(nullptr);
-    delete m_methodModel;
-    delete m_catalogueModel;
+    m_methodsTab.detachViews();
 }
 
 NodeBase* ModelModifyDialog::methodList() const
 {
-    return m_methods.get();
+    return m_methodsTab.methods();
 }
 
 // ---------------------------------------------------------------- building
@@ -123,7 +114,7 @@ void ModelModifyDialog::setupUi()
     auto* tabs = new QTabWidget(this);
     m_common = new CommonOPAboutBatch(this);
     tabs->addTab(buildDataTab(), tr("Data Change"));
-    tabs->addTab(buildMethodsTab(), tr("Modeling Methods Change"));
+    tabs->addTab(m_methodsTab.build(m_common), tr("Modeling Methods Change"));
 
     m_replace = new QCheckBox(tr("Replace the Original Model"), this);
     m_ok = new QPushButton(resIcon("OK_Btn.png"), tr("OK"), this);
@@ -161,18 +152,7 @@ QWidget* ModelModifyDialog::buildDataTab()
     auto* frame = new QWidget(splitter);
     auto* column = new QVBoxLayout(frame);
 
-    auto* yGrid = new QGridLayout;
-    m_yLabel = new QLabel(tr("Dependent Variable y Selection"), frame);
-    m_yBox = new QComboBox(frame);
-    m_multiY = new ButtonWithNotDisappearMenu(tr("Dependent Variable y Selection"), frame);
-    m_multiY->setEnabled(false);
-    m_yNote = new QLabel(
-        tr("(The First y (y1) will be Applied for Variable Selection or OSC Pre-treatment etc., if Involved.)"), frame);
-    yGrid->addWidget(m_yLabel, 0, 0);
-    yGrid->addWidget(m_yBox, 0, 1);
-    yGrid->addWidget(m_multiY, 0, 1);
-    yGrid->addWidget(m_yNote, 1, 0, 1, 2);
-    yGrid->setColumnStretch(1, 1);
+    auto* yGrid = m_y.build(frame);
     column->addLayout(yGrid);
 
     auto* useGrid = new QGridLayout;
@@ -229,117 +209,16 @@ QWidget* ModelModifyDialog::buildDataTab()
     return splitter;
 }
 
-QWidget* ModelModifyDialog::buildMethodsTab()
-{
-    {
-        MethodsNodeProject catalogue(false);
-        m_catalogue.reset(catalogue.project());
-    }
-    m_methods = std::make_unique<NodeProject>(QStringLiteral("Selected Methods"));
-    m_catalogueModel = new ProjectTreeModel(m_catalogue.get());
-    m_methodModel = new ProjectTreeModel(m_methods.get());
-
-    auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->setChildrenCollapsible(false);
-    m_catalogueView = new QTreeView(splitter);
-    m_catalogueView->setHeaderHidden(true);
-    m_catalogueView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_catalogueView->setModel(m_catalogueModel);
-    m_catalogueView->expand(m_catalogueModel->index(0, 0, QModelIndex()));
-
-    auto* right = new QWidget(splitter);
-    auto* column = new QVBoxLayout(right);
-    auto* listGroup = new QGroupBox(tr("Marked or Unmarked Sample/Variable Selection"), right);
-    auto* listRow = new QHBoxLayout(listGroup);
-    auto* buttonColumn = new QVBoxLayout;
-    m_add = new QPushButton(resIcon("add_Btn.png"), tr("Add"), listGroup);
-    m_remove = new QPushButton(resIcon("delete_Btn.png"), tr("Remove"), listGroup);
-    m_up = new QPushButton(resIcon("moveUp_Btn.png"), tr("Move up"), listGroup);
-    m_down = new QPushButton(resIcon("moveDown_Btn.png"), tr("Move down"), listGroup);
-    for (QPushButton* b : {m_add, m_remove, m_up, m_down}) {
-        b->setEnabled(false);
-        buttonColumn->addWidget(b);
-    }
-    buttonColumn->addStretch();
-    m_methodView = new QListView(listGroup);
-    m_methodView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_methodView->setModel(m_methodModel);
-    listRow->addLayout(buttonColumn);
-    listRow->addWidget(m_methodView, 1);
-    column->addWidget(listGroup);
-
-    m_panelHost = new QWidget(right);
-    auto* hostLayout = new QHBoxLayout(m_panelHost);
-    hostLayout->setSpacing(0);
-    hostLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_panelHost);
-
-    auto* infoGroup = new QGroupBox(tr("Information"), right);
-    infoGroup->setFixedHeight(45);
-    auto* infoLayout = new QHBoxLayout(infoGroup);
-    m_info = new QLabel(infoGroup);
-    m_info->setAlignment(Qt::AlignCenter);
-    infoLayout->addWidget(m_info);
-    column->addWidget(infoGroup);
-
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({180, 400});
-    return splitter;
-}
-
 // ---------------------------------------------------------------- candidate subsets
 
 void ModelModifyDialog::createCandidateSubsets()
 {
-    auto* model = qobject_cast<NodeModelX*>(m_model.data());
-    if (!model)
-        return;
-    NodeBase* folder = model->GetSubNode(NodeType::FolderData, false);
-    auto* matrix = folder ? qobject_cast<NodeMatrix*>(folder->GetSubNode(NodeType::Matrix, false)) : nullptr;
-    if (!matrix)
-        return;
-    const QStringList allS = model->getAllSampleGUIDs(), allV = model->getAllVariableGUIDs();
-    const QStringList markS = model->getMarkedSampleGUIDs(), markV = model->getMarkedVariableGUIDs();
-    const QStringList unS = markS.isEmpty() ? allS : model->getUnmarkedSampleGUIDs();
-    const QStringList unV = markV.isEmpty() ? allV : model->getUnmarkedVariableGUIDs();
-    const QStringList* rows[9] = {&markS, &unS, &markS, &unS, &markS, &unS, &allS, &allS, &allS};
-    const QStringList* cols[9] = {&markV, &markV, &unV, &unV, &allV, &allV, &allV, &markV, &unV};
-    const bool hadFolder = matrix->GetSubNode(NodeType::FolderSubSets, false) != nullptr;
-    if (m_treeModel)
-        m_treeModel->beginResetModel();
-    for (int i = 0; i < 9; ++i) {
-        // A choice without samples or without variables cannot be trained
-        // on; it never enters the project.
-        if (rows[i]->isEmpty() || cols[i]->isEmpty())
-            continue;
-        auto* subset = new NodeMatrixSubSet(QLatin1String(kCandidateNames[i]), matrix, *rows[i], *cols[i], nullptr);
-        NodeBase* subsets = matrix->GetSubNode(NodeType::FolderSubSets, true);
-        if (!hadFolder)
-            m_addedFolder = subsets;
-        subsets->PushBackChildNode(subset);
-        m_candidates.push_back({QLatin1String(kCandidateNames[i]), subset});
-    }
-    if (m_treeModel)
-        m_treeModel->endResetModel();
+    m_candidates.create(m_model.data(), m_treeModel);
 }
 
 void ModelModifyDialog::removeCandidateSubsets()
 {
-    // A replacing run deleted the model with its training matrix; the
-    // pointers are then gone and nothing is left to remove.
-    if (m_candidates.isEmpty())
-        return;
-    if (m_treeModel)
-        m_treeModel->beginResetModel();
-    for (auto& c : m_candidates)
-        if (c.second && c.second->GetParent())
-            c.second->GetParent()->RemoveChildNode(c.second);
-    m_candidates.clear();
-    if (m_addedFolder && m_addedFolder->GetChildren().isEmpty() && m_addedFolder->GetParent())
-        m_addedFolder->GetParent()->RemoveChildNode(m_addedFolder);
-    if (m_treeModel)
-        m_treeModel->endResetModel();
+    m_candidates.remove(m_treeModel);
 }
 
 void ModelModifyDialog::enableOrDisableRadioBtn()
@@ -365,50 +244,27 @@ void ModelModifyDialog::doWhenRadioBtnCheckStateChanged()
 
 void ModelModifyDialog::addMarkedOrUnmarkedDataToTrainList()
 {
-    // Variable choice, sample choice, candidate, in the order they are tried.
-    static const int pairs[9][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}};
-    for (int i = 0; i < 9; ++i) {
-        if (!m_varRadio[pairs[i][0]]->isChecked() || !m_sampleRadio[pairs[i][1]]->isChecked())
-            continue;
-        NodeMatrixSubSet* subset = nullptr;
-        for (const auto& c : m_candidates)
-            if (c.first == QLatin1String(kCandidateNames[i]))
-                subset = c.second;
-        if (!subset)
-            continue;
-        m_lists[Train]->clear();
-        auto* item = new QListWidgetItem(subset->GetName());
-        item->setData(GuidRole, subset->GetGUID());
-        item->setData(TypeRole, subset->GetNodeType());
-        m_lists[Train]->addItem(item);
-        fillYChoices(subset->GetGUID());
-        m_lists[Train]->setCurrentItem(item);
-        emit matChanged();
-        return;
+    bool variable[3], sample[3];
+    for (int i = 0; i < 3; ++i) {
+        variable[i] = m_varRadio[i]->isChecked();
+        sample[i] = m_sampleRadio[i]->isChecked();
     }
-}
-
-QModelIndex ModelModifyDialog::indexOf(NodeBase* node) const
-{
-    return node && m_treeModel ? m_treeModel->indexOfNode(node) : QModelIndex();
+    NodeMatrixSubSet* subset = m_candidates.pick(variable, sample);
+    if (!subset)
+        return;
+    m_lists[Train]->clear();
+    auto* item = new QListWidgetItem(subset->GetName());
+    item->setData(GuidRole, subset->GetGUID());
+    item->setData(TypeRole, subset->GetNodeType());
+    m_lists[Train]->addItem(item);
+    fillYChoices(subset->GetGUID());
+    m_lists[Train]->setCurrentItem(item);
+    emit matChanged();
 }
 
 void ModelModifyDialog::hideCandidateRows()
 {
-    auto* model = qobject_cast<NodeModelX*>(m_model.data());
-    NodeBase* folder = model ? model->GetSubNode(NodeType::FolderData, false) : nullptr;
-    NodeBase* matrix = folder ? folder->GetSubNode(NodeType::Matrix, false) : nullptr;
-    NodeBase* subsets = matrix ? matrix->GetSubNode(NodeType::FolderSubSets, false) : nullptr;
-    const QModelIndex folderIndex = indexOf(subsets);
-    if (!folderIndex.isValid())
-        return;
-    if (subsets == m_addedFolder) {
-        m_dataTree->setRowHidden(folderIndex.row(), folderIndex.parent(), true);
-        return;
-    }
-    for (const auto& c : m_candidates)
-        if (c.second)
-            m_dataTree->setRowHidden(subsets->indexOfChild(c.second), folderIndex, true);
+    m_candidates.hideRows(m_model.data(), m_treeModel, m_dataTree);
 }
 
 // ---------------------------------------------------------------- data lists
@@ -576,234 +432,97 @@ void ModelModifyDialog::removeDataItem(int list)
 
 void ModelModifyDialog::clearYChoices()
 {
-    m_yBox->clear();
-    if (QMenu* menu = m_multiY->menu())
-        menu->clear();
-    m_multiY->clearCheckedOrder();
+    m_y.clear();
 }
 
 void ModelModifyDialog::fillYChoices(const QString& guid)
 {
-    clearYChoices();
-    NodeBase* node = m_root->FindNodeInWholeTree(guid);
-    NodeMatrix* matrix = qobject_cast<NodeMatrix*>(node);
-    if (auto* set = qobject_cast<NodeMatrixSubSet*>(node))
-        matrix = set->getParentMatrix();
-    const QVector<QString> titles = matrix ? matrix->getY_Title() : QVector<QString>();
-    for (const QString& t : titles) {
-        m_yBox->addItem(t);
-        auto* action = new QAction(t, m_multiY->menu());
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, m_multiY, &ButtonWithNotDisappearMenu::on_action_triggered_ordered);
-        m_multiY->menu()->addAction(action);
-    }
-    m_multiY->setEnabled(!titles.isEmpty());
+    m_y.fill(m_root->FindNodeInWholeTree(guid));
 }
 
 void ModelModifyDialog::handleBtnWithManyYVar()
 {
-    m_multiY->setText(tr("Dependent Variable y Selection"));
-    m_multiY->clearCheckedOrder();
     std::unique_ptr<NodeMatrix> m(matrixFromList(m_lists[Train]));
-    m_multiY->setEnabled(m && !m->getY_Title().isEmpty());
+    m_y.resetMulti(m && !m->getY_Title().isEmpty());
 }
 
 NodeMatrix* ModelModifyDialog::matrixFromList(QListWidget* list) const
 {
-    if (list->count() == 0)
-        return nullptr;
-    auto find = [this, list](int row) { return m_root->FindNodeInWholeTree(list->item(row)->data(GuidRole).toString()); };
-    NodeBase* first = find(0);
-    if (!first)
-        return nullptr;
-    const int type = list->item(0)->data(TypeRole).toInt();
-    auto convert = [](const NodeMatrixSubSet* set) -> NodeMatrix* {
-        std::unique_ptr<NodeBase> copy(set->Clone());
-        auto* s = qobject_cast<NodeMatrixSubSet*>(copy.get());
-        return s ? s->Convert2Matrix() : nullptr;
-    };
-    switch (type) {
-    case NodeType::Matrix:
-    case NodeType::MatrixDataRef:
-        return qobject_cast<NodeMatrix*>(first) ? static_cast<NodeMatrix*>(first->Clone()) : nullptr;
-    case NodeType::SubSet:
-        return qobject_cast<NodeMatrixSubSet*>(first) ? convert(static_cast<NodeMatrixSubSet*>(first)) : nullptr;
-    case NodeType::RowSet:
-    case NodeType::ColSet: {
-        auto* a = qobject_cast<NodeMatrixSubSet*>(first);
-        if (!a)
-            return nullptr;
-        if (list->count() == 1)
-            return convert(a);
-        auto* b = qobject_cast<NodeMatrixSubSet*>(find(1));
-        if (!b || list->count() > 2)
-            return nullptr;
-        const NodeMatrixSubSet* rows = type == NodeType::RowSet ? a : b;
-        const NodeMatrixSubSet* cols = type == NodeType::RowSet ? b : a;
-        NodeMatrixSubSet joined(QStringLiteral("newSubSet"), a->getParentMatrix(), rows->getRowGUIDs(),
-                                cols->getColGUIDs(), nullptr);
-        return joined.Convert2Matrix();
-    }
-    default:
-        return nullptr;
-    }
+    return DataListMatrix::build(m_root, list);
 }
 
 int ModelModifyDialog::listColumnCount(QListWidget* list) const
 {
-    std::unique_ptr<NodeMatrix> m(matrixFromList(list));
-    return m ? m->getColGUIDs().size() : 0;
+    return DataListMatrix::columnCount(m_root, list);
 }
 
 // ---------------------------------------------------------------- methods
 
 void ModelModifyDialog::clearPanel()
 {
-    delete m_panel;
-    m_panel = nullptr;
+    m_methodsTab.clearPanel();
 }
 
 void ModelModifyDialog::refillMethodList()
 {
-    clearPanel();
-    m_methodModel->beginResetModel();
-    m_methods->RemoveAllChildren();
-    for (NodeBase* c : m_batch->GetChildren())
-        m_methods->PushBackChildNode(c->Clone());
-    m_methodModel->endResetModel();
-    const bool any = !m_methods->GetChildren().isEmpty();
-    m_remove->setEnabled(any);
-    selectMethodRow(any ? 0 : -1);
+    m_methodsTab.refill(m_batch.get());
 }
 
 void ModelModifyDialog::selectMethodRow(int row)
 {
-    const QModelIndex index = row >= 0 ? m_methodModel->index(row, 0, QModelIndex()) : QModelIndex();
-    m_methodView->setCurrentIndex(index);
-    changedWidget(index);
-    updateMoveButtons();
+    m_methodsTab.selectRow(row);
 }
 
 void ModelModifyDialog::updateMoveButtons()
 {
-    CommonOPAboutBatch::updateMoveUpDownButtons(m_methodView->currentIndex(), m_up, m_down, m_methods.get());
+    m_methodsTab.updateMoveButtons();
 }
 
 void ModelModifyDialog::changedWidget(const QModelIndex& current)
 {
-    clearPanel();
-    auto* node = current.isValid() ? static_cast<NodeBase*>(current.internalPointer()) : nullptr;
-    if (!node)
-        return;
-    m_info->clear();
-    m_panel = m_common->createParaWidget(node);
-    if (m_panel)
-        m_panelHost->layout()->addWidget(m_panel);
-    updateMoveButtons();
+    m_methodsTab.showPanel(current);
 }
 
 void ModelModifyDialog::slot_isDisableAddBtn(const QModelIndex& index)
 {
-    m_add->setEnabled(false);
-    if (!m_hasBatch || !index.isValid())
-        return;
-    CommonOPAboutBatch::updateAddButton(index, m_add, m_info, m_methods.get());
+    m_methodsTab.updateAddButton(index, m_hasBatch);
 }
 
 void ModelModifyDialog::slot_addItem()
 {
-    const QModelIndex index = m_catalogueView->currentIndex();
-    auto* node = index.isValid() ? static_cast<NodeBase*>(index.internalPointer()) : nullptr;
-    if (!node || !m_hasBatch)
+    if (!m_methodsTab.appendCurrent(m_hasBatch))
         return;
-    clearPanel();
-    m_methodModel->beginResetModel();
-    m_methods->PushBackChildNode(node->Clone());
-    m_methodModel->endResetModel();
-    m_remove->setEnabled(true);
     enableOrDisableOKAndApplyBtn();
     emit methodInBathChangedSignal();
-    selectMethodRow(m_methods->GetChildren().size() - 1);
-    selectNextAddableMethod();
-    slot_isDisableAddBtn(m_catalogueView->currentIndex());
-}
-
-void ModelModifyDialog::selectNextAddableMethod()
-{
-    QModelIndex index = m_catalogueView->currentIndex();
-    if (!index.isValid()) {
-        m_add->setEnabled(false);
-        return;
-    }
-    for (index = m_catalogueView->indexBelow(index); index.isValid(); index = m_catalogueView->indexBelow(index)) {
-        m_catalogueView->expand(index);
-        auto* node = static_cast<NodeBase*>(index.internalPointer());
-        if (!node)
-            return;
-        if (CommonOPAboutBatch::checkMethodToAdd(node, m_methods.get()) == 0) {
-            m_catalogueView->setCurrentIndex(index);
-            return;
-        }
-    }
+    selectMethodRow(m_methodsTab.methods()->GetChildren().size() - 1);
+    m_methodsTab.selectNextAddable();
+    slot_isDisableAddBtn(m_methodsTab.catalogueView()->currentIndex());
 }
 
 void ModelModifyDialog::slot_RemoveItem()
 {
-    const int row = m_methodView->currentIndex().row();
-    const QList<NodeBase*> children = m_methods->GetChildren();
-    if (row < 0 || row >= children.size())
+    int next = -1;
+    if (!m_methodsTab.removeCurrent(next))
         return;
-    clearPanel();
-    m_methodModel->beginResetModel();
-    // A panel may still refer to the command; it lives until the dialog goes.
-    m_removed.emplace_back(m_methods->takeChildNode(children[row]));
-    m_methodModel->endResetModel();
-    const int left = children.size() - 1;
-    m_remove->setEnabled(left > 0);
     enableOrDisableOKAndApplyBtn();
     emit methodInBathChangedSignal();
-    selectMethodRow(left == 0 ? -1 : std::min(row, left - 1));
-    slot_isDisableAddBtn(m_catalogueView->currentIndex());
+    selectMethodRow(next);
+    slot_isDisableAddBtn(m_methodsTab.catalogueView()->currentIndex());
 }
 
 void ModelModifyDialog::slot_moveUpBtn()
 {
-    const int r = m_methodView->currentIndex().row();
-    const QList<NodeBase*> children = m_methods->GetChildren();
-    if (r <= 0 || r >= children.size())
-        return;
-    clearPanel();
-    m_methodModel->beginResetModel();
-    m_methods->InsertChildBeforeNote(children[r], children[r - 1]);
-    m_methodModel->endResetModel();
-    selectMethodRow(r - 1);
+    m_methodsTab.moveUp();
 }
 
 void ModelModifyDialog::slot_moveDnBtn()
 {
-    const int r = m_methodView->currentIndex().row();
-    const QList<NodeBase*> children = m_methods->GetChildren();
-    if (r < 0 || r + 1 >= children.size())
-        return;
-    clearPanel();
-    m_methodModel->beginResetModel();
-    m_methods->InsertChildAfterNote(children[r], children[r + 1]);
-    m_methodModel->endResetModel();
-    selectMethodRow(r + 1);
+    m_methodsTab.moveDown();
 }
 
 void ModelModifyDialog::arrangeMethods()
 {
-    // The list is put in running order (pretreatments, the first variable
-    // selection, the models) and the working batch takes copies of it.
-    clearPanel();
-    m_methodModel->beginResetModel();
-    CommonOPAboutBatch::arrangeRunningOrder(m_methods.get());
-    m_methodModel->endResetModel();
-    m_batch->RemoveAllChildren();
-    for (NodeBase* c : m_methods->GetChildren())
-        m_batch->PushBackChildNode(c->Clone());
-    selectMethodRow(m_methods->GetChildren().isEmpty() ? -1 : 0);
+    m_methodsTab.arrange(m_batch.get());
 }
 
 void ModelModifyDialog::doWhenMethodInBathChanged()
@@ -819,16 +538,12 @@ void ModelModifyDialog::doWhenMethodInBathChanged()
 
 void ModelModifyDialog::updateYWidgets()
 {
-    m_yKind = CommonOPAboutBatch::dependentYTypeOfBatch(m_batch.get());
-    m_yLabel->setVisible(m_yKind != 0);
-    m_yBox->setVisible(m_yKind == 1);
-    m_multiY->setVisible(m_yKind == 2 || m_yKind == 3);
-    m_yNote->setVisible(m_yKind == 2 || m_yKind == 3);
+    m_y.showKind(CommonOPAboutBatch::dependentYTypeOfBatch(m_batch.get()));
 }
 
 void ModelModifyDialog::enableOrDisableOKAndApplyBtn()
 {
-    const bool ok = m_lists[Train]->count() > 0 && m_methodModel->rowCount(QModelIndex()) > 0;
+    const bool ok = m_lists[Train]->count() > 0 && m_methodsTab.methodModel()->rowCount(QModelIndex()) > 0;
     m_ok->setEnabled(ok);
     m_apply->setEnabled(ok);
 }
@@ -837,64 +552,21 @@ void ModelModifyDialog::enableOrDisableOKAndApplyBtn()
 
 bool ModelModifyDialog::fitCrossValidation(int n)
 {
-    for (NodeBase* c : m_batch->GetChildren()) {
-        auto* model = qobject_cast<NodeCommandModel*>(c);
-        auto* varsel = qobject_cast<NodeCommandVarSel*>(c);
-        if (!model && !varsel)
-            continue;
-        const int kind = model ? model->getCVType() : varsel->getCVType();
-        if (kind == KVB::CV_Custom) {
-            // Typed segments belong to the samples they were typed for.
-            if (model && model->getCVIndex().n_elem == arma::uword(n))
-                continue;
-            warn(this, tr("%1 holds custom cross-validation segments, which cannot be rebuilt for %2 samples; "
-                          "choose another kind of cross-validation for it.")
-                           .arg(c->GetName())
-                           .arg(n));
-            return false;
-        }
-        if (!model)
-            continue;   // a variable selection divides its samples when it runs
-        ModelParms p = model->parms();
-        arma::Col<unsigned int> index;
-        KVB::Gfun::makeCVindex(KVB::CV_Type(kind), p.fold, p.start, n, index);
-        p.cvIndex = index;
-        if (p.start < 1 || p.start > n)
-            p.start = 1;
-        model->setParms(p);
-    }
-    return true;
+    return BatchCrossValidationFit::fit(m_batch.get(), n, this);
 }
 
 void ModelModifyDialog::slotOkBtn()
 {
     const bool viaApply = sender() == m_apply;
-    if (!CommonOPAboutBatch::checkInterpolationMethods(m_methods.get()))
+    if (!CommonOPAboutBatch::checkInterpolationMethods(m_methodsTab.methods()))
         return;
     arrangeMethods();
     if (m_batch->GetChildren().isEmpty())
         return;
 
     QStringList yNames;
-    if (m_yKind == 1) {
-        if (m_yBox->currentText().isEmpty()) {
-            warn(nullptr, tr("Please Select Dependent Variable y First."));
-            return;
-        }
-        yNames << m_yBox->currentText();
-    } else if (m_yKind == 2 || m_yKind == 3) {
-        yNames = m_multiY->checkedTextsInOrder();
-        if (m_yKind == 3 && yNames.size() < 2) {
-            warn(this, tr("Please Check Data Length of Dependent Variable y."));
-            return;
-        }
-        if (yNames.isEmpty()) {
-            warn(this, tr("Please Select Dependent Variable y First."));
-            return;
-        }
-    } else {
-        yNames << QString();
-    }
+    if (!m_y.namesForRun(this, yNames))
+        return;
 
     std::unique_ptr<NodeMatrix> train(matrixFromList(m_lists[Train]));
     if (!train) {
@@ -969,8 +641,8 @@ void ModelModifyDialog::slotOkBtn()
     }
     hideCandidateRows();
     slot_isAbleAddBtn(m_dataTree->currentIndex());
-    if (!m_methods->GetChildren().isEmpty())
-        selectMethodRow(m_methods->GetChildren().size() - 1);
+    if (!m_methodsTab.methods()->GetChildren().isEmpty())
+        selectMethodRow(m_methodsTab.methods()->GetChildren().size() - 1);
     updateMoveButtons();
 }
 

@@ -6,7 +6,10 @@
 #include <QVector>
 
 #include <memory>
-#include <vector>
+
+#include "modeling/ModelCandidateSubsets.h"
+#include "modeling/ModelModifyMethods.h"
+#include "modeling/ModifyYChoice.h"
 
 class ButtonWithNotDisappearMenu;
 class CommonOPAboutBatch;
@@ -62,19 +65,19 @@ public:
     QPushButton* dataRemoveButton(int list) const { return m_dataRemove[list]; }
     QGroupBox* validationGroup() const { return m_groups[1]; }
     QGroupBox* predictionGroup() const { return m_groups[2]; }
-    QComboBox* yBox() const { return m_yBox; }
-    ButtonWithNotDisappearMenu* multiYButton() const { return m_multiY; }
-    QTreeView* catalogueView() const { return m_catalogueView; }
-    QListView* methodListView() const { return m_methodView; }
+    QComboBox* yBox() const { return m_y.combo(); }
+    ButtonWithNotDisappearMenu* multiYButton() const { return m_y.multiButton(); }
+    QTreeView* catalogueView() const { return m_methodsTab.catalogueView(); }
+    QListView* methodListView() const { return m_methodsTab.methodView(); }
     KVB::Interfaces::NodeBase* methodList() const;
     KVB::Interfaces::NodeBatchTreatment* workingBatch() const { return m_batch.get(); }
     QCheckBox* replaceBox() const { return m_replace; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* applyButton() const { return m_apply; }
-    QPushButton* methodAddButton() const { return m_add; }
-    QPushButton* methodRemoveButton() const { return m_remove; }
-    QPushButton* moveUpButton() const { return m_up; }
-    QPushButton* moveDownButton() const { return m_down; }
+    QPushButton* methodAddButton() const { return m_methodsTab.addButton(); }
+    QPushButton* methodRemoveButton() const { return m_methodsTab.removeButton(); }
+    QPushButton* moveUpButton() const { return m_methodsTab.upButton(); }
+    QPushButton* moveDownButton() const { return m_methodsTab.downButton(); }
 
 signals:
     void matChanged();
@@ -101,13 +104,11 @@ private:
 
     void setupUi();
     QWidget* buildDataTab();
-    QWidget* buildMethodsTab();
     void createCandidateSubsets();
     void removeCandidateSubsets();
     void enableOrDisableRadioBtn();
     void addMarkedOrUnmarkedDataToTrainList();
     void hideCandidateRows();
-    QModelIndex indexOf(KVB::Interfaces::NodeBase* node) const;
 
     void addDataItem(int list);
     void removeDataItem(int list);
@@ -123,7 +124,6 @@ private:
     void selectMethodRow(int row);
     void clearPanel();
     void updateMoveButtons();
-    void selectNextAddableMethod();
     void arrangeMethods();
     void updateYWidgets();
     // Fits the cross-validation of every command to n samples; false
@@ -137,16 +137,12 @@ private:
     std::unique_ptr<KVB::Interfaces::NodeBatchTreatment> m_batch;
     bool m_hasBatch = false;
 
-    // The marked/unmarked subsets this dialog added, by name.
-    QVector<QPair<QString, QPointer<KVB::Interfaces::NodeMatrixSubSet>>> m_candidates;
-    QPointer<KVB::Interfaces::NodeBase> m_addedFolder;   // the subset folder, when this dialog made it
+    // The marked/unmarked subsets this dialog added.
+    ModelCandidateSubsets m_candidates;
 
     CommonOPAboutBatch* m_common = nullptr;
     QTreeView* m_dataTree = nullptr;
-    QLabel* m_yLabel = nullptr;
-    QComboBox* m_yBox = nullptr;
-    ButtonWithNotDisappearMenu* m_multiY = nullptr;
-    QLabel* m_yNote = nullptr;
+    ModifyYChoice m_y;
     QComboBox* m_useData = nullptr;
     QGroupBox* m_radioGroup = nullptr;
     QRadioButton* m_varRadio[3] = {};
@@ -165,24 +161,10 @@ private:
     QVector<SavedItem> m_savedTrain;
     int m_savedTrainRow = -1;
 
-    int m_yKind = 0;
     bool m_useValidation = false;
     bool m_usePrediction = false;
 
-    std::unique_ptr<KVB::Interfaces::NodeProject> m_catalogue;
-    std::unique_ptr<KVB::Interfaces::NodeProject> m_methods;
-    ProjectTreeModel* m_catalogueModel = nullptr;
-    ProjectTreeModel* m_methodModel = nullptr;
-    std::vector<std::unique_ptr<KVB::Interfaces::NodeBase>> m_removed;
-    QTreeView* m_catalogueView = nullptr;
-    QListView* m_methodView = nullptr;
-    QWidget* m_panelHost = nullptr;
-    QWidget* m_panel = nullptr;
-    QLabel* m_info = nullptr;
-    QPushButton* m_add = nullptr;
-    QPushButton* m_remove = nullptr;
-    QPushButton* m_up = nullptr;
-    QPushButton* m_down = nullptr;
+    ModelModifyMethods m_methodsTab;
 
     QCheckBox* m_replace = nullptr;
     QPushButton* m_ok = nullptr;

@@ -1,0 +1,59 @@
+#include "modeling/DataListMatrix.h"
+
+#include <memory>
+
+#include <QListWidget>
+
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+
+using namespace KVB::Interfaces;
+
+NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
+{
+    if (list->count() == 0)
+        return nullptr;
+    auto find = [root, list](int row) { return root->FindNodeInWholeTree(list->item(row)->data(GuidRole).toString()); };
+    NodeBase* first = find(0);
+    if (!first)
+        return nullptr;
+    const int type = list->item(0)->data(TypeRole).toInt();
+    auto convert = [](const NodeMatrixSubSet* set) -> NodeMatrix* {
+        std::unique_ptr<NodeBase> copy(set->Clone());
+        auto* s = qobject_cast<NodeMatrixSubSet*>(copy.get());
+        return s ? s->Convert2Matrix() : nullptr;
+    };
+    switch (type) {
+    case NodeType::Matrix:
+    case NodeType::MatrixDataRef:
+        return qobject_cast<NodeMatrix*>(first) ? static_cast<NodeMatrix*>(first->Clone()) : nullptr;
+    case NodeType::SubSet:
+        return qobject_cast<NodeMatrixSubSet*>(first) ? convert(static_cast<NodeMatrixSubSet*>(first)) : nullptr;
+    case NodeType::RowSet:
+    case NodeType::ColSet: {
+        auto* a = qobject_cast<NodeMatrixSubSet*>(first);
+        if (!a)
+            return nullptr;
+        if (list->count() == 1)
+            return convert(a);
+        auto* b = qobject_cast<NodeMatrixSubSet*>(find(1));
+        if (!b || list->count() > 2)
+            return nullptr;
+        const NodeMatrixSubSet* rows = type == NodeType::RowSet ? a : b;
+        const NodeMatrixSubSet* cols = type == NodeType::RowSet ? b : a;
+        NodeMatrixSubSet joined(QStringLiteral("newSubSet"), a->getParentMatrix(), rows->getRowGUIDs(),
+                                cols->getColGUIDs(), nullptr);
+        return joined.Convert2Matrix();
+    }
+    default:
+        return nullptr;
+    }
+}
+
+int DataListMatrix::columnCount(NodeProject* root, QListWidget* list)
+{
+    std::unique_ptr<NodeMatrix> m(build(root, list));
+    return m ? m->getColGUIDs().size() : 0;
+}
