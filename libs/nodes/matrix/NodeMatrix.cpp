@@ -103,6 +103,7 @@ QString NodeMatrix::GetIconPath() const
     return QStringLiteral(":/res/matrix.png");
 }
 
+// ---------------------------------------------------------------- content
 
 void NodeMatrix::adopt(Content&& c, bool notify)
 {
