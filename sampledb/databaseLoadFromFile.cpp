@@ -5,9 +5,10 @@
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/core/PreviewGridModel.h"
 #include "import/core/SheetModel.h"
-#include "import/core/TextTableReader.h"
 #include "import/core/XlsWorkbookReader.h"
 #include "import/tree_view.h"
+#include "sampledb/ImportRowValues.h"
+#include "sampledb/ImportTextGrid.h"
 #include "xlsx/AbstractSheet.h"
 #include "xlsx/Document.h"
 #include "xlsx/Worksheet.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,33 +46,10 @@ namespace {
 constexpr int kMaxHeaderRows = 10000000;
 constexpr int kMaxLocation = 10000000;
 constexpr double kAxisLimit = 1e9;
-constexpr int kMaxAxisDecimals = 6;
-// A line longer than this is no table line.
-constexpr int kMaxLineBytes = 32 * 1024 * 1024;
-// Texts longer than this are cut in the preview: no number is that long,
-// and the view would lay the whole text out on every paint.
-constexpr int kMaxCellText = 1024;
 
 void warn(const QString& title, const QString& text)
 {
     QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
-}
-
-// Digits after the point that show v exactly (within rounding), 0 to 6.
-int decimalsOf(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    double scaled = v;
-    for (int d = 0; d < kMaxAxisDecimals; ++d, scaled *= 10.0)
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
-            return d;
-    return kMaxAxisDecimals;
-}
-
-QString numberText(double v)
-{
-    return QStringLiteral("%1").arg(v);
 }
 
 } // namespace
@@ -405,23 +382,6 @@ void databaseLoadFromFile::readTextFile(QString path)
 {
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        setEmptyPreview();
-        return;
-    }
-    if (file.size() > maxTextFileBytes) {
-        refuse(tr("The file is too large to be previewed."));
-        return;
-    }
-    // A binary file would become a table of garbage.
-    const QByteArray head = file.peek(64 * 1024);
-    if (TextTableReader::looksBinary(TextTableReader::decode(head))) {
-        refuse(tr("The file holds no readable table."));
-        return;
-    }
-
-    const bool chooseEachLine = m_auto->isChecked();
     QChar fixed = QLatin1Char(';');
     if (m_space->isChecked())
         fixed = QLatin1Char(' ');
@@ -429,57 +389,20 @@ void databaseLoadFromFile::readTextFile(QString path)
         fixed = QLatin1Char('\t');
     else if (m_comma->isChecked())
         fixed = QLatin1Char(',');
-
-    QVector<QStringList> lines;
-    qint64 width = 0;
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    while (!file.atEnd()) {
-        // One line, read in pieces so that a line without end costs no
-        // more than the limit.
-        QByteArray bytes;
-        while (!bytes.endsWith('\n')) {
-            const qint64 got = file.readLine(chunk.data(), chunk.size());
-            if (got <= 0)
-                break;
-            bytes.append(chunk.constData(), int(got));
-            if (bytes.size() > kMaxLineBytes) {
-                refuse(tr("The file is too large to be previewed."));
-                return;
-            }
-        }
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        const QString line = QString::fromLocal8Bit(bytes);
-        QChar sep = fixed;
-        if (chooseEachLine) {
-            if (line.contains(QLatin1Char('\t')))
-                sep = QLatin1Char('\t');
-            else if (line.contains(QLatin1Char(',')))
-                sep = QLatin1Char(',');
-            else if (line.contains(QLatin1Char(';')))
-                sep = QLatin1Char(';');
-            else
-                sep = QLatin1Char(' ');
-        }
-        const qint64 parts = qint64(line.count(sep)) + 1;
-        width = std::max(width, parts);
-        if ((qint64(lines.size()) + 1) * width > maxPreviewCells) {
-            refuse(tr("The file is too large to be previewed."));
-            return;
-        }
-        lines.append(line.split(sep, Qt::KeepEmptyParts));
+    CellGrid grid;
+    switch (ImportTextGrid::read(path, m_auto->isChecked(), fixed, maxTextFileBytes, maxPreviewCells, grid)) {
+    case ImportTextGrid::NoFile:
+        setEmptyPreview();
+        return;
+    case ImportTextGrid::TooLarge:
+        refuse(tr("The file is too large to be previewed."));
+        return;
+    case ImportTextGrid::NoTable:
+        refuse(tr("The file holds no readable table."));
+        return;
+    case ImportTextGrid::Read:
+        break;
     }
-
-    CellGrid grid(lines.size(), int(width));
-    for (int r = 0; r < lines.size(); ++r) {
-        QVariant* row = grid.rowData(r);
-        const QStringList& parts = lines.at(r);
-        for (int c = 0; c < parts.size(); ++c)
-            row[c] = parts.at(c).size() > kMaxCellText ? parts.at(c).left(kMaxCellText) : parts.at(c);
-    }
-    lines.clear();
     setPreviewModel(new PreviewGridModel(std::move(grid), m_transpose->isChecked(), this));
 }
 
@@ -644,20 +567,7 @@ void databaseLoadFromFile::disableSpinBox(int index)
 
 arma::rowvec databaseLoadFromFile::rowValues(int row, int col0, int n) const
 {
-    arma::rowvec v(std::max(0, n), arma::fill::zeros);
-    if (!m_model || row < 0 || row >= m_model->rowCount())
-        return v;
-    const int cols = m_model->columnCount();
-    for (int k = 0; k < n; ++k) {
-        const int c = col0 + k;
-        if (c < 0 || c >= cols)
-            continue;
-        double x = 0;
-        if (LoadModeMatrixBuilder::cellNumber(m_model->data(m_model->index(row, c), Qt::DisplayRole), x)
-            && std::isfinite(x))
-            v[k] = x;
-    }
-    return v;
+    return ImportRowValues::values(m_model, row, col0, n);
 }
 
 void databaseLoadFromFile::aboutSampleInformation()
@@ -684,20 +594,8 @@ void databaseLoadFromFile::aboutSampleInformation()
 
     // Per remaining row (but the axis) its extremes; and the digits after
     // the point that the data need, for an axis typed in mode 2.
-    QStringList mins, maxs;
-    int dataDecimals = 0;
-    for (int r = 0; r < nR; ++r) {
-        if (r == u)
-            continue;
-        const arma::rowvec y = rowValues(hr + r, hc, nC);
-        if (y.n_elem == 0)
-            continue;
-        mins << numberText(y.min());
-        maxs << numberText(y.max());
-        if (mode == 2)
-            for (arma::uword k = 0; k < y.n_elem && dataDecimals < kMaxAxisDecimals; ++k)
-                dataDecimals = std::max(dataDecimals, decimalsOf(y[k]));
-    }
+    const ImportRowValues::Extremes extremes = ImportRowValues::extremes(m_model, hr, nR, hc, nC, u, mode == 2);
+    int dataDecimals = extremes.decimals;
 
     const auto setDecimals = [this](int decimals) {
         for (QDoubleSpinBox* box : {m_xStart, m_xEnd}) {
@@ -711,12 +609,9 @@ void databaseLoadFromFile::aboutSampleInformation()
     } else if (mode == 1) {
         const arma::rowvec x = rowValues(hr + u, hc, nC);
         if (x.n_elem > 0) {
-            m_fields[MinimumX]->setText(numberText(x.front()));
-            m_fields[MaximumX]->setText(numberText(x.back()));
-            int decimals = 0;
-            for (arma::uword k = 0; k < x.n_elem && decimals < kMaxAxisDecimals; ++k)
-                decimals = std::max(decimals, decimalsOf(x[k]));
-            setDecimals(decimals);
+            m_fields[MinimumX]->setText(ImportRowValues::numberText(x.front()));
+            m_fields[MaximumX]->setText(ImportRowValues::numberText(x.back()));
+            setDecimals(ImportRowValues::decimalsOf(x, 0));
             const QSignalBlocker blockStart(m_xStart);
             const QSignalBlocker blockEnd(m_xEnd);
             m_xStart->setValue(std::clamp(x.front(), -kAxisLimit, kAxisLimit));
@@ -724,14 +619,15 @@ void databaseLoadFromFile::aboutSampleInformation()
         }
     } else {
         // Never fewer digits than the values typed so far.
-        dataDecimals = std::max({dataDecimals, decimalsOf(m_xStart->value()), decimalsOf(m_xEnd->value())});
+        dataDecimals = std::max({dataDecimals, ImportRowValues::decimalsOf(m_xStart->value()),
+                                 ImportRowValues::decimalsOf(m_xEnd->value())});
         setDecimals(dataDecimals);
-        m_fields[MinimumX]->setText(numberText(m_xStart->value()));
-        m_fields[MaximumX]->setText(numberText(m_xEnd->value()));
+        m_fields[MinimumX]->setText(ImportRowValues::numberText(m_xStart->value()));
+        m_fields[MaximumX]->setText(ImportRowValues::numberText(m_xEnd->value()));
     }
 
-    m_fields[MinimumY]->setText(mins.join(QLatin1Char(',')));
-    m_fields[MaximumY]->setText(maxs.join(QLatin1Char(',')));
+    m_fields[MinimumY]->setText(extremes.mins.join(QLatin1Char(',')));
+    m_fields[MaximumY]->setText(extremes.maxs.join(QLatin1Char(',')));
     m_fields[NumberOfDataPoint]->setText(QString::number(nC));
     m_fields[RemarkMeanData]->setText(QStringLiteral("0"));
     m_fields[RecordTime]->setText(QDate::currentDate().toString(Qt::TextDate));

@@ -10,17 +10,13 @@
 
 #include <armadillo>
 
-#include "nodes/props/ClassProperty.h"
 #include "nodes/core/NodeBase.h"
+#include "nodes/matrix/NodeMatrixContent.h"
 
 namespace KVB {
 namespace Interfaces {
 
 class NodeMatrixSubSet;
-
-// Class tables of the samples: for a Y column (by its GUID) the classes its
-// values stand for, class value -> class (name, colour, symbol style).
-using SampleClassTables = QMap<QString, QMap<int, ClassProperty>>;
 
 // A data matrix: samples in rows, variables in columns.
 //
@@ -51,6 +47,10 @@ using SampleClassTables = QMap<QString, QMap<int, ClassProperty>>;
 // (XMLIO::saveMatrix) and the names and GUIDs as string-table ranges; copies
 // (Clone, CloneFrom) copy the members directly and keep every row, column and
 // line GUID, so samples keep their identity across copies.
+//
+// The content and its structural edits are NodeMatrixContent, the edits by
+// table selection NodeMatrixTableEdit, the stored form NodeMatrixXml; the
+// members below forward to them where they are theirs.
 class NodeMatrix : public NodeBase
 {
     Q_OBJECT
@@ -276,55 +276,18 @@ private:
     void followNameInDescription();
     friend class NodeMatrixSubSet;
 
-    // Everything the node holds besides NodeBase's fields; the sizes agree at
-    // all times (checked by consistencyError before a content is adopted).
-    struct Content
-    {
-        arma::mat data;                       // n x m
-        arma::mat x;                          // p x m
-        arma::mat y;                          // n x q
-        QVector<QStringList> rowNames;        // K lists of n
-        QVector<QStringList> colNames;        // L lists of m
-        QVector<QString> rowNamesTitles;      // K
-        QVector<QString> colNamesTitles;      // L
-        QVector<QString> xTitles;             // p
-        QVector<QString> yTitles;             // q
-        QStringList rowGUIDs;                 // n
-        QStringList colGUIDs;                 // m
-        QStringList xRowGUIDs;                // p
-        QStringList yColGUIDs;                // q
-        QStringList rowNamesGUIDs;            // K
-        QStringList colNamesGUIDs;            // L
-        SampleClassTables classTables;        // keys: Y column GUIDs
-    };
+    // Everything the node holds besides NodeBase's fields (NodeMatrixContent).
+    using Content = NodeMatrixContent;
+    friend class NodeMatrixTableEdit;
     struct IndexCache;
 
-    // Empty when c is consistent, else what is wrong with it.
-    static QString consistencyError(const Content& c);
     void adopt(Content&& c, bool notify);
     void structureChanged(bool notify = true);
-    // Gives rows first.. the GUIDs of guids where they are usable (above).
-    void adoptRowGUIDs(int first, const QStringList& guids);
-    void insertRows(int at, int count);
-    void insertCols(int at, int count);
-    void eraseRows(const QVector<int>& sortedRows);
-    void eraseCols(const QVector<int>& sortedCols);
-    void permuteRows(const QVector<int>& order);
-    void insertNameCols(int at, int count);
-    void insertYCols(int at, int count);
-    void insertLabelRows(int at, int count);
-    void insertXRows(int at, int count);
-    void eraseYCols(const QVector<int>& sortedYCols);
-    bool sortRows(const QVector<double>* numbers, const QStringList* texts, bool increasing);
-    bool sortByColumn(int col, bool increasing);
-    bool sortByFixedColumn(int fixedCol, bool increasing);
     int lineIndexOf(bool rows, const QString& guid) const;
     static arma::uvec toPositions(const QVector<int>& v);
     // Row order of a stable sort by numbers or texts (see fixColTableSortInc).
     static QVector<int> stableOrder(int n, const QVector<double>* numbers, const QStringList* texts,
                                     bool increasing);
-    void appendRows(const arma::mat& rows, const QVector<QStringList>& rowNames);
-    QString uniqueTitle(const QString& base) const;
 
     Content m_c;
     QStringList m_additionalInfo;
