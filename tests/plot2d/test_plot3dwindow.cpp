@@ -406,7 +406,7 @@ private slots:
         }
         ScatterLegend3D* legend = window.graphicsHalf()->legend();
         QVERIFY(legend->isVisible());
-        QTRY_VERIFY(shownShare(legend) > 0.95);
+        QTRY_VERIFY_WITH_TIMEOUT(shownShare(legend) > 0.95, kSlowExposeMs);
 
         // "Rotation" from the graph's context menu, on and off again, then
         // mark a point one by one.
@@ -455,14 +455,14 @@ private slots:
                 .save(dir + QStringLiteral("/scatter3d_after_marking.png"));
         }
         QVERIFY(legend->isVisible());
-        QTRY_VERIFY(shownShare(legend) > 0.95);
+        QTRY_VERIFY_WITH_TIMEOUT(shownShare(legend) > 0.95, kSlowExposeMs);
         // The table half and back.
         w->selectedDataAction()->trigger();
         QTest::qWait(200);
         window.showGraphicsSlot();
         QTest::qWait(300);
         QVERIFY(legend->isVisible());
-        QTRY_VERIFY(shownShare(legend) > 0.95);
+        QTRY_VERIFY_WITH_TIMEOUT(shownShare(legend) > 0.95, kSlowExposeMs);
         for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()})
             QVERIFY(!axis->labels().contains(QStringLiteral("-0")));
     }
