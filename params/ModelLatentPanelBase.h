@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
+#include <QSpinBox>
 
+#include "algorithms/CenterScaleCodes.h"
+#include "algorithms/models/ModelCodes.h"
 #include "params/ModelParaChoices.h"
 
-class QComboBox;
 class QGroupBox;
-class QSpinBox;
 
 // What the panels of the latent-variable models (the PLS family, PCA,
 // PCA-MD, PCR) share: a dialog that is never shown and owns the group box
@@ -65,6 +67,75 @@ protected:
     void showValues(int fold, int maxPC, int start, int algorithm, int cvType, int yOrder, int center, int scale);
     // Connects every field, the hidden combos included, to setValueToNode.
     void wireFields();
+
+    // What a member's constructor does once built: bound to a Command it
+    // shows the command's values and writes every change from then on;
+    // without a node it shows the stored defaults; a node of another class
+    // leaves the fields as built.
+    template <class Command>
+    void bindTo(QObject* node)
+    {
+        if (qobject_cast<Command*>(node)) {
+            readParaFromNode();
+            wireFields();
+        } else if (!node) {
+            setParaDefaultValue();
+        }
+    }
+
+    // Shows the eight values of a command or of its record of the stored
+    // defaults; false when there is none.
+    template <class Source>
+    bool show(const Source* s)
+    {
+        if (!s)
+            return false;
+        showValues(s->getFold(), s->getMaxPC(), s->getStartIndex(), s->getAlgorithm(), s->getCVType(),
+                   s->getCVYOrder(), s->getCenterMethod(), s->getScaleMethod());
+        return true;
+    }
+
+    // Stores the shown values through the record's setDefaultParm (the
+    // records that take all eight in one call).
+    template <class Algorithm, class Record>
+    bool store(Record* r)
+    {
+        if (!r)
+            return false;
+        r->setDefaultParm(Algorithm(ModelParaChoices::code(algorithmCombo)),
+                          KVB::CV_Type(ModelParaChoices::code(cvTypeCombo)),
+                          KVB::CV_Y_Order(ModelParaChoices::code(yOrderCombo)), foldSpinBox->value(),
+                          maxPCSpinBox->value(), startSpinBox->value(),
+                          KVB::CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)),
+                          KVB::CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
+        return true;
+    }
+
+    // One setParm with the shown values, then shows what the command holds;
+    // the lists the panel does not show (segments, weights) stay the
+    // command's own. Commands without y weights take none.
+    template <class Algorithm, bool WithYWeights, class Command>
+    bool write(Command* command)
+    {
+        if (!command)
+            return false;
+        const auto algorithm = Algorithm(ModelParaChoices::code(algorithmCombo));
+        const auto cvType = KVB::CV_Type(ModelParaChoices::code(cvTypeCombo));
+        const auto yOrder = KVB::CV_Y_Order(ModelParaChoices::code(yOrderCombo));
+        const auto center = KVB::CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo));
+        const auto scale = KVB::CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo));
+        bool taken = false;
+        if constexpr (WithYWeights)
+            taken = command->setParm(algorithm, cvType, yOrder, foldSpinBox->value(), maxPCSpinBox->value(),
+                                     startSpinBox->value(), command->getCVIndex(), command->getXWeights(),
+                                     command->getYWeights(), center, scale);
+        else
+            taken = command->setParm(algorithm, cvType, yOrder, foldSpinBox->value(), maxPCSpinBox->value(),
+                                     startSpinBox->value(), command->getCVIndex(), command->getXWeights(), center,
+                                     scale);
+        show(command);
+        return taken;
+    }
 
 private:
     QObject* m_node = nullptr;

@@ -17,12 +17,7 @@ CommandModel_OPLSDA* OPLSDARecord()
 ModelOPLSDAPropertyDlg::ModelOPLSDAPropertyDlg(QObject* node, QWidget* parent)
     : ModelPLSBasicPropertyDlg(node, parent)
 {
-    if (qobject_cast<NodeCommandModelOPLSDA*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelOPLSDA>(node);
 }
 
 bool ModelOPLSDAPropertyDlg::setParaDefaultValue()

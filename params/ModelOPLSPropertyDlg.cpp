@@ -17,12 +17,7 @@ CommandModel_OPLS* OPLSRecord()
 ModelOPLSPropertyDlg::ModelOPLSPropertyDlg(QObject* node, QWidget* parent)
     : ModelPLSBasicPropertyDlg(node, parent)
 {
-    if (qobject_cast<NodeCommandModelOPLS*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelOPLS>(node);
 }
 
 bool ModelOPLSPropertyDlg::setParaDefaultValue()

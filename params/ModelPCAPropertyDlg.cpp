@@ -1,8 +1,5 @@
 #include "params/ModelPCAPropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/CommandModel_PCA.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -20,12 +17,7 @@ CommandModel_PCA* PCARecord()
 ModelPCAPropertyDlg::ModelPCAPropertyDlg(QObject* node, QWidget*)
     : ModelLatentPanelBase(node, {{tr("SVD Method"), 0}, {tr("NIPALS Method"), 1}})
 {
-    if (qobject_cast<NodeCommandModelPCA*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelPCA>(node);
 }
 
 void ModelPCAPropertyDlg::showParameters(int fold, int maxPC, int start, int algorithm, int cvType, int center,

@@ -1,8 +1,5 @@
 #include "params/ModelPCA_MDPropertyDlg.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "nodes/models/NodeCommandModelPCAMD.h"
 #include "nodes/models/CommandModel_PCAMD.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -20,28 +17,18 @@ CommandModel_PCAMD* PCA_MDRecord()
 ModelPCA_MDPropertyDlg::ModelPCA_MDPropertyDlg(QObject* node, QWidget*)
     : ModelLatentPanelBase(node, {{tr("SVD Method"), 0}, {tr("NIPALS Method"), 1}})
 {
-    if (qobject_cast<NodeCommandModelPCAMD*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelPCAMD>(node);
 }
 
 void ModelPCA_MDPropertyDlg::showParameters(int fold, int maxPC, int start, int algorithm, int cvType, int yOrder,
-                                        int center, int scale)
+                                     int center, int scale)
 {
     showValues(fold, maxPC, start, algorithm, cvType, yOrder, center, scale);
 }
 
 bool ModelPCA_MDPropertyDlg::setParaDefaultValue()
 {
-    const CommandModel_PCAMD* r = PCA_MDRecord();
-    if (!r)
-        return false;
-    showParameters(r->getFold(), r->getMaxPC(), r->getStartIndex(), r->getAlgorithm(), r->getCVType(),
-                   r->getCVYOrder(), r->getCenterMethod(), r->getScaleMethod());
-    return true;
+    return show(PCA_MDRecord());
 }
 
 bool ModelPCA_MDPropertyDlg::saveParaDefaultValue()
@@ -57,25 +44,10 @@ bool ModelPCA_MDPropertyDlg::saveParaDefaultValue()
 
 bool ModelPCA_MDPropertyDlg::readParaFromNode()
 {
-    const auto* command = qobject_cast<const NodeCommandModelPCAMD*>(node());
-    if (!command)
-        return false;
-    showParameters(command->getFold(), command->getMaxPC(), command->getStartIndex(), command->getAlgorithm(),
-                   command->getCVType(), command->getCVYOrder(), command->getCenterMethod(),
-                   command->getScaleMethod());
-    return true;
+    return show(qobject_cast<const NodeCommandModelPCAMD*>(node()));
 }
 
 bool ModelPCA_MDPropertyDlg::setValueToNode()
 {
-    auto* command = qobject_cast<NodeCommandModelPCAMD*>(node());
-    if (!command)
-        return false;
-    // The lists the panel does not show stay the command's own.
-    const bool taken =
-        command->setParm(PCA::PCA_Algorithm(ModelParaChoices::code(algorithmCombo)), CV_Type(ModelParaChoices::code(cvTypeCombo)), CV_Y_Order(ModelParaChoices::code(yOrderCombo)), foldSpinBox->value(),
-                         maxPCSpinBox->value(), startSpinBox->value(), command->getCVIndex(), command->getXWeights(),
-                         CDataPretreat::CenterMethod(ModelParaChoices::code(centerCombo)), CDataPretreat::ScaleMethod(ModelParaChoices::code(scaleCombo)));
-    readParaFromNode();
-    return taken;
+    return write<PCA::PCA_Algorithm, false>(qobject_cast<NodeCommandModelPCAMD*>(node()));
 }

@@ -17,12 +17,7 @@ CommandModel_PLSDA* PLS2DARecord()
 ModelPLS2DAPropertyDlg::ModelPLS2DAPropertyDlg(QObject* node, QWidget* parent)
     : ModelPLSBasicPropertyDlg(node, parent)
 {
-    if (qobject_cast<NodeCommandModelPLS2DA*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelPLS2DA>(node);
 }
 
 bool ModelPLS2DAPropertyDlg::setParaDefaultValue()

@@ -17,12 +17,7 @@ CommandModel_PLS* PLS2Record()
 ModelPLS2PropertyDlg::ModelPLS2PropertyDlg(QObject* node, QWidget* parent)
     : ModelPLSBasicPropertyDlg(node, parent)
 {
-    if (qobject_cast<NodeCommandModelPLS2*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelPLS2>(node);
 }
 
 bool ModelPLS2PropertyDlg::setParaDefaultValue()

@@ -17,12 +17,7 @@ CommandModel_PLSDA* PLSDARecord()
 ModelPLSDAPropertyDlg::ModelPLSDAPropertyDlg(QObject* node, QWidget* parent)
     : ModelPLSBasicPropertyDlg(node, parent)
 {
-    if (qobject_cast<NodeCommandModelPLSDA*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelPLSDA>(node);
 }
 
 bool ModelPLSDAPropertyDlg::setParaDefaultValue()

@@ -17,12 +17,7 @@ CommandModel_PLS* PLSRecord()
 ModelPLSPropertyDlg::ModelPLSPropertyDlg(QObject* node, QWidget* parent)
     : ModelPLSBasicPropertyDlg(node, parent)
 {
-    if (qobject_cast<NodeCommandModelPLS*>(node)) {
-        readParaFromNode();
-        wireFields();
-    } else if (!node) {
-        setParaDefaultValue();
-    }
+    bindTo<NodeCommandModelPLS>(node);
 }
 
 bool ModelPLSPropertyDlg::setParaDefaultValue()
