@@ -1,21 +1,20 @@
 #pragma once
 
+#include "nodes/models/NodeCommandModelOPLSDA.h"
+#include "nodes/models/CommandModel_OPLSDA.h"
 #include "params/ModelPLSBasicPropertyDlg.h"
+#include "params/ModelLatentPanelT.h"
 
-// The parameter panel of the OPLS-DA command (NodeCommandModelOPLSDA) and of its stored
-// defaults (CommandModel_OPLSDA under NodeCommandModelOPLSDA::defaultKey()).
-class ModelOPLSDAPropertyDlg : public ModelPLSBasicPropertyDlg
+// The parameter panel of the OPLS-DA command and of its stored defaults
+// (CommandModel_OPLSDA under NodeCommandModelOPLSDA::defaultKey()); its setParm takes x weights only.
+class ModelOPLSDAPropertyDlg
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelOPLSDA, KVB::Interfaces::CommandModel_OPLSDA,
+                               KVB::PLS1::PLS_Algorithm, false>
 {
     Q_OBJECT
 public:
-    // node: a NodeCommandModelOPLSDA (shown and written through), or null (the stored
-    // defaults); a node of another class leaves the fields as built.
-    explicit ModelOPLSDAPropertyDlg(QObject* node, QWidget* parent = nullptr);
-
-    bool setParaDefaultValue() override;
-    bool saveParaDefaultValue() override;
-    bool readParaFromNode() override;
+    using ModelLatentPanelT::ModelLatentPanelT;
 
 protected slots:
-    bool setValueToNode() override;
+    bool setValueToNode() override { return ModelLatentPanelT::setValueToNode(); }
 };

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "nodes/models/NodeCommandModelOPLS.h"
+#include "nodes/models/CommandModel_OPLS.h"
 #include "params/ModelPLSBasicPropertyDlg.h"
+#include "params/ModelLatentPanelT.h"
 
-// The parameter panel of the OPLS command (NodeCommandModelOPLS) and of its stored
-// defaults (CommandModel_OPLS under NodeCommandModelOPLS::defaultKey()).
-class ModelOPLSPropertyDlg : public ModelPLSBasicPropertyDlg
+// The parameter panel of the OPLS command and of its stored defaults
+// (CommandModel_OPLS under NodeCommandModelOPLS::defaultKey()); its setParm takes x and y weights.
+class ModelOPLSPropertyDlg
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelOPLS, KVB::Interfaces::CommandModel_OPLS,
+                               KVB::PLS1::PLS_Algorithm, true>
 {
     Q_OBJECT
 public:
-    // node: a NodeCommandModelOPLS (shown and written through), or null (the stored
-    // defaults); a node of another class leaves the fields as built.
-    explicit ModelOPLSPropertyDlg(QObject* node, QWidget* parent = nullptr);
-
-    bool setParaDefaultValue() override;
-    bool saveParaDefaultValue() override;
-    bool readParaFromNode() override;
+    using ModelLatentPanelT::ModelLatentPanelT;
 
 protected slots:
-    bool setValueToNode() override;
+    bool setValueToNode() override { return ModelLatentPanelT::setValueToNode(); }
 };

@@ -14,16 +14,10 @@ CommandModel_PCAMD* PCA_MDRecord()
 }
 } // namespace
 
-ModelPCA_MDPropertyDlg::ModelPCA_MDPropertyDlg(QObject* node, QWidget*)
-    : ModelLatentPanelBase(node, {{tr("SVD Method"), 0}, {tr("NIPALS Method"), 1}})
+ModelPCA_MDPropertyDlg::ModelPCA_MDPropertyDlg(QObject* node, QWidget* parent)
+    : ModelPCBasicPropertyDlg(node, parent)
 {
     bindTo<NodeCommandModelPCAMD>(node);
-}
-
-void ModelPCA_MDPropertyDlg::showParameters(int fold, int maxPC, int start, int algorithm, int cvType, int yOrder,
-                                     int center, int scale)
-{
-    showValues(fold, maxPC, start, algorithm, cvType, yOrder, center, scale);
 }
 
 bool ModelPCA_MDPropertyDlg::setParaDefaultValue()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "params/ModelLatentPanelBase.h"
+#include "params/ModelPCBasicPropertyDlg.h"
 
 // The parameter panel of the PCA-MD command (NodeCommandModelPCAMD) and of its stored
-// defaults (CommandModel_PCAMD); algorithm codes 0 SVD, 1 NIPALS.
-class ModelPCA_MDPropertyDlg : public ModelLatentPanelBase
+// defaults (CommandModel_PCAMD, stored through setDefaultPara and setDefaultPara2).
+class ModelPCA_MDPropertyDlg : public ModelPCBasicPropertyDlg
 {
     Q_OBJECT
 public:
@@ -12,8 +12,6 @@ public:
     // defaults); a node of another class leaves the fields as built.
     explicit ModelPCA_MDPropertyDlg(QObject* node, QWidget* parent = nullptr);
 
-    void showParameters(int fold, int maxPC, int start, int algorithm, int cvType, int yOrder, int center,
-                        int scale);
     bool setParaDefaultValue() override;
     bool saveParaDefaultValue() override;
     bool readParaFromNode() override;

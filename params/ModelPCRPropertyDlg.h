@@ -1,23 +1,20 @@
 #pragma once
 
-#include "params/ModelLatentPanelBase.h"
+#include "nodes/models/NodeCommandModelPCR.h"
+#include "nodes/models/CommandModel_PCR.h"
+#include "params/ModelPCBasicPropertyDlg.h"
+#include "params/ModelLatentPanelT.h"
 
-// The parameter panel of the PCR command (NodeCommandModelPCR) and of its stored
-// defaults (CommandModel_PCR); algorithm codes 0 SVD, 1 NIPALS.
-class ModelPCRPropertyDlg : public ModelLatentPanelBase
+// The parameter panel of the PCR command and of its stored defaults
+// (CommandModel_PCR under NodeCommandModelPCR::defaultKey()); its setParm takes x and y weights.
+class ModelPCRPropertyDlg
+    : public ModelLatentPanelT<ModelPCBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPCR, KVB::Interfaces::CommandModel_PCR,
+                               KVB::PCR1::PCR_Algorithm, true>
 {
     Q_OBJECT
 public:
-    // node: a NodeCommandModelPCR (shown and written through), or null (the stored
-    // defaults); a node of another class leaves the fields as built.
-    explicit ModelPCRPropertyDlg(QObject* node, QWidget* parent = nullptr);
-
-    void showParameters(int fold, int maxPC, int start, int algorithm, int cvType, int yOrder, int center,
-                        int scale);
-    bool setParaDefaultValue() override;
-    bool saveParaDefaultValue() override;
-    bool readParaFromNode() override;
+    using ModelLatentPanelT::ModelLatentPanelT;
 
 protected slots:
-    bool setValueToNode() override;
+    bool setValueToNode() override { return ModelLatentPanelT::setValueToNode(); }
 };

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "nodes/models/NodeCommandModelPLS2.h"
+#include "nodes/models/CommandModel_PLS.h"
 #include "params/ModelPLSBasicPropertyDlg.h"
+#include "params/ModelLatentPanelT.h"
 
-// The parameter panel of the PLS2 command (NodeCommandModelPLS2) and of its stored
-// defaults (CommandModel_PLS under NodeCommandModelPLS2::defaultKey()).
-class ModelPLS2PropertyDlg : public ModelPLSBasicPropertyDlg
+// The parameter panel of the PLS2 command and of its stored defaults
+// (CommandModel_PLS under NodeCommandModelPLS2::defaultKey()); its setParm takes x and y weights.
+class ModelPLS2PropertyDlg
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPLS2, KVB::Interfaces::CommandModel_PLS,
+                               KVB::PLS2::PLS_Algorithm, true>
 {
     Q_OBJECT
 public:
-    // node: a NodeCommandModelPLS2 (shown and written through), or null (the stored
-    // defaults); a node of another class leaves the fields as built.
-    explicit ModelPLS2PropertyDlg(QObject* node, QWidget* parent = nullptr);
-
-    bool setParaDefaultValue() override;
-    bool saveParaDefaultValue() override;
-    bool readParaFromNode() override;
+    using ModelLatentPanelT::ModelLatentPanelT;
 
 protected slots:
-    bool setValueToNode() override;
+    bool setValueToNode() override { return ModelLatentPanelT::setValueToNode(); }
 };

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "nodes/models/NodeCommandModelPLSDA.h"
+#include "nodes/models/CommandModel_PLSDA.h"
 #include "params/ModelPLSBasicPropertyDlg.h"
+#include "params/ModelLatentPanelT.h"
 
-// The parameter panel of the PLS-DA command (NodeCommandModelPLSDA) and of its stored
-// defaults (CommandModel_PLSDA under NodeCommandModelPLSDA::defaultKey()).
-class ModelPLSDAPropertyDlg : public ModelPLSBasicPropertyDlg
+// The parameter panel of the PLS-DA command and of its stored defaults
+// (CommandModel_PLSDA under NodeCommandModelPLSDA::defaultKey()); its setParm takes x weights only.
+class ModelPLSDAPropertyDlg
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPLSDA, KVB::Interfaces::CommandModel_PLSDA,
+                               KVB::PLS1::PLS_Algorithm, false>
 {
     Q_OBJECT
 public:
-    // node: a NodeCommandModelPLSDA (shown and written through), or null (the stored
-    // defaults); a node of another class leaves the fields as built.
-    explicit ModelPLSDAPropertyDlg(QObject* node, QWidget* parent = nullptr);
-
-    bool setParaDefaultValue() override;
-    bool saveParaDefaultValue() override;
-    bool readParaFromNode() override;
+    using ModelLatentPanelT::ModelLatentPanelT;
 
 protected slots:
-    bool setValueToNode() override;
+    bool setValueToNode() override { return ModelLatentPanelT::setValueToNode(); }
 };

@@ -5434,18 +5434,7 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
-    <name>ModelPCA_MDPropertyDlg</name>
-    <message>
-        <source>SVD Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NIPALS Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ModelPCRPropertyDlg</name>
+    <name>ModelPCBasicPropertyDlg</name>
     <message>
         <source>SVD Method</source>
         <translation type="unfinished"></translation>

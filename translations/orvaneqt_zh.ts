@@ -5438,18 +5438,7 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
-    <name>ModelPCA_MDPropertyDlg</name>
-    <message>
-        <source>SVD Method</source>
-        <translation>SVD 方法</translation>
-    </message>
-    <message>
-        <source>NIPALS Method</source>
-        <translation>NIPALS 方法</translation>
-    </message>
-</context>
-<context>
-    <name>ModelPCRPropertyDlg</name>
+    <name>ModelPCBasicPropertyDlg</name>
     <message>
         <source>SVD Method</source>
         <translation>SVD 方法</translation>
