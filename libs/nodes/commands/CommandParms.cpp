@@ -5,7 +5,7 @@
 
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -24,7 +24,7 @@ namespace {
 QString rangeText(const ParmField& f)
 {
     return QStringLiteral("%1 must lie in [%2, %3]")
-        .arg(f.key, XMLIO::doubleToText(f.min), XMLIO::doubleToText(f.max));
+        .arg(f.key, XmlText::doubleToText(f.min), XmlText::doubleToText(f.max));
 }
 
 } // namespace
@@ -126,9 +126,9 @@ void ParmTable::save(const void* parms, QDomDocument& doc, QDomElement& content)
     for (const ParmField& f : m_fields) {
         QString text;
         if (f.kind == ParmField::Text)
-            text = XMLIO::cleanText(f.getText(parms));
+            text = XmlText::cleanText(f.getText(parms));
         else if (m_place == Element || f.kind == ParmField::Double)
-            text = XMLIO::doubleToText(f.get(parms));
+            text = XmlText::doubleToText(f.get(parms));
         else if (f.kind == ParmField::Bool)
             text = NodeContentIO::boolText(f.get(parms) != 0);
         else

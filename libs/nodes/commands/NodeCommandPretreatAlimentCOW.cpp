@@ -1,7 +1,7 @@
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
 
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/settings/NodeDefultValue.h"
 
 namespace KVB {
@@ -74,7 +74,7 @@ void NodeCommandPretreatAlimentCOW::Save2XML_Content(QDomDocument& doc, QDomElem
     QVector<int> values;
     for (unsigned int x : m_parms.options)
         values.append(int(x));
-    content.setAttribute(QStringLiteral("Options"), XMLIO::joinInts(values));
+    content.setAttribute(QStringLiteral("Options"), XmlText::joinInts(values));
 }
 
 void NodeCommandPretreatAlimentCOW::ReadFromXML_Content(QDomElement& content)
@@ -85,7 +85,7 @@ void NodeCommandPretreatAlimentCOW::ReadFromXML_Content(QDomElement& content)
     if (content.hasAttribute(QStringLiteral("Options"))) {
         const QString text = content.attribute(QStringLiteral("Options"));
         requireValid(text.size() <= 200, QStringLiteral("Options: list too long"));
-        const QVector<int> values = XMLIO::splitInts(text);
+        const QVector<int> values = XmlText::splitInts(text);
         options.set_size(arma::uword(values.size()));
         for (int i = 0; i < values.size(); ++i) {
             requireValid(values[i] >= 0, QStringLiteral("Options: negative entry"));

@@ -9,6 +9,7 @@
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeHashMap.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -487,7 +488,7 @@ void NodeBase::Save2XMLFiltered(QDomDocument& doc, QDomElement& elem,
         QDomElement child = doc.createElement(QStringLiteral("Child"));
         child.setAttribute(QStringLiteral("NodeType"), c->GetNodeType());
         writeVariantClass(child, c);
-        child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(c->GetName()));
+        child.setAttribute(QStringLiteral("Name"), XmlText::cleanText(c->GetName()));
         c->Save2XML(doc, child);
         children.appendChild(child);
         ++count;
@@ -501,18 +502,18 @@ void NodeBase::Save2XML_NodeElement(QDomDocument& doc, QDomElement& elem)
 {
     QDomElement node = doc.createElement(QStringLiteral("Node"));
     node.setAttribute(QStringLiteral("GUID"), m_guid);
-    node.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(m_name));
+    node.setAttribute(QStringLiteral("Name"), XmlText::cleanText(m_name));
     node.setAttribute(QStringLiteral("NodeType"), GetNodeType());
     if (!m_tag.isEmpty())
-        node.setAttribute(QStringLiteral("Tag"), XMLIO::cleanText(m_tag));
+        node.setAttribute(QStringLiteral("Tag"), XmlText::cleanText(m_tag));
     node.setAttribute(QStringLiteral("NameEditable"), m_nameEditable ? 1 : 0);
     node.setAttribute(QStringLiteral("DeleteEditable"), m_deleteEditable ? 1 : 0);
     node.setAttribute(QStringLiteral("ContentEditable"), m_contentEditable ? 1 : 0);
     node.setAttribute(QStringLiteral("Expanded"), m_expanded ? 1 : 0);
     if (!m_note.isEmpty())
-        XMLIO::appendTextElement(doc, node, QStringLiteral("Note"), m_note);
+        XmlText::appendTextElement(doc, node, QStringLiteral("Note"), m_note);
     if (!m_description.isEmpty())
-        XMLIO::appendTextElement(doc, node, QStringLiteral("Description"), m_description);
+        XmlText::appendTextElement(doc, node, QStringLiteral("Description"), m_description);
     QDomElement content = doc.createElement(QStringLiteral("Content"));
     const bool recording = XMLIO::beginContent();
     try {
@@ -565,7 +566,7 @@ void NodeBase::Save2XML_Children(QDomDocument& doc, QDomElement& elem)
         QDomElement child = doc.createElement(QStringLiteral("Child"));
         child.setAttribute(QStringLiteral("NodeType"), c->GetNodeType());
         writeVariantClass(child, c);
-        child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(c->GetName()));
+        child.setAttribute(QStringLiteral("Name"), XmlText::cleanText(c->GetName()));
         c->Save2XML(doc, child);
         children.appendChild(child);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "nodes/io/FileFormatError.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -67,7 +67,7 @@ void NodeFoldProjectFavorites::Save2XML_Content(QDomDocument& doc, QDomElement& 
         if (!when.isValid())
             continue;
         QDomElement t = doc.createElement(QStringLiteral("Child"));
-        t.setAttribute(QStringLiteral("GUID"), XMLIO::cleanText(c->GetGUID()));
+        t.setAttribute(QStringLiteral("GUID"), XmlText::cleanText(c->GetGUID()));
         t.setAttribute(QStringLiteral("Time"), when.toString(Qt::ISODateWithMs));
         times.appendChild(t);
     }

@@ -1,7 +1,7 @@
 #include "nodes/core/NodeLayout4.h"
 
 #include "nodes/io/FileFormatError.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -41,7 +41,7 @@ void NodeLayout4::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     for (const NodeGUIDRef& pane : m_panes) {
         QDomElement e = doc.createElement(kPane);
-        e.setAttribute(kGUID, XMLIO::cleanText(pane.guid()));
+        e.setAttribute(kGUID, XmlText::cleanText(pane.guid()));
         content.appendChild(e);
     }
 }

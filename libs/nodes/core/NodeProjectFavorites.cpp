@@ -1,6 +1,6 @@
 #include "nodes/core/NodeProjectFavorites.h"
 
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -48,8 +48,8 @@ NodeBase* NodeProjectFavorites::getAncestorNode() const
 
 void NodeProjectFavorites::Save2XML_Content(QDomDocument&, QDomElement& content)
 {
-    content.setAttribute(QStringLiteral("NodeGUID"), XMLIO::cleanText(m_nodeGUID));
-    content.setAttribute(QStringLiteral("AncestorGUID"), XMLIO::cleanText(m_ancestorGUID));
+    content.setAttribute(QStringLiteral("NodeGUID"), XmlText::cleanText(m_nodeGUID));
+    content.setAttribute(QStringLiteral("AncestorGUID"), XmlText::cleanText(m_ancestorGUID));
 }
 
 void NodeProjectFavorites::ReadFromXML_Content(QDomElement& content)

@@ -13,6 +13,7 @@
 #include "nodes/io/FileFormatError.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -218,7 +219,7 @@ ProjectFile::Result ProjectFile::saveNode(NodeBase* project, NodeBase* node, con
                 const QString variant = NodeFactrory::variantClassOf(node);
                 if (!variant.isEmpty())
                     child.setAttribute(QStringLiteral("Class"), variant);
-                child.setAttribute(QStringLiteral("Name"), XMLIO::cleanText(node->GetName()));
+                child.setAttribute(QStringLiteral("Name"), XmlText::cleanText(node->GetName()));
                 if (keepChild)
                     node->Save2XMLFiltered(doc, child, keepChild);
                 else

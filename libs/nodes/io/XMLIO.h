@@ -83,11 +83,7 @@ public:
     static void pushInline();
     static void popInline();
 
-    // Helpers for node content.
-    // Text with the characters XML 1.0 cannot carry replaced by U+FFFD.
-    static QString cleanText(const QString& text);
-    static void appendTextElement(QDomDocument& doc, QDomElement& parent, const QString& tag, const QString& text);
-
+    // Helpers for node content (plain text and numbers: XmlText).
     // A string list: written as a table range while saving, inline otherwise.
     static void saveStringList(QDomDocument& doc, QDomElement& parent, const QString& tag,
                                const QStringList& list, bool isGUIDs);
@@ -108,12 +104,6 @@ public:
     // checked without a second copy of its values).
     static void saveMemberMatrix(QDomDocument& doc, QDomElement& parent, const QString& tag, const arma::mat& m);
     static arma::mat readMatrix(const QDomElement& parent, const QString& tag);
-    // Vectors of numbers kept in the XML itself (short lists: indices, flags).
-    static QString joinNumbers(const QVector<double>& values);
-    static QVector<double> splitNumbers(const QString& text);
-    static QString joinInts(const QVector<int>& values);
-    static QVector<int> splitInts(const QString& text);
-    static QString doubleToText(double v);   // shortest form that reads back to the same double
 
     // Raw block access for node classes with other binary payloads.
     static qint64 writeBlock(const char* data, qint64 bytes);

@@ -6,7 +6,7 @@
 
 #include "nodes/core/MatrixReaper.h"
 #include "nodes/io/FileFormatError.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/matrix/MatrixLines.h"
 #include "nodes/matrix/NodeMatrixTableEdit.h"
 #include "nodes/matrix/NodeMatrixXml.h"
@@ -42,7 +42,7 @@ struct NodeMatrix::IndexCache
 
 QString NodeMatrix::numberText(double v)
 {
-    return XMLIO::doubleToText(v);
+    return XmlText::doubleToText(v);
 }
 
 // ---------------------------------------------------------------- construction

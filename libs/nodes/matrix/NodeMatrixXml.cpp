@@ -2,6 +2,7 @@
 
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/matrix/MatrixLines.h"
 
 namespace KVB {
@@ -29,11 +30,11 @@ void NodeMatrixXml::save(QDomDocument& doc, QDomElement& content, const NodeMatr
     QDomElement tables = doc.createElement(QStringLiteral("ClassTables"));
     for (auto t = c.classTables.begin(); t != c.classTables.end(); ++t) {
         QDomElement te = doc.createElement(QStringLiteral("Table"));
-        te.setAttribute(QStringLiteral("yColumn"), XMLIO::cleanText(t.key()));
+        te.setAttribute(QStringLiteral("yColumn"), XmlText::cleanText(t.key()));
         for (auto c = t.value().begin(); c != t.value().end(); ++c) {
             QDomElement ce = doc.createElement(QStringLiteral("Class"));
             ce.setAttribute(QStringLiteral("value"), c.key());
-            ce.setAttribute(QStringLiteral("name"), XMLIO::cleanText(c.value().name));
+            ce.setAttribute(QStringLiteral("name"), XmlText::cleanText(c.value().name));
             ce.setAttribute(QStringLiteral("color"), c.value().color.name(QColor::HexArgb));
             ce.setAttribute(QStringLiteral("style"), c.value().style);
             te.appendChild(ce);

@@ -13,6 +13,7 @@
 #include "nodes/models/NodeModel.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/core/ProgressRelay.h"
 
 namespace KVB {
@@ -360,7 +361,7 @@ void NodeCommandModel::Save2XML_Content(QDomDocument& doc, QDomElement& content)
     index.reserve(int(p.cvIndex.n_elem));
     for (unsigned int v : p.cvIndex)
         index.append(int(v));
-    XMLIO::appendTextElement(doc, e, QStringLiteral("CVIndex"), XMLIO::joinInts(index));
+    XmlText::appendTextElement(doc, e, QStringLiteral("CVIndex"), XmlText::joinInts(index));
     XMLIO::saveMatrix(doc, e, QStringLiteral("XWeights"), arma::mat(p.xWeights));
     XMLIO::saveMatrix(doc, e, QStringLiteral("YWeights"), arma::mat(p.yWeights));
 }
@@ -394,7 +395,7 @@ void NodeCommandModel::ReadFromXML_Content(QDomElement& content)
         const QString indexText = NodeContentIO::readText(e, QStringLiteral("CVIndex"));
         if (indexText.size() > 16 * L::kMaxCount)
             throw FileFormatError(QStringLiteral("Model command: segment vector too long."));
-        const QVector<int> index = XMLIO::splitInts(indexText);
+        const QVector<int> index = XmlText::splitInts(indexText);
         cvIndex.set_size(arma::uword(index.size()));
         for (int i = 0; i < index.size(); ++i) {
             if (index[i] < 0 || index[i] >= L::kMaxCount)

@@ -2,6 +2,7 @@
 
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelClassResults.h"
 #include "nodes/models/ModelResultNodes.h"
@@ -48,7 +49,7 @@ void NodeModelPlsDaBase::Save2XML_Content(QDomDocument& doc, QDomElement& conten
 {
     NodeModel::Save2XML_Content(doc, content);
     QDomElement e = doc.createElement(QStringLiteral("Discriminant"));
-    XMLIO::appendTextElement(doc, e, QStringLiteral("ClassTitle"), m_classTitle);
+    XmlText::appendTextElement(doc, e, QStringLiteral("ClassTitle"), m_classTitle);
     XMLIO::saveMatrix(doc, e, QStringLiteral("Classes"), arma::mat(m_classes));
     content.appendChild(e);
 }

@@ -6,6 +6,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "algorithms/models/PcaMd.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -65,7 +66,7 @@ void NodeModelPCAMD::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     NodeModel::Save2XML_Content(doc, content);
     QDomElement e = doc.createElement(QStringLiteral("PcaMd"));
-    XMLIO::appendTextElement(doc, e, QStringLiteral("ClassTitle"), m_classTitle);
+    XmlText::appendTextElement(doc, e, QStringLiteral("ClassTitle"), m_classTitle);
     XMLIO::saveMatrix(doc, e, QStringLiteral("Classes"), arma::mat(m_classes));
     for (const PcaMdClassModel& m : m_perComponents) {
         QDomElement c = doc.createElement(QStringLiteral("Components"));

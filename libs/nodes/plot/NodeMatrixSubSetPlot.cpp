@@ -30,6 +30,7 @@
 #include "nodes/props/Surface3DProperty.h"
 #include "nodes/props/TextObjectProperty.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/props/axisXProperty.h"
 #include "nodes/props/axisYProperty.h"
 
@@ -94,7 +95,7 @@ void saveEntries(QDomDocument& doc, QDomElement& parent, const QString& tag,
     QDomElement list = doc.createElement(tag);
     for (const auto& entry : entries) {
         QDomElement e = doc.createElement(QStringLiteral("Entry"));
-        e.setAttribute(QStringLiteral("key"), XMLIO::cleanText(entry.first));
+        e.setAttribute(QStringLiteral("key"), XmlText::cleanText(entry.first));
         if (curveKeys && curveKeys->contains(entry.first))
             e.setAttribute(QStringLiteral("curve"), 1);
         QDomElement record = doc.createElement(QStringLiteral("Record"));
@@ -643,13 +644,13 @@ void NodeMatrixSubSetPlot::Save2XML_Content(QDomDocument& doc, QDomElement& cont
     e.setAttribute(QStringLiteral("indexX"), m_indexX);
     e.setAttribute(QStringLiteral("indexY"), m_indexY);
     e.setAttribute(QStringLiteral("indexZ"), m_indexZ);
-    e.setAttribute(QStringLiteral("curveGUID1"), XMLIO::cleanText(m_curveGUID1));
-    e.setAttribute(QStringLiteral("curveGUID2"), XMLIO::cleanText(m_curveGUID2));
-    e.setAttribute(QStringLiteral("nodeMatrix1"), XMLIO::cleanText(m_matrix1.guid));
-    e.setAttribute(QStringLiteral("nodeMatrix2"), XMLIO::cleanText(m_matrix2.guid));
-    e.setAttribute(QStringLiteral("nodeMatrix1y"), XMLIO::cleanText(m_matrix1y.guid));
-    e.setAttribute(QStringLiteral("nodeMatrix2y"), XMLIO::cleanText(m_matrix2y.guid));
-    e.setAttribute(QStringLiteral("currentMatrix"), XMLIO::cleanText(m_current.guid));
+    e.setAttribute(QStringLiteral("curveGUID1"), XmlText::cleanText(m_curveGUID1));
+    e.setAttribute(QStringLiteral("curveGUID2"), XmlText::cleanText(m_curveGUID2));
+    e.setAttribute(QStringLiteral("nodeMatrix1"), XmlText::cleanText(m_matrix1.guid));
+    e.setAttribute(QStringLiteral("nodeMatrix2"), XmlText::cleanText(m_matrix2.guid));
+    e.setAttribute(QStringLiteral("nodeMatrix1y"), XmlText::cleanText(m_matrix1y.guid));
+    e.setAttribute(QStringLiteral("nodeMatrix2y"), XmlText::cleanText(m_matrix2y.guid));
+    e.setAttribute(QStringLiteral("currentMatrix"), XmlText::cleanText(m_current.guid));
     e.setAttribute(QStringLiteral("currentRows"), m_currentRows ? 1 : 0);
     XMLIO::saveStringList(doc, e, QStringLiteral("MarkedGUIDs"), m_marked, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("InteriorGUIDs"), m_interiorGUIDs, true);

@@ -1,7 +1,7 @@
 #include "nodes/plot/PlotInterface.h"
 
 #include "nodes/io/FileFormatError.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -92,11 +92,11 @@ void PlotInterface::savePlotInterface(QDomElement& e) const
     e.setAttribute(QStringLiteral("curveType"), m_curveType);
     e.setAttribute(QStringLiteral("rowColType"), m_rowColType);
     e.setAttribute(QStringLiteral("exteriorType"), m_exteriorType);
-    e.setAttribute(QStringLiteral("axisXKey"), XMLIO::cleanText(m_axisXKey));
+    e.setAttribute(QStringLiteral("axisXKey"), XmlText::cleanText(m_axisXKey));
     e.setAttribute(QStringLiteral("axisXNumeric"), m_axisXNumeric ? 1 : 0);
-    e.setAttribute(QStringLiteral("axisYKey"), XMLIO::cleanText(m_axisYKey));
+    e.setAttribute(QStringLiteral("axisYKey"), XmlText::cleanText(m_axisYKey));
     e.setAttribute(QStringLiteral("axisYNumeric"), m_axisYNumeric ? 1 : 0);
-    e.setAttribute(QStringLiteral("symbolColumnKey"), XMLIO::cleanText(m_symbolColumnKey));
+    e.setAttribute(QStringLiteral("symbolColumnKey"), XmlText::cleanText(m_symbolColumnKey));
     e.setAttribute(QStringLiteral("resultPlot"), m_resultPlot ? 1 : 0);
     e.setAttribute(QStringLiteral("secondPlot"), m_secondPlot ? 1 : 0);
     e.setAttribute(QStringLiteral("pageStateFixed"), m_pageStateFixed ? 1 : 0);

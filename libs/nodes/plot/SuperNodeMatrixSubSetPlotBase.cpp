@@ -6,6 +6,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/props/SuperProperty.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -120,13 +121,13 @@ void SuperNodeMatrixSubSetPlotBase::Save2XML_Content(QDomDocument& doc, QDomElem
 {
     NodeMatrixSubSetPlot::Save2XML_Content(doc, content);
     QDomElement e = doc.createElement(QStringLiteral("CombinedPlot"));
-    e.setAttribute(QStringLiteral("itemCount"), XMLIO::cleanText(itemCount));
+    e.setAttribute(QStringLiteral("itemCount"), XmlText::cleanText(itemCount));
     XMLIO::saveStringList(doc, e, QStringLiteral("Descriptions"), itemDescriptions, false);
     for (const QString& key : m_order) {
         const Item& it = m_items[key];
         QDomElement ie = doc.createElement(QStringLiteral("Item"));
-        ie.setAttribute(QStringLiteral("key"), XMLIO::cleanText(key));
-        ie.setAttribute(QStringLiteral("name"), XMLIO::cleanText(it.name));
+        ie.setAttribute(QStringLiteral("key"), XmlText::cleanText(key));
+        ie.setAttribute(QStringLiteral("name"), XmlText::cleanText(it.name));
         ie.setAttribute(QStringLiteral("eachRow"), it.eachRow ? 1 : 0);
         for (int s = 0; s < m_slots; ++s) {
             if (!it.matrices[s])

@@ -4,6 +4,7 @@
 
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -11,9 +12,9 @@ namespace Interfaces {
 void NodeNewSampleResult::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     QDomElement e = doc.createElement(QStringLiteral("NewSampleResult"));
-    e.setAttribute(QStringLiteral("model"), XMLIO::cleanText(m_modelGUID));
-    e.setAttribute(QStringLiteral("modelName"), XMLIO::cleanText(m_modelName));
-    e.setAttribute(QStringLiteral("basicInfoName"), XMLIO::cleanText(m_basicInfoName));
+    e.setAttribute(QStringLiteral("model"), XmlText::cleanText(m_modelGUID));
+    e.setAttribute(QStringLiteral("modelName"), XmlText::cleanText(m_modelName));
+    e.setAttribute(QStringLiteral("basicInfoName"), XmlText::cleanText(m_basicInfoName));
     e.setAttribute(QStringLiteral("yColumns"), m_yColumns);
     e.setAttribute(QStringLiteral("suggested"), m_suggested);
     e.setAttribute(QStringLiteral("components"), m_components);

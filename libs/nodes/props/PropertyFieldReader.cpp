@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "nodes/io/FileFormatError.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -86,7 +86,7 @@ void PropertyFieldReader::field(const QString& name, QPointF& value)
     if (!m_element.hasAttribute(name))
         return;
     const QString text = m_element.attribute(name);
-    const QVector<double> v = XMLIO::splitNumbers(text);
+    const QVector<double> v = XmlText::splitNumbers(text);
     if (v.size() != 2)
         bad(name, text);
     value = QPointF(v[0], v[1]);
@@ -97,7 +97,7 @@ void PropertyFieldReader::field(const QString& name, QVector<QPointF>& value)
     if (!m_element.hasAttribute(name))
         return;
     const QString text = m_element.attribute(name);
-    const QVector<double> v = XMLIO::splitNumbers(text);
+    const QVector<double> v = XmlText::splitNumbers(text);
     if (v.size() % 2 != 0)
         bad(name, text);
     QVector<QPointF> points;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -25,12 +25,12 @@ void PropertyFieldWriter::field(const QString& name, bool& value)
 void PropertyFieldWriter::field(const QString& name, double& value, double min, double max)
 {
     const double v = std::isnan(value) ? min : qBound(min, value, max);
-    m_element.setAttribute(name, XMLIO::doubleToText(v));
+    m_element.setAttribute(name, XmlText::doubleToText(v));
 }
 
 void PropertyFieldWriter::field(const QString& name, QString& value)
 {
-    m_element.setAttribute(name, XMLIO::cleanText(value));
+    m_element.setAttribute(name, XmlText::cleanText(value));
 }
 
 void PropertyFieldWriter::field(const QString& name, QColor& value)
@@ -41,7 +41,7 @@ void PropertyFieldWriter::field(const QString& name, QColor& value)
 
 void PropertyFieldWriter::field(const QString& name, QPointF& value)
 {
-    m_element.setAttribute(name, XMLIO::joinNumbers({value.x(), value.y()}));
+    m_element.setAttribute(name, XmlText::joinNumbers({value.x(), value.y()}));
 }
 
 void PropertyFieldWriter::field(const QString& name, QVector<QPointF>& value)
@@ -52,7 +52,7 @@ void PropertyFieldWriter::field(const QString& name, QVector<QPointF>& value)
         flat.append(p.x());
         flat.append(p.y());
     }
-    m_element.setAttribute(name, XMLIO::joinNumbers(flat));
+    m_element.setAttribute(name, XmlText::joinNumbers(flat));
 }
 
 } // namespace Interfaces

@@ -10,6 +10,7 @@
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeHashMap.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -113,7 +114,7 @@ void NodeDefultValue::Save2XML(QDomDocument& doc, QDomElement& root)
         if (!n)
             continue;
         QDomElement e = doc.createElement(kEntry);
-        e.setAttribute(QStringLiteral("Key"), XMLIO::cleanText(key));
+        e.setAttribute(QStringLiteral("Key"), XmlText::cleanText(key));
         e.setAttribute(QStringLiteral("NodeType"), n->GetNodeType());
         n->Save2XML(doc, e);
         all.appendChild(e);

@@ -8,7 +8,7 @@
 
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -95,11 +95,11 @@ void preference_basicSet::Save2XML(QDomDocument& doc, QDomElement& parent) const
     e.setAttribute(QStringLiteral("CoreNum"), m_coreNum);
     e.setAttribute(QStringLiteral("CalculateXResidual"), NodeContentIO::boolText(m_calculateXResidual));
     e.setAttribute(QStringLiteral("ProjectProtected"), NodeContentIO::boolText(m_projectProtected));
-    XMLIO::appendTextElement(doc, e, QStringLiteral("SavePath"), m_savePath);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("OpenPath"), m_openPath);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("UserName"), m_userName);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("PasswordSalt"), m_passwordSalt);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("PasswordHash"), m_passwordHash);
+    XmlText::appendTextElement(doc, e, QStringLiteral("SavePath"), m_savePath);
+    XmlText::appendTextElement(doc, e, QStringLiteral("OpenPath"), m_openPath);
+    XmlText::appendTextElement(doc, e, QStringLiteral("UserName"), m_userName);
+    XmlText::appendTextElement(doc, e, QStringLiteral("PasswordSalt"), m_passwordSalt);
+    XmlText::appendTextElement(doc, e, QStringLiteral("PasswordHash"), m_passwordHash);
     parent.appendChild(e);
 }
 

@@ -1,7 +1,7 @@
 #include "nodes/settings/preference_database.h"
 
 #include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -48,7 +48,7 @@ void preference_database::Save2XML(QDomDocument& doc, QDomElement& parent) const
 {
     QDomElement e = doc.createElement(QStringLiteral("Database"));
     for (const Field& f : kFields)
-        XMLIO::appendTextElement(doc, e, QLatin1String(f.tag), this->*f.member);
+        XmlText::appendTextElement(doc, e, QLatin1String(f.tag), this->*f.member);
     parent.appendChild(e);
 }
 

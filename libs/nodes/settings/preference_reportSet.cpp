@@ -1,7 +1,7 @@
 #include "nodes/settings/preference_reportSet.h"
 
 #include "nodes/io/NodeContentIO.h"
-#include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -19,11 +19,11 @@ void preference_reportSet::setDefaultPara(const QString& user, const QString& co
 void preference_reportSet::Save2XML(QDomDocument& doc, QDomElement& parent) const
 {
     QDomElement e = doc.createElement(QStringLiteral("ReportSet"));
-    XMLIO::appendTextElement(doc, e, QStringLiteral("User"), m_user);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("Company"), m_company);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("FileName"), m_fileName);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("Purpose"), m_purpose);
-    XMLIO::appendTextElement(doc, e, QStringLiteral("Remark"), m_remark);
+    XmlText::appendTextElement(doc, e, QStringLiteral("User"), m_user);
+    XmlText::appendTextElement(doc, e, QStringLiteral("Company"), m_company);
+    XmlText::appendTextElement(doc, e, QStringLiteral("FileName"), m_fileName);
+    XmlText::appendTextElement(doc, e, QStringLiteral("Purpose"), m_purpose);
+    XmlText::appendTextElement(doc, e, QStringLiteral("Remark"), m_remark);
     parent.appendChild(e);
 }
 

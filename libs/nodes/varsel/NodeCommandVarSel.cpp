@@ -13,6 +13,7 @@
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/varsel/NodeVarSelPlotBase.h"
@@ -559,7 +560,7 @@ void NodeCommandVarSel::Save2XML_Content(QDomDocument& doc, QDomElement& content
 {
     NodeBase::Save2XML_Content(doc, content);
     QDomElement e = doc.createElement(QStringLiteral("VarSel"));
-    e.setAttribute(QStringLiteral("threshold"), XMLIO::doubleToText(m_threshold));
+    e.setAttribute(QStringLiteral("threshold"), XmlText::doubleToText(m_threshold));
     e.setAttribute(QStringLiteral("maxVarNum"), m_maxVarNum);
     e.setAttribute(QStringLiteral("forcedIn"), joinIndices(m_forcedIn));
     e.setAttribute(QStringLiteral("forcedOut"), joinIndices(m_forcedOut));

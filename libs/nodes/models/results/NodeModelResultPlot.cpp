@@ -8,6 +8,7 @@
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/io/XmlText.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -92,19 +93,19 @@ void NodeModelResultPlot::Save2XML_Content(QDomDocument& doc, QDomElement& conte
     XMLIO::saveStringList(doc, e, QStringLiteral("YNames"), m_yNames, false);
     for (auto it = m_refs.constBegin(); it != m_refs.constEnd(); ++it) {
         QDomElement r = doc.createElement(QStringLiteral("Matrix"));
-        r.setAttribute(QStringLiteral("role"), XMLIO::cleanText(it.key()));
-        r.setAttribute(QStringLiteral("guid"), XMLIO::cleanText(it->guid));
+        r.setAttribute(QStringLiteral("role"), XmlText::cleanText(it.key()));
+        r.setAttribute(QStringLiteral("guid"), XmlText::cleanText(it->guid));
         e.appendChild(r);
     }
     for (auto it = m_curves.constBegin(); it != m_curves.constEnd(); ++it) {
         QDomElement c = doc.createElement(QStringLiteral("Curve"));
-        c.setAttribute(QStringLiteral("role"), XMLIO::cleanText(it.key()));
-        c.setAttribute(QStringLiteral("guid"), XMLIO::cleanText(it.value()));
+        c.setAttribute(QStringLiteral("role"), XmlText::cleanText(it.key()));
+        c.setAttribute(QStringLiteral("guid"), XmlText::cleanText(it.value()));
         e.appendChild(c);
     }
     for (auto it = m_state.constBegin(); it != m_state.constEnd(); ++it) {
         QDomElement s = doc.createElement(QStringLiteral("State"));
-        s.setAttribute(QStringLiteral("key"), XMLIO::cleanText(it.key()));
+        s.setAttribute(QStringLiteral("key"), XmlText::cleanText(it.key()));
         s.setAttribute(QStringLiteral("value"), it.value());
         e.appendChild(s);
     }
