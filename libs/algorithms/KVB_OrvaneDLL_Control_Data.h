@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 // Control record of a long computation: the GUI thread sets the flags, the
 // computation polls them between steps. Passed by const reference; the flags
@@ -25,4 +27,13 @@ struct KVB_OrvaneDLL_Control_Data
     bool isCancelled() const { return cancel.load(); }
     void setPause(bool on) const { pause = on; }
     void setCancel(bool on) const { cancel = on; }
+
+    // Waits while the computation is paused, unless it is cancelled; true
+    // when it is cancelled. What a computation calls between its steps.
+    bool cancelledAfterPause() const
+    {
+        while (isPaused() && !isCancelled())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return isCancelled();
+    }
 };

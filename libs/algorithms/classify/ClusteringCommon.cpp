@@ -1,9 +1,7 @@
 #include "algorithms/classify/ClusteringCommon.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -14,9 +12,7 @@ bool cluCancelled(const KVB_OrvaneDLL_Control_Data* control)
 {
     if (!control)
         return false;
-    while (control->isPaused() && !control->isCancelled())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return control->isCancelled();
+    return control->cancelledAfterPause();
 }
 
 Result cluCheckFinite(const arma::mat& X, QString& message)

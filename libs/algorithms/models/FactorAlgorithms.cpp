@@ -1,8 +1,6 @@
 #include "algorithms/models/FactorAlgorithms.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -49,9 +47,7 @@ bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
 {
     if (!control)
         return false;
-    while (control->isPaused() && !control->isCancelled())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (!control->isCancelled())
+    if (!control->cancelledAfterPause())
         return false;
     message = cancelledMessage();
     return true;

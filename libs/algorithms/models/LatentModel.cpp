@@ -2,25 +2,23 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <exception>
-#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "algorithms/ResultText.h"
 #include "algorithms/StepProgress.h"
 #include "algorithms/models/BlasThreads.h"
+#include "algorithms/models/CrossMoments.h"
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
 namespace Models {
@@ -104,338 +102,9 @@ arma::rowvec residualSdFromSS(const arma::rowvec& ss, double n, arma::uword m, i
     return s;
 }
 
-// Cross-validation of the kernel PLS from cross-products. The data are
-// shifted once by their column means c0 (X~ = X - 1 c0', likewise Y~), which
-// leaves every centred cross-product unchanged and keeps the sums below
-// small. Then, for the n_t training rows of a part,
-//   G_t = X~'X~ - X~_F'X~_F,  s_t = 1'X~ - 1'X~_F   (F: the held-out rows)
-// and, centring the training rows by c = c0 + d,
-//   (X_t - 1 c')'(X_t - 1 c') = G_t - s_t d' - d s_t' + n_t d d'.
-// For the training mean d = s_t / n_t and this is G_t - s_t s_t' / n_t (a
-// rank-one correction); without centring d = -c0. The standard deviations
-// (n_t - 1) of the training rows are the square roots of the diagonal of the
-// mean-centred form over n_t - 1, and scaling by the factors f gives
-// Xp'Xp = diag(f) (...) diag(f). The cross-products with Y and of Y follow
-// the same algebra. Nothing is approximated: each part's cross-products are
-// those of its own centred and scaled rows, up to rounding.
-struct CrossSums
-{
-    arma::mat G, GXY, GYY;   // X~'X~, X~'Y~, Y~'Y~
-    arma::rowvec sx, sy;     // 1'X~, 1'Y~
-    double n = 0;
-};
-
-struct CrossMoments
-{
-    arma::mat Xs, Ys;          // X~, Y~ (only when the parts' sums are not kept)
-    arma::rowvec cx0, cy0;     // c0 of X and Y
-    CrossSums all;
-    std::vector<CrossSums> parts;   // each part's own sums (X~_F'X~_F, ...), when kept
-    arma::mat foldMaxX, foldMaxY;   // largest |x| of each column per part (parts x p)
-    std::vector<arma::uvec> segments;
-};
-
-// Runs work(w) for w = 0..workers-1, each on a thread of its own (w = 0 on
-// this one) and returns once all have. When the system gives no more
-// threads, the ones started and this one do the work.
-void onThreads(int workers, const std::function<void(int)>& work)
-{
-    std::vector<std::thread> pool;
-    try {
-        for (int w = 1; w < workers; ++w)
-            pool.emplace_back(work, w);
-    } catch (const std::system_error&) {
-    }
-    work(0);
-    for (auto& t : pool)
-        t.join();
-}
-
-// Runs task(i, worker) for i = 0..count-1 on up to `threads` threads (this
-// one among them), each task once; worker (0..threads-1) names the thread,
-// for buffers of its own. A task answering false (cancelled) stops the
-// rest; so does an exception, which is thrown again here.
-bool runTasks(size_t count, int threads, const std::function<bool(size_t, int)>& task)
-{
-    const int workers = int(std::max<size_t>(1, std::min<size_t>(size_t(std::max(1, threads)), count)));
-    std::atomic<size_t> next{0};
-    std::atomic<bool> stop{false};
-    std::exception_ptr failure;
-    std::mutex failureMutex;
-    auto work = [&](int worker) {
-        while (!stop) {
-            const size_t i = next++;
-            if (i >= count)
-                return;
-            try {
-                if (!task(i, worker))
-                    stop = true;
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(failureMutex);
-                if (!failure)
-                    failure = std::current_exception();
-                stop = true;
-            }
-        }
-    };
-    onThreads(workers, work);
-    if (failure)
-        std::rethrow_exception(failure);
-    return !stop;
-}
-
-// One pass over the p x q cross-products:
-//   M(i,j) = fa_i fb_j (G(i,j) - GF(i,j) - (sa_i db_j + da_i sb_j) + n (da_i db_j))
-// (GF may be null). With G and GF symmetric and a = b the result is exactly
-// symmetric: every term is formed alike for (i,j) and (j,i).
-arma::mat assembleCross(const arma::mat& G, const arma::mat* GF, const arma::rowvec& sa, const arma::rowvec& sb,
-                        const arma::rowvec& da, const arma::rowvec& db, double n, const arma::rowvec& fa,
-                        const arma::rowvec& fb)
-{
-    const arma::uword p = G.n_rows, q = G.n_cols;
-    arma::mat M(p, q);
-    for (arma::uword j = 0; j < q; ++j) {
-        const double* g = G.colptr(j);
-        const double* gf = GF ? GF->colptr(j) : nullptr;
-        double* out = M.colptr(j);
-        const double sbj = sb[j], dbj = db[j], fbj = fb[j];
-        for (arma::uword i = 0; i < p; ++i) {
-            const double base = gf ? g[i] - gf[i] : g[i];
-            out[i] = (fa[i] * fbj) * (base - (sa[i] * dbj + da[i] * sbj) + n * (da[i] * dbj));
-        }
-    }
-    return M;
-}
-
-// Centre and scale from the sums (fitFromMoments), then the preprocessed
-// cross-products Xp'Xp, Xp'Yp and Yp'Yp of the rows that the sums describe:
-// those of all rows minus the fold's (GX = X~_F'X~_F etc., null for none).
-struct FoldCross
-{
-    const arma::mat *GX = nullptr, *GXY = nullptr, *GYY = nullptr;
-    arma::rowvec sx, sy;   // 1'X~ and 1'Y~ of the rows described
-    double n = 0;
-};
-
-Result preprocessedCross(const CrossMoments& mom, const FoldCross& s, const arma::rowvec& firstX,
-                         const arma::rowvec& firstY, const arma::rowvec& maxX, const arma::rowvec& maxY,
-                         const LatentModelParameters& params, CenterScaler& xs, CenterScaler& ys, arma::mat& XtX,
-                         arma::mat& XtY, arma::mat& YtY)
-{
-    const bool mean = params.center == CDataPretreat::CenterMean;
-    const arma::rowvec mx = s.sx / s.n, my = s.sy / s.n;   // training means relative to c0
-    const double dof = std::max(s.n - 1.0, 1.0);
-    // Spread (n - 1) from the diagonal of the mean-centred cross-product.
-    auto spread = [&](const arma::mat& G, const arma::mat* GF, const arma::rowvec& sum) {
-        arma::rowvec sd(G.n_cols);
-        for (arma::uword j = 0; j < G.n_cols; ++j) {
-            const double v = (GF ? G(j, j) - (*GF)(j, j) : G(j, j)) - sum[j] * (sum[j] / s.n);
-            sd[j] = s.n > 1 ? std::sqrt(std::max(v, 0.0) / dof) : 0.0;
-        }
-        return sd;
-    };
-    if (xs.fitFromMoments(mom.cx0 + mx, spread(mom.all.G, s.GX, s.sx), firstX, maxX, params.center, params.scale,
-                          params.xWeights) != ResultOk
-        || ys.fitFromMoments(mom.cy0 + my, spread(mom.all.GYY, s.GYY, s.sy), firstY, maxY, params.center,
-                             params.scale, params.yWeights) != ResultOk)
-        return ResultError;
-    // d = centre - c0: the training mean s/n itself, or -c0 without centring.
-    const arma::rowvec dx = mean ? mx : arma::rowvec(-mom.cx0), dy = mean ? my : arma::rowvec(-mom.cy0);
-    XtX = assembleCross(mom.all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor());
-    XtY = assembleCross(mom.all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor());
-    YtY = assembleCross(mom.all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor());
-    return ResultOk;
-}
-
-// Values beyond this power of two in magnitude (or below its inverse) could
-// overflow or underflow in a cross-product; such data take the row path.
-constexpr double kCrossSafe = 0x1p400;
-
-bool crossProductCV(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
-                    const std::vector<arma::uvec>& segments)
-{
-    if (params.kind != LatentModelKind::PLS || params.algorithm != PLS1::PLS_Kernel || segments.empty()
-        || (params.center != CDataPretreat::CenterNone && params.center != CDataPretreat::CenterMean)
-        || (params.scale != CDataPretreat::ScaleNone && params.scale != CDataPretreat::ScaleStandardDeviation
-            && params.scale != CDataPretreat::ScalePareto))
-        return false;
-    // The kernel on p x p cross-products pays when there are at least as
-    // many rows as variables (otherwise the wide kernel on the rows of each
-    // part is cheaper); a part with fewer rows than variables simply has a
-    // singular cross-product, which the kernel algorithm takes as it is.
-    if (X.n_cols > X.n_rows)
-        return false;
-    for (const arma::mat* M : {&X, &Y}) {
-        const double big = std::max(std::abs(M->max()), std::abs(M->min()));   // no copy of the data
-        if (!(big < kCrossSafe && big > 1.0 / kCrossSafe))
-            return false;
-    }
-    return true;
-}
-
 bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
 {
-    if (!control)
-        return true;
-    while (control->isPaused() && !control->isCancelled())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return !control->isCancelled();
-}
-
-// A'A summed over blocks of rows of about 1e9 multiply-adds each, the
-// cancel flag checked between blocks: one product of a tall matrix would
-// keep a cancelled run busy for seconds. False once cancelled.
-bool blockedGram(const arma::mat& A, const KVB_OrvaneDLL_Control_Data* control, arma::mat& G)
-{
-    const arma::uword n = A.n_rows, p = A.n_cols;
-    const arma::uword rows = std::max<arma::uword>(64, arma::uword(1e9 / std::max(1.0, double(p) * double(p))));
-    if (rows >= n) {
-        G = A.t() * A;
-        return waitWhilePaused(control);
-    }
-    G.zeros(p, p);
-    for (arma::uword r0 = 0; r0 < n; r0 += rows) {
-        if (!waitWhilePaused(control))
-            return false;
-        const arma::mat B = A.rows(r0, std::min(n, r0 + rows) - 1);
-        G += B.t() * B;
-    }
-    return waitWhilePaused(control);
-}
-
-// Each part's own sums are kept (and the whole set's summed from them) when
-// they take at most this many values together (parts x p^2) and one part's
-// cross-product at most 1e9 multiply-adds (one piece of work between
-// checks of the cancel flag); otherwise the whole set's come from X~ and
-// every part recomputes its own.
-constexpr double kKeptPartValues = 4e6;
-
-// False once cancelled (the moments are then incomplete).
-bool buildMoments(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& segments,
-                  const KVB_OrvaneDLL_Control_Data* control, int threads, CrossMoments& mom)
-{
-    const arma::uword n = X.n_rows, p = X.n_cols, m = Y.n_cols;
-    const size_t F = segments.size();
-    mom.segments = segments;
-    // The column means and the largest |value| of every column within each
-    // part, in one pass over the data, columns shared among the threads
-    // (gathering each part's rows first took seconds on a large set, with
-    // no cancel seen meanwhile).
-    mom.cx0.set_size(p);
-    mom.cy0.set_size(m);
-    mom.foldMaxX.zeros(F, p);
-    mom.foldMaxY.zeros(F, m);
-    constexpr arma::uword chunk = 16;
-    const size_t xTasks = (p + chunk - 1) / chunk, yTasks = (m + chunk - 1) / chunk;
-    const bool scanned = runTasks(xTasks + yTasks, threads, [&](size_t task, int) {
-        if (!waitWhilePaused(control))
-            return false;
-        const bool isX = task < xTasks;
-        const arma::mat& M = isX ? X : Y;
-        arma::rowvec& mean = isX ? mom.cx0 : mom.cy0;
-        arma::mat& maxima = isX ? mom.foldMaxX : mom.foldMaxY;
-        const arma::uword j0 = (isX ? task : task - xTasks) * chunk, j1 = std::min(M.n_cols, j0 + chunk);
-        for (arma::uword j = j0; j < j1; ++j) {
-            const double* v = M.colptr(j);
-            mean[j] = arma::mean(arma::vec(const_cast<double*>(v), n, false, true));
-            for (size_t k = 0; k < F; ++k) {
-                double big = 0.0;
-                for (const arma::uword i : segments[k])
-                    big = std::max(big, std::abs(v[i]));
-                maxima(k, j) = big;
-            }
-        }
-        return true;
-    });
-    if (!scanned)
-        return false;
-    mom.all.n = double(n);
-
-    arma::uword largest = 0;
-    for (const auto& s : segments)
-        largest = std::max(largest, s.n_elem);
-    const bool keep = double(F) * double(p) * double(p) <= kKeptPartValues
-                      && double(largest) * double(p) * double(p) <= 1e9;
-    if (keep) {
-        // Each part's rows, shifted by c0, in a buffer of its thread (used
-        // again for the next part), then their cross-products and sums;
-        // the whole set's are the sums over the parts.
-        // All memory is taken here, on the calling thread: memory that the
-        // task threads take comes from pools of their own, which are given
-        // back to the system (and faulted in again) far more eagerly.
-        mom.parts.assign(F, CrossSums());
-        for (CrossSums& part : mom.parts) {
-            part.G.set_size(p, p);
-            part.GXY.set_size(p, m);
-            part.GYY.set_size(m, m);
-            part.sx.set_size(p);
-            part.sy.set_size(m);
-        }
-        const int workers = int(std::max<size_t>(1, std::min<size_t>(size_t(std::max(1, threads)), F)));
-        std::vector<std::vector<double>> buffers(static_cast<size_t>(workers), std::vector<double>(largest * (p + m)));
-        const bool done = runTasks(F, threads, [&](size_t k, int worker) {
-            if (!waitWhilePaused(control))
-                return false;
-            const arma::uvec& rows = segments[k];
-            const arma::uword nk = rows.n_elem;
-            std::vector<double>& buffer = buffers[size_t(worker)];
-            arma::mat B(buffer.data(), nk, p, false, true), C(buffer.data() + nk * p, nk, m, false, true);
-            const auto shift = [&](const arma::mat& M, const arma::rowvec& c0, arma::mat& out) {
-                for (arma::uword j = 0; j < M.n_cols; ++j) {
-                    const double* v = M.colptr(j);
-                    double* o = out.colptr(j);
-                    const double c = c0[j];
-                    for (arma::uword i = 0; i < nk; ++i)
-                        o[i] = v[rows[i]] - c;
-                }
-            };
-            shift(X, mom.cx0, B);
-            shift(Y, mom.cy0, C);
-            CrossSums& part = mom.parts[k];
-            part.G = B.t() * B;
-            part.GXY = B.t() * C;
-            part.GYY = C.t() * C;
-            part.sx = arma::sum(B, 0);
-            part.sy = arma::sum(C, 0);
-            part.n = double(nk);
-            return true;
-        });
-        if (!done)
-            return false;
-        mom.all.G = mom.parts[0].G;
-        mom.all.GXY = mom.parts[0].GXY;
-        mom.all.GYY = mom.parts[0].GYY;
-        mom.all.sx = mom.parts[0].sx;
-        mom.all.sy = mom.parts[0].sy;
-        for (size_t k = 1; k < F; ++k) {
-            mom.all.G += mom.parts[k].G;
-            mom.all.GXY += mom.parts[k].GXY;
-            mom.all.GYY += mom.parts[k].GYY;
-            mom.all.sx += mom.parts[k].sx;
-            mom.all.sy += mom.parts[k].sy;
-        }
-        return waitWhilePaused(control);
-    }
-
-    // X~ column by column, so that a cancel is seen while it is being made.
-    mom.Xs.set_size(n, p);
-    for (arma::uword j = 0; j < p; ++j) {
-        if ((j & 15) == 0 && !waitWhilePaused(control))
-            return false;
-        const double* x = X.colptr(j);
-        double* xs = mom.Xs.colptr(j);
-        const double c = mom.cx0[j];
-        for (arma::uword i = 0; i < n; ++i)
-            xs[i] = x[i] - c;
-    }
-    mom.Ys = Y.each_row() - mom.cy0;
-    if (!blockedGram(mom.Xs, control, mom.all.G))
-        return false;
-    mom.all.GXY = mom.Xs.t() * mom.Ys;
-    mom.all.GYY = mom.Ys.t() * mom.Ys;
-    mom.all.sx = arma::sum(mom.Xs, 0);
-    mom.all.sy = arma::sum(mom.Ys, 0);
-    return waitWhilePaused(control);
+    return !control || !control->cancelledAfterPause();
 }
 
 Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, QString& message)
@@ -690,11 +359,11 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         LatentFactors f;
         arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
         if (mom) {
-            FoldCross s;
+            CrossMoments::Training s;
             s.n = double(cal.n_elem);
             arma::mat GX, GXY, GYY;
             if (!mom->parts.empty()) {
-                const CrossSums& part = mom->parts[fi];
+                const CrossMoments::Sums& part = mom->parts[fi];
                 s.GX = &part.G;
                 s.GXY = &part.GXY;
                 s.GYY = &part.GYY;
@@ -702,7 +371,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 s.sy = mom->all.sy - part.sy;
             } else {
                 const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
-                if (!blockedGram(XF, params.control, GX)) {
+                if (!CrossMoments::gram(XF, params.control, GX)) {
                     fail(ResultCancelled, cancelledMessage());
                     return;
                 }
@@ -721,7 +390,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                     maxY = arma::max(maxY, mom->foldMaxY.row(k));
                 }
             arma::mat XtX, XtY, YtY;
-            if (preprocessedCross(*mom, s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
+            if (mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
                 != ResultOk) {
                 fail(ResultError, QStringLiteral("Cross-validation segment %1: preprocessing failed.").arg(fi + 1));
                 return;
@@ -825,7 +494,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
 
     {
         BlasThreads blas(std::max(1, threads / workers));
-        onThreads(workers, worker);
+        WorkerThreads::run(workers, worker);
     }
     if (error != ResultOk) {
         r.message = errorMessage;
@@ -919,7 +588,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
 
     const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
     const int threads = threadsFor(X, params, segments.size());
-    const bool crossProducts = !params.cvIndex.is_empty() && crossProductCV(X, Yc, params, segments)
+    const bool crossProducts = !params.cvIndex.is_empty() && CrossMoments::applies(X, Yc, params, segments)
                                && Gfun::checkCVindex(params.cvIndex, int(X.n_rows), A, r.centred, r.message) == ResultOk;
     // Steps of work: the whole set's model one, each segment one; the
     // cross-products, which the segments then take without a pass over the
@@ -940,7 +609,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         BlasThreads blas(params.cvIndex.is_empty() ? threads : 1);
         if (crossProducts) {
             mom.reset(new CrossMoments);
-            if (!buildMoments(X, Yc, segments, params.control, threads, *mom))
+            if (!mom->build(X, Yc, segments, params.control, threads))
                 return cancelled();
             progress.step(wholeSet, F);
         }
@@ -961,12 +630,12 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         if (mom) {
             // The whole set's cross-products come from the same sums as the
             // parts', centred and scaled as preprocess did.
-            const CrossSums& s = mom->all;
+            const CrossMoments::Sums& s = mom->all;
             const bool mean = params.center == CDataPretreat::CenterMean;
             const arma::rowvec dx = mean ? arma::rowvec(s.sx / s.n) : arma::rowvec(r.xScaler.center() - mom->cx0);
             const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
-            const arma::mat XtX = assembleCross(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
-            const arma::mat XtY = assembleCross(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
+            const arma::mat XtX = CrossMoments::assemble(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
+            const arma::mat XtY = CrossMoments::assemble(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
             if (const Result fr = Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message, params.control);
                 fr != ResultOk)
                 return fr;

@@ -4,8 +4,6 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <chrono>
-#include <thread>
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/Gfun.h"
@@ -119,9 +117,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
         const auto segments = Gfun::cvSegments(params.cvIndex);
         for (size_t fi = 0; fi < segments.size(); ++fi) {
             if (params.control) {
-                while (params.control->isPaused() && !params.control->isCancelled())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (params.control->isCancelled()) {
+                if (params.control->cancelledAfterPause()) {
                     r.message = cancelledMessage();
                     return ResultCancelled;
                 }

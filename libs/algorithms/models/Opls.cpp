@@ -1,9 +1,7 @@
 #include "algorithms/models/Opls.h"
 
 #include <cmath>
-#include <chrono>
 #include <new>
-#include <thread>
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/FactorAlgorithms.h"
@@ -355,9 +353,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         }
         for (const arma::uvec& out : Gfun::cvSegments(params.cvIndex)) {
             if (params.control) {
-                while (params.control->isPaused() && !params.control->isCancelled())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (params.control->isCancelled())
+                if (params.control->cancelledAfterPause())
                     return failWith(result, cancelledMessage(), ResultCancelled);
             }
             arma::uvec inMask(n, arma::fill::ones);

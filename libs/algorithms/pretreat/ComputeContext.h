@@ -2,10 +2,8 @@
 
 #include <QString>
 
-#include <chrono>
 #include <exception>
 #include <new>
-#include <thread>
 
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
 #include "algorithms/Result.h"
@@ -36,9 +34,7 @@ struct ComputeContext
     {
         if (!control)
             return false;
-        while (control->isPaused() && !control->isCancelled())
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return control->isCancelled();
+        return control->cancelledAfterPause();
     }
 
     // Runs body() (which returns a Result) and turns an escaping exception

@@ -1,11 +1,9 @@
 #include "algorithms/svm/Svm.h"
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <new>
-#include <thread>
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/Gfun.h"
@@ -204,9 +202,7 @@ bool pollCancel(const KVB_OrvaneDLL_Control_Data* control)
 {
     if (!control)
         return false;
-    while (control->isPaused() && !control->isCancelled())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return control->isCancelled();
+    return control->cancelledAfterPause();
 }
 
 // The kernels take squared distances and products of the preprocessed

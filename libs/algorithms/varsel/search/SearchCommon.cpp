@@ -1,9 +1,7 @@
 #include "algorithms/varsel/search/SearchCommon.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "algorithms/models/CenterScaler.h"
 #include "algorithms/models/FactorAlgorithms.h"
@@ -78,9 +76,7 @@ arma::uvec Rng::distinct(arma::uword p, arma::uword k)
 
 bool cancelled(const KVB_OrvaneDLL_Control_Data& control)
 {
-    while (control.isPaused() && !control.isCancelled())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return control.isCancelled();
+    return control.cancelledAfterPause();
 }
 
 void ProgressReporter::step(const QString& text)
