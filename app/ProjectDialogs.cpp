@@ -62,8 +62,10 @@ void ProjectDialogs::defaultParameters(QObject* trigger)
 
 void ProjectDialogs::newBatch(QObject* trigger)
 {
-    // A batch goes into the batch folder of an open project.
-    if (!m_window.projectInfo())
+    // A batch goes into the project's batch folder, made when it has none;
+    // a project without workflow information (a node saved on its own) takes
+    // batches as well.
+    if (!m_window.project())
         return;
     auto* dlg = new pProcess(m_window.project(), nullptr);
     m_window.setWindowIconFromAction(trigger, dlg, false);
@@ -75,7 +77,7 @@ void ProjectDialogs::newBatch(QObject* trigger)
 
 void ProjectDialogs::modifyBatch(NodeBatchTreatment* batch, QObject* trigger)
 {
-    if (!m_window.projectInfo())
+    if (!m_window.project())
         return;
     auto* dlg = new modifyBatchNodeDlg(m_window.project(), nullptr);
     m_window.setWindowIconFromAction(trigger, dlg, false);
@@ -90,7 +92,7 @@ void ProjectDialogs::modifyBatch(NodeBatchTreatment* batch, QObject* trigger)
 
 void ProjectDialogs::applyBatch(NodeBatchTreatment* batch, QObject* trigger)
 {
-    if (!m_window.projectInfo())
+    if (!m_window.project())
         return;
     auto* dlg = new batchDlg(m_window.treeModel(), m_window.project());
     m_window.setWindowIconFromAction(trigger, dlg, false);

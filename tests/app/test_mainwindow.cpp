@@ -42,6 +42,8 @@
 #include <QPushButton>
 
 #include "batch/batchDlg.h"
+#include "batch/modifyBatchNodeDlg.h"
+#include "batch/pProcess.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeTypes.h"
 #include "project/ProjectTreeView.h"
@@ -135,6 +137,7 @@ private slots:
     void startFileRestoresStepPages();
     void applyPretreatmentAddsACopy();
     void applyBatchFromRibbonAndTree();
+    void batchDialogsOpenWithoutProjectInformation();
 
 private:
     QTemporaryDir m_settings;
@@ -465,6 +468,60 @@ void TestMainWindow::applyBatchFromRibbonAndTree()
     closeDialog();
     emit tree->signal_applyBatch(second);
     QCOMPARE(shown, (QStringList{"Apply Batch:Batch", "Apply Batch:Batch1"}));
+}
+
+// A project without workflow information (a node saved on its own) takes
+// the Home page's batch dialogs all the same: each opens on the project's
+// batches.
+void TestMainWindow::batchDialogsOpenWithoutProjectInformation()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString single = dir.filePath(QStringLiteral("single.nzk"));
+    {
+        NodeProject p(QStringLiteral("single"));
+        auto* batch = new NodeBatchTreatment(QStringLiteral("Stored"), p.GetSubNode(NodeType::FolderBatches, true));
+        batch->PushBackChildNode(new NodeCommandPretreatSNV(QStringLiteral("SNV")));
+        QVERIFY(ProjectFile::save(&p, single).ok());
+    }
+    MainWindowNew w;
+    DialogAnswer no;
+    no.button = QMessageBox::No;
+    no.arm();
+    QCOMPARE(w.openFile(single), int(QMessageBox::Ok));
+    QVERIFY(!w.projectInfo());
+
+    const QList<QPair<const char*, QString>> cases = {
+        {"createBatchAct", QStringLiteral("pProcess")},
+        {"modifyBatchAct", QStringLiteral("modifyBatchNodeDlg:Stored")},
+        {"applyBatchAct", QStringLiteral("batchDlg:Stored")},
+    };
+    for (const auto& c : cases) {
+        auto* act = w.findChild<QAction*>(QLatin1String(c.first));
+        QVERIFY2(act && act->isEnabled(), c.first);
+        QString shown;
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, [poll, &shown] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<pProcess*>(modal)) {
+                shown = QStringLiteral("pProcess");
+                d->reject();
+            } else if (auto* d = qobject_cast<modifyBatchNodeDlg*>(modal)) {
+                shown = QStringLiteral("modifyBatchNodeDlg:") + d->batchCombo()->currentText();
+                d->reject();
+            } else if (auto* d = qobject_cast<batchDlg*>(modal)) {
+                shown = QStringLiteral("batchDlg:") + d->batchCombo()->currentText();
+                d->reject();
+            } else {
+                return;
+            }
+            poll->deleteLater();
+        });
+        poll->start();
+        act->trigger();
+        QCOMPARE(shown, c.second);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
