@@ -8,8 +8,8 @@
 // The parameter panel of the OPLS-DA command and of its stored defaults
 // (CommandModel_OPLSDA under NodeCommandModelOPLSDA::defaultKey()); its setParm takes x weights only.
 class ModelOPLSDAPropertyDlg
-    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelOPLSDA, KVB::Interfaces::CommandModel_OPLSDA,
-                               KVB::PLS1::PLS_Algorithm, false>
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelOPLSDA,
+                               KVB::Interfaces::CommandModel_OPLSDA, KVB::PLS1::PLS_Algorithm, false>
 {
     Q_OBJECT
 public:

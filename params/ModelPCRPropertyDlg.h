@@ -8,8 +8,8 @@
 // The parameter panel of the PCR command and of its stored defaults
 // (CommandModel_PCR under NodeCommandModelPCR::defaultKey()); its setParm takes x and y weights.
 class ModelPCRPropertyDlg
-    : public ModelLatentPanelT<ModelPCBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPCR, KVB::Interfaces::CommandModel_PCR,
-                               KVB::PCR1::PCR_Algorithm, true>
+    : public ModelLatentPanelT<ModelPCBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPCR,
+                               KVB::Interfaces::CommandModel_PCR, KVB::PCR1::PCR_Algorithm, true>
 {
     Q_OBJECT
 public:

@@ -8,8 +8,8 @@
 // The parameter panel of the PLS2-DA command and of its stored defaults
 // (CommandModel_PLSDA under NodeCommandModelPLS2DA::defaultKey()); its setParm takes x weights only.
 class ModelPLS2DAPropertyDlg
-    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPLS2DA, KVB::Interfaces::CommandModel_PLSDA,
-                               KVB::PLS2::PLS_Algorithm, false>
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPLS2DA,
+                               KVB::Interfaces::CommandModel_PLSDA, KVB::PLS2::PLS_Algorithm, false>
 {
     Q_OBJECT
 public:

@@ -8,8 +8,8 @@
 // The parameter panel of the PLS-DA command and of its stored defaults
 // (CommandModel_PLSDA under NodeCommandModelPLSDA::defaultKey()); its setParm takes x weights only.
 class ModelPLSDAPropertyDlg
-    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPLSDA, KVB::Interfaces::CommandModel_PLSDA,
-                               KVB::PLS1::PLS_Algorithm, false>
+    : public ModelLatentPanelT<ModelPLSBasicPropertyDlg, KVB::Interfaces::NodeCommandModelPLSDA,
+                               KVB::Interfaces::CommandModel_PLSDA, KVB::PLS1::PLS_Algorithm, false>
 {
     Q_OBJECT
 public:
