@@ -51,7 +51,8 @@ void PreSmoothingSGPropertyDlg::getParas()
     // Limits in force never hide what the command holds.
     if (m_polyLimited)
         S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(),
-                           std::max(cmd->getLeftWnd() + cmd->getRightWnd() - 1, cmd->getPolyOrder()));
+                           std::max(NodeCommandPretreatSmoothingSG::maxPolyOrder(cmd->getLeftWnd(), cmd->getRightWnd()),
+                                    cmd->getPolyOrder()));
     S::setQuietly(mSpinPolyOrder, cmd->getPolyOrder());
 }
 
@@ -87,7 +88,8 @@ void PreSmoothingSGPropertyDlg::whetherSynchronizeWndSizeSlot()
 void PreSmoothingSGPropertyDlg::doWhenParaWndSizeChanged()
 {
     m_polyLimited = true;
-    S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(), mSpinLeftWnd->value() + mSpinRightWnd->value() - 1);
+    S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(),
+                       NodeCommandPretreatSmoothingSG::maxPolyOrder(mSpinLeftWnd->value(), mSpinRightWnd->value()));
 }
 
 void PreSmoothingSGPropertyDlg::onValueEdited()

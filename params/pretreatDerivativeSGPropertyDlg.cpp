@@ -13,6 +13,7 @@
 #include "params/WindowPanelLogic.h"
 
 using KVB::Interfaces::NodeCommandPretreatDerivativeSG;
+using Command = NodeCommandPretreatDerivativeSG;
 using S = PretreatPanelSupport;
 using DerivativeSGWindows = WindowPanelLogic<pretreatDerivativeSGPropertyDlg, NodeCommandPretreatDerivativeSG>;
 
@@ -47,6 +48,11 @@ pretreatDerivativeSGPropertyDlg::pretreatDerivativeSGPropertyDlg(KVB::Interfaces
         mCheckSync->hide();
 }
 
+int pretreatDerivativeSGPropertyDlg::derivOrderLimit(int polyOrder)
+{
+    return std::min(Command::maxDerivOrder(polyOrder), 3);
+}
+
 void pretreatDerivativeSGPropertyDlg::getParas()
 {
     auto* cmd = qobject_cast<NodeCommandPretreatDerivativeSG*>(mCommandNode);
@@ -57,11 +63,11 @@ void pretreatDerivativeSGPropertyDlg::getParas()
     // Limits in force never hide what the command holds.
     if (m_polyLimited)
         S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(),
-                           std::max(cmd->getLeftWnd() + cmd->getRightWnd() - 1, cmd->getPolyOrder()));
+                           std::max(Command::maxPolyOrder(cmd->getLeftWnd(), cmd->getRightWnd()), cmd->getPolyOrder()));
     S::setQuietly(mSpinPolyOrder, cmd->getPolyOrder());
     if (m_derivLimited)
         S::setRangeQuietly(mSpinDerivOrder, mSpinDerivOrder->minimum(),
-                           std::max(std::min(cmd->getPolyOrder(), 3), cmd->getDerivOrder()));
+                           std::max(derivOrderLimit(cmd->getPolyOrder()), cmd->getDerivOrder()));
     S::setQuietly(mSpinDerivOrder, cmd->getDerivOrder());
 }
 
@@ -99,7 +105,8 @@ void pretreatDerivativeSGPropertyDlg::doWhenParaWndSizeChanged()
 {
     m_polyLimited = true;
     const int before = mSpinPolyOrder->value();
-    S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(), mSpinLeftWnd->value() + mSpinRightWnd->value() - 1);
+    S::setRangeQuietly(mSpinPolyOrder, mSpinPolyOrder->minimum(),
+                       Command::maxPolyOrder(mSpinLeftWnd->value(), mSpinRightWnd->value()));
     if (mSpinPolyOrder->value() != before)
         doWhenParaDegreeChanged();
 }
@@ -107,7 +114,7 @@ void pretreatDerivativeSGPropertyDlg::doWhenParaWndSizeChanged()
 void pretreatDerivativeSGPropertyDlg::doWhenParaDegreeChanged()
 {
     m_derivLimited = true;
-    S::setRangeQuietly(mSpinDerivOrder, mSpinDerivOrder->minimum(), std::min(mSpinPolyOrder->value(), 3));
+    S::setRangeQuietly(mSpinDerivOrder, mSpinDerivOrder->minimum(), derivOrderLimit(mSpinPolyOrder->value()));
 }
 
 void pretreatDerivativeSGPropertyDlg::onValueEdited()

@@ -27,6 +27,10 @@ public:
     // Shows the method's stored defaults and writes them into the command.
     void setParaDefaultValue();
 
+    // The highest derivative order the panel offers for a polynomial order:
+    // the command's limit, at most 3.
+    static int derivOrderLimit(int polyOrder);
+
     KVB::Interfaces::NodeBase* mCommandNode = nullptr;
     QGroupBox* mGroupBox = nullptr;
     QCheckBox* mCheckSync = nullptr;

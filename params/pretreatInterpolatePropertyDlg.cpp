@@ -139,7 +139,7 @@ void pretreatInterpolatePropertyDlg::setParas()
 
 void pretreatInterpolatePropertyDlg::compareStartAndEnd()
 {
-    if (mDSpinStart->value() < mDSpinEnd->value())
+    if (NodeCommandPretreatInterpolate::runsForward(mDSpinStart->value(), mDSpinEnd->value()))
         return;
     if (sender() == mDSpinStart)
         S::setQuietly(mDSpinStart, mDSpinEnd->value() - 0.01);
@@ -177,7 +177,7 @@ void pretreatInterpolatePropertyDlg::setParaDefaultValue()
     showQuietly(mDSpinInterval, rec->getxNewInterval());
     showQuietly(mDSpinStart, rec->getxNewStart());
     showQuietly(mDSpinEnd, rec->getxNewEnd());
-    if (!(mDSpinStart->value() < mDSpinEnd->value()))
+    if (!NodeCommandPretreatInterpolate::runsForward(mDSpinStart->value(), mDSpinEnd->value()))
         S::setQuietly(mDSpinEnd, mDSpinStart->value() + 0.01);
     writeCommand();
     emit paraChanged();

@@ -2,6 +2,8 @@
 
 #include <QSpinBox>
 
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+
 using namespace KVB::Interfaces;
 
 DeriSGDlg::DeriSGDlg(QAbstractItemModel* m, NodeBase* p, QWidget* parent)
@@ -19,7 +21,7 @@ void DeriSGDlg::selfDoWhenMatChanged()
     m_panel->mSpinRightWnd->setRange(1, n - 1);
     const int l = m_panel->mSpinLeftWnd->value();
     const int r = m_panel->mSpinRightWnd->value();
-    m_panel->mSpinPolyOrder->setRange(1, l + r - 1);
+    m_panel->mSpinPolyOrder->setRange(1, NodeCommandPretreatDerivativeSG::maxPolyOrder(l, r));
     const int poly = m_panel->mSpinPolyOrder->value();
-    m_panel->mSpinDerivOrder->setRange(1, poly >= 4 ? 3 : poly);
+    m_panel->mSpinDerivOrder->setRange(1, pretreatDerivativeSGPropertyDlg::derivOrderLimit(poly));
 }

@@ -156,7 +156,7 @@ bool sgSmoothing(Check& c, NodeCommand*)
     if (!c.intParm("LeftWnd", CommonOPAboutBatch::tr("Parameter Left Window Size ("), 0, p, p, stored<Command>("LeftWnd"))
         || !c.intParm("RightWnd", CommonOPAboutBatch::tr("Parameter Right Window Size("), 0, p, p, stored<Command>("RightWnd")))
         return false;
-    const int most = int(c.value(QStringLiteral("LeftWnd")) + c.value(QStringLiteral("RightWnd"))) - 1;
+    const int most = Command::maxPolyOrder(int(c.value(QStringLiteral("LeftWnd"))), int(c.value(QStringLiteral("RightWnd"))));
     return c.intParm("PolyOrder", CommonOPAboutBatch::tr("Parameter Degree("), 1, most, most, stored<Command>("PolyOrder"))
            && c.finish();
 }
@@ -168,10 +168,10 @@ bool sgDerivative(Check& c, NodeCommand*)
     if (!c.intParm("LeftWnd", CommonOPAboutBatch::tr("Parameter Left Window Size("), 1, p, p, stored<Command>("LeftWnd"))
         || !c.intParm("RightWnd", CommonOPAboutBatch::tr("Parameter Right Window Size("), 1, p, p, stored<Command>("RightWnd")))
         return false;
-    const int most = int(c.value(QStringLiteral("LeftWnd")) + c.value(QStringLiteral("RightWnd"))) - 1;
+    const int most = Command::maxPolyOrder(int(c.value(QStringLiteral("LeftWnd"))), int(c.value(QStringLiteral("RightWnd"))));
     if (!c.intParm("PolyOrder", CommonOPAboutBatch::tr("Parameter Degree("), 1, most, most, stored<Command>("PolyOrder")))
         return false;
-    const int order = int(c.value(QStringLiteral("PolyOrder")));
+    const int order = Command::maxDerivOrder(int(c.value(QStringLiteral("PolyOrder"))));
     return c.intParm("DerivOrder", CommonOPAboutBatch::tr("Parameter Derivative("), 1, order, order,
                      stored<Command>("DerivOrder"))
            && c.finish();
@@ -243,7 +243,7 @@ bool interpolation(Check& c, NodeCommand* command)
             return false;
         c.set(endKey, offered);
     }
-    if (!(c.value(startKey) < c.value(endKey))) {
+    if (!NodeCommandPretreatInterpolate::runsForward(c.value(startKey), c.value(endKey))) {
         Check::notify(
             CommonOPAboutBatch::tr("Pretreat(%1): Parameter xNewEnd is Less than (or Equal to) xNewStart, Please Re-set it.")
                 .arg(name));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
+
 using namespace KVB::Interfaces;
 
 SGDlg::SGDlg(QAbstractItemModel* m, NodeBase* p, QWidget* parent)
@@ -21,5 +23,5 @@ void SGDlg::selfDoWhenMatChanged()
     m_panel->mSpinRightWnd->setRange(0, n);
     const int l = m_panel->mSpinLeftWnd->value();
     const int r = m_panel->mSpinRightWnd->value();
-    m_panel->mSpinPolyOrder->setRange(1, std::max(1, l + r - 1));
+    m_panel->mSpinPolyOrder->setRange(1, std::max(1, NodeCommandPretreatSmoothingSG::maxPolyOrder(l, r)));
 }

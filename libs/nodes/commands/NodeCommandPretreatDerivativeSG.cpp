@@ -10,10 +10,12 @@ namespace {
 
 QString crossCheck(const NodeCommandPretreatDerivativeSG::Parms& p)
 {
-    if (p.polyOrder > p.leftWnd + p.rightWnd - 1)
-        return NodeCommandPretreatDerivativeSG::tr("The polynomial order must lie in [1, %1] (left + right window - 1).").arg(p.leftWnd + p.rightWnd - 1);
-    if (p.derivOrder > p.polyOrder)
-        return NodeCommandPretreatDerivativeSG::tr("The derivative order must lie in [1, %1] (the polynomial order).").arg(p.polyOrder);
+    const int mostPoly = NodeCommandPretreatDerivativeSG::maxPolyOrder(p.leftWnd, p.rightWnd);
+    if (p.polyOrder > mostPoly)
+        return NodeCommandPretreatDerivativeSG::tr("The polynomial order must lie in [1, %1] (left + right window - 1).").arg(mostPoly);
+    const int mostDeriv = NodeCommandPretreatDerivativeSG::maxDerivOrder(p.polyOrder);
+    if (p.derivOrder > mostDeriv)
+        return NodeCommandPretreatDerivativeSG::tr("The derivative order must lie in [1, %1] (the polynomial order).").arg(mostDeriv);
     return QString();
 }
 

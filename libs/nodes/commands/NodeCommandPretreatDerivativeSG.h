@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/commands/NodeCommandPretreatDerivative.h"
+#include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
 #include "algorithms/pretreat/Smoothing.h"
 
 namespace KVB {
@@ -21,6 +22,16 @@ public:
     int getRightWnd() const { return m_parms.rightWnd; }
     int getPolyOrder() const { return m_parms.polyOrder; }
     int getDerivOrder() const { return m_parms.derivOrder; }
+
+    // The highest polynomial order the windows take (as the smoothing's) and
+    // the highest derivative order a polynomial order takes. The
+    // declaration's check, the panel, the dialog and the batch's range check
+    // all ask here.
+    static int maxPolyOrder(int leftWnd, int rightWnd)
+    {
+        return NodeCommandPretreatSmoothingSG::maxPolyOrder(leftWnd, rightWnd);
+    }
+    static int maxDerivOrder(int polyOrder) { return polyOrder; }
 
     // The parameters; their keys, ranges and defaults are declared once, in table().
     struct Parms

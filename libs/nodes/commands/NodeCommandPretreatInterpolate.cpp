@@ -15,7 +15,7 @@ QString crossCheck(const NodeCommandPretreatInterpolate::Parms& p)
 {
     if (p.xOldName.size() > 1000)
         return NodeCommandPretreatInterpolate::tr("The axis name is too long.");
-    if (!(p.xNewStart < p.xNewEnd))
+    if (!NodeCommandPretreatInterpolate::runsForward(p.xNewStart, p.xNewEnd))
         return NodeCommandPretreatInterpolate::tr("The end point must be greater than the starting point.");
     return QString();
 }

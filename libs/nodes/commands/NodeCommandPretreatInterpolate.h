@@ -24,6 +24,10 @@ public:
     double getxNewInterval() const { return m_parms.xNewInterval; }
     double getxNewEnd() const { return m_parms.xNewEnd; }
 
+    // Whether a new axis from start to end runs forward (start < end). The
+    // declaration's check, the panel and the batch's range check ask here.
+    static bool runsForward(double start, double end) { return start < end; }
+
     // The parameters; their keys, ranges and defaults are declared once, in table().
     struct Parms
     {

@@ -10,8 +10,9 @@ namespace {
 
 QString crossCheck(const NodeCommandPretreatSmoothingSG::Parms& p)
 {
-    if (p.polyOrder > p.leftWnd + p.rightWnd - 1)
-        return NodeCommandPretreatSmoothingSG::tr("The polynomial order must lie in [1, %1] (left + right window - 1).").arg(p.leftWnd + p.rightWnd - 1);
+    const int most = NodeCommandPretreatSmoothingSG::maxPolyOrder(p.leftWnd, p.rightWnd);
+    if (p.polyOrder > most)
+        return NodeCommandPretreatSmoothingSG::tr("The polynomial order must lie in [1, %1] (left + right window - 1).").arg(most);
     return QString();
 }
 

@@ -22,6 +22,11 @@ public:
     int getRightWnd() const { return m_parms.rightWnd; }
     int getPolyOrder() const { return m_parms.polyOrder; }
 
+    // The highest polynomial order the windows take: left + right - 1. The
+    // declaration's check, the panels, the dialogs and the batch's range
+    // check all ask here (the derivative's too).
+    static int maxPolyOrder(int leftWnd, int rightWnd) { return leftWnd + rightWnd - 1; }
+
     // The parameters; their keys, ranges and defaults are declared once, in table().
     struct Parms
     {
