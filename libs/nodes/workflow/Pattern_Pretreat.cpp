@@ -2,6 +2,12 @@
 
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/NodeCommandPretreatDeTrending.h"
+#include "nodes/commands/NodeCommandPretreatDerivativeGapSeg.h"
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "nodes/commands/NodeCommandPretreatMSC.h"
+#include "nodes/commands/NodeCommandPretreatSmoothingMoveAverage.h"
+#include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
 #include "nodes/commands/PretreatCommandTypes.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
@@ -25,21 +31,21 @@ const QString kOptimized = QStringLiteral("OptimizedParameters");
 
 // The methods the step offers, in the order a chain usually takes them
 // (scatter corrections, smoothing, derivatives), with the key of their
-// default parameters (empty: the method has none kept).
+// default parameters (none: the method has none kept).
 struct PretreatOffer
 {
     int type;
-    const char* defaultKey;
+    QString (*defaultKey)();
 };
 const PretreatOffer kPretreatOffers[] = {
-    {NodeType::CommandPretreatMSC, "CommandPretreat_MSC"},
-    {NodeType::CommandPretreatSNV, ""},
-    {NodeType::CommandPretreatNormalize, ""},
-    {NodeType::CommandPretreatDeTrending, "CommandPretreat_DeTrending"},
-    {NodeType::CommandPretreatSmoothingSG, "CommandPretreat_Smoothing_SG"},
-    {NodeType::CommandPretreatSmoothingMoveAverage, "CommandPretreat_Smoothing_MoveAverage"},
-    {NodeType::CommandPretreatDerivativeSG, "CommandPretreat_Derivative_SG"},
-    {NodeType::CommandPretreatDerivativeGapSeg, "CommandPretreat_Derivative_GapSeg"},
+    {NodeType::CommandPretreatMSC, &NodeCommandPretreatMSC::defaultKey},
+    {NodeType::CommandPretreatSNV, nullptr},
+    {NodeType::CommandPretreatNormalize, nullptr},
+    {NodeType::CommandPretreatDeTrending, &NodeCommandPretreatDeTrending::defaultKey},
+    {NodeType::CommandPretreatSmoothingSG, &NodeCommandPretreatSmoothingSG::defaultKey},
+    {NodeType::CommandPretreatSmoothingMoveAverage, &NodeCommandPretreatSmoothingMoveAverage::defaultKey},
+    {NodeType::CommandPretreatDerivativeSG, &NodeCommandPretreatDerivativeSG::defaultKey},
+    {NodeType::CommandPretreatDerivativeGapSeg, &NodeCommandPretreatDerivativeGapSeg::defaultKey},
 };
 
 // Recommendation judges every subset of at most this many candidates
@@ -169,9 +175,9 @@ void Pattern_Pretreat::InitPretreatDefaultParameters()
         auto* command = qobject_cast<NodeCommand*>(made.get());
         if (!command)
             continue;
-        if (*offer.defaultKey)
-            command->copyParmsFrom(qobject_cast<NodeCommand*>(
-                NodeDefultValue::Instance()->getDefaultNode(QString::fromLatin1(offer.defaultKey))));
+        if (offer.defaultKey)
+            command->copyParmsFrom(
+                qobject_cast<NodeCommand*>(NodeDefultValue::Instance()->getDefaultNode(offer.defaultKey())));
         available->PushBackChildNode(made.release());
     }
 }
