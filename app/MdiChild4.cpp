@@ -1,12 +1,13 @@
 #include "app/MdiChild4.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QSplitter>
 
-#include "tables/MdiChildMatrix.h"
-#include "tables/MdiChildMatrixSubSet.h"
 #include "nodes/core/NodeLayout4.h"
 #include "nodes/core/NodeTypes.h"
+#include "plot2d/view/PlotWindows.h"
+#include "tables/TableWindows.h"
 
 using KVB::Interfaces::NodeBase;
 namespace NodeType = KVB::Interfaces::NodeType;
@@ -56,29 +57,30 @@ QList<NodeBase*> MdiChild4::subNodeList() const
     return m_subNodes;
 }
 
+MdiChild* MdiChild4::makePlainWindow(NodeBase* node)
+{
+    return new MdiChild(node);
+}
+
+MdiChild* MdiChild4::makeLayoutWindow(NodeBase* node)
+{
+    return new MdiChild4(node);
+}
+
 MdiChild* MdiChild4::createChildWindow(NodeBase* node)
 {
     if (!node)
         return nullptr;
-    const int type = node->GetNodeType();
-    switch (type) {
-    case NodeType::Unknown:
-        return new MdiChild(node);
-    case NodeType::Layout4:
-        return new MdiChild4(node);
-    case NodeType::Matrix:                       // matrix table window
-        return new MdiChildMatrix(node);
-    case NodeType::RowSet:                       // subset table window
-    case NodeType::ColSet:
-    case NodeType::SubSet:
-        return new MdiChildMatrixSubSet(node);
-    // The 2-D plot windows are not written yet; until they are, these panes
-    // stay empty.
-    case NodeType::RowSetPlot:                   // 2-D plot window
-    case NodeType::ColSetPlot:
-    case NodeType::SubSetPlot:
-        return nullptr;
-    default:
-        return nullptr;
-    }
+    // The pane windows by type code; a matrix reference, a 3-D plot or a
+    // result plot has none.
+    using Make = MdiChild* (*)(NodeBase*);
+    static const QHash<int, Make> panes{
+        {NodeType::Unknown, &MdiChild4::makePlainWindow}, {NodeType::Layout4, &MdiChild4::makeLayoutWindow},
+        {NodeType::Matrix, &makeMatrixWindow},            {NodeType::RowSet, &makeSubSetWindow},
+        {NodeType::ColSet, &makeSubSetWindow},            {NodeType::SubSet, &makeSubSetWindow},
+        {NodeType::RowSetPlot, &makePlotWindow},          {NodeType::ColSetPlot, &makePlotWindow},
+        {NodeType::SubSetPlot, &makePlotWindow},
+    };
+    const Make make = panes.value(node->GetNodeType(), nullptr);
+    return make ? make(node) : nullptr;
 }

@@ -17,9 +17,15 @@ public:
     QString title() const override;
     virtual QList<KVB::Interfaces::NodeBase*> subNodeList() const;
 
-    // The window that shows node in a pane, by the node's type code; null for
-    // a null node and for kinds that have no pane window.
+    // The window that shows node in a pane, by the node's type code (a plain
+    // node, a layout, a matrix, a row, column or subset set, or a plot of
+    // one), made as the window factory makes it but without its wiring; null
+    // for a null node and for kinds that have no pane window.
     static MdiChild* createChildWindow(KVB::Interfaces::NodeBase* node);
+    // The window of a plain node and of a layout node, as the window factory
+    // registers them.
+    static MdiChild* makePlainWindow(KVB::Interfaces::NodeBase* node);
+    static MdiChild* makeLayoutWindow(KVB::Interfaces::NodeBase* node);
 
 private:
     QList<KVB::Interfaces::NodeBase*> m_subNodes;

@@ -37,8 +37,8 @@ void registerProgramParts()
         return;
     done = true;
     WindowFactory& windows = WindowFactory::instance();
-    windows.add(NodeType::Unknown, [](NodeBase* node) { return new MdiChild(node); });
-    windows.add(NodeType::Layout4, [](NodeBase* node) -> MdiChild* { return new MdiChild4(node); });
+    windows.add(NodeType::Unknown, &MdiChild4::makePlainWindow);
+    windows.add(NodeType::Layout4, &MdiChild4::makeLayoutWindow);
     registerTableWindows(windows);
     registerPlotWindows(windows);
     registerPlot3DWindows(windows);

@@ -7,10 +7,20 @@
 
 using namespace KVB::Interfaces;
 
+MdiChild* makeMatrixWindow(NodeBase* node)
+{
+    return new MdiChildMatrix(node);
+}
+
+MdiChild* makeSubSetWindow(NodeBase* node)
+{
+    return new MdiChildMatrixSubSet(node);
+}
+
 void registerTableWindows(WindowFactory& factory)
 {
     for (int type : {NodeType::Matrix, NodeType::MatrixDataRef})
-        factory.add(type, [](NodeBase* node) -> MdiChild* { return new MdiChildMatrix(node); });
+        factory.add(type, &makeMatrixWindow);
     for (int type : {NodeType::RowSet, NodeType::ColSet, NodeType::SubSet})
-        factory.add(type, [](NodeBase* node) -> MdiChild* { return new MdiChildMatrixSubSet(node); });
+        factory.add(type, &makeSubSetWindow);
 }
