@@ -18,6 +18,16 @@
 #include "modeling/ModelDlg_SVC.h"
 #include "modeling/ModelDlg_SVR.h"
 #include "modeling/ModelLaunch.h"
+#include "modeling/ModelParameterDlg_PCA.h"
+#include "modeling/ModelParameterDlg_PCAMD.h"
+#include "modeling/ModelParameterDlg_PCR.h"
+#include "modeling/ModelParameterDlg_PLS.h"
+#include "modeling/ModelParameterDlg_PLS2.h"
+#include "modeling/ModelParameterDlg_PLS2DA.h"
+#include "modeling/ModelParameterDlg_PLSDA.h"
+#include "modeling/ModelParameterDlg_SVC.h"
+#include "modeling/ModelParameterDlg_SVR.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelOPLS.h"
@@ -46,6 +56,8 @@
 #include "params/ModelPLSPropertyDlg.h"
 #include "params/ModelSVCPropertyDlg.h"
 #include "params/ModelSVRPropertyDlg.h"
+
+#include <type_traits>
 
 using namespace KVB::Interfaces;
 using namespace MethodPanelFactories;
@@ -98,35 +110,50 @@ void whole(Entry& e, const char* defaultsKey, const char* recordKey)
 }
 
 // Validated with y (or not), used for new samples, takes the batch's
-// cross-validation (or not).
-void rules(Entry& e, MethodRegistry::YKind y, MethodRegistry::ModelUse use, bool crossValidated)
+// cross-validation when its model kind cross-validates.
+void rules(Entry& e, MethodRegistry::YKind y, MethodRegistry::ModelUse use)
 {
     e.y = y;
     e.use = use;
-    e.crossValidated = crossValidated;
+    const ModelKind* kind = ModelKinds::ofCommand(e.type);
+    e.crossValidated = kind && kind->takes(ModelKind::CrossValidated);
+}
+
+// The parameter dialog of the workflow's pretreatment step, for the models a
+// project is made of (none: void).
+template <class ParameterDialog>
+void parameterDialog(Entry& e)
+{
+    if constexpr (!std::is_void_v<ParameterDialog>)
+        e.parameterDialog = [](NodeBase* command, NodeMatrix* data) -> QDialog* {
+            return new ParameterDialog(command, data, nullptr);
+        };
 }
 
 } // namespace
 
 // One model's entry: its set-up dialog and launcher text, its panels, its
-// batch rules and, for size-bound parameters, its range check.
-template <class Dialog, class Command, class Panel>
+// parameter dialog, its batch rules and, for size-bound parameters, its range
+// check. What the program does with the fitted model is its ModelKind.
+template <class Dialog, class Command, class Panel, class ParameterDialog = void>
 void addLatent(int type, const char* text, const char* defaultsKey, MethodRegistry::YKind y,
                MethodRegistry::ModelUse use)
 {
     Entry e = setUp<Dialog>(type, text);
     latent<Command, Panel>(e, defaultsKey);
-    rules(e, y, use, true);
+    parameterDialog<ParameterDialog>(e);
+    rules(e, y, use);
     MethodRegistry::instance().add(std::move(e));
 }
 
-template <class Dialog, class Panel>
+template <class Dialog, class Panel, class ParameterDialog = void>
 void addWhole(int type, const char* text, const char* defaultsKey, const char* recordKey, MethodRegistry::YKind y,
-              MethodRegistry::ModelUse use, bool crossValidated, decltype(Entry::checkRanges) check = {})
+              MethodRegistry::ModelUse use, decltype(Entry::checkRanges) check = {})
 {
     Entry e = setUp<Dialog>(type, text);
     whole<Panel>(e, defaultsKey, recordKey);
-    rules(e, y, use, crossValidated);
+    parameterDialog<ParameterDialog>(e);
+    rules(e, y, use);
     e.checkRanges = std::move(check);
     MethodRegistry::instance().add(std::move(e));
 }
@@ -140,27 +167,27 @@ void registerModelMethods()
     const auto both = MethodRegistry::ValidatesAndPredicts;
     const auto oneY = MethodRegistry::OneY;
 
-    addLatent<ModelDlg_PCA, NodeCommandModelPCA, ModelPCAPropertyDlg>(
+    addLatent<ModelDlg_PCA, NodeCommandModelPCA, ModelPCAPropertyDlg, ModelParameterDlg_PCA>(
         NodeType::CommandModelPCA, QT_TRANSLATE_NOOP("MethodActionLists", "PCA"),
         "ModelPCA", MethodRegistry::NoY, both);
 
-    addLatent<ModelDlg_PCAMD, NodeCommandModelPCAMD, ModelPCA_MDPropertyDlg>(
+    addLatent<ModelDlg_PCAMD, NodeCommandModelPCAMD, ModelPCA_MDPropertyDlg, ModelParameterDlg_PCAMD>(
         NodeType::CommandModelPCAMD, QT_TRANSLATE_NOOP("MethodActionLists", "PCA-MD"),
         "ModelPCAMD", oneY, both);
 
-    addLatent<ModelDlg_PCR, NodeCommandModelPCR, ModelPCRPropertyDlg>(
+    addLatent<ModelDlg_PCR, NodeCommandModelPCR, ModelPCRPropertyDlg, ModelParameterDlg_PCR>(
         NodeType::CommandModelPCR, QT_TRANSLATE_NOOP("MethodActionLists", "PCR"),
         "ModelPCR", oneY, both);
 
-    addLatent<ModelDlg_PLS, NodeCommandModelPLS, ModelPLSPropertyDlg>(
+    addLatent<ModelDlg_PLS, NodeCommandModelPLS, ModelPLSPropertyDlg, ModelParameterDlg_PLS>(
         NodeType::CommandModelPLS, QT_TRANSLATE_NOOP("MethodActionLists", "PLS"),
         "ModelPLS", oneY, both);
 
-    addLatent<ModelDlg_PLSDA, NodeCommandModelPLSDA, ModelPLSDAPropertyDlg>(
+    addLatent<ModelDlg_PLSDA, NodeCommandModelPLSDA, ModelPLSDAPropertyDlg, ModelParameterDlg_PLSDA>(
         NodeType::CommandModelPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS-DA"),
         "ModelPLSDA", oneY, both);
 
-    addLatent<ModelDlg_PLS2DA, NodeCommandModelPLS2DA, ModelPLS2DAPropertyDlg>(
+    addLatent<ModelDlg_PLS2DA, NodeCommandModelPLS2DA, ModelPLS2DAPropertyDlg, ModelParameterDlg_PLS2DA>(
         NodeType::CommandModelPLS2DA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2-DA"),
         "ModelPLS2DA", oneY, both);
 
@@ -173,41 +200,41 @@ void registerModelMethods()
         NodeType::CommandModelOPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS-DA"),
         "ModelOPLSDA", oneY, MethodRegistry::NoModelUse);
 
-    addLatent<ModelDlg_PLS2, NodeCommandModelPLS2, ModelPLS2PropertyDlg>(
+    addLatent<ModelDlg_PLS2, NodeCommandModelPLS2, ModelPLS2PropertyDlg, ModelParameterDlg_PLS2>(
         NodeType::CommandModelPLS2, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2"),
         "ModelPLS2", MethodRegistry::SeveralY, both);
 
     addWhole<ModelDlg_MLR, ModelMLRPropertyDlg>(
         NodeType::CommandModelMLR, QT_TRANSLATE_NOOP("MethodActionLists", "MLR"),
         "NodeCommandModelMLR", "CommandModel_MLR",
-        MethodRegistry::MlrY, both, true);
+        MethodRegistry::MlrY, both);
 
     addWhole<ModelDlg_KNN, ModelKNNPropertyDlg>(
         NodeType::CommandModelKNN, QT_TRANSLATE_NOOP("MethodActionLists", "KNN"),
         "NodeCommandModelKNN", "NodeCommandModelKNN",
-        oneY, both, true, [](Check& c, NodeCommand*) {
+        oneY, both, [](Check& c, NodeCommand*) {
             const int n = c.samples();
             return c.intParm("K", CommonOPAboutBatch::tr("Parameter Maximum Number K-class("), 1, n, n,
                              Check::storedDefault(QStringLiteral("NodeCommandModelKNN"), "K"))
                    && c.finish();
         });
 
-    addWhole<ModelDlg_SVC, ModelSVCPropertyDlg>(
+    addWhole<ModelDlg_SVC, ModelSVCPropertyDlg, ModelParameterDlg_SVC>(
         NodeType::CommandModelSVC, QT_TRANSLATE_NOOP("MethodActionLists", "SVC"),
         "NodeCommandModelSVC", "NodeCommandModelSVC",
-        oneY, both, true);
+        oneY, both);
 
-    addWhole<ModelDlg_SVR, ModelSVRPropertyDlg>(
+    addWhole<ModelDlg_SVR, ModelSVRPropertyDlg, ModelParameterDlg_SVR>(
         NodeType::CommandModelSVR, QT_TRANSLATE_NOOP("MethodActionLists", "SVR"),
         "NodeCommandModelSVR", "NodeCommandModelSVR",
-        oneY, both, true);
+        oneY, both);
 
     // Clusterings: K-means models classify new samples; neither takes the
-    // batch's cross-validation.
+    // batch's cross-validation (their model kinds do not cross-validate).
     addWhole<ModelDlg_KMeans, ModelKMeansPropertyDlg>(
         NodeType::CommandModelKMeans, QT_TRANSLATE_NOOP("MethodActionLists", "K-means"),
         "NodeCommandModelKMeans", "NodeCommandModelKMeans",
-        MethodRegistry::NoY, MethodRegistry::Predicts, false, [](Check& c, NodeCommand*) {
+        MethodRegistry::NoY, MethodRegistry::Predicts, [](Check& c, NodeCommand*) {
             const int n = c.samples();
             return c.intParm("Classes", CommonOPAboutBatch::tr("Parameter K-class of Model("), 2, n, n,
                              Check::storedDefault(QStringLiteral("NodeCommandModelKMeans"), "Classes"))
@@ -217,5 +244,5 @@ void registerModelMethods()
     addWhole<ModelDlg_HCA, ModelHCAPropertyDlg>(
         NodeType::CommandModelHCA, QT_TRANSLATE_NOOP("MethodActionLists", "HCA"),
         "NodeCommandModelHCA", "NodeCommandModelHCA",
-        MethodRegistry::NoY, MethodRegistry::NoModelUse, false);
+        MethodRegistry::NoY, MethodRegistry::NoModelUse);
 }

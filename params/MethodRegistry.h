@@ -9,11 +9,13 @@
 
 class MethodActionHost;
 class ParameterRangeCheck;
+class QDialog;
 class QObject;
 class QWidget;
 namespace KVB::Interfaces {
 class NodeBase;
 class NodeCommand;
+class NodeMatrix;
 }
 
 // What the default-parameter editor shows of one method: the panel it keeps
@@ -30,7 +32,9 @@ struct MethodDefaultsPanel
 // Everything the program knows of a method outside its command node, in one
 // entry per command type code: the launcher the project tree's menus offer,
 // the parameter panel of a listed command, the default-parameter editor's
-// panel, the range check before a batch runs and the batch rules. Each
+// panel, a model's parameter dialog, the range check before a batch runs and
+// the batch rules. What the program does with a fitted model of a kind is
+// its ModelKind (nodes/models/ModelKinds.h), keyed by the model's type. Each
 // family fills its entries from its own folder (registerPretreatMethods,
 // registerModelMethods, ...); the batch editors, the default-parameter
 // editor, the launch lists and the main window read them.
@@ -75,6 +79,11 @@ public:
         // Holds the command's size-bound parameters against the data before a
         // batch runs; false ends the check.
         std::function<bool(ParameterRangeCheck& check, KVB::Interfaces::NodeCommand* command)> checkRanges;
+
+        // A model's parameter dialog on a command, for the data the model
+        // will be fitted to (the workflow's pretreatment step), or none.
+        std::function<QDialog*(KVB::Interfaces::NodeBase* command, KVB::Interfaces::NodeMatrix* data)>
+            parameterDialog;
 
         // Batch rules.
         YKind y = NoY;

@@ -1,8 +1,9 @@
 #include "predict/ModelTransfer_CCA_Dialog.h"
 
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 
-namespace NodeType = KVB::Interfaces::NodeType;
+using KVB::Interfaces::ModelKind;
+using KVB::Interfaces::ModelKinds;
 
 ModelTransfer_CCA_Dialog::ModelTransfer_CCA_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                                    QWidget* parent)
@@ -25,8 +26,7 @@ bool ModelTransfer_CCA_Dialog::checkSelectedData(bool full)
 
 const QList<int>& ModelTransfer_CCA_Dialog::modelTypes()
 {
-    static const QList<int> types = {NodeType::ModelPCA, NodeType::ModelPCR, NodeType::ModelKNN, NodeType::ModelMLR,
-                                     NodeType::ModelPLS, NodeType::ModelOPLS, NodeType::ModelPLSDA,
-                                     NodeType::ModelOPLSDA, NodeType::ModelPCAMD, NodeType::ModelPLS2};
+    static const QList<int> types =
+        ModelKinds::modelTypes([](const ModelKind& kind) { return kind.takes(ModelKind::Transferred); });
     return types;
 }

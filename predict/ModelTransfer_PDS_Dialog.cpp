@@ -1,6 +1,6 @@
 #include "predict/ModelTransfer_PDS_Dialog.h"
 
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -9,7 +9,8 @@
 #include <QSpinBox>
 #include <QVector>
 
-namespace NodeType = KVB::Interfaces::NodeType;
+using KVB::Interfaces::ModelKind;
+using KVB::Interfaces::ModelKinds;
 
 ModelTransfer_PDS_Dialog::ModelTransfer_PDS_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                                    QWidget* parent)
@@ -70,8 +71,7 @@ bool ModelTransfer_PDS_Dialog::checkSelectedData(bool full)
 
 const QList<int>& ModelTransfer_PDS_Dialog::modelTypes()
 {
-    static const QList<int> types = {NodeType::ModelPCA, NodeType::ModelPCR, NodeType::ModelKNN, NodeType::ModelMLR,
-                                     NodeType::ModelPLS, NodeType::ModelOPLS, NodeType::ModelPLSDA,
-                                     NodeType::ModelOPLSDA, NodeType::ModelPCAMD, NodeType::ModelPLS2};
+    static const QList<int> types =
+        ModelKinds::modelTypes([](const ModelKind& kind) { return kind.takes(ModelKind::Transferred); });
     return types;
 }

@@ -16,7 +16,7 @@ public:
     ModelTransfer_PDS_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                              QWidget* parent = nullptr);
 
-    // The model type codes the dialog takes.
+    // The model type codes the dialog takes: the model kinds it applies to.
     static const QList<int>& modelTypes();
 
     QSpinBox* lvsBox() const { return m_lvs; }

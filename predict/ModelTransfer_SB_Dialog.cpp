@@ -1,13 +1,14 @@
 #include "predict/ModelTransfer_SB_Dialog.h"
 
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVector>
 
-namespace NodeType = KVB::Interfaces::NodeType;
+using KVB::Interfaces::ModelKind;
+using KVB::Interfaces::ModelKinds;
 
 ModelTransfer_SB_Dialog::ModelTransfer_SB_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                                  QWidget* parent)
@@ -62,7 +63,7 @@ bool ModelTransfer_SB_Dialog::checkSelectedData(bool full)
 
 const QList<int>& ModelTransfer_SB_Dialog::modelTypes()
 {
-    static const QList<int> types = {NodeType::ModelPCR, NodeType::ModelMLR, NodeType::ModelPLS, NodeType::ModelOPLS,
-                                     NodeType::ModelPLS2};
+    static const QList<int> types =
+        ModelKinds::modelTypes([](const ModelKind& kind) { return kind.takes(ModelKind::Updated); });
     return types;
 }

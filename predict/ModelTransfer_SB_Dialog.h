@@ -15,7 +15,7 @@ public:
     ModelTransfer_SB_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                             QWidget* parent = nullptr);
 
-    // The model type codes the dialog takes.
+    // The model type codes the dialog takes: the model kinds it applies to.
     static const QList<int>& modelTypes();
 
     QCheckBox* slaveYBox() const { return m_slaveY; }

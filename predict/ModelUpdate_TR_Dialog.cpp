@@ -1,12 +1,13 @@
 #include "predict/ModelUpdate_TR_Dialog.h"
 
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
 
-namespace NodeType = KVB::Interfaces::NodeType;
+using KVB::Interfaces::ModelKind;
+using KVB::Interfaces::ModelKinds;
 
 ModelUpdate_TR_Dialog::ModelUpdate_TR_Dialog(QAbstractItemModel* treeModel, KVB::Interfaces::NodeBase* project,
                                              QWidget* parent)
@@ -32,7 +33,7 @@ void ModelUpdate_TR_Dialog::setParaDefaultValue()
 
 const QList<int>& ModelUpdate_TR_Dialog::modelTypes()
 {
-    static const QList<int> types = {NodeType::ModelPCR, NodeType::ModelMLR, NodeType::ModelPLS, NodeType::ModelOPLS,
-                                     NodeType::ModelPLS2};
+    static const QList<int> types =
+        ModelKinds::modelTypes([](const ModelKind& kind) { return kind.takes(ModelKind::Updated); });
     return types;
 }

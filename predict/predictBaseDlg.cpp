@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "batch/BatchTreatment4NewSampleDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
@@ -22,7 +24,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NodeNewSampleResult.h"
@@ -62,28 +64,42 @@ QIcon resourceIcon(const char* name)
     return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
 }
 
+// The model kinds of those purposes that the validation or prediction dialogs
+// take, with the codes the dialogs have always taken besides: model nodes
+// this program does not make.
+QSet<int> newSampleModelTypes(std::initializer_list<ModelKind::Purpose> purposes, std::initializer_list<int> others)
+{
+    QSet<int> types(others);
+    for (const ModelKind* kind : ModelKinds::all())
+        if (std::find(purposes.begin(), purposes.end(), kind->purpose) != purposes.end()
+            && (kind->takes(ModelKind::Validated) || kind->takes(ModelKind::Predicted)))
+            types.insert(kind->modelType);
+    return types;
+}
+
 } // namespace
 
 const QSet<int>& predictBaseDlg::classificationModelTypes()
 {
-    static const QSet<int> types = {NodeType::ModelKNN, NodeType::ModelPLSDA, NodeType::ModelOPLSDA,
-                                    NodeType::ModelPCAMD, NodeType::ModelSVC, 0x215000, NodeType::ModelPLS2DA, 0x240041,
-                                    0x240042, 0x240051, 0x240052, 0x240061, 0x240062, 0x240081, 0x240082};
+    static const QSet<int> types =
+        newSampleModelTypes({ModelKind::Classification}, {0x215000, 0x240041, 0x240042, 0x240051, 0x240052, 0x240061,
+                                                          0x240062, 0x240081, 0x240082});
     return types;
 }
 
 const QSet<int>& predictBaseDlg::regressionModelTypes()
 {
-    static const QSet<int> types = {NodeType::ModelPCR, NodeType::ModelMLR, NodeType::ModelPLS, NodeType::ModelOPLS,
-                                    NodeType::ModelSVR, NodeType::ModelPLS2, 0x240091, 0x240092, 0x240093, 0x240095,
-                                    0x2400a1, 0x2400a2, 0x2400a3, 0x2400a5, 0x2400b1, 0x2400b2, 0x2400b3, 0x2400b5,
-                                    0x2400d1, 0x2400d2, 0x2400d3, 0x2400d5};
+    static const QSet<int> types =
+        newSampleModelTypes({ModelKind::Regression}, {0x240091, 0x240092, 0x240093, 0x240095, 0x2400a1, 0x2400a2,
+                                                      0x2400a3, 0x2400a5, 0x2400b1, 0x2400b2, 0x2400b3, 0x2400b5,
+                                                      0x2400d1, 0x2400d2, 0x2400d3, 0x2400d5});
     return types;
 }
 
 const QSet<int>& predictBaseDlg::exploratoryModelTypes()
 {
-    static const QSet<int> types = {NodeType::ModelPCA, NodeType::ModelKMeans, NodeType::ModelHCA, 0x240011, 0x240012};
+    static const QSet<int> types =
+        newSampleModelTypes({ModelKind::Exploration, ModelKind::Clustering}, {0x240011, 0x240012});
     return types;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
@@ -13,17 +14,24 @@ struct ProjectKind
 };
 
 namespace ProjectKinds {
-using KVB::Interfaces::Pattern_NodeProjectInfo;
 namespace NodeType = KVB::Interfaces::NodeType;
-constexpr ProjectKind PCA{Pattern_NodeProjectInfo::PatternRegression, NodeType::ModelPCA};
-constexpr ProjectKind PCR{Pattern_NodeProjectInfo::PatternRegression, NodeType::ModelPCR};
-constexpr ProjectKind PLS{Pattern_NodeProjectInfo::PatternRegression, NodeType::ModelPLS};
-constexpr ProjectKind PLS2{Pattern_NodeProjectInfo::PatternRegression, NodeType::ModelPLS2};
-constexpr ProjectKind SVR{Pattern_NodeProjectInfo::PatternRegression, NodeType::ModelSVR};
-constexpr ProjectKind PLSDA{Pattern_NodeProjectInfo::PatternClassification, NodeType::ModelPLSDA};
-constexpr ProjectKind PLS2DA{Pattern_NodeProjectInfo::PatternClassification, NodeType::ModelPLS2DA};
-constexpr ProjectKind SVC{Pattern_NodeProjectInfo::PatternClassification, NodeType::ModelSVC};
-constexpr ProjectKind PCAMD{Pattern_NodeProjectInfo::PatternClassification, NodeType::ModelPCAMD};
+
+// The project of a model kind, in the pattern its ModelKind names.
+inline ProjectKind of(int modelType)
+{
+    const KVB::Interfaces::ModelKind* kind = KVB::Interfaces::ModelKinds::find(modelType);
+    return ProjectKind{kind ? kind->projectPattern : 0, modelType};
+}
+
+inline const ProjectKind PCA = of(NodeType::ModelPCA);
+inline const ProjectKind PCR = of(NodeType::ModelPCR);
+inline const ProjectKind PLS = of(NodeType::ModelPLS);
+inline const ProjectKind PLS2 = of(NodeType::ModelPLS2);
+inline const ProjectKind SVR = of(NodeType::ModelSVR);
+inline const ProjectKind PLSDA = of(NodeType::ModelPLSDA);
+inline const ProjectKind PLS2DA = of(NodeType::ModelPLS2DA);
+inline const ProjectKind SVC = of(NodeType::ModelSVC);
+inline const ProjectKind PCAMD = of(NodeType::ModelPCAMD);
 // What a project is before the user chose a kind (setting.ini's defaults).
-constexpr ProjectKind Default{Pattern_NodeProjectInfo::PatternClassification, NodeType::ModelPLSDA};
+inline const ProjectKind Default = of(NodeType::ModelPLSDA);
 } // namespace ProjectKinds

@@ -1,6 +1,26 @@
 #include "results/ResultWindows.h"
 
+#include <memory>
+
 #include "base/WindowFactory.h"
+#include "nodes/core/NodeFactrory.h"
+#include "nodes/models/ModelKinds.h"
+#include "nodes/models/results/NodeModelBetaCoefficientsBase.h"
+#include "nodes/models/results/NodeModelBiplotBase.h"
+#include "nodes/models/results/NodeModelExteriorXYLoadingsBase.h"
+#include "nodes/models/results/NodeModelInfluence2Base.h"
+#include "nodes/models/results/NodeModelLeverageHotellingT2Base.h"
+#include "nodes/models/results/NodeModelLoadingBase.h"
+#include "nodes/models/results/NodeModelLoadingWeightsBase.h"
+#include "nodes/models/results/NodeModelOLoadingBase.h"
+#include "nodes/models/results/NodeModelOScoreBase.h"
+#include "nodes/models/results/NodeModelPredictedReferenceBase.h"
+#include "nodes/models/results/NodeModelResidualsBase.h"
+#include "nodes/models/results/NodeModelScoresBase.h"
+#include "nodes/models/results/NodeModelSplotBase.h"
+#include "nodes/models/results/NodeModelXOrY_ERCalValBase.h"
+#include "nodes/models/results/NodeModelXYERCalValBase.h"
+#include "nodes/models/results/NodeModelXYLoadingsBase.h"
 #include "nodes/models/results/NodeMLRBetaCoefficients.h"
 #include "nodes/models/results/NodeMLRPredictedReference.h"
 #include "nodes/models/results/NodeOPLSResultPlots.h"
@@ -45,7 +65,23 @@
 #include "results/LeverageHotellingT2Windows.h"
 #include "results/LoadingWeightsWindows.h"
 #include "results/LoadingWindows.h"
+#include "results/MdiModelBetaCoefficientsBase.h"
+#include "results/MdiModelBiPlotBase.h"
+#include "results/MdiModelExteriorXYLoadingsBase.h"
+#include "results/MdiModelInfluence2Base.h"
+#include "results/MdiModelLeverageHotellingsT2Base.h"
+#include "results/MdiModelLoadingBase.h"
+#include "results/MdiModelLoadingWeightsBase.h"
 #include "results/MdiModelOrthBiPlotBase.h"
+#include "results/MdiModelOrthOLoadingsBase.h"
+#include "results/MdiModelOrthOScoreBase.h"
+#include "results/MdiModelOrthSplotBase.h"
+#include "results/MdiModelPredictedReferenceBase.h"
+#include "results/MdiModelResidualsBase.h"
+#include "results/MdiModelScoresBase.h"
+#include "results/MdiModelXOrY_ERCalValBase.h"
+#include "results/MdiModelXYERCalValBase.h"
+#include "results/MdiModelXYLoadingsBase.h"
 #include "results/OrthSplotWindows.h"
 #include "results/PredictedReferenceWindows.h"
 #include "results/ResidualsWindows.h"
@@ -171,10 +207,53 @@ const struct
     {NodeOPLSDAXYERCalVal::Type, &makeResultWindow<MdiOPLSDAXYERCalVal>},
 };
 
+// The window base of each kind of result: a result node of a model kind
+// that has no window class of its own opens in the base of its typed class.
+const struct
+{
+    const QMetaObject* node;
+    MdiChild* (*make)(NodeBase*);
+} kBaseWindows[] = {
+    {&NodeModelScoresBase::staticMetaObject, &makeResultWindow<MdiModelScoresBase>},
+    {&NodeModelLoadingBase::staticMetaObject, &makeResultWindow<MdiModelLoadingBase>},
+    {&NodeModelLeverageHotellingT2Base::staticMetaObject, &makeResultWindow<MdiModelLeverageHotellingsT2Base>},
+    {&NodeModelBiplotBase::staticMetaObject, &makeResultWindow<MdiModelBiPlotBase>},
+    {&NodeModelLoadingWeightsBase::staticMetaObject, &makeResultWindow<MdiModelLoadingWeightsBase>},
+    {&NodeModelResidualsBase::staticMetaObject, &makeResultWindow<MdiModelResidualsBase>},
+    {&NodeModelXYERCalValBase::staticMetaObject, &makeResultWindow<MdiModelXYERCalValBase>},
+    {&NodeModelXOrY_ERCalValBase::staticMetaObject, &makeResultWindow<MdiModelXOrY_ERCalValBase>},
+    {&NodeModelInfluence2Base::staticMetaObject, &makeResultWindow<MdiModelInfluence2Base>},
+    {&NodeModelExteriorXYLoadingsBase::staticMetaObject, &makeResultWindow<MdiModelExteriorXYLoadingsBase>},
+    {&NodeModelXYLoadingsBase::staticMetaObject, &makeResultWindow<MdiModelXYLoadingsBase>},
+    {&NodeModelBetaCoefficientsBase::staticMetaObject, &makeResultWindow<MdiModelBetaCoefficientsBase>},
+    {&NodeModelPredictedReferenceBase::staticMetaObject, &makeResultWindow<MdiModelPredictedReferenceBase>},
+    {&NodeModelOLoadingBase::staticMetaObject, &makeResultWindow<MdiModelOrthOLoadingsBase>},
+    {&NodeModelOScoreBase::staticMetaObject, &makeResultWindow<MdiModelOrthOScoreBase>},
+    {&NodeModelSplotBase::staticMetaObject, &makeResultWindow<MdiModelOrthSplotBase>},
+};
+
+// The window base for a result node type, or null when its node is no typed
+// result plot.
+MdiChild* (*baseWindowOf(int type))(NodeBase*)
+{
+    const std::unique_ptr<NodeBase> probe(NodeFactrory::CreateNode(type));
+    if (probe)
+        for (const auto& w : kBaseWindows)
+            if (probe->metaObject()->inherits(w.node))
+                return w.make;
+    return nullptr;
+}
+
 } // namespace
 
 void registerResultWindows(WindowFactory& factory)
 {
     for (const auto& w : kResultWindows)
         factory.add(w.type, w.make);
+    // The result plots of model kinds whose windows have no class of their own.
+    for (const ModelKind* kind : ModelKinds::all())
+        for (int type : kind->resultTypes)
+            if (!factory.has(type))
+                if (auto make = baseWindowOf(type))
+                    factory.add(type, make);
 }

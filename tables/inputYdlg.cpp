@@ -19,6 +19,7 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 #include "base/QLineEditDelegate4QVariant.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "tables/models/TableTextOps.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
@@ -28,10 +29,11 @@ using namespace KVB::Interfaces;
 namespace {
 constexpr int kPCA = NodeType::ModelPCA;
 constexpr int kPLS2 = NodeType::ModelPLS2;
+// A classification project's kind: its y holds classes.
 bool isClassification(int kind)
 {
-    return kind == NodeType::ModelPLSDA || kind == NodeType::ModelPCAMD || kind == NodeType::ModelSVC ||
-           kind == NodeType::ModelPLS2DA;
+    const ModelKind* k = ModelKinds::find(kind);
+    return k && k->projectPattern == Pattern_NodeProjectInfo::PatternClassification;
 }
 } // namespace
 

@@ -13,7 +13,6 @@
 #include "batch/BatchTreatmentDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/workflow/Pattern_Modeling.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
@@ -84,21 +83,7 @@ NodeModelX* MW_Modeling::model() const
 
 bool MW_Modeling::showsModelKind(int modelType)
 {
-    switch (modelType) {
-    case NodeType::ModelPCR:
-    case NodeType::ModelPLS:
-    case NodeType::ModelOPLS:
-    case NodeType::ModelPLSDA:
-    case NodeType::ModelOPLSDA:
-    case NodeType::ModelPCAMD:
-    case NodeType::ModelSVC:
-    case NodeType::ModelSVR:
-    case NodeType::ModelPLS2:
-    case NodeType::ModelPLS2DA:
-        return true;
-    default:
-        return false;
-    }
+    return ResultTabFactory::instance().has(ResultTabFactory::Modeling, modelType);
 }
 
 void MW_Modeling::slot_PrePageBtn_clicked()

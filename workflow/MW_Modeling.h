@@ -33,7 +33,8 @@ public:
     KVB::Interfaces::NodeModelX* model() const;
     ResultTabWidgetBase* resultTabs() const { return m_tabs; }
 
-    // The model kinds whose results the page shows.
+    // The model kinds whose results the page shows: those with modeling
+    // result tabs.
     static bool showsModelKind(int modelType);
 
 protected slots:

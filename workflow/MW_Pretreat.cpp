@@ -13,27 +13,18 @@
 
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
-#include "modeling/ModelParameterDlg_PCA.h"
-#include "modeling/ModelParameterDlg_PCAMD.h"
-#include "modeling/ModelParameterDlg_PCR.h"
-#include "modeling/ModelParameterDlg_PLS.h"
-#include "modeling/ModelParameterDlg_PLS2.h"
-#include "modeling/ModelParameterDlg_PLS2DA.h"
-#include "modeling/ModelParameterDlg_PLSDA.h"
-#include "modeling/ModelParameterDlg_SVC.h"
-#include "modeling/ModelParameterDlg_SVR.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatNormalize.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
-#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "nodes/workflow/Pattern_Pretreat.h"
 #include "nodes/workflow/StepSearch.h"
+#include "params/MethodRegistry.h"
 #include "plot2d/view/MdiChildMatrixPlot.h"
 #include "ribbon/RibbonPage.h"
 #include "workflow/PretreatDefaultParametersSettingDlg.h"
@@ -544,24 +535,15 @@ void MW_Pretreat::slot_btn_ModelParameter_onclicked()
     Pattern_NodeProjectInfo* info = m_node->getProjectInfoNode();
     if (!info)
         return;
-    const int kind = info->getUserSelectedModelingType();
     NodeBase* command = StepSearch::projectModelCommand(info, true);
     std::unique_ptr<NodeMatrix> data = pretreatCalibration(m_node);
     if (!command || !data)
         return;
-    ModelParameterBaseDlg* dlg = nullptr;
-    switch (kind) {
-    case NodeType::ModelPCA: dlg = new ModelParameterDlg_PCA(command, data.get(), nullptr); break;
-    case NodeType::ModelPCR: dlg = new ModelParameterDlg_PCR(command, data.get(), nullptr); break;
-    case NodeType::ModelPLS: dlg = new ModelParameterDlg_PLS(command, data.get(), nullptr); break;
-    case NodeType::ModelPLSDA: dlg = new ModelParameterDlg_PLSDA(command, data.get(), nullptr); break;
-    case NodeType::ModelPCAMD: dlg = new ModelParameterDlg_PCAMD(command, data.get(), nullptr); break;
-    case NodeType::ModelSVC: dlg = new ModelParameterDlg_SVC(command, data.get(), nullptr); break;
-    case NodeType::ModelSVR: dlg = new ModelParameterDlg_SVR(command, data.get(), nullptr); break;
-    case NodeType::ModelPLS2: dlg = new ModelParameterDlg_PLS2(command, data.get(), nullptr); break;
-    case NodeType::ModelPLS2DA: dlg = new ModelParameterDlg_PLS2DA(command, data.get(), nullptr); break;
-    default: return;
-    }
+    // The parameter dialog of the project's model, as its method entry gives it.
+    const MethodRegistry::Entry* method = MethodRegistry::instance().find(command->GetNodeType());
+    QDialog* dlg = method && method->parameterDialog ? method->parameterDialog(command, data.get()) : nullptr;
+    if (!dlg)
+        return;
     if (dlg->exec() == 1) {
         if (NodeBatchTreatment* r = m_node->getRecommendedMethods())
             r->RemoveAllChildren();

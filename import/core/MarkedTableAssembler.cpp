@@ -6,6 +6,7 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
@@ -99,8 +100,8 @@ QString MarkedTableAssembler::yRuleViolation(const ProjectKind& kind, int yColum
 
 bool MarkedTableAssembler::isClassificationKind(int k)
 {
-    return k == NodeType::ModelPLSDA || k == NodeType::ModelPCAMD || k == NodeType::ModelSVC ||
-           k == NodeType::ModelPLS2DA;
+    const ModelKind* kind = ModelKinds::find(k);
+    return kind && kind->projectPattern == Pattern_NodeProjectInfo::PatternClassification;
 }
 
 bool MarkedTableAssembler::allWholeNumbers(const arma::mat& y)

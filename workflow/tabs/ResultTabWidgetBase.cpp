@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,10 +18,7 @@
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeModel.h"
-#include "nodes/models/results/NodeSVCPredictedReference.h"
-#include "nodes/models/results/NodeSVRPredictedReference.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "plot2d/view/MdiChildMatrixPlot.h"
@@ -36,37 +32,6 @@ using namespace KVB::Interfaces;
 namespace {
 
 constexpr int ResultMatrix = NodeType::MatrixDataRef;
-
-// The type codes that have a result window here: tables and plots of
-// matrices, the result plots of every model kind, of variable selections,
-// validations and predictions, and the overlay plots.
-QSet<int> resultWindowTypes()
-{
-    QSet<int> codes{NodeType::Unknown, NodeType::Layout4, NodeType::Matrix, NodeType::MatrixDataRef, NodeType::RowSet,
-                    NodeType::ColSet, NodeType::SubSet, NodeType::RowSetPlot, NodeType::ColSetPlot,
-                    NodeType::SubSetPlot, NodeType::RowSetPlot3D, NodeType::ColSetPlot3D, NodeType::SubSetPlot3D,
-                    NodeType::HCATreePlot};
-    auto add = [&codes](int base, std::initializer_list<int> lows) {
-        for (int low : lows)
-            codes.insert(base + low);
-    };
-    add(0x201100, {0x08, 0x0a, 0x12, 0x13, 0x14, 0x15, 0x17, 0x18, 0x19});
-    add(0x202100, {0x03, 0x05, 0x06, 0x0a, 0x0e, 0x1e, 0x1f, 0x20, 0x22, 0x23, 0x24, 0x25});
-    add(0x209100, {0x01, 0x02});
-    add(0x20a100, {0x06, 0x0a, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26});
-    add(0x20b100, {0x06, 0x0e, 0x0f, 0x1e, 0x1f, 0x20});
-    add(0x20e100, {0x06, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28});
-    add(0x20f100, {0x06, 0x0e, 0x1e, 0x1f, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29,
-                   0x2a, 0x2b, 0x3e, 0x3f, 0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48});
-    codes.insert(NodeSVCPredictedReference::Type);
-    codes.insert(NodeSVRPredictedReference::Type);
-    for (int low = 0x00; low <= 0x2a; ++low)
-        if (low != 0x0c && low != 0x20)
-            codes.insert(0x401000 + low);
-    codes.insert(NodeType::CombinedPlotExternal);
-    codes.insert(NodeType::CombinedPlotInternal);
-    return codes;
-}
 
 // The Y columns of a model or of a validation, or none.
 unsigned yColumns(NodeBase* node)
@@ -365,8 +330,7 @@ void ResultTabWidgetBase::addResultEntriesPerChild(const ResultLists::Pairs& pai
 
 bool ResultTabWidgetBase::hasResultWindow(int type)
 {
-    static const QSet<int> codes = resultWindowTypes();
-    return codes.contains(type);
+    return WindowFactory::instance().has(type);
 }
 
 MdiChild* ResultTabWidgetBase::createResultWindow(NodeBase* node) const

@@ -43,8 +43,11 @@ public:
     MdiChild* resultWindow() const { return m_resultWindow; }
     Qtitan::RibbonPage* plotRibbonPage() const { return m_plotPage; }
 
-    // The window a result node opens in, or null for a type without one.
-    // Plot windows put their ribbon groups on the plot ribbon page.
+    // The window a result node opens in, or null for a type without one:
+    // the window the main window's factory makes for it (tables and plots of
+    // matrices, the result plots of every model kind, of variable selections,
+    // validations and predictions, and the overlay plots). Plot windows put
+    // their ribbon groups on the plot ribbon page.
     MdiChild* createResultWindow(KVB::Interfaces::NodeBase* node) const;
     // Whether the type code has a result window here.
     static bool hasResultWindow(int type);

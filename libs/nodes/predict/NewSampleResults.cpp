@@ -73,20 +73,8 @@ arma::mat referenceOf(const NodeMatrix& samples, const QStringList& names)
 
 NodeNewSampleResult* makeNode(Kind kind, bool validation)
 {
-    switch (kind) {
-    case Kind::PCR: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelPCRValidation) : new NodeModelPCRPrediction;
-    case Kind::PLS: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelPLSValidation) : new NodeModelPLSPrediction;
-    case Kind::PLS2: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelPLS2Validation) : new NodeModelPLS2Prediction;
-    case Kind::PLSDA: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelPLSDAValidation) : new NodeModelPLSDAPrediction;
-    case Kind::PLS2DA: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelPLS2DAValidation) : new NodeModelPLS2DAPrediction;
-    case Kind::PCAMD: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelPCAMDValidation) : new NodeModelPCAMDPrediction;
-    case Kind::OPLS: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelOPLSValidation) : new NodeModelOPLSPrediction;
-    case Kind::OPLSDA: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelOPLSDAValidation) : new NodeModelOPLSDAPrediction;
-    case Kind::SVC: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelSVCValidation) : new NodeModelSVCPrediction;
-    case Kind::SVR: return validation ? static_cast<NodeNewSampleResult*>(new NodeModelSVRValidation) : new NodeModelSVRPrediction;
-    case Kind::Unsupported: break;
-    }
-    return nullptr;
+    const ModelKind* k = ModelKinds::ofNewSamples(kind);
+    return k && k->newSamples.make ? k->newSamples.make(validation) : nullptr;
 }
 
 // The folders of a result node and the matrices put into them.
@@ -533,21 +521,10 @@ int svm(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma::ma
 
 NewSampleResults::Kind NewSampleResults::kindOf(const NodeModelX* model)
 {
-    if (!model)
+    const ModelKind* k = model ? ModelKinds::find(model->GetNodeType()) : nullptr;
+    if (!k || !k->newSamples.modelClass || !model->metaObject()->inherits(k->newSamples.modelClass))
         return Kind::Unsupported;
-    switch (model->GetNodeType()) {
-    case NodeType::ModelPCR: return qobject_cast<const NodeModel*>(model) ? Kind::PCR : Kind::Unsupported;
-    case NodeType::ModelPLS: return qobject_cast<const NodeModel*>(model) ? Kind::PLS : Kind::Unsupported;
-    case NodeType::ModelPLS2: return qobject_cast<const NodeModel*>(model) ? Kind::PLS2 : Kind::Unsupported;
-    case NodeType::ModelPLSDA: return qobject_cast<const NodeModelPlsDaBase*>(model) ? Kind::PLSDA : Kind::Unsupported;
-    case NodeType::ModelPLS2DA: return qobject_cast<const NodeModelPlsDaBase*>(model) ? Kind::PLS2DA : Kind::Unsupported;
-    case NodeType::ModelPCAMD: return qobject_cast<const NodeModelPCAMD*>(model) ? Kind::PCAMD : Kind::Unsupported;
-    case NodeType::ModelOPLS: return qobject_cast<const NodeModelOPLS*>(model) ? Kind::OPLS : Kind::Unsupported;
-    case NodeType::ModelOPLSDA: return qobject_cast<const NodeModelOPLSDA*>(model) ? Kind::OPLSDA : Kind::Unsupported;
-    case NodeType::ModelSVC: return qobject_cast<const NodeModelSVM*>(model) ? Kind::SVC : Kind::Unsupported;
-    case NodeType::ModelSVR: return qobject_cast<const NodeModelSVM*>(model) ? Kind::SVR : Kind::Unsupported;
-    default: return Kind::Unsupported;
-    }
+    return k->newSamples.kind;
 }
 
 int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult>& out, QString& message)

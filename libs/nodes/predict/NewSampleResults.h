@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -39,7 +40,8 @@ public:
     static constexpr int FolderRawData = NodeType::FolderRawData;
     static constexpr int FolderIntermediate = NodeType::FolderIntermediate;
 
-    enum class Kind { Unsupported, PCR, PLS, PLS2, PLSDA, PLS2DA, PCAMD, OPLS, OPLSDA, SVC, SVR };
+    // The computation of a model kind (ModelKind::newSamples).
+    using Kind = NewSampleKind;
     static Kind kindOf(const NodeModelX* model);
 
     struct Input

@@ -1,6 +1,7 @@
 #pragma once
 // One registration function per group of node classes; NodeFactrory calls
-// each once before the first node is created by type code.
+// each once before the first node is created by type code (ModelKinds calls
+// registerModelKinds before its first lookup).
 namespace KVB {
 namespace Interfaces {
 
@@ -11,6 +12,7 @@ void registerPatternNodes();   // project information and workflow step nodes
 void registerBatchNodes();     // batch nodes
 void registerCommandNodes();   // method commands (pretreatments) and their default parameters
 void registerModelNodes();     // model commands, their default records, model nodes
+void registerModelKinds();     // what the program does with each kind of model (ModelKinds)
 void registerVarSelNodes();    // variable-selection commands
 void registerPredictNodes();   // validation and prediction nodes, their plots, model transfer
 

@@ -76,6 +76,10 @@
 #include "nodes/models/results/NodeSVRPredictedReference.h"
 #include "nodes/models/NodeModelOPLS.h"
 #include "nodes/models/NodeModelDiscriminant.h"
+#include "nodes/models/ModelKinds.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/varsel/VarSelCommandTypes.h"
+#include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -234,6 +238,185 @@ void registerModelNodes()
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelKNN"), NodeType::CommandModelKNN);
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelSVC"), NodeType::CommandModelSVC);
     NodeDefultValue::registerEntry(QStringLiteral("NodeCommandModelSVR"), NodeType::CommandModelSVR);
+}
+
+namespace {
+
+template <class Command>
+NodeBase* defaultCommandOf()
+{
+    return Command::createDefaultNode(nullptr);
+}
+
+template <class Validation, class Prediction>
+NodeNewSampleResult* newSampleNodeOf(bool validation)
+{
+    return validation ? static_cast<NodeNewSampleResult*>(new Validation) : new Prediction;
+}
+
+template <class Model, class Validation, class Prediction>
+ModelKind::NewSamples newSamplesOf(NewSampleKind kind)
+{
+    return {kind, &Model::staticMetaObject, &newSampleNodeOf<Validation, Prediction>};
+}
+
+template <class Command>
+ModelKind modelKind(int modelType, int commandType, ModelKind::Purpose purpose, unsigned uses,
+                    QVector<int> resultTypes)
+{
+    ModelKind k;
+    k.modelType = modelType;
+    k.commandType = commandType;
+    k.purpose = purpose;
+    k.uses = uses;
+    k.resultTypes = std::move(resultTypes);
+    k.defaultCommand = &defaultCommandOf<Command>;
+    return k;
+}
+
+} // namespace
+
+void registerModelKinds()
+{
+    using K = ModelKind;
+    const unsigned applied = K::CrossValidated | K::Validated | K::Predicted;
+    const int classification = Pattern_NodeProjectInfo::PatternClassification;
+    const int regression = Pattern_NodeProjectInfo::PatternRegression;
+
+    // The result plots of the latent-variable families (PCA-MD, PLS2 and
+    // PLS2-DA models make those of PCA, PLS and PLS-DA).
+    const QVector<int> pcaPlots{NodePCABiPlot::Type,    NodePCAExplained::Type,       NodePCALeverageHotellingT2::Type,
+                                NodePCAInfluence::Type, NodePCAInfluence2::Type,      NodePCALoading::Type,
+                                NodePCAResiduals::Type, NodePCACalValERSamples::Type, NodePCAScores::Type};
+    const QVector<int> plsPlots{
+        NodePLSScores::Type,        NodePLSPredictedReference::Type,  NodePLSBetaCoefficients::Type,
+        NodePLSBiPlot::Type,        NodePLSLeverageHotellingT2::Type, NodePLSInfluence2::Type,
+        NodePLSLoading::Type,       NodePLSLoadingWeights::Type,      NodePLSResiduals::Type,
+        NodePLSXOrY_ERCalVal::Type, NodePLSXYLoadings::Type,          NodePLSExteriorXYLoadings::Type,
+        NodePLSXYERCalVal::Type};
+    const QVector<int> plsdaPlots{
+        NodePLSDAScores::Type,        NodePLSDAPredictedReference::Type,  NodePLSDABetaCoefficients::Type,
+        NodePLSDABiPlot::Type,        NodePLSDALeverageHotellingT2::Type, NodePLSDAInfluence2::Type,
+        NodePLSDALoading::Type,       NodePLSDALoadingWeights::Type,      NodePLSDAResiduals::Type,
+        NodePLSDAXOrY_ERCalVal::Type, NodePLSDAXYLoadings::Type,          NodePLSDAExteriorXYLoadings::Type,
+        NodePLSDAXYERCalVal::Type};
+
+    K pca = modelKind<NodeCommandModelPCA>(NodeType::ModelPCA, NodeType::CommandModelPCA, K::Exploration,
+                                           K::CrossValidated | K::Predicted | K::Transferred, pcaPlots);
+    pca.projectPattern = regression;
+    ModelKinds::add(pca);
+
+    K pcr = modelKind<NodeCommandModelPCR>(
+        NodeType::ModelPCR, NodeType::CommandModelPCR, K::Regression, applied | K::Transferred | K::Updated,
+        {NodePCRScores::Type, NodePCRPredictedReference::Type, NodePCRBetaCoefficients::Type, NodePCRBiPlot::Type,
+         NodePCRInfluence2::Type, NodePCRLeverageHotellingT2::Type, NodePCRLoading::Type, NodePCRResiduals::Type,
+         NodePCRXOrY_ERCalVal::Type, NodePCRXYLoadings::Type, NodePCRExteriorXYLoadings::Type,
+         NodePCRXYERCalVal::Type});
+    pcr.newSamples = newSamplesOf<NodeModel, NodeModelPCRValidation, NodeModelPCRPrediction>(NewSampleKind::PCR);
+    pcr.projectPattern = regression;
+    pcr.selections = {NodeType::CommandVarSelPCRUVE, NodeType::CommandVarSelPCRMCUVE, NodeType::CommandVarSelVIPPCR,
+                      NodeType::CommandVarSelSRPCR};
+    ModelKinds::add(pcr);
+
+    K mlr = modelKind<NodeCommandModelMLR>(NodeType::ModelMLR, NodeType::CommandModelMLR, K::Regression,
+                                           applied | K::Transferred | K::Updated,
+                                           {NodeMLRBetaCoefficients::Type, NodeMLRPredictedReference::Type});
+    mlr.selections = {NodeType::CommandVarSelStepMLR};
+    ModelKinds::add(mlr);
+
+    K pls = modelKind<NodeCommandModelPLS>(NodeType::ModelPLS, NodeType::CommandModelPLS, K::Regression,
+                                           applied | K::Transferred | K::Updated, plsPlots);
+    pls.newSamples = newSamplesOf<NodeModel, NodeModelPLSValidation, NodeModelPLSPrediction>(NewSampleKind::PLS);
+    pls.projectPattern = regression;
+    pls.selections = {NodeType::CommandVarSelPLSUVE,       NodeType::CommandVarSelPLSMCUVE,
+                      NodeType::CommandVarSelMWPLS,        NodeType::CommandVarSelCarsPLS,
+                      NodeType::CommandVarSelVIPPLS,       NodeType::CommandVarSelSRPLS,
+                      NodeType::CommandVarSelRandomfrogPLS};
+    ModelKinds::add(pls);
+
+    K opls = modelKind<NodeCommandModelOPLS>(
+        NodeType::ModelOPLS, NodeType::CommandModelOPLS, K::Regression, applied | K::Transferred | K::Updated,
+        {NodeOPLSBetaCoefficients::Type, NodeOPLSBiPlot::Type, NodeOPLSLeverageHotellingT2::Type,
+         NodeOPLSInfluence2::Type, NodeOPLSLoading::Type, NodeOPLSLoadingWeights::Type, NodeOPLSResiduals::Type,
+         NodeOPLSSplot::Type, NodeOPLSScores::Type, NodeOPLSOLoading::Type, NodeOPLSOScore::Type,
+         NodeOPLSPredictedReference::Type, NodeOPLSXOrY_ERCalVal::Type, NodeOPLSXYERCalVal::Type,
+         NodeOPLSXYLoadings::Type, NodeOPLSExteriorXYLoadings::Type});
+    opls.newSamples =
+        newSamplesOf<NodeModelOPLS, NodeModelOPLSValidation, NodeModelOPLSPrediction>(NewSampleKind::OPLS);
+    opls.selections = {NodeType::CommandVarSelOPLSUVE, NodeType::CommandVarSelOPLSMCUVE, NodeType::CommandVarSelVIPOPLS,
+                       NodeType::CommandVarSelOplsSPlot};
+    ModelKinds::add(opls);
+
+    K plsda = modelKind<NodeCommandModelPLSDA>(NodeType::ModelPLSDA, NodeType::CommandModelPLSDA, K::Classification,
+                                               applied | K::Transferred, plsdaPlots);
+    plsda.newSamples =
+        newSamplesOf<NodeModelPlsDaBase, NodeModelPLSDAValidation, NodeModelPLSDAPrediction>(NewSampleKind::PLSDA);
+    plsda.projectPattern = classification;
+    plsda.selections = {NodeType::CommandVarSelPLSDAUVE, NodeType::CommandVarSelPLSDAMCUVE,
+                        NodeType::CommandVarSelMWPLSDA,  NodeType::CommandVarSelVIPPLSDA,
+                        NodeType::CommandVarSelSRPLSDA,  NodeType::CommandVarSelRandomfrogPLSDA};
+    ModelKinds::add(plsda);
+
+    K oplsda = modelKind<NodeCommandModelOPLSDA>(
+        NodeType::ModelOPLSDA, NodeType::CommandModelOPLSDA, K::Classification, applied | K::Transferred,
+        {NodeOPLSDABetaCoefficients::Type, NodeOPLSDABiPlot::Type, NodeOPLSDALeverageHotellingT2::Type,
+         NodeOPLSDAInfluence2::Type, NodeOPLSDALoading::Type, NodeOPLSDALoadingWeights::Type, NodeOPLSDAResiduals::Type,
+         NodeOPLSDASplot::Type, NodeOPLSDAScores::Type, NodeOPLSDAOLoading::Type, NodeOPLSDAOScore::Type,
+         NodeOPLSDAPredictedReference::Type, NodeOPLSDAXOrY_ERCalVal::Type, NodeOPLSDAXYERCalVal::Type,
+         NodeOPLSDAXYLoadings::Type, NodeOPLSDAExteriorXYLoadings::Type});
+    oplsda.newSamples =
+        newSamplesOf<NodeModelOPLSDA, NodeModelOPLSDAValidation, NodeModelOPLSDAPrediction>(NewSampleKind::OPLSDA);
+    oplsda.selections = {NodeType::CommandVarSelOPLSDAUVE, NodeType::CommandVarSelOPLSDAMCUVE,
+                         NodeType::CommandVarSelVIPOPLSDA, NodeType::CommandVarSelOplsDASPlot};
+    ModelKinds::add(oplsda);
+
+    K pcamd = modelKind<NodeCommandModelPCAMD>(NodeType::ModelPCAMD, NodeType::CommandModelPCAMD, K::Classification,
+                                               applied | K::Transferred, pcaPlots);
+    pcamd.newSamples =
+        newSamplesOf<NodeModelPCAMD, NodeModelPCAMDValidation, NodeModelPCAMDPrediction>(NewSampleKind::PCAMD);
+    pcamd.projectPattern = classification;
+    ModelKinds::add(pcamd);
+
+    K svc = modelKind<NodeCommandModelSVC>(NodeType::ModelSVC, NodeType::CommandModelSVC, K::Classification, applied,
+                                           {NodeSVCPredictedReference::Type});
+    svc.newSamples = newSamplesOf<NodeModelSVM, NodeModelSVCValidation, NodeModelSVCPrediction>(NewSampleKind::SVC);
+    svc.projectPattern = classification;
+    svc.selections = {NodeType::CommandVarSelMIA4SVC};
+    ModelKinds::add(svc);
+
+    K svr = modelKind<NodeCommandModelSVR>(NodeType::ModelSVR, NodeType::CommandModelSVR, K::Regression, applied,
+                                           {NodeSVRPredictedReference::Type});
+    svr.newSamples = newSamplesOf<NodeModelSVM, NodeModelSVRValidation, NodeModelSVRPrediction>(NewSampleKind::SVR);
+    svr.projectPattern = regression;
+    svr.selections = {NodeType::CommandVarSelMIA4SVR};
+    ModelKinds::add(svr);
+
+    K pls2 = modelKind<NodeCommandModelPLS2>(NodeType::ModelPLS2, NodeType::CommandModelPLS2, K::Regression,
+                                             applied | K::Transferred | K::Updated, plsPlots);
+    pls2.newSamples = newSamplesOf<NodeModel, NodeModelPLS2Validation, NodeModelPLS2Prediction>(NewSampleKind::PLS2);
+    pls2.projectPattern = regression;
+    pls2.selections = {NodeType::CommandVarSelPLS2UVE, NodeType::CommandVarSelMWPLS2};
+    ModelKinds::add(pls2);
+
+    K pls2da = modelKind<NodeCommandModelPLS2DA>(NodeType::ModelPLS2DA, NodeType::CommandModelPLS2DA, K::Classification,
+                                                 applied, plsdaPlots);
+    pls2da.newSamples =
+        newSamplesOf<NodeModelPlsDaBase, NodeModelPLS2DAValidation, NodeModelPLS2DAPrediction>(NewSampleKind::PLS2DA);
+    pls2da.projectPattern = classification;
+    pls2da.selections = {NodeType::CommandVarSelPLS2DAUVE, NodeType::CommandVarSelMWPLS2DA};
+    ModelKinds::add(pls2da);
+
+    // Classifiers and clusterings without result plots of their own (HCA
+    // keeps its tree as a node the dendrogram window opens).
+    ModelKinds::add(modelKind<NodeCommandModelKNN>(NodeType::ModelKNN, NodeType::CommandModelKNN, K::Classification,
+                                                   applied | K::Transferred, {}));
+    ModelKinds::add(modelKind<NodeCommandModelKMeans>(NodeType::ModelKMeans, NodeType::CommandModelKMeans,
+                                                      K::Clustering, K::Predicted, {}));
+    ModelKinds::add(modelKind<NodeCommandModelHCA>(NodeType::ModelHCA, NodeType::CommandModelHCA, K::Clustering,
+                                                   K::Predicted, {NodeType::HCATreePlot}));
+    // SIMCA models are fitted and kept; nothing applies them yet.
+    ModelKinds::add(
+        modelKind<NodeCommandModelSIMCA>(NodeType::ModelSIMCA, NodeType::CommandModelSIMCA, K::Classification, 0, {}));
 }
 
 } // namespace Interfaces

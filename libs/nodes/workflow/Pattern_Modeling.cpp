@@ -2,19 +2,7 @@
 
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeFactrory.h"
-#include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelMLR.h"
-#include "nodes/models/NodeCommandModelOPLS.h"
-#include "nodes/models/NodeCommandModelOPLSDA.h"
-#include "nodes/models/NodeCommandModelPCA.h"
-#include "nodes/models/NodeCommandModelPCAMD.h"
-#include "nodes/models/NodeCommandModelPCR.h"
-#include "nodes/models/NodeCommandModelPLS.h"
-#include "nodes/models/NodeCommandModelPLS2.h"
-#include "nodes/models/NodeCommandModelPLS2DA.h"
-#include "nodes/models/NodeCommandModelPLSDA.h"
-#include "nodes/models/NodeCommandModelSVC.h"
-#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 namespace KVB {
@@ -26,21 +14,9 @@ const QString kBatch = QStringLiteral("ModelingBatch");
 // A model command of that type with the method's stored defaults, or null.
 NodeBase* defaultModelCommand(int commandType)
 {
-    switch (commandType) {
-    case NodeType::CommandModelPCA: return NodeCommandModelPCA::createDefaultNode(nullptr);
-    case NodeType::CommandModelPCR: return NodeCommandModelPCR::createDefaultNode(nullptr);
-    case NodeType::CommandModelMLR: return NodeCommandModelMLR::createDefaultNode(nullptr);
-    case NodeType::CommandModelPLS: return NodeCommandModelPLS::createDefaultNode(nullptr);
-    case NodeType::CommandModelPLS2: return NodeCommandModelPLS2::createDefaultNode(nullptr);
-    case NodeType::CommandModelPLSDA: return NodeCommandModelPLSDA::createDefaultNode(nullptr);
-    case NodeType::CommandModelPLS2DA: return NodeCommandModelPLS2DA::createDefaultNode(nullptr);
-    case NodeType::CommandModelOPLS: return NodeCommandModelOPLS::createDefaultNode(nullptr);
-    case NodeType::CommandModelOPLSDA: return NodeCommandModelOPLSDA::createDefaultNode(nullptr);
-    case NodeType::CommandModelPCAMD: return NodeCommandModelPCAMD::createDefaultNode(nullptr);
-    case NodeType::CommandModelSVC: return NodeCommandModelSVC::createDefaultNode(nullptr);
-    case NodeType::CommandModelSVR: return NodeCommandModelSVR::createDefaultNode(nullptr);
-    default: break;
-    }
+    if (const ModelKind* kind = ModelKinds::ofCommand(commandType))
+        if (kind->defaultCommand)
+            return kind->defaultCommand();
     NodeBase* made = NodeFactrory::CreateNode(commandType);
     if (made && !NodeBatchTreatment::isModelCommandType(made->GetNodeType())) {
         delete made;

@@ -8,7 +8,7 @@
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "nodes/models/NodeCommandModel.h"
@@ -66,53 +66,15 @@ NodeMatrix* Pattern_VariableSelection::getDataNodeMatrix() const
     return qobject_cast<NodeMatrix*>(getDataMatrix());
 }
 
-namespace {
-
-// The selections offered for each model kind, in the order shown: those
-// that model y the way the project's model does.
-QList<int> varSelMethodsOf(int modelType)
-{
-    switch (modelType) {
-    case NodeType::ModelPLS:
-        return {NodeType::CommandVarSelPLSUVE, NodeType::CommandVarSelPLSMCUVE, NodeType::CommandVarSelMWPLS,
-                NodeType::CommandVarSelCarsPLS, NodeType::CommandVarSelVIPPLS, NodeType::CommandVarSelSRPLS,
-                NodeType::CommandVarSelRandomfrogPLS};
-    case NodeType::ModelPLSDA:
-        return {NodeType::CommandVarSelPLSDAUVE, NodeType::CommandVarSelPLSDAMCUVE, NodeType::CommandVarSelMWPLSDA,
-                NodeType::CommandVarSelVIPPLSDA, NodeType::CommandVarSelSRPLSDA,
-                NodeType::CommandVarSelRandomfrogPLSDA};
-    case NodeType::ModelPLS2:
-        return {NodeType::CommandVarSelPLS2UVE, NodeType::CommandVarSelMWPLS2};
-    case NodeType::ModelPLS2DA:
-        return {NodeType::CommandVarSelPLS2DAUVE, NodeType::CommandVarSelMWPLS2DA};
-    case NodeType::ModelPCR:
-        return {NodeType::CommandVarSelPCRUVE, NodeType::CommandVarSelPCRMCUVE, NodeType::CommandVarSelVIPPCR,
-                NodeType::CommandVarSelSRPCR};
-    case NodeType::ModelOPLS:
-        return {NodeType::CommandVarSelOPLSUVE, NodeType::CommandVarSelOPLSMCUVE, NodeType::CommandVarSelVIPOPLS,
-                NodeType::CommandVarSelOplsSPlot};
-    case NodeType::ModelOPLSDA:
-        return {NodeType::CommandVarSelOPLSDAUVE, NodeType::CommandVarSelOPLSDAMCUVE,
-                NodeType::CommandVarSelVIPOPLSDA, NodeType::CommandVarSelOplsDASPlot};
-    case NodeType::ModelMLR:
-        return {NodeType::CommandVarSelStepMLR};
-    case NodeType::ModelSVR:
-        return {NodeType::CommandVarSelMIA4SVR};
-    case NodeType::ModelSVC:
-        return {NodeType::CommandVarSelMIA4SVC};
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
 bool Pattern_VariableSelection::initMethodList(int modelType)
 {
     NodeBatchTreatment* list = getMethodList();
     if (!list || !list->GetChildren().isEmpty())
         return false;
-    for (int type : varSelMethodsOf(modelType)) {
+    // The selections offered for the model kind, in the order shown: those
+    // that model y the way the project's model does.
+    const ModelKind* kind = ModelKinds::find(modelType);
+    for (int type : kind ? kind->selections : QVector<int>()) {
         std::unique_ptr<NodeBase> node(NodeFactrory::CreateNode(type));
         auto* command = qobject_cast<NodeCommandVarSel*>(node.get());
         if (!command)

@@ -16,7 +16,7 @@
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/ModelNodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
@@ -471,23 +471,13 @@ std::vector<double> StepSearch::currentValues(const QList<const NodeCommand*>& c
 
 int StepSearch::modelCommandType(int modelKind)
 {
-    switch (modelKind) {
-    case NodeType::ModelPCA: return NodeType::CommandModelPCA;
-    case NodeType::ModelPCR: return NodeType::CommandModelPCR;
-    case NodeType::ModelPLS: return NodeType::CommandModelPLS;
-    case NodeType::ModelPLSDA: return NodeType::CommandModelPLSDA;
-    case NodeType::ModelPCAMD: return NodeType::CommandModelPCAMD;
-    case NodeType::ModelSVC: return NodeType::CommandModelSVC;
-    case NodeType::ModelSVR: return NodeType::CommandModelSVR;
-    case NodeType::ModelPLS2: return NodeType::CommandModelPLS2;
-    case NodeType::ModelPLS2DA: return NodeType::CommandModelPLS2DA;
-    default: return 0;
-    }
+    const ModelKind* kind = ModelKinds::find(modelKind);
+    return kind && kind->projectPattern != 0 ? kind->commandType : 0;
 }
 
 bool StepSearch::judgesByY(int modelKind)
 {
-    return modelCommandType(modelKind) != 0 && modelKind != NodeType::ModelPCA;
+    return modelCommandType(modelKind) != 0 && ModelKinds::find(modelKind)->purpose != ModelKind::Exploration;
 }
 
 NodeCommandModel* StepSearch::projectModelCommand(Pattern_NodeProjectInfo* info, bool create)

@@ -175,10 +175,11 @@ public:
 
     // -- The project's model command -----------------------------------------
 
-    // The command type code of a model kind (0x20a000 -> 0x20c00, ...; the
-    // nine kinds a project is made of), 0 for another kind.
+    // The command type code of a model kind a project is made of (its
+    // ModelKind has a project pattern), 0 for another kind.
     static int modelCommandType(int modelKind);
-    // Whether the model kind has a y to judge a chain by (PCA has none).
+    // Whether the model kind has a y to judge a chain by (an exploratory
+    // kind, PCA, has none).
     static bool judgesByY(int modelKind);
     // The project's model command of the user-selected kind: the child of
     // the project-information node with that command type. With create, a

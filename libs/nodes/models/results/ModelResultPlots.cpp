@@ -5,6 +5,7 @@
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/props/LineProperty.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelX.h"
 
@@ -545,6 +546,13 @@ void oplsPlots(NodeBase* f, const Sources& s, const OplsLayout& L)
     ex->dotProperty(QStringLiteral("y"));
 }
 
+// A classifier's latent-variable plots are the discriminant ones.
+bool isClassifier(const NodeBase* model)
+{
+    const ModelKind* kind = ModelKinds::find(model->GetNodeType());
+    return kind && kind->purpose == ModelKind::Classification;
+}
+
 NodeBase* plotsFolder(NodeBase* model)
 {
     auto* f = new NodeFolder(NodeType::FolderPlots, NodeFolder::defaultName(NodeType::FolderPlots));
@@ -597,7 +605,7 @@ void ModelResultPlots::build(NodeModel* model, LatentModelKind kind, const QStri
         explained<NodePCRXYERCalVal>(f, s, QStringLiteral("XY Explained Variance & Residuals"), true);
         break;
     case LatentModelKind::PLS:
-        if (model->GetNodeType() == NodeType::ModelPLSDA || model->GetNodeType() == NodeType::ModelPLS2DA)
+        if (isClassifier(model))
             plsPlots<PlsDaPlots>(f, s);
         else
             plsPlots<PlsPlots>(f, s);
