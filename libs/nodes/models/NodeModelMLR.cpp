@@ -1,6 +1,8 @@
 #include "nodes/models/NodeModelMLR.h"
 
 #include "nodes/models/results/ModelResultPlots.h"
+#include "nodes/models/results/NodeMLRBetaCoefficients.h"
+#include "nodes/models/results/NodeMLRPredictedReference.h"
 
 #include "nodes/io/FileFormatError.h"
 #include "algorithms/models/Mlr.h"
@@ -42,7 +44,7 @@ void NodeModelMLR::setMlrModel(const MlrResult& r, bool withIntercept, const Nod
     ModelResultNodes::addMatrix(val, QStringLiteral("Y Residuals"), r.yResiduals, samples, yTitles);
     ModelResultNodes::addMatrix(val, QStringLiteral("Y Validation Residuals"), r.yCVResiduals, samples, yTitles);
     ModelResultNodes::addMatrix(val, QStringLiteral("Y Studentized Residuals"), r.yStudentized, samples, yTitles);
-    ModelResultPlots::buildMLR(this, yTitles);
+    ModelResultPlots::buildRegression<NodeMLRBetaCoefficients, NodeMLRPredictedReference>(this, yTitles);
 }
 
 int NodeModelMLR::predictMlr(const arma::mat& Xnew, arma::mat& yPredicted, QString& message) const

@@ -9,8 +9,6 @@
 #include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelX.h"
 
-#include "nodes/models/results/NodeMLRBetaCoefficients.h"
-#include "nodes/models/results/NodeMLRPredictedReference.h"
 #include "nodes/models/results/NodePCABiPlot.h"
 #include "nodes/models/results/NodePCACalValERSamples.h"
 #include "nodes/models/results/NodePCAExplained.h"
@@ -131,10 +129,10 @@ void redValidationLine(NodeModelResultPlot* n)
     }
 }
 
+// Files a plot node made with its tag as name in the folder.
 template <class T>
-T* addPlot(NodeBase* folder, int suggested, const QString& tag, const QStringList& yNames)
+T* placePlot(T* node, NodeBase* folder, int suggested, const QString& tag, const QStringList& yNames)
 {
-    auto* node = new T(tag);
     node->SetTag(tag);
     node->setSuggestedPC(suggested);
     node->setYNames(yNames);
@@ -142,6 +140,12 @@ T* addPlot(NodeBase* folder, int suggested, const QString& tag, const QStringLis
     node->setAtSuggested(suggested > 0);
     folder->PushBackChildNode(node);
     return node;
+}
+
+template <class T>
+T* addPlot(NodeBase* folder, int suggested, const QString& tag, const QStringList& yNames)
+{
+    return placePlot(new T(tag), folder, suggested, tag, yNames);
 }
 
 template <class Scores>
@@ -267,25 +271,33 @@ void biplot(NodeBase* f, const Sources& s)
         n->setGuid1Guid2Proprty(int(n->getScores()->getMat()->n_rows));
 }
 
-template <class T>
-void coefficients(NodeBase* f, const Sources& s)
+void fillCoefficients(NodeModelBetaCoefficientsBase* n, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Beta Coefficients"), s.yNames);
     n->setCoefficients(s.res("Beta Coefficients"));
     n->setCurrentPlotNodeMatrix(n->getCoefficients(), false);
     n->lineProperty(QStringLiteral("main"));
 }
 
 template <class T>
-void predicted(NodeBase* f, const Sources& s)
+void coefficients(NodeBase* f, const Sources& s)
 {
-    auto* n = addPlot<T>(f, s.suggested, QStringLiteral("Predicted vs. Reference"), s.yNames);
+    fillCoefficients(addPlot<T>(f, s.suggested, QStringLiteral("Beta Coefficients"), s.yNames), s);
+}
+
+void fillPredicted(NodeModelPredictedReferenceBase* n, const Sources& s)
+{
     n->setPredictedCal(s.val("Y Predicted Calibration"));
     n->setPredictedVal(s.val("Y Predicted Validation"));
     n->setReferenceY(referenceChild(n, n->getPredictedCal(), s.val("Y Residuals"), s.yNames));
     n->setCurrentPlotNodeMatrix(n->getPredictedCal(), true);
     if (n->getPredictedCal())
         n->setGuid1Guid2Proprty(int(n->getPredictedCal()->getMat()->n_rows));
+}
+
+template <class T>
+void predicted(NodeBase* f, const Sources& s)
+{
+    fillPredicted(addPlot<T>(f, s.suggested, QStringLiteral("Predicted vs. Reference"), s.yNames), s);
 }
 
 // The classes of the PLS plots of one model family.
@@ -613,13 +625,15 @@ void ModelResultPlots::build(NodeModel* model, LatentModelKind kind, const QStri
     }
 }
 
-void ModelResultPlots::buildMLR(NodeModel* model, const QStringList& yNames)
+void ModelResultPlots::buildRegression(NodeModel* model, const QStringList& yNames,
+                                       NodeModelBetaCoefficientsBase* coefficients,
+                                       NodeModelPredictedReferenceBase* predicted)
 {
     const Sources s{model->getSuggestedPC(), model->GetSubNode(NodeType::FolderResults, false),
                     model->GetSubNode(NodeType::FolderValidation, false), yNames};
     NodeBase* f = plotsFolder(model);
-    coefficients<NodeMLRBetaCoefficients>(f, s);
-    predicted<NodeMLRPredictedReference>(f, s);
+    fillCoefficients(placePlot(coefficients, f, s.suggested, coefficients->GetName(), s.yNames), s);
+    fillPredicted(placePlot(predicted, f, s.suggested, predicted->GetName(), s.yNames), s);
 }
 
 void ModelResultPlots::buildPredicted(NodeModelX* model, NodeModelPredictedReferenceBase* n, const QStringList& yNames,
