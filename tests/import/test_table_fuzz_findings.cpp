@@ -1,0 +1,97 @@
+// Inputs that once broke a table or MATLAB reader under the fuzzer
+// (tests/data/fuzz/<reader>/ for mat, xls, xlsx and text): each is read the
+// way the import reads it and must now be read or refused cleanly, under the
+// sanitizers of the test build.
+#include <QtTest>
+
+#include "import/core/MatFileReader.h"
+#include "import/core/TextTableReader.h"
+#include "import/core/XlsWorkbookReader.h"
+#include "import/core/XlsxSheetGrid.h"
+
+class TestTableFuzzFindings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findings_data();
+    void findings();
+};
+
+namespace {
+
+// Findings that FreeXL itself mis-reads (it copies a string for as many
+// characters as the record claims, past the record's buffer), with no check
+// this program could make before it: kept, and read once the workbook is
+// read outside the program's process.
+bool readsPastFreeXlBuffers(const QString& name)
+{
+    return name.startsWith(QLatin1String("freexl-"));
+}
+
+bool tooManyCells(const CellGrid& grid)
+{
+    return qint64(grid.rowCount()) * grid.columnCount() > TextTableReader::maxCells;
+}
+
+} // namespace
+
+void TestTableFuzzFindings::findings_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("path");
+    const QDir root(QStringLiteral(LUMETRIX_TEST_DATA "/fuzz"));
+    for (const QString reader : {"mat", "xls", "xlsx", "text"})
+        for (const QFileInfo& f : QDir(root.filePath(reader)).entryInfoList(QDir::Files))
+            QTest::newRow(qPrintable(reader + "/" + f.fileName())) << reader << f.absoluteFilePath();
+}
+
+void TestTableFuzzFindings::findings()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, path);
+    const QString name = QFileInfo(path).fileName();
+    if (reader == QLatin1String("mat")) {
+        const QByteArray local = QFile::encodeName(path);
+        QVector<MatVariableInfo> infos;
+        if (MatFileReader::listMatVariables(local, infos) != 0)
+            return;
+        for (const MatVariableInfo& info : infos) {
+            arma::mat values;
+            QString why;
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, info.name}}, &why), 0);
+        }
+    } else if (reader == QLatin1String("xls")) {
+        if (readsPastFreeXlBuffers(name))
+            QSKIP("FreeXL reads past its record buffer on this file; it needs the workbook read in a process of "
+                  "its own");
+        QStringList names;
+        QString message;
+        const bool opened = XlsWorkbookReader::sheetNames(path, names, message);
+        // A name in the file's directory longer than the format allows: refused
+        // before FreeXL reads beyond its buffer.
+        if (name == QLatin1String("directory-name-too-long.xls")) {
+            QVERIFY(!opened);
+            QCOMPARE(message, QStringLiteral("The workbook is damaged and cannot be read."));
+        }
+        for (const QString& sheet : names) {
+            const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(path, sheet);
+            QVERIFY(!r.ok || !tooManyCells(r.grid));
+        }
+    } else if (reader == QLatin1String("xlsx")) {
+        QString message;
+        for (const QString& sheet : XlsxSheetGrid::sheetNames(path, message)) {
+            CellGrid grid;
+            QString why;
+            if (XlsxSheetGrid::read(path, sheet, grid, why) == XlsxSheetGrid::Ok)
+                QVERIFY(!tooManyCells(grid));
+        }
+    } else {
+        for (const TextTableReader::Result& r :
+             {TextTableReader::readAuto(path), TextTableReader::readWith(path, QStringLiteral(";;")),
+              TextTableReader::readEachLineOwnSeparator(path)})
+            QVERIFY(!r.ok || !tooManyCells(r.grid));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTableFuzzFindings)
+#include "test_table_fuzz_findings.moc"
