@@ -59,6 +59,12 @@ void TestTableFuzzFindings::findings()
             arma::mat values;
             QString why;
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, info.name}}, &why), 0);
+            // A level-4 header that declares more than the file holds (here
+            // terabytes): refused with the reason before matio allocates it.
+            if (name == QLatin1String("level4-declares-terabytes.mat")) {
+                QVERIFY(values.is_empty());
+                QVERIFY2(why.contains(QLatin1String("declares")), qPrintable(why));
+            }
         }
     } else if (reader == QLatin1String("xls")) {
         if (readsPastFreeXlBuffers(name))
