@@ -129,9 +129,10 @@ bool hasQuote(QStringView line)
 // quotation mark runs to the matching mark, separators inside it do not
 // split, and a doubled mark inside it stands for one mark. A quotation mark
 // elsewhere is an ordinary character. A quoted field stays within its line.
-// Calls sink(field text, quoted) once per field. The text between two marks
-// or separators is taken as one piece, not character by character.
-template <class Emit>
+// Calls sink(field text, quoted) once per field; without keepText the text
+// is left empty (counting fields needs none). The text between two marks or
+// separators is taken as one piece, not character by character.
+template <bool keepText = true, class Emit>
 void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
 {
     QString field;
@@ -144,12 +145,15 @@ void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
         if (inQuotes) {
             const qsizetype mark = line.indexOf(QLatin1Char('"'), i);
             if (mark < 0) {
-                field += line.mid(i);
+                if constexpr (keepText)
+                    field += line.mid(i);
                 break;
             }
-            field += line.mid(i, mark - i);
+            if constexpr (keepText)
+                field += line.mid(i, mark - i);
             if (mark + 1 < n && line.at(mark + 1) == QLatin1Char('"')) {
-                field += QLatin1Char('"');
+                if constexpr (keepText)
+                    field += QLatin1Char('"');
                 i = mark + 2;
                 continue;
             }
@@ -176,7 +180,8 @@ void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
         qsizetype next = line.indexOf(sep, i);
         if (next < 0)
             next = n;
-        field += line.mid(i, next - i);
+        if constexpr (keepText)
+            field += line.mid(i, next - i);
         atStart = false;
         i = next;
     }
@@ -188,7 +193,7 @@ int countFields(QStringView line, QStringView sep)
     if (!hasQuote(line))
         return countOccurrences(line, sep) + 1;
     int n = 0;
-    splitQuoted(line, sep, [&n](const QString&, bool) { ++n; });
+    splitQuoted<false>(line, sep, [&n](const QString&, bool) { ++n; });
     return n;
 }
 
