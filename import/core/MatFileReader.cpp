@@ -1,6 +1,7 @@
 #include "import/core/MatFileReader.h"
 
 #include "import/core/MatElementCheck.h"
+#include "import/core/MatLevel4Check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,6 +76,8 @@ QString checkLevel4(mat_t* mat, const QByteArray& name, qint64 fileBytes, quint6
 int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos)
 {
     infos.clear();
+    if (!MatLevel4Check::fits(localFileName))
+        return -1;
     mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
     if (!mat)
         return -1;
@@ -169,6 +172,8 @@ void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByt
 int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
                                QString* error)
 {
+    if (!MatLevel4Check::fits(localFileName))
+        return -1;
     mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
     if (!mat)
         return -1;

@@ -53,7 +53,16 @@ void TestTableFuzzFindings::findings()
     if (reader == QLatin1String("mat")) {
         const QByteArray local = QFile::encodeName(path);
         QVector<MatVariableInfo> infos;
-        if (MatFileReader::listMatVariables(local, infos) != 0)
+        const int listed = MatFileReader::listMatVariables(local, infos);
+        // A level-4 header whose name would run 700 MB past the end of the
+        // file: not opened at all, rather than matio allocating the name.
+        if (name == QLatin1String("level4-name-length-700mb.mat")) {
+            QCOMPARE(listed, -1);
+            arma::mat values(2, 2, arma::fill::ones);
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("ci")}}), -1);
+            QCOMPARE(values.n_elem, arma::uword(4));
+        }
+        if (listed != 0)
             return;
         for (const MatVariableInfo& info : infos) {
             arma::mat values;
