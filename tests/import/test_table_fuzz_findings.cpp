@@ -54,12 +54,13 @@ void TestTableFuzzFindings::findings()
         const QByteArray local = QFile::encodeName(path);
         QVector<MatVariableInfo> infos;
         const int listed = MatFileReader::listMatVariables(local, infos);
-        // A level-4 header whose name would run 700 MB past the end of the
-        // file: not opened at all, rather than matio allocating the name.
-        if (name == QLatin1String("level4-name-length-700mb.mat")) {
+        // Level-4 headers whose name (700 MB) or values (4.9 TB) would run
+        // past the end of the file: not opened at all, rather than matio
+        // allocating what they declare.
+        if (name.startsWith(QLatin1String("level4-"))) {
             QCOMPARE(listed, -1);
             arma::mat values(2, 2, arma::fill::ones);
-            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("ci")}}), -1);
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
         }
         if (listed != 0)
@@ -68,12 +69,6 @@ void TestTableFuzzFindings::findings()
             arma::mat values;
             QString why;
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, info.name}}, &why), 0);
-            // A level-4 header that declares more than the file holds (here
-            // terabytes): refused with the reason before matio allocates it.
-            if (name == QLatin1String("level4-declares-terabytes.mat")) {
-                QVERIFY(values.is_empty());
-                QVERIFY2(why.contains(QLatin1String("declares")), qPrintable(why));
-            }
         }
     } else if (reader == QLatin1String("xls")) {
         if (readsPastFreeXlBuffers(name))
