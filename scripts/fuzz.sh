@@ -51,6 +51,11 @@ declare -A seeds=(
 # second. Its rules live in a header and a few lines of table, so 8 KiB
 # keeps every one of them in reach at hundreds of runs a second.
 declare -A maxlen=([jcamp]=8192)
+# FreeXL leaks part of what it allocates for many damaged workbooks (inside
+# the library, which the program closes as it should): a leak report would
+# end nearly every run of that target within seconds, so it runs without
+# the leak check.
+declare -A leaks=([xls]=0)
 
 # With clang CMake takes LLVM's binary tools where they are installed; the
 # build needs only the compiler of LLVM, so the system's own are named.
@@ -92,7 +97,7 @@ fuzz_one() {
   local log="$dir/run.log"
   echo "== $target: ${seconds} s from $(find "$dir/seeds" \( -type l -o -type f \) | wc -l) seeds and $(find "$dir/corpus" -type f | wc -l) corpus files"
   local status=0
-  (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  (cd "$dir" && ASAN_OPTIONS=detect_leaks="${leaks[$reader]:-1}" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ASAN_SYMBOLIZER_PATH="$symbolizer" \
       nice "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="${maxlen[$reader]:-262144}" \
       -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 corpus seeds > "$log" 2>&1) || status=1
