@@ -22,14 +22,15 @@ namespace {
 // Findings that a library still mis-reads, kept until the program checks
 // them before the library does, or reads such files outside its process:
 // FreeXL copies a string for as many characters as the record claims, past
-// the record's buffer; matio allocates a structure's fields for as many
-// elements as its header declares (68 GB) while it lists the variables.
+// the record's buffer, or reads past its heap while opening the workbook;
+// matio allocates a structure's or cell's contents for as many elements as
+// the header declares (68 GB, 171 GB) while it lists the variables.
 QString stillOpen(const QString& name)
 {
     if (name.startsWith(QLatin1String("freexl-")))
-        return QStringLiteral("FreeXL reads past its record buffer on this file");
+        return QStringLiteral("FreeXL reads past its buffers on this file");
     if (name.startsWith(QLatin1String("matio-")))
-        return QStringLiteral("matio allocates what this structure's header declares while listing it");
+        return QStringLiteral("matio allocates what this file's headers declare while listing its variables");
     return QString();
 }
 
