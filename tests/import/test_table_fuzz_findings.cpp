@@ -24,7 +24,7 @@ namespace {
 // FreeXL copies a string for as many characters as the record claims, past
 // the record's buffer, or reads past its heap while opening the workbook;
 // matio allocates a structure's or cell's contents for as many elements as
-// the header declares (68 GB, 171 GB) while it lists the variables.
+// the header declares (8, 68 and 171 GB) while it lists the variables.
 QString stillOpen(const QString& name)
 {
     if (name.startsWith(QLatin1String("freexl-")))
