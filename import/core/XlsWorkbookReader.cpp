@@ -166,6 +166,13 @@ XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const QString& path, cons
         r.message = tr("The table is too large to be imported.");
         return r;
     }
+    // A sheet without columns or without rows holds no cell, however many of
+    // the other a damaged file declares (a 5 KB file declared 130 million
+    // rows of no columns, and each row was visited).
+    if (rows == 0 || cols == 0) {
+        r.ok = true;
+        return r;
+    }
     r.grid.resize(int(rows), int(cols));
     for (unsigned int i = 0; i < rows; ++i) {
         QVariant* row = r.grid.rowData(int(i));

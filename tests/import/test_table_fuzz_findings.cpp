@@ -22,7 +22,9 @@ namespace {
 // Findings that a library still mis-reads, kept until the program checks
 // them before the library does, or reads such files outside its process:
 // FreeXL copies a string for as many characters as the record claims, past
-// the record's buffer, or reads past its heap while opening the workbook;
+// the record's buffer, or reads past its heap while opening the workbook, or
+// allocates every cell a damaged sheet dimension declares (270 MB for a
+// 5 KB file, and the sheet then has 8 million cells to read);
 // matio allocates a structure's or cell's contents for as many elements as
 // the header declares (8, 68 and 171 GB) while it lists the variables.
 QString stillOpen(const QString& name)
@@ -92,6 +94,10 @@ void TestTableFuzzFindings::findings()
         for (const QString& sheet : names) {
             const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(path, sheet);
             QVERIFY(!r.ok || !tooManyCells(r.grid));
+            // A sheet declaring 130 million rows of no columns is an empty
+            // sheet, read at once.
+            if (name == QLatin1String("rows-without-columns.xls"))
+                QVERIFY(r.ok && r.grid.rowCount() * r.grid.columnCount() == 0 && r.grid.rowCount() < 1000);
         }
     } else if (reader == QLatin1String("xlsx")) {
         QString message;
