@@ -9653,6 +9653,10 @@ Random Frog needs at least %1 variables.</source>
         <source>The table is too large to be imported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>XlsxSheetGrid</name>

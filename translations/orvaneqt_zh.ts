@@ -9668,6 +9668,10 @@ Random Frog 至少需要 %1 个变量。</translation>
         <source>The table is too large to be imported.</source>
         <translation>表格太大，无法导入。</translation>
     </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>工作簿已损坏，无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>XlsxSheetGrid</name>

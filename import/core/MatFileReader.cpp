@@ -1,8 +1,11 @@
 #include "import/core/MatFileReader.h"
 
 #include "import/core/MatElementCheck.h"
+#include "import/core/MatLevel4Check.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <matio.h>
 
@@ -37,11 +40,44 @@ size_t elementSize(int classType, int dataType)
     }
 }
 
+// matio allocates the values of a level-4 variable as its header declares
+// before it reads any of them. The reason the named variable of such a file
+// is not read (more values than maxValues, or more bytes than the file
+// holds), or empty when it may be read.
+QString checkLevel4(mat_t* mat, const QByteArray& name, qint64 fileBytes, quint64 maxValues)
+{
+    matvar_t* info = Mat_VarReadInfo(mat, name.constData());
+    if (!info)
+        return QString();
+    const size_t rows = info->rank >= 1 && info->dims ? info->dims[0] : 0;
+    const size_t cols = info->rank >= 2 && info->dims ? info->dims[1] : 1;
+    const quint64 element = quint64(Mat_SizeOf(info->data_type)) * (info->isComplex ? 2 : 1);
+    const bool overflow = cols != 0 && rows > size_t(-1) / 16 / cols;
+    const quint64 values = overflow ? 0 : quint64(rows) * quint64(cols);
+    QString why;
+    if (overflow || values > maxValues)
+        why = QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 × %3 values; at most %L4 can be read.")
+                  .arg(QString::fromLocal8Bit(name))
+                  .arg(rows)
+                  .arg(cols)
+                  .arg(maxValues);
+    else if (element > 0 && values > quint64(std::max<qint64>(0, fileBytes)) / element)
+        why = QCoreApplication::translate("MatFileReader",
+                                          "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
+                  .arg(QString::fromLocal8Bit(name))
+                  .arg(values)
+                  .arg(quint64(std::max<qint64>(0, fileBytes)) / element);
+    Mat_VarFree(info);
+    return why;
+}
+
 } // namespace
 
 int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos)
 {
     infos.clear();
+    if (!MatLevel4Check::fits(localFileName))
+        return -1;
     mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
     if (!mat)
         return -1;
@@ -136,18 +172,25 @@ void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByt
 int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
                                QString* error)
 {
+    if (!MatLevel4Check::fits(localFileName))
+        return -1;
     mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
     if (!mat)
         return -1;
     // matio reads as many values as a level-5 array's dimensions say,
-    // whatever its data hold: those files are checked first.
+    // whatever its data hold, and allocates a level-4 array as its header
+    // says: those files are checked first.
     const bool level5 = Mat_GetVersion(mat) == MAT_FT_MAT5;
+    const bool level4 = Mat_GetVersion(mat) == MAT_FT_MAT4;
+    const qint64 fileBytes = QFileInfo(QFile::decodeName(localFileName)).size();
     for (const auto& t : targets) {
         if (!t.first)
             continue;
         QString why;
         if (level5 && !t.second.isEmpty())
             why = MatElementCheck::check(localFileName, t.second, MaxValues);
+        else if (level4 && !t.second.isEmpty())
+            why = checkLevel4(mat, t.second, fileBytes, MaxValues);
         if (why.isEmpty())
             readMatVariable(mat, *t.first, t.second, why);
         else

@@ -18,10 +18,13 @@ public:
     // declares more is not read.
     static constexpr quint64 MaxValues = quint64(1) << 27;
 
-    // 0, or -1 when the file cannot be opened; infos is emptied first.
+    // 0, or -1 when the file cannot be opened or is a level-4 file whose
+    // headers declare more than it holds (MatLevel4Check); infos is emptied
+    // first.
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos);
     // Reads the named variables, in order, into their targets: -1 when the
-    // file cannot be opened (no target touched), else 0. A name that is null
+    // file cannot be opened or is a damaged level-4 file as above (no target
+    // touched), else 0. A name that is null
     // or absent from the file leaves its target empty. Each target takes its
     // variable's first two dimensions, keeping its old values in the
     // overlapping block and 0 elsewhere; numeric real data are converted to

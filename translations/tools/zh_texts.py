@@ -213,6 +213,7 @@ ZH = {
     "Please Close the Current File.": "请先关闭当前文件。", "Open File Failed.": "打开文件失败。",
     "The sheet \"%1\" cannot be read.": "无法读取工作表“%1”。", "The workbook cannot be read: %1": "无法读取工作簿：%1",
     "The sheet \"%1\" cannot be read: %2": "无法读取工作表“%1”：%2",
+    "The workbook is damaged and cannot be read.": "工作簿已损坏，无法读取。",
     "Chemical Coordinate Setting.": "化学坐标设置", "Load Data from ASCII File": "从文本文件导入数据",
     "Data Transpose": "数据转置", "Parameters Setting for Data Length Correction": "数据长度校正参数设置",
     "Load Excel Data File": "导入 Excel 数据文件", "Select Sheet in Excel File": "选择 Excel 文件中的工作表",

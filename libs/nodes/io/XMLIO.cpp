@@ -201,8 +201,8 @@ QStringList readTable(qint64 start, qint64 length, const char* what)
         throw FileFormatError(QStringLiteral("%1 is not a string table").arg(QLatin1String(what)));
     const qint64 header = summed ? 24 : 16;
     if (summed
-        && qFromLittleEndian<quint64>(block.constData() + 16)
-               != BlockChecksum::of(block.constData() + header, block.size() - header))
+        && !BlockChecksum::agrees(qFromLittleEndian<quint64>(block.constData() + 16),
+                                  BlockChecksum::of(block.constData() + header, block.size() - header)))
         throw FileFormatError(QStringLiteral("%1 fails its checksum: the file is damaged").arg(QLatin1String(what)));
     const quint64 count = qFromLittleEndian<quint64>(block.constData() + 8);
     // Every entry takes at least its 4-byte length.
@@ -666,7 +666,7 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         BlockChecksum read;
         if (bytes > 0)
             readSummed(offset, reinterpret_cast<char*>(m.memptr()), bytes, summed ? &read : nullptr);
-        if (summed && bytes > 0 && read.value() != sum)
+        if (summed && bytes > 0 && !BlockChecksum::agrees(sum, read.value()))
             throw FileFormatError(QStringLiteral("the data of <%1> (%2 x %3 at byte %4) fail their checksum: "
                                                  "the file is damaged")
                                       .arg(tag).arg(rows).arg(cols).arg(offset));
