@@ -6980,6 +6980,14 @@ Please mark some columns as X variable first.</source>
         <source>The file still holds them: the project is saved only under a name you choose.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No space left on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These nodes shared their identifier with another node and were given one of their own:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeModel</name>
@@ -7139,14 +7147,6 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Created in Failure.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Saved in Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -6984,6 +6984,14 @@ Please mark some columns as X variable first.</source>
         <source>The file still holds them: the project is saved only under a name you choose.</source>
         <translation>文件中仍保留这些节点：项目只会保存到您选择的文件名下。</translation>
     </message>
+    <message>
+        <source>No space left on the device.</source>
+        <translation>设备上没有剩余空间。</translation>
+    </message>
+    <message>
+        <source>These nodes shared their identifier with another node and were given one of their own:</source>
+        <translation>以下节点与另一节点的标识符相同，已为其分配新的标识符：</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeModel</name>
@@ -7144,14 +7152,6 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Errors</source>
         <translation>错误</translation>
-    </message>
-    <message>
-        <source>File Created in Failure.</source>
-        <translation>文件创建失败。</translation>
-    </message>
-    <message>
-        <source>File Saved in Failure.</source>
-        <translation>文件保存失败。</translation>
     </message>
     <message>
         <source>File Saved Success.</source>

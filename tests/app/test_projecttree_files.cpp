@@ -312,6 +312,11 @@ void TestProjectTreeFiles::importRules()
     auto* holder = TreeTest::matrix(QStringLiteral("holder"), 2, 2, &project);
     auto* deep = new NodeBase(QStringLiteral("deep"), holder->GetSubNode(NodeType::FolderResults, true));
     deep->SetGUID(clash->GetGUID());
+    // A node below the file's first "same" carries the GUID of the project's
+    // "holder" (saved alone once, and kept in the file beside it).
+    auto* copy = new NodeBase(QStringLiteral("copy"), a1->GetSubNode(NodeType::FolderResults, true));
+    copy->SetGUID(holder->GetGUID());
+    const QString holderGUID = holder->GetGUID();
 
     ImportNodeDlg dlg(&file, &project, &model);
     dlg.show();
@@ -355,6 +360,10 @@ void TestProjectTreeFiles::importRules()
     QCOMPARE(clash->GetParent(), &file);
     QCOMPARE(taken->GetParent(), &file);
     QCOMPARE(project.GetChildren().size(), 4);
+    // The project's node keeps its GUID; the copy that came got one of its own.
+    QCOMPARE(holder->GetGUID(), holderGUID);
+    QVERIFY(copy->GetGUID() != holderGUID);
+    QCOMPARE(project.FindNodeInWholeTree(holderGUID), holder);
 }
 
 void TestProjectTreeFiles::csvReadsBackWithPython()

@@ -31,6 +31,8 @@ ZH = {
     "File Opened in Failure!": "文件打开失败！", "File Saved Success.": "文件保存成功。",
     "File Saved in Failure.": "文件保存失败。",
     "These nodes could not be read and were left out:": "以下节点无法读取，已略去：",
+    "These nodes shared their identifier with another node and were given one of their own:": "以下节点与另一节点的标识符相同，已为其分配新的标识符：",
+    "No space left on the device.": "设备上没有剩余空间。",
     "The file still holds them: the project is saved only under a name you choose.": "文件中仍保留这些节点：项目只会保存到您选择的文件名下。",
     "... and %1 more": "……另有 %1 个", "File Type": "文件类型", "Font": "字体", "Help": "帮助",
     "Home": "开始", "Information": "信息", "Instrumental Class": "仪器类别", "Instrumental Model": "仪器型号",
