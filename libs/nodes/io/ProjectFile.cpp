@@ -347,7 +347,10 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
                 if (!device->seek(mapsEnd))
                     return fail(Status::InvalidFormat, QStringLiteral("cannot seek"));
                 const QByteArray record = device->read(kXmlSumBytes);
-                if (record != xmlSumRecord(xml))
+                const QByteArray expected = xmlSumRecord(xml);
+                if (record.size() != kXmlSumBytes || record.left(16) != expected.left(16)
+                    || !BlockChecksum::agrees(qFromLittleEndian<quint64>(record.constData() + 16),
+                                              qFromLittleEndian<quint64>(expected.constData() + 16)))
                     return fail(Status::InvalidFormat,
                                 QStringLiteral("the XML part fails its checksum: the file is damaged"));
             }
