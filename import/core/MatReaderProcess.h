@@ -12,11 +12,11 @@
 #include <functional>
 
 // Reads a MATLAB 7.3 file in a process of its own, the reader program
-// lumetrix_mat73_reader installed beside the program. Those files are HDF5
+// lumetrix_mat73_reader built beside the program. Those files are HDF5
 // files, which carry nothing the HDF5 library could check: a damaged one can
-// make it read or write out of bounds, or loop. Whatever the reader then
-// does (crash, abort, hang, a malformed or short answer), this process only
-// sees an answer it refuses, and the caller gets a message.
+// make it read out of bounds, use freed memory or run for minutes. Whatever
+// the reader then does (crash, abort, hang, a malformed or short answer),
+// this process only sees an answer it refuses, and the caller gets a message.
 //
 // The answer is read as it comes, each variable's values straight into
 // their matrix, with the bounds of MatReaderProtocol. A reader that sends

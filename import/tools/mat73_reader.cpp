@@ -3,7 +3,7 @@
 // it names through matio and the HDF5 library, and writes the answer on its
 // standard output. The program starts it for every level 7.3 file and takes
 // whatever goes wrong here (a damaged file can crash the HDF5 library, or
-// make it loop) as a damaged file, so that its own data stay safe.
+// keep it busy for minutes) as a damaged file, so that its own data stay safe.
 #include "import/core/MatDirectReader.h"
 #include "import/core/MatReaderProtocol.h"
 
