@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+#include <utility>
 
 namespace {
 
@@ -137,23 +137,35 @@ int MatDirectReader::readMatVariables(const QByteArray& localFileName, const QVe
                                       QVector<MatVariableRead>& reads, Hdf5 hdf5)
 {
     reads = QVector<MatVariableRead>(names.size());
+    int next = 0;
+    return readMatVariables(localFileName, names, hdf5, [&](MatVariableRead& read) {
+        reads[next++] = std::move(read);
+        return true;
+    });
+}
+
+int MatDirectReader::readMatVariables(const QByteArray& localFileName, const QVector<QByteArray>& names, Hdf5 hdf5,
+                                      const std::function<bool(MatVariableRead&)>& take)
+{
     mat_t* mat = openMatFile(localFileName, hdf5);
     if (!mat)
         return -1;
     // matio reads as many values as a level-5 array's dimensions say,
     // whatever its data hold: those files are checked first.
     const bool level5 = Mat_GetVersion(mat) == MAT_FT_MAT5;
-    for (int i = 0; i < names.size(); ++i) {
-        const QByteArray& name = names.at(i);
+    for (const QByteArray& name : names) {
         QString why;
         if (level5 && !name.isEmpty())
             why = MatElementCheck::check(localFileName, name, MatFileReader::MaxValues);
+        MatVariableRead read;
         if (why.isEmpty()) {
-            reads[i] = readMatVariable(mat, name);
+            read = readMatVariable(mat, name);
         } else {
-            reads[i].outcome = MatVariableRead::Outcome::Refused;
-            reads[i].reason = why;
+            read.outcome = MatVariableRead::Outcome::Refused;
+            read.reason = why;
         }
+        if (!take(read))
+            break;
     }
     Mat_Close(mat);
     return 0;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <functional>
+
 // Reads MATLAB files in this process through matio. MatFileReader sends only
 // files of levels 4 to 7 here, whose variables are checked before matio reads
 // them; level 7.3 (HDF5) files, which nothing can check, are read by the
@@ -22,6 +24,11 @@ public:
     // cannot be opened, as above.
     static int readMatVariables(const QByteArray& localFileName, const QVector<QByteArray>& names,
                                 QVector<MatVariableRead>& reads, Hdf5 hdf5);
+    // The same, handing each record to take as soon as it is read (the
+    // reader process sends it on before it reads the next); take returns
+    // false to stop. -1 when the file cannot be opened: take is not called.
+    static int readMatVariables(const QByteArray& localFileName, const QVector<QByteArray>& names, Hdf5 hdf5,
+                                const std::function<bool(MatVariableRead&)>& take);
 
 private:
     // One variable of an open file (a matio mat_t*), after a level-5 file's

@@ -159,27 +159,45 @@ bool MatReaderProtocol::writeListAnswer(QIODevice& out, Status status, const QVe
 
 bool MatReaderProtocol::writeReadAnswer(QIODevice& out, Status status, const QVector<MatVariableRead>& reads)
 {
-    QByteArray head(AnswerMark, int(sizeof AnswerMark));
-    putProtocolValue<quint8>(head, quint8(status));
-    if (status == Status::Read) {
-        putProtocolValue<quint32>(head, quint32(reads.size()));
-        for (const MatVariableRead& r : reads) {
-            putProtocolValue<quint8>(head, quint8(r.outcome));
-            for (quint64 n : {r.rows, r.cols, r.needed, r.held})
-                putProtocolValue<quint64>(head, n);
-            putProtocolBytes(head, r.reason.toUtf8().left(MaxReasonBytes));
-            if (r.outcome == MatVariableRead::Outcome::Values) {
-                if (!writeAllProtocol(out, head))
-                    return false;
-                head.clear();
-                if (!writeAllProtocol(out, reinterpret_cast<const char*>(r.values.memptr()),
-                                      qint64(r.values.n_elem) * qint64(sizeof(double))))
-                    return false;
-            }
-        }
+    if (status != Status::Read) {
+        QByteArray b(AnswerMark, int(sizeof AnswerMark));
+        putProtocolValue<quint8>(b, quint8(status));
+        return writeAllProtocol(out, b) && writeEnd(out);
     }
-    head.append(EndMark, int(sizeof EndMark));
-    return writeAllProtocol(out, head);
+    if (!writeReadHead(out, reads.size()))
+        return false;
+    for (const MatVariableRead& r : reads)
+        if (!writeVariable(out, r))
+            return false;
+    return writeEnd(out);
+}
+
+bool MatReaderProtocol::writeReadHead(QIODevice& out, int count)
+{
+    QByteArray b(AnswerMark, int(sizeof AnswerMark));
+    putProtocolValue<quint8>(b, quint8(Status::Read));
+    putProtocolValue<quint32>(b, quint32(count));
+    return writeAllProtocol(out, b);
+}
+
+bool MatReaderProtocol::writeVariable(QIODevice& out, const MatVariableRead& read)
+{
+    QByteArray b;
+    putProtocolValue<quint8>(b, quint8(read.outcome));
+    for (quint64 n : {read.rows, read.cols, read.needed, read.held})
+        putProtocolValue<quint64>(b, n);
+    putProtocolBytes(b, read.reason.toUtf8().left(MaxReasonBytes));
+    if (!writeAllProtocol(out, b))
+        return false;
+    if (read.outcome != MatVariableRead::Outcome::Values)
+        return true;
+    return writeAllProtocol(out, reinterpret_cast<const char*>(read.values.memptr()),
+                            qint64(read.values.n_elem) * qint64(sizeof(double)));
+}
+
+bool MatReaderProtocol::writeEnd(QIODevice& out)
+{
+    return writeAllProtocol(out, EndMark, qint64(sizeof EndMark));
 }
 
 MatReaderProtocol::Parse MatReaderProtocol::readListAnswer(const Source& source, QVector<MatVariableInfo>& infos)

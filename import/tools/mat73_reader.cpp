@@ -54,11 +54,22 @@ int main()
         written = MatReaderProtocol::writeListAnswer(
             out, opened == 0 ? MatReaderProtocol::Status::Read : MatReaderProtocol::Status::CannotOpen, infos);
     } else {
-        QVector<MatVariableRead> reads;
-        const int opened =
-            MatDirectReader::readMatVariables(request.file, request.names, reads, MatDirectReader::Hdf5::Read);
-        written = MatReaderProtocol::writeReadAnswer(
-            out, opened == 0 ? MatReaderProtocol::Status::Read : MatReaderProtocol::Status::CannotOpen, reads);
+        // Each variable goes out as soon as it is read.
+        bool started = false;
+        bool sent = true;
+        const int opened = MatDirectReader::readMatVariables(
+            request.file, request.names, MatDirectReader::Hdf5::Read, [&](MatVariableRead& read) {
+                if (!started)
+                    started = MatReaderProtocol::writeReadHead(out, request.names.size());
+                sent = started && MatReaderProtocol::writeVariable(out, read);
+                return sent;
+            });
+        if (opened != 0)
+            written = MatReaderProtocol::writeReadAnswer(out, MatReaderProtocol::Status::CannotOpen, {});
+        else if (!started)
+            written = MatReaderProtocol::writeReadHead(out, 0) && MatReaderProtocol::writeEnd(out);
+        else
+            written = sent && MatReaderProtocol::writeEnd(out);
     }
     return written ? 0 : 3;
 }
