@@ -3757,6 +3757,33 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatReaderProcess</name>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which is missing beside the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: its name or the list of variables is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read in time: its MATLAB 7.3 reader stopped answering and was ended. The file may be damaged. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiChild</name>
     <message>
         <source>Untitled</source>

@@ -3761,6 +3761,33 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatReaderProcess</name>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which is missing beside the program.</source>
+        <translation>MATLAB 7.3 文件由 %1 读取，但程序所在的文件夹中没有该程序。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: its name or the list of variables is too long.</source>
+        <translation>无法读取文件 %1：其名称或变量列表过长。</translation>
+    </message>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which could not be started.</source>
+        <translation>MATLAB 7.3 文件由 %1 读取，但该程序无法启动。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file %1.</source>
+        <translation>内存不足，无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read in time: its MATLAB 7.3 reader stopped answering and was ended. The file may be damaged. Nothing was imported.</source>
+        <translation>未能及时读取文件 %1：其 MATLAB 7.3 读取程序停止响应，已被终止。该文件可能已损坏。未导入任何数据。</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.</source>
+        <translation>文件 %1 已损坏：无法读取其 MATLAB 7.3（HDF5）数据。未导入任何数据。</translation>
+    </message>
+</context>
+<context>
     <name>MdiChild</name>
     <message>
         <source>Untitled</source>

@@ -1622,6 +1622,21 @@ ZH.update({
         "部件 %1 解压后将达 %L2 字节，超过文件大小的 %3 倍（最多可读取 %L4 字节）",
 })
 
+# MATLAB 7.3 files, read by a process of their own.
+ZH.update({
+    "The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.":
+        "文件 %1 已损坏：无法读取其 MATLAB 7.3（HDF5）数据。未导入任何数据。",
+    "The file %1 could not be read in time: its MATLAB 7.3 reader stopped answering and was ended. The file may be "
+    "damaged. Nothing was imported.":
+        "未能及时读取文件 %1：其 MATLAB 7.3 读取程序停止响应，已被终止。该文件可能已损坏。未导入任何数据。",
+    "There is not enough memory to read the file %1.": "内存不足，无法读取文件 %1。",
+    "MATLAB 7.3 files are read by %1, which is missing beside the program.":
+        "MATLAB 7.3 文件由 %1 读取，但程序所在的文件夹中没有该程序。",
+    "MATLAB 7.3 files are read by %1, which could not be started.": "MATLAB 7.3 文件由 %1 读取，但该程序无法启动。",
+    "The file %1 cannot be read: its name or the list of variables is too long.":
+        "无法读取文件 %1：其名称或变量列表过长。",
+})
+
 # Validation, prediction and transfer of stored models from the Home page and
 # the model node's menu.
 ZH.update({
