@@ -85,6 +85,9 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
             const Result r = Models::fitLatentModel(Xc, arma::mat(), p, m);
             if (r != ResultOk)
                 return simcaFail(result, QStringLiteral("Class %1: %2").arg(classes[c]).arg(m.message), r);
+            // The class models are kept with the model: their t't must be held.
+            if (!m.representable)
+                return simcaFail(result, ModelStats::magnitudeMessage());
             arma::vec q;
             QString message;
             if (simcaResidualQ(m, Xc, q, message) != ResultOk)

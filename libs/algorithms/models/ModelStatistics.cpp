@@ -94,6 +94,25 @@ bool scaleBack(arma::mat& M, double s, int power)
     return ok;
 }
 
+bool squaresInRange(const arma::mat& M)
+{
+    // The square root of the smallest normal double.
+    const double smallest = std::sqrt(std::numeric_limits<double>::min());
+    for (const double v : M)
+        if (v != 0.0 && !(std::abs(v) >= smallest))
+            return false;
+    // sum m_ij^2 = s^2 sum (m_ij / s)^2 with s a power of two: finite when
+    // its binary exponent stays below the largest a double has.
+    const double s = powerOfTwoScale(M);
+    const double sum = arma::accu(arma::square(M / s));
+    if (!(sum > 0.0))
+        return M.is_finite();
+    int e = 0, es = 0;
+    std::frexp(sum, &e);
+    std::frexp(s, &es);
+    return e + 2 * (es - 1) <= std::numeric_limits<double>::max_exponent;
+}
+
 arma::vec columnNorms(const arma::mat& M)
 {
     arma::vec out(M.n_cols);

@@ -6,6 +6,7 @@
 #include "nodes/io/FileFormatError.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "nodes/models/ModelParameterLimits.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/io/NodeContentIO.h"
@@ -112,6 +113,11 @@ int NodeCommandModel::fail(int code, const QString& message)
     return code;
 }
 
+int NodeCommandModel::refuseOutOfRange()
+{
+    return fail(ResultError, ModelStats::magnitudeMessage());
+}
+
 int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*flag*/,
                                    const KVB_OrvaneDLL_Control_Data& control)
 {
@@ -193,6 +199,8 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     if (status != ResultOk)
         return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
                                                      : result.message);
+    if (!result.representable)
+        return refuseOutOfRange();
 
     NodeModel* model = createModelNode();
     if (!model)
