@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/LatentPrediction.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -115,7 +116,7 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
     } catch (const std::bad_alloc&) {
         return simcaFail(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return simcaFail(result, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return simcaFail(result, computationFailedMessage(e));
     }
 }
 

@@ -502,7 +502,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             } catch (const std::bad_alloc&) {
                 fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
             } catch (const std::exception& e) {
-                fail(ResultError, QStringLiteral("Cross-validation failed: %1").arg(QString::fromLocal8Bit(e.what())));
+                fail(ResultError, computationFailedMessage(e));
             }
         }
     };
@@ -690,7 +690,7 @@ Result fitLatentModel(const arma::mat& X, const arma::mat& Y, const LatentModelP
         result.message = QStringLiteral("Not enough memory for the model.");
     } catch (const std::exception& e) {
         status = ResultError;
-        result.message = QStringLiteral("The model computation failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        result.message = computationFailedMessage(e);
     }
     if (status != ResultOk) {
         const QString message = result.message;
@@ -765,7 +765,7 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         return out.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         out = LatentPrediction();
-        out.message = QStringLiteral("The prediction failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        out.message = computationFailedMessage(e);
         return out.status = ResultError;
     }
 }

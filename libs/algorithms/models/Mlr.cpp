@@ -157,7 +157,7 @@ Result fitMlr(const arma::mat& X, const arma::mat& Y, const MlrParameters& param
         result.message = QStringLiteral("Not enough memory for MLR.");
     } catch (const std::exception& e) {
         status = ResultError;
-        result.message = QStringLiteral("MLR failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        result.message = computationFailedMessage(e);
     }
     if (status != ResultOk) {
         const QString message = result.message;

@@ -1,5 +1,7 @@
 #include "algorithms/models/Opls.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <new>
 
@@ -159,6 +161,12 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         return failWith(result, msg);
     const int c = xs.isCentred() ? 1 : 0;
     const int maxA = int(std::min<arma::uword>(n - c, p));
+    if (A >= 1 && n < arma::uword(A + c))
+        return failWith(result, QCoreApplication::translate("KVB::OPLS", "Too few samples: %1 components need at least "
+                                                                         "%2 samples, there are %3.")
+                                    .arg(A)
+                                    .arg(A + c)
+                                    .arg(n));
     if (A < 1 || A > maxA)
         return failWith(result, QStringLiteral("The number of components must lie in 1..%1 for %2 samples and %3 "
                                                "variables; %4 was asked for.")
@@ -496,7 +504,7 @@ Result fitOpls(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     } catch (const std::bad_alloc&) {
         return failWith(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return failWith(result, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return failWith(result, computationFailedMessage(e));
     }
 }
 
@@ -524,7 +532,7 @@ Result predictOpls(const OplsResult& model, const arma::mat& Xnew, OplsPredictio
         message = QStringLiteral("Not enough memory for the computation.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
-        message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        message = computationFailedMessage(e);
         return ResultError;
     }
 }
@@ -567,7 +575,7 @@ Result fitOplsDa(const arma::mat& X, const arma::vec& y, const LatentModelParame
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = OplsDaResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/io/FileFormatError.h"
 #include "algorithms/models/Gfun.h"
@@ -140,7 +141,7 @@ int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*fla
     } catch (const std::exception& e) {
         delete m_pending;
         m_pending = nullptr;
-        return fail(ResultError, QStringLiteral("The model failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        return fail(ResultError, computationFailedMessage(e));
     } catch (...) {
         delete m_pending;
         m_pending = nullptr;
@@ -347,7 +348,9 @@ bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<uns
     if (p.cvType == CV_Custom && p.cvIndex.n_elem == n) {
         index = p.cvIndex;
     } else if (Gfun::makeCVindex(CV_Type(p.cvType), p.fold, p.start, int(n), index) != ResultOk) {
-        error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
+        error = Gfun::cvIndexProblem(CV_Type(p.cvType), p.fold, p.start, int(n));
+        if (error.isEmpty())
+            error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
         return false;
     }
     if (p.cvYOrder == CV_Y_Sorted && y.n_elem == n) {
