@@ -649,6 +649,30 @@ private slots:
         }
     }
 
+    // Responses of extreme magnitude: MLR's and PLS's fits scale with y and
+    // their studentized residuals do not change; PLS, whose y residual
+    // variances are in squared units of y, notes that they cannot be held.
+    void scaledResponses()
+    {
+        const arma::mat Xs = data.X.cols(arma::regspace<arma::uvec>(0, 40, 400));
+        MlrParameters mp;
+        MlrResult mlr, mlrRef;
+        QCOMPARE(MLR::fitMlr(Xs, data.y, mp, mlrRef), ResultOk);
+        const LatentModelParameters lp = latent(LatentModelKind::PLS, 4, data.X.n_rows);
+        LatentModelResult pls, plsRef;
+        QCOMPARE(Models::fitLatentModel(data.X, data.y, lp, plsRef), ResultOk);
+        QVERIFY(plsRef.representable);
+        for (const double f : {1e200, 1e-200}) {
+            QCOMPARE(MLR::fitMlr(Xs, data.y * f, mp, mlr), ResultOk);
+            QVERIFY(TestSupport::relDevFinite(arma::mat(mlr.yFit / f), mlrRef.yFit) < 1e-10);
+            QVERIFY(TestSupport::relDevFinite(mlr.yStudentized, mlrRef.yStudentized) < 1e-10);
+            QCOMPARE(Models::fitLatentModel(data.X, data.y * f, lp, pls), ResultOk);
+            QVERIFY(TestSupport::relDevFinite(arma::mat(pls.yFit / f), plsRef.yFit) < 1e-10);
+            QVERIFY(TestSupport::relDevFinite(pls.yStudentized, plsRef.yStudentized) < 1e-10);
+            QVERIFY(!pls.representable);
+        }
+    }
+
     // The y scores of O-PLS, u = y'/q, are formed where the fit runs, before
     // q is scaled back: at these factors q^2 lies beyond a double (or, at
     // 1e160, among its subnormal numbers).

@@ -1,15 +1,18 @@
-// Models of very few samples: every model kind, run as the tree's dialogs
-// run it on one, two or three samples of gasoline, either builds a model
-// or is refused with a message that says what the method needs; no text of
-// a numeric library (Armadillo's "trimatu(): ..." and the like) reaches the
-// user. And one component is a model like any other.
+// Models and selections of very few samples: every model kind, run as the
+// tree's dialogs run it on one, two or three samples of gasoline, either
+// builds a model or is refused with a message that says what the method
+// needs; every variable selection on two or four samples runs or refuses;
+// no text of a numeric library (Armadillo's "trimatu(): ..." and the like)
+// reaches the user. And one component is a model like any other.
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
 
 #include "nodes/core/ReportMsg.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
 #include "support/TestFixtures.h"
 #include "support/Tolerance.h"
 #include "AllModelKinds.h"
@@ -101,6 +104,34 @@ private slots:
         QVERIFY2(m.contains(QLatin1String("sample")) || m.contains(QLatin1String("class"))
                      || m.contains(QLatin1String("cluster")),
                  qPrintable(m));
+    }
+
+    void selectionsOnFewSamples_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : NodeFactrory::knownTypes())
+            if ((type & 0xff0000) == NodeType::CommandVarSel && type != NodeType::CommandVarSel)
+                QTest::newRow(qPrintable(QStringLiteral("0x%1").arg(type, 0, 16))) << type;
+    }
+
+    void selectionsOnFewSamples()
+    {
+        QFETCH(int, type);
+        for (const NodeMatrix* base : {m_octane.get(), m_classes.get()})
+            for (const int rows : {2, 4})
+                for (const int components : {1, 10}) {
+                    std::unique_ptr<NodeCommandVarSel> c(qobject_cast<NodeCommandVarSel*>(NodeFactrory::CreateNode(type)));
+                    QVERIFY(c);
+                    c->setParm(QStringLiteral("MaxPC"), components);
+                    c->setParm(QStringLiteral("Fold"), 2);
+                    QStringList messages;
+                    connect(c.get(), &NodeBase::reportMsg, this, [&messages](QSharedPointer<Msg> m) { messages << m->text(); });
+                    std::unique_ptr<NodeMatrix> data(qobject_cast<NodeMatrix*>(base->Clone()));
+                    data->setMat(arma::mat(base->getMat()->rows(0, arma::uword(rows) - 1)));
+                    c->Apply2Matrix(data.get(), {QStringLiteral("octane")}, false, KVB_OrvaneDLL_Control_Data());
+                    for (const QString& m : messages)
+                        QVERIFY2(!libraryText(m), qPrintable(m));
+                }
     }
 
     // A model of one component: its X residuals are those of the first
