@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KVB::Gfun</name>
+    <message>
+        <source>Unknown cross-validation kind %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation in %1 segments needs at least %1 samples; there are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cross-validation starts at sample %1; there are %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -266,10 +285,6 @@
     </message>
     <message>
         <source>%1: not enough memory for the computation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: calculation failed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,10 +857,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: calculation failed: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: calculation failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1333,9 +1344,20 @@
     </message>
 </context>
 <context>
+    <name>KVB::OPLS</name>
+    <message>
+        <source>Too few samples: %1 components need at least %2 samples, there are %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Result</name>
     <message>
         <source>The computation was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computation could not be completed with these data and settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KVB::Gfun</name>
+    <message>
+        <source>Unknown cross-validation kind %1.</source>
+        <translation>未知的交叉验证方式 %1。</translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation>交叉验证至少需要两个分组。</translation>
+    </message>
+    <message>
+        <source>A cross-validation in %1 segments needs at least %1 samples; there are %2.</source>
+        <translation>分为 %1 组的交叉验证至少需要 %1 个样本；现有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The cross-validation starts at sample %1; there are %2 samples.</source>
+        <translation>交叉验证从第 %1 个样本开始；但只有 %2 个样本。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -267,10 +286,6 @@
     <message>
         <source>%1: not enough memory for the computation.</source>
         <translation>%1：内存不足，无法计算。</translation>
-    </message>
-    <message>
-        <source>%1: calculation failed: %2</source>
-        <translation>%1：计算失败：%2</translation>
     </message>
     <message>
         <source>%1: calculation failed.</source>
@@ -842,10 +857,6 @@
         <translation>%1：内存不足，无法计算。</translation>
     </message>
     <message>
-        <source>%1: calculation failed: %2</source>
-        <translation>%1：计算失败：%2</translation>
-    </message>
-    <message>
         <source>%1: calculation failed.</source>
         <translation>%1：计算失败。</translation>
     </message>
@@ -1333,10 +1344,21 @@
     </message>
 </context>
 <context>
+    <name>KVB::OPLS</name>
+    <message>
+        <source>Too few samples: %1 components need at least %2 samples, there are %3.</source>
+        <translation>样本太少：%1 个成分至少需要 %2 个样本，现有 %3 个。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Result</name>
     <message>
         <source>The computation was cancelled.</source>
         <translation>计算已取消。</translation>
+    </message>
+    <message>
+        <source>The computation could not be completed with these data and settings.</source>
+        <translation>无法用这些数据和设置完成计算。</translation>
     </message>
 </context>
 <context>

@@ -1725,3 +1725,12 @@ ZH.update({
 ZH_IN.update({
     ("NodeText", "S-plot"): "S 图",
 })
+# What the model and cross-validation computations say when they refuse.
+ZH.update({
+    "The computation could not be completed with these data and settings.": "无法用这些数据和设置完成计算。",
+    "Unknown cross-validation kind %1.": "未知的交叉验证方式 %1。",
+    "A cross-validation needs at least two segments.": "交叉验证至少需要两个分组。",
+    "A cross-validation in %1 segments needs at least %1 samples; there are %2.": "分为 %1 组的交叉验证至少需要 %1 个样本；现有 %2 个。",
+    "The cross-validation starts at sample %1; there are %2 samples.": "交叉验证从第 %1 个样本开始；但只有 %2 个样本。",
+    "Too few samples: %1 components need at least %2 samples, there are %3.": "样本太少：%1 个成分至少需要 %2 个样本，现有 %3 个。",
+})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/LatentPrediction.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -85,6 +86,9 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
             const Result r = Models::fitLatentModel(Xc, arma::mat(), p, m);
             if (r != ResultOk)
                 return simcaFail(result, QStringLiteral("Class %1: %2").arg(classes[c]).arg(m.message), r);
+            // The class models are kept with the model: their t't must be held.
+            if (!m.representable)
+                return simcaFail(result, ModelStats::magnitudeMessage());
             arma::vec q;
             QString message;
             if (simcaResidualQ(m, Xc, q, message) != ResultOk)
@@ -112,7 +116,7 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
     } catch (const std::bad_alloc&) {
         return simcaFail(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return simcaFail(result, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return simcaFail(result, computationFailedMessage(e));
     }
 }
 

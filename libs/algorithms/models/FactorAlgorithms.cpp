@@ -22,9 +22,10 @@ QString tooFewDirections(int asked, int made)
 // Data whose largest magnitude lies outside [2^-400, 2^400] would overflow
 // or underflow in the cross-products of the algorithms: they are fitted on
 // a copy divided by a power of two near that magnitude (exact), and the
-// factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2 (which
-// may then exceed the range of a double: only the statistics computed from
-// T itself stay exact).
+// factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2, one
+// factor at a time so that no power of a scale need be held. Where a t't or
+// a y loading then leaves the normal range of a double, or a score
+// overflows, f.inRange is cleared: the true value is not representable.
 double safeScale(const arma::mat& M)
 {
     return ModelStats::rangeScale(M);
@@ -36,8 +37,12 @@ void scaleBack(LatentFactors& f, double sx, double sy)
         return;
     f.T *= sx;
     f.U *= sx;
-    f.Q *= sy / sx;
-    f.tt *= sx * sx;
+    // sy / sx is a power of two as well: exact whenever it is a normal double.
+    const double ratio = sy / sx;
+    const bool q = std::isnormal(ratio) ? ModelStats::scaleBack(f.Q, ratio, 1)
+                                        : ModelStats::scaleBack(f.Q, sy, 1) & ModelStats::scaleBack(f.Q, sx, -1);
+    const bool tt = ModelStats::scaleBack(f.tt, sx, 2);
+    f.inRange = q && tt && f.T.is_finite() && f.U.is_finite();
 }
 
 // Waits while the run is paused; true (with the message set) once it is

@@ -1,5 +1,7 @@
 #include "algorithms/models/Gfun.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -94,6 +96,28 @@ Result makeCVindex(CV_Type type, int nSegments, int startingSample, int nSamples
         out[i] = kind == CV_Blocks ? blockOf(pos) : pos % k;
     }
     return result;
+}
+
+QString cvIndexProblem(CV_Type type, int nSegments, int startingSample, int nSamples)
+{
+    const int kind = int(type);
+    if (kind < CV_LeaveOneOut || kind > CV_Custom)
+        return QCoreApplication::translate("KVB::Gfun", "Unknown cross-validation kind %1.").arg(kind);
+    if (kind == CV_LeaveOneOut || nSamples <= 0)
+        return QString();
+    if (nSegments < 2)
+        return QCoreApplication::translate("KVB::Gfun", "A cross-validation needs at least two segments.");
+    if (nSegments > nSamples)
+        return QCoreApplication::translate("KVB::Gfun", "A cross-validation in %1 segments needs at least %1 "
+                                                        "samples; there are %2.")
+            .arg(nSegments)
+            .arg(nSamples);
+    if (startingSample < 1 || startingSample > nSamples)
+        return QCoreApplication::translate("KVB::Gfun", "The cross-validation starts at sample %1; there are %2 "
+                                                        "samples.")
+            .arg(startingSample)
+            .arg(nSamples);
+    return QString();
 }
 
 Result applyYOrder(const arma::Col<unsigned int>& cvIndex, const arma::vec& y, CV_Y_Order order,

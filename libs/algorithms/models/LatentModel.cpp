@@ -84,6 +84,16 @@ struct StatScales
     double x = 1.0, y = 1.0;
 };
 
+// A sum of squares ss taken in units of s^2, turned back into the data's
+// units one factor of s at a time (s a power of two); r.representable is
+// cleared when a non-zero sum leaves the range of a double.
+arma::mat squaredBack(arma::mat ss, double s, LatentModelResult& r)
+{
+    if (!ModelStats::scaleBack(ss, s, 2))
+        r.representable = false;
+    return ss;
+}
+
 // |t_k| of a fit: from the scores when they are at hand, else sqrt(t_k't_k).
 arma::vec scoreNorms(const LatentFactors& f)
 {
@@ -190,6 +200,13 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     const arma::uword n = Xp.n_rows, p = Xp.n_cols, A = f.components();
     const int c = r.centred ? 1 : 0;
     r.eigenvalues = n > 1 ? arma::vec(f.tt / double(n - 1)) : arma::vec(f.tt);
+    // t't is never zero (a vanishing component fails the fit): a t't or an
+    // eigenvalue outside the normal range is one a double cannot hold.
+    for (arma::uword a = 0; a < A; ++a)
+        if (!std::isnormal(f.tt[a]) || !std::isnormal(r.eigenvalues[a]))
+            r.representable = false;
+    if (!f.inRange)
+        r.representable = false;
     const arma::vec tNorm = scoreNorms(f);
     const arma::vec scoreSd = n > 1 ? arma::vec(tNorm / std::sqrt(double(n - 1))) : tNorm;
     r.t2 = ModelStats::hotellingT2(f.T, scoreSd);
@@ -199,20 +216,19 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
 
     // Sums of squares in units of sc.x^2 (ss), turned back to the data's
     // units only for the results that carry them.
-    const double x2 = sc.x * sc.x;
     arma::mat varSS, sampleSS;
     // A cancel seen here leaves the statistics unfinished; the caller looks
     // at the flag again and drops them.
     if (!waitWhilePaused(params.control))
         return;
     ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
-    r.xSampleQ = sampleSS * x2;
-    r.xSampleResidualVar = r.xSampleQ / double(p);
+    r.xSampleQ = squaredBack(sampleSS, sc.x, r);
+    r.xSampleResidualVar = squaredBack(sampleSS / double(p), sc.x, r);
     r.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
-    r.xVariableResidualVar = varSS * (x2 / double(n));
+    r.xVariableResidualVar = squaredBack(varSS * (1.0 / double(n)), sc.x, r);
     r.xVariableExplained = ModelStats::explainedPercent(varSS, arma::repmat(varSS.row(0), A + 1, 1));
     const arma::vec total = arma::sum(varSS, 1);
-    r.xTotalResidualVar = total * (x2 / double(n * p));
+    r.xTotalResidualVar = squaredBack(total * (1.0 / double(n * p)), sc.x, r);
     r.xTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
     for (arma::uword a = 1; a <= A; ++a)   // level rounding-size dips: the fit explains at least as much
         r.xTotalExplained[a] = std::max(r.xTotalExplained[a], r.xTotalExplained[a - 1]);
@@ -230,15 +246,14 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     r.yResiduals = repeatY(Y, A) - r.yFit;
     r.yStudentized = studentize(r.yResiduals, residualSd(r.yResiduals, m, c), r.leverage, m, -1.0);
 
-    const double y2 = sc.y * sc.y;
     arma::mat ySS, yVarSS;
     ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS, sc.y, sc.x);
-    r.ySampleResidualVar = ySS * (y2 / double(m));
+    r.ySampleResidualVar = squaredBack(ySS * (1.0 / double(m)), sc.y, r);
     r.ySampleExplained = ModelStats::explainedPercent(ySS, arma::repmat(ySS.col(0), 1, A + 1));
-    r.yVariableResidualVar = yVarSS * (y2 / double(n));
+    r.yVariableResidualVar = squaredBack(yVarSS * (1.0 / double(n)), sc.y, r);
     r.yVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
     const arma::vec yTotal = arma::sum(yVarSS, 1);
-    r.yTotalResidualVar = yTotal * (y2 / double(n * m));
+    r.yTotalResidualVar = squaredBack(yTotal * (1.0 / double(n * m)), sc.y, r);
     r.yTotalExplained = ModelStats::explainedPercent(yTotal, arma::vec(A + 1, arma::fill::value(yTotal[0])));
     r.yDModY = sc.y * arma::sqrt(ySS / double(m));
     r.r2y = r.yTotalExplained.subvec(1, A) / 100.0;
@@ -487,7 +502,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             } catch (const std::bad_alloc&) {
                 fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
             } catch (const std::exception& e) {
-                fail(ResultError, QStringLiteral("Cross-validation failed: %1").arg(QString::fromLocal8Bit(e.what())));
+                fail(ResultError, computationFailedMessage(e));
             }
         }
     };
@@ -507,13 +522,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         for (const auto& fa : acc)
             yVarSS += fa.yVarSS;
         // Sums of squares in units of sc.y^2, as in calibrationStatistics.
-        const double y2 = sc.y * sc.y;
-        r.cvYSampleResidualVar = cvYSS * (y2 / double(m));
+        r.cvYSampleResidualVar = squaredBack(cvYSS * (1.0 / double(m)), sc.y, r);
         r.cvYSampleExplained = ModelStats::explainedPercent(cvYSS, arma::repmat(cvYSS.col(0), 1, A + 1));
-        r.cvYVariableResidualVar = yVarSS * (y2 / double(n));
+        r.cvYVariableResidualVar = squaredBack(yVarSS * (1.0 / double(n)), sc.y, r);
         r.cvYVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(yVarSS, 1);
-        r.cvYTotalResidualVar = total * (y2 / double(n * m));
+        r.cvYTotalResidualVar = squaredBack(total * (1.0 / double(n * m)), sc.y, r);
         r.cvYTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
         r.cvYDModY = sc.y * arma::sqrt(cvYSS / double(m));
         r.q2y = r.cvYTotalExplained.subvec(1, A) / 100.0;
@@ -532,21 +546,20 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat xVarSS(A + 1, p, arma::fill::zeros);
         for (const auto& fa : acc)
             xVarSS += fa.xVarSS;
-        const double x2 = sc.x * sc.x;
-        r.cvXSampleQ = cvXSS * x2;
-        r.cvXSampleResidualVar = r.cvXSampleQ / double(p);
+        r.cvXSampleQ = squaredBack(cvXSS, sc.x, r);
+        r.cvXSampleResidualVar = squaredBack(cvXSS / double(p), sc.x, r);
         r.cvXSampleExplained = ModelStats::explainedPercent(cvXSS, arma::repmat(cvXSS.col(0), 1, A + 1));
-        r.cvXVariableResidualVar = xVarSS * (x2 / double(n));
+        r.cvXVariableResidualVar = squaredBack(xVarSS * (1.0 / double(n)), sc.x, r);
         r.cvXVariableExplained = ModelStats::explainedPercent(xVarSS, arma::repmat(xVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(xVarSS, 1);
-        r.cvXTotalResidualVar = total * (x2 / double(n * p));
+        r.cvXTotalResidualVar = squaredBack(total * (1.0 / double(n * p)), sc.x, r);
         r.cvXTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
         r.cvXDModX = sc.x * dmodx(cvXSS, p, n, c, false);
         if (params.kind == LatentModelKind::PCA) {
             arma::vec press(A + 1, arma::fill::zeros);
             for (const auto& fa : acc)
                 press += fa.pressX;
-            r.pressX = press * x2;
+            r.pressX = squaredBack(press, sc.x, r);
             r.suggestedComponents = ModelStats::firstLocalMinimum(press);
         }
     }
@@ -677,7 +690,7 @@ Result fitLatentModel(const arma::mat& X, const arma::mat& Y, const LatentModelP
         result.message = QStringLiteral("Not enough memory for the model.");
     } catch (const std::exception& e) {
         status = ResultError;
-        result.message = QStringLiteral("The model computation failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        result.message = computationFailedMessage(e);
     }
     if (status != ResultOk) {
         const QString message = result.message;
@@ -722,8 +735,14 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         arma::mat varSS, sampleSS;
         const double sx = ModelStats::rangeScale(Xp);
         ModelStats::xResidualSS(Xp, out.scores, f.P, sampleSS, varSS, sx, sx);
-        out.xSampleQ = sampleSS * (sx * sx);
-        out.xSampleResidualVar = out.xSampleQ / double(p);
+        // Q in the data's squared units: refused where a double cannot hold it.
+        out.xSampleQ = sampleSS;
+        out.xSampleResidualVar = sampleSS / double(p);
+        if (!ModelStats::scaleBack(out.xSampleQ, sx, 2) || !ModelStats::scaleBack(out.xSampleResidualVar, sx, 2)) {
+            out = LatentPrediction();
+            out.message = ModelStats::magnitudeMessage();
+            return out.status = ResultError;
+        }
         out.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
         out.xDModX = sx * dmodx(sampleSS, p, 0, 0, false);
         if (m > 0) {
@@ -746,7 +765,7 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         return out.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         out = LatentPrediction();
-        out.message = QStringLiteral("The prediction failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        out.message = computationFailedMessage(e);
         return out.status = ResultError;
     }
 }

@@ -103,7 +103,10 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
     r.yResiduals = Y - r.yFit;
     r.leverage = arma::sum(arma::square(fit.U), 1) + (params.withIntercept ? 1.0 / double(n) : 0.0);
     const double dof = double(n) - double(p) - c;
-    const arma::rowvec sd = arma::sqrt(arma::sum(arma::square(r.yResiduals), 0) / dof);
+    // Of residuals divided by a power of two near their size where their
+    // squares would leave the range of a double (y of extreme magnitude).
+    const double es = ModelStats::rangeScale(r.yResiduals);
+    const arma::rowvec sd = es * arma::sqrt(arma::sum(arma::square(r.yResiduals / es), 0) / dof);
     r.yStudentized = r.yResiduals;
     r.yStudentized.each_row() /= sd;
     r.yStudentized.each_col() /= arma::sqrt(arma::clamp(1.0 - r.leverage, 0.0, arma::datum::inf));
@@ -157,7 +160,7 @@ Result fitMlr(const arma::mat& X, const arma::mat& Y, const MlrParameters& param
         result.message = QStringLiteral("Not enough memory for MLR.");
     } catch (const std::exception& e) {
         status = ResultError;
-        result.message = QStringLiteral("MLR failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        result.message = computationFailedMessage(e);
     }
     if (status != ResultOk) {
         const QString message = result.message;

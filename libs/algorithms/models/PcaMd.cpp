@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/LatentPrediction.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -184,7 +185,7 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
         return result.pca.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = PcaMdResult();
-        result.pca.message = QString::fromLocal8Bit(e.what());
+        result.pca.message = computationFailedMessage(e);
         return result.pca.status = ResultError;
     }
 }
@@ -204,7 +205,7 @@ Result predictPcaMd(const PcaMdResult& model, const arma::mat& Xnew, arma::mat& 
         message = QStringLiteral("Out of memory.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
+        message = computationFailedMessage(e);
         return ResultError;
     }
 }

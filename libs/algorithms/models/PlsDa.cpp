@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/ModelStatistics.h"
 
@@ -87,7 +88,7 @@ Result fitDa(const arma::mat& X, const arma::vec& y, const LatentModelParameters
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = PlsDaResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }
@@ -126,7 +127,7 @@ Result predictPlsDa(const PlsDaResult& model, const arma::mat& Xnew, arma::mat& 
         message = QStringLiteral("Not enough memory for the computation.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
-        message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        message = computationFailedMessage(e);
         return ResultError;
     }
 }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/ResultText.h"
 #include "algorithms/Result.h"
 
 namespace KVB {
@@ -47,7 +48,7 @@ struct ComputeContext
         } catch (const std::bad_alloc&) {
             return fail(QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
         } catch (const std::exception& e) {
-            return fail(QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+            return fail(computationFailedMessage(e));
         } catch (...) {
             return fail(QStringLiteral("Computation failed."));
         }

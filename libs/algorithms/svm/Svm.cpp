@@ -352,7 +352,7 @@ Result guardedFit(SvmResult& result, Body&& body)
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = SvmResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }
@@ -706,7 +706,7 @@ Result gridSearch(const arma::mat& X, const arma::vec& y, const GridSearchParame
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = SVC_GridSearch();
-        result.message = QStringLiteral("The grid search failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "algorithms/ResultText.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -85,7 +86,7 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
     } catch (const std::bad_alloc&) {
         code = -4;
     } catch (const std::exception& e) {
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(QString::fromLocal8Bit(e.what())), 1, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(computationFailedMessage(e)), 1, 0));
         code = -1;
     } catch (...) {
         code = -1;

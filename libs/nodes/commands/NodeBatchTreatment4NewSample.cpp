@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/commands/NodeCommandPretreat.h"
@@ -103,7 +104,7 @@ int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeMod
     } catch (const std::bad_alloc&) {
         code = fail(QStringLiteral("Out of Memory!"), -4);
     } catch (const std::exception& e) {
-        code = fail(tr("Applying the model failed: %1").arg(QString::fromLocal8Bit(e.what())), -1);
+        code = fail(tr("Applying the model failed: %1").arg(computationFailedMessage(e)), -1);
     } catch (...) {
         code = fail(tr("Applying the model failed."), -1);
     }

@@ -2,10 +2,12 @@
 
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/io/FileFormatError.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "nodes/models/ModelParameterLimits.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/io/NodeContentIO.h"
@@ -112,6 +114,11 @@ int NodeCommandModel::fail(int code, const QString& message)
     return code;
 }
 
+int NodeCommandModel::refuseOutOfRange()
+{
+    return fail(ResultError, ModelStats::magnitudeMessage());
+}
+
 int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*flag*/,
                                    const KVB_OrvaneDLL_Control_Data& control)
 {
@@ -134,7 +141,7 @@ int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*fla
     } catch (const std::exception& e) {
         delete m_pending;
         m_pending = nullptr;
-        return fail(ResultError, QStringLiteral("The model failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        return fail(ResultError, computationFailedMessage(e));
     } catch (...) {
         delete m_pending;
         m_pending = nullptr;
@@ -193,6 +200,8 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     if (status != ResultOk)
         return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
                                                      : result.message);
+    if (!result.representable)
+        return refuseOutOfRange();
 
     NodeModel* model = createModelNode();
     if (!model)
@@ -339,7 +348,9 @@ bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<uns
     if (p.cvType == CV_Custom && p.cvIndex.n_elem == n) {
         index = p.cvIndex;
     } else if (Gfun::makeCVindex(CV_Type(p.cvType), p.fold, p.start, int(n), index) != ResultOk) {
-        error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
+        error = Gfun::cvIndexProblem(CV_Type(p.cvType), p.fold, p.start, int(n));
+        if (error.isEmpty())
+            error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
         return false;
     }
     if (p.cvYOrder == CV_Y_Sorted && y.n_elem == n) {

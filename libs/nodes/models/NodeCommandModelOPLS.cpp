@@ -52,6 +52,8 @@ int NodeCommandModelOPLS::run(NodeMatrix* x, const QStringList& yNames, const KV
     const Result status = OPLS::fitOpls(*x->getMat(), arma::mat(y), params, result);
     if (status != ResultOk)
         return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    if (!result.representable)
+        return refuseOutOfRange();
     std::unique_ptr<NodeModelOPLS> model(new NodeModelOPLS());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setOplsModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

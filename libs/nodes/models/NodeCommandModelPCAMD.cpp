@@ -77,6 +77,8 @@ int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const K
     if (status != ResultOk)
         return fail(status, result.pca.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
                                                          : result.pca.message);
+    if (!result.pca.representable)
+        return refuseOutOfRange();
     auto* model = new NodeModelPCAMD();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

@@ -50,6 +50,8 @@ int NodeCommandModelPLSDA::run(NodeMatrix* x, const QStringList& yNames, const K
     const Result status = PLSDA::fitPlsDa(*x->getMat(), y, params, result);
     if (status != ResultOk)
         return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+    if (!result.pls.representable)
+        return refuseOutOfRange();
     std::unique_ptr<NodeModelPLSDA> model(new NodeModelPLSDA());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setPlsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/models/Opls.h"
 #include "algorithms/transfer/Transfer.h"
@@ -194,7 +195,7 @@ int NodeCommandModelTransferBase::runTransfer(NodeBase*& out, NodeMatrix* slave,
     } catch (const std::exception& e) {
         delete out;
         out = nullptr;
-        return failRun(QString::fromLocal8Bit(e.what()));
+        return failRun(computationFailedMessage(e));
     }
 }
 

@@ -75,7 +75,7 @@ Result movingWindowPls(const arma::mat& X, const arma::vec& y, const MovingWindo
     } catch (const std::bad_alloc&) {
         return fail(result, ResultOutOfMemory, QStringLiteral("Not enough memory for the computation."));
     } catch (const std::exception& e) {
-        return fail(result, ResultError, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return fail(result, ResultError, computationFailedMessage(e));
     }
     return result.status = ResultOk;
 }

@@ -174,7 +174,7 @@ Result stepwiseMlr(const arma::mat& Xin, const arma::vec& yin, const StepwiseMlr
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = StepwiseMlrResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
     return result.status = ResultOk;
