@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -45,11 +46,13 @@ struct ComputeContext
         try {
             return body();
         } catch (const std::bad_alloc&) {
-            return fail(QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Not enough memory for the computation."),
+                        ResultOutOfMemory);
         } catch (const std::exception& e) {
-            return fail(QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Computation failed: %1")
+                            .arg(QString::fromUtf8(e.what())));
         } catch (...) {
-            return fail(QStringLiteral("Computation failed."));
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Computation failed."));
         }
     }
 };
