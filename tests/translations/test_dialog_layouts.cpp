@@ -6,6 +6,9 @@
 #include "app/ProgramRegistries.h"
 #include "app/StartUp.h"
 #include "app/preferenceSetting.h"
+#include "batch/batchDlg.h"
+#include "batch/defaultParaDlg.h"
+#include "batch/pProcess.h"
 #include "import/loadFileFromFoldDlg.h"
 #include "modeling/ModelDlg_PLSDA.h"
 #include "varsel/VarSelectDialogRegistry.h"
@@ -218,6 +221,8 @@ void TestDialogLayouts::check(QWidget* dialog, const QString& name, QStringList&
                         .arg(kSmallScreen.width())
                         .arg(kSmallScreen.height());
     const auto look = [&](const QString& shownName) {
+        // The layouts settle on posted events.
+        QTest::qWait(50);
         for (const QString& text : cutTexts(dialog))
             if (!problems.contains(name + QStringLiteral(": ") + text))
                 problems << name + QStringLiteral(": ") + text;
@@ -298,6 +303,40 @@ void TestDialogLayouts::dialogsShowTheirTextsWhole()
         dlg->clickAddBtn();
         dlg->show();
         check(dlg.get(), lang + QStringLiteral("-varsel-") + e.key, problems);
+    }
+
+    // The default-parameter editor with each method's panel shown, and the
+    // batch dialogs (Create Batch, Apply Batch with its cross-validation
+    // page).
+    {
+        defaultParaDlg dlg(nullptr);
+        dlg.show();
+        check(&dlg, lang + QStringLiteral("-defaults"), problems);
+        QAbstractItemModel* methods = dlg.methodTree()->model();
+        std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+            for (int r = 0; r < methods->rowCount(parent); ++r) {
+                const QModelIndex i = methods->index(r, 0, parent);
+                dlg.methodTree()->setCurrentIndex(i);
+                emit dlg.methodTree()->pressed(i);
+                if (methods->rowCount(i) == 0) {
+                    QString method = methods->data(i).toString();
+                    method.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+                    check(&dlg, lang + QStringLiteral("-defaults-") + method, problems);
+                }
+                visit(i);
+            }
+        };
+        visit(QModelIndex());
+    }
+    {
+        pProcess dlg(w.project(), nullptr);
+        dlg.show();
+        check(&dlg, lang + QStringLiteral("-create-batch"), problems);
+    }
+    {
+        batchDlg dlg(tree, w.project());
+        dlg.show();
+        check(&dlg, lang + QStringLiteral("-apply-batch"), problems);
     }
 
     // PLS-DA on three classes says below the choice of y what it makes of
