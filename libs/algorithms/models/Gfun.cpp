@@ -150,13 +150,16 @@ Result checkCVindex(const arma::Col<unsigned int>& cvIndex, int nSamples, int nC
                     QString& message)
 {
     if (int(cvIndex.n_elem) != nSamples) {
-        message = QStringLiteral("The cross-validation segment vector has %1 entries for %2 samples.")
-                      .arg(cvIndex.n_elem).arg(nSamples);
+        message = QCoreApplication::translate("KVB::Gfun",
+                                              "The cross-validation segment vector has %1 entries for %2 samples.")
+                      .arg(cvIndex.n_elem)
+                      .arg(nSamples);
         return ResultError;
     }
     const auto segments = cvSegments(cvIndex);
     if (segments.size() < 2) {
-        message = QStringLiteral("Cross-validation needs at least 2 segments; the segment vector has %1.")
+        message = QCoreApplication::translate("KVB::Gfun",
+                                              "Cross-validation needs at least 2 segments; the segment vector has %1.")
                       .arg(segments.size());
         return ResultError;
     }
@@ -166,9 +169,14 @@ Result checkCVindex(const arma::Col<unsigned int>& cvIndex, int nSamples, int nC
     const int smallestCalibration = nSamples - int(largest);
     const int needed = nComponents + (centred ? 1 : 0);
     if (smallestCalibration < needed) {
-        message = QStringLiteral("Too few samples for %1 components with this cross-validation: the largest "
-                                 "segment (%2 samples) leaves %3 calibration samples, at least %4 are needed.")
-                      .arg(nComponents).arg(largest).arg(smallestCalibration).arg(needed);
+        message = QCoreApplication::translate(
+                      "KVB::Gfun",
+                      "Too few samples for %1 components with this cross-validation: the largest "
+                      "segment (%2 samples) leaves %3 calibration samples, at least %4 are needed.")
+                      .arg(nComponents)
+                      .arg(largest)
+                      .arg(smallestCalibration)
+                      .arg(needed);
         return ResultError;
     }
     return ResultOk;

@@ -1,5 +1,7 @@
 #include "algorithms/models/LatentModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -41,7 +43,7 @@ Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, cons
     case LatentModelKind::PLS:
         return Factors::fitPls(Xp, Yp, A, PLS1::PLS_Algorithm(params.algorithm), f, message, params.control);
     }
-    message = QStringLiteral("Unknown model kind.");
+    message = QCoreApplication::translate("KVB::Models", "Unknown model kind.");
     return ResultError;
 }
 
@@ -121,51 +123,65 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
 {
     const bool regression = isRegression(params.kind);
     if (X.n_rows == 0 || X.n_cols == 0) {
-        message = QStringLiteral("No data: X has %1 samples and %2 variables.").arg(X.n_rows).arg(X.n_cols);
+        message = QCoreApplication::translate("KVB::Models", "No data: X has %1 samples and %2 variables.")
+                      .arg(X.n_rows)
+                      .arg(X.n_cols);
         return ResultError;
     }
     if (!X.is_finite()) {
-        message = QStringLiteral("X holds %1 values that are NaN or infinite.").arg(arma::uvec(arma::find_nonfinite(X)).n_elem);
+        message = QCoreApplication::translate("KVB::Models", "X holds %1 values that are NaN or infinite.")
+                      .arg(arma::uvec(arma::find_nonfinite(X)).n_elem);
         return ResultError;
     }
     if (regression) {
         if (Y.n_cols == 0) {
-            message = QStringLiteral("The model needs Y values, and none were given.");
+            message = QCoreApplication::translate("KVB::Models", "The model needs Y values, and none were given.");
             return ResultError;
         }
         if (Y.n_rows != X.n_rows) {
-            message = QStringLiteral("Y has %1 samples, X has %2.").arg(Y.n_rows).arg(X.n_rows);
+            message =
+                QCoreApplication::translate("KVB::Models", "Y has %1 samples, X has %2.").arg(Y.n_rows).arg(X.n_rows);
             return ResultError;
         }
         if (!Y.is_finite()) {
-            message = QStringLiteral("Y holds %1 values that are NaN or infinite (missing Y?).")
+            message = QCoreApplication::translate("KVB::Models",
+                                                  "Y holds %1 values that are NaN or infinite (missing Y?).")
                           .arg(arma::uvec(arma::find_nonfinite(Y)).n_elem);
             return ResultError;
         }
         if (!params.yWeights.is_empty() && (params.yWeights.n_elem != Y.n_cols || arma::any(params.yWeights <= 0.0))) {
-            message = QStringLiteral("Y weights must be positive, one per Y column (%1 given for %2 columns).")
-                          .arg(params.yWeights.n_elem).arg(Y.n_cols);
+            message = QCoreApplication::translate(
+                          "KVB::Models", "Y weights must be positive, one per Y column (%1 given for %2 columns).")
+                          .arg(params.yWeights.n_elem)
+                          .arg(Y.n_cols);
             return ResultError;
         }
     }
     const int algMax = params.kind == LatentModelKind::PLS ? 2 : 1;
     if (params.algorithm < 0 || params.algorithm > algMax) {
-        message = QStringLiteral("Unknown algorithm code %1 for this model.").arg(params.algorithm);
+        message = QCoreApplication::translate("KVB::Models", "Unknown algorithm code %1 for this model.")
+                      .arg(params.algorithm);
         return ResultError;
     }
     const int c = params.center != CDataPretreat::CenterNone ? 1 : 0;
     const int A = params.maxComponents;
     if (A < 1) {
-        message = QStringLiteral("The number of components must be at least 1 (it is %1).").arg(A);
+        message = QCoreApplication::translate("KVB::Models", "The number of components must be at least 1 (it is %1).")
+                      .arg(A);
         return ResultError;
     }
     if (arma::uword(A) > X.n_cols) {
-        message = QStringLiteral("%1 components need at least %1 variables; X has %2.").arg(A).arg(X.n_cols);
+        message = QCoreApplication::translate("KVB::Models", "%1 components need at least %1 variables; X has %2.")
+                      .arg(A)
+                      .arg(X.n_cols);
         return ResultError;
     }
     if (X.n_rows < arma::uword(A + c)) {
-        message = QStringLiteral("Too few samples: %1 components need at least %2 samples, there are %3.")
-                      .arg(A).arg(A + c).arg(X.n_rows);
+        message = QCoreApplication::translate("KVB::Models",
+                                              "Too few samples: %1 components need at least %2 samples, there are %3.")
+                      .arg(A)
+                      .arg(A + c)
+                      .arg(X.n_rows);
         return ResultError;
     }
     return ResultOk;
@@ -187,7 +203,9 @@ Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::ma
     ys.apply(Y, Yp);
     for (arma::uword j = 0; j < Yp.n_cols; ++j)
         if (!arma::any(Yp.col(j) != 0.0)) {
-            message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
+            message = QCoreApplication::translate("KVB::Models",
+                                                  "Y column %1 has no spread: there is nothing to model.")
+                          .arg(j + 1);
             return ResultError;
         }
     return ResultOk;
@@ -407,18 +425,29 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             arma::mat XtX, XtY, YtY;
             if (mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
                 != ResultOk) {
-                fail(ResultError, QStringLiteral("Cross-validation segment %1: preprocessing failed.").arg(fi + 1));
+                fail(ResultError,
+                     QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: preprocessing failed.")
+                         .arg(fi + 1));
                 return;
             }
             for (arma::uword j = 0; j < m; ++j)
                 if (!(YtY(j, j) > 0.0)) {
-                    fail(ResultError, QStringLiteral("Cross-validation segment %1: Y column %2 has no spread: there is "
-                                                     "nothing to model.").arg(fi + 1).arg(j + 1));
+                    fail(ResultError,
+                         QCoreApplication::translate("KVB::Models",
+                                                     "Cross-validation segment %1: Y column %2 has no spread: there is "
+                                                     "nothing to model.")
+                             .arg(fi + 1)
+                             .arg(j + 1));
                     return;
                 }
             if (const Result fr = Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text, params.control);
                 fr != ResultOk) {
-                fail(fr, fr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                fail(fr,
+                     fr == ResultCancelled
+                         ? text
+                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                               .arg(fi + 1)
+                               .arg(text));
                 return;
             }
             // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
@@ -437,11 +466,21 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             }
         } else {
             if (const Result pr = preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text); pr != ResultOk) {
-                fail(pr, pr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                fail(pr,
+                     pr == ResultCancelled
+                         ? text
+                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                               .arg(fi + 1)
+                               .arg(text));
                 return;
             }
             if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
-                fail(fr, fr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                fail(fr,
+                     fr == ResultCancelled
+                         ? text
+                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                               .arg(fi + 1)
+                               .arg(text));
                 return;
             }
         }
@@ -483,7 +522,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             if (params.kind == LatentModelKind::PCA)
                 fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P, sc.x);
         }
-        progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
+        progress.step(
+            QCoreApplication::translate("KVB::Models", "Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
     };
 
     auto worker = [&](int w) {
@@ -500,7 +540,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             try {
                 runFold(fi, w);
             } catch (const std::bad_alloc&) {
-                fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
+                fail(ResultOutOfMemory,
+                     QCoreApplication::translate("KVB::Models", "Not enough memory for cross-validation."));
             } catch (const std::exception& e) {
                 fail(ResultError, computationFailedMessage(e));
             }
@@ -608,7 +649,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     // data, as much as all segments together.
     const int F = int(segments.size());
     StepProgress progress(params.progress, params.progressContext, 1 + F + (crossProducts ? F : 0));
-    const QString wholeSet = QStringLiteral("Model of all calibration samples");
+    const QString wholeSet = QCoreApplication::translate("KVB::Models", "Model of all calibration samples");
     progress.step(wholeSet, 0);
     std::unique_ptr<CrossMoments> mom;
     StatScales stats;
@@ -687,7 +728,7 @@ Result fitLatentModel(const arma::mat& X, const arma::mat& Y, const LatentModelP
         status = fitImpl(X, Y, params, result);
     } catch (const std::bad_alloc&) {
         status = ResultOutOfMemory;
-        result.message = QStringLiteral("Not enough memory for the model.");
+        result.message = QCoreApplication::translate("KVB::Models", "Not enough memory for the model.");
     } catch (const std::exception& e) {
         status = ResultError;
         result.message = computationFailedMessage(e);
@@ -709,21 +750,29 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         const LatentFactors& f = model.factors;
         const arma::uword p = f.R.n_rows, A = f.components(), m = f.Q.n_rows;
         if (model.status != ResultOk || A == 0) {
-            out.message = QStringLiteral("The model was not fitted.");
+            out.message = QCoreApplication::translate("KVB::Models", "The model was not fitted.");
             return out.status = ResultError;
         }
         if (Xnew.n_cols != p) {
-            out.message = QStringLiteral("The new samples have %1 variables, the model %2.").arg(Xnew.n_cols).arg(p);
+            out.message = QCoreApplication::translate("KVB::Models", "The new samples have %1 variables, the model %2.")
+                              .arg(Xnew.n_cols)
+                              .arg(p);
             return out.status = ResultDataMismatch;
         }
         if (!Xnew.is_finite()) {
-            out.message = QStringLiteral("The new samples hold values that are NaN or infinite.");
+            out.message = QCoreApplication::translate("KVB::Models",
+                                                      "The new samples hold values that are NaN or infinite.");
             return out.status = ResultError;
         }
         if (!Ynew.is_empty() && (m == 0 || Ynew.n_rows != Xnew.n_rows || Ynew.n_cols != m || !Ynew.is_finite())) {
-            out.message = QStringLiteral("The reference Y of the new samples (%1 x %2) does not match the model "
-                                         "(%3 samples, %4 responses) or is not finite.")
-                              .arg(Ynew.n_rows).arg(Ynew.n_cols).arg(Xnew.n_rows).arg(m);
+            out.message = QCoreApplication::translate(
+                              "KVB::Models",
+                              "The reference Y of the new samples (%1 x %2) does not match the model "
+                              "(%3 samples, %4 responses) or is not finite.")
+                              .arg(Ynew.n_rows)
+                              .arg(Ynew.n_cols)
+                              .arg(Xnew.n_rows)
+                              .arg(m);
             return out.status = ResultDataMismatch;
         }
         const arma::mat Xp = model.xScaler.apply(Xnew);
@@ -761,7 +810,7 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         return out.status = ResultOk;
     } catch (const std::bad_alloc&) {
         out = LatentPrediction();
-        out.message = QStringLiteral("Not enough memory for the prediction.");
+        out.message = QCoreApplication::translate("KVB::Models", "Not enough memory for the prediction.");
         return out.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         out = LatentPrediction();

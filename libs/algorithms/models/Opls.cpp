@@ -32,7 +32,7 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
     arma::vec w = Xp.t() * yp;
     const double wn = arma::norm(w);
     if (!(wn > 0.0) || !std::isfinite(wn)) {
-        message = QStringLiteral("X holds no variation related to y.");
+        message = QCoreApplication::translate("KVB::OPLS", "X holds no variation related to y.");
         return ResultError;
     }
     w /= wn;
@@ -50,7 +50,9 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
         const arma::vec t = E * w;
         const double tt = arma::dot(t, t);
         if (!(tt > 0.0)) {
-            message = QStringLiteral("The predictive score vanished after %1 orthogonal components.").arg(j);
+            message = QCoreApplication::translate("KVB::OPLS",
+                                                  "The predictive score vanished after %1 orthogonal components.")
+                          .arg(j);
             return ResultError;
         }
         const arma::vec pj = E.t() * t / tt;
@@ -65,14 +67,20 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
         arma::vec wo = pj - arma::dot(w, pj) * w;
         const double won = arma::norm(wo);
         if (!(won > 1e-12 * std::max(1.0, arma::norm(pj))) || !(scale0 > 0.0)) {
-            message = QStringLiteral("The data hold only %1 orthogonal components; %2 were asked for.").arg(j).arg(A - 1);
+            message = QCoreApplication::translate("KVB::OPLS",
+                                                  "The data hold only %1 orthogonal components; %2 were asked for.")
+                          .arg(j)
+                          .arg(A - 1);
             return ResultError;
         }
         wo /= won;
         const arma::vec to = E * wo;
         const double toto = arma::dot(to, to);
         if (!(toto > 1e-24 * scale0 * scale0)) {
-            message = QStringLiteral("The data hold only %1 orthogonal components; %2 were asked for.").arg(j).arg(A - 1);
+            message = QCoreApplication::translate("KVB::OPLS",
+                                                  "The data hold only %1 orthogonal components; %2 were asked for.")
+                          .arg(j)
+                          .arg(A - 1);
             return ResultError;
         }
         const arma::vec po = E.t() * to / toto;
@@ -147,11 +155,15 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
 {
     const arma::uword n = X.n_rows, p = X.n_cols;
     if (n == 0 || p == 0)
-        return failWith(result, QStringLiteral("O-PLS needs data: X has no samples or no variables."));
+        return failWith(
+            result, QCoreApplication::translate("KVB::OPLS", "O-PLS needs data: X has no samples or no variables."));
     if (Y.n_cols != 1)
-        return failWith(result, QStringLiteral("O-PLS models exactly one y variable; %1 were given.").arg(Y.n_cols));
+        return failWith(result,
+                        QCoreApplication::translate("KVB::OPLS", "O-PLS models exactly one y variable; %1 were given.")
+                            .arg(Y.n_cols));
     if (Y.n_rows != n)
-        return failWith(result, QStringLiteral("y has %1 values for %2 samples.").arg(Y.n_rows).arg(n));
+        return failWith(
+            result, QCoreApplication::translate("KVB::OPLS", "y has %1 values for %2 samples.").arg(Y.n_rows).arg(n));
     const int A = params.maxComponents;
     QString msg;
     CDataPretreat::CenterScaler xs, ys;
@@ -168,13 +180,18 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
                                     .arg(A + c)
                                     .arg(n));
     if (A < 1 || A > maxA)
-        return failWith(result, QStringLiteral("The number of components must lie in 1..%1 for %2 samples and %3 "
-                                               "variables; %4 was asked for.")
-                                    .arg(std::max(maxA, 1)).arg(n).arg(p).arg(A));
+        return failWith(result,
+                        QCoreApplication::translate("KVB::OPLS",
+                                                    "The number of components must lie in 1..%1 for %2 samples and %3 "
+                                                    "variables; %4 was asked for.")
+                            .arg(std::max(maxA, 1))
+                            .arg(n)
+                            .arg(p)
+                            .arg(A));
     const arma::mat Xp = xs.apply(X);
     const arma::vec yp = ys.apply(Y);
     if (!(arma::norm(yp) > 0.0))
-        return failWith(result, QStringLiteral("y has no spread."));
+        return failWith(result, QCoreApplication::translate("KVB::OPLS", "y has no spread."));
     if (!params.cvIndex.is_empty()
         && Gfun::checkCVindex(params.cvIndex, int(n), A, xs.isCentred(), msg) != ResultOk)
         return failWith(result, msg);
@@ -384,7 +401,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
                 return failWith(result, msg);
             OplsCore part;
             if (oplsCore(sx.apply(X.rows(in)), sy.apply(Y.rows(in)), A, part, msg) != ResultOk)
-                return failWith(result, QStringLiteral("Cross-validation: %1").arg(msg));
+                return failWith(result, QCoreApplication::translate("KVB::OPLS", "Cross-validation: %1").arg(msg));
             arma::mat tP, tO, yh;
             const arma::mat Xv = sx.apply(X.rows(out));
             oplsApply(part, Xv, tP, tO, yh);
@@ -502,7 +519,8 @@ Result fitOpls(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     try {
         return fitOplsImpl(X, Y, params, result);
     } catch (const std::bad_alloc&) {
-        return failWith(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+        return failWith(result, QCoreApplication::translate("KVB::OPLS", "Not enough memory for the computation."),
+                        ResultOutOfMemory);
     } catch (const std::exception& e) {
         return failWith(result, computationFailedMessage(e));
     }
@@ -511,16 +529,17 @@ Result fitOpls(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
 Result predictOpls(const OplsResult& model, const arma::mat& Xnew, OplsPrediction& out, QString& message)
 {
     if (model.status != ResultOk) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::OPLS", "The model was not built.");
         return ResultError;
     }
     if (Xnew.n_cols != model.wPredictive.n_elem) {
-        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
-                      .arg(Xnew.n_cols).arg(model.wPredictive.n_elem);
+        message = QCoreApplication::translate("KVB::OPLS", "The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols)
+                      .arg(model.wPredictive.n_elem);
         return ResultDataMismatch;
     }
     if (!Xnew.is_finite()) {
-        message = QStringLiteral("The new samples hold NaN or infinite values.");
+        message = QCoreApplication::translate("KVB::OPLS", "The new samples hold NaN or infinite values.");
         return ResultError;
     }
     try {
@@ -529,7 +548,7 @@ Result predictOpls(const OplsResult& model, const arma::mat& Xnew, OplsPredictio
         out.yPredicted = yp / model.yScaler.factor()[0] + model.yScaler.center()[0];
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Not enough memory for the computation.");
+        message = QCoreApplication::translate("KVB::OPLS", "Not enough memory for the computation.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
         message = computationFailedMessage(e);
@@ -542,7 +561,9 @@ Result fitOplsDa(const arma::mat& X, const arma::vec& y, const LatentModelParame
     result = OplsDaResult();
     try {
         if (y.n_elem != X.n_rows) {
-            result.message = QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+            result.message = QCoreApplication::translate("KVB::OPLS", "The class column has %1 values for %2 samples.")
+                                 .arg(y.n_elem)
+                                 .arg(X.n_rows);
             return result.status = ResultError;
         }
         arma::vec classes;
@@ -571,7 +592,7 @@ Result fitOplsDa(const arma::mat& X, const arma::vec& y, const LatentModelParame
         return result.status = ResultOk;
     } catch (const std::bad_alloc&) {
         result = OplsDaResult();
-        result.message = QStringLiteral("Not enough memory for the computation.");
+        result.message = QCoreApplication::translate("KVB::OPLS", "Not enough memory for the computation.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = OplsDaResult();

@@ -1,5 +1,7 @@
 #include "algorithms/models/PcaMd.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <new>
@@ -95,16 +97,17 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
     result = PcaMdResult();
     try {
         if (y.n_elem != X.n_rows || X.n_rows == 0) {
-            result.pca.message = QStringLiteral("PCA-MD needs one class value per sample.");
+            result.pca.message = QCoreApplication::translate("KVB::PCAMD", "PCA-MD needs one class value per sample.");
             return result.pca.status = ResultError;
         }
         if (!integerClasses(y)) {
-            result.pca.message = QStringLiteral("PCA-MD needs integer class values (no NaN or fractions).");
+            result.pca.message = QCoreApplication::translate(
+                "KVB::PCAMD", "PCA-MD needs integer class values (no NaN or fractions).");
             return result.pca.status = ResultError;
         }
         const arma::vec classes = arma::unique(arma::round(y));
         if (classes.n_elem < 2) {
-            result.pca.message = QStringLiteral("PCA-MD needs at least two classes.");
+            result.pca.message = QCoreApplication::translate("KVB::PCAMD", "PCA-MD needs at least two classes.");
             return result.pca.status = ResultError;
         }
         LatentModelParameters p = params;
@@ -181,7 +184,7 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
         return ResultOk;
     } catch (const std::bad_alloc&) {
         result = PcaMdResult();
-        result.pca.message = QStringLiteral("Out of memory.");
+        result.pca.message = QCoreApplication::translate("KVB::PCAMD", "Out of memory.");
         return result.pca.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = PcaMdResult();
@@ -202,7 +205,7 @@ Result predictPcaMd(const PcaMdResult& model, const arma::mat& Xnew, arma::mat& 
         classes = classify(pred.scores, model.perComponents, model.classes);
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Out of memory.");
+        message = QCoreApplication::translate("KVB::PCAMD", "Out of memory.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
         message = computationFailedMessage(e);

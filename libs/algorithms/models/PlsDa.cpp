@@ -1,5 +1,7 @@
 #include "algorithms/models/PlsDa.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 #include "algorithms/ResultText.h"
@@ -42,7 +44,9 @@ Result fitDa(const arma::mat& X, const arma::vec& y, const LatentModelParameters
     result.dummyCoded = dummy;
     try {
         if (y.n_elem != X.n_rows) {
-            result.message = QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+            result.message = QCoreApplication::translate("KVB::PLSDA", "The class column has %1 values for %2 samples.")
+                                 .arg(y.n_elem)
+                                 .arg(X.n_rows);
             return result.status = ResultError;
         }
         arma::vec classes;
@@ -84,7 +88,7 @@ Result fitDa(const arma::mat& X, const arma::vec& y, const LatentModelParameters
         return result.status = ResultOk;
     } catch (const std::bad_alloc&) {
         result = PlsDaResult();
-        result.message = QStringLiteral("Not enough memory for the computation.");
+        result.message = QCoreApplication::translate("KVB::PLSDA", "Not enough memory for the computation.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = PlsDaResult();
@@ -109,7 +113,7 @@ Result predictPlsDa(const PlsDaResult& model, const arma::mat& Xnew, arma::mat& 
                     QString& message)
 {
     if (model.status != ResultOk) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::PLSDA", "The model was not built.");
         return ResultError;
     }
     try {
@@ -124,7 +128,7 @@ Result predictPlsDa(const PlsDaResult& model, const arma::mat& Xnew, arma::mat& 
         yPredicted = std::move(pred.yPredicted);
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Not enough memory for the computation.");
+        message = QCoreApplication::translate("KVB::PLSDA", "Not enough memory for the computation.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
         message = computationFailedMessage(e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -46,11 +47,12 @@ struct ComputeContext
         try {
             return body();
         } catch (const std::bad_alloc&) {
-            return fail(QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Not enough memory for the computation."),
+                        ResultOutOfMemory);
         } catch (const std::exception& e) {
             return fail(computationFailedMessage(e));
         } catch (...) {
-            return fail(QStringLiteral("Computation failed."));
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Computation failed."));
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 
+#include <QCoreApplication>
+
 #include <QThread>
 
 #include <memory>
@@ -102,7 +104,7 @@ int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeMod
     try {
         code = run(model, transfer, batch, out, newSamples, flag, yNames, control);
     } catch (const std::bad_alloc&) {
-        code = fail(QStringLiteral("Out of Memory!"), -4);
+        code = fail(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment4NewSample", "Out of Memory!"), -4);
     } catch (const std::exception& e) {
         code = fail(tr("Applying the model failed: %1").arg(computationFailedMessage(e)), -1);
     } catch (...) {
@@ -139,7 +141,7 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
         while (control.pause.load() && !control.cancel.load())
             QThread::msleep(20);
         if (control.cancel.load())
-            return fail(QStringLiteral("Cancelled."), -3);
+            return fail(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment4NewSample", "Cancelled."), -3);
         // The commands of the batch are the caller's: each runs as a copy.
         std::unique_ptr<NodeBase> command(child->Clone());
         if (!command)
@@ -246,7 +248,7 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     if (!data->getMat()->is_finite())
         return fail(tr("The samples hold values that are NaN or infinite."), -1);
     if (control.cancel.load())
-        return fail(QStringLiteral("Cancelled."), -3);
+        return fail(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment4NewSample", "Cancelled."), -3);
 
     NewSampleResults::Input in;
     in.model = model;
