@@ -123,10 +123,10 @@ NodeMatrix* TestDataLoader::loadAlignment(NodeProject* project, ProjectTreeModel
     if (model)
         model->beginResetModel();
     arma::mat chrom;
-    const int read = MatFileReader::readMatFile(QFile::encodeName(datasetFolder() + QLatin1Char('/') + kAlignmentFile),
-                                                {{&chrom, QByteArrayLiteral("chrom")}});
     QString problem;
-    if (read == 0 && chrom.is_empty())
+    const int read = MatFileReader::readMatFile(QFile::encodeName(datasetFolder() + QLatin1Char('/') + kAlignmentFile),
+                                                {{&chrom, QByteArrayLiteral("chrom")}}, &problem);
+    if (read == 0 && problem.isEmpty() && chrom.is_empty())
         problem = tr("Variable \"%1\" is missing or too short.").arg(QStringLiteral("chrom"));
 
     NodeMatrix* matrix = nullptr;
@@ -168,16 +168,17 @@ NodeMatrix* TestDataLoader::loadCornNIR(NodeProject* project, ProjectTreeModel* 
     if (model)
         model->beginResetModel();
     arma::mat spectra, properties, wl;
+    QString problem;
     const int read = MatFileReader::readMatFile(
         QFile::encodeName(datasetFolder() + QLatin1Char('/') + kCornFile),
         {{&spectra, QByteArrayLiteral("m5specNIR")}, {&properties, QByteArrayLiteral("propvalsY")},
-         {&wl, QByteArrayLiteral("WL")}});
+         {&wl, QByteArrayLiteral("WL")}}, &problem);
 
     // Stored one sample per column: the samples are the columns of all three.
-    QString problem;
+    // A variable the reader refused keeps the reader's reason.
     const QString shortText = tr("Variable \"%1\" is missing or too short.");
     const QString mismatchText = tr("Variable \"%1\" does not match \"%2\" in size.");
-    if (read == 0) {
+    if (read == 0 && problem.isEmpty()) {
         if (spectra.n_cols < kCornSamples || spectra.n_rows < 2)
             problem = shortText.arg(QStringLiteral("m5specNIR"));
         else if (properties.n_rows < kCornProperties || properties.n_cols < spectra.n_cols)

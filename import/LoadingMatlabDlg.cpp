@@ -86,10 +86,15 @@ LoadingMatlabDlg::~LoadingMatlabDlg() = default;
 
 void LoadingMatlabDlg::initMatVar()
 {
-    // The file is opened for reading only: listing never changes it.
+    // The file is opened for reading only: listing never changes it. A
+    // level 7.3 file that its reader process could not read says why.
     QVector<MatVariableInfo> infos;
-    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), infos) != 0)
+    QString why;
+    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), infos, &why) != 0) {
+        if (!why.isEmpty())
+            QMessageBox::warning(this, tr("Warning!"), why, QMessageBox::Ok);
         return;
+    }
     m_comboBox_VarName->clear();
     // The stored name travels with its entry, so that a name that is not
     // valid UTF-8 is still found again when it is read.

@@ -81,8 +81,11 @@ int loadDataFromMatlabDlg::exec()
 
 void loadDataFromMatlabDlg::fillVariableLists()
 {
-    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos) != 0) {
-        QMessageBox::warning(this, tr("Warning!"), tr("The file cannot be read as a MATLAB file."), QMessageBox::Ok);
+    // A level 7.3 file that its reader process could not read says why.
+    QString why;
+    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos, &why) != 0) {
+        QMessageBox::warning(this, tr("Warning!"), why.isEmpty() ? tr("The file cannot be read as a MATLAB file.") : why,
+                             QMessageBox::Ok);
         return;
     }
     QStringList entries{tr("Select")};
@@ -123,10 +126,18 @@ void loadDataFromMatlabDlg::slot_ok()
     };
     const QByteArray file = QFile::encodeName(m_fileName);
     arma::mat X, Y, A;
-    // A variable of a damaged file is not read: its reason is shown.
+    // A variable of a damaged file is not read: its reason is shown, as is
+    // the reason a level 7.3 file could not be read at all. A file that has
+    // gone since it was listed ends the import silently.
     QString why;
-    if (MatFileReader::readMatFile(file, {{&X, nameOf(m_xCombo)}}, &why) != 0)
+    auto unreadable = [&warn](const QString& why) {
+        if (!why.isEmpty())
+            warn(why);
+    };
+    if (MatFileReader::readMatFile(file, {{&X, nameOf(m_xCombo)}}, &why) != 0) {
+        unreadable(why);
         return;
+    }
     if (m_xTrans->isChecked())
         X = X.t();
     if (X.is_empty()) {
@@ -135,8 +146,10 @@ void loadDataFromMatlabDlg::slot_ok()
     }
     const QByteArray yName = nameOf(m_yCombo);
     if (!yName.isEmpty()) {
-        if (MatFileReader::readMatFile(file, {{&Y, yName}}, &why) != 0)
+        if (MatFileReader::readMatFile(file, {{&Y, yName}}, &why) != 0) {
+            unreadable(why);
             return;
+        }
         if (m_yTrans->isChecked())
             Y = Y.t();
         if (Y.is_empty()) {
@@ -146,8 +159,10 @@ void loadDataFromMatlabDlg::slot_ok()
     }
     const QByteArray axisName = nameOf(m_axisCombo);
     if (!axisName.isEmpty()) {
-        if (MatFileReader::readMatFile(file, {{&A, axisName}}, &why) != 0)
+        if (MatFileReader::readMatFile(file, {{&A, axisName}}, &why) != 0) {
+            unreadable(why);
             return;
+        }
         if (m_axisTrans->isChecked())
             A = A.t();
         if (A.is_empty()) {

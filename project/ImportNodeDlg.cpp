@@ -67,6 +67,9 @@ void ImportNodeDlg::slot_okClicked()
         }
         m_fileProject->takeChildNode(node);
         m_project->PushBackChildNode(node);
+        // A node below it may be one the project holds already (saved
+        // alone and imported before): the copy gets a GUID of its own.
+        m_project->RenewDuplicateGUIDs();
         // References to other nodes (a set's matrix, a plot's matrices) are
         // resolved in the project the node now belongs to.
         node->UpdateNodeGUID2NodePtr();

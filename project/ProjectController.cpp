@@ -154,11 +154,7 @@ int ProjectController::saveProject()
         // The previous file, if any, is untouched: the project file is only
         // replaced once every byte of the new one is written and read back.
         logLine("ProjectController::saveProject", __LINE__, r.message, KVB::LogError);
-        const QString what = r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
-                                                                             : tr("File Saved in Failure.");
-        QMessageBox::information(m_dialogParent, tr("Errors"),
-                                 r.message.isEmpty() ? what : what + QLatin1Char('\n') + r.message,
-                                 QMessageBox::Ok);
+        QMessageBox::information(m_dialogParent, tr("Errors"), saveFailureText(r), QMessageBox::Ok);
         return QMessageBox::Abort;
     }
     m_model->beginResetModel();
@@ -170,6 +166,15 @@ int ProjectController::saveProject()
     emit saved(path);
     basic->setSavePath(QFileInfo(path).absolutePath());
     return QMessageBox::Ok;
+}
+
+QString ProjectController::saveFailureText(const ProjectFile::Result& r)
+{
+    const QString what = r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
+                                                                         : tr("File Saved in Failure.");
+    if (r.status == ProjectFile::Status::NoSpace)
+        return what + QLatin1Char('\n') + tr("No space left on the device.");
+    return r.message.isEmpty() ? what : what + QLatin1Char('\n') + r.message;
 }
 
 int ProjectController::saveProjectAs()
@@ -203,6 +208,8 @@ int ProjectController::readProjectFile(const QString& path, const char* function
     switch (r.status) {
     case ProjectFile::Status::Ok:
         emit statusMessage(tr("File Opened Success."));
+        if (!r.renewedGUIDs.isEmpty())
+            warnRenewed(r.renewedGUIDs, function);
         if (!r.leftOut.isEmpty())
             warnLeftOut(r.leftOut, function);
         return QMessageBox::Ok;
@@ -237,6 +244,18 @@ void ProjectController::warnLeftOut(const QStringList& nodes, const char* functi
                          tr("These nodes could not be read and were left out:") + QLatin1Char('\n')
                              + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')
                              + tr("The file still holds them: the project is saved only under a name you choose."));
+}
+
+void ProjectController::warnRenewed(const QStringList& nodes, const char* function)
+{
+    for (const QString& n : nodes)
+        logLine(function, __LINE__, QStringLiteral("GUID renewed: ") + n, KVB::LogInfo);
+    QStringList lines = nodes.mid(0, kListedNodes);
+    if (nodes.size() > kListedNodes)
+        lines << tr("... and %1 more").arg(nodes.size() - kListedNodes);
+    QMessageBox::warning(m_dialogParent, tr("Warning!"),
+                         tr("These nodes shared their identifier with another node and were given one of their own:")
+                             + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 int ProjectController::openFile(const QString& file)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "nodes/io/ProjectFile.h"
+
 class QWidget;
 class ProjectTreeModel;
 struct ProjectKind;
@@ -67,7 +69,8 @@ public:
     // current one); the file becomes the project's file and the first of
     // the recent list. A file refused as a whole shows why in a warning
     // box; nodes left out of a file that opened are listed in one, and that
-    // project gets no file (saving asks for one).
+    // project gets no file (saving asks for one); nodes that were given a new
+    // GUID (they shared one with another node) are listed in one too.
     int openFile(const QString& path);
     // Asks for a project file and opens it as the model of a validation or
     // prediction project of the pattern (3 to 6): it must be a finished
@@ -77,6 +80,9 @@ public:
     int openModel(int pattern);
     // Asks for a project file to open; empty when cancelled.
     QString askProjectFile();
+
+    // The text of the box that says a save failed: what failed, then why.
+    static QString saveFailureText(const KVB::Interfaces::ProjectFile::Result& result);
 
     // The recent projects, newest first, with absolute paths.
     QStringList recentFiles() const;
@@ -96,6 +102,7 @@ private:
     // message boxes. function names the caller in the log.
     int readProjectFile(const QString& path, const char* function);
     void warnLeftOut(const QStringList& nodes, const char* function);
+    void warnRenewed(const QStringList& nodes, const char* function);
     void dropToNew();
 
     KVB::Interfaces::NodeProject* m_project;

@@ -19,6 +19,7 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/settings/nodePreferenceValue.h"
+#include "project/ProjectController.h"
 #include "project/ProjectTreeView.h"
 #include "project/SaveModelToFileDlg.h"
 #include "project/SearchNodeDlg.h"
@@ -115,10 +116,7 @@ void ProjectTreeCommands::saveAsProject(NodeBase* node)
     m_view->setCursor(Qt::ArrowCursor);
     if (!r.ok()) {
         // The second line says why; an earlier file of that name is untouched.
-        const QString what = r.status == ProjectFile::Status::CannotCreate ? tr("File Created in Failure.")
-                                                                             : tr("File Saved in Failure.");
-        QMessageBox::information(m_view, tr("Errors"),
-                                 r.message.isEmpty() ? what : what + QLatin1Char('\n') + r.message, QMessageBox::Ok);
+        QMessageBox::information(m_view, tr("Errors"), ProjectController::saveFailureText(r), QMessageBox::Ok);
         return;
     }
     ReportMsg::msg(Msg(node->GetName() + tr("File Saved Success."), 0, 0));

@@ -1,56 +1,28 @@
 #!/usr/bin/env bash
-# Fuzzes the spectrum file readers with libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer: one target per tests/fuzz/fuzz_<reader>.cpp,
-# seeded with the real files of tests/data/<reader>/ (or tests/fuzz/seeds/<reader>/),
-# each run for a bounded time. Not part of the normal build or of CI.
+# Fuzzes every reader a user can point at a file with libFuzzer under
+# AddressSanitizer and UndefinedBehaviorSanitizer: one target per
+# tests/fuzz/fuzz_<reader>.cpp (spectrum files, the project file, MATLAB,
+# .xlsx, .xls and delimited text), each seeded with the real files of
+# tests/data/ and the small seeds of tests/fuzz/seeds/<reader>/, each run for
+# a bounded time. Not part of the normal build or of CI.
 #
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]
 #
-# Needs clang (scripts/deps-fuzz.txt). A crashing input is left as
-# build-fuzz/<target>/crash-*; keep it under tests/data/fuzz/<reader>/, where
-# the reader tests read it back.
+# The targets build in build-fuzz/cmake (LUMETRIX_FUZZ_DIR moves build-fuzz),
+# a CMake tree of their own configured with clang and -DLUMETRIX_FUZZ=ON.
+# LUMETRIX_FUZZ_PARALLEL=N runs N targets at a time (default 1); every run is
+# niced. Each target keeps its corpus in build-fuzz/<target>/corpus, so a
+# later run goes on from it. A crashing, hanging or leaking input is left as
+# build-fuzz/<target>/{crash,timeout,oom,leak}-*; keep it under
+# tests/data/fuzz/<reader>/, where the reader tests read it back.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${LUMETRIX_FUZZ_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift || true
+parallel="${LUMETRIX_FUZZ_PARALLEL:-1}"
 mkdir -p "$out"
-
-cxx="${CXX_FUZZ:-clang++}"
-qtflags="$(pkg-config --cflags Qt5Core)"
-qtlibs="$(pkg-config --libs Qt5Core)"
-flags="-std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-readers="$root/import/spectra/readers"
-
-# What the build reads, for scripts/check-deps.sh: the commands it runs, the
-# pkg-config modules it asks for, and the compiler's depfiles (-MD).
-echo Qt5Core > "$out/pkg-config-modules.txt"
-: > "$out/build-commands.txt"
-run() {
-  echo "$(command -v "$1") ${*:2}" >> "$out/build-commands.txt"
-  "$@"
-}
-
-# The reader library, compiled once with the fuzzing flags (moc for the
-# readers that are QObjects).
-lib="$out/readers"
-mkdir -p "$lib"
-objs=()
-for src in "$readers"/*.cpp; do
-  obj="$lib/$(basename "${src%.cpp}").o"
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
-    run $cxx $flags -fsanitize=fuzzer-no-link -MD -c "$src" -I"$root" $qtflags -o "$obj"
-  fi
-  objs+=("$obj")
-done
-for hdr in "$readers"/*.h; do
-  if grep -q Q_OBJECT "$hdr"; then
-    mocsrc="$lib/moc_$(basename "${hdr%.h}").cpp"
-    run moc "$hdr" -o "$mocsrc"
-    run $cxx $flags -MD -c "$mocsrc" -I"$root" $qtflags -o "${mocsrc%.cpp}.o"
-    objs+=("${mocsrc%.cpp}.o")
-  fi
-done
+build="$out/cmake"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -59,31 +31,100 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-for target in "${targets[@]}"; do
-  dir="$out/$target"
-  mkdir -p "$dir/corpus"
-  echo "== $target: building"
-  run $cxx $flags -MD "$root/tests/fuzz/$target.cpp" "${objs[@]}" -I"$root" $qtflags $qtlibs -larmadillo -o "$dir/$target"
+# Seeds of each reader: files, not folders, so that the reader sees only
+# its own kind (tests/data/fuzz/<reader>/ is added to each).
+declare -A seeds=(
+  [foss]="tests/fuzz/seeds/foss/*"
+  [jcamp]="tests/data/jcamp/* tests/fuzz/seeds/jcamp/*"
+  [spa]="tests/data/spa/*"
+  [spc]="tests/data/spc/*.spc tests/data/spc/*.SPC"
+  [project]="tests/data/projects/*.nzk"
+  [mat]="tests/data/mat/*.mat"
+  [xlsx]="tests/data/xlsx/*.xlsx tests/data/import/*.xlsx"
+  [xls]="tests/fuzz/seeds/xls/* tests/data/import/*.xls"
+  [text]="tests/fuzz/seeds/text/* tests/data/*.csv"
+)
+# Longest input the fuzzer makes (libFuzzer's -max_len, 256 KiB unless named
+# here); longer seeds are cut. The JCAMP-DX reader's work grows with its
+# text, about half a microsecond a byte under the sanitizers: its official
+# test files of 100 to 300 KiB held the target at some twenty runs a
+# second. Its rules live in a header and a few lines of table, so 8 KiB
+# keeps every one of them in reach at hundreds of runs a second.
+declare -A maxlen=([jcamp]=8192)
+# FreeXL leaks part of what it allocates for many damaged workbooks (inside
+# the library, which the program closes as it should): a leak report would
+# end nearly every run of that target within seconds, so it runs without
+# the leak check.
+declare -A leaks=([xls]=0)
+
+# With clang CMake takes LLVM's binary tools where they are installed; the
+# build needs only the compiler of LLVM, so the system's own are named.
+tools=()
+for t in AR:ar RANLIB:ranlib CXX_COMPILER_AR:ar CXX_COMPILER_RANLIB:ranlib LINKER:ld NM:nm OBJCOPY:objcopy \
+         OBJDUMP:objdump READELF:readelf STRIP:strip ADDR2LINE:addr2line; do
+  tools+=("-DCMAKE_${t%%:*}=$(command -v "${t#*:}")")
 done
-"$root/scripts/check-deps.sh" "$out" "$root/scripts/deps.txt" "$root/scripts/deps-fuzz.txt"
+echo "== configuring and building in $build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMETRIX_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" "${tools[@]}" -DCMAKE_DLLTOOL= > "$out/configure.log"
+helpers=()
+[[ " ${targets[*]} " == *" fuzz_project "* ]] && helpers+=(make_project_seeds)
+cmake --build "$build" -j "${LUMETRIX_FUZZ_JOBS:-2}" --target "${targets[@]}" "${helpers[@]}"
+"$root/scripts/check-deps.sh" "$build" "$root/scripts/deps.txt" "$root/scripts/deps-fuzz.txt"
+
+# Stack traces of findings name functions and lines through LLVM's symbolizer.
+symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
+[ -x "$symbolizer" ] || symbolizer="$(command -v llvm-symbolizer || true)"
+
+# Runs one target; its summary is the last line of its log.
+fuzz_one() {
+  local target="$1" reader="${1#fuzz_}"
+  local dir="$out/$target"
+  mkdir -p "$dir/corpus"
+  rm -rf "$dir/seeds"
+  mkdir -p "$dir/seeds"
+  local pattern f
+  for pattern in ${seeds[$reader]:-} "tests/data/fuzz/$reader/*"; do
+    for f in "$root"/$pattern; do
+      [ -f "$f" ] && ln -sf "$f" "$dir/seeds/$(echo "${f#"$root"/}" | tr / _)"
+    done
+  done
+  # Every node of the saved test project also as a file of its own.
+  if [ "$reader" = project ]; then
+    ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/make_project_seeds" \
+      "$root/tests/data/projects/saved_project.nzk" "$dir/seeds" > /dev/null
+  fi
+  local log="$dir/run.log"
+  echo "== $target: ${seconds} s from $(find "$dir/seeds" \( -type l -o -type f \) | wc -l) seeds and $(find "$dir/corpus" -type f | wc -l) corpus files"
+  local status=0
+  (cd "$dir" && ASAN_OPTIONS=detect_leaks="${leaks[$reader]:-1}" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      ASAN_SYMBOLIZER_PATH="$symbolizer" \
+      nice "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="${maxlen[$reader]:-262144}" \
+      -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 corpus seeds > "$log" 2>&1) || status=1
+  local runs rate corpus findings
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
+  rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)"
+  corpus="$(find "$dir/corpus" -type f | wc -l)"
+  findings="$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' \) | wc -l)"
+  if [ "$findings" -gt 0 ] || [ $status -ne 0 ]; then
+    tail -n 40 "$log"
+  fi
+  echo "== $target: ${runs:-?} runs, ${rate:-?} per second, corpus of $corpus, $findings findings (log $log)"
+  [ "$findings" -eq 0 ] && [ $status -eq 0 ]
+}
 
 status=0
+running=0
 for target in "${targets[@]}"; do
-  reader="${target#fuzz_}"
-  dir="$out/$target"
-  seeds=()
-  for s in "$root/tests/data/$reader" "$root/tests/fuzz/seeds/$reader" "$root/tests/data/fuzz/$reader"; do
-    [ -d "$s" ] && seeds+=("$s")
-  done
-  echo "== $target: ${seconds} s from ${seeds[*]:-no seeds}"
-  if ! (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "./$target" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 corpus "${seeds[@]}" 2>&1 | tail -n 25); then
-    status=1
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || status=1
+    running=$((running - 1))
   fi
-  if [ -n "$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' \) -print -quit)" ]; then
-    echo "== $target: FINDINGS in $dir"
-    status=1
-  fi
+  fuzz_one "$target" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
 done
 exit $status

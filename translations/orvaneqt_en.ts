@@ -410,6 +410,11 @@ Current Segment:</source>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Number of Segment</source>
+        <comment>segment count</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CanvasPropertyWidget</name>
@@ -3757,6 +3762,33 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatReaderProcess</name>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which is missing beside the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: its name or the list of variables is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read in time: its MATLAB 7.3 reader stopped answering and was ended. The file may be damaged. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MdiChild</name>
     <message>
         <source>Untitled</source>
@@ -6980,6 +7012,14 @@ Please mark some columns as X variable first.</source>
         <source>The file still holds them: the project is saved only under a name you choose.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No space left on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These nodes shared their identifier with another node and were given one of their own:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeModel</name>
@@ -7139,14 +7179,6 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Created in Failure.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Saved in Failure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9651,6 +9683,10 @@ Random Frog needs at least %1 variables.</source>
     </message>
     <message>
         <source>The table is too large to be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

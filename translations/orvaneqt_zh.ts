@@ -412,6 +412,11 @@ Current Segment:</source>
         <source>Custom</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>Number of Segment</source>
+        <comment>segment count</comment>
+        <translation>分组数</translation>
+    </message>
 </context>
 <context>
     <name>CanvasPropertyWidget</name>
@@ -3761,6 +3766,33 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatReaderProcess</name>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which is missing beside the program.</source>
+        <translation>MATLAB 7.3 文件由 %1 读取，但程序所在的文件夹中没有该程序。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: its name or the list of variables is too long.</source>
+        <translation>无法读取文件 %1：其名称或变量列表过长。</translation>
+    </message>
+    <message>
+        <source>MATLAB 7.3 files are read by %1, which could not be started.</source>
+        <translation>MATLAB 7.3 文件由 %1 读取，但该程序无法启动。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the file %1.</source>
+        <translation>内存不足，无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read in time: its MATLAB 7.3 reader stopped answering and was ended. The file may be damaged. Nothing was imported.</source>
+        <translation>未能及时读取文件 %1：其 MATLAB 7.3 读取程序停止响应，已被终止。该文件可能已损坏。未导入任何数据。</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.</source>
+        <translation>文件 %1 已损坏：无法读取其 MATLAB 7.3（HDF5）数据。未导入任何数据。</translation>
+    </message>
+</context>
+<context>
     <name>MdiChild</name>
     <message>
         <source>Untitled</source>
@@ -5863,7 +5895,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>Degree of  Kernel Polynomial</source>
@@ -6984,6 +7016,14 @@ Please mark some columns as X variable first.</source>
         <source>The file still holds them: the project is saved only under a name you choose.</source>
         <translation>文件中仍保留这些节点：项目只会保存到您选择的文件名下。</translation>
     </message>
+    <message>
+        <source>No space left on the device.</source>
+        <translation>设备上没有剩余空间。</translation>
+    </message>
+    <message>
+        <source>These nodes shared their identifier with another node and were given one of their own:</source>
+        <translation>以下节点与另一节点的标识符相同，已为其分配新的标识符：</translation>
+    </message>
 </context>
 <context>
     <name>ProjectTreeModel</name>
@@ -7144,14 +7184,6 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Errors</source>
         <translation>错误</translation>
-    </message>
-    <message>
-        <source>File Created in Failure.</source>
-        <translation>文件创建失败。</translation>
-    </message>
-    <message>
-        <source>File Saved in Failure.</source>
-        <translation>文件保存失败。</translation>
     </message>
     <message>
         <source>File Saved Success.</source>
@@ -7441,7 +7473,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>
@@ -8634,7 +8666,7 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>
@@ -9667,6 +9699,10 @@ Random Frog 至少需要 %1 个变量。</translation>
     <message>
         <source>The table is too large to be imported.</source>
         <translation>表格太大，无法导入。</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>工作簿已损坏，无法读取。</translation>
     </message>
 </context>
 <context>
@@ -12866,7 +12902,7 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>
@@ -12937,7 +12973,7 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>

@@ -1,160 +1,92 @@
 #include "import/core/MatFileReader.h"
 
-#include "import/core/MatElementCheck.h"
+#include "import/core/MatDirectReader.h"
+#include "import/core/MatReaderProcess.h"
+#include "import/core/MatVariableRead.h"
 
-#include <QCoreApplication>
+#include <QFile>
 
-#include <matio.h>
-
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace {
 
-template <typename T>
-void convert(const void* data, double* out, size_t n)
+void setFirstMatError(QString* error, const QString& why)
 {
-    const T* in = static_cast<const T*>(data);
-    for (size_t i = 0; i < n; ++i)
-        out[i] = double(in[i]);
-}
-
-// Element size of the supported (class, type) pairs; 0 for any other pair.
-size_t elementSize(int classType, int dataType)
-{
-    switch (classType) {
-    case MAT_C_DOUBLE: return dataType == MAT_T_DOUBLE ? 8 : 0;
-    case MAT_C_SINGLE: return dataType == MAT_T_SINGLE ? 4 : 0;
-    case MAT_C_INT8: return dataType == MAT_T_INT8 ? 1 : 0;
-    case MAT_C_UINT8: return dataType == MAT_T_UINT8 ? 1 : 0;
-    case MAT_C_INT16: return dataType == MAT_T_INT16 ? 2 : 0;
-    case MAT_C_UINT16: return dataType == MAT_T_UINT16 ? 2 : 0;
-    case MAT_C_INT32: return dataType == MAT_T_INT32 ? 4 : 0;
-    case MAT_C_UINT32: return dataType == MAT_T_UINT32 ? 4 : 0;
-    case MAT_C_INT64: return dataType == MAT_T_INT64 ? 8 : 0;
-    case MAT_C_UINT64: return dataType == MAT_T_UINT64 ? 8 : 0;
-    default: return 0;
-    }
+    if (error && error->isEmpty() && !why.isEmpty())
+        *error = why;
 }
 
 } // namespace
 
-int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos)
+bool MatFileReader::isLevel73(const QByteArray& localFileName)
 {
-    infos.clear();
-    mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
-    if (!mat)
-        return -1;
-    while (matvar_t* var = Mat_VarReadNextInfo(mat)) {
-        MatVariableInfo info;
-        info.byteSize = quint32(std::min<size_t>(var->nbytes, 0xffffffffu));
-        info.rank = var->rank;
-        info.dataType = int(var->data_type);
-        info.datumSize = var->data_size;
-        info.classType = int(var->class_type);
-        info.isComplex = var->isComplex;
-        info.isGlobal = var->isGlobal;
-        info.isLogical = var->isLogical;
-        for (int i = 0; i < var->rank && i < 16 && var->dims; ++i)
-            info.dims[size_t(i)] = quint32(std::min<size_t>(var->dims[i], 0xffffffffu));
-        info.name = var->name ? QByteArray(var->name) : QByteArray();
-        info.memConserve = var->mem_conserve;
-        info.compression = int(var->compression);
-        infos.append(info);
-        Mat_VarFree(var);
-    }
-    Mat_Close(mat);
-    return 0;
+    // The 128-byte header ends in the version (two bytes at 124) and the
+    // byte-order mark "IM" or "MI" (at 126), as written by the machine that
+    // saved the file; 0x0200 is level 7.3.
+    QFile file(QFile::decodeName(localFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(128);
+    if (head.size() < 128)
+        return false;
+    const auto byte = [&head](int i) { return quint16(quint8(head.at(i))); };
+    quint16 version = 0;
+    if (head.at(126) == 'I' && head.at(127) == 'M')
+        version = quint16(byte(124) | byte(125) << 8);
+    else if (head.at(126) == 'M' && head.at(127) == 'I')
+        version = quint16(byte(124) << 8 | byte(125));
+    else
+        return false;
+    return version == 0x0200;
 }
 
-void MatFileReader::readMatVariable(void* matFile, arma::mat& target, const QByteArray& name, QString& why)
+int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, QString* error)
 {
-    if (!matFile || name.isEmpty()) {
-        target.reset();
-        return;
-    }
-    matvar_t* var = Mat_VarRead(static_cast<mat_t*>(matFile), name.constData());
-    if (!var) {
-        target.reset();
-        return;
-    }
-    if (var->rank < 1 || !var->dims || var->isComplex) {
-        target.reset();
-        Mat_VarFree(var);
-        return;
-    }
-    const size_t rows = var->dims[0];
-    const size_t cols = var->rank >= 2 ? var->dims[1] : 1;
-    const size_t size = elementSize(int(var->class_type), int(var->data_type));
-    // Refuse dimensions the data do not back (a damaged file) before any
-    // allocation is made from them.
-    const bool numeric = size > 0 && var->data;
-    size_t n = 0;
-    const bool overflow = cols != 0 && rows > size_t(-1) / 16 / cols;
-    if (!overflow)
-        n = rows * cols;
-    if (overflow || rows > 0x7fffffff || cols > 0x7fffffff || n > MaxValues) {
-        why = QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 × %3 values; at most %L4 can be read.")
-                  .arg(QString::fromLocal8Bit(name))
-                  .arg(rows)
-                  .arg(cols)
-                  .arg(MaxValues);
-        target.reset();
-        Mat_VarFree(var);
-        return;
-    }
-    if (numeric && var->nbytes / size < n) {
-        why = QCoreApplication::translate("MatFileReader",
-                                          "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
-                  .arg(QString::fromLocal8Bit(name))
-                  .arg(n)
-                  .arg(var->nbytes / size);
-        target.reset();
-        Mat_VarFree(var);
-        return;
-    }
-    target.resize(arma::uword(rows), arma::uword(cols));
-    if (numeric && n > 0) {
-        double* out = target.memptr();
-        switch (var->class_type) {
-        case MAT_C_DOUBLE: std::memcpy(out, var->data, n * sizeof(double)); break;
-        case MAT_C_SINGLE: convert<float>(var->data, out, n); break;
-        case MAT_C_INT8: convert<qint8>(var->data, out, n); break;
-        case MAT_C_UINT8: convert<quint8>(var->data, out, n); break;
-        case MAT_C_INT16: convert<qint16>(var->data, out, n); break;
-        case MAT_C_UINT16: convert<quint16>(var->data, out, n); break;
-        case MAT_C_INT32: convert<qint32>(var->data, out, n); break;
-        case MAT_C_UINT32: convert<quint32>(var->data, out, n); break;
-        case MAT_C_INT64: convert<qint64>(var->data, out, n); break;
-        case MAT_C_UINT64: convert<quint64>(var->data, out, n); break;
-        default: break;
-        }
-    }
-    Mat_VarFree(var);
+    infos.clear();
+    if (!isLevel73(localFileName))
+        return MatDirectReader::listMatVariables(localFileName, infos, MatDirectReader::Hdf5::Refuse);
+    QString failure;
+    const MatReaderProcess::Outcome outcome = MatReaderProcess().list(localFileName, infos, failure);
+    if (outcome == MatReaderProcess::Outcome::Read)
+        return 0;
+    infos.clear();
+    setFirstMatError(error, failure);
+    return -1;
 }
 
 int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
                                QString* error)
 {
-    mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
-    if (!mat)
+    QVector<QByteArray> names;
+    for (const auto& t : targets)
+        names.append(t.first ? t.second : QByteArray());
+    QVector<MatVariableRead> reads;
+    if (isLevel73(localFileName)) {
+        QString failure;
+        if (MatReaderProcess().read(localFileName, names, reads, failure) != MatReaderProcess::Outcome::Read) {
+            setFirstMatError(error, failure);
+            return -1;
+        }
+    } else if (MatDirectReader::readMatVariables(localFileName, names, reads, MatDirectReader::Hdf5::Refuse) != 0) {
         return -1;
-    // matio reads as many values as a level-5 array's dimensions say,
-    // whatever its data hold: those files are checked first.
-    const bool level5 = Mat_GetVersion(mat) == MAT_FT_MAT5;
-    for (const auto& t : targets) {
-        if (!t.first)
-            continue;
-        QString why;
-        if (level5 && !t.second.isEmpty())
-            why = MatElementCheck::check(localFileName, t.second, MaxValues);
-        if (why.isEmpty())
-            readMatVariable(mat, *t.first, t.second, why);
-        else
-            t.first->reset();
-        if (!why.isEmpty() && error && error->isEmpty())
-            *error = why;
     }
-    Mat_Close(mat);
+    for (int i = 0; i < targets.size() && i < reads.size(); ++i) {
+        arma::mat* target = targets.at(i).first;
+        if (!target)
+            continue;
+        MatVariableRead& read = reads[i];
+        switch (read.outcome) {
+        case MatVariableRead::Outcome::Values:
+            *target = std::move(read.values);
+            break;
+        case MatVariableRead::Outcome::Shape:
+            target->resize(arma::uword(read.rows), arma::uword(read.cols));
+            break;
+        default:
+            target->reset();
+            setFirstMatError(error, read.refusal(targets.at(i).second));
+            break;
+        }
+    }
     return 0;
 }

@@ -10,7 +10,11 @@
 #include <armadillo>
 
 // Reads numeric variables of MATLAB .mat files (levels 4 to 7.3) through
-// matio. The file is only ever opened for reading.
+// matio. The file is only ever opened for reading. Files of levels 4 to 7
+// are read in this process (MatDirectReader), after their elements were
+// checked; a level 7.3 file, an HDF5 file that nothing can check, is read by
+// the reader process (MatReaderProcess), so that a damaged one cannot take
+// this program down: it gives a message instead.
 class MatFileReader
 {
 public:
@@ -18,14 +22,18 @@ public:
     // declares more is not read.
     static constexpr quint64 MaxValues = quint64(1) << 27;
 
-    // 0, or -1 when the file cannot be opened; infos is emptied first.
-    static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos);
+    // 0, or -1 when the file cannot be opened or read; infos is emptied
+    // first. error, when given, takes the reason a level 7.3 file could not
+    // be read (it stays empty for a file that is no MATLAB file at all).
+    static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos,
+                                QString* error = nullptr);
     // Reads the named variables, in order, into their targets: -1 when the
-    // file cannot be opened (no target touched), else 0. A name that is null
-    // or absent from the file leaves its target empty. Each target takes its
-    // variable's first two dimensions, keeping its old values in the
-    // overlapping block and 0 elsewhere; numeric real data are converted to
-    // double in storage order. Complex
+    // file cannot be opened or read (no target touched; error, when given,
+    // takes the reason a level 7.3 file could not be read), else 0. A name
+    // that is null or absent from the file leaves its target empty. Each
+    // target takes its variable's first two dimensions, keeping its old
+    // values in the overlapping block and 0 elsewhere; numeric real data are
+    // converted to double in storage order. Complex
     // variables are not read: the target becomes empty. So does a variable
     // that declares more than MaxValues values or whose data hold fewer
     // values than its dimensions need (a damaged file); error, when given,
@@ -33,8 +41,7 @@ public:
     static int readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
                            QString* error = nullptr);
 
-private:
-    // One variable of an open file (a matio mat_t*), after the file's
-    // elements were checked; why takes the reason a variable is not read.
-    static void readMatVariable(void* matFile, arma::mat& target, const QByteArray& name, QString& why);
+    // The file's header marks it as of level 7.3 (the version and byte-order
+    // mark matio decides on), whatever follows.
+    static bool isLevel73(const QByteArray& localFileName);
 };

@@ -129,8 +129,10 @@ bool hasQuote(QStringView line)
 // quotation mark runs to the matching mark, separators inside it do not
 // split, and a doubled mark inside it stands for one mark. A quotation mark
 // elsewhere is an ordinary character. A quoted field stays within its line.
-// Calls sink(field text, quoted) once per field.
-template <class Emit>
+// Calls sink(field text, quoted) once per field; without keepText the text
+// is left empty (counting fields needs none). The text between two marks or
+// separators is taken as one piece, not character by character.
+template <bool keepText = true, class Emit>
 void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
 {
     QString field;
@@ -140,20 +142,23 @@ void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
     const qsizetype n = line.size();
     qsizetype i = 0;
     while (i < n) {
-        const QChar ch = line.at(i);
         if (inQuotes) {
-            if (ch == QLatin1Char('"')) {
-                if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
-                    field += ch;
-                    i += 2;
-                    continue;
-                }
-                inQuotes = false;
-                ++i;
+            const qsizetype mark = line.indexOf(QLatin1Char('"'), i);
+            if (mark < 0) {
+                if constexpr (keepText)
+                    field += line.mid(i);
+                break;
+            }
+            if constexpr (keepText)
+                field += line.mid(i, mark - i);
+            if (mark + 1 < n && line.at(mark + 1) == QLatin1Char('"')) {
+                if constexpr (keepText)
+                    field += QLatin1Char('"');
+                i = mark + 2;
                 continue;
             }
-            field += ch;
-            ++i;
+            inQuotes = false;
+            i = mark + 1;
             continue;
         }
         if (line.mid(i).startsWith(sep)) {
@@ -164,16 +169,21 @@ void splitQuoted(QStringView line, QStringView sep, Emit&& sink)
             i += sep.size();
             continue;
         }
-        if (atStart && ch == QLatin1Char('"')) {
+        if (atStart && line.at(i) == QLatin1Char('"')) {
             inQuotes = true;
             quoted = true;
             atStart = false;
             ++i;
             continue;
         }
-        field += ch;
+        // Up to the next separator: a quotation mark there is ordinary.
+        qsizetype next = line.indexOf(sep, i);
+        if (next < 0)
+            next = n;
+        if constexpr (keepText)
+            field += line.mid(i, next - i);
         atStart = false;
-        ++i;
+        i = next;
     }
     sink(field, quoted);
 }
@@ -183,7 +193,7 @@ int countFields(QStringView line, QStringView sep)
     if (!hasQuote(line))
         return countOccurrences(line, sep) + 1;
     int n = 0;
-    splitQuoted(line, sep, [&n](const QString&, bool) { ++n; });
+    splitQuoted<false>(line, sep, [&n](const QString&, bool) { ++n; });
     return n;
 }
 

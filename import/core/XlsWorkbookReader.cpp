@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QtEndian>
 
 #include <freexl.h>
 
@@ -14,12 +15,50 @@ QString tr(const char* text)
     return QCoreApplication::translate("XlsWorkbookReader", text);
 }
 
+// An .xls file is a compound file whose directory names its streams. FreeXL
+// reads the first sector of that directory into a buffer of one sector and
+// converts each entry's name for as many bytes as the entry's length field
+// says, up to 64 KiB: a damaged length reads far past the buffer. The
+// format allows at most 64 bytes (31 characters and the final null). False
+// when an entry of that sector, found where FreeXL looks for it, claims
+// more; true for anything else, which FreeXL then reads or refuses itself.
+bool directoryNamesFit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray header = file.read(512);
+    static const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    if (header.size() < 512 || !header.startsWith(signature))
+        return true;
+    const quint16 shift = qFromLittleEndian<quint16>(header.constData() + 0x1E);
+    if (shift != 9 && shift != 12)
+        return true;
+    const quint32 sectorSize = quint32(1) << shift;
+    // The first directory sector, its offset computed in 32 bits as FreeXL does.
+    const quint32 first = qFromLittleEndian<quint32>(header.constData() + 0x30);
+    const quint32 offset = (first + 1u) * sectorSize;
+    if (!file.seek(qint64(offset)))
+        return true;
+    const QByteArray sector = file.read(sectorSize);
+    if (quint32(sector.size()) != sectorSize)
+        return true;
+    for (quint32 entry = 0; entry + 128 <= sectorSize; entry += 128)
+        if (qFromLittleEndian<quint16>(sector.constData() + entry + 0x40) > 64)
+            return false;
+    return true;
+}
+
 // The open workbook, closed when the scope ends.
 class Workbook
 {
 public:
     explicit Workbook(const QString& path)
     {
+        if (!directoryNamesFit(path)) {
+            damaged = true;
+            return;
+        }
         const QByteArray local = QFile::encodeName(path);
         code = freexl_open(local.constData(), &handle);
     }
@@ -33,6 +72,10 @@ public:
 
     bool open(QString& message) const
     {
+        if (damaged) {
+            message = QCoreApplication::translate("XlsWorkbookReader", "The workbook is damaged and cannot be read.");
+            return false;
+        }
         if (code != FREEXL_OK) {
             message = QCoreApplication::translate("XlsWorkbookReader", "Please Close the Current File.");
             return false;
@@ -63,6 +106,7 @@ public:
 
     const void* handle = nullptr;
     int code = FREEXL_OK;
+    bool damaged = false;
 };
 
 } // namespace
@@ -120,6 +164,13 @@ XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const QString& path, cons
     }
     if (qint64(rows) * qint64(cols) > TextTableReader::maxCells || rows > 0x7fffffffu) {
         r.message = tr("The table is too large to be imported.");
+        return r;
+    }
+    // A sheet without columns or without rows holds no cell, however many of
+    // the other a damaged file declares (a 5 KB file declared 130 million
+    // rows of no columns, and each row was visited).
+    if (rows == 0 || cols == 0) {
+        r.ok = true;
         return r;
     }
     r.grid.resize(int(rows), int(cols));

@@ -2,7 +2,8 @@
 // window is told and when, the recent list, a project file saved by an
 // earlier build opened through the program's path, a model of the wrong
 // kind dropped again, a model's file never written by the project made from
-// it, and what a refused file, a partly read file and a refused save say.
+// it, and what a refused file, a partly read file, nodes given GUIDs of
+// their own, a refused save and a save onto a full disk say.
 
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include <limits>
 
 #include "CanonicalXml.h"
+#include "support/FullDisk.h"
 #include "support/ModalDriver.h"
 #include "support/TestFixtures.h"
 #include "algorithms/models/LatentModel.h"
@@ -122,6 +124,23 @@ bool writeModelProject(const QString& path)
     return ProjectFile::save(&project, path).ok();
 }
 
+// A message box: title and text recorded, then closed with Ok. With
+// LUMETRIX_GRAB_DIR set the box is saved there as name.png first.
+void thenGrabbedMessage(ModalDriver& driver, QString* title, QString* text, const QString& name)
+{
+    driver.then([title, text, name](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return;
+        const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+        if (!dir.isEmpty())
+            box->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        *title = box->windowTitle();
+        *text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
 void answer(ModalDriver& driver, QMessageBox::StandardButton button, QString* text = nullptr)
 {
     driver.then([button, text](QWidget* w) {
@@ -147,6 +166,8 @@ private slots:
     void modelProjectNeverWritesTheModelFile();
     void partlyReadFileNamesWhatItLeftOut();
     void refusedSaveSaysWhy();
+    void sharedGUIDsAreRenewedAndNamed();
+    void fullDiskSaysSo();
 
 private:
     QTemporaryDir m_settings;
@@ -395,6 +416,70 @@ void TestProjectController::refusedSaveSaysWhy()
     QCOMPARE(title, QStringLiteral("Errors"));
     QCOMPARE(text, QStringLiteral("File Saved in Failure.\n\"PLS\" would not open again: Model: TT is not finite."));
     QCOMPARE(readBytes(path), before);
+    QCOMPARE(h.controller.fileName(), path);
+}
+
+void TestProjectController::sharedGUIDsAreRenewedAndNamed()
+{
+    // Two folders with one GUID: the second gets one of its own, the box
+    // names it, and the project keeps its file (nothing was left out).
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.nzk"));
+    const QByteArray folder = QByteArray::number(NodeType::FolderResults);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<!DOCTYPE OrvaneProject>\n<OrvaneProject><Children>"
+                "<Child NodeType=\"" + folder + "\" Name=\"one\"><Node GUID=\"{same}\"><Content/></Node></Child>"
+                "<Child NodeType=\"" + folder + "\" Name=\"two\"><Node GUID=\"{same}\"><Content/></Node></Child>"
+                "</Children></OrvaneProject>");
+    }
+    Harness h;
+    ModalDriver driver;
+    QString title, text;
+    thenGrabbedMessage(driver, &title, &text, QStringLiteral("renewed-guids"));
+    QCOMPARE(h.controller.openFile(path), int(QMessageBox::Ok));
+    QVERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Warning!"));
+    QCOMPARE(text, QStringLiteral("These nodes shared their identifier with another node and were given one of "
+                                  "their own:\ntwo"));
+    QCOMPARE(h.project.GetChildren().size(), 2);
+    QCOMPARE(h.project.GetChildren().at(0)->GetGUID(), QStringLiteral("{same}"));
+    QVERIFY(h.project.GetChildren().at(1)->GetGUID() != QStringLiteral("{same}"));
+    QCOMPARE(h.controller.fileName(), path);
+}
+
+void TestProjectController::fullDiskSaysSo()
+{
+    FullDisk disk(64 * 1024);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.filePath(QStringLiteral("kept.nzk"));
+    Harness h;
+    new NodeFolder(NodeType::FolderBatches, QString(), &h.project);
+    {
+        ModalDriver driver;
+        driver.thenFile(path);
+        QCOMPARE(h.controller.saveProject(), int(QMessageBox::Ok));
+        QVERIFY(driver.done());
+    }
+    const QByteArray before = readBytes(path);
+    QVERIFY(!before.isEmpty());
+    // 320 KB in matrices smaller than a device's write buffer: the disk fills
+    // up while one of them is written, after part of it fitted.
+    for (int i = 0; i < 40; ++i)
+        new NodeMatrix(QStringLiteral("m%1").arg(i), arma::reshape(arma::regspace(1.0, 1000.0) + i, 50, 20), true,
+                       true, &h.project);
+
+    ModalDriver driver;
+    QString title, text;
+    thenGrabbedMessage(driver, &title, &text, QStringLiteral("full-disk"));
+    QCOMPARE(h.controller.saveProject(), int(QMessageBox::Abort));
+    QVERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Errors"));
+    QCOMPARE(text, QStringLiteral("File Saved in Failure.\nNo space left on the device."));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.nzk")});
     QCOMPARE(h.controller.fileName(), path);
 }
 

@@ -6,6 +6,7 @@
 #include "support/ModalDriver.h"
 #include "ImportTestData.h"
 
+#include "import/ImportFormatRegistry.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/core/LoadDataTableModel.h"
 #include "app/MainWindowNew.h"
@@ -30,6 +31,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace KVB::Interfaces;
 
@@ -82,6 +85,7 @@ private slots:
     void targetMatrixChooser();
     void newProjectImportsAndOpensStepOne();
     void fileWithNothingToImportOpensNoDialog();
+    void damagedLevel73FilesLeaveTheProject();
 
 private:
     QTemporaryDir m_settings;
@@ -572,6 +576,93 @@ void TestGuiImport::fileWithNothingToImportOpensNoDialog()
     });
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!shown);
+}
+
+void TestGuiImport::damagedLevel73FilesLeaveTheProject()
+{
+    // MATLAB 7.3 files are read by the reader process beside the program:
+    // one that crashes it (here under the sanitizer; the first two crash an
+    // ordinary build too) is a message, and the open project keeps all it had.
+    MainWindowNew w;
+    w.show();
+    const QString good = dataFile(QStringLiteral("mat/test_file_hdf5.mat"));
+    auto driver = std::make_unique<ModalDriver>();
+    driver->then([](QWidget* d) {
+        auto* chooser = qobject_cast<LoadDataSelectFileTypeDlg*>(d);
+        QVERIFY(chooser);
+        chooser->typeCombo()->setCurrentIndex(DataFileType::Matlab);
+        chooser->accept();
+    });
+    driver->thenFile(good);
+    driver->then([](QWidget* d) {
+        auto* dlg = qobject_cast<loadDataFromMatlabDlg*>(d);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->xPicker()->count(), 6);   // Select, and the five numeric arrays
+        dlg->xPicker()->setCurrentText(QStringLiteral("d (5x10)"));
+        button(dlg, QStringLiteral("OK"))->click();
+    });
+    w.newProject_PCA();
+    QVERIFY(driver->done());
+    const int nodes = w.project()->GetChildren().size();
+    auto* matrix = qobject_cast<NodeMatrix*>(w.project()->GetChildren().last());
+    QVERIFY(matrix);
+    const arma::mat oneToFifty = arma::reshape(arma::regspace(1, 50), 5, 10);
+    QVERIFY(arma::approx_equal(*matrix->getMat(), oneToFifty, "absdiff", 0.0));
+    QVERIFY(w.getPatternNode(1));
+
+    const auto unchanged = [&] {
+        return w.project()->GetChildren().size() == nodes && w.project()->GetChildren().last() == matrix
+               && arma::approx_equal(*matrix->getMat(), oneToFifty, "absdiff", 0.0) && w.isVisible();
+    };
+    const auto damaged = [](const QString& file) -> QString {
+        return QStringLiteral("The file ") + file
+               + QStringLiteral(" is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.");
+    };
+
+    // Listing the variables crashes the reader: the message, and no dialog.
+    for (const char* f : {"list_wild_read.mat", "list_heap_overflow.mat"}) {
+        driver = std::make_unique<ModalDriver>();
+        driver->thenFile(dataFile(QStringLiteral("mat/damaged73/") + QLatin1String(f)));
+        QString title, text;
+        driver->thenMessage(&title, &text);
+        bool opened = false;
+        driver->then([&opened](QWidget* d) {
+            opened = true;
+            static_cast<QDialog*>(d)->reject();
+        });
+        QCOMPARE(w.dispatchDataFileType(DataFileType::Matlab), int(QDialog::Rejected));
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        QCOMPARE(text, damaged(QLatin1String(f)));
+        QVERIFY2(!opened, f);
+        QVERIFY2(unchanged(), f);
+    }
+
+    // The variables are listed, reading the chosen one crashes the reader:
+    // the message, the dialog stays open and adds nothing.
+    driver = std::make_unique<ModalDriver>();
+    driver->thenFile(dataFile(QStringLiteral("mat/damaged73/read_i32_heap_overflow.mat")));
+    driver->then([](QWidget* d) {
+        auto* dlg = qobject_cast<loadDataFromMatlabDlg*>(d);
+        QVERIFY(dlg);
+        // The changed byte is in the dimensions of i32.
+        QCOMPARE(dlg->xPicker()->itemText(3), QStringLiteral("i32 (5x5505034)"));
+        dlg->xPicker()->setCurrentIndex(3);
+        QTimer::singleShot(0, button(dlg, QStringLiteral("OK")), &QPushButton::click);
+    });
+    QString title, text;
+    driver->thenMessage(&title, &text);
+    bool stillOpen = false;
+    driver->then([&stillOpen](QWidget* d) {
+        auto* dlg = qobject_cast<loadDataFromMatlabDlg*>(d);
+        stillOpen = dlg && dlg->isVisible();
+        if (dlg)
+            button(dlg, QStringLiteral("Cancel"))->click();
+    });
+    QCOMPARE(w.dispatchDataFileType(DataFileType::Matlab), int(QDialog::Rejected));
+    QVERIFY(driver->done());
+    QCOMPARE(text, damaged(QStringLiteral("read_i32_heap_overflow.mat")));
+    QVERIFY(stillOpen);
+    QVERIFY(unchanged());
 }
 
 QTEST_MAIN(TestGuiImport)

@@ -4,6 +4,7 @@
 #include "import/LoadingMatlabDlg.h"
 
 #include "support/MatFileFixture.h"
+#include "support/ModalDriver.h"
 #include "support/Tolerance.h"
 
 #include <QCheckBox>
@@ -72,6 +73,7 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void fileGoneWhileOpenKeepsData();
+    void damagedLevel73File();
 
 private:
     QTemporaryDir m_dir;
@@ -226,6 +228,36 @@ void TestGuiLoadingMatlabDlg::fileGoneWhileOpenKeepsData()
     variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("three")));
     QVERIFY(TestSupport::equalValues(dlg.getMatrix(), m_row.t()));
     QCOMPARE(curvesOf(dlg).size(), 1);
+}
+
+void TestGuiLoadingMatlabDlg::damagedLevel73File()
+{
+    // MATLAB 7.3 files are read by the reader process beside the program: a
+    // variable that crashes it is a message, and the preview keeps what it
+    // showed; a listing that crashes it is a message and an empty list.
+    const QString damaged = QStringLiteral(
+        " is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.");
+    ModalDriver driver;
+    QString title, text;
+    LoadingMatlabDlg dlg(QStringLiteral(LUMETRIX_TEST_DATA "/mat/damaged73/read_i32_heap_overflow.mat"));
+    QCOMPARE(variables(dlg)->count(), 7);
+    variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("d")));
+    const arma::mat oneToFifty = arma::reshape(arma::regspace(1, 50), 5, 10);
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), oneToFifty));
+    driver.thenMessage(&title, &text);
+    variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("i32")));
+    QVERIFY(driver.done());
+    QCOMPARE(title, QStringLiteral("Warning!"));
+    QCOMPARE(text, QStringLiteral("The file read_i32_heap_overflow.mat") + damaged);
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), oneToFifty));
+    QCOMPARE(curvesOf(dlg).size(), 10);
+
+    driver.thenMessage(&title, &text);
+    LoadingMatlabDlg listing(QStringLiteral(LUMETRIX_TEST_DATA "/mat/damaged73/list_heap_overflow.mat"));
+    QVERIFY(driver.done());
+    QCOMPARE(text, QStringLiteral("The file list_heap_overflow.mat") + damaged);
+    QCOMPARE(variables(listing)->count(), 0);
+    QVERIFY(listing.getMatrix().is_empty());
 }
 
 QTEST_MAIN(TestGuiLoadingMatlabDlg)

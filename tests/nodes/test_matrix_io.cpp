@@ -15,6 +15,7 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
+#include "ProjectXmlEdit.h"
 #include "support/TestFixtures.h"
 #include "support/Tolerance.h"
 
@@ -101,7 +102,7 @@ void compareMatrices(const NodeMatrix& a, const NodeMatrix& b)
 }
 
 // Rewrites the XML section of a project file through edit, keeping the
-// binary sections, and fixes the trailer.
+// binary sections, and fixes the trailer and the XML's checksum.
 bool rewriteXml(const QString& path, const std::function<void(QByteArray&)>& edit)
 {
     QFile f(path);
@@ -109,13 +110,11 @@ bool rewriteXml(const QString& path, const std::function<void(QByteArray&)>& edi
         return false;
     const QByteArray all = f.readAll();
     f.close();
-    ProjectFile::Trailer t = ProjectFile::parseTrailer(all.right(300));
-    if (!t.hasVersion)
+    if (!ProjectFile::parseTrailer(all.right(300)).hasVersion)
         return false;
-    QByteArray xml = all.mid(int(t.xmlStart), int(t.xmlLength));
+    QByteArray xml = ProjectXmlEdit::xmlOf(all);
     edit(xml);
-    t.xmlLength = xml.size();
-    QByteArray out = all.left(int(t.xmlStart)) + xml + '\n' + ProjectFile::formatTrailer(t);
+    const QByteArray out = ProjectXmlEdit::withXml(all, xml);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(out) == out.size();

@@ -21,6 +21,7 @@
 #include "nodes/workflow/Pattern_Validation.h"
 #include "nodes/workflow/Pattern_Validation4New.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
+#include "ProjectXmlEdit.h"
 
 using namespace KVB::Interfaces;
 
@@ -169,9 +170,10 @@ void TestPatternProject::globalAfterReadingFiles()
     {
         QFile in(path), out(damaged);
         QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
-        QByteArray bytes = in.readAll();
-        bytes.replace("Pattern=\"4\"", "Pattern=\"x\"");
-        out.write(bytes);
+        const QByteArray bytes = in.readAll();
+        QByteArray xml = ProjectXmlEdit::xmlOf(bytes);
+        xml.replace("Pattern=\"4\"", "Pattern=\"x\"");
+        out.write(ProjectXmlEdit::withXml(bytes, xml));
     }
     ProjectFile::Result r;
     {

@@ -4,14 +4,20 @@
 #include <QBuffer>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/io/BlockChecksum.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/io/XMLIO.h"
+#include "nodes/matrix/NodeMatrix.h"
+#include "support/FullDisk.h"
 
 using namespace KVB::Interfaces;
 
@@ -68,6 +74,7 @@ private slots:
     void saveToUncreatableFileKeepsOldFile();
     void writeErrorKeepsOldFile();
     void failingDeviceReportsWriteFailed();
+    void fullDiskIsNamed();
     void controlCharactersInNamesStayReadable();
 };
 
@@ -86,13 +93,18 @@ void TestProjectFile::layoutAndTrailer()
     QVERIFY(t.hasVersion);
     QCOMPARE(t.version, QStringLiteral("1.1.0"));
     // A project without matrices: the GUID map starts the file, the name map
-    // follows it, then the XML, which ends right before the line feed.
+    // follows it, then the XML's checksum record and the XML, which ends
+    // right before the line feed.
     QCOMPARE(t.guidStart, qint64(0));
     QCOMPARE(t.namesStart, t.guidStart + t.guidLength);
-    QCOMPARE(t.xmlStart, t.namesStart + t.namesLength);
+    QCOMPARE(t.xmlStart, t.namesStart + t.namesLength + ProjectFile::kXmlSumBytes);
     QCOMPARE(t.xmlStart + t.xmlLength, qint64(lf));
     QVERIFY(!bytes.endsWith('\n'));
     const QByteArray xml = bytes.mid(int(t.xmlStart), int(t.xmlLength));
+    const QByteArray record = bytes.mid(int(t.xmlStart - ProjectFile::kXmlSumBytes), int(ProjectFile::kXmlSumBytes));
+    QCOMPARE(record.left(8), QByteArray("LMXXML01"));
+    QCOMPARE(qFromLittleEndian<quint64>(record.constData() + 8), quint64(xml.size()));
+    QCOMPARE(qFromLittleEndian<quint64>(record.constData() + 16), BlockChecksum::of(xml.constData(), xml.size()));
     QVERIFY(xml.startsWith("<!DOCTYPE OrvaneProject>\n<OrvaneProject>"));
     QVERIFY(!xml.startsWith("<?xml"));
     // The first child element of the root lists the top-level nodes.
@@ -113,18 +125,23 @@ void TestProjectFile::trailerParsing_data()
     QTest::addColumn<bool>("hasVersion");
     QTest::addColumn<qint64>("xmlLength");
     QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("fault");
 
     QTest::newRow("plain") << QByteArray("junk\nguidStartPos=1,guidLength=2;ColRowNameStartPos=3,ColRowNameLength=4;"
                                          "nXmlStartPos=5,nXmlLength=6;Version=1.1.0")
-                           << true << qint64(6) << "1.1.0";
+                           << true << qint64(6) << "1.1.0" << "";
     QTest::newRow("trimmed version") << QByteArray("guidStartPos=0,guidLength=0;ColRowNameStartPos=0,ColRowNameLength=0;"
                                                    "nXmlStartPos=0,nXmlLength=9;Version= 1.1.0 \r")
-                                     << true << qint64(9) << "1.1.0";
+                                     << true << qint64(9) << "1.1.0" << "";
     QTest::newRow("not a number") << QByteArray("guidStartPos=x,guidLength=0;ColRowNameStartPos=0,ColRowNameLength=0;"
                                                 "nXmlStartPos=0,nXmlLength=abc;Version=2.0")
-                                  << true << qint64(0) << "2.0";
-    QTest::newRow("no version") << QByteArray("<OrvaneProject/>") << false << qint64(0) << "";
-    QTest::newRow("version only") << QByteArray("Version=1;Version=1.1.0") << true << qint64(0) << "1.1.0";
+                                  << true << qint64(0) << "2.0" << "the trailer's guidStartPos \"x\" is no number";
+    QTest::newRow("empty number") << QByteArray("guidStartPos=0,guidLength=;ColRowNameStartPos=0,ColRowNameLength=0;"
+                                                "nXmlStartPos=0,nXmlLength=5;Version=1.1.0")
+                                  << true << qint64(5) << "1.1.0" << "the trailer's guidLength \"\" is no number";
+    QTest::newRow("no version") << QByteArray("<OrvaneProject/>") << false << qint64(0) << "" << "";
+    QTest::newRow("version only") << QByteArray("Version=1;Version=1.1.0") << true << qint64(0) << "1.1.0"
+                                  << "the trailer lacks guidStartPos";
 }
 
 void TestProjectFile::trailerParsing()
@@ -133,10 +150,12 @@ void TestProjectFile::trailerParsing()
     QFETCH(bool, hasVersion);
     QFETCH(qint64, xmlLength);
     QFETCH(QString, version);
+    QFETCH(QString, fault);
     const ProjectFile::Trailer t = ProjectFile::parseTrailer(tail);
     QCOMPARE(t.hasVersion, hasVersion);
     QCOMPARE(t.xmlLength, xmlLength);
     QCOMPARE(t.version, version);
+    QCOMPARE(t.fault, fault);
 }
 
 void TestProjectFile::roundTripKeepsTreeAndFields()
@@ -293,6 +312,8 @@ void TestProjectFile::writeErrorKeepsOldFile()
     std::signal(SIGXFSZ, oldHandler);
 
     QCOMPARE(r.status, ProjectFile::Status::WriteFailed);
+    // The write that crossed the limit took what fitted; the next one says why.
+    QCOMPARE(r.message, QStringLiteral("write failed: ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(readFile(path), before);
     // No temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.nzk")});
@@ -310,6 +331,40 @@ void TestProjectFile::failingDeviceReportsWriteFailed()
         QVERIFY(!XMLIO::isSaving());
         QVERIFY(!ptr_globleMatrixWFile);
     }
+}
+
+void TestProjectFile::fullDiskIsNamed()
+{
+    // Matrices smaller than a device's write buffer: the disk fills up while
+    // one of them is written, after part of it fitted.
+    NodeProject big;
+    for (int i = 0; i < 40; ++i)
+        new NodeMatrix(QStringLiteral("m%1").arg(i), arma::reshape(arma::regspace(1.0, 1000.0) + i, 50, 20), true,
+                       true, &big);
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+
+    // A device that is always full.
+    QFile full(QStringLiteral("/dev/full"));
+    if (full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const ProjectFile::Result r = ProjectFile::saveToDevice(&big, &full);
+        QCOMPARE(r.status, ProjectFile::Status::NoSpace);
+        QCOMPARE(r.message, QStringLiteral("write failed: ") + noSpace);
+    }
+
+    // A disk that fills up while the project is written over an earlier one.
+    FullDisk disk(64 * 1024);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.filePath(QStringLiteral("old.nzk"));
+    NodeProject small;
+    new NodeFolder(NodeType::FolderBatches, QString(), &small);
+    QVERIFY(ProjectFile::save(&small, path).ok());
+    const QByteArray before = readFile(path);
+    const ProjectFile::Result r = ProjectFile::save(&big, path);
+    QCOMPARE(r.status, ProjectFile::Status::NoSpace);
+    QCOMPARE(r.message, QStringLiteral("write failed: ") + noSpace);
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.nzk")});
 }
 
 void TestProjectFile::controlCharactersInNamesStayReadable()

@@ -1,10 +1,13 @@
 // What keeps a project from being lost or silently damaged: the checksums of
-// the data blocks, the bound on what a file may make, nodes the reader
-// refuses left out (and named) while the rest opens, and a save that
-// refuses a node the reader would refuse instead of writing it.
+// the data blocks and of the XML, the trailer's numbers, the bound on what a
+// file may make, nodes the reader refuses left out (and named) while the
+// rest opens, GUIDs that name one node each, and a save that refuses a node
+// the reader would refuse instead of writing it.
 #include <QtTest>
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -16,12 +19,16 @@
 #include "nodes/io/BlockChecksum.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/models/NodeModelPLS.h"
 
+#include "ProjectXmlEdit.h"
 #include "support/TestFixtures.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
+using ProjectXmlEdit::withXml;
+using ProjectXmlEdit::xmlOf;
 
 namespace {
 
@@ -86,6 +93,13 @@ private slots:
     void damagedMatrixIsLeftOutAndNamed();
     void largeBlockIsSummedWhileWrittenAndRead();
     void damagedMapRefusesTheFile();
+    void damagedTrailerRefusesTheFile_data();
+    void damagedTrailerRefusesTheFile();
+    void changedXmlRefusesTheFile();
+    void fileWithoutXmlChecksumOpens();
+    void renamedChecksumAttributeIsRefused();
+    void resavedFileKeepsItsBytes();
+    void sharedGUIDsAreRenewed();
     void sharedBlockIsRefusedBeforeAllocating();
     void unreadableNodesAreLeftOut();
     void nodeThatWouldNotReadBackIsNotSaved();
@@ -233,6 +247,190 @@ void TestProjectFileIntegrity::damagedMapRefusesTheFile()
     QCOMPARE(current.GetChildren(), QList<NodeBase*>{marker});
 }
 
+void TestProjectFileIntegrity::damagedTrailerRefusesTheFile_data()
+{
+    // Each number of the trailer made no number, or made to name bytes
+    // outside the file.
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("GUID map length a letter") << QByteArray(",guidLength=") << QByteArray("x")
+                                              << "the trailer's guidLength \"x\" is no number";
+    QTest::newRow("name map length empty") << QByteArray(",ColRowNameLength=") << QByteArray()
+                                           << "the trailer's ColRowNameLength \"\" is no number";
+    QTest::newRow("GUID map start with a space") << QByteArray("guidStartPos=") << QByteArray("1 2")
+                                                 << "the trailer's guidStartPos \"1 2\" is no number";
+    QTest::newRow("XML length 1e3") << QByteArray(",nXmlLength=") << QByteArray("1e3")
+                                    << "the trailer's nXmlLength \"1e3\" is no number";
+    QTest::newRow("name map past the end") << QByteArray(",ColRowNameLength=") << QByteArray("99999999")
+                                           << "trailer names sections outside the file";
+}
+
+void TestProjectFileIntegrity::damagedTrailerRefusesTheFile()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, message);
+    QByteArray bytes = readFile(m_good);
+    const int lf = bytes.lastIndexOf('\n');
+    const int begin = bytes.indexOf(key, lf) + key.size();
+    int stop = begin;
+    while (stop < bytes.size() && bytes[stop] != ',' && bytes[stop] != ';')
+        ++stop;
+    bytes.replace(begin, stop - begin, value);
+    const QString path = m_dir.filePath(QStringLiteral("trailer.nzk"));
+    QVERIFY(writeFile(path, bytes));
+
+    NodeProject current(QStringLiteral("Current"));
+    auto* marker = new NodeFolder(NodeType::FolderFavorites, QString(), &current);
+    const ProjectFile::Result r = ProjectFile::open(&current, path);
+    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+    QVERIFY2(r.message.startsWith(message), qPrintable(r.message));
+    QCOMPARE(current.GetChildren(), QList<NodeBase*>{marker});
+}
+
+void TestProjectFileIntegrity::changedXmlRefusesTheFile()
+{
+    // Every byte of the XML counts: a digit changed (a threshold, a GUID, a
+    // flag, a style) and bytes changed at random all refuse the file.
+    const QByteArray good = readFile(m_good);
+    const ProjectFile::Trailer t = ProjectFile::parseTrailer(good.right(300));
+    QVector<int> digits;
+    for (int i = int(t.xmlStart); i < int(t.xmlStart + t.xmlLength); ++i)
+        if (good[i] >= '0' && good[i] <= '8')
+            digits << i;
+    QVERIFY(digits.size() > 100);
+    QVector<int> positions;
+    for (int k = 0; k < 15; ++k)
+        positions << digits[k * (digits.size() - 1) / 14];
+    QRandomGenerator random(20260412);
+    for (int k = 0; k < 40; ++k)
+        positions << int(t.xmlStart) + int(random.bounded(quint32(t.xmlLength)));
+    const QString path = m_dir.filePath(QStringLiteral("xml.nzk"));
+    for (int i = 0; i < positions.size(); ++i) {
+        QByteArray bytes = good;
+        const int at = positions[i];
+        bytes[at] = i < 15 ? char(bytes[at] + 1) : char(bytes[at] ^ (1 << (i % 7)));
+        QVERIFY(writeFile(path, bytes));
+        ProjectFile::Result r;
+        QVERIFY2(!ProjectFile::read(path, &r), qPrintable(QStringLiteral("byte %1 changed").arg(at)));
+        QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+        QCOMPARE(r.message, QStringLiteral("the XML part fails its checksum: the file is damaged"));
+    }
+    // The record itself damaged.
+    QByteArray bytes = good;
+    bytes[int(t.xmlStart) - 20] = 'Y';
+    QVERIFY(writeFile(path, bytes));
+    ProjectFile::Result r;
+    QVERIFY(!ProjectFile::read(path, &r));
+    QCOMPARE(r.message, QStringLiteral("the XML part fails its checksum: the file is damaged"));
+}
+
+void TestProjectFileIntegrity::fileWithoutXmlChecksumOpens()
+{
+    // A file written before the XML had its checksum: the XML follows the
+    // name map. It opens as it did, with its matrices whole.
+    const QByteArray good = readFile(m_good);
+    const QString path = m_dir.filePath(QStringLiteral("unsummed.nzk"));
+    QVERIFY(writeFile(path, withXml(good, xmlOf(good), false)));
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
+    QVERIFY2(p && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char(';'))));
+    QCOMPARE(childNames(p.get()), (QStringList{QStringLiteral("first"), QStringLiteral("gasoline")}));
+    auto* gasoline = qobject_cast<NodeMatrix*>(p->GetChildren().last());
+    QVERIFY(gasoline);
+    QVERIFY(arma::approx_equal(*gasoline->getMat(), m_gasoline, "absdiff", 0.0));
+    // Saved again, it gets the record.
+    const QString again = m_dir.filePath(QStringLiteral("summed-again.nzk"));
+    QVERIFY(ProjectFile::save(p.get(), again).ok());
+    QCOMPARE(readFile(again), good);
+}
+
+void TestProjectFileIntegrity::renamedChecksumAttributeIsRefused()
+{
+    // One byte of the attribute's name changed: the block's check must not
+    // go with it. In a file with the XML's checksum the file is refused; in
+    // one written before, the matrix is left out as a damaged block is.
+    const QByteArray good = readFile(m_good);
+    QByteArray xml = xmlOf(good);
+    const int at = xml.indexOf("xxh64=\"");
+    QVERIFY(at > 0);
+    xml[at + 4] = '5';
+    const QString path = m_dir.filePath(QStringLiteral("renamed.nzk"));
+
+    QByteArray bytes = good;
+    bytes.replace(bytes.indexOf("xxh64=\""), 5, "xxh65");
+    QVERIFY(writeFile(path, bytes));
+    ProjectFile::Result r;
+    QVERIFY(!ProjectFile::read(path, &r));
+    QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
+
+    QVERIFY(writeFile(path, withXml(good, xml, false)));
+    std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
+    QVERIFY2(p, qPrintable(r.message));
+    QCOMPARE(r.leftOut.size(), 1);
+    QVERIFY2(r.leftOut[0].startsWith(QLatin1String("\"first\": "))
+                 && r.leftOut[0].contains(QLatin1String("unknown attribute \"xxh65\": the file is damaged")),
+             qPrintable(r.leftOut[0]));
+    QCOMPARE(childNames(p.get()), QStringList{QStringLiteral("gasoline")});
+}
+
+void TestProjectFileIntegrity::resavedFileKeepsItsBytes()
+{
+    const QByteArray good = readFile(m_good);
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> p = ProjectFile::read(m_good, &r);
+    QVERIFY2(p, qPrintable(r.message));
+    const QString path = m_dir.filePath(QStringLiteral("resaved.nzk"));
+    QVERIFY(ProjectFile::save(p.get(), path).ok());
+    QCOMPARE(readFile(path), good);
+}
+
+void TestProjectFileIntegrity::sharedGUIDsAreRenewed()
+{
+    // Two matrices with one GUID, as a node imported beside a copy of itself
+    // (saved alone, then imported again inside a folder saved with it) left
+    // them: A at the top with its row set, and B in a folder with its own.
+    NodeProject project(QStringLiteral("Shared"));
+    const arma::mat values = arma::reshape(arma::regspace(1.0, 6.0), 2, 3);
+    auto* a = new NodeMatrix(QStringLiteral("A"), values, true, true, &project);
+    new NodeMatrixRowSet(QStringLiteral("rows of A"), a, QVector<int>{0}, a->GetSubNode(NodeType::FolderRowSets, true));
+    auto* folder = new NodeFolder(NodeType::FolderResults, QStringLiteral("folder"), &project);
+    auto* b = new NodeMatrix(QStringLiteral("B"), values + 10.0, true, true, folder);
+    new NodeMatrixRowSet(QStringLiteral("rows of B"), b, QVector<int>{1}, b->GetSubNode(NodeType::FolderRowSets, true));
+    const QString path = m_dir.filePath(QStringLiteral("shared-guids.nzk"));
+    QVERIFY(ProjectFile::save(&project, path).ok());
+    const QByteArray saved = readFile(path);
+    QByteArray xml = xmlOf(saved);
+    QVERIFY(xml.count(b->GetGUID().toUtf8()) == 2);   // B itself and its set's reference
+    xml.replace(b->GetGUID().toUtf8(), a->GetGUID().toUtf8());
+    QVERIFY(writeFile(path, withXml(saved, xml, true)));
+
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
+    QVERIFY2(p && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char(';'))));
+    QCOMPARE(r.renewedGUIDs, QStringList{QStringLiteral("folder/B")});
+    auto* a2 = qobject_cast<NodeMatrix*>(p->GetChildren().value(0));
+    auto* b2 = qobject_cast<NodeMatrix*>(p->GetChildren().value(1)->GetChildren().value(0));
+    QVERIFY(a2 && b2);
+    QCOMPARE(a2->GetGUID(), a->GetGUID());
+    QVERIFY(b2->GetGUID() != a->GetGUID() && !b2->GetGUID().isEmpty());
+    QCOMPARE(p->FindNodeInWholeTree(a->GetGUID()), a2);
+    QCOMPARE(p->FindNodeInWholeTree(b2->GetGUID()), b2);
+    // Each set still belongs to the matrix it was made from.
+    auto* setA = qobject_cast<NodeMatrixSubSet*>(a2->GetSubNode(NodeType::FolderRowSets)->GetChildren().value(0));
+    auto* setB = qobject_cast<NodeMatrixSubSet*>(b2->GetSubNode(NodeType::FolderRowSets)->GetChildren().value(0));
+    QVERIFY(setA && setB);
+    QCOMPARE(setA->getParentMatrix(), a2);
+    QCOMPARE(setB->getParentMatrix(), b2);
+
+    // Saved again, every node has a GUID of its own and nothing is renewed.
+    QVERIFY(ProjectFile::save(p.get(), path).ok());
+    std::unique_ptr<NodeProject> q = ProjectFile::read(path, &r);
+    QVERIFY(q);
+    QVERIFY(r.renewedGUIDs.isEmpty());
+}
+
 void TestProjectFileIntegrity::sharedBlockIsRefusedBeforeAllocating()
 {
     // One block of 100 x 100 values and 300 matrices that all point at it:
@@ -267,7 +465,8 @@ void TestProjectFileIntegrity::sharedBlockIsRefusedBeforeAllocating()
 void TestProjectFileIntegrity::unreadableNodesAreLeftOut()
 {
     // A matrix whose data lie outside the file, one whose sizes disagree
-    // (inside a folder, which stays), and a good matrix.
+    // (inside a folder, which stays), one whose name list runs to the end of
+    // the numbers, and a good matrix.
     const QByteArray xml =
         "<!DOCTYPE OrvaneProject>\n<OrvaneProject><Children>"
         + matrixChild(QStringLiteral("missing data"),
@@ -276,6 +475,8 @@ void TestProjectFileIntegrity::unreadableNodesAreLeftOut()
           "<Children Count=\"1\">"
         + matrixChild(QStringLiteral("wrong size"), "<Values rows=\"2\" cols=\"2\">AAAA</Values>")
         + "</Children><Node GUID=\"{f}\"><Content/></Node></Child>"
+        + matrixChild(QStringLiteral("endless list"), "<Values rows=\"1\" cols=\"1\">AAAAAAAA8D8=</Values>"
+                                                       "<RowGUIDs first=\"2\" count=\"9223372036854775807\"/>")
         + matrixChild(QStringLiteral("good"), "<Values rows=\"1\" cols=\"1\">AAAAAAAA8D8=</Values>" + guidLists(1, 1))
         + "</Children></OrvaneProject>";
     const QString path = m_dir.filePath(QStringLiteral("partly.nzk"));
@@ -283,10 +484,12 @@ void TestProjectFileIntegrity::unreadableNodesAreLeftOut()
     ProjectFile::Result r;
     std::unique_ptr<NodeProject> p = ProjectFile::read(path, &r);
     QVERIFY2(p, qPrintable(r.message));
-    QVERIFY2(r.leftOut.size() == 2, qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+    QVERIFY2(r.leftOut.size() == 3, qPrintable(r.leftOut.join(QLatin1Char('\n'))));
     QVERIFY2(r.leftOut[0].startsWith(QLatin1String("\"missing data\": ")) && r.leftOut[0].contains(QLatin1String("outside the file")),
              qPrintable(r.leftOut[0]));
     QVERIFY2(r.leftOut[1].startsWith(QLatin1String("\"folder/wrong size\": ")), qPrintable(r.leftOut[1]));
+    QCOMPARE(r.leftOut[2], QStringLiteral("\"endless list\": <RowGUIDs> names 9223372036854775807 entries from "
+                                          "entry 2 of a map of 0"));
     QCOMPARE(childNames(p.get()), (QStringList{QStringLiteral("folder"), QStringLiteral("good")}));
     QVERIFY(p->GetChildren().first()->GetChildren().isEmpty());
     auto* good = qobject_cast<NodeMatrix*>(p->GetChildren().last());

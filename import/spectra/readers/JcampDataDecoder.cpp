@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ Kind classify(ushort c, int& digit)
 bool isDigit(ushort c) { return c >= '0' && c <= '9'; }
 bool startsNumber(ushort c) { return isDigit(c) || c == '+' || c == '-' || c == '.'; }
 
-double toDouble(const QStringRef& s)
+double toDouble(QStringView s)
 {
     bool ok = false;
     const double v = QLocale::c().toDouble(s, &ok);
@@ -212,10 +213,12 @@ double JcampDataDecoder::readCompressed(const QString& line, int firstDigit)
     while (i < n && (isDigit(line.at(i).unicode()) || line.at(i) == QLatin1Char('.')))
         ++i;
     // The first digit is written before the rest: A12 is 112, j05 is -105.
-    QString digits = QString::number(std::abs(firstDigit));
-    digits += line.midRef(m_pos, i - m_pos);
+    // Assembled on the stack: a table holds one such value per point.
+    QVarLengthArray<QChar, 32> digits(1 + i - m_pos);
+    digits[0] = QLatin1Char(char('0' + std::abs(firstDigit)));
+    std::copy(line.constData() + m_pos, line.constData() + i, digits.begin() + 1);
     m_pos = i;
-    const double magnitude = toDouble(QStringRef(&digits));
+    const double magnitude = toDouble(QStringView(digits.constData(), digits.size()));
     return firstDigit < 0 ? -magnitude : magnitude;
 }
 

@@ -34,11 +34,17 @@ int JcampParser::sourceType(const QString& text)
     if (text.isEmpty())
         return -1;
     const JcampParser labels;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
+    // Line by line in place: the label that decides usually comes first,
+    // and a data table's lines are never copied.
+    for (int start = 0; start < text.size();) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const QStringRef line = text.midRef(start, end - start);
+        start = end + 1;
         if (!line.contains(QLatin1String("##")) || !line.contains(QLatin1Char('=')))
             continue;
-        const QString cleaned = normalizeLabel(line).trimmed().toUpper();
+        const QString cleaned = normalizeLabel(line.toString()).trimmed().toUpper();
         const int eq = cleaned.indexOf(QLatin1Char('='));
         const QString name = cleaned.left(eq);
         const QString value = cleaned.mid(eq + 1).section(QLatin1Char('='), 0, 0);

@@ -1,5 +1,6 @@
 #include "nodes/core/NodeBase.h"
 
+#include <QSet>
 #include <QUuid>
 
 #include <memory>
@@ -609,6 +610,41 @@ void NodeBase::UpdateNodeGUID2NodePtr()
 {
     for (NodeBase* c : m_children)
         c->UpdateNodeGUID2NodePtr();
+}
+
+QStringList NodeBase::RenewDuplicateGUIDs()
+{
+    QStringList renewed;
+    QSet<QString> seen;
+    seen.insert(m_guid);
+    for (NodeBase* n : GetChildrenAll()) {
+        if (!seen.contains(n->m_guid)) {
+            seen.insert(n->m_guid);
+            continue;
+        }
+        const QString old = n->m_guid;
+        n->SetGUID(NewGUID());
+        seen.insert(n->m_guid);
+        renewed << pathInProject(n);
+        // The top-level node (below this one) that holds n, unless it also
+        // holds the node that keeps the GUID: then nothing can tell which of
+        // the two its references meant.
+        NodeBase* top = n;
+        while (top->m_parent && top->m_parent != this)
+            top = top->m_parent;
+        if (top->m_parent != this)
+            continue;
+        const QList<NodeBase*> part = QList<NodeBase*>{top} + top->GetChildrenAll();
+        bool holdsKept = false;
+        for (const NodeBase* m : part)
+            holdsKept = holdsKept || (m != n && m->m_guid == old);
+        if (holdsKept)
+            continue;
+        const QHash<QString, QString> oldToNew{{old, n->m_guid}};
+        for (NodeBase* m : part)
+            m->RemapNodeGUIDs(oldToNew);
+    }
+    return renewed;
 }
 
 void NodeBase::sendMsg(const QString& text, int type, int level)

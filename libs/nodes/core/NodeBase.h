@@ -155,6 +155,13 @@ public:
     virtual void ReadFromXML_Children(QDomElement& elem);
     // Resolves stored GUID references, for this node and its subtree.
     virtual void UpdateNodeGUID2NodePtr();
+    // Gives each node of this tree whose GUID a node before it (this node
+    // first, then depth first in order) already bears a new GUID. References
+    // to the old GUID from inside the renewed node's top-level node follow
+    // it (that part of the tree was made with it); all others keep naming
+    // the first node. Call before UpdateNodeGUID2NodePtr. Returns, for each
+    // node renewed, its path below this node.
+    QStringList RenewDuplicateGUIDs();
 
     // Reporting
     void sendMsg(const QString& text, int type = 0, int level = 0);

@@ -153,6 +153,17 @@ quint64 BlockChecksum::of(const void* data, qint64 bytes)
     return sum.value();
 }
 
+bool BlockChecksum::agrees(quint64 stored, quint64 computed)
+{
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    Q_UNUSED(stored);
+    Q_UNUSED(computed);
+    return true;
+#else
+    return stored == computed;
+#endif
+}
+
 QString BlockChecksum::toText(quint64 sum)
 {
     return QStringLiteral("%1").arg(sum, 16, 16, QLatin1Char('0'));

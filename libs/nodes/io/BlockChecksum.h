@@ -22,6 +22,12 @@ public:
     quint64 value() const;
 
     static quint64 of(const void* data, qint64 bytes);
+    // Whether the sum a file stores and the sum of the bytes it holds agree.
+    // A fuzzing build (FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION, scripts/fuzz.sh)
+    // takes every stored sum as right, so that changed bytes reach the
+    // parsers behind the check, as they would in a file whose sums were
+    // written anew.
+    static bool agrees(quint64 stored, quint64 computed);
     static QString toText(quint64 sum);
     // False when text is not 1 to 16 hex digits.
     static bool fromText(const QString& text, quint64* sum);

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <climits>
 #include <new>
 
+#include "nodes/io/BlockChecksum.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/XMLIO.h"
@@ -27,6 +29,20 @@ constexpr int kMaxXmlDepth = 1000;
 const char* const kKeys[] = {"guidStartPos=", ",guidLength=", ";ColRowNameStartPos=",
                              ",ColRowNameLength=", ";nXmlStartPos=", ",nXmlLength=", ";Version="};
 
+// A key without its separator and "=": "guidLength".
+QString keyName(int k)
+{
+    QString key = QLatin1String(kKeys[k]);
+    key.chop(1);
+    if (key.startsWith(QLatin1Char(',')) || key.startsWith(QLatin1Char(';')))
+        key.remove(0, 1);
+    return key;
+}
+
+// The XML's checksum record, between the row/column-name map and the XML:
+// this magic, the XML's length and its XXH64 (8 bytes each, little-endian).
+const char kXmlSumMagic[8] = {'L', 'M', 'X', 'X', 'M', 'L', '0', '1'};
+
 class SaveSession
 {
 public:
@@ -41,10 +57,36 @@ public:
     ~ReadSession() { XMLIO::endRead(); }
 };
 
+// Writes every byte; a device that takes only part of them is asked for
+// the rest, so that the write that fails names its cause (a full disk first
+// takes what still fits).
 void writeAll(QIODevice* dev, const QByteArray& bytes)
 {
-    if (dev->write(bytes) != bytes.size())
-        throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 n = dev->write(data, left);
+        if (n <= 0)
+            throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
+        data += n;
+        left -= n;
+    }
+}
+
+// Whether the device failed because it is full.
+bool deviceFull(const QIODevice* dev)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(dev);
+    return file && file->error() == QFileDevice::ResourceError;
+}
+
+QByteArray xmlSumRecord(const QByteArray& xml)
+{
+    QByteArray record(kXmlSumMagic, 8);
+    record.resize(int(ProjectFile::kXmlSumBytes));
+    qToLittleEndian(quint64(xml.size()), record.data() + 8);
+    qToLittleEndian(BlockChecksum::of(xml.constData(), xml.size()), record.data() + 16);
+    return record;
 }
 
 // Checks the XML text before the DOM parser sees it: well-formed, nested no
@@ -113,10 +155,10 @@ ProjectFile::Trailer ProjectFile::parseTrailer(const QByteArray& tail)
             t.hasVersion = line.indexOf(kKeys[6]) >= 0;
             if (!t.hasVersion)
                 return t;
-            // Keys out of order or missing: every number stays 0, which the
-            // range checks then refuse unless the sections are all empty.
+            // Keys out of order or missing: every number stays 0.
             const int v = line.indexOf(kKeys[6]);
             t.version = QString::fromUtf8(line.mid(v + int(qstrlen(kKeys[6])))).trimmed();
+            t.fault = QStringLiteral("the trailer lacks %1").arg(keyName(k));
             return t;
         }
         from = pos[k] + int(qstrlen(kKeys[k]));
@@ -126,8 +168,12 @@ ProjectFile::Trailer ProjectFile::parseTrailer(const QByteArray& tail)
     for (int k = 0; k < 6; ++k) {
         const int begin = pos[k] + int(qstrlen(kKeys[k]));
         bool ok = false;
-        const qint64 v = line.mid(begin, pos[k + 1] - begin).toLongLong(&ok);
+        const QByteArray text = line.mid(begin, pos[k + 1] - begin);
+        const qint64 v = text.toLongLong(&ok);
         *values[k] = ok ? v : 0;
+        if (!ok && t.fault.isEmpty())
+            t.fault = QStringLiteral("the trailer's %1 \"%2\" is no number")
+                          .arg(keyName(k), QString::fromUtf8(text.left(40)));
     }
     t.version = QString::fromUtf8(line.mid(pos[6] + int(qstrlen(kKeys[6])))).trimmed();
     return t;
@@ -150,8 +196,9 @@ ProjectFile::Result writeProject(QIODevice* device, const std::function<void(QDo
         ProjectFile::Trailer t;
         XMLIO::SaveMapGUID(QStringList(), true, &t.guidStart, &t.guidLength);
         XMLIO::SaveMapRowColNames(QStringList(), true, &t.namesStart, &t.namesLength);
-        t.xmlStart = device->pos();
         const QByteArray xml = doc.toByteArray(1);
+        writeAll(device, xmlSumRecord(xml));
+        t.xmlStart = device->pos();
         t.xmlLength = xml.size();
         writeAll(device, xml);
         writeAll(device, QByteArray(1, '\n'));
@@ -160,7 +207,8 @@ ProjectFile::Result writeProject(QIODevice* device, const std::function<void(QDo
     } catch (const NodeSaveError& e) {
         return fail(ProjectFile::Status::Refused, QString::fromStdString(e.what()));
     } catch (const FileWriteError& e) {
-        return fail(ProjectFile::Status::WriteFailed, QString::fromStdString(e.what()));
+        return fail(deviceFull(device) ? ProjectFile::Status::NoSpace : ProjectFile::Status::WriteFailed,
+                    QString::fromStdString(e.what()));
     } catch (const std::bad_alloc&) {
         return fail(ProjectFile::Status::OutOfMemory, QStringLiteral("out of memory while saving"));
     } catch (const std::exception& e) {
@@ -180,7 +228,10 @@ ProjectFile::Result writeFileAtomically(const QString& path,
     if (path.isEmpty())
         return fail(ProjectFile::Status::CannotCreate, QStringLiteral("empty file name"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: every write reaches the file at once (the sections are
+    // written in large pieces), so a write the disk refuses fails there and
+    // says why, instead of a later flush that has lost the cause.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(ProjectFile::Status::CannotCreate, file.errorString());
     ProjectFile::Result r = write(&file);
     if (!r.ok()) {
@@ -188,7 +239,8 @@ ProjectFile::Result writeFileAtomically(const QString& path,
         return r;
     }
     if (!file.commit())
-        return fail(ProjectFile::Status::WriteFailed, file.errorString());
+        return fail(deviceFull(&file) ? ProjectFile::Status::NoSpace : ProjectFile::Status::WriteFailed,
+                    file.errorString());
     return r;
 }
 
@@ -265,6 +317,10 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
                 return fail(Status::InvalidFormat, QStringLiteral("cannot read the file"));
         } else {
             g_Orvane_Version = t.version;
+            // Files this program writes hold numbers there: a trailer that
+            // does not is damaged, however its sections would read.
+            if (!t.fault.isEmpty())
+                return fail(Status::InvalidFormat, t.fault + QStringLiteral(": the file is damaged"));
             // Everything before the trailer line is the body the trailer may name.
             const int lf = tail.lastIndexOf('\n');
             const qint64 body = lf < 0 ? 0 : tailStart + lf;
@@ -284,6 +340,20 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
             xml = device->read(t.xmlLength);
             if (xml.size() != t.xmlLength)
                 return fail(Status::InvalidFormat, QStringLiteral("XML section ends early"));
+            // The XML's checksum record sits between the name map and the
+            // XML; a file written before it has the XML right after the map.
+            const qint64 mapsEnd = t.namesStart + t.namesLength;
+            if (t.xmlStart - mapsEnd == kXmlSumBytes) {
+                if (!device->seek(mapsEnd))
+                    return fail(Status::InvalidFormat, QStringLiteral("cannot seek"));
+                const QByteArray record = device->read(kXmlSumBytes);
+                const QByteArray expected = xmlSumRecord(xml);
+                if (record.size() != kXmlSumBytes || record.left(16) != expected.left(16)
+                    || !BlockChecksum::agrees(qFromLittleEndian<quint64>(record.constData() + 16),
+                                              qFromLittleEndian<quint64>(expected.constData() + 16)))
+                    return fail(Status::InvalidFormat,
+                                QStringLiteral("the XML part fails its checksum: the file is damaged"));
+            }
         }
 
         const QString problem = precheckXml(xml);
@@ -299,6 +369,9 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
         if (rootElem.isNull())
             return fail(Status::InvalidFormat, QStringLiteral("no root element"));
         target->ReadFromXML(rootElem);
+        // GUIDs name nodes for references and windows: two nodes with one
+        // GUID (a node imported next to its own copy) cannot both keep it.
+        result.renewedGUIDs = target->RenewDuplicateGUIDs();
         target->UpdateNodeGUID2NodePtr();
 
         if (g_Orvane_Version != QLatin1String("1.1.0")) {

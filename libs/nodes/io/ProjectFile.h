@@ -25,7 +25,10 @@ class NodeProject;
 //   guidStartPos=%1,guidLength=%2;ColRowNameStartPos=%3,ColRowNameLength=%4;
 //   nXmlStartPos=%5,nXmlLength=%6;Version=%7
 // (one line). A file whose last line has no ";Version=" is a plain XML
-// project of version "1.1.0".
+// project of version "1.1.0". Between the row/column-name map and the XML
+// lies the XML's checksum record (kXmlSumBytes bytes: "LMXXML01", the
+// XML's length and its XXH64, little-endian); files written before it
+// have none (the XML follows the map) and are read without the check.
 //
 // Saving writes a temporary file beside the target and renames it over the
 // target only when every byte was written, so a failed save leaves the
@@ -34,18 +37,21 @@ class NodeProject;
 // ends the save (Refused, naming the node) and the target stays as it was.
 // Reading checks every position and length of the trailer and of the
 // content against the file before seeking, reading or allocating, and reads
-// into a fresh tree: a bad file changes nothing. A node whose content is
-// refused (a failed check, a data block that fails its checksum) is left
-// out with its subtree and named in leftOut, and the rest is read. A file
-// holding node types this build cannot create is refused as a whole, so
-// that saving it again can never drop them.
+// into a fresh tree: a bad file changes nothing. A trailer number that is
+// no number, and XML that fails its checksum, refuse the file. A node whose
+// content is refused (a failed check, a data block that fails its
+// checksum) is left out with its subtree and named in leftOut, and the rest
+// is read. A file holding node types this build cannot create is refused as
+// a whole, so that saving it again can never drop them. Nodes that share a
+// GUID with a node read before them get new GUIDs (renewedGUIDs names them).
 class ProjectFile
 {
 public:
     enum class Status {
         Ok,
         CannotCreate,     // the file cannot be created (folder missing, not writable)
-        WriteFailed,      // a write failed (disk full, I/O error); the old file is intact
+        WriteFailed,      // a write failed (an I/O error); the old file is intact
+        NoSpace,          // the device is full; the old file is intact
         CannotOpen,       // the file cannot be opened for reading
         InvalidFormat,    // not a project file, or damaged
         OutOfMemory,
@@ -60,6 +66,7 @@ public:
         QString version;          // version string of a file read
         QList<int> skippedTypes;  // node types in the file this build cannot create (refused)
         QStringList leftOut;      // nodes whose content could not be read, with the reason
+        QStringList renewedGUIDs; // nodes that shared a GUID with an earlier node and got a new one
         bool ok() const { return status == Status::Ok; }
     };
 
@@ -70,7 +77,13 @@ public:
         qint64 xmlStart = 0, xmlLength = 0;
         QString version;
         bool hasVersion = false;
+        // With hasVersion: empty when every key was found in order and
+        // every number is a decimal number, otherwise what is wrong.
+        QString fault;
     };
+
+    // Bytes of the XML's checksum record.
+    static constexpr qint64 kXmlSumBytes = 24;
 
     // Writes the tree of root (a project, or any node that stands for a
     // project) into path.
@@ -95,7 +108,8 @@ public:
     // Trailer text and parsing, exposed for tests and for the node import.
     static QByteArray formatTrailer(const Trailer& t);
     // Finds the trailer in the last line of the file's tail; hasVersion is
-    // false when the line has no ";Version=" (plain XML file).
+    // false when the line has no ";Version=" (plain XML file). A number that
+    // is no number (or a key missing) reads as 0 and is named in fault.
     static Trailer parseTrailer(const QByteArray& tail);
 
 private:

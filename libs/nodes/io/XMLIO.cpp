@@ -201,8 +201,8 @@ QStringList readTable(qint64 start, qint64 length, const char* what)
         throw FileFormatError(QStringLiteral("%1 is not a string table").arg(QLatin1String(what)));
     const qint64 header = summed ? 24 : 16;
     if (summed
-        && qFromLittleEndian<quint64>(block.constData() + 16)
-               != BlockChecksum::of(block.constData() + header, block.size() - header))
+        && !BlockChecksum::agrees(qFromLittleEndian<quint64>(block.constData() + 16),
+                                  BlockChecksum::of(block.constData() + header, block.size() - header)))
         throw FileFormatError(QStringLiteral("%1 fails its checksum: the file is damaged").arg(QLatin1String(what)));
     const quint64 count = qFromLittleEndian<quint64>(block.constData() + 8);
     // Every entry takes at least its 4-byte length.
@@ -223,6 +223,23 @@ QStringList readTable(qint64 start, qint64 length, const char* what)
         pos += n;
     }
     return out;
+}
+
+// The attributes a list or matrix element may carry. Any other is one of
+// them damaged (a renamed "xxh64" would switch the block's check off).
+const QStringList kListAttributes{QStringLiteral("first"), QStringLiteral("count"), QStringLiteral("n")};
+const QStringList kMatrixAttributes{QStringLiteral("rows"), QStringLiteral("cols"), QStringLiteral("offset"),
+                                    QStringLiteral("bytes"), kSumAttribute};
+
+void checkAttributes(const QDomElement& e, const QStringList& known)
+{
+    const QDomNamedNodeMap attributes = e.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString name = attributes.item(i).nodeName();
+        if (!known.contains(name))
+            throw FileFormatError(QStringLiteral("<%1> carries the unknown attribute \"%2\": the file is damaged")
+                                      .arg(e.tagName(), name.left(40)));
+    }
 }
 
 qint64 attrInt64(const QDomElement& e, const QString& name)
@@ -365,6 +382,7 @@ QStringList XMLIO::readStringList(const QDomElement& parent, const QString& tag,
 
 QStringList XMLIO::readListElement(const QDomElement& e, bool isGUIDs)
 {
+    checkAttributes(e, kListAttributes);
     if (e.hasAttribute(QStringLiteral("first"))) {
         if (!reading())
             throw FileFormatError(QStringLiteral("<%1> refers to a map this file does not have").arg(e.tagName()));
@@ -372,8 +390,8 @@ QStringList XMLIO::readListElement(const QDomElement& e, bool isGUIDs)
         const qint64 first = attrInt64(e, QStringLiteral("first"));
         const qint64 count = attrInt64(e, QStringLiteral("count"));
         if (first > table.size() || count > table.size() - first)
-            throw FileFormatError(QStringLiteral("<%1> names entries %2..%3 of a map of %4")
-                                      .arg(e.tagName()).arg(first).arg(first + count).arg(table.size()));
+            throw FileFormatError(QStringLiteral("<%1> names %2 entries from entry %3 of a map of %4")
+                                      .arg(e.tagName()).arg(count).arg(first).arg(table.size()));
         chargeEntries(count);
         return table.mid(int(first), int(count));
     }
@@ -625,6 +643,7 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
     const QDomElement e = parent.firstChildElement(tag);
     if (e.isNull())
         return arma::mat();
+    checkAttributes(e, kMatrixAttributes);
     const qint64 rows = attrInt64(e, QStringLiteral("rows"));
     const qint64 cols = attrInt64(e, QStringLiteral("cols"));
     const qint64 bytes = matrixBytes(rows, cols);
@@ -666,7 +685,7 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         BlockChecksum read;
         if (bytes > 0)
             readSummed(offset, reinterpret_cast<char*>(m.memptr()), bytes, summed ? &read : nullptr);
-        if (summed && bytes > 0 && read.value() != sum)
+        if (summed && bytes > 0 && !BlockChecksum::agrees(sum, read.value()))
             throw FileFormatError(QStringLiteral("the data of <%1> (%2 x %3 at byte %4) fail their checksum: "
                                                  "the file is damaged")
                                       .arg(tag).arg(rows).arg(cols).arg(offset));

@@ -48,7 +48,9 @@ extern QString g_Orvane_Version;
 // its lists at most twice the entries of the tables.
 //
 // The attributes "offset", "bytes" and "xxh64" of a matrix element and
-// "first" and "count" of a list element belong to this protocol.
+// "first" and "count" of a list element belong to this protocol. A matrix or
+// list element carrying an attribute the protocol does not know is damaged
+// (a renamed "xxh64" must not switch the check off).
 class XMLIO
 {
 public:

@@ -1,5 +1,7 @@
 #include "nodes/predict/NewSampleResults.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "algorithms/models/ModelStatistics.h"
@@ -251,7 +253,8 @@ int latent(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma:
 {
     const auto* m = qobject_cast<const NodeModel*>(in.model);
     if (!m) {
-        message = QStringLiteral("The model holds no latent-variable model.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                              "The model holds no latent-variable model.");
         return -1;
     }
     const bool regression = kind == Kind::PCR || kind == Kind::PLS || kind == Kind::PLS2;
@@ -424,7 +427,7 @@ int opls(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma::m
 {
     const auto* m = qobject_cast<const NodeModelOPLS*>(in.model);
     if (!m) {
-        message = QStringLiteral("The model holds no O-PLS model.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults", "The model holds no O-PLS model.");
         return -1;
     }
     OPLS::OplsPrediction p;
@@ -482,7 +485,8 @@ int svm(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma::ma
 {
     const auto* m = qobject_cast<const NodeModelSVM*>(in.model);
     if (!m) {
-        message = QStringLiteral("The model holds no support vector model.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                              "The model holds no support vector model.");
         return -1;
     }
     arma::vec y;
@@ -532,7 +536,8 @@ int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult
     using namespace NewSampleBuild;
     out.reset();
     if (!in.model || !in.samples || !in.original || in.samples->isMatEmpty()) {
-        message = QStringLiteral("There are no samples to apply the model to.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                              "There are no samples to apply the model to.");
         return -1;
     }
     const arma::mat X = *in.samples->getMat();
@@ -541,7 +546,8 @@ int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult
     for (bool asValidation : {true, false}) {
         std::unique_ptr<NodeNewSampleResult> node(makeNode(in.kind, asValidation));
         if (!node) {
-            message = QStringLiteral("Applying a model of this kind to new samples is not available.");
+            message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                                  "Applying a model of this kind to new samples is not available.");
             return -1;
         }
         Builder b;
@@ -578,7 +584,7 @@ int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult
         out = std::move(node);
         return 0;
     }
-    message = QStringLiteral("Applying the model failed.");
+    message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults", "Applying the model failed.");
     return -1;
 }
 

@@ -1,0 +1,121 @@
+// Inputs that once broke a table or MATLAB reader under the fuzzer
+// (tests/data/fuzz/<reader>/ for mat, xls, xlsx and text): each is read the
+// way the import reads it and must now be read or refused cleanly, under the
+// sanitizers of the test build.
+#include <QtTest>
+
+#include "import/core/MatFileReader.h"
+#include "import/core/TextTableReader.h"
+#include "import/core/XlsWorkbookReader.h"
+#include "import/core/XlsxSheetGrid.h"
+
+class TestTableFuzzFindings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findings_data();
+    void findings();
+};
+
+namespace {
+
+// Findings that a library still mis-reads, kept until the program checks
+// them before the library does, or reads such files outside its process:
+// FreeXL copies a string for as many characters as the record claims, past
+// the record's buffer, or reads past its heap while opening the workbook, or
+// allocates every cell a damaged sheet dimension declares (270 MB for a
+// 5 KB file, and the sheet then has 8 million cells to read);
+// matio allocates a structure's or cell's contents for as many elements as
+// the header declares (8, 68 and 171 GB) while it lists the variables.
+QString stillOpen(const QString& name)
+{
+    if (name.startsWith(QLatin1String("freexl-declares-")))
+        return QStringLiteral("FreeXL allocates every cell this file's damaged sheet dimensions declare");
+    if (name.startsWith(QLatin1String("freexl-")))
+        return QStringLiteral("FreeXL reads past its buffers on this file");
+    if (name.startsWith(QLatin1String("matio-")))
+        return QStringLiteral("matio allocates what this file's headers declare while listing its variables");
+    return QString();
+}
+
+bool tooManyCells(const CellGrid& grid)
+{
+    return qint64(grid.rowCount()) * grid.columnCount() > TextTableReader::maxCells;
+}
+
+} // namespace
+
+void TestTableFuzzFindings::findings_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("path");
+    const QDir root(QStringLiteral(LUMETRIX_TEST_DATA "/fuzz"));
+    for (const QString reader : {"mat", "xls", "xlsx", "text"})
+        for (const QFileInfo& f : QDir(root.filePath(reader)).entryInfoList(QDir::Files))
+            QTest::newRow(qPrintable(reader + "/" + f.fileName())) << reader << f.absoluteFilePath();
+}
+
+void TestTableFuzzFindings::findings()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, path);
+    const QString name = QFileInfo(path).fileName();
+    const QString open = stillOpen(name);
+    if (!open.isEmpty())
+        QSKIP(qPrintable(open));
+    if (reader == QLatin1String("mat")) {
+        const QByteArray local = QFile::encodeName(path);
+        QVector<MatVariableInfo> infos;
+        const int listed = MatFileReader::listMatVariables(local, infos);
+        // Level-4 headers whose name (700 MB) or values (4.9 TB) would run
+        // past the end of the file: not opened at all, rather than matio
+        // allocating what they declare.
+        if (name.startsWith(QLatin1String("level4-"))) {
+            QCOMPARE(listed, -1);
+            arma::mat values(2, 2, arma::fill::ones);
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
+            QCOMPARE(values.n_elem, arma::uword(4));
+        }
+        if (listed != 0)
+            return;
+        for (const MatVariableInfo& info : infos) {
+            arma::mat values;
+            QString why;
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, info.name}}, &why), 0);
+        }
+    } else if (reader == QLatin1String("xls")) {
+        QStringList names;
+        QString message;
+        const bool opened = XlsWorkbookReader::sheetNames(path, names, message);
+        // A name in the file's directory longer than the format allows: refused
+        // before FreeXL reads beyond its buffer.
+        if (name == QLatin1String("directory-name-too-long.xls")) {
+            QVERIFY(!opened);
+            QCOMPARE(message, QStringLiteral("The workbook is damaged and cannot be read."));
+        }
+        for (const QString& sheet : names) {
+            const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(path, sheet);
+            QVERIFY(!r.ok || !tooManyCells(r.grid));
+            // A sheet declaring 130 million rows of no columns is an empty
+            // sheet, read at once.
+            if (name == QLatin1String("rows-without-columns.xls"))
+                QVERIFY(r.ok && r.grid.rowCount() < 1000);
+        }
+    } else if (reader == QLatin1String("xlsx")) {
+        QString message;
+        for (const QString& sheet : XlsxSheetGrid::sheetNames(path, message)) {
+            CellGrid grid;
+            QString why;
+            if (XlsxSheetGrid::read(path, sheet, grid, why) == XlsxSheetGrid::Ok)
+                QVERIFY(!tooManyCells(grid));
+        }
+    } else {
+        for (const TextTableReader::Result& r :
+             {TextTableReader::readAuto(path), TextTableReader::readWith(path, QStringLiteral(";;")),
+              TextTableReader::readEachLineOwnSeparator(path)})
+            QVERIFY(!r.ok || !tooManyCells(r.grid));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTableFuzzFindings)
+#include "test_table_fuzz_findings.moc"
