@@ -33,7 +33,7 @@ QString NodeBatchTreatment::GetIconPath() const
 
 bool NodeBatchTreatment::isModelCommandType(int type)
 {
-    return type >= 0x20000 && type <= 0x2ffff && (type & 0xff) == 0;
+    return type >= NodeType::CommandModel && type <= 0x2ffff && (type & 0xff) == 0;
 }
 
 bool NodeBatchTreatment::isModelTransferCommandType(int type)
