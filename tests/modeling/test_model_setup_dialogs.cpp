@@ -376,6 +376,10 @@ void TestModelSetupDialogs::refusalsReachTheBox()
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             text = box->text();
             why = box->informativeText();
+            const QString grabs = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+            if (!grabs.isEmpty())
+                box->grab().save(grabs + QStringLiteral("/refusal-%1.png")
+                                             .arg(rows == 2 ? QStringLiteral("two-samples") : QString::number(factor)));
             box->button(QMessageBox::Ok)->click();
         }
     });

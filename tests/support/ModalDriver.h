@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -37,6 +38,7 @@ public:
                 return;
             *title = box->windowTitle();
             *text = box->text();
+            keepPicture(box);
             box->button(QMessageBox::Ok)->click();
         });
     }
@@ -67,6 +69,18 @@ public:
     }
 
 private:
+    // With LUMETRIX_GRAB_DIR set, every box answered is kept as a picture
+    // (message-<test>-<n>.png) for a look at what the user reads.
+    static void keepPicture(QWidget* box)
+    {
+        const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+        if (dir.isEmpty())
+            return;
+        static int shown = 0;
+        const QString test = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        box->grab().save(QStringLiteral("%1/message-%2-%3.png").arg(dir, test).arg(++shown));
+    }
+
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();

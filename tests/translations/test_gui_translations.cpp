@@ -46,6 +46,7 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
 #include "batch/BatchTreatmentDlg.h"
+#include "batch/batchDlg.h"
 #include "modeling/ModelDlg_PLS.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NewSampleResults.h"
@@ -918,6 +919,16 @@ void TestGuiTranslations::fittedProjectTreeInChinese()
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.grab().save(qEnvironmentVariable("LUMETRIX_GRAB_DIR") + QStringLiteral("/zh-fitted-tree.png"));
     }
+    // The pretreatment step keeps its chain on the pretreated matrix;
+    // Apply Batch lists it with the matrix, as the tree names both.
+    auto* pretreated = static_cast<NodeMatrix*>(data->Clone());
+    pretreated->SetName(QStringLiteral("Calibration Set"));
+    pretreated->PushBackChildNode(new NodeBatchTreatment(QStringLiteral("Pretreatment Batch")));
+    root.PushBackChildNode(pretreated);
+    batchDlg apply(&model, &root);
+    for (int i = 0; i < apply.batchCombo()->count(); ++i)
+        shown << apply.batchCombo()->itemText(i);
+    QVERIFY(shown.contains(QStringLiteral("预处理批处理(校正集)")));
     const QStringList english = englishLeftOfComputations(shown);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
 }
