@@ -45,6 +45,7 @@ void registerProgramParts()
     registerPredictWindows(windows);
     registerResultWindows(windows);
     registerVarSelResultWindows(windows);
+    registerResultBaseWindows(windows);
     // The methods: their launchers (in the order of the tree's menus), panels,
     // default parameters, range checks and batch rules.
     registerPartitionMethods();

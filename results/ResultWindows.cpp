@@ -250,7 +250,10 @@ void registerResultWindows(WindowFactory& factory)
 {
     for (const auto& w : kResultWindows)
         factory.add(w.type, w.make);
-    // The result plots of model kinds whose windows have no class of their own.
+}
+
+void registerResultBaseWindows(WindowFactory& factory)
+{
     for (const ModelKind* kind : ModelKinds::all())
         for (int type : kind->resultTypes)
             if (!factory.has(type))

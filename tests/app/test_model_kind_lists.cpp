@@ -227,7 +227,7 @@ private slots:
         kind.commandType = 0x2ff00;
         kind.resultTypes = {LooseScores::Type};
         ModelKinds::add(kind);
-        registerResultWindows(WindowFactory::instance());
+        registerResultBaseWindows(WindowFactory::instance());
         QVERIFY(ResultTabWidgetBase::hasResultWindow(LooseScores::Type));
         NodeProject project;
         auto* node = new LooseScores();
