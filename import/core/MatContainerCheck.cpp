@@ -207,8 +207,9 @@ public:
     bool array(quint64 extent, int depth)
     {
         if (depth > MatContainerCheck::MaxDepth)
-            return refuse(QCoreApplication::translate("MatFileReader", "The variable %1 is nested too deeply to be read.")
-                              .arg(QString::fromLocal8Bit(m_name)));
+            return refuse(
+                QCoreApplication::translate("MatContainerCheck", "The variable %1 is nested too deeply to be read.")
+                    .arg(QString::fromLocal8Bit(m_name)));
         if (extent == 0)
             return true;
         const quint64 end = m_in.position() + extent;
@@ -375,7 +376,7 @@ private:
         const bool large = overflow || count > ~quint64(0) / fields;
         const QString declared = large ? QString::number(approx * double(fields), 'g', 3)
                                        : QStringLiteral("%L1").arg(count * fields);
-        return refuse(QCoreApplication::translate("MatFileReader",
+        return refuse(QCoreApplication::translate("MatContainerCheck",
                                                   "The variable %1 is damaged: a cell or structure in it declares %2 "
                                                   "elements, but its data have room for at most %L3.")
                           .arg(QString::fromLocal8Bit(m_name), declared)
@@ -397,7 +398,7 @@ private:
 
     bool damaged()
     {
-        return refuse(QCoreApplication::translate("MatFileReader",
+        return refuse(QCoreApplication::translate("MatContainerCheck",
                                                   "The variable %1 is damaged: a part of it runs past its end or past "
                                                   "the end of the file.")
                           .arg(QString::fromLocal8Bit(m_name)));

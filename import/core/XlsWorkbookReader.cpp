@@ -8,14 +8,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("XlsWorkbookReader", text);
-}
-
 QString damagedMessage()
 {
-    return tr("The workbook is damaged and cannot be read.");
+    return QCoreApplication::translate("XlsWorkbookReader", "The workbook is damaged and cannot be read.");
 }
 
 // The message for a reader that gave no whole answer.
@@ -23,14 +18,18 @@ QString endingMessage(const ReaderProcess& process, ReaderProcess::Ending ending
 {
     switch (ending) {
     case ReaderProcess::Ending::Missing:
-        return tr("Excel 97-2003 workbooks are read by %1, which is missing beside the program.")
+        return QCoreApplication::translate("XlsWorkbookReader",
+                                           "Excel 97-2003 workbooks are read by %1, which is missing beside the "
+                                           "program.")
             .arg(QLatin1String(ReaderProcess::ProgramName));
     case ReaderProcess::Ending::NotStarted:
-        return tr("Excel 97-2003 workbooks are read by %1, which could not be started.").arg(process.program());
+        return QCoreApplication::translate("XlsWorkbookReader",
+                                           "Excel 97-2003 workbooks are read by %1, which could not be started.")
+            .arg(process.program());
     case ReaderProcess::Ending::TooLong:
-        return tr("Open File Failed.");
+        return QCoreApplication::translate("XlsWorkbookReader", "Open File Failed.");
     case ReaderProcess::Ending::OutOfMemory:
-        return tr("The table is too large to be imported.");
+        return QCoreApplication::translate("XlsWorkbookReader", "The table is too large to be imported.");
     case ReaderProcess::Ending::Answered:
     case ReaderProcess::Ending::Damaged:
     case ReaderProcess::Ending::TimedOut:
@@ -48,13 +47,14 @@ QString statusMessage(XlsReaderProtocol::Status status, const QString& sheetName
     case XlsReaderProtocol::Status::Damaged:
         return damagedMessage();
     case XlsReaderProtocol::Status::OpenFailed:
-        return tr("Please Close the Current File.");
+        return QCoreApplication::translate("XlsWorkbookReader", "Please Close the Current File.");
     case XlsReaderProtocol::Status::NoHandle:
-        return tr("Open File Failed.");
+        return QCoreApplication::translate("XlsWorkbookReader", "Open File Failed.");
     case XlsReaderProtocol::Status::NoSheet:
-        return tr("The sheet \"%1\" cannot be read.").arg(sheetName);
+        return QCoreApplication::translate("XlsWorkbookReader", "The sheet \"%1\" cannot be read.")
+            .arg(sheetName);
     case XlsReaderProtocol::Status::TooLarge:
-        return tr("The table is too large to be imported.");
+        return QCoreApplication::translate("XlsWorkbookReader", "The table is too large to be imported.");
     }
     return damagedMessage();
 }
