@@ -22,6 +22,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "nodes/settings/nodePreferenceValue.h"
 
@@ -37,8 +39,22 @@ constexpr qint64 kLargestPreferenceFile = 16 * 1024 * 1024;
 QLabel* rowLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setMinimumWidth(kLabelWidth);
+    label->setProperty("preferenceRowLabel", true);
     return label;
+}
+
+// The titles of a page's rows share one width, that of the widest title (at
+// least kLabelWidth), so that the rows line up and no title is cut short.
+void alignRowLabels(QWidget* page)
+{
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    int width = kLabelWidth;
+    for (const QLabel* label : labels)
+        if (label->property("preferenceRowLabel").toBool())
+            width = std::max(width, label->sizeHint().width());
+    for (QLabel* label : labels)
+        if (label->property("preferenceRowLabel").toBool())
+            label->setMinimumWidth(width);
 }
 
 // The interface language lives in the per-user settings, read at start-up.
@@ -201,6 +217,7 @@ QWidget* preferenceSetting::createBasicTab()
     residualRow->addStretch();
     layout->addLayout(residualRow);
     layout->addStretch();
+    alignRowLabels(page);
 
     // Project protection: built but not offered (kept hidden, outside the layout).
     m_protectionGroup = new QGroupBox(page);

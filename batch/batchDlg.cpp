@@ -23,6 +23,7 @@
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/Msg.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
@@ -228,7 +229,7 @@ void batchDlg::fillBatchCombo()
         for (NodeBase* b : folder->GetChildren()) {
             if (!qobject_cast<NodeBatchTreatment*>(b))
                 continue;
-            m_batchCombo->addItem(b->GetIcon(), b->GetName(), b->GetGUID());
+            m_batchCombo->addItem(b->GetIcon(), NodeText::shown(b->GetName()), b->GetGUID());
             m_batches.append(b);
         }
     }
@@ -238,7 +239,10 @@ void batchDlg::fillBatchCombo()
         NodeBase* b = c->GetSubNode(NodeType::BatchTreatment, false);
         if (!qobject_cast<NodeBatchTreatment*>(b))
             continue;
-        m_batchCombo->addItem(b->GetIcon(), b->GetName() + QLatin1Char('(') + c->GetName() + QLatin1Char(')'),
+        // The names as the tree shows them.
+        m_batchCombo->addItem(b->GetIcon(),
+                              NodeText::shown(b->GetName()) + QLatin1Char('(') + NodeText::shown(c->GetName())
+                                  + QLatin1Char(')'),
                               b->GetGUID());
         m_batches.append(b);
     }
@@ -409,7 +413,7 @@ QListWidgetItem* batchDlg::makeItem(QListWidget* list, bool compareColumns)
             return nullptr;
         }
     }
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName());
+    auto* item = new QListWidgetItem(node->GetIcon(), NodeText::shown(node->GetName()));
     item->setData(kGuidRole, node->GetGUID());
     item->setData(kTypeRole, node->GetNodeType());
     return item;

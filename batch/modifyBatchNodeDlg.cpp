@@ -14,6 +14,7 @@
 
 #include "batch/CommonOPAboutBatch.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "project/MethodsNodeProject.h"
 #include "projectmodel/ProjectTreeModel.h"
@@ -26,7 +27,7 @@ modifyBatchNodeDlg::modifyBatchNodeDlg(NodeBase* project, QWidget* parent)
     m_combo = new QComboBox;
     if (NodeBase* folder = m_project ? m_project->GetSubNode(NodeType::FolderBatches, false) : nullptr)
         for (NodeBase* b : folder->GetChildren())
-            m_combo->addItem(b->GetName(), b->GetGUID());
+            m_combo->addItem(NodeText::shown(b->GetName()), b->GetGUID());
     m_asNew = new QCheckBox(tr("Added as a New Batch"));
     auto* group = new QGroupBox(tr("Modify Batch"));
     auto* groupLayout = new QVBoxLayout(group);

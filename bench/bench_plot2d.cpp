@@ -2,7 +2,10 @@
 // plot widget (curves read the matrix live) into an offscreen image and
 // written as PNG, timed beside matplotlib (Agg, one LineCollection) drawing
 // the same lines into a PNG of the same size in the same run
-// (bench/peer_plot_lines.py). Best of 3 runs each.
+// (bench/peer_plot_lines.py). Each side's build (widget; figure and
+// collection) is timed apart from the drawing and saving: one line compares
+// drawing and saving, the other build, drawing and saving. Best of 3 runs
+// each.
 #include "algorithms/FreedMemory.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/props/LegendProperty.h"
@@ -65,7 +68,7 @@ int main(int argc, char** argv)
                 "(best of 3)\n",
                 rows, cols, build, width, height, bestRender, best);
 
-    double peer = 1e300;
+    double peerBuild = 1e300, peerDraw = 1e300;
     for (int k = 0; k < 3; ++k) {
         QProcess py;
         // Debian's interpreter, which has Debian's matplotlib.
@@ -76,16 +79,29 @@ int main(int argc, char** argv)
                   QString::number(width), QString::number(height), QStringLiteral("/tmp/bench_plot2d_mpl.png")});
         if (!py.waitForFinished(600000) || py.exitCode() != 0) {
             std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
-            bench::summary("plot2d: draw and save (peer: matplotlib)", best, std::nan(""), "s",
+            bench::summary("plot2d: draw and save (peer: matplotlib draw and save)", best, std::nan(""), "s",
                            bench::Bound::AtMost, 0.5);
             return 0;
         }
-        peer = std::min(peer, QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble());
+        const QStringList lines =
+            QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const double s = line.section(QLatin1Char(' '), 1, 1).toDouble();
+            if (line.startsWith(QLatin1String("build ")))
+                peerBuild = std::min(peerBuild, s);
+            else if (line.startsWith(QLatin1String("draw ")))
+                peerDraw = std::min(peerDraw, s);
+        }
     }
-    std::printf("matplotlib (Agg, LineCollection) best of 3: %.3f s\n", peer);
-    std::printf("ratio ours / matplotlib (drawn and saved): %.2f (goal at most 0.5)\n", best / peer);
-    std::printf("ratio with the widget's build included: %.2f\n", (build + best) / peer);
-    bench::summary("plot2d: draw and save (peer: matplotlib)", best, peer, "s", bench::Bound::AtMost, 0.5);
-    bench::summary("plot2d: build, draw and save (peer: matplotlib)", build + best, peer, "s");
+    if (peerBuild == 1e300 || peerDraw == 1e300)
+        peerBuild = peerDraw = std::nan("");
+    std::printf("matplotlib (Agg, LineCollection) best of 3: build %.3f s, drawn and saved as PNG %.3f s\n", peerBuild,
+                peerDraw);
+    std::printf("ratio ours / matplotlib (drawn and saved): %.2f (goal at most 0.5)\n", best / peerDraw);
+    std::printf("ratio with the builds included: %.2f\n", (build + best) / (peerBuild + peerDraw));
+    bench::summary("plot2d: draw and save (peer: matplotlib draw and save)", best, peerDraw, "s", bench::Bound::AtMost,
+                   0.5);
+    bench::summary("plot2d: build, draw and save (peer: matplotlib build, draw and save)", build + best,
+                   peerBuild + peerDraw, "s");
     return 0;
 }

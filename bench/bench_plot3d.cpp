@@ -1,8 +1,11 @@
 // 3-D surface speed: a plot node of 500 x 2,000 values drawn by the plot
 // widget's QwtPlot3D surface mode under Mesa's software OpenGL: time to the
-// first frame (widget, mesh and first picture) and per frame of a rotation,
-// beside matplotlib's plot_surface of the same values (every mesh point,
-// Agg) rendered to PNG in the same run (bench/peer_surface3d.py). Needs a
+// first frame (widget, mesh and first picture read back) and per frame of a
+// rotation (new angles, redraw, picture read back), beside matplotlib's
+// plot_surface of the same values (every mesh point, Agg) timed the same
+// way in the same run (bench/peer_surface3d.py): its first frame is the
+// figure built, drawn and read back, its rotation frame a redraw of that
+// figure at new angles; neither side writes a PNG in its timings. Needs a
 // display: without one it runs itself again under xvfb-run.
 #include "algorithms/FreedMemory.h"
 #include "nodes/core/NodeProject.h"
@@ -75,25 +78,34 @@ int main(int argc, char** argv)
                 "(best of 3)\n",
                 rows, cols, width, height, first, frame);
 
-    double peer = 1e300;
-    for (int k = 0; k < 2; ++k) {
-        QProcess py;
-        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                   : QStringLiteral("python3");
-        py.start(python, {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_surface3d.py"), QString::number(rows),
-                          QString::number(cols), QString::number(width), QString::number(height)});
-        if (!py.waitForFinished(1800000) || py.exitCode() != 0) {
-            std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
-            bench::summary("plot3d: surface, first frame (peer: matplotlib)", first, std::nan(""), "s",
-                           bench::Bound::AtMost, 1.0);
-            return 0;
+    // One peer run: matplotlib takes tens of seconds a frame here.
+    const int peerFrames = 3;
+    QProcess py;
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                               : QStringLiteral("python3");
+    py.start(python, {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_surface3d.py"), QString::number(rows),
+                      QString::number(cols), QString::number(width), QString::number(height),
+                      QString::number(peerFrames)});
+    double peerFirst = std::nan(""), peerFrame = std::nan("");
+    if (!py.waitForFinished(1800000) || py.exitCode() != 0) {
+        std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
+    } else {
+        const QStringList lines =
+            QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const double s = line.section(QLatin1Char(' '), 1, 1).toDouble();
+            if (s > 0 && line.startsWith(QLatin1String("first ")))
+                peerFirst = s;
+            else if (s > 0 && line.startsWith(QLatin1String("frame ")))
+                peerFrame = s;
         }
-        peer = std::min(peer, QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble());
+        std::printf("matplotlib plot_surface (Agg, every mesh point): first frame %.3f s, rotation %.3f s per frame "
+                    "(mean of %d)\n",
+                    peerFirst, peerFrame, peerFrames);
     }
-    std::printf("matplotlib plot_surface (Agg, every mesh point) to PNG, best of 2: %.3f s\n", peer);
-    std::printf("ratio first frame / matplotlib: %.3f (goal at most 1)\n", first / peer);
-    std::printf("ratio rotation frame / matplotlib: %.3f (goal at most 1)\n", frame / peer);
-    bench::summary("plot3d: surface, first frame (peer: matplotlib)", first, peer, "s", bench::Bound::AtMost, 1.0);
-    bench::summary("plot3d: surface, rotation frame (peer: matplotlib)", frame, peer, "s", bench::Bound::AtMost, 1.0);
+    bench::summary("plot3d: surface, first frame (peer: matplotlib first frame)", first, peerFirst, "s",
+                   bench::Bound::AtMost, 1.0);
+    bench::summary("plot3d: surface, rotation frame (peer: matplotlib redraw of its figure)", frame, peerFrame, "s",
+                   bench::Bound::AtMost, 1.0);
     return 0;
 }

@@ -18,9 +18,11 @@
 // Every shape is measured on all cores, then the program runs itself again
 // under `taskset -c 0` with its thread settings at 1 (gOpenMP_core_num = 1,
 // BLAS threads 1) and the peers' BLAS at one thread, for the one-core
-// figures. The goal: our fastest algorithm at least 10x the faster peer on
-// all cores, 3x on one core. One summary line per shape and setting:
-//   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ratio<TAB>goal<TAB>met|not met
+// figures. The goal: our fastest algorithm at least 10x as fast as the
+// fastest peer on all cores, 3x on one core, i.e. ours / peer at most 0.1 and
+// 0.33. One summary line per shape and setting, ratio = ours / peer as on
+// every line of bench/run.sh's table:
+//   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ours/peer<TAB><= 0.1|<= 0.33<TAB>met|not met
 //
 // Then the cancel latency on all cores: a cross-validated model of 20,000 x
 // 2,000 (same settings) by each algorithm, cancelled 0.2 s, 1 s and 3 s
@@ -51,6 +53,7 @@
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/OrvaneDLLSwitches.h"
+#include "BenchSummary.h"
 
 using namespace KVB;
 
@@ -229,7 +232,9 @@ int runSetting(bool oneCore, int reps)
     }
     const int threads = allowedThreadCount();
     const char* setting = oneCore ? "one core" : "all cores";
-    const double goal = oneCore ? 3.0 : 10.0;
+    // ours / peer: 10x as fast on all cores, 3x on one (0.33, a hair
+    // stricter than 1/3, is the bound as the table prints it).
+    const double goal = oneCore ? 0.33 : 0.1;
     std::printf("\n== %s: %d threads (cores seen %d); BLAS threads %d; load average %s\n", setting, threads,
                 int(get_CPU_Core_Num()), BlasThreads::count(), qPrintable(loadAverage()));
     std::printf("PLS1, 20 components, 10 contiguous folds, mean-centred and autoscaled; best of %d runs\n", reps);
@@ -239,7 +244,8 @@ int runSetting(bool oneCore, int reps)
     QTemporaryDir dir;
     const QString python = qEnvironmentVariable("LUMETRIX_PYTHON", QStringLiteral("/usr/bin/python3"));
     const QString rscript = qEnvironmentVariable("LUMETRIX_RSCRIPT", QStringLiteral("/usr/bin/Rscript"));
-    QStringList summary;
+    struct SummaryLine { std::string name; double ours, peer; };
+    std::vector<SummaryLine> summary;
     for (const Shape& sh : shapes) {
         arma::mat X;
         arma::vec y;
@@ -286,20 +292,19 @@ int runSetting(bool oneCore, int reps)
             std::printf("  no comparison (ours %g s, peer %g s)\n", ours, peer);
             continue;
         }
-        const double ratio = peer / ours;
-        std::printf("  fastest: lumetrix %s %.4f s, peer %s %.4f s: %.1fx (goal %.0fx)\n", oursName, ours,
-                    qPrintable(peerName), peer, ratio, goal);
-        summary << QStringLiteral("SUMMARY\tpls_cv_%1_%2x%3_%4 (lumetrix %5 vs %6)\t%7\t%8\t%9\t%10\t%11")
-                       .arg(QString::fromLatin1(sh.name)).arg(sh.n).arg(sh.p)
-                       .arg(oneCore ? QStringLiteral("1core") : QStringLiteral("allcores"))
-                       .arg(QString::fromLatin1(oursName)).arg(peerName)
-                       .arg(ours, 0, 'f', 4).arg(peer, 0, 'f', 4).arg(ratio, 0, 'f', 2).arg(goal, 0, 'f', 0)
-                       .arg(ratio >= goal ? QStringLiteral("met") : QStringLiteral("not met"));
+        const double ratio = ours / peer;
+        std::printf("  fastest: lumetrix %s %.4f s, peer %s %.4f s: ours/peer %.3f, %.1fx as fast (goal <= %g)\n",
+                    oursName, ours, qPrintable(peerName), peer, ratio, peer / ours, goal);
+        summary.push_back({QStringLiteral("pls_cv_%1_%2x%3_%4 (lumetrix %5 vs %6)")
+                               .arg(QString::fromLatin1(sh.name)).arg(sh.n).arg(sh.p)
+                               .arg(oneCore ? QStringLiteral("1core") : QStringLiteral("allcores"))
+                               .arg(QString::fromLatin1(oursName)).arg(peerName)
+                               .toStdString(),
+                           ours, peer});
     }
     std::printf("\nload average at end: %s\n", qPrintable(loadAverage()));
-    for (const QString& s : summary)
-        std::printf("%s\n", qPrintable(s));
-    std::fflush(stdout);
+    for (const SummaryLine& s : summary)
+        bench::summary(s.name, s.ours, s.peer, "s", bench::Bound::AtMost, goal);
     return 0;
 }
 

@@ -1,10 +1,13 @@
 // 3-D scatter speed: an inner plot of 20,000 rows grouped by a dependent
 // variable into 5 series, drawn by the 3-D plot window's scatter widget on
 // Qt Data Visualization under Mesa's software OpenGL: time to the first frame
-// (widget, series, first picture read back) and per frame of a rotation,
-// beside matplotlib's 3-D scatter of the same points rendered to PNG in the
-// same run (bench/peer_scatter3d.py). Needs a display: without one it runs
-// itself again under xvfb-run.
+// (widget, series, first picture read back) and per frame of a rotation (new
+// camera angle, picture rendered and read back), beside matplotlib's 3-D
+// scatter of the same points timed the same way in the same run
+// (bench/peer_scatter3d.py): its first frame is the figure built, drawn and
+// read back, its rotation frame a redraw of that figure at a new angle;
+// neither side writes a PNG in its timings. Needs a display: without one it
+// runs itself again under xvfb-run.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -90,25 +93,36 @@ int main(int argc, char** argv)
                 "(best of 3)\n",
                 rows, series, width, height, first, frame);
 
-    double peer = 1e300;
+    // The better of two peer runs, for each figure.
+    double peerFirst = std::nan(""), peerFrame = std::nan("");
     for (int k = 0; k < 2; ++k) {
         QProcess py;
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                    : QStringLiteral("python3");
         py.start(python, {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_scatter3d.py"), QString::number(rows),
-                          QString::number(groups), QString::number(width), QString::number(height)});
+                          QString::number(groups), QString::number(width), QString::number(height),
+                          QStringLiteral("10")});
         if (!py.waitForFinished(1800000) || py.exitCode() != 0) {
             std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
-            bench::summary("scatter3d: first frame (peer: matplotlib)", first, std::nan(""), "s",
-                           bench::Bound::AtMost, 1.0);
-            return 0;
+            break;
         }
-        peer = std::min(peer, QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble());
+        const QStringList lines =
+            QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const double s = line.section(QLatin1Char(' '), 1, 1).toDouble();
+            double* figure = line.startsWith(QLatin1String("first ")) ? &peerFirst
+                             : line.startsWith(QLatin1String("frame ")) ? &peerFrame
+                                                                        : nullptr;
+            if (figure && s > 0 && !(s >= *figure))
+                *figure = s;
+        }
     }
-    std::printf("matplotlib 3-D scatter (Agg, %d series) to PNG, best of 2: %.3f s\n", groups, peer);
-    std::printf("ratio first frame / matplotlib: %.3f (goal at most 1)\n", first / peer);
-    std::printf("ratio rotation frame / matplotlib: %.3f (goal at most 1)\n", frame / peer);
-    bench::summary("scatter3d: first frame (peer: matplotlib)", first, peer, "s", bench::Bound::AtMost, 1.0);
-    bench::summary("scatter3d: rotation frame (peer: matplotlib)", frame, peer, "s", bench::Bound::AtMost, 1.0);
+    std::printf("matplotlib 3-D scatter (Agg, %d series), best of 2: first frame %.3f s, rotation %.3f s per frame "
+                "(mean of 10)\n",
+                groups, peerFirst, peerFrame);
+    bench::summary("scatter3d: first frame (peer: matplotlib first frame)", first, peerFirst, "s",
+                   bench::Bound::AtMost, 1.0);
+    bench::summary("scatter3d: rotation frame (peer: matplotlib redraw of its figure)", frame, peerFrame, "s",
+                   bench::Bound::AtMost, 1.0);
     return 0;
 }

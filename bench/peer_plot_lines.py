@@ -1,5 +1,8 @@
 """Draws the same lines as bench_plot2d with matplotlib (Agg) into a PNG of
-the same size and prints the seconds taken: peer_plot_lines.py ROWS COLS W H OUT.png
+the same size: peer_plot_lines.py ROWS COLS W H OUT.png
+Prints 'build <seconds>' (the figure and its LineCollection) and 'draw
+<seconds>' (drawing it and writing the PNG), as bench_plot2d times the
+widget's build apart from its drawing and saving.
 The values are the same formula as the C++ side; generating them is not timed."""
 import sys
 import time
@@ -24,6 +27,9 @@ fig = plt.figure(figsize=(w / 100.0, h / 100.0), dpi=100)
 ax = fig.add_subplot(111)
 ax.add_collection(LineCollection(segments, linewidths=1.0))
 ax.autoscale()
+t1 = time.perf_counter()
 fig.savefig(out, dpi=100)
+t2 = time.perf_counter()
 plt.close(fig)
-print("%.4f" % (time.perf_counter() - t0))
+print("build %.4f" % (t1 - t0))
+print("draw %.4f" % (t2 - t1))

@@ -22,6 +22,37 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// A label that shows a text wider than `oneLine` pixels on two lines of
+// about equal width, broken at a space where the text has one.
+QLabel* folderTwoLineLabel(const QString& text, QWidget* parent, int oneLine = 160)
+{
+    auto* label = new QLabel(parent);
+    const QFontMetrics fm = label->fontMetrics();
+    if (fm.horizontalAdvance(text) <= oneLine) {
+        label->setText(text);
+        return label;
+    }
+    const bool spaced = text.contains(QLatin1Char(' '));
+    int best = -1, bestWidth = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        if (spaced && text.at(i) != QLatin1Char(' '))
+            continue;
+        const int width = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i).trimmed()));
+        if (best < 0 || width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    label->setText(best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best).trimmed());
+    return label;
+}
+
+} // namespace
+
 void FolderImportPanels::build(loadFileFromFoldDlg& d)
 {
     const auto named = [](QWidget* w, const char* name) {
@@ -174,10 +205,14 @@ void FolderImportPanels::build(loadFileFromFoldDlg& d)
     otherBox->addLayout(counts);
     box->addWidget(other);
 
+    // The group's long titles take two lines: at one line each, the ten
+    // number fields and their titles made the dialog wider than a screen of
+    // 1366 pixels.
     auto* axis = new QGroupBox(tr("Parameters Setting for Data Length Correction"), right);
     auto* axisGrid = new QGridLayout(axis);
-    axisGrid->addWidget(d.m_xAxisMode, 0, 0, 1, 4);
-    axisGrid->addWidget(new QLabel(tr("Chemical Coordinate Location"), axis), 0, 5);
+    const auto axisLabel = [axis](const QString& text) { return folderTwoLineLabel(text, axis); };
+    axisGrid->addWidget(d.m_xAxisMode, 0, 0, 1, 5);
+    axisGrid->addWidget(axisLabel(tr("Chemical Coordinate Location")), 0, 5);
     axisGrid->addWidget(d.m_xLocation, 0, 6);
     const struct
     {
@@ -190,12 +225,12 @@ void FolderImportPanels::build(loadFileFromFoldDlg& d)
                  {QT_TR_NOOP("Targeted Parameters for Data Interpolation"), d.m_tarStart, d.m_tarEnd, d.m_tarLength}};
     int row = 1;
     for (const auto& l : lines) {
-        axisGrid->addWidget(new QLabel(tr(l.title), axis), row, 0);
-        axisGrid->addWidget(new QLabel(tr("Starting Value of Chemical Coordinate"), axis), row, 1);
+        axisGrid->addWidget(axisLabel(tr(l.title)), row, 0);
+        axisGrid->addWidget(axisLabel(tr("Starting Value of Chemical Coordinate")), row, 1);
         axisGrid->addWidget(l.start, row, 2);
-        axisGrid->addWidget(new QLabel(tr("End Value of Chemical Coordinate"), axis), row, 3);
+        axisGrid->addWidget(axisLabel(tr("End Value of Chemical Coordinate")), row, 3);
         axisGrid->addWidget(l.end, row, 4);
-        axisGrid->addWidget(new QLabel(tr("Data Length"), axis), row, 5);
+        axisGrid->addWidget(axisLabel(tr("Data Length")), row, 5);
         axisGrid->addWidget(l.length, row, 6);
         ++row;
     }
@@ -226,6 +261,9 @@ void FolderImportPanels::build(loadFileFromFoldDlg& d)
     split->addWidget(right);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    // The folder pane starts narrow; the settings take the rest, so that
+    // their titles keep to one line where the width allows.
+    split->setSizes({1, 3});
     auto* outer = new QVBoxLayout(&d);
     outer->addWidget(split);
 

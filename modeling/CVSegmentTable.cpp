@@ -90,7 +90,7 @@ void CVSegmentTable::buildUi()
     methodGrid->addWidget(m_methodCombo, 0, 1);
     methodGrid->addWidget(new QLabel(tr("Starting Sample")), 0, 2);
     methodGrid->addWidget(m_startSpin, 0, 3);
-    methodGrid->addWidget(new QLabel(tr("Number of Segment")), 1, 0);
+    methodGrid->addWidget(new QLabel(tr("Number of Segment", "segment count")), 1, 0);
     methodGrid->addWidget(m_segSpin, 1, 1);
     methodGrid->addWidget(new QLabel(tr("Number of Samples in each Segment")), 1, 2);
     methodGrid->addWidget(m_samplesPerSegSpin, 1, 3);

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QIcon>
 
+#include <algorithm>
+
 #include "modeling/LatentDialogKind.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/models/NodeCommandModel.h"
@@ -26,8 +28,10 @@ void LatentModelDlg::setUpKind(const LatentDialogKind& kind)
         removeTabOf(validationPage());
         m_needYVariable = false;
     }
+    // At least 630 wide, and as wide as the pages need: a fixed minimum
+    // would let the layout squeeze the cross-validation page's texts.
     if (kind.setUp.wide)
-        setMinimumWidth(630);
+        setMinimumWidth(std::max(630, minimumSizeHint().width()));
     setWindowTitle(QCoreApplication::translate(metaObject()->className(), kind.setUp.title));
     setWindowIcon(QIcon(QString::fromLatin1(kind.setUp.icon)));
     setParaDefaultValue();

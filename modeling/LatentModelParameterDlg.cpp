@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include "modeling/LatentDialogKind.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/models/NodeCommandModel.h"
@@ -24,8 +26,9 @@ void LatentModelParameterDlg::setUpKind(NodeBase* node, const LatentDialogKind& 
     setWindowTitle(QCoreApplication::translate(metaObject()->className(), kind.parameters.title));
     if (kind.parameters.icon)
         setWindowIcon(QIcon(QString::fromLatin1(kind.parameters.icon)));
+    // At least 630 wide, and as wide as the pages need.
     if (kind.parameters.wide)
-        setMinimumWidth(630);
+        setMinimumWidth(std::max(630, minimumSizeHint().width()));
     readParametersFromNode();
 }
 

@@ -58,7 +58,8 @@ ModelDlg_KNN::ModelDlg_KNN(QAbstractItemModel* treeModel, NodeBase* rootNode, QW
     grid->setColumnStretch(1, 1);
     tabWidget()->insertTab(1, page, QIcon(), tr("KNN Parameters Setting."));
     tabWidget()->setCurrentIndex(0);
-    setMinimumWidth(780);
+    // At least 780 wide, and as wide as the pages need.
+    setMinimumWidth(std::max(780, minimumSizeHint().width()));
     setWindowTitle(tr("KNN Method for Classification"));
     setWindowIcon(QIcon(QStringLiteral(":/res/Model_KNN.png")));
 

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "modeling/SvmParameterPanel.h"
 #include "nodes/models/NodeCommandModel.h"
 
@@ -19,7 +21,6 @@ ModelDlg_SVM::ModelDlg_SVM(bool regression, QAbstractItemModel* treeModel, NodeB
         setWindowIcon(QIcon(QStringLiteral(":/res/Model_SVR.png")));
     } else {
         setWindowTitle(tr("SVC for Classification"));
-        setMinimumWidth(630);
         setWindowIcon(QIcon(QStringLiteral(":/res/Model_SVC.png")));
     }
     hideMaxLV();
@@ -27,6 +28,9 @@ ModelDlg_SVM::ModelDlg_SVM(bool regression, QAbstractItemModel* treeModel, NodeB
     tabWidget()->insertTab(1, m_panel, QIcon(),
                            regression ? tr("SVR Parameters Setting.") : tr("SVC Parameters Setting."));
     tabWidget()->setCurrentIndex(0);
+    // SVC: at least 630 wide, and as wide as the pages need.
+    if (!regression)
+        setMinimumWidth(std::max(630, minimumSizeHint().width()));
     m_panel->gridButton()->setEnabled(false);
     connect(m_panel->gridButton(), &QPushButton::clicked, this, &ModelDlg_SVM::on_pushButton_GridSearch_clicked);
     connect(this, &ModelBaseDialog::matChanged, this, &ModelDlg_SVM::selfDoWhenMatChanged);

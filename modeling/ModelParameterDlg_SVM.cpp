@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "modeling/SvmParameterPanel.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModel.h"
@@ -17,7 +19,6 @@ ModelParameterDlg_SVM::ModelParameterDlg_SVM(bool regression, NodeCommandModel* 
         setWindowTitle(tr("SVR Method for Regression"));
         setWindowIcon(QIcon(QStringLiteral(":/res/Model_SVR.png")));
     } else {
-        setMinimumWidth(630);
         setWindowTitle(tr("SVC for Classification"));
         setWindowIcon(QIcon(QStringLiteral(":/res/Model_SVC.png")));
     }
@@ -25,6 +26,9 @@ ModelParameterDlg_SVM::ModelParameterDlg_SVM(bool regression, NodeCommandModel* 
     m_panel = new SvmParameterPanel(regression);
     m_commandNode = command;
     insertFirstTab(m_panel, regression ? tr("SVR Parameters Setting.") : tr("SVC Parameters Setting."));
+    // SVC: at least 630 wide, and as wide as the pages need.
+    if (!regression)
+        setMinimumWidth(std::max(630, minimumSizeHint().width()));
     connect(m_panel->gridButton(), &QPushButton::clicked, this,
             &ModelParameterDlg_SVM::on_pushButton_GridSearch_clicked);
     connect(this, &ModelParameterBaseDlg::matChanged, this, &ModelParameterDlg_SVM::selfDoWhenMatChanged);

@@ -26,6 +26,24 @@ void PlsDaClassNotice::showForClasses(int classes)
                "hold only for classes in a natural order. PLS2-DA models each class on its own.")
                 .arg(classes));
     show();
+    // A label already shown keeps its width; a new one is fitted when the
+    // layout gives it one.
+    fitHeight();
+}
+
+void PlsDaClassNotice::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fitHeight();
+}
+
+void PlsDaClassNotice::fitHeight()
+{
+    if (!isVisible())
+        return;
+    const int height = heightForWidth(width());
+    if (height > 0 && height != minimumHeight())
+        setMinimumHeight(height);
 }
 
 void PlsDaClassNotice::showForColumn(const NodeMatrix* data, const QString& yName)

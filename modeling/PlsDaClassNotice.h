@@ -27,4 +27,13 @@ public:
 
     // The number of distinct finite values of y.
     static int classCount(const arma::vec& y);
+
+protected:
+    // Keeps the label as high as its text needs at its width: a grid gives
+    // a wrapped label the height of its first guess, which cut the text
+    // after three lines.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitHeight();
 };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixSubSetPlot_3D.h"
@@ -214,6 +215,10 @@ void MdiChildMatrixPlot_3D::fillComboxXYZ()
                 labels << QStringLiteral("C %1").arg(i);
         }
     }
+    // The names as the interface writes them ("PC 1" of a result); the
+    // boxes choose by index.
+    for (QString& label : labels)
+        label = NodeText::shown(label);
     for (QComboBox* c : {m_xCombo, m_yCombo, m_zCombo})
         c->addItems(labels);
     // Restoring draws nothing: the graph drew the saved lines itself.

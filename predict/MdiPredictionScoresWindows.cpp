@@ -91,7 +91,7 @@ void MdiPredictionBaseScores::updatePlot()
     n->setSecondShown(m_secondAction->isChecked());
     n->setEllipseShown(m_ellipseAction->isChecked());
     n->setLevelIndex(level);
-    setPlotTitles(QString(), m_xCombo->currentText(), m_yCombo->currentText());
+    setPlotTitles(QString(), storedText(m_xCombo), storedText(m_yCombo));
 
     // The ellipse, read only inside the matrix.
     const NodeMatrix* e = n->getEllipse();
@@ -175,7 +175,7 @@ void MdiPredictionBaseBiplot::updatePlot()
         m_loadY = lm->row(arma::uword(y)).t();
         m_plotWidget->plotThis(m_loadings, m_loadX, m_loadY, QwtPlotCurve::Dots);
     }
-    setPlotTitles(QStringLiteral("BiPlot"), m_xCombo->currentText(), m_yCombo->currentText());
+    setPlotTitles(QStringLiteral("BiPlot"), storedText(m_xCombo), storedText(m_yCombo));
 
     drawScatter(Second, n->getNodeMatrix2(), x, n->getNodeMatrix2y(), y);
     drawScatter(Calibration, n->getNodeMatrix1(), x, n->getNodeMatrix1y(), y);

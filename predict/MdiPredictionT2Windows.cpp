@@ -138,7 +138,7 @@ void MdiPredictionBaseHotellingT2Leverage::updatePlot()
     n->setT2Shown(t2);
     n->setLeverageShown(!t2);
     n->setLimitIndex(m_limitCombo->currentIndex());
-    const QString component = m_componentCombo->currentText();
+    const QString component = storedText(m_componentCombo);
     if (t2)
         setPlotTitles(QStringLiteral("Hotelling's T2 Statistics"), QStringLiteral("Sample [") + component + QStringLiteral(" ]"),
                       QStringLiteral("Hotelling's T2"));
@@ -229,7 +229,7 @@ void MdiPredictionBaseInfluence2::updatePlot()
     n->setYColumnIndex(ky);
     n->setT2Shown(t2);
     n->setLeverageShown(!t2);
-    const QString component = m_componentCombo->currentText();
+    const QString component = storedText(m_componentCombo);
     setPlotTitles(QString(),
                   (t2 ? QStringLiteral("Hotelling's T2 [") + component + QStringLiteral("]")
                       : QStringLiteral("Leverage [") + component + QStringLiteral(" ]")),

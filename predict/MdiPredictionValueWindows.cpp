@@ -76,7 +76,8 @@ void MdiPredictionBasePredicted::updatePlot()
     n->setComponentIndex(k);
     n->setTargetIndex(t);
     n->setSuggestedOn(false);
-    setPlotTitles(QString(), QString(), m_targetCombo->currentText() + QStringLiteral(" , ") + m_componentCombo->currentText());
+    setPlotTitles(QString(), QString(),
+                  storedText(m_targetCombo) + QStringLiteral(" , ") + storedText(m_componentCombo));
     updateSuggested(k);
 
     // No response or no component chosen: nothing is drawn.
@@ -137,7 +138,7 @@ void MdiPredictionBaseResiduals::updatePlot()
     n->setComponentIndex(k);
     n->setSuggestedOn(false);
     setPlotTitles(QString(), QString(),
-                  QStringLiteral("X Sample Residuals [") + m_componentCombo->currentText() + QStringLiteral(" ]"));
+                  QStringLiteral("X Sample Residuals [") + storedText(m_componentCombo) + QStringLiteral(" ]"));
     updateSuggested(k);
 
     drawLine(Second, n->getNodeMatrix2(), k);

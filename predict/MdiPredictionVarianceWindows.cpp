@@ -165,7 +165,7 @@ void MdiPredictionBaseXSampleExplainedResiduals::updatePlot()
     n->setResidualsShown(!explained);
     setPlotTitles(varianceTitle(explained, cal, second, QStringLiteral("Sample Validation"),
                                 QStringLiteral("Sample Prediction"), QStringLiteral(" Sample ")),
-                  QStringLiteral("Sample [") + m_componentCombo->currentText() + QStringLiteral(" ]"), QString());
+                  QStringLiteral("Sample [") + storedText(m_componentCombo) + QStringLiteral(" ]"), QString());
     updateSuggested(k);
     drawLine(Second, n->getNodeMatrix2(), k);
     drawLine(Calibration, n->getNodeMatrix1(), k);

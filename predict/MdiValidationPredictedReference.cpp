@@ -93,10 +93,11 @@ void MdiValidationPredictedReference::updatePlot()
     n->setResponseIndex(r);
     n->setPCIndex(pc);
     updateSuggested(pc);
-    const QString response = m_responseCombo->currentText();
-    setPlotTitles(QStringLiteral("Predicted vs. Reference"), QStringLiteral("Reference Y [ ") + response + QStringLiteral(" ]"),
-                  QStringLiteral("Predicted Y [ ") + response + QStringLiteral(",  ") + m_componentCombo->currentText() +
-                      QStringLiteral(" ]"));
+    const QString response = storedText(m_responseCombo);
+    setPlotTitles(QStringLiteral("Predicted vs. Reference"),
+                  QStringLiteral("Reference Y [ ") + response + QStringLiteral(" ]"),
+                  QStringLiteral("Predicted Y [ ") + response + QStringLiteral(",  ") + storedText(m_componentCombo)
+                      + QStringLiteral(" ]"));
 
     NodeMatrix* reference = n->getReferenceMatrix();
     NodeMatrix* predicted = n->getPredictedMatrix();

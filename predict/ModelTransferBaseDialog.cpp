@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -467,7 +468,7 @@ void ModelTransferBaseDialog::addMatrix(bool)
             return;
         }
     }
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName());
+    auto* item = new QListWidgetItem(node->GetIcon(), NodeText::shown(node->GetName()));
     item->setData(Qt::UserRole, node->GetGUID());
     list->widget->addItem(item);
     list->widget->setCurrentItem(item);
@@ -545,7 +546,7 @@ void ModelTransferBaseDialog::addTransferModel(bool)
         m_modelYNames.clear();
         setYWidgetsVisible(false);
     }
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName());
+    auto* item = new QListWidgetItem(node->GetIcon(), NodeText::shown(node->GetName()));
     item->setData(Qt::UserRole, node->GetGUID());
     m_modelList->addItem(item);
     m_modelList->setCurrentItem(item);

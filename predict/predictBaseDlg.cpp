@@ -19,6 +19,7 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -190,7 +191,7 @@ NodeBase* predictBaseDlg::listedNode(const QListWidget* list, int row) const
 
 void predictBaseDlg::appendEntry(QListWidget* list, NodeBase* node)
 {
-    auto* item = new QListWidgetItem(node->GetName());
+    auto* item = new QListWidgetItem(NodeText::shown(node->GetName()));
     item->setData(Qt::UserRole, node->GetGUID());
     list->addItem(item);
     list->setCurrentItem(item);

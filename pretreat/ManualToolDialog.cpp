@@ -79,7 +79,10 @@ ManualToolDialog::ManualToolDialog(int mode, QAbstractItemModel* treeModel, Node
     m_applyGroup =
         new QGroupBox(tr("Applied Samples using Selected Data Points of Current Sample"), m_paramWidget);
     m_applyGroup->setObjectName(QStringLiteral("Apply_Variables_To"));
+    // At most 200 wide, beside three other groups in the baseline dialog:
+    // a longer title is cut, and shows whole as the group's tooltip.
     m_applyGroup->setMaximumWidth(200);
+    m_applyGroup->setToolTip(m_applyGroup->title());
     auto* applyGrid = new QGridLayout(m_applyGroup);
     m_applyToNext = new QCheckBox(tr("Next Group"), m_applyGroup);
     m_applyToNext->setObjectName(QStringLiteral("m_applyVariableToNext"));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 
@@ -34,6 +35,15 @@ QString numberCell(double v)
     return NodeMatrix::numberText(v);
 }
 
+// The title the table shows above fixed column c of m: a name column's,
+// then a Y column's.
+QString fixedColumnTitle(const NodeMatrix* m, int c)
+{
+    const int names = m->getRowNamesTitles().size();
+    const QString stored = c < names ? m->getRowNamesTitles().value(c) : m->getY_Title().value(c - names);
+    return NodeText::shown(stored);
+}
+
 // Lines of the exported table layout, one cell per entry.
 struct ExportLayout
 {
@@ -43,6 +53,7 @@ struct ExportLayout
     int nameCols = 0;
     int rows = 0;
     int cols = 0;
+    std::function<QString(int fixedCol)> title;   // name column titles, then Y titles
     std::function<QString(int labelRow, int col)> label;
     std::function<double(int xRow, int col)> x;
     std::function<QString(int row, int nameCol)> name;
@@ -67,7 +78,11 @@ bool writeLayout(const QString& fileName, const QString& sep, const ExportLayout
         for (int c = 0; c < cells; ++c) {
             QString cell;
             if (t < l.fixedRows) {
-                if (c >= l.fixedCols) {
+                // The first line carries the titles the table shows above
+                // the name and Y columns.
+                if (c < l.fixedCols && t == 0)
+                    cell = textCell(l.title(c), sep);
+                else if (c >= l.fixedCols) {
                     const int j = c - l.fixedCols;
                     cell = t < l.labelRows ? textCell(l.label(t, j), sep) : numberCell(l.x(t - l.labelRows, j));
                 }
@@ -111,6 +126,7 @@ bool MatrixTextExport::write(const QString& fileName, const QString& sChar, Node
     l.nameCols = m->getRowNames().size();
     l.rows = m->getMat() ? int(m->getMat()->n_rows) : 0;
     l.cols = m->getMat() ? int(m->getMat()->n_cols) : 0;
+    l.title = [m](int c) { return fixedColumnTitle(m, c); };
     l.label = [m](int t, int j) { return m->getColNames().at(t).value(j); };
     l.x = [m](int t, int j) { return m->getX(t, j); };
     l.name = [m](int r, int i) { return m->getRowNames().at(i).value(r); };
@@ -132,6 +148,7 @@ bool MatrixTextExport::write(const QString& fileName, const QString& sChar, Node
     l.rows = s->getMatRowNum();
     l.cols = s->getMatColNum();
     // Every cell comes from the parent at the set's rows and columns.
+    l.title = [p](int c) { return fixedColumnTitle(p, c); };
     l.label = [s, p](int t, int j) { return p->getColNames().at(t).value(s->parentCol(j)); };
     l.x = [s, p](int t, int j) { return p->getX(t, s->parentCol(j)); };
     l.name = [s, p](int r, int i) { return p->getRowNames().at(i).value(s->parentRow(r)); };

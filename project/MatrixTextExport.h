@@ -11,8 +11,9 @@ class NodeMatrixSubSet;
 
 // Writes a matrix or a subset as delimited text in the layout in which the
 // tables show it: the label and X rows above, the name and Y columns to the
-// left of the values. Cells that hold the separator, a quote or a line break
-// are quoted; numbers read back to the same double; a NaN cell is empty.
+// left of the values, with the titles the table shows above the name and Y
+// columns in the first line. Cells that hold the separator, a quote or a line
+// break are quoted; numbers read back to the same double; a NaN cell is empty.
 class MatrixTextExport
 {
 public:

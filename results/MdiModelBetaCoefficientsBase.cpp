@@ -91,7 +91,7 @@ void MdiModelBetaCoefficientsBase::updatePlot()
 
     const int nY = m_yCombo->count();
     const int r = c >= 0 && j >= 0 ? nY * c + j : -1;
-    drawCoefficients(r, m_yCombo->currentText() + QStringLiteral(" , ") + m_componentCombo->currentText());
+    drawCoefficients(r, storedText(m_yCombo) + QStringLiteral(" , ") + storedText(m_componentCombo));
 }
 
 void MdiModelBetaCoefficientsBase::drawCoefficients(int r, const QString& xTitle)

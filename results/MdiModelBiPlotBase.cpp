@@ -199,7 +199,7 @@ void MdiModelBiPlotBase::updatePlot()
         xLoadings = n->getLoadings2();
         yLine = b < 0 ? -1 : b + 1;
     } else {
-        setPlotTitles(QStringLiteral("BiPlot"), m_xComponent->currentText(), m_yComponent->currentText());
+        setPlotTitles(QStringLiteral("BiPlot"), storedText(m_xComponent), storedText(m_yComponent));
     }
     m_scoreX = biplotLine(xScores, xLine, false);
     m_scoreY = biplotLine(scores, yLine, false);

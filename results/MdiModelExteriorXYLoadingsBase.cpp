@@ -94,7 +94,7 @@ void MdiModelExteriorXYLoadingsBase::yAction()
 
 QString MdiModelExteriorXYLoadingsBase::componentTitle(int) const
 {
-    return m_componentCombo->currentText();
+    return storedText(m_componentCombo);
 }
 
 QVector<MdiModelResultBase::ShownSet> MdiModelExteriorXYLoadingsBase::shownSets() const

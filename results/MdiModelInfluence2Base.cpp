@@ -76,7 +76,7 @@ void MdiModelInfluence2Base::updatePlot()
     n->setLeverageChosen(m_levAction->isChecked());
     updateSuggested(i);
 
-    const QString component = QLatin1Char('[') + m_componentCombo->currentText() + QLatin1Char(']');
+    const QString component = QLatin1Char('[') + storedText(m_componentCombo) + QLatin1Char(']');
     // The O-PLS titles join the model to the T² and Q names.
     const QString gap = m_orthModels ? QString() : QStringLiteral(" ");
     setPlotTitles(QStringLiteral("Influence"),

@@ -125,7 +125,7 @@ void MdiModelLeverageHotellingsT2Base::updatePlot()
     const bool t2 = m_t2Action->isChecked();
     NodeMatrix* m = t2 ? n->getT2() : n->getLeverage();
     m_limitCombo->setEnabled(t2);
-    const QString component = m_componentCombo->currentText();
+    const QString component = storedText(m_componentCombo);
     if (t2)
         setPlotTitles(QStringLiteral("Hotelling's T2 Statistics"), QStringLiteral("Sample [") + component + QLatin1Char(']'),
                       QStringLiteral("Hotelling's T2"));

@@ -66,7 +66,7 @@ void MdiModelLoadingBase::updatePlot()
     NodeMatrix* l = n->getXLoadings();
     const arma::mat* v = l ? l->getMat() : nullptr;
     setAxisNames(l && !l->getColNames().isEmpty() ? l->getColNames().first() : QStringList());
-    setPlotTitles(QStringLiteral("Loadings"), QString(), m_componentCombo->currentText());
+    setPlotTitles(QStringLiteral("Loadings"), QString(), storedText(m_componentCombo));
     if (v && k >= 0 && arma::uword(k) < v->n_rows) {
         m_x = arma::regspace(1.0, double(v->n_cols));
         m_y = v->row(arma::uword(k)).t();

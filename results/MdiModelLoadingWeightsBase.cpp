@@ -113,7 +113,7 @@ void MdiModelLoadingWeightsBase::yAction()
 
 QString MdiModelLoadingWeightsBase::componentTitle(const QComboBox* combo) const
 {
-    return combo->currentText();
+    return storedText(combo);
 }
 
 QVector<MdiModelResultBase::ShownSet> MdiModelLoadingWeightsBase::shownSets() const

@@ -98,7 +98,7 @@ void MdiModelOrthSplotBase::updatePlot()
     const int xi = m_xCombo->currentIndex(), yi = m_yCombo->currentIndex();
     n->setXIndex(xi);
     n->setYIndex(yi);
-    setPlotTitles(QStringLiteral("S-plot"), m_xCombo->currentText(), m_yCombo->currentText());
+    setPlotTitles(QStringLiteral("S-plot"), storedText(m_xCombo), storedText(m_yCombo));
 
     // Item k: row k + 1 of the covariances (they begin with model 0), row k
     // of the correlations (they begin with model 1).

@@ -211,9 +211,9 @@ void MdiModelPredictedReferenceBase::updatePlot()
                       QStringLiteral("Predicted Y [ y-%1, PC1 + %2 ]").arg(j + 1).arg(c + 1));
     else
         setPlotTitles(QStringLiteral("Predicted vs. Reference"),
-                      QStringLiteral("Reference Y [ ") + m_yCombo->currentText() + QStringLiteral(" ]"),
-                      QStringLiteral("Predicted Y [ ") + m_yCombo->currentText() + QStringLiteral(",  ") +
-                          m_componentCombo->currentText() + QStringLiteral(" ]"));
+                      QStringLiteral("Reference Y [ ") + storedText(m_yCombo) + QStringLiteral(" ]"),
+                      QStringLiteral("Predicted Y [ ") + storedText(m_yCombo) + QStringLiteral(",  ") +
+                          storedText(m_componentCombo) + QStringLiteral(" ]"));
 
     auto draw = [&](ClassSymbolCurve* curve, NodeMatrix* m, arma::vec& vx, arma::vec& vy, bool show) {
         if (show && predictedHasColumn(ref, r) && predictedHasColumn(m, p) &&

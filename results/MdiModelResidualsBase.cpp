@@ -77,7 +77,7 @@ void MdiModelResidualsBase::updatePlot()
     // combo, whose column 0 is drawn).
     setPlotTitles(QStringLiteral("Q-Residuals"), QStringLiteral("Samples"),
                   m_orthModels ? QStringLiteral("X Sample Residuals[PC1 + %1]").arg(k + 1)
-                               : QStringLiteral("X Sample Residuals [") + m_componentCombo->currentText() +
+                               : QStringLiteral("X Sample Residuals [") + storedText(m_componentCombo) +
                                      QLatin1Char(']'));
     setAxisNames(r && !r->getRowNames().isEmpty() ? r->getRowNames().first() : QStringList());
 

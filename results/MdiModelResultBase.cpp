@@ -9,6 +9,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_item.h>
 
+#include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/results/NodeModelResultPlot.h"
 #include "nodes/props/DotProperty.h"
@@ -200,9 +201,18 @@ void MdiModelResultBase::fillCombo(QComboBox* combo, const QStringList& items, i
         return;
     const bool blocked = combo->blockSignals(true);
     combo->clear();
-    combo->addItems(items);
+    for (const QString& item : items)
+        combo->addItem(KVB::Interfaces::NodeText::shown(item), item);
     combo->setCurrentIndex(stored >= 0 && stored < items.size() ? stored : (items.isEmpty() ? -1 : 0));
     combo->blockSignals(blocked);
+}
+
+QString MdiModelResultBase::storedText(const QComboBox* combo)
+{
+    if (!combo)
+        return QString();
+    const QVariant stored = combo->currentData();
+    return stored.isValid() ? stored.toString() : combo->currentText();
 }
 
 QAction* MdiModelResultBase::addSuggestedAction(QComboBox* componentCombo)

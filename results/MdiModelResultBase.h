@@ -124,8 +124,13 @@ protected:
     // checked (a damaged file): preferred is checked, other unchecked.
     static void settleExactlyOne(QAction* preferred, QAction* other);
     // Fills a combo and selects `stored`, or the first item when `stored`
-    // is not one of its indices.
+    // is not one of its indices. The items are the program's names as the
+    // result nodes store them ("PC 1", "Class 2"); the combo shows them as
+    // the interface writes them and keeps the stored text as item data.
     static void fillCombo(QComboBox* combo, const QStringList& items, int stored);
+    // The stored text of a combo's current item (as fillCombo got it), for
+    // the titles a window writes into its node.
+    static QString storedText(const QComboBox* combo);
     // "Suggested PC" for a component combo when the node suggests a
     // component (null otherwise); it chooses the suggested component when
     // the view state says so.

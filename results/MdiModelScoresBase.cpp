@@ -220,7 +220,7 @@ void MdiModelScoresBase::updatePlot()
         setPlotTitles(QStringLiteral("Scores"), QStringLiteral("PC1 + %1").arg(xItem + 1),
                       QStringLiteral("PC1 + %1").arg(yItem + 1));
     else
-        setPlotTitles(QStringLiteral("Scores"), m_xComponent->currentText(), m_yComponent->currentText());
+        setPlotTitles(QStringLiteral("Scores"), storedText(m_xComponent), storedText(m_yComponent));
 
     // The ellipse, read only inside the matrix.
     if (m_ellipse && m_ellipseAction && m_significance) {

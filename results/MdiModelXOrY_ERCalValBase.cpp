@@ -117,7 +117,7 @@ void MdiModelXOrY_ERCalValBase::updatePlot()
     setAxisNames(rows && !rows->getRowNames().isEmpty() ? rows->getRowNames().first() : QStringList());
     updateSuggested(k);
     setPlotTitles(explained ? QStringLiteral("Explained Sample Variance") : QStringLiteral("Residual Sample Variance"),
-                  QStringLiteral("Sample [") + m_componentCombo->currentText() + QLatin1Char(']'),
+                  QStringLiteral("Sample [") + storedText(m_componentCombo) + QLatin1Char(']'),
                   QStringLiteral("Variance"));
 
     NodeMatrix* cal = explained ? n->getExplainedCal() : n->getResidualCal();

@@ -100,7 +100,7 @@ void MdiModelXYLoadingsBase::yActionSlot()
 
 QString MdiModelXYLoadingsBase::componentTitle(const QComboBox* combo, bool xAlone) const
 {
-    return xAlone ? QStringLiteral("PC %1").arg(combo->currentIndex() + 1) : combo->currentText();
+    return xAlone ? QStringLiteral("PC %1").arg(combo->currentIndex() + 1) : storedText(combo);
 }
 
 QVector<MdiModelResultBase::ShownSet> MdiModelXYLoadingsBase::shownSets() const

@@ -410,6 +410,11 @@ Current Segment:</source>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Number of Segment</source>
+        <comment>segment count</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CanvasPropertyWidget</name>

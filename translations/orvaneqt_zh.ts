@@ -412,6 +412,11 @@ Current Segment:</source>
         <source>Custom</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>Number of Segment</source>
+        <comment>segment count</comment>
+        <translation>分组数</translation>
+    </message>
 </context>
 <context>
     <name>CanvasPropertyWidget</name>
@@ -5905,7 +5910,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>Degree of  Kernel Polynomial</source>
@@ -7483,7 +7488,7 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>
@@ -8676,7 +8681,7 @@ Random Frog 至少需要 %1 个变量。</translation>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>
@@ -12920,7 +12925,7 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>
@@ -12991,7 +12996,7 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Gamma Value</source>
-        <translation>Gamma 值</translation>
+        <translation>γ 值</translation>
     </message>
     <message>
         <source>C Value</source>

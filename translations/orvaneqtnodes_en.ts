@@ -2,6 +2,596 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KVB::CDataPretreat</name>
+    <message>
+        <source>No data to centre and scale (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 variable weights for %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable weights must be finite and not negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown centring code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown scaling code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold values that are not finite (NaN or infinite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference sample %1 lies outside the samples 1 .. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment length %1 must lie between 2 and %2 (one less than the number of variables).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slack %1 is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation power %1 must lie between 1 and 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COW with %1 segments of %2 variables and slack %3 is too large; lengthen the segments or reduce the slack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spectrum is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reference points but %2 sample points; they must pair up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No anchor points are given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor point %1 / %2 lies outside the %3 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor points must increase together: reference %1 -&gt; sample %2 follows reference %3 -&gt; sample %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample could not be interpolated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial order %1 must lie between 0 and %2 (one less than the number of variables).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial order %1 must lie between 1 and 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline point %1 lies outside the %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A polynomial of order %1 needs at least %2 different points; %3 given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The baseline polynomial could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension %1 must be 0 (spectra in columns) or 1 (spectra in rows).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda %1 must be positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEP %1 must lie in [0, 0.5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DP %1 must lie in [0, 1].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference order %1 must lie between 1 and %2 (one less than the number of variables).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise level %1 must lie in [0, 1].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of iterations %1 must be at least 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown calculation %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exponent (%1 x %2) must be a single value or match the base (%3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown centring method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown scaling method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored centre and spread have %1 and %2 values; the data have %3 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored centre and spread are not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative order %1 must lie between 1 and 4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment size %1 must be at least 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap size %1 is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap size %1 must be odd for derivative order %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment size %1 must be odd for derivative order %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The derivative spans %1 variables (segment %2, gap %3, order %4); the rows have only %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise level %1 must not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation %1 must not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak index %1 lies outside the variables 1 .. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown normalisation method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown MSC method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference spectrum has %1 values; the rows have %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference spectrum is constant; MSC needs a varying reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference spectrum is zero; MSC needs a non-zero reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown quantile normalisation method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored reference distribution has %1 values; the data have %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC needs y with one value per sample: %1 samples, y is %2 x %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of OSC components %1 must lie between 1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown OSC method %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: the decomposition of y failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC needs a y that varies between the samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: no variance is left in X after %1 components.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: component %1 has no part orthogonal to y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: component %1 is zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: X has no variance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: the decomposition of the fitted y failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: the decomposition of the y-orthogonal part failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: X has fewer than %1 directions orthogonal to y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSC: the scores are degenerate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored OSC components (%1 x %2 weights, %3 x %4 loadings) do not fit data of %5 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored OSC components are not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+infinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-infinity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 of %3 is %4; only finite values can be processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix is empty (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start %1 and end %2 must be finite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval %1 must be positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start %1 lies above end %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 to %2 in steps of %3 gives more than 10,000,000 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis has %1 values; the rows have %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new axis is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis must run ascending or descending and hold no NaN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new axis point %1 lies outside the measured range %2 .. %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown reduction direction %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduction factor %1 must lie between 2 and the number of %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some distances are undefined (NaN); no sample order can be formed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two samples differ; the samples cannot be ordered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kennard-Stone needs at least 2 samples and 1 variable (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY needs at least 2 samples and 1 variable (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY needs y with one row per sample: %1 samples, y is %2 x %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY: no two samples differ in X.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPXY: no two samples differ in y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left window size %1 is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right window size %1 is negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay position %1 lies outside a window of %2 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polynomial order %1 must lie between 0 and %2 (window of %3 points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derivative order %1 must lie between 0 and the polynomial order %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay weights could not be computed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window of %1 points (left %2, right %3) is longer than the %4 variables of a row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation %1 of the Gaussian filter must be positive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation %1 is too small for the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The smoothing system with lambda %1 could not be factored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::ClassStats</name>
+    <message>
+        <source>The class variable holds no samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample %1 has no class value (NaN or infinite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample %1 has the class value %2; class values must be integers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A classification needs at least two classes; the data hold one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1 has a single sample; every class needs at least two.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Clustering</name>
+    <message>
+        <source>No data: X has no samples or no variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 of the data is NaN; only finite values can be processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown distance code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Minkowski distance needs P &gt; 0 (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Factors</name>
+    <message>
+        <source>Only %1 of the %2 components can be extracted: the data hold no further independent direction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 components cannot be fitted on %2 samples x %3 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y has %1 x %2 values for %3 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PLS algorithm code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 components cannot be fitted on cross-products of %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The singular value decomposition of the data failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown PCA algorithm code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Gfun</name>
+    <message>
+        <source>The cross-validation segment vector has %1 entries for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation needs at least 2 segments; the segment vector has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few samples for %1 components with this cross-validation: the largest segment (%2 samples) leaves %3 calibration samples, at least %4 are needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data matrix is empty (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 group labels for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown distance code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Minkowski distance needs a positive P; P is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Mahalanobis distance needs at least 2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The inverse covariance could not be decomposed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown cross-validation kind %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation in %1 segments needs at least %1 samples; there are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cross-validation starts at sample %1; there are %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::HCA</name>
+    <message>
+        <source>Unknown linkage code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clustering needs at least two samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances between samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The distance is undefined (NaN) for some pairs of samples; choose another distance measure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merging clusters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -28,9 +618,48 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NewSampleResults</name>
+    <message>
+        <source>The model holds no latent-variable model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds no O-PLS model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds no support vector model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no samples to apply the model to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying a model of this kind to new samples is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying the model failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
         <source>The batch holds no workflow step to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The batch holds no method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -92,6 +721,14 @@
         <source>The samples hold values that are NaN or infinite.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommand</name>
@@ -116,6 +753,204 @@
     </message>
     <message>
         <source>Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry is a group of methods, not a method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command builds no model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data have no dependent variable y &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model needs a dependent variable y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model takes %1 dependent variable y, %2 were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cross-validation division does not fit the %1 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelHCA</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage %1 is not known; the linkages are 0 single, 1 complete, 2 average, 3 median and 4 Ward.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelKNN</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelMLR</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelOPLS</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelOPLSDA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPLS2DA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPLSDA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPlanned</name>
+    <message>
+        <source>This model is not available in this version; nothing was built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelSIMCA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelSVC</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelSVR</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer</name>
+    <message>
+        <source>The model predicts no y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This model kind cannot be transferred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -266,10 +1101,6 @@
     </message>
     <message>
         <source>%1: not enough memory for the computation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: calculation failed: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,10 +1673,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: calculation failed: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: calculation failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1226,9 +2053,77 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeModel</name>
+    <message>
+        <source>There are no samples to predict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelClustering</name>
+    <message>
+        <source>The model holds no classifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds no centroids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelDiscriminant</name>
+    <message>
+        <source>The model holds no classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelOPLS</name>
+    <message>
+        <source>The model holds no O-PLS factors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelPCAMD</name>
+    <message>
+        <source>The model holds no classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelSIMCA</name>
+    <message>
+        <source>The model of class %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelSVM</name>
+    <message>
+        <source>The model holds no support vector machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeVarSelPlotBase</name>
     <message>
         <source>Variable Selection Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_AnomalyDetection</name>
+    <message>
+        <source>There are no data to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few samples for a principal component model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1326,6 +2221,218 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::StepSearch</name>
+    <message>
+        <source>There are no data or no model to judge them by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model command could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds no cross-validated error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no data to judge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A method of the chain could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chain could not be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No chain could be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search box and its start do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No point of the search could be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::KMeans</name>
+    <message>
+        <source>Refined start: sub-sample %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refined start: clustering of the pooled centroids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of clusters must lie in 1..%1; it is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The over-clustering factor must lie in 1..5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over-clustering asks for %1 clusters of %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum number of iterations must be at least 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sub-sample fraction must lie in 0.0001..1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sub-sample of %1 % of %2 samples holds too few samples for %3 clusters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The refined start needs at least one sub-sampling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clustering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The initial centroids must be %1 rows of %2 values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial centroids: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clustering of all samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clustering from the merged centroids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::KNN</name>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown distance weight code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown sample weight code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment vector has %1 entries for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum K must lie in 1..%1 (the samples outside the largest segment); it is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classification of all calibration samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K must lie in 1..%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::MLR</name>
+    <message>
+        <source>The singular value decomposition of X failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X is singular: rank %1 for %2 variables (collinear or constant columns, or too few samples). Remove variables or use a latent-variable model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data: X has %1 samples and %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MLR needs Y for every sample: Y has %1 x %2 values for %3 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X or Y holds values that are NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few samples: MLR on %1 variables needs at least %2 samples, there are %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for MLR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables, the model %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples hold values that are NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::ModelStats</name>
     <message>
         <source>Values too large or too small to compute.</source>
@@ -1333,9 +2440,615 @@
     </message>
 </context>
 <context>
+    <name>KVB::Models</name>
+    <message>
+        <source>Unknown model kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data: X has %1 samples and %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X holds %1 values that are NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model needs Y values, and none were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y has %1 samples, X has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y holds %1 values that are NaN or infinite (missing Y?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y weights must be positive, one per Y column (%1 given for %2 columns).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown algorithm code %1 for this model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of components must be at least 1 (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 components need at least %1 variables; X has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few samples: %1 components need at least %2 samples, there are %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y column %1 has no spread: there is nothing to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: preprocessing failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: Y column %2 has no spread: there is nothing to model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for cross-validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not fitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables, the model %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples hold values that are NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference Y of the new samples (%1 x %2) does not match the model (%3 samples, %4 responses) or is not finite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the prediction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::OPLS</name>
+    <message>
+        <source>X holds no variation related to y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The predictive score vanished after %1 orthogonal components.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold only %1 orthogonal components; %2 were asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS needs data: X has no samples or no variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O-PLS models exactly one y variable; %1 were given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y has %1 values for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of components must lie in 1..%1 for %2 samples and %3 variables; %4 was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y has no spread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples hold NaN or infinite values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too few samples: %1 components need at least %2 samples, there are %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::PCA</name>
+    <message>
+        <source>Not enough memory for PCA.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::PCAMD</name>
+    <message>
+        <source>PCA-MD needs one class value per sample.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD needs integer class values (no NaN or fractions).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD needs at least two classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::PLSDA</name>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Result</name>
     <message>
         <source>The computation was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computation could not be completed with these data and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::SIMCA</name>
+    <message>
+        <source>The SIMCA model holds no class models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold NaN or infinite values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1 has %2 samples; a SIMCA class model needs at least 3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1 is fitted exactly by its model; no distance can be scaled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::SVM</name>
+    <message>
+        <source>The SVM parameters were refused: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SVM training failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVC needs the SVM type C-SVC (0) or nu-SVC (1); the record has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVR needs the SVM type epsilon-SVR (3) or nu-SVR (4); the record has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown kernel type %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C must be greater than 0 (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu must lie in (0, 1] (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gamma must not be negative (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The polynomial degree must not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p (epsilon) must not be negative (it is %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stopping tolerance and the cache size must be greater than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data: X has no samples or no variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y has %1 values for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 of X is NaN or infinite; only finite values can be processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y of sample %1 is NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The segment vector has %1 entries for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 bounds and step must be finite numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 step must be greater than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 axis would have %2 levels; at most 1000 are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a grid search needs a cross-validation segment vector.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at log10 C (or nu) %2, log10 gamma %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsvm could not train the model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: it needs one y column with a value per sample.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new samples hold NaN or infinite values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: SVC needs the type C-SVC or nu-SVC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: SVR needs the type epsilon-SVR or nu-SVR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid search failed: y takes one positive weight or none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Transfer</name>
+    <message>
+        <source>The transfer needs at least two transfer samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master (%1 x %2) and slave (%3 x %4) do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer samples hold values that are NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDS parameters are out of range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer samples do not vary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The canonical correlation analysis failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope/bias needs at least two samples with predicted and reference values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The predicted or reference values are NaN or infinite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The predictions of response %1 do not follow its reference values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::VarSel</name>
+    <message>
+        <source>The Fisher ratio needs at least two classes and more samples than classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loading weights need at least two samples and a y.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loading weights could not be computed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X and y do not covary; the loading weights are undefined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each run takes %1 of the %2 samples, too few for %3 components.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UVE needs a cross-validation of at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data do not have the sizes a model needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::VarSelSearch</name>
+    <message>
+        <source>CARS needs at least 2 sampling runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CARS needs at least 2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of components must be at least 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cross-validation segment leaves too few samples for a model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sampling ratio must lie above 0 and at most 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sampling ratio leaves %1 of %2 samples in each run, fewer than the %3 components + 1 the models need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation of run %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling run %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling run %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIA needs a classification or regression SVM type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The criterion does not suit the SVM type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIA needs at least 2 runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 variables each run do not fit the %2 variables of the data; each run must leave some out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A model of the runs gave no finite criterion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window size must be odd and at least 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window of %1 variables is larger than the %2 variables of the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold too few samples for a model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window at variables %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random Frog needs at least 1 iteration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first subset of %1 variables does not fit the %2 variables of the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLS-DA needs y to hold integer class values of at least two classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iteration %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cross-validation gives %1 segment numbers for %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cross-validation needs at least two segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold %1 samples of X and %2 values of y; they must match and not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold values that are not finite; only finite values can be processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data (%1 x %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold no direction for a component.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The significance level must lie between 0.01 and 0.99.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stepwise regression needs at least 3 samples.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2255,6 +3968,30 @@
     </message>
     <message>
         <source>Variable Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,596 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KVB::CDataPretreat</name>
+    <message>
+        <source>No data to centre and scale (%1 x %2).</source>
+        <translation>没有可中心化和缩放的数据（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>%1 variable weights for %2 variables.</source>
+        <translation>%2 个变量却有 %1 个变量权重。</translation>
+    </message>
+    <message>
+        <source>Variable weights must be finite and not negative.</source>
+        <translation>变量权重必须为有限值且不能为负。</translation>
+    </message>
+    <message>
+        <source>Unknown centring code %1.</source>
+        <translation>未知的中心化代码 %1。</translation>
+    </message>
+    <message>
+        <source>Unknown scaling code %1.</source>
+        <translation>未知的缩放代码 %1。</translation>
+    </message>
+    <message>
+        <source>The data hold values that are not finite (NaN or infinite).</source>
+        <translation>数据中含有非有限值（NaN 或无穷大）。</translation>
+    </message>
+    <message>
+        <source>Reference sample %1 lies outside the samples 1 .. %2.</source>
+        <translation>参考样本 %1 不在样本 1 .. %2 的范围内。</translation>
+    </message>
+    <message>
+        <source>Segment length %1 must lie between 2 and %2 (one less than the number of variables).</source>
+        <translation>分段长度 %1 必须在 2 与 %2（变量数减一）之间。</translation>
+    </message>
+    <message>
+        <source>Slack %1 is negative.</source>
+        <translation>松弛量 %1 为负。</translation>
+    </message>
+    <message>
+        <source>Correlation power %1 must lie between 1 and 4.</source>
+        <translation>相关幂次 %1 必须在 1 与 4 之间。</translation>
+    </message>
+    <message>
+        <source>COW with %1 segments of %2 variables and slack %3 is too large; lengthen the segments or reduce the slack.</source>
+        <translation>COW 的 %1 个分段（每段 %2 个变量）与松弛量 %3 的规模过大；请加长分段或减小松弛量。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>The spectrum is empty.</source>
+        <translation>光谱为空。</translation>
+    </message>
+    <message>
+        <source>the spectrum</source>
+        <translation>光谱</translation>
+    </message>
+    <message>
+        <source>%1 reference points but %2 sample points; they must pair up.</source>
+        <translation>参考点有 %1 个而样本点有 %2 个；两者必须一一对应。</translation>
+    </message>
+    <message>
+        <source>No anchor points are given.</source>
+        <translation>未给出锚点。</translation>
+    </message>
+    <message>
+        <source>Anchor point %1 / %2 lies outside the %3 variables.</source>
+        <translation>锚点 %1 / %2 超出了 %3 个变量的范围。</translation>
+    </message>
+    <message>
+        <source>Anchor points must increase together: reference %1 -&gt; sample %2 follows reference %3 -&gt; sample %4.</source>
+        <translation>锚点必须同时递增：参考 %1 -&gt; 样本 %2 位于参考 %3 -&gt; 样本 %4 之后。</translation>
+    </message>
+    <message>
+        <source>The sample could not be interpolated.</source>
+        <translation>无法对样本进行插值。</translation>
+    </message>
+    <message>
+        <source>Polynomial order %1 must lie between 0 and %2 (one less than the number of variables).</source>
+        <translation>多项式阶数 %1 必须在 0 与 %2（变量数减一）之间。</translation>
+    </message>
+    <message>
+        <source>Polynomial order %1 must lie between 1 and 5.</source>
+        <translation>多项式阶数 %1 必须在 1 与 5 之间。</translation>
+    </message>
+    <message>
+        <source>Baseline point %1 lies outside the %2 variables.</source>
+        <translation>基线点 %1 超出了 %2 个变量的范围。</translation>
+    </message>
+    <message>
+        <source>A polynomial of order %1 needs at least %2 different points; %3 given.</source>
+        <translation>%1 阶多项式至少需要 %2 个不同的点；给出了 %3 个。</translation>
+    </message>
+    <message>
+        <source>The baseline polynomial could not be fitted.</source>
+        <translation>无法拟合基线多项式。</translation>
+    </message>
+    <message>
+        <source>Dimension %1 must be 0 (spectra in columns) or 1 (spectra in rows).</source>
+        <translation>维度 %1 必须为 0（光谱按列）或 1（光谱按行）。</translation>
+    </message>
+    <message>
+        <source>Lambda %1 must be positive.</source>
+        <translation>Lambda %1 必须为正数。</translation>
+    </message>
+    <message>
+        <source>WEP %1 must lie in [0, 0.5).</source>
+        <translation>WEP %1 必须在 [0, 0.5) 内。</translation>
+    </message>
+    <message>
+        <source>DP %1 must lie in [0, 1].</source>
+        <translation>DP %1 必须在 [0, 1] 内。</translation>
+    </message>
+    <message>
+        <source>Difference order %1 must lie between 1 and %2 (one less than the number of variables).</source>
+        <translation>差分阶数 %1 必须在 1 与 %2（变量数减一）之间。</translation>
+    </message>
+    <message>
+        <source>Noise level %1 must lie in [0, 1].</source>
+        <translation>噪声水平 %1 必须在 [0, 1] 内。</translation>
+    </message>
+    <message>
+        <source>Maximum number of iterations %1 must be at least 1.</source>
+        <translation>最大迭代次数 %1 必须至少为 1。</translation>
+    </message>
+    <message>
+        <source>Unknown calculation %1.</source>
+        <translation>未知的计算 %1。</translation>
+    </message>
+    <message>
+        <source>The exponent (%1 x %2) must be a single value or match the base (%3 x %4).</source>
+        <translation>指数（%1 x %2）必须是单个值，或与底数（%3 x %4）大小一致。</translation>
+    </message>
+    <message>
+        <source>Unknown centring method %1.</source>
+        <translation>未知的中心化方法 %1。</translation>
+    </message>
+    <message>
+        <source>Unknown scaling method %1.</source>
+        <translation>未知的标准化方法 %1。</translation>
+    </message>
+    <message>
+        <source>The stored centre and spread have %1 and %2 values; the data have %3 variables.</source>
+        <translation>保存的中心与离散度分别有 %1 和 %2 个值；数据有 %3 个变量。</translation>
+    </message>
+    <message>
+        <source>The stored centre and spread are not valid.</source>
+        <translation>保存的中心与离散度无效。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation>内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>Computation failed.</source>
+        <translation>计算失败。</translation>
+    </message>
+    <message>
+        <source>Derivative order %1 must lie between 1 and 4.</source>
+        <translation>求导阶数 %1 必须在 1 与 4 之间。</translation>
+    </message>
+    <message>
+        <source>Segment size %1 must be at least 1.</source>
+        <translation>分段大小 %1 必须至少为 1。</translation>
+    </message>
+    <message>
+        <source>Gap size %1 is negative.</source>
+        <translation>间隔大小 %1 为负。</translation>
+    </message>
+    <message>
+        <source>The gap size %1 must be odd for derivative order %2.</source>
+        <translation>求导阶数为 %2 时，间隔大小 %1 必须为奇数。</translation>
+    </message>
+    <message>
+        <source>The segment size %1 must be odd for derivative order %2.</source>
+        <translation>求导阶数为 %2 时，分段大小 %1 必须为奇数。</translation>
+    </message>
+    <message>
+        <source>The derivative spans %1 variables (segment %2, gap %3, order %4); the rows have only %5.</source>
+        <translation>求导跨越 %1 个变量（分段 %2，间隔 %3，阶数 %4）；而每行只有 %5 个。</translation>
+    </message>
+    <message>
+        <source>Noise level %1 must not be negative.</source>
+        <translation>噪声水平 %1 不能为负。</translation>
+    </message>
+    <message>
+        <source>Standard deviation %1 must not be negative.</source>
+        <translation>标准差 %1 不能为负。</translation>
+    </message>
+    <message>
+        <source>Peak index %1 lies outside the variables 1 .. %2.</source>
+        <translation>峰位索引 %1 不在变量 1 .. %2 的范围内。</translation>
+    </message>
+    <message>
+        <source>Unknown normalisation method %1.</source>
+        <translation>未知的归一化方法 %1。</translation>
+    </message>
+    <message>
+        <source>Unknown MSC method %1.</source>
+        <translation>未知的 MSC 方法 %1。</translation>
+    </message>
+    <message>
+        <source>The reference spectrum has %1 values; the rows have %2.</source>
+        <translation>参考光谱有 %1 个值；而每行有 %2 个。</translation>
+    </message>
+    <message>
+        <source>the reference spectrum</source>
+        <translation>参考光谱</translation>
+    </message>
+    <message>
+        <source>The reference spectrum is constant; MSC needs a varying reference.</source>
+        <translation>参考光谱为常数；MSC 需要有变化的参考光谱。</translation>
+    </message>
+    <message>
+        <source>The reference spectrum is zero; MSC needs a non-zero reference.</source>
+        <translation>参考光谱为零；MSC 需要非零的参考光谱。</translation>
+    </message>
+    <message>
+        <source>Unknown quantile normalisation method %1.</source>
+        <translation>未知的分位数归一化方法 %1。</translation>
+    </message>
+    <message>
+        <source>The stored reference distribution has %1 values; the data have %2 variables.</source>
+        <translation>保存的参考分布有 %1 个值；数据有 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>the reference distribution</source>
+        <translation>参考分布</translation>
+    </message>
+    <message>
+        <source>OSC needs y with one value per sample: %1 samples, y is %2 x %3.</source>
+        <translation>OSC 需要每个样本一个 y 值：样本 %1 个，y 为 %2 x %3。</translation>
+    </message>
+    <message>
+        <source>The number of OSC components %1 must lie between 1 and %2.</source>
+        <translation>OSC 成分数 %1 必须在 1 与 %2 之间。</translation>
+    </message>
+    <message>
+        <source>Unknown OSC method %1.</source>
+        <translation>未知的 OSC 方法 %1。</translation>
+    </message>
+    <message>
+        <source>OSC: the decomposition of y failed.</source>
+        <translation>OSC：y 的分解失败。</translation>
+    </message>
+    <message>
+        <source>OSC needs a y that varies between the samples.</source>
+        <translation>OSC 需要在样本间有变化的 y。</translation>
+    </message>
+    <message>
+        <source>OSC: no variance is left in X after %1 components.</source>
+        <translation>OSC：提取 %1 个成分后 X 中已无方差。</translation>
+    </message>
+    <message>
+        <source>OSC: component %1 has no part orthogonal to y.</source>
+        <translation>OSC：成分 %1 没有与 y 正交的部分。</translation>
+    </message>
+    <message>
+        <source>OSC: component %1 is zero.</source>
+        <translation>OSC：成分 %1 为零。</translation>
+    </message>
+    <message>
+        <source>OSC: X has no variance.</source>
+        <translation>OSC：X 没有方差。</translation>
+    </message>
+    <message>
+        <source>OSC: the decomposition of the fitted y failed.</source>
+        <translation>OSC：拟合 y 的分解失败。</translation>
+    </message>
+    <message>
+        <source>OSC: the decomposition of the y-orthogonal part failed.</source>
+        <translation>OSC：与 y 正交部分的分解失败。</translation>
+    </message>
+    <message>
+        <source>OSC: X has fewer than %1 directions orthogonal to y.</source>
+        <translation>OSC：X 中与 y 正交的方向少于 %1 个。</translation>
+    </message>
+    <message>
+        <source>OSC: the scores are degenerate.</source>
+        <translation>OSC：得分退化。</translation>
+    </message>
+    <message>
+        <source>The stored OSC components (%1 x %2 weights, %3 x %4 loadings) do not fit data of %5 variables.</source>
+        <translation>保存的 OSC 成分（%1 x %2 权重，%3 x %4 载荷）与 %5 个变量的数据不符。</translation>
+    </message>
+    <message>
+        <source>The stored OSC components are not valid.</source>
+        <translation>保存的 OSC 成分无效。</translation>
+    </message>
+    <message>
+        <source>+infinity</source>
+        <translation>正无穷大</translation>
+    </message>
+    <message>
+        <source>-infinity</source>
+        <translation>负无穷大</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 of %3 is %4; only finite values can be processed.</source>
+        <translation>%3的第 %1 行第 %2 列为 %4；只能处理有限值。</translation>
+    </message>
+    <message>
+        <source>The data matrix is empty (%1 x %2).</source>
+        <translation>数据矩阵为空（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>the data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Start %1 and end %2 must be finite.</source>
+        <translation>起点 %1 和终点 %2 必须为有限值。</translation>
+    </message>
+    <message>
+        <source>Interval %1 must be positive.</source>
+        <translation>间隔 %1 必须为正数。</translation>
+    </message>
+    <message>
+        <source>Start %1 lies above end %2.</source>
+        <translation>起点 %1 大于终点 %2。</translation>
+    </message>
+    <message>
+        <source>From %1 to %2 in steps of %3 gives more than 10,000,000 points.</source>
+        <translation>从 %1 到 %2、步长 %3 将产生超过 10,000,000 个点。</translation>
+    </message>
+    <message>
+        <source>The axis has %1 values; the rows have %2 variables.</source>
+        <translation>坐标轴有 %1 个值；而每行有 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>The new axis is empty.</source>
+        <translation>新坐标轴为空。</translation>
+    </message>
+    <message>
+        <source>The axis must run ascending or descending and hold no NaN.</source>
+        <translation>坐标轴必须单调递增或递减，且不含 NaN。</translation>
+    </message>
+    <message>
+        <source>The new axis point %1 lies outside the measured range %2 .. %3.</source>
+        <translation>新坐标点 %1 超出了测量范围 %2 .. %3。</translation>
+    </message>
+    <message>
+        <source>Unknown reduction direction %1.</source>
+        <translation>未知的约简方向 %1。</translation>
+    </message>
+    <message>
+        <source>Reduction factor %1 must lie between 2 and the number of %2 (%3).</source>
+        <translation>约简因子 %1 必须在 2 与%2数（%3）之间。</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>样本</translation>
+    </message>
+    <message>
+        <source>variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Some distances are undefined (NaN); no sample order can be formed.</source>
+        <translation>部分距离无定义（NaN）；无法对样本排序。</translation>
+    </message>
+    <message>
+        <source>No two samples differ; the samples cannot be ordered.</source>
+        <translation>所有样本都相同；无法对样本排序。</translation>
+    </message>
+    <message>
+        <source>Kennard-Stone needs at least 2 samples and 1 variable (%1 x %2).</source>
+        <translation>Kennard-Stone 至少需要 2 个样本和 1 个变量（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>SPXY needs at least 2 samples and 1 variable (%1 x %2).</source>
+        <translation>SPXY 至少需要 2 个样本和 1 个变量（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>SPXY needs y with one row per sample: %1 samples, y is %2 x %3.</source>
+        <translation>SPXY 需要每个样本一行 y：样本 %1 个，y 为 %2 x %3。</translation>
+    </message>
+    <message>
+        <source>SPXY: no two samples differ in X.</source>
+        <translation>SPXY：所有样本的 X 都相同。</translation>
+    </message>
+    <message>
+        <source>SPXY: no two samples differ in y.</source>
+        <translation>SPXY：所有样本的 y 都相同。</translation>
+    </message>
+    <message>
+        <source>Left window size %1 is negative.</source>
+        <translation>左窗口大小 %1 为负。</translation>
+    </message>
+    <message>
+        <source>Right window size %1 is negative.</source>
+        <translation>右窗口大小 %1 为负。</translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay position %1 lies outside a window of %2 points.</source>
+        <translation>Savitzky-Golay 位置 %1 超出了 %2 点的窗口。</translation>
+    </message>
+    <message>
+        <source>Polynomial order %1 must lie between 0 and %2 (window of %3 points).</source>
+        <translation>多项式阶数 %1 必须在 0 与 %2 之间（窗口 %3 点）。</translation>
+    </message>
+    <message>
+        <source>Derivative order %1 must lie between 0 and the polynomial order %2.</source>
+        <translation>求导阶数 %1 必须在 0 与多项式阶数 %2 之间。</translation>
+    </message>
+    <message>
+        <source>Savitzky-Golay weights could not be computed.</source>
+        <translation>无法计算 Savitzky-Golay 权重。</translation>
+    </message>
+    <message>
+        <source>The window of %1 points (left %2, right %3) is longer than the %4 variables of a row.</source>
+        <translation>%1 点的窗口（左 %2，右 %3）长于一行的 %4 个变量。</translation>
+    </message>
+    <message>
+        <source>Standard deviation %1 of the Gaussian filter must be positive.</source>
+        <translation>高斯滤波的标准差 %1 必须为正数。</translation>
+    </message>
+    <message>
+        <source>Standard deviation %1 is too small for the window.</source>
+        <translation>标准差 %1 对该窗口而言过小。</translation>
+    </message>
+    <message>
+        <source>The smoothing system with lambda %1 could not be factored.</source>
+        <translation>无法分解 lambda 为 %1 的平滑方程组。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::ClassStats</name>
+    <message>
+        <source>The class variable holds no samples.</source>
+        <translation>类别变量中没有样本。</translation>
+    </message>
+    <message>
+        <source>Sample %1 has no class value (NaN or infinite).</source>
+        <translation>样本 %1 没有类别值（NaN 或无穷大）。</translation>
+    </message>
+    <message>
+        <source>Sample %1 has the class value %2; class values must be integers.</source>
+        <translation>样本 %1 的类别值为 %2；类别值必须为整数。</translation>
+    </message>
+    <message>
+        <source>A classification needs at least two classes; the data hold one.</source>
+        <translation>分类至少需要两个类别；数据中只有一个。</translation>
+    </message>
+    <message>
+        <source>Class %1 has a single sample; every class needs at least two.</source>
+        <translation>类别 %1 只有一个样本；每个类别至少需要两个。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Clustering</name>
+    <message>
+        <source>No data: X has no samples or no variables.</source>
+        <translation>没有数据：X 没有样本或没有变量。</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 of the data is NaN; only finite values can be processed.</source>
+        <translation>数据的第 %1 行第 %2 列为 NaN；只能处理有限值。</translation>
+    </message>
+    <message>
+        <source>Unknown distance code %1.</source>
+        <translation>未知的距离代码 %1。</translation>
+    </message>
+    <message>
+        <source>The Minkowski distance needs P &gt; 0 (it is %1).</source>
+        <translation>Minkowski 距离要求 P &gt; 0（当前为 %1）。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Factors</name>
+    <message>
+        <source>Only %1 of the %2 components can be extracted: the data hold no further independent direction.</source>
+        <translation>%2 个成分中只能提取 %1 个：数据中没有更多独立的方向。</translation>
+    </message>
+    <message>
+        <source>No data (%1 x %2).</source>
+        <translation>没有数据（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>%1 components cannot be fitted on %2 samples x %3 variables.</source>
+        <translation>无法在 %2 个样本 x %3 个变量上拟合 %1 个成分。</translation>
+    </message>
+    <message>
+        <source>Y has %1 x %2 values for %3 samples.</source>
+        <translation>%3 个样本的 Y 却有 %1 x %2 个值。</translation>
+    </message>
+    <message>
+        <source>Unknown PLS algorithm code %1.</source>
+        <translation>未知的 PLS 算法代码 %1。</translation>
+    </message>
+    <message>
+        <source>%1 components cannot be fitted on cross-products of %2 variables.</source>
+        <translation>无法在 %2 个变量的叉积上拟合 %1 个成分。</translation>
+    </message>
+    <message>
+        <source>The singular value decomposition of the data failed.</source>
+        <translation>数据的奇异值分解失败。</translation>
+    </message>
+    <message>
+        <source>Unknown PCA algorithm code %1.</source>
+        <translation>未知的 PCA 算法代码 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Gfun</name>
+    <message>
+        <source>The cross-validation segment vector has %1 entries for %2 samples.</source>
+        <translation>交叉验证分组向量有 %1 项，而样本有 %2 个。</translation>
+    </message>
+    <message>
+        <source>Cross-validation needs at least 2 segments; the segment vector has %1.</source>
+        <translation>交叉验证至少需要 2 个分组；分组向量只有 %1 个。</translation>
+    </message>
+    <message>
+        <source>Too few samples for %1 components with this cross-validation: the largest segment (%2 samples) leaves %3 calibration samples, at least %4 are needed.</source>
+        <translation>在此交叉验证下样本过少，无法拟合 %1 个成分：最大的分组（%2 个样本）只留下 %3 个校正样本，至少需要 %4 个。</translation>
+    </message>
+    <message>
+        <source>The data matrix is empty (%1 x %2).</source>
+        <translation>数据矩阵为空（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>the data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>%1 group labels for %2 samples.</source>
+        <translation>%2 个样本却有 %1 个分组标签。</translation>
+    </message>
+    <message>
+        <source>Unknown distance code %1.</source>
+        <translation>未知的距离代码 %1。</translation>
+    </message>
+    <message>
+        <source>The Minkowski distance needs a positive P; P is %1.</source>
+        <translation>Minkowski 距离需要正的 P；当前 P 为 %1。</translation>
+    </message>
+    <message>
+        <source>The Mahalanobis distance needs at least 2 samples.</source>
+        <translation>马氏距离至少需要 2 个样本。</translation>
+    </message>
+    <message>
+        <source>The inverse covariance could not be decomposed.</source>
+        <translation>无法分解协方差的逆矩阵。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Unknown cross-validation kind %1.</source>
+        <translation>未知的交叉验证方式 %1。</translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation>交叉验证至少需要两个分组。</translation>
+    </message>
+    <message>
+        <source>A cross-validation in %1 segments needs at least %1 samples; there are %2.</source>
+        <translation>分为 %1 组的交叉验证至少需要 %1 个样本；现有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The cross-validation starts at sample %1; there are %2 samples.</source>
+        <translation>交叉验证从第 %1 个样本开始；但只有 %2 个样本。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::HCA</name>
+    <message>
+        <source>Unknown linkage code %1.</source>
+        <translation>未知的连接方式代码 %1。</translation>
+    </message>
+    <message>
+        <source>Clustering needs at least two samples.</source>
+        <translation>聚类至少需要两个样本。</translation>
+    </message>
+    <message>
+        <source>Distances between samples</source>
+        <translation>样本间距离</translation>
+    </message>
+    <message>
+        <source>The distance is undefined (NaN) for some pairs of samples; choose another distance measure.</source>
+        <translation>部分样本对的距离无定义（NaN）；请选择其他距离度量。</translation>
+    </message>
+    <message>
+        <source>Merging clusters</source>
+        <translation>合并聚类</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -28,10 +618,49 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NewSampleResults</name>
+    <message>
+        <source>The model holds no latent-variable model.</source>
+        <translation>模型中没有潜变量模型。</translation>
+    </message>
+    <message>
+        <source>The model holds no O-PLS model.</source>
+        <translation>模型中没有 O-PLS 模型。</translation>
+    </message>
+    <message>
+        <source>The model holds no support vector model.</source>
+        <translation>模型中没有支持向量模型。</translation>
+    </message>
+    <message>
+        <source>There are no samples to apply the model to.</source>
+        <translation>没有可应用模型的样本。</translation>
+    </message>
+    <message>
+        <source>Applying a model of this kind to new samples is not available.</source>
+        <translation>此类模型尚不能应用于新样本。</translation>
+    </message>
+    <message>
+        <source>Applying the model failed.</source>
+        <translation>应用模型失败。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
         <source>The batch holds no workflow step to search.</source>
         <translation>批处理中没有可搜索的工作流步骤。</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>The batch holds no method.</source>
+        <translation>批处理中没有方法。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
     </message>
 </context>
 <context>
@@ -92,6 +721,14 @@
         <source>The samples hold values that are NaN or infinite.</source>
         <translation>样本中含有 NaN 或无穷大的值。</translation>
     </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommand</name>
@@ -117,6 +754,204 @@
     <message>
         <source>Y is missing for %1 samples: %2. Enter their Y values or leave them out of the model.</source>
         <translation>%1 个样本缺少 Y：%2。请输入它们的 Y 值，或将它们排除在模型之外。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the model.</source>
+        <translation>内存不足，无法建立模型。</translation>
+    </message>
+    <message>
+        <source>The model failed.</source>
+        <translation>建模失败。</translation>
+    </message>
+    <message>
+        <source>This entry is a group of methods, not a method.</source>
+        <translation>此项是一组方法，而不是一个方法。</translation>
+    </message>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation>参数超出范围。</translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+    <message>
+        <source>This command builds no model.</source>
+        <translation>此命令不建立模型。</translation>
+    </message>
+    <message>
+        <source>The data have no dependent variable y &quot;%1&quot;.</source>
+        <translation>数据中没有因变量 y &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>The model needs a dependent variable y.</source>
+        <translation>模型需要一个因变量 y。</translation>
+    </message>
+    <message>
+        <source>The model takes %1 dependent variable y, %2 were given.</source>
+        <translation>模型需要 %1 个因变量 y，却给出了 %2 个。</translation>
+    </message>
+    <message>
+        <source>The cross-validation division does not fit the %1 samples.</source>
+        <translation>交叉验证的分组与 %1 个样本不符。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelHCA</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation>参数超出范围。</translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>Linkage %1 is not known; the linkages are 0 single, 1 complete, 2 average, 3 median and 4 Ward.</source>
+        <translation>未知的连接方式 %1；连接方式为 0 单连接、1 全连接、2 平均连接、3 中位数连接和 4 Ward。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation>参数超出范围。</translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelKNN</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation>参数超出范围。</translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelMLR</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation>参数超出范围。</translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelOPLS</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelOPLSDA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
+    <message>
+        <source>The parameters are out of range.</source>
+        <translation>参数超出范围。</translation>
+    </message>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
+        <translation>PCA-MD 需要恰好一个含类别的因变量 y。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPLS2DA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPLSDA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelPlanned</name>
+    <message>
+        <source>This model is not available in this version; nothing was built.</source>
+        <translation>此版本不提供该模型；未建立任何模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelSIMCA</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelSVC</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelSVR</name>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelTransfer</name>
+    <message>
+        <source>The model predicts no y.</source>
+        <translation>模型不预测 y。</translation>
+    </message>
+    <message>
+        <source>This model kind cannot be transferred.</source>
+        <translation>此类模型无法进行传递。</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
     </message>
 </context>
 <context>
@@ -267,10 +1102,6 @@
     <message>
         <source>%1: not enough memory for the computation.</source>
         <translation>%1：内存不足，无法计算。</translation>
-    </message>
-    <message>
-        <source>%1: calculation failed: %2</source>
-        <translation>%1：计算失败：%2</translation>
     </message>
     <message>
         <source>%1: calculation failed.</source>
@@ -842,10 +1673,6 @@
         <translation>%1：内存不足，无法计算。</translation>
     </message>
     <message>
-        <source>%1: calculation failed: %2</source>
-        <translation>%1：计算失败：%2</translation>
-    </message>
-    <message>
         <source>%1: calculation failed.</source>
         <translation>%1：计算失败。</translation>
     </message>
@@ -1226,10 +2053,78 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeModel</name>
+    <message>
+        <source>There are no samples to predict.</source>
+        <translation>没有可预测的样本。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelClustering</name>
+    <message>
+        <source>The model holds no classifier.</source>
+        <translation>模型中没有分类器。</translation>
+    </message>
+    <message>
+        <source>The model holds no centroids.</source>
+        <translation>模型中没有质心。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelDiscriminant</name>
+    <message>
+        <source>The model holds no classes.</source>
+        <translation>模型中没有类别。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelOPLS</name>
+    <message>
+        <source>The model holds no O-PLS factors.</source>
+        <translation>模型中没有 O-PLS 因子。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelPCAMD</name>
+    <message>
+        <source>The model holds no classes.</source>
+        <translation>模型中没有类别。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelSIMCA</name>
+    <message>
+        <source>The model of class %1 is missing.</source>
+        <translation>缺少类别 %1 的模型。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelSVM</name>
+    <message>
+        <source>The model holds no support vector machine.</source>
+        <translation>模型中没有支持向量机。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeVarSelPlotBase</name>
     <message>
         <source>Variable Selection Result</source>
         <translation>变量选择结果</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::Pattern_AnomalyDetection</name>
+    <message>
+        <source>There are no data to model.</source>
+        <translation>没有可建模的数据。</translation>
+    </message>
+    <message>
+        <source>Too few samples for a principal component model.</source>
+        <translation>样本过少，无法建立主成分模型。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +2221,218 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::StepSearch</name>
+    <message>
+        <source>There are no data or no model to judge them by.</source>
+        <translation>没有数据，或没有用于评判的模型。</translation>
+    </message>
+    <message>
+        <source>The model command could not be copied.</source>
+        <translation>无法复制模型命令。</translation>
+    </message>
+    <message>
+        <source>The model could not be fitted.</source>
+        <translation>无法拟合模型。</translation>
+    </message>
+    <message>
+        <source>The model holds no cross-validated error.</source>
+        <translation>模型中没有交叉验证误差。</translation>
+    </message>
+    <message>
+        <source>There are no data to judge.</source>
+        <translation>没有可评判的数据。</translation>
+    </message>
+    <message>
+        <source>The data could not be copied.</source>
+        <translation>无法复制数据。</translation>
+    </message>
+    <message>
+        <source>A method of the chain could not be copied.</source>
+        <translation>无法复制方法链中的方法。</translation>
+    </message>
+    <message>
+        <source>Out of Memory!</source>
+        <translation>内存不足！</translation>
+    </message>
+    <message>
+        <source>The chain could not be judged.</source>
+        <translation>无法评判该方法链。</translation>
+    </message>
+    <message>
+        <source>No chain could be judged.</source>
+        <translation>没有可评判的方法链。</translation>
+    </message>
+    <message>
+        <source>The search box and its start do not match.</source>
+        <translation>搜索范围与其起点不符。</translation>
+    </message>
+    <message>
+        <source>No point of the search could be judged.</source>
+        <translation>搜索中没有可评判的点。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::KMeans</name>
+    <message>
+        <source>Refined start: sub-sample %1 of %2</source>
+        <translation>改进初始化：子样本 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Refined start: clustering of the pooled centroids</source>
+        <translation>改进初始化：对汇集的质心进行聚类</translation>
+    </message>
+    <message>
+        <source>The number of clusters must lie in 1..%1; it is %2.</source>
+        <translation>聚类数必须在 1..%1 内；当前为 %2。</translation>
+    </message>
+    <message>
+        <source>The over-clustering factor must lie in 1..5.</source>
+        <translation>过聚类因子必须在 1..5 内。</translation>
+    </message>
+    <message>
+        <source>Over-clustering asks for %1 clusters of %2 samples.</source>
+        <translation>过聚类要求将 %2 个样本分成 %1 类。</translation>
+    </message>
+    <message>
+        <source>The maximum number of iterations must be at least 1.</source>
+        <translation>最大迭代次数必须至少为 1。</translation>
+    </message>
+    <message>
+        <source>The sub-sample fraction must lie in 0.0001..1.</source>
+        <translation>子样本比例必须在 0.0001..1 内。</translation>
+    </message>
+    <message>
+        <source>A sub-sample of %1 % of %2 samples holds too few samples for %3 clusters.</source>
+        <translation>%2 个样本的 %1 % 子样本中样本过少，不足以分成 %3 类。</translation>
+    </message>
+    <message>
+        <source>The refined start needs at least one sub-sampling.</source>
+        <translation>改进初始化至少需要一次子采样。</translation>
+    </message>
+    <message>
+        <source>Clustering</source>
+        <translation>聚类</translation>
+    </message>
+    <message>
+        <source>The initial centroids must be %1 rows of %2 values.</source>
+        <translation>初始质心必须为 %1 行、每行 %2 个值。</translation>
+    </message>
+    <message>
+        <source>Initial centroids: %1</source>
+        <translation>初始质心：%1</translation>
+    </message>
+    <message>
+        <source>Clustering of all samples</source>
+        <translation>对所有样本聚类</translation>
+    </message>
+    <message>
+        <source>Clustering from the merged centroids</source>
+        <translation>从合并后的质心开始聚类</translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation>模型尚未建立。</translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation>新样本有 %1 个变量；模型有 %2 个。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::KNN</name>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation>%2 个样本的类别列却有 %1 个值。</translation>
+    </message>
+    <message>
+        <source>Unknown distance weight code %1.</source>
+        <translation>未知的距离权重代码 %1。</translation>
+    </message>
+    <message>
+        <source>Unknown sample weight code %1.</source>
+        <translation>未知的样本权重代码 %1。</translation>
+    </message>
+    <message>
+        <source>The segment vector has %1 entries for %2 samples.</source>
+        <translation>分组向量有 %1 项，而样本有 %2 个。</translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation>交叉验证至少需要两个分组。</translation>
+    </message>
+    <message>
+        <source>The maximum K must lie in 1..%1 (the samples outside the largest segment); it is %2.</source>
+        <translation>最大 K 必须在 1..%1（最大分组之外的样本数）内；当前为 %2。</translation>
+    </message>
+    <message>
+        <source>Classification of all calibration samples</source>
+        <translation>对全部校正样本分类</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1 of %2</source>
+        <translation>交叉验证分组 %1 / %2</translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation>模型尚未建立。</translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation>新样本有 %1 个变量；模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>K must lie in 1..%1.</source>
+        <translation>K 必须在 1..%1 内。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::MLR</name>
+    <message>
+        <source>The singular value decomposition of X failed.</source>
+        <translation>X 的奇异值分解失败。</translation>
+    </message>
+    <message>
+        <source>X is singular: rank %1 for %2 variables (collinear or constant columns, or too few samples). Remove variables or use a latent-variable model.</source>
+        <translation>X 是奇异的：%2 个变量的秩为 %1（列共线或为常数，或样本过少）。请删除变量或使用潜变量模型。</translation>
+    </message>
+    <message>
+        <source>No data: X has %1 samples and %2 variables.</source>
+        <translation>没有数据：X 有 %1 个样本和 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>MLR needs Y for every sample: Y has %1 x %2 values for %3 samples.</source>
+        <translation>MLR 需要每个样本都有 Y：%3 个样本的 Y 却有 %1 x %2 个值。</translation>
+    </message>
+    <message>
+        <source>X or Y holds values that are NaN or infinite.</source>
+        <translation>X 或 Y 中含有 NaN 或无穷大的值。</translation>
+    </message>
+    <message>
+        <source>Too few samples: MLR on %1 variables needs at least %2 samples, there are %3.</source>
+        <translation>样本过少：%1 个变量的 MLR 至少需要 %2 个样本，当前只有 %3 个。</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: %2</source>
+        <translation>交叉验证分组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not enough memory for MLR.</source>
+        <translation>内存不足，无法进行 MLR。</translation>
+    </message>
+    <message>
+        <source>The model was not fitted.</source>
+        <translation>模型尚未拟合。</translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables, the model %2.</source>
+        <translation>新样本有 %1 个变量，模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The new samples hold values that are NaN or infinite.</source>
+        <translation>新样本中含有 NaN 或无穷大的值。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::ModelStats</name>
     <message>
         <source>Values too large or too small to compute.</source>
@@ -1333,10 +2440,616 @@
     </message>
 </context>
 <context>
+    <name>KVB::Models</name>
+    <message>
+        <source>Unknown model kind.</source>
+        <translation>未知的模型类型。</translation>
+    </message>
+    <message>
+        <source>No data: X has %1 samples and %2 variables.</source>
+        <translation>没有数据：X 有 %1 个样本和 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>X holds %1 values that are NaN or infinite.</source>
+        <translation>X 中有 %1 个值为 NaN 或无穷大。</translation>
+    </message>
+    <message>
+        <source>The model needs Y values, and none were given.</source>
+        <translation>模型需要 Y 值，但未给出。</translation>
+    </message>
+    <message>
+        <source>Y has %1 samples, X has %2.</source>
+        <translation>Y 有 %1 个样本，X 有 %2 个。</translation>
+    </message>
+    <message>
+        <source>Y holds %1 values that are NaN or infinite (missing Y?).</source>
+        <translation>Y 中有 %1 个值为 NaN 或无穷大（缺少 Y？）。</translation>
+    </message>
+    <message>
+        <source>Y weights must be positive, one per Y column (%1 given for %2 columns).</source>
+        <translation>Y 权重必须为正数，每个 Y 列一个（%2 列给出了 %1 个）。</translation>
+    </message>
+    <message>
+        <source>Unknown algorithm code %1 for this model.</source>
+        <translation>此模型的算法代码 %1 未知。</translation>
+    </message>
+    <message>
+        <source>The number of components must be at least 1 (it is %1).</source>
+        <translation>成分数必须至少为 1（当前为 %1）。</translation>
+    </message>
+    <message>
+        <source>%1 components need at least %1 variables; X has %2.</source>
+        <translation>%1 个成分至少需要 %1 个变量；X 只有 %2 个。</translation>
+    </message>
+    <message>
+        <source>Too few samples: %1 components need at least %2 samples, there are %3.</source>
+        <translation>样本过少：%1 个成分至少需要 %2 个样本，当前只有 %3 个。</translation>
+    </message>
+    <message>
+        <source>Y column %1 has no spread: there is nothing to model.</source>
+        <translation>Y 列 %1 没有变化：没有可建模的内容。</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: preprocessing failed.</source>
+        <translation>交叉验证分组 %1：预处理失败。</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: Y column %2 has no spread: there is nothing to model.</source>
+        <translation>交叉验证分组 %1：Y 列 %2 没有变化：没有可建模的内容。</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: %2</source>
+        <translation>交叉验证分组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1 of %2</source>
+        <translation>交叉验证分组 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory for cross-validation.</source>
+        <translation>内存不足，无法进行交叉验证。</translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation>全部校正样本的模型</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the model.</source>
+        <translation>内存不足，无法建立模型。</translation>
+    </message>
+    <message>
+        <source>The model was not fitted.</source>
+        <translation>模型尚未拟合。</translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables, the model %2.</source>
+        <translation>新样本有 %1 个变量，模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The new samples hold values that are NaN or infinite.</source>
+        <translation>新样本中含有 NaN 或无穷大的值。</translation>
+    </message>
+    <message>
+        <source>The reference Y of the new samples (%1 x %2) does not match the model (%3 samples, %4 responses) or is not finite.</source>
+        <translation>新样本的参考 Y（%1 x %2）与模型（%3 个样本，%4 个响应）不符，或含有非有限值。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the prediction.</source>
+        <translation>内存不足，无法预测。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::OPLS</name>
+    <message>
+        <source>X holds no variation related to y.</source>
+        <translation>X 中没有与 y 相关的变化。</translation>
+    </message>
+    <message>
+        <source>The predictive score vanished after %1 orthogonal components.</source>
+        <translation>提取 %1 个正交成分后，预测得分消失。</translation>
+    </message>
+    <message>
+        <source>The data hold only %1 orthogonal components; %2 were asked for.</source>
+        <translation>数据中只有 %1 个正交成分；却要求 %2 个。</translation>
+    </message>
+    <message>
+        <source>O-PLS needs data: X has no samples or no variables.</source>
+        <translation>O-PLS 需要数据：X 没有样本或没有变量。</translation>
+    </message>
+    <message>
+        <source>O-PLS models exactly one y variable; %1 were given.</source>
+        <translation>O-PLS 只对一个 y 变量建模；却给出了 %1 个。</translation>
+    </message>
+    <message>
+        <source>y has %1 values for %2 samples.</source>
+        <translation>%2 个样本的 y 却有 %1 个值。</translation>
+    </message>
+    <message>
+        <source>The number of components must lie in 1..%1 for %2 samples and %3 variables; %4 was asked for.</source>
+        <translation>对 %2 个样本和 %3 个变量，成分数必须在 1..%1 内；却要求 %4 个。</translation>
+    </message>
+    <message>
+        <source>y has no spread.</source>
+        <translation>y 没有变化。</translation>
+    </message>
+    <message>
+        <source>Cross-validation: %1</source>
+        <translation>交叉验证：%1</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation>内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation>模型尚未建立。</translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation>新样本有 %1 个变量；模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The new samples hold NaN or infinite values.</source>
+        <translation>新样本中含有 NaN 或无穷大的值。</translation>
+    </message>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation>%2 个样本的类别列却有 %1 个值。</translation>
+    </message>
+    <message>
+        <source>Too few samples: %1 components need at least %2 samples, there are %3.</source>
+        <translation>样本过少：%1 个成分至少需要 %2 个样本，当前只有 %3 个。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::PCA</name>
+    <message>
+        <source>Not enough memory for PCA.</source>
+        <translation>内存不足，无法进行 PCA。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::PCAMD</name>
+    <message>
+        <source>PCA-MD needs one class value per sample.</source>
+        <translation>PCA-MD 需要每个样本一个类别值。</translation>
+    </message>
+    <message>
+        <source>PCA-MD needs integer class values (no NaN or fractions).</source>
+        <translation>PCA-MD 需要整数类别值（不能为 NaN 或小数）。</translation>
+    </message>
+    <message>
+        <source>PCA-MD needs at least two classes.</source>
+        <translation>PCA-MD 至少需要两个类别。</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::PLSDA</name>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation>%2 个样本的类别列却有 %1 个值。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation>内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation>模型尚未建立。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Result</name>
     <message>
         <source>The computation was cancelled.</source>
         <translation>计算已取消。</translation>
+    </message>
+    <message>
+        <source>The computation could not be completed with these data and settings.</source>
+        <translation>无法用这些数据和设置完成计算。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::SIMCA</name>
+    <message>
+        <source>The SIMCA model holds no class models.</source>
+        <translation>SIMCA 模型中没有类别模型。</translation>
+    </message>
+    <message>
+        <source>The class column has %1 values for %2 samples.</source>
+        <translation>%2 个样本的类别列却有 %1 个值。</translation>
+    </message>
+    <message>
+        <source>The data hold NaN or infinite values.</source>
+        <translation>数据中含有 NaN 或无穷大的值。</translation>
+    </message>
+    <message>
+        <source>Class %1 has %2 samples; a SIMCA class model needs at least 3.</source>
+        <translation>类别 %1 有 %2 个样本；SIMCA 类别模型至少需要 3 个。</translation>
+    </message>
+    <message>
+        <source>Class %1: %2</source>
+        <translation>类别 %1：%2</translation>
+    </message>
+    <message>
+        <source>Class %1 is fitted exactly by its model; no distance can be scaled.</source>
+        <translation>类别 %1 被其模型完全拟合；无法缩放距离。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation>内存不足，无法计算。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::SVM</name>
+    <message>
+        <source>The SVM parameters were refused: %1.</source>
+        <translation>SVM 参数被拒绝：%1。</translation>
+    </message>
+    <message>
+        <source>The SVM training failed.</source>
+        <translation>SVM 训练失败。</translation>
+    </message>
+    <message>
+        <source>SVC needs the SVM type C-SVC (0) or nu-SVC (1); the record has %1.</source>
+        <translation>SVC 需要 SVM 类型 C-SVC（0）或 nu-SVC（1）；记录中为 %1。</translation>
+    </message>
+    <message>
+        <source>SVR needs the SVM type epsilon-SVR (3) or nu-SVR (4); the record has %1.</source>
+        <translation>SVR 需要 SVM 类型 epsilon-SVR（3）或 nu-SVR（4）；记录中为 %1。</translation>
+    </message>
+    <message>
+        <source>Unknown kernel type %1.</source>
+        <translation>未知的核函数类型 %1。</translation>
+    </message>
+    <message>
+        <source>C must be greater than 0 (it is %1).</source>
+        <translation>C 必须大于 0（当前为 %1）。</translation>
+    </message>
+    <message>
+        <source>nu must lie in (0, 1] (it is %1).</source>
+        <translation>nu 必须在 (0, 1] 内（当前为 %1）。</translation>
+    </message>
+    <message>
+        <source>gamma must not be negative (it is %1).</source>
+        <translation>gamma 不能为负（当前为 %1）。</translation>
+    </message>
+    <message>
+        <source>The polynomial degree must not be negative.</source>
+        <translation>多项式次数不能为负。</translation>
+    </message>
+    <message>
+        <source>p (epsilon) must not be negative (it is %1).</source>
+        <translation>p（epsilon）不能为负（当前为 %1）。</translation>
+    </message>
+    <message>
+        <source>The stopping tolerance and the cache size must be greater than 0.</source>
+        <translation>停止容差和缓存大小必须大于 0。</translation>
+    </message>
+    <message>
+        <source>No data: X has no samples or no variables.</source>
+        <translation>没有数据：X 没有样本或没有变量。</translation>
+    </message>
+    <message>
+        <source>y has %1 values for %2 samples.</source>
+        <translation>%2 个样本的 y 却有 %1 个值。</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 of X is NaN or infinite; only finite values can be processed.</source>
+        <translation>X 的第 %1 行第 %2 列为 NaN 或无穷大；只能处理有限值。</translation>
+    </message>
+    <message>
+        <source>y of sample %1 is NaN or infinite.</source>
+        <translation>样本 %1 的 y 为 NaN 或无穷大。</translation>
+    </message>
+    <message>
+        <source>The segment vector has %1 entries for %2 samples.</source>
+        <translation>分组向量有 %1 项，而样本有 %2 个。</translation>
+    </message>
+    <message>
+        <source>A cross-validation needs at least two segments.</source>
+        <translation>交叉验证至少需要两个分组。</translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation>全部校正样本的模型</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1: %2</source>
+        <translation>交叉验证分组 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1 of %2</source>
+        <translation>交叉验证分组 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation>内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>The %1 bounds and step must be finite numbers.</source>
+        <translation>%1 的上下界和步长必须为有限数。</translation>
+    </message>
+    <message>
+        <source>The %1 step must be greater than 0.</source>
+        <translation>%1 的步长必须大于 0。</translation>
+    </message>
+    <message>
+        <source>The %1 axis would have %2 levels; at most 1000 are allowed.</source>
+        <translation>%1 轴将有 %2 个水平；最多允许 1000 个。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: %1</source>
+        <translation>网格搜索失败：%1</translation>
+    </message>
+    <message>
+        <source>a grid search needs a cross-validation segment vector.</source>
+        <translation>网格搜索需要交叉验证分组向量。</translation>
+    </message>
+    <message>
+        <source>%1 at log10 C (or nu) %2, log10 gamma %3.</source>
+        <translation>%1（log10 C（或 nu）为 %2，log10 gamma 为 %3）。</translation>
+    </message>
+    <message>
+        <source>libsvm could not train the model.</source>
+        <translation>libsvm 无法训练模型。</translation>
+    </message>
+    <message>
+        <source>it was cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: it needs one y column with a value per sample.</source>
+        <translation>网格搜索失败：需要一个每个样本都有值的 y 列。</translation>
+    </message>
+    <message>
+        <source>The model was not built.</source>
+        <translation>模型尚未建立。</translation>
+    </message>
+    <message>
+        <source>The new samples have %1 variables; the model has %2.</source>
+        <translation>新样本有 %1 个变量；模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The new samples hold NaN or infinite values.</source>
+        <translation>新样本中含有 NaN 或无穷大的值。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: not enough memory.</source>
+        <translation>网格搜索失败：内存不足。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: SVC needs the type C-SVC or nu-SVC.</source>
+        <translation>网格搜索失败：SVC 需要类型 C-SVC 或 nu-SVC。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: SVR needs the type epsilon-SVR or nu-SVR.</source>
+        <translation>网格搜索失败：SVR 需要类型 epsilon-SVR 或 nu-SVR。</translation>
+    </message>
+    <message>
+        <source>The grid search failed: y takes one positive weight or none.</source>
+        <translation>网格搜索失败：y 只能有一个正权重或没有权重。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Transfer</name>
+    <message>
+        <source>The transfer needs at least two transfer samples.</source>
+        <translation>模型传递至少需要两个传递样本。</translation>
+    </message>
+    <message>
+        <source>Master (%1 x %2) and slave (%3 x %4) do not match.</source>
+        <translation>主机（%1 x %2）与从机（%3 x %4）不匹配。</translation>
+    </message>
+    <message>
+        <source>The transfer samples hold values that are NaN or infinite.</source>
+        <translation>传递样本中含有 NaN 或无穷大的值。</translation>
+    </message>
+    <message>
+        <source>The PDS parameters are out of range.</source>
+        <translation>PDS 参数超出范围。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the transfer.</source>
+        <translation>内存不足，无法进行模型传递。</translation>
+    </message>
+    <message>
+        <source>The transfer samples do not vary.</source>
+        <translation>传递样本没有变化。</translation>
+    </message>
+    <message>
+        <source>The canonical correlation analysis failed.</source>
+        <translation>典型相关分析失败。</translation>
+    </message>
+    <message>
+        <source>Slope/bias needs at least two samples with predicted and reference values.</source>
+        <translation>斜率/偏差校正至少需要两个同时有预测值和参考值的样本。</translation>
+    </message>
+    <message>
+        <source>The predicted or reference values are NaN or infinite.</source>
+        <translation>预测值或参考值为 NaN 或无穷大。</translation>
+    </message>
+    <message>
+        <source>The predictions of response %1 do not follow its reference values.</source>
+        <translation>响应 %1 的预测值与其参考值没有相关关系。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::VarSel</name>
+    <message>
+        <source>The Fisher ratio needs at least two classes and more samples than classes.</source>
+        <translation>Fisher 比至少需要两个类别，且样本数多于类别数。</translation>
+    </message>
+    <message>
+        <source>The loading weights need at least two samples and a y.</source>
+        <translation>载荷权重至少需要两个样本和一个 y。</translation>
+    </message>
+    <message>
+        <source>The loading weights could not be computed.</source>
+        <translation>无法计算载荷权重。</translation>
+    </message>
+    <message>
+        <source>X and y do not covary; the loading weights are undefined.</source>
+        <translation>X 与 y 没有协变；载荷权重无定义。</translation>
+    </message>
+    <message>
+        <source>Each run takes %1 of the %2 samples, too few for %3 components.</source>
+        <translation>每次运行从 %2 个样本中取 %1 个，不足以拟合 %3 个成分。</translation>
+    </message>
+    <message>
+        <source>UVE needs a cross-validation of at least two segments.</source>
+        <translation>UVE 需要至少两个分组的交叉验证。</translation>
+    </message>
+    <message>
+        <source>The data do not have the sizes a model needs.</source>
+        <translation>数据的大小不符合模型的要求。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::VarSelSearch</name>
+    <message>
+        <source>CARS needs at least 2 sampling runs.</source>
+        <translation>CARS 至少需要 2 次采样。</translation>
+    </message>
+    <message>
+        <source>CARS needs at least 2 variables.</source>
+        <translation>CARS 至少需要 2 个变量。</translation>
+    </message>
+    <message>
+        <source>The number of components must be at least 1.</source>
+        <translation>成分数必须至少为 1。</translation>
+    </message>
+    <message>
+        <source>A cross-validation segment leaves too few samples for a model.</source>
+        <translation>某个交叉验证分组留下的样本过少，无法建模。</translation>
+    </message>
+    <message>
+        <source>The sampling ratio must lie above 0 and at most 1.</source>
+        <translation>采样比例必须大于 0 且不超过 1。</translation>
+    </message>
+    <message>
+        <source>The sampling ratio leaves %1 of %2 samples in each run, fewer than the %3 components + 1 the models need.</source>
+        <translation>采样比例使每次运行只留下 %2 个样本中的 %1 个，少于模型所需的 %3 个成分 + 1。</translation>
+    </message>
+    <message>
+        <source>Run %1: %2</source>
+        <translation>第 %1 次运行：%2</translation>
+    </message>
+    <message>
+        <source>Cross-validation of run %1 of %2</source>
+        <translation>第 %1 / %2 次运行的交叉验证</translation>
+    </message>
+    <message>
+        <source>Sampling run %1: %2</source>
+        <translation>第 %1 次采样：%2</translation>
+    </message>
+    <message>
+        <source>Sampling run %1 of %2</source>
+        <translation>采样 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the computation.</source>
+        <translation>内存不足，无法计算。</translation>
+    </message>
+    <message>
+        <source>MIA needs a classification or regression SVM type.</source>
+        <translation>MIA 需要分类或回归的 SVM 类型。</translation>
+    </message>
+    <message>
+        <source>The criterion does not suit the SVM type.</source>
+        <translation>评价标准与 SVM 类型不符。</translation>
+    </message>
+    <message>
+        <source>MIA needs at least 2 runs.</source>
+        <translation>MIA 至少需要运行 2 次。</translation>
+    </message>
+    <message>
+        <source>%1 variables each run do not fit the %2 variables of the data; each run must leave some out.</source>
+        <translation>每次运行 %1 个变量与数据的 %2 个变量不符；每次运行必须留出部分变量。</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2</source>
+        <translation>运行 %1 / %2</translation>
+    </message>
+    <message>
+        <source>A model of the runs gave no finite criterion.</source>
+        <translation>某次运行的模型没有给出有限的评价值。</translation>
+    </message>
+    <message>
+        <source>The window size must be odd and at least 7.</source>
+        <translation>窗口大小必须为奇数且至少为 7。</translation>
+    </message>
+    <message>
+        <source>The window of %1 variables is larger than the %2 variables of the data.</source>
+        <translation>%1 个变量的窗口大于数据的 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>The data hold too few samples for a model.</source>
+        <translation>数据中的样本过少，无法建模。</translation>
+    </message>
+    <message>
+        <source>Window at variables %1 to %2: %3</source>
+        <translation>变量 %1 至 %2 的窗口：%3</translation>
+    </message>
+    <message>
+        <source>Window %1 of %2</source>
+        <translation>窗口 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Random Frog needs at least 1 iteration.</source>
+        <translation>Random Frog 至少需要迭代 1 次。</translation>
+    </message>
+    <message>
+        <source>The first subset of %1 variables does not fit the %2 variables of the data.</source>
+        <translation>%1 个变量的初始子集与数据的 %2 个变量不符。</translation>
+    </message>
+    <message>
+        <source>PLS-DA needs y to hold integer class values of at least two classes.</source>
+        <translation>PLS-DA 需要 y 为至少两个类别的整数类别值。</translation>
+    </message>
+    <message>
+        <source>Iteration %1: %2</source>
+        <translation>第 %1 次迭代：%2</translation>
+    </message>
+    <message>
+        <source>Iteration %1 of %2</source>
+        <translation>迭代 %1 / %2</translation>
+    </message>
+    <message>
+        <source>The cross-validation gives %1 segment numbers for %2 samples.</source>
+        <translation>交叉验证为 %2 个样本给出了 %1 个分组编号。</translation>
+    </message>
+    <message>
+        <source>The cross-validation needs at least two segments.</source>
+        <translation>交叉验证至少需要两个分组。</translation>
+    </message>
+    <message>
+        <source>The data hold %1 samples of X and %2 values of y; they must match and not be empty.</source>
+        <translation>数据中 X 有 %1 个样本、y 有 %2 个值；两者必须一致且不能为空。</translation>
+    </message>
+    <message>
+        <source>The data hold values that are not finite; only finite values can be processed.</source>
+        <translation>数据中含有非有限值；只能处理有限值。</translation>
+    </message>
+    <message>
+        <source>No data (%1 x %2).</source>
+        <translation>没有数据（%1 x %2）。</translation>
+    </message>
+    <message>
+        <source>The data hold no direction for a component.</source>
+        <translation>数据中没有可供提取成分的方向。</translation>
+    </message>
+    <message>
+        <source>The significance level must lie between 0.01 and 0.99.</source>
+        <translation>显著性水平必须在 0.01 与 0.99 之间。</translation>
+    </message>
+    <message>
+        <source>Stepwise regression needs at least 3 samples.</source>
+        <translation>逐步回归至少需要 3 个样本。</translation>
     </message>
 </context>
 <context>
@@ -1915,7 +3628,7 @@
     </message>
     <message>
         <source>Within Sum</source>
-        <translation>簇内平方和</translation>
+        <translation>簇内距离和</translation>
     </message>
     <message>
         <source>Wstar</source>
@@ -2256,6 +3969,30 @@
     <message>
         <source>Variable Selection</source>
         <translation>变量选择</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>簇</translation>
+    </message>
+    <message>
+        <source>K = %1</source>
+        <translation>K 值 = %1</translation>
+    </message>
+    <message>
+        <source>Merge %1</source>
+        <translation>合并 %1</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>第一簇</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>第二簇</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatNormalize.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -635,8 +636,11 @@ void MW_Pretreat::slot_applyPretreatMethod()
     deleteLaterSteps();
     dropResult();
     NodeBase* root = pretreatTreeRoot(m_node);
-    // Named after what it holds, apart from the set it was computed from.
-    matrix->SetName(root->AssignNewChildName(tr("Pretreated %1").arg(matrix->GetName()), false));
+    // Named after what it holds, apart from the set it was computed from; the
+    // set's name as the interface shows it ("Calibration Set" is the
+    // program's own).
+    matrix->SetName(
+        root->AssignNewChildName(tr("Pretreated %1").arg(NodeText::shown(matrix->GetName())), false));
     root->PushBackChildNode(made.release());
     m_node->takePretreatedMatrix(matrix, false);
     m_pretreated = matrix;

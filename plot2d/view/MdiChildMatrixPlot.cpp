@@ -293,6 +293,10 @@ void MdiChildMatrixPlot::createXYGroup(bool rebuild)
     }
     if (m_markKindCombo)
         m_markKindCombo->setEnabled(false);
+    // The names as the interface writes them ("PC 1" of a result); the
+    // boxes choose by index.
+    for (QString& label : labels)
+        label = NodeText::shown(label);
     m_xCombo->addItems(labels);
     m_yCombo->addItems(labels);
     if (!rebuild) {

@@ -136,13 +136,28 @@ std::map<QString, Runner> runners()
     r["PLS"] = [](const arma::mat& X, const arma::vec& y) {
         LatentModelResult m;
         Outcome o = fromContext(Models::fitLatentModel(X, y, latent(LatentModelKind::PLS, 6, X.n_rows), m), m.message);
-        LatentPrediction pred;
-        if (o.status == ResultOk)
-            o.status = Models::predictLatentModel(m, X.rows(0, 9), arma::mat(), pred);
-        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.factors.T, 1).add(m.weightedCoefficients, -1).add(m.vip, 0)
-            .add(m.selectivityRatio, 0).add(m.t2, 0).add(m.xTotalExplained, 0).add(pred.yPredicted, 0)
-            .add(pred.scores, 1).add(pred.xDModX, 1);
+        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.factors.T, 1).add(m.factors.U, 1).add(m.weightedCoefficients, -1)
+            .add(m.vip, 0).add(m.selectivityRatio, 0).add(m.t2, 0).add(m.xTotalExplained, 0).add(m.xDModX, 1);
     };
+    // New samples: their Q residuals are in squared units of the data.
+    for (const auto& [name, scale] : {std::pair{"PLS prediction", ScaleNone},
+                                      {"PLS prediction autoscaled", ScaleStandardDeviation}}) {
+        const ScaleMethod s = scale;
+        r[name] = [s](const arma::mat& X, const arma::vec& y) {
+            LatentModelParameters p = latent(LatentModelKind::PLS, 6, X.n_rows);
+            p.scale = s;
+            LatentModelResult m;
+            Outcome o = fromContext(Models::fitLatentModel(X, y, p, m), m.message);
+            LatentPrediction pred;
+            if (o.status == ResultOk) {
+                o.status = Models::predictLatentModel(m, X.rows(0, 9), arma::mat(), pred);
+                o.message = pred.message;
+            }
+            const int units = s == ScaleNone ? 1 : 0;
+            return o.add(pred.yPredicted, 0).add(pred.scores, units).add(pred.xDModX, units)
+                .add(pred.xSampleQ, 2 * units);
+        };
+    }
     for (const auto& [name, algorithm] : {std::pair{"PLS SIMPLS autoscaled", PLS1::PLS_SIMPLS},
                                           {"PLS kernel autoscaled", PLS1::PLS_Kernel}}) {
         const int a = algorithm;
@@ -194,8 +209,9 @@ std::map<QString, Runner> runners()
         QString msg;
         if (o.status == ResultOk)
             o.status = OPLS::predictOpls(m, X.rows(0, 9), pred, msg);
-        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.tPredictive, 1).add(m.vip, 0).add(m.selectivityRatio, 0)
-            .add(m.r2x, 0).add(m.xDModX, 1).add(m.sPlotCorrelation, 0).add(pred.yPredicted, 0);
+        return o.add(m.yFit, 0).add(m.yCV, 0).add(m.tPredictive, 1).add(m.yScores, 1).add(m.vip, 0)
+            .add(m.selectivityRatio, 0).add(m.r2x, 0).add(m.xDModX, 1).add(m.sPlotCorrelation, 0)
+            .add(pred.yPredicted, 0);
     };
     r["O-PLS-DA"] = [](const arma::mat& X, const arma::vec& y) {
         OPLS::OplsDaResult m;
@@ -591,13 +607,14 @@ private slots:
         // Refusal is the right answer only where an output, or what a stored
         // model keeps, is in squared units of the data (the class
         // covariances of PCA-MD, SIMCA's residual scale, the S-plot's
-        // covariances; it then lies beyond
+        // covariances, the Q residuals of new samples; it then lies beyond
         // the range of a double), or where a kernel parameter would have to
         // leave it (gamma times the square of the factor).
         const QStringList squared = {QStringLiteral("K-means squared"), QStringLiteral("HCA Ward"),
                                      QStringLiteral("Distances squared"), QStringLiteral("SVR"),
                                      QStringLiteral("SVR linear"), QStringLiteral("SVC"), QStringLiteral("SVC grid"),
-                                     QStringLiteral("PCA-MD"), QStringLiteral("SIMCA"), QStringLiteral("S-plot")};
+                                     QStringLiteral("PCA-MD"), QStringLiteral("SIMCA"), QStringLiteral("S-plot"),
+                                     QStringLiteral("PLS prediction")};
         for (const auto& [name, run] : table) {
             Q_UNUSED(run);
             for (const double f : {1e200, 1e-200}) {
@@ -629,6 +646,48 @@ private slots:
             const arma::mat back = unscale(got.values[k].first, factor, got.values[k].second);
             const double dev = TestSupport::relDevFinite(back, ref.values[k].first);
             QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
+        }
+    }
+
+    // Responses of extreme magnitude: MLR's and PLS's fits scale with y and
+    // their studentized residuals do not change; PLS, whose y residual
+    // variances are in squared units of y, notes that they cannot be held.
+    void scaledResponses()
+    {
+        const arma::mat Xs = data.X.cols(arma::regspace<arma::uvec>(0, 40, 400));
+        MlrParameters mp;
+        MlrResult mlr, mlrRef;
+        QCOMPARE(MLR::fitMlr(Xs, data.y, mp, mlrRef), ResultOk);
+        const LatentModelParameters lp = latent(LatentModelKind::PLS, 4, data.X.n_rows);
+        LatentModelResult pls, plsRef;
+        QCOMPARE(Models::fitLatentModel(data.X, data.y, lp, plsRef), ResultOk);
+        QVERIFY(plsRef.representable);
+        for (const double f : {1e200, 1e-200}) {
+            QCOMPARE(MLR::fitMlr(Xs, data.y * f, mp, mlr), ResultOk);
+            QVERIFY(TestSupport::relDevFinite(arma::mat(mlr.yFit / f), mlrRef.yFit) < 1e-10);
+            QVERIFY(TestSupport::relDevFinite(mlr.yStudentized, mlrRef.yStudentized) < 1e-10);
+            QCOMPARE(Models::fitLatentModel(data.X, data.y * f, lp, pls), ResultOk);
+            QVERIFY(TestSupport::relDevFinite(arma::mat(pls.yFit / f), plsRef.yFit) < 1e-10);
+            QVERIFY(TestSupport::relDevFinite(pls.yStudentized, plsRef.yStudentized) < 1e-10);
+            QVERIFY(!pls.representable);
+        }
+    }
+
+    // The y scores of O-PLS, u = y'/q, are formed where the fit runs, before
+    // q is scaled back: at these factors q^2 lies beyond a double (or, at
+    // 1e160, among its subnormal numbers).
+    void oplsYScores()
+    {
+        const LatentModelParameters p = latent(LatentModelKind::PLS, 4, data.X.n_rows);
+        OPLS::OplsResult ref;
+        QCOMPARE(OPLS::fitOpls(data.X, data.y, p, ref), ResultOk);
+        QVERIFY(arma::all(arma::vectorise(arma::abs(ref.yScores)) > 0.0));
+        for (const double f : {1e200, 1e-200, 1e-155, 1e160}) {
+            OPLS::OplsResult got;
+            QCOMPARE(OPLS::fitOpls(data.X * f, data.y, p, got), ResultOk);
+            const double dev = TestSupport::relDevFinite(arma::mat(got.yScores / f), ref.yScores);
+            QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("x %1: %2").arg(f).arg(dev)));
+            QVERIFY(!arma::any(arma::vectorise(got.yScoresOrthogonal) != 0.0));
         }
     }
 

@@ -76,6 +76,7 @@ NodeMatrix* awkwardMatrix(NodeBase* parent)
     m->fixColTableAppendY();
     m->setY(0, 0, 87.654321987654321);
     m->setY(1, 0, -0.0001);
+    m->setY_Title(0, QStringLiteral("RON, \"motor\""));
     parent->PushBackChildNode(m);
     return m;
 }
@@ -400,12 +401,14 @@ void TestProjectTreeFiles::csvReadsBackWithPython()
     QCOMPARE(python.exitCode(), 0);
     const QStringList out = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'),
                                                                                       Qt::SkipEmptyParts);
-    // 4 lines (label, X, two samples) of 2 + 3 cells each.
+    // 4 lines (label, X, two samples) of 2 + 3 cells each; the first line
+    // titles the name and Y columns as the table does.
     QStringList expected;
     auto num = [&](double v) { expected << QStringLiteral("N") + QString::number(v, 'g', 17); };
     auto text = [&](const QString& t) { expected << QStringLiteral("T") + t; };
     expected << QStringLiteral("5");
-    text(QString()); text(QString()); text(QStringLiteral("a,b")); text(QStringLiteral("V2")); text(QStringLiteral("plain"));
+    text(QStringLiteral("Sam. Name")); text(QStringLiteral("RON, \"motor\"")); text(QStringLiteral("a,b"));
+    text(QStringLiteral("V2")); text(QStringLiteral("plain"));
     expected << QStringLiteral("5");
     text(QString()); text(QString()); num(1100.25); num(1102.0 / 7.0); num(1104);
     expected << QStringLiteral("5");
@@ -434,9 +437,10 @@ void TestProjectTreeFiles::textExportLayoutAndNames()
     m->setMat(1, 0, 123456);
     const QString path = dir.filePath(QStringLiteral("m.txt"));
     QVERIFY(ProjectTreeView::exportToText(path, QStringLiteral("\t"), m));
-    // 1 label row, 1 X row, a name column, a Y column, 2 x 2 values; every
-    // line ends with one line feed.
-    QCOMPARE(readAll(path), QByteArray("\t\tV1\tV2\n"
+    // 1 label row, 1 X row, a name column, a Y column, 2 x 2 values; the
+    // first line titles the name and Y columns; every line ends with one
+    // line feed.
+    QCOMPARE(readAll(path), QByteArray("Sam. Name\ty\tV1\tV2\n"
                                        "\t\t1000\t1002\n"
                                        "#1\t0\t0.1\t1e+06\n"
                                        "#2\t1.5\t123456\t11.5\n"));
@@ -471,7 +475,7 @@ void TestProjectTreeFiles::subsetExportTakesParentCells()
     NodeMatrixSubSet subset(QStringLiteral("s"), m, QVector<int>{2, 4}, QVector<int>{1, 3}, nullptr);
     const QString path = dir.filePath(QStringLiteral("s.csv"));
     QVERIFY(ProjectTreeView::exportToText(path, QStringLiteral(","), &subset));
-    QCOMPARE(readAll(path), QByteArray(",,V2,V4\n"
+    QCOMPARE(readAll(path), QByteArray("Sam. Name,y,V2,V4\n"
                                        ",,1002,1006\n"
                                        "#3,3,21.5,23.5\n"
                                        "#5,6,41.5,43.5\n"));

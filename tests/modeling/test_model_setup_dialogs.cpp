@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QRegularExpression>
 #include <QtTest>
 #include <QMessageBox>
 
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "algorithms/models/ModelStatistics.h"
 #include "support/RunnerWatch.h"
 #include "ModelingFixtures.h"
 #include "app/MainWindowNew.h"
@@ -173,6 +175,8 @@ private slots:
     void initTestCase();
     void plsOnGasolineFromTheTreeMenu();
     void failedBuildSaysSo();
+    void refusalsReachTheBox_data();
+    void refusalsReachTheBox();
     void latentKindsShowTheirDefaults_data();
     void latentKindsShowTheirDefaults();
     void trainingDataRules();
@@ -324,6 +328,64 @@ void TestModelSetupDialogs::failedBuildSaysSo()
     poll.stop();
     QCOMPARE(watch.models, 1);
     QCOMPARE(text, QString());
+    QCOMPARE(w.project()->GetChildren().size(), before);
+}
+
+// Data a model refuses for what they are: the box under "Calculation
+// Failed" says why in words of the method (the magnitude message; how many
+// samples it needs), never in a numerical library's, and nothing is added.
+void TestModelSetupDialogs::refusalsReachTheBox_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gasoline times 1e200") << 60 << 1e200 << KVB::ModelStats::magnitudeMessage();
+    QTest::newRow("gasoline times 1e-200") << 60 << 1e-200 << KVB::ModelStats::magnitudeMessage();
+    QTest::newRow("two samples") << 2 << 1.0 << QStringLiteral("samples");
+}
+
+void TestModelSetupDialogs::refusalsReachTheBox()
+{
+    QFETCH(int, rows);
+    QFETCH(double, factor);
+    QFETCH(QString, reason);
+    MainWindowNew w;
+    NodeMatrix* gasoline = TestFixtures::loadGasoline();
+    QVERIFY(gasoline);
+    QVERIFY(gasoline->setMat(arma::mat(gasoline->getMat()->rows(0, arma::uword(rows) - 1) * factor)));
+    w.treeModel()->beginResetModel();
+    w.project()->PushBackChildNode(gasoline);
+    w.treeModel()->endResetModel();
+    ProjectTreeView* view = w.projectPane()->treeView();
+    view->setCurrentIndex(indexOf(w.treeModel(), gasoline));
+    emit view->signal_leftMouseClicked();
+    QAction* pls = nullptr;
+    for (QAction* a : w.modelingActions())
+        if (a->text() == QStringLiteral("PLS"))
+            pls = a;
+    QVERIFY(pls);
+
+    QString text, why;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<ModelDlg_PLS*>(modal)) {
+            d->maxLVSpin()->setValue(std::min(3, rows - 1));
+            d->okButton()->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            text = box->text();
+            why = box->informativeText();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    const int before = w.project()->GetChildren().size();
+    pls->trigger();
+    poll.stop();
+    QCOMPARE(text, QStringLiteral("Calculation Failed"));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QVERIFY2(!why.contains(QRegularExpression(QStringLiteral("\\w\\(\\):"))), qPrintable(why));
     QCOMPARE(w.project()->GetChildren().size(), before);
 }
 

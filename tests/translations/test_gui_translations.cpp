@@ -3,8 +3,10 @@
 // in the file-type chooser, the import dialogs, the workflow's first step
 // page and the step buttons; in Chinese also the names, tags and titles the
 // program writes into a project (result tabs and their chooser, plot titles,
-// tree nodes, the information pane, table headers, the start page); and
-// number fields wide enough to show their values whole.
+// tree nodes, the information pane, table headers, the start page), the
+// progress window of a running computation, the reasons in the boxes of
+// refused ones and the tree of a project of fitted models; and number
+// fields wide enough to show their values whole.
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/spectra/LoadDataFromFossDlg.h"
 #include "import/spectra/LoadDataFromJcampDlg.h"
@@ -34,7 +36,17 @@
 #include "nodes/props/axisXProperty_3D.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeText.h"
+#include "nodes/models/NodeCommandModelHCA.h"
+#include "nodes/models/NodeCommandModelKMeans.h"
+#include "nodes/models/NodeCommandModelKNN.h"
+#include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeCommandModelPLSDA.h"
+#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/ReportMsg.h"
+#include "batch/BatchTreatmentDlg.h"
+#include "modeling/ModelDlg_PLS.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
@@ -103,10 +115,20 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
+#include <functional>
+
+#include <QListView>
+#include <QStringListModel>
+
+#include <atomic>
+#include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace KVB::Interfaces;
@@ -210,6 +232,24 @@ bool showsWhole(QLineEdit* edit)
     return edit->fontMetrics().horizontalAdvance(edit->text()) <= inside.width() - 4;
 }
 
+// The lines the background runner lists.
+QStringList runnerLines(BatchRunnerBase& runner)
+{
+    auto* list = runner.findChild<QListView*>(QStringLiteral("listViewMsg"));
+    auto* model = list ? qobject_cast<QStringListModel*>(list->model()) : nullptr;
+    return model ? model->stringList() : QStringList();
+}
+
+// The method abbreviations, the names the Parts keep in English and the
+// test data's own names.
+QStringList englishLeftOfComputations(const QStringList& texts)
+{
+    static const QRegularExpression allowed(QStringLiteral(
+        "\\b(PLS2-DA|PLS-DA|PLS2|PLS|PCA|PCR|MLR|SVR|SVC|SVM|KNN|HCA|K-means|NaN|gasoline|octane|"
+        "Hotelling|T2|RMSEC|RMSECV|DModX|DModY|AUC|SR|VIP|XY|Lumetrix)\\b"));
+    return englishLeftBut(texts, allowed);
+}
+
 QAbstractButton* buttonWithText(QWidget* top, const QString& text)
 {
     for (auto* b : top->findChildren<QAbstractButton*>())
@@ -235,6 +275,9 @@ private slots:
     void reportItemsAndThreeDTitlesInChinese();
     void startPageInEachLanguage();
     void numberFieldsShowTheirValuesWhole();
+    void progressWindowInChinese();
+    void refusalsInChinese();
+    void fittedProjectTreeInChinese();
 
 private:
     // Installs what the start-up installs for this language setting; false
@@ -660,6 +703,223 @@ void TestGuiTranslations::numberFieldsShowTheirValuesWhole()
     QCOMPARE(box->text(), QStringLiteral("5999.7123"));
     QLineEdit* boxEdit = box->findChild<QLineEdit*>();
     QVERIFY2(showsWhole(boxEdit), qPrintable(QString::number(boxEdit->width())));
+}
+
+// The background runner while a model is cross-validated, and when it has
+// finished: its title, buttons and progress lines in Chinese.
+void TestGuiTranslations::progressWindowInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    ReportMsg::registerMetaTypes();
+    std::unique_ptr<NodeMatrix> data(TestFixtures::loadGasoline());
+    QVERIFY(data);
+    NodeBatchTreatment batch;
+    auto* pls = new NodeCommandModelPLS(&batch);
+    QVERIFY(pls->setParm(KVB::PLS1::PLS_NIPALS, KVB::CV_Blocks, KVB::CV_Y_Original, 5, 6, 1, {}, {}, {},
+                         KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone));
+    // The first record of some progress holds the run until the runner is
+    // paused, so that the window is seen in the middle of the work.
+    std::atomic<int> records{0};
+    std::atomic<bool> released{false};
+    connect(&batch, &NodeBase::reportMsg2, this, [&](const KVB_OrvaneDLL_CallBackFun_Data* d) {
+        if (d->currentStep > 0 && ++records == 1)
+            while (!released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }, Qt::DirectConnection);
+    NodeBase* out = nullptr;
+    BatchTreatmentDlg runner(&batch, &out, data.get(), true, nullptr, nullptr, nullptr, nullptr,
+                             data->getY_Title().toList(), false, true, true, nullptr);
+    QTRY_COMPARE(records.load(), 1);
+    runner.findChild<QPushButton*>(QStringLiteral("pushButtonPause"))->click();
+    released = true;
+    runner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&runner));
+    QTRY_VERIFY(runnerLines(runner).size() > 1);
+    // For looking at it: LUMETRIX_GRAB_DIR=folder.
+    const QString grabs = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+    if (!grabs.isEmpty())
+        runner.grab().save(grabs + QStringLiteral("/zh-progress.png"));
+    QStringList shown = shownTexts(&runner) + runnerLines(runner);
+    QTimer::singleShot(0, &runner, [&runner] {
+        runner.findChild<QPushButton*>(QStringLiteral("pushButtonContinue"))->click();
+    });
+    runner.exec();
+    std::unique_ptr<NodeBase> made(out);
+    QCOMPARE(runner.result, 0);
+    const QStringList lines = runnerLines(runner);
+    // The segments, then the model of all calibration samples.
+    QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("交叉验证分组")), qPrintable(lines.join('\n')));
+    shown << lines;
+    const QStringList english = englishLeftOfComputations(shown);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// Why a computation refused the data, in the box the user reads: models of
+// every family refused by the algorithms and by the commands, and the box
+// of the tree's model dialog.
+void TestGuiTranslations::refusalsInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    ReportMsg::registerMetaTypes();
+    std::unique_ptr<NodeMatrix> data(TestFixtures::loadGasoline());
+    QVERIFY(data);
+    const QStringList y = data->getY_Title().toList();
+    std::unique_ptr<NodeMatrix> withNaN(static_cast<NodeMatrix*>(data->Clone()));
+    QVERIFY(withNaN->setMat(3, 7, std::numeric_limits<double>::quiet_NaN()));
+
+    struct Case
+    {
+        const char* name;
+        std::function<NodeCommand*(NodeBatchTreatment*)> make;
+        NodeMatrix* data;
+    };
+    const std::vector<Case> cases = {
+        {"PLS, more components than samples",
+         [](NodeBatchTreatment* b) {
+             auto* c = new NodeCommandModelPLS(b);
+             c->setParm(KVB::PLS1::PLS_NIPALS, KVB::CV_Blocks, KVB::CV_Y_Original, 5, 50, 1, {}, {}, {},
+                        KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone);
+             return c;
+         },
+         data.get()},
+        {"PLS, a value that is not a number",
+         [](NodeBatchTreatment* b) {
+             auto* c = new NodeCommandModelPLS(b);
+             c->setParm(KVB::PLS1::PLS_NIPALS, KVB::CV_Blocks, KVB::CV_Y_Original, 5, 3, 1, {}, {}, {},
+                        KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone);
+             return c;
+         },
+         withNaN.get()},
+        {"MLR, more variables than samples",
+         [](NodeBatchTreatment* b) { return new NodeCommandModelMLR(b); }, data.get()},
+        {"PLS-DA, octane as classes",
+         [](NodeBatchTreatment* b) { return new NodeCommandModelPLSDA(b); }, data.get()},
+        {"K-means, a value that is not a number",
+         [](NodeBatchTreatment* b) { return new NodeCommandModelKMeans(b); }, withNaN.get()},
+        {"KNN, octane as classes",
+         [](NodeBatchTreatment* b) { return new NodeCommandModelKNN(b); }, data.get()},
+        {"SVR, a value that is not a number",
+         [](NodeBatchTreatment* b) { return new NodeCommandModelSVR(b); }, withNaN.get()},
+    };
+    QStringList english;
+    for (const Case& c : cases) {
+        NodeBatchTreatment batch;
+        c.make(&batch);
+        NodeBase* out = nullptr;
+        BatchTreatmentDlg runner(&batch, &out, c.data, true, nullptr, nullptr, nullptr, nullptr, y, false, true,
+                                 true, nullptr);
+        runner.exec();
+        std::unique_ptr<NodeBase> made(out);
+        const QString reason = runner.failureReason();
+        if (runner.result == 0 || reason.isEmpty()) {
+            english << QStringLiteral("%1: not refused").arg(QLatin1String(c.name));
+            continue;
+        }
+        for (const QString& text : englishLeftOfComputations(reason.split(QLatin1Char('\n'))))
+            english << QStringLiteral("%1: \"%2\"").arg(QLatin1String(c.name), text);
+    }
+
+    // The box the tree's PLS dialog shows for data with a value that is no
+    // number: its text and the reason under it.
+    MainWindowNew w;
+    NodeMatrix* shownData = static_cast<NodeMatrix*>(withNaN->Clone());
+    w.treeModel()->beginResetModel();
+    w.project()->PushBackChildNode(shownData);
+    w.treeModel()->endResetModel();
+    ProjectTreeView* view = w.projectPane()->treeView();
+    view->setCurrentIndex(w.treeModel()->indexOfNode(shownData));
+    emit view->signal_leftMouseClicked();
+    QAction* plsAction = nullptr;
+    for (QAction* a : w.modelingActions())
+        if (a->text() == QStringLiteral("PLS"))
+            plsAction = a;
+    QVERIFY(plsAction);
+    QStringList box;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<ModelDlg_PLS*>(modal)) {
+            d->maxLVSpin()->setValue(3);
+            d->okButton()->click();
+        } else if (auto* b = qobject_cast<QMessageBox*>(modal)) {
+            box << b->windowTitle() << b->text() << b->informativeText().split(QLatin1Char('\n'));
+            b->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start();
+    plsAction->trigger();
+    poll.stop();
+    QVERIFY2(box.size() > 2, qPrintable(box.join(QLatin1Char('\n'))));
+    for (const QString& text : englishLeftOfComputations(box))
+        english << QStringLiteral("box: \"%1\"").arg(text);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// A project of fitted models of several families, as the tree shows it:
+// every node's name in Chinese but the user's own and the methods'.
+void TestGuiTranslations::fittedProjectTreeInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    NodeProject root;
+    NodeMatrix* data = TestFixtures::loadGasoline();
+    QVERIFY(data);
+    root.PushBackChildNode(data);
+    // Octane in three classes, for the classifiers.
+    auto* classes = static_cast<NodeMatrix*>(data->Clone());
+    classes->SetName(QStringLiteral("gasoline 2"));
+    for (int i = 0; i < int(classes->getMat()->n_rows); ++i)
+        classes->setY(i, 0, 1.0 + (data->getY(i, 0) > 86.5) + (data->getY(i, 0) > 88.0));
+    root.PushBackChildNode(classes);
+    const QStringList y = data->getY_Title().toList();
+
+    auto fit = [&](NodeCommandModel* command, NodeMatrix* on) {
+        std::unique_ptr<NodeCommandModel> owner(command);
+        NodeBase* out = nullptr;
+        const int code = command->Apply2Matrix(out, on, y, false, KVB_OrvaneDLL_Control_Data());
+        std::unique_ptr<NodeBase> made(out);
+        if (code != 0 || !made)
+            return false;
+        // Named as the tree's model dialogs name it.
+        made->SetName(QStringLiteral("%1 (%2)").arg(made->GetName(), on->GetName()));
+        root.PushBackChildNode(made.release());
+        return true;
+    };
+    auto* pls = new NodeCommandModelPLS();
+    QVERIFY(pls->setParm(KVB::PLS1::PLS_NIPALS, KVB::CV_Blocks, KVB::CV_Y_Original, 5, 4, 1, {}, {}, {},
+                         KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone));
+    QVERIFY(fit(pls, data));
+    QVERIFY(fit(new NodeCommandModelPLSDA(), classes));
+    QVERIFY(fit(new NodeCommandModelKNN(), classes));
+    QVERIFY(fit(new NodeCommandModelKMeans(), data));
+    QVERIFY(fit(new NodeCommandModelHCA(), data));
+    QVERIFY(fit(new NodeCommandModelSVR(), data));
+
+    ProjectTreeModel model(&root);
+    QStringList shown;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int r = 0; r < model.rowCount(parent); ++r) {
+            const QModelIndex i = model.index(r, 0, parent);
+            shown << model.data(i, Qt::DisplayRole).toString();
+            walk(i);
+        }
+    };
+    walk(QModelIndex());
+    QVERIFY(shown.size() > 50);
+    if (!qEnvironmentVariableIsEmpty("LUMETRIX_GRAB_DIR")) {
+        QTreeView view;
+        view.setModel(&model);
+        view.expandAll();
+        view.resize(420, 1400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.grab().save(qEnvironmentVariable("LUMETRIX_GRAB_DIR") + QStringLiteral("/zh-fitted-tree.png"));
+    }
+    const QStringList english = englishLeftOfComputations(shown);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestGuiTranslations)

@@ -1,5 +1,7 @@
 #include "algorithms/classify/ClassStatistics.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace KVB {
@@ -8,17 +10,19 @@ namespace ClassStats {
 Result classesOf(const arma::vec& y, arma::vec& classes, QString& message)
 {
     if (y.is_empty()) {
-        message = QStringLiteral("The class variable holds no samples.");
+        message = QCoreApplication::translate("KVB::ClassStats", "The class variable holds no samples.");
         return ResultError;
     }
     for (arma::uword i = 0; i < y.n_elem; ++i) {
         const double v = y[i];
         if (!std::isfinite(v)) {
-            message = QStringLiteral("Sample %1 has no class value (NaN or infinite).").arg(i + 1);
+            message = QCoreApplication::translate("KVB::ClassStats", "Sample %1 has no class value (NaN or infinite).")
+                          .arg(i + 1);
             return ResultError;
         }
         if (std::abs(v - std::round(v)) > 1e-9 * std::max(1.0, std::abs(v))) {
-            message = QStringLiteral("Sample %1 has the class value %2; class values must be integers.")
+            message = QCoreApplication::translate("KVB::ClassStats",
+                                                  "Sample %1 has the class value %2; class values must be integers.")
                           .arg(i + 1)
                           .arg(v);
             return ResultError;
@@ -26,13 +30,16 @@ Result classesOf(const arma::vec& y, arma::vec& classes, QString& message)
     }
     classes = arma::unique(arma::round(y));
     if (classes.n_elem < 2) {
-        message = QStringLiteral("A classification needs at least two classes; the data hold one.");
+        message = QCoreApplication::translate("KVB::ClassStats",
+                                              "A classification needs at least two classes; the data hold one.");
         return ResultError;
     }
     for (double c : classes) {
         const arma::uword count = arma::accu(arma::round(y) == c);
         if (count < 2) {
-            message = QStringLiteral("Class %1 has a single sample; every class needs at least two.").arg(c);
+            message = QCoreApplication::translate("KVB::ClassStats",
+                                                  "Class %1 has a single sample; every class needs at least two.")
+                          .arg(c);
             return ResultError;
         }
     }

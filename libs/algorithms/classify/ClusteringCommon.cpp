@@ -1,5 +1,7 @@
 #include "algorithms/classify/ClusteringCommon.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,14 +20,17 @@ bool cluCancelled(const KVB_OrvaneDLL_Control_Data* control)
 Result cluCheckFinite(const arma::mat& X, QString& message)
 {
     if (X.n_rows == 0 || X.n_cols == 0) {
-        message = QStringLiteral("No data: X has no samples or no variables.");
+        message = QCoreApplication::translate("KVB::Clustering", "No data: X has no samples or no variables.");
         return ResultError;
     }
     for (arma::uword j = 0; j < X.n_cols; ++j)
         for (arma::uword i = 0; i < X.n_rows; ++i)
             if (!std::isfinite(X(i, j))) {
-                message = QStringLiteral("Row %1, column %2 of the data is NaN; only finite values can be processed.")
-                              .arg(i + 1).arg(j + 1);
+                message = QCoreApplication::translate(
+                              "KVB::Clustering",
+                              "Row %1, column %2 of the data is NaN; only finite values can be processed.")
+                              .arg(i + 1)
+                              .arg(j + 1);
                 return ResultError;
             }
     return ResultOk;
@@ -34,11 +39,12 @@ Result cluCheckFinite(const arma::mat& X, QString& message)
 Result cluCheckDistance(Gfun::Distance_Type type, int P, QString& message)
 {
     if (int(type) < 0 || int(type) > 15) {
-        message = QStringLiteral("Unknown distance code %1.").arg(int(type));
+        message = QCoreApplication::translate("KVB::Clustering", "Unknown distance code %1.").arg(int(type));
         return ResultError;
     }
     if (type == Gfun::Minkowski && P <= 0) {
-        message = QStringLiteral("The Minkowski distance needs P > 0 (it is %1).").arg(P);
+        message = QCoreApplication::translate("KVB::Clustering", "The Minkowski distance needs P > 0 (it is %1).")
+                      .arg(P);
         return ResultError;
     }
     return ResultOk;

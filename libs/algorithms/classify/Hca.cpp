@@ -1,5 +1,7 @@
 #include "algorithms/classify/Hca.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -30,16 +32,16 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         if (cluCheckFinite(X, msg) != ResultOk || cluCheckDistance(type, params.P, msg) != ResultOk)
             return fail(msg);
         if (int(params.linkage) < 0 || int(params.linkage) > 4)
-            return fail(QStringLiteral("Unknown linkage code %1.").arg(int(params.linkage)));
+            return fail(QCoreApplication::translate("KVB::HCA", "Unknown linkage code %1.").arg(int(params.linkage)));
         const arma::uword n = X.n_rows;
         if (n < 2)
-            return fail(QStringLiteral("Clustering needs at least two samples."));
+            return fail(QCoreApplication::translate("KVB::HCA", "Clustering needs at least two samples."));
         CDataPretreat::CenterScaler xs;
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
             return fail(msg);
         // Steps: the distances between the samples, then the merges.
         StepProgress progress(params.progress, params.progressContext, 2);
-        progress.step(QStringLiteral("Distances between samples"), 0);
+        progress.step(QCoreApplication::translate("KVB::HCA", "Distances between samples"), 0);
         const arma::mat Xp = xs.apply(X);
         arma::mat D;
         Result r = type == Gfun::Euclidean || type == Gfun::SquaredEuclidean
@@ -50,13 +52,15 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         D = arma::symmatl(D);   // both triangles alike: the merges read whole columns
         D.diag().zeros();
         if (!D.is_finite())
-            return fail(QStringLiteral("The distance is undefined (NaN) for some pairs of samples; choose another "
-                                       "distance measure."));
+            return fail(
+                QCoreApplication::translate("KVB::HCA",
+                                            "The distance is undefined (NaN) for some pairs of samples; choose another "
+                                            "distance measure."));
         // The linkage runs on D / s (s a power of two, exact), so that the
         // median linkage's squares neither overflow nor underflow; every
         // linkage is homogeneous in D, and the heights are scaled back.
         const double dScale = ModelStats::normalise(D);
-        progress.step(QStringLiteral("Merging clusters"));
+        progress.step(QCoreApplication::translate("KVB::HCA", "Merging clusters"));
 
         result.nodes.assign(2 * n - 1, HcaTreeNode());
         for (arma::uword i = 0; i < n; ++i)
@@ -192,7 +196,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
             }
             result.root = int(2 * n - 2);
             result.message.clear();
-            progress.step(QStringLiteral("Merging clusters"));
+            progress.step(QCoreApplication::translate("KVB::HCA", "Merging clusters"));
             return result.status = ResultOk;
         }
 
@@ -255,7 +259,7 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
             t.height *= dScale;
         result.root = int(2 * n - 2);
         result.message.clear();
-        progress.step(QStringLiteral("Merging clusters"));
+        progress.step(QCoreApplication::translate("KVB::HCA", "Merging clusters"));
         return result.status = ResultOk;
     });
 }

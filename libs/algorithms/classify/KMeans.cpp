@@ -1,5 +1,7 @@
 #include "algorithms/classify/KMeans.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -135,7 +137,9 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
             return r;
         solutions.push_back(run.C);
         pool = arma::join_cols(pool, run.C);
-        progress.step(QStringLiteral("Refined start: sub-sample %1 of %2").arg(j + 1).arg(std::max(1, p.runningTimes)));
+        progress.step(QCoreApplication::translate("KVB::KMeans", "Refined start: sub-sample %1 of %2")
+                          .arg(j + 1)
+                          .arg(std::max(1, p.runningTimes)));
     }
     double best = arma::datum::inf;
     for (const arma::mat& s : solutions) {
@@ -148,7 +152,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
             best = w;
             start = run.C;
         }
-        progress.step(QStringLiteral("Refined start: clustering of the pooled centroids"));
+        progress.step(QCoreApplication::translate("KVB::KMeans", "Refined start: clustering of the pooled centroids"));
     }
     return ResultOk;
 }
@@ -171,22 +175,35 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         const arma::uword n = X.n_rows;
         const int k = params.clusters;
         if (k < 1 || arma::uword(k) > n)
-            return fail(QStringLiteral("The number of clusters must lie in 1..%1; it is %2.").arg(n).arg(k));
+            return fail(
+                QCoreApplication::translate("KVB::KMeans", "The number of clusters must lie in 1..%1; it is %2.")
+                    .arg(n)
+                    .arg(k));
         if (!(params.overClustering >= 1.0 && params.overClustering <= 5.0))
-            return fail(QStringLiteral("The over-clustering factor must lie in 1..5."));
+            return fail(QCoreApplication::translate("KVB::KMeans", "The over-clustering factor must lie in 1..5."));
         const arma::uword kStart = arma::uword(std::lround(k * params.overClustering));
         if (kStart > n)
-            return fail(QStringLiteral("Over-clustering asks for %1 clusters of %2 samples.").arg(kStart).arg(n));
+            return fail(
+                QCoreApplication::translate("KVB::KMeans", "Over-clustering asks for %1 clusters of %2 samples.")
+                    .arg(kStart)
+                    .arg(n));
         if (params.maxIterations < 1)
-            return fail(QStringLiteral("The maximum number of iterations must be at least 1."));
+            return fail(
+                QCoreApplication::translate("KVB::KMeans", "The maximum number of iterations must be at least 1."));
         if (params.refinedStart && !params.useInitialCentroids) {
             if (!(params.percentage >= 0.0001 && params.percentage <= 1.0))
-                return fail(QStringLiteral("The sub-sample fraction must lie in 0.0001..1."));
+                return fail(
+                    QCoreApplication::translate("KVB::KMeans", "The sub-sample fraction must lie in 0.0001..1."));
             if (arma::uword(std::lround(params.percentage * double(n))) <= kStart)
-                return fail(QStringLiteral("A sub-sample of %1 % of %2 samples holds too few samples for %3 clusters.")
-                                .arg(params.percentage * 100).arg(n).arg(kStart));
+                return fail(
+                    QCoreApplication::translate(
+                        "KVB::KMeans", "A sub-sample of %1 % of %2 samples holds too few samples for %3 clusters.")
+                        .arg(params.percentage * 100)
+                        .arg(n)
+                        .arg(kStart));
             if (params.runningTimes < 1)
-                return fail(QStringLiteral("The refined start needs at least one sub-sampling."));
+                return fail(
+                    QCoreApplication::translate("KVB::KMeans", "The refined start needs at least one sub-sampling."));
         }
         CDataPretreat::CenterScaler xs;
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
@@ -199,13 +216,16 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         const bool refined = params.refinedStart && !params.useInitialCentroids;
         StepProgress progress(params.progress, params.progressContext,
                               (refined ? 2 * std::max(1, params.runningTimes) : 0) + 1 + (kStart > arma::uword(k) ? 1 : 0));
-        progress.step(QStringLiteral("Clustering"), 0);
+        progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering"), 0);
         arma::mat C;
         if (params.useInitialCentroids) {
             if (params.initialCentroids.n_rows != kStart || params.initialCentroids.n_cols != X.n_cols)
-                return fail(QStringLiteral("The initial centroids must be %1 rows of %2 values.").arg(kStart).arg(X.n_cols));
+                return fail(
+                    QCoreApplication::translate("KVB::KMeans", "The initial centroids must be %1 rows of %2 values.")
+                        .arg(kStart)
+                        .arg(X.n_cols));
             if (cluCheckFinite(params.initialCentroids, msg) != ResultOk)
-                return fail(QStringLiteral("Initial centroids: %1").arg(msg));
+                return fail(QCoreApplication::translate("KVB::KMeans", "Initial centroids: %1").arg(msg));
             C = xs.apply(params.initialCentroids);
         } else if (params.refinedStart) {
             const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, progress, C);
@@ -216,7 +236,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         }
         KmRun run;
         Result r = kmLloyd(Xp, C, params, ctx, run);
-        progress.step(QStringLiteral("Clustering of all samples"));
+        progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering of all samples"));
         if (r == ResultOk && kStart > arma::uword(k)) {
             // Merge the two nearest centroids (weighted by their sizes) until k remain.
             arma::mat Cm = run.C;
@@ -241,7 +261,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
             }
             if (r == ResultOk)
                 r = kmLloyd(Xp, Cm, params, ctx, run);
-            progress.step(QStringLiteral("Clustering from the merged centroids"));
+            progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering from the merged centroids"));
         }
         if (r != ResultOk)
             return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
@@ -272,12 +292,13 @@ Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uve
                      QString& message)
 {
     if (model.status != ResultOk) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::KMeans", "The model was not built.");
         return ResultError;
     }
     if (Xnew.n_cols != model.centroids.n_cols) {
-        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
-                      .arg(Xnew.n_cols).arg(model.centroids.n_cols);
+        message = QCoreApplication::translate("KVB::KMeans", "The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols)
+                      .arg(model.centroids.n_cols);
         return ResultDataMismatch;
     }
     if (cluCheckFinite(Xnew, message) != ResultOk)

@@ -1,5 +1,7 @@
 #include "algorithms/classify/Knn.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "algorithms/classify/ClusteringCommon.h"
@@ -59,11 +61,15 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
         if (cluCheckFinite(X, msg) != ResultOk || cluCheckDistance(params.distance, params.P, msg) != ResultOk)
             return fail(msg);
         if (y.n_elem != X.n_rows)
-            return fail(QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows));
+            return fail(QCoreApplication::translate("KVB::KNN", "The class column has %1 values for %2 samples.")
+                            .arg(y.n_elem)
+                            .arg(X.n_rows));
         if (params.distanceWeight != DistanceWeightNone && params.distanceWeight != DistanceWeightReciprocal)
-            return fail(QStringLiteral("Unknown distance weight code %1.").arg(int(params.distanceWeight)));
+            return fail(QCoreApplication::translate("KVB::KNN", "Unknown distance weight code %1.")
+                            .arg(int(params.distanceWeight)));
         if (params.sampleWeight != SampleWeightNone && params.sampleWeight != SampleWeightReciprocalClassSize)
-            return fail(QStringLiteral("Unknown sample weight code %1.").arg(int(params.sampleWeight)));
+            return fail(QCoreApplication::translate("KVB::KNN", "Unknown sample weight code %1.")
+                            .arg(int(params.sampleWeight)));
         arma::vec classes;
         if (ClassStats::classesOf(y, classes, msg) != ResultOk)
             return fail(msg);
@@ -73,18 +79,24 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
         arma::uword trainSize = n;
         if (!params.cvIndex.is_empty()) {
             if (params.cvIndex.n_elem != n)
-                return fail(QStringLiteral("The segment vector has %1 entries for %2 samples.").arg(params.cvIndex.n_elem).arg(n));
+                return fail(QCoreApplication::translate("KVB::KNN", "The segment vector has %1 entries for %2 samples.")
+                                .arg(params.cvIndex.n_elem)
+                                .arg(n));
             segments = Gfun::cvSegments(params.cvIndex);
             if (segments.size() < 2)
-                return fail(QStringLiteral("A cross-validation needs at least two segments."));
+                return fail(QCoreApplication::translate("KVB::KNN", "A cross-validation needs at least two segments."));
             arma::uword largest = 0;
             for (const arma::uvec& s : segments)
                 largest = std::max(largest, s.n_elem);
             trainSize = n - largest;
         }
         if (params.maxK < 1 || arma::uword(params.maxK) > trainSize)
-            return fail(QStringLiteral("The maximum K must lie in 1..%1 (the samples outside the largest segment); "
-                                       "it is %2.").arg(trainSize).arg(params.maxK));
+            return fail(QCoreApplication::translate(
+                            "KVB::KNN",
+                            "The maximum K must lie in 1..%1 (the samples outside the largest segment); "
+                            "it is %2.")
+                            .arg(trainSize)
+                            .arg(params.maxK));
         auto weightsOf = [&](const arma::vec& refClasses) {
             arma::vec w(classes.n_elem, arma::fill::ones);
             if (params.sampleWeight == SampleWeightReciprocalClassSize)
@@ -99,7 +111,7 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
             return fail(msg);
         // Steps: the calibration samples, then one per cross-validation segment.
         StepProgress progress(params.progress, params.progressContext, 1 + int(segments.size()));
-        const QString wholeSet = QStringLiteral("Classification of all calibration samples");
+        const QString wholeSet = QCoreApplication::translate("KVB::KNN", "Classification of all calibration samples");
         progress.step(wholeSet, 0);
         const arma::mat Xp = xs.apply(X);
         arma::mat D;
@@ -141,7 +153,9 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
                     knnVote(Ds.row(k), yin, classes, w, params, o);
                     cvPred.row(out[k]) = o;
                 }
-                progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(s + 1).arg(segments.size()));
+                progress.step(QCoreApplication::translate("KVB::KNN", "Cross-validation segment %1 of %2")
+                                  .arg(s + 1)
+                                  .arg(segments.size()));
             }
             result.validation = ClassStats::summarise(yr, classes, cvPred, {});
             crit = result.validation.errors;
@@ -160,16 +174,17 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
 Result predictKnn(const KnnResult& model, const arma::mat& Xnew, int K, arma::vec& classes, QString& message)
 {
     if (model.status != ResultOk) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::KNN", "The model was not built.");
         return ResultError;
     }
     if (Xnew.n_cols != model.trainingData.n_cols) {
-        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
-                      .arg(Xnew.n_cols).arg(model.trainingData.n_cols);
+        message = QCoreApplication::translate("KVB::KNN", "The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols)
+                      .arg(model.trainingData.n_cols);
         return ResultDataMismatch;
     }
     if (K < 1 || K > model.parameters.maxK) {
-        message = QStringLiteral("K must lie in 1..%1.").arg(model.parameters.maxK);
+        message = QCoreApplication::translate("KVB::KNN", "K must lie in 1..%1.").arg(model.parameters.maxK);
         return ResultError;
     }
     if (cluCheckFinite(Xnew, message) != ResultOk)

@@ -1,8 +1,11 @@
 #include "algorithms/classify/Simca.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/LatentPrediction.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -40,7 +43,7 @@ Result predictSimca(const std::vector<LatentModelResult>& models, const arma::ve
 {
     const arma::uword C = classes.n_elem;
     if (C < 2 || models.size() != C || residualScale.n_elem != C) {
-        message = QStringLiteral("The SIMCA model holds no class models.");
+        message = QCoreApplication::translate("KVB::SIMCA", "The SIMCA model holds no class models.");
         return ResultError;
     }
     distances.set_size(Xnew.n_rows, C);
@@ -62,9 +65,13 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
     result = SimcaResult();
     try {
         if (X.is_empty() || y.n_elem != X.n_rows)
-            return simcaFail(result, QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows));
+            return simcaFail(result,
+                             QCoreApplication::translate("KVB::SIMCA", "The class column has %1 values for %2 samples.")
+                                 .arg(y.n_elem)
+                                 .arg(X.n_rows));
         if (!X.is_finite())
-            return simcaFail(result, QStringLiteral("The data hold NaN or infinite values."));
+            return simcaFail(result,
+                             QCoreApplication::translate("KVB::SIMCA", "The data hold NaN or infinite values."));
         arma::vec classes;
         if (ClassStats::classesOf(y, classes, result.message) != ResultOk)
             return result.status = ResultError;
@@ -74,8 +81,11 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
         for (arma::uword c = 0; c < classes.n_elem; ++c) {
             const arma::uvec rows = arma::find(yr == classes[c]);
             if (rows.n_elem < 3)
-                return simcaFail(result, QStringLiteral("Class %1 has %2 samples; a SIMCA class model needs at least 3.")
-                                             .arg(classes[c]).arg(rows.n_elem));
+                return simcaFail(result,
+                                 QCoreApplication::translate(
+                                     "KVB::SIMCA", "Class %1 has %2 samples; a SIMCA class model needs at least 3.")
+                                     .arg(classes[c])
+                                     .arg(rows.n_elem));
             LatentModelParameters p = params;
             p.kind = LatentModelKind::PCA;
             p.cvIndex.reset();
@@ -84,7 +94,12 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
             LatentModelResult m;
             const Result r = Models::fitLatentModel(Xc, arma::mat(), p, m);
             if (r != ResultOk)
-                return simcaFail(result, QStringLiteral("Class %1: %2").arg(classes[c]).arg(m.message), r);
+                return simcaFail(
+                    result, QCoreApplication::translate("KVB::SIMCA", "Class %1: %2").arg(classes[c]).arg(m.message),
+                    r);
+            // The class models are kept with the model: their t't must be held.
+            if (!m.representable)
+                return simcaFail(result, ModelStats::magnitudeMessage());
             arma::vec q;
             QString message;
             if (simcaResidualQ(m, Xc, q, message) != ResultOk)
@@ -95,8 +110,11 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
             if (!std::isnormal(scale[c]) && ModelStats::rangeScale(Xc) != 1.0)
                 return simcaFail(result, ModelStats::magnitudeMessage());
             if (!(scale[c] > 0.0))
-                return simcaFail(result, QStringLiteral("Class %1 is fitted exactly by its model; no distance can be scaled.")
-                                             .arg(classes[c]));
+                return simcaFail(
+                    result,
+                    QCoreApplication::translate("KVB::SIMCA",
+                                                "Class %1 is fitted exactly by its model; no distance can be scaled.")
+                        .arg(classes[c]));
             models.push_back(std::move(m));
         }
         arma::mat distances;
@@ -110,9 +128,10 @@ Result fitSimca(const arma::mat& X, const arma::vec& y, const LatentModelParamet
         result.distances = distances;
         return result.status = ResultOk;
     } catch (const std::bad_alloc&) {
-        return simcaFail(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+        return simcaFail(result, QCoreApplication::translate("KVB::SIMCA", "Not enough memory for the computation."),
+                         ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return simcaFail(result, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return simcaFail(result, computationFailedMessage(e));
     }
 }
 

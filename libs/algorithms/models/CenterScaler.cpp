@@ -1,5 +1,7 @@
 #include "algorithms/models/CenterScaler.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "algorithms/ResultText.h"
@@ -70,25 +72,29 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
     m_centered = false;
     const arma::uword n = rows.n_elem, p = X.n_cols;
     if (n == 0 || p == 0 || (n > 0 && rows.max() >= X.n_rows)) {
-        message = QStringLiteral("No data to centre and scale (%1 x %2).").arg(n).arg(p);
+        message =
+            QCoreApplication::translate("KVB::CDataPretreat", "No data to centre and scale (%1 x %2).").arg(n).arg(p);
         return ResultError;
     }
     if (!weights.is_empty()) {
         if (weights.n_elem != p) {
-            message = QStringLiteral("%1 variable weights for %2 variables.").arg(weights.n_elem).arg(p);
+            message = QCoreApplication::translate("KVB::CDataPretreat", "%1 variable weights for %2 variables.")
+                          .arg(weights.n_elem)
+                          .arg(p);
             return ResultError;
         }
         if (!weights.is_finite() || arma::any(weights < 0.0)) {
-            message = QStringLiteral("Variable weights must be finite and not negative.");
+            message = QCoreApplication::translate("KVB::CDataPretreat",
+                                                  "Variable weights must be finite and not negative.");
             return ResultError;
         }
     }
     if (center != CenterNone && center != CenterMean && center != CenterMedian && center != CenterMinimum) {
-        message = QStringLiteral("Unknown centring code %1.").arg(int(center));
+        message = QCoreApplication::translate("KVB::CDataPretreat", "Unknown centring code %1.").arg(int(center));
         return ResultError;
     }
     if (scale != ScaleNone && scale != ScalePareto && scale != ScaleStandardDeviation && scale != ScaleIQR) {
-        message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));
+        message = QCoreApplication::translate("KVB::CDataPretreat", "Unknown scaling code %1.").arg(int(scale));
         return ResultError;
     }
     arma::rowvec centre(p), spread(p), factor(p);
@@ -106,7 +112,8 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
         for (arma::uword i = 0; i < n; ++i)
             c[i] = x[r[i]];
         if (!col.is_finite()) {
-            message = QStringLiteral("The data hold values that are not finite (NaN or infinite).");
+            message = QCoreApplication::translate("KVB::CDataPretreat",
+                                                  "The data hold values that are not finite (NaN or infinite).");
             out.reset();
             return ResultError;
         }
@@ -145,20 +152,26 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     m_factor.reset();
     m_centered = false;
     if (X.n_rows == 0 || X.n_cols == 0) {
-        message = QStringLiteral("No data to centre and scale (%1 x %2).").arg(X.n_rows).arg(X.n_cols);
+        message = QCoreApplication::translate("KVB::CDataPretreat", "No data to centre and scale (%1 x %2).")
+                      .arg(X.n_rows)
+                      .arg(X.n_cols);
         return ResultError;
     }
     if (!X.is_finite()) {
-        message = QStringLiteral("The data hold values that are not finite (NaN or infinite).");
+        message = QCoreApplication::translate("KVB::CDataPretreat",
+                                              "The data hold values that are not finite (NaN or infinite).");
         return ResultError;
     }
     if (!weights.is_empty()) {
         if (weights.n_elem != X.n_cols) {
-            message = QStringLiteral("%1 variable weights for %2 variables.").arg(weights.n_elem).arg(X.n_cols);
+            message = QCoreApplication::translate("KVB::CDataPretreat", "%1 variable weights for %2 variables.")
+                          .arg(weights.n_elem)
+                          .arg(X.n_cols);
             return ResultError;
         }
         if (!weights.is_finite() || arma::any(weights < 0.0)) {
-            message = QStringLiteral("Variable weights must be finite and not negative.");
+            message = QCoreApplication::translate("KVB::CDataPretreat",
+                                                  "Variable weights must be finite and not negative.");
             return ResultError;
         }
     }
@@ -169,7 +182,7 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     case CenterMedian: m_center = arma::median(X, 0); break;
     case CenterMinimum: m_center = arma::min(X, 0); break;
     default:
-        message = QStringLiteral("Unknown centring code %1.").arg(int(center));
+        message = QCoreApplication::translate("KVB::CDataPretreat", "Unknown centring code %1.").arg(int(center));
         return ResultError;
     }
     m_centered = center != CenterNone;
@@ -181,7 +194,7 @@ Result CenterScaler::fit(const arma::mat& X, CenterMethod center, ScaleMethod sc
     case ScaleStandardDeviation: m_spread = columnSd(X); break;
     case ScaleIQR: m_spread = columnQuantile(X, 0.75) - columnQuantile(X, 0.25); break;
     default:
-        message = QStringLiteral("Unknown scaling code %1.").arg(int(scale));
+        message = QCoreApplication::translate("KVB::CDataPretreat", "Unknown scaling code %1.").arg(int(scale));
         return ResultError;
     }
     finishSpread(scale, weights, X.row(0), [&X](arma::uword j) { return arma::abs(X.col(j)).max(); });

@@ -1,5 +1,7 @@
 #include "algorithms/models/FactorAlgorithms.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "algorithms/ResultText.h"
@@ -15,16 +17,20 @@ constexpr double kVanishing = 1e-12;
 
 QString tooFewDirections(int asked, int made)
 {
-    return QStringLiteral("Only %1 of the %2 components can be extracted: the data hold no further "
-                          "independent direction.").arg(made).arg(asked);
+    return QCoreApplication::translate("KVB::Factors",
+                                       "Only %1 of the %2 components can be extracted: the data hold no further "
+                                       "independent direction.")
+        .arg(made)
+        .arg(asked);
 }
 
 // Data whose largest magnitude lies outside [2^-400, 2^400] would overflow
 // or underflow in the cross-products of the algorithms: they are fitted on
 // a copy divided by a power of two near that magnitude (exact), and the
-// factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2 (which
-// may then exceed the range of a double: only the statistics computed from
-// T itself stay exact).
+// factors are scaled back: T and U by sx, Q by sy / sx, t't by sx^2, one
+// factor at a time so that no power of a scale need be held. Where a t't or
+// a y loading then leaves the normal range of a double, or a score
+// overflows, f.inRange is cleared: the true value is not representable.
 double safeScale(const arma::mat& M)
 {
     return ModelStats::rangeScale(M);
@@ -36,8 +42,12 @@ void scaleBack(LatentFactors& f, double sx, double sy)
         return;
     f.T *= sx;
     f.U *= sx;
-    f.Q *= sy / sx;
-    f.tt *= sx * sx;
+    // sy / sx is a power of two as well: exact whenever it is a normal double.
+    const double ratio = sy / sx;
+    const bool q = std::isnormal(ratio) ? ModelStats::scaleBack(f.Q, ratio, 1)
+                                        : ModelStats::scaleBack(f.Q, sy, 1) & ModelStats::scaleBack(f.Q, sx, -1);
+    const bool tt = ModelStats::scaleBack(f.tt, sx, 2);
+    f.inRange = q && tt && f.T.is_finite() && f.U.is_finite();
 }
 
 // Waits while the run is paused; true (with the message set) once it is
@@ -56,16 +66,22 @@ bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
 bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
 {
     if (Xp.n_rows == 0 || Xp.n_cols == 0) {
-        message = QStringLiteral("No data (%1 x %2).").arg(Xp.n_rows).arg(Xp.n_cols);
+        message = QCoreApplication::translate("KVB::Factors", "No data (%1 x %2).").arg(Xp.n_rows).arg(Xp.n_cols);
         return false;
     }
     if (nComponents < 1 || arma::uword(nComponents) > std::min(Xp.n_rows, Xp.n_cols)) {
-        message = QStringLiteral("%1 components cannot be fitted on %2 samples x %3 variables.")
-                      .arg(nComponents).arg(Xp.n_rows).arg(Xp.n_cols);
+        message = QCoreApplication::translate("KVB::Factors",
+                                              "%1 components cannot be fitted on %2 samples x %3 variables.")
+                      .arg(nComponents)
+                      .arg(Xp.n_rows)
+                      .arg(Xp.n_cols);
         return false;
     }
     if (Yp && (Yp->n_rows != Xp.n_rows || Yp->n_cols == 0)) {
-        message = QStringLiteral("Y has %1 x %2 values for %3 samples.").arg(Yp->n_rows).arg(Yp->n_cols).arg(Xp.n_rows);
+        message = QCoreApplication::translate("KVB::Factors", "Y has %1 x %2 values for %3 samples.")
+                      .arg(Yp->n_rows)
+                      .arg(Yp->n_cols)
+                      .arg(Xp.n_rows);
         return false;
     }
     return true;
@@ -391,7 +407,7 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
     case PLS1::PLS_SIMPLS: r = plsSimpls(Xp, Yp, nComponents, out, message, control); break;
     case PLS1::PLS_Kernel: r = plsKernel(Xp, Yp, nComponents, out, message, control); break;
     default:
-        message = QStringLiteral("Unknown PLS algorithm code %1.").arg(int(algorithm));
+        message = QCoreApplication::translate("KVB::Factors", "Unknown PLS algorithm code %1.").arg(int(algorithm));
         return ResultError;
     }
     if (r != ResultOk)
@@ -406,7 +422,10 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
     out = LatentFactors();
     const arma::uword p = XtX.n_rows;
     if (XtX.n_cols != p || XtY.n_rows != p || XtY.n_cols == 0 || nComponents < 1 || arma::uword(nComponents) > p) {
-        message = QStringLiteral("%1 components cannot be fitted on cross-products of %2 variables.").arg(nComponents).arg(p);
+        message = QCoreApplication::translate("KVB::Factors",
+                                              "%1 components cannot be fitted on cross-products of %2 variables.")
+                      .arg(nComponents)
+                      .arg(p);
         return ResultError;
     }
     const Result r = kernelOnCrossProducts(XtX, XtY, nComponents, out, message, control);
@@ -439,7 +458,8 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         arma::mat U, V;
         arma::vec s;
         if (!arma::svd_econ(U, s, V, Xp, "both", "dc") && !arma::svd_econ(U, s, V, Xp, "both", "std")) {
-            message = QStringLiteral("The singular value decomposition of the data failed.");
+            message = QCoreApplication::translate("KVB::Factors",
+                                                  "The singular value decomposition of the data failed.");
             return ResultError;
         }
         for (arma::uword a = 0; a < A; ++a)
@@ -509,7 +529,7 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
             out.P.col(a) = pa;
         }
     } else {
-        message = QStringLiteral("Unknown PCA algorithm code %1.").arg(int(algorithm));
+        message = QCoreApplication::translate("KVB::Factors", "Unknown PCA algorithm code %1.").arg(int(algorithm));
         return ResultError;
     }
     for (arma::uword a = 0; a < A; ++a)
@@ -528,7 +548,10 @@ Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::P
 {
     if (Yp.n_rows != Xp.n_rows || Yp.n_cols == 0) {
         out = LatentFactors();
-        message = QStringLiteral("Y has %1 x %2 values for %3 samples.").arg(Yp.n_rows).arg(Yp.n_cols).arg(Xp.n_rows);
+        message = QCoreApplication::translate("KVB::Factors", "Y has %1 x %2 values for %3 samples.")
+                      .arg(Yp.n_rows)
+                      .arg(Yp.n_cols)
+                      .arg(Xp.n_rows);
         return ResultError;
     }
     const Result r = fitPca(Xp, nComponents, PCA::PCA_Algorithm(int(algorithm)), out, message, control);

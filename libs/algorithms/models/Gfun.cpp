@@ -1,5 +1,7 @@
 #include "algorithms/models/Gfun.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -96,6 +98,28 @@ Result makeCVindex(CV_Type type, int nSegments, int startingSample, int nSamples
     return result;
 }
 
+QString cvIndexProblem(CV_Type type, int nSegments, int startingSample, int nSamples)
+{
+    const int kind = int(type);
+    if (kind < CV_LeaveOneOut || kind > CV_Custom)
+        return QCoreApplication::translate("KVB::Gfun", "Unknown cross-validation kind %1.").arg(kind);
+    if (kind == CV_LeaveOneOut || nSamples <= 0)
+        return QString();
+    if (nSegments < 2)
+        return QCoreApplication::translate("KVB::Gfun", "A cross-validation needs at least two segments.");
+    if (nSegments > nSamples)
+        return QCoreApplication::translate("KVB::Gfun", "A cross-validation in %1 segments needs at least %1 "
+                                                        "samples; there are %2.")
+            .arg(nSegments)
+            .arg(nSamples);
+    if (startingSample < 1 || startingSample > nSamples)
+        return QCoreApplication::translate("KVB::Gfun", "The cross-validation starts at sample %1; there are %2 "
+                                                        "samples.")
+            .arg(startingSample)
+            .arg(nSamples);
+    return QString();
+}
+
 Result applyYOrder(const arma::Col<unsigned int>& cvIndex, const arma::vec& y, CV_Y_Order order,
                    arma::Col<unsigned int>& out)
 {
@@ -126,13 +150,16 @@ Result checkCVindex(const arma::Col<unsigned int>& cvIndex, int nSamples, int nC
                     QString& message)
 {
     if (int(cvIndex.n_elem) != nSamples) {
-        message = QStringLiteral("The cross-validation segment vector has %1 entries for %2 samples.")
-                      .arg(cvIndex.n_elem).arg(nSamples);
+        message = QCoreApplication::translate("KVB::Gfun",
+                                              "The cross-validation segment vector has %1 entries for %2 samples.")
+                      .arg(cvIndex.n_elem)
+                      .arg(nSamples);
         return ResultError;
     }
     const auto segments = cvSegments(cvIndex);
     if (segments.size() < 2) {
-        message = QStringLiteral("Cross-validation needs at least 2 segments; the segment vector has %1.")
+        message = QCoreApplication::translate("KVB::Gfun",
+                                              "Cross-validation needs at least 2 segments; the segment vector has %1.")
                       .arg(segments.size());
         return ResultError;
     }
@@ -142,9 +169,14 @@ Result checkCVindex(const arma::Col<unsigned int>& cvIndex, int nSamples, int nC
     const int smallestCalibration = nSamples - int(largest);
     const int needed = nComponents + (centred ? 1 : 0);
     if (smallestCalibration < needed) {
-        message = QStringLiteral("Too few samples for %1 components with this cross-validation: the largest "
-                                 "segment (%2 samples) leaves %3 calibration samples, at least %4 are needed.")
-                      .arg(nComponents).arg(largest).arg(smallestCalibration).arg(needed);
+        message = QCoreApplication::translate(
+                      "KVB::Gfun",
+                      "Too few samples for %1 components with this cross-validation: the largest "
+                      "segment (%2 samples) leaves %3 calibration samples, at least %4 are needed.")
+                      .arg(nComponents)
+                      .arg(largest)
+                      .arg(smallestCalibration)
+                      .arg(needed);
         return ResultError;
     }
     return ResultOk;

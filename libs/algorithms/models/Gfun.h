@@ -37,6 +37,11 @@ namespace Gfun {
 // ResultError; 0 gives an empty vector and ResultOk.
 Result makeCVindex(CV_Type type, int nSegments, int startingSample, int nSamples, arma::Col<unsigned int>& out);
 
+// Why makeCVindex had to correct its arguments for nSamples samples, said
+// as what the division needs ("A cross-validation in 10 segments needs at
+// least 10 samples; there are 2."); empty when it did not.
+QString cvIndexProblem(CV_Type type, int nSegments, int startingSample, int nSamples);
+
 // The segment vector for the y order of the cross-validation: with
 // CV_Y_Original out is cvIndex; with CV_Y_Sorted the pattern of cvIndex is
 // laid over the samples in ascending order of y (ties keep their order), so

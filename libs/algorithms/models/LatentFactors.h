@@ -16,6 +16,9 @@ namespace KVB {
 //   Q (m x A)  Y loadings, Yp ~ T Q'; empty for PCA
 //   U (n x A)  Y scores of PLS (u_a = Y_a q_a / q_a'q_a); empty otherwise
 //   tt (A)     t_a't_a
+//   inRange    false when a factor of data of extreme magnitude, scaled back
+//              to the data's units, lies beyond what a double holds: a t't or
+//              a y loading out of the normal range, a score that overflowed
 //
 // Regression coefficients in the preprocessed space with a components:
 // B_a = R_a Q_a' (p x m), so that Yp_hat = Xp B_a = T_a Q_a'.
@@ -23,6 +26,7 @@ struct LatentFactors
 {
     arma::mat T, P, W, R, Q, U;
     arma::vec tt;
+    bool inRange = true;
 
     arma::uword components() const { return T.n_cols; }
 };

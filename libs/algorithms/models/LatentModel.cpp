@@ -1,5 +1,7 @@
 #include "algorithms/models/LatentModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -41,7 +43,7 @@ Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, cons
     case LatentModelKind::PLS:
         return Factors::fitPls(Xp, Yp, A, PLS1::PLS_Algorithm(params.algorithm), f, message, params.control);
     }
-    message = QStringLiteral("Unknown model kind.");
+    message = QCoreApplication::translate("KVB::Models", "Unknown model kind.");
     return ResultError;
 }
 
@@ -84,6 +86,16 @@ struct StatScales
     double x = 1.0, y = 1.0;
 };
 
+// A sum of squares ss taken in units of s^2, turned back into the data's
+// units one factor of s at a time (s a power of two); r.representable is
+// cleared when a non-zero sum leaves the range of a double.
+arma::mat squaredBack(arma::mat ss, double s, LatentModelResult& r)
+{
+    if (!ModelStats::scaleBack(ss, s, 2))
+        r.representable = false;
+    return ss;
+}
+
 // |t_k| of a fit: from the scores when they are at hand, else sqrt(t_k't_k).
 arma::vec scoreNorms(const LatentFactors& f)
 {
@@ -111,51 +123,65 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
 {
     const bool regression = isRegression(params.kind);
     if (X.n_rows == 0 || X.n_cols == 0) {
-        message = QStringLiteral("No data: X has %1 samples and %2 variables.").arg(X.n_rows).arg(X.n_cols);
+        message = QCoreApplication::translate("KVB::Models", "No data: X has %1 samples and %2 variables.")
+                      .arg(X.n_rows)
+                      .arg(X.n_cols);
         return ResultError;
     }
     if (!X.is_finite()) {
-        message = QStringLiteral("X holds %1 values that are NaN or infinite.").arg(arma::uvec(arma::find_nonfinite(X)).n_elem);
+        message = QCoreApplication::translate("KVB::Models", "X holds %1 values that are NaN or infinite.")
+                      .arg(arma::uvec(arma::find_nonfinite(X)).n_elem);
         return ResultError;
     }
     if (regression) {
         if (Y.n_cols == 0) {
-            message = QStringLiteral("The model needs Y values, and none were given.");
+            message = QCoreApplication::translate("KVB::Models", "The model needs Y values, and none were given.");
             return ResultError;
         }
         if (Y.n_rows != X.n_rows) {
-            message = QStringLiteral("Y has %1 samples, X has %2.").arg(Y.n_rows).arg(X.n_rows);
+            message =
+                QCoreApplication::translate("KVB::Models", "Y has %1 samples, X has %2.").arg(Y.n_rows).arg(X.n_rows);
             return ResultError;
         }
         if (!Y.is_finite()) {
-            message = QStringLiteral("Y holds %1 values that are NaN or infinite (missing Y?).")
+            message = QCoreApplication::translate("KVB::Models",
+                                                  "Y holds %1 values that are NaN or infinite (missing Y?).")
                           .arg(arma::uvec(arma::find_nonfinite(Y)).n_elem);
             return ResultError;
         }
         if (!params.yWeights.is_empty() && (params.yWeights.n_elem != Y.n_cols || arma::any(params.yWeights <= 0.0))) {
-            message = QStringLiteral("Y weights must be positive, one per Y column (%1 given for %2 columns).")
-                          .arg(params.yWeights.n_elem).arg(Y.n_cols);
+            message = QCoreApplication::translate(
+                          "KVB::Models", "Y weights must be positive, one per Y column (%1 given for %2 columns).")
+                          .arg(params.yWeights.n_elem)
+                          .arg(Y.n_cols);
             return ResultError;
         }
     }
     const int algMax = params.kind == LatentModelKind::PLS ? 2 : 1;
     if (params.algorithm < 0 || params.algorithm > algMax) {
-        message = QStringLiteral("Unknown algorithm code %1 for this model.").arg(params.algorithm);
+        message = QCoreApplication::translate("KVB::Models", "Unknown algorithm code %1 for this model.")
+                      .arg(params.algorithm);
         return ResultError;
     }
     const int c = params.center != CDataPretreat::CenterNone ? 1 : 0;
     const int A = params.maxComponents;
     if (A < 1) {
-        message = QStringLiteral("The number of components must be at least 1 (it is %1).").arg(A);
+        message = QCoreApplication::translate("KVB::Models", "The number of components must be at least 1 (it is %1).")
+                      .arg(A);
         return ResultError;
     }
     if (arma::uword(A) > X.n_cols) {
-        message = QStringLiteral("%1 components need at least %1 variables; X has %2.").arg(A).arg(X.n_cols);
+        message = QCoreApplication::translate("KVB::Models", "%1 components need at least %1 variables; X has %2.")
+                      .arg(A)
+                      .arg(X.n_cols);
         return ResultError;
     }
     if (X.n_rows < arma::uword(A + c)) {
-        message = QStringLiteral("Too few samples: %1 components need at least %2 samples, there are %3.")
-                      .arg(A).arg(A + c).arg(X.n_rows);
+        message = QCoreApplication::translate("KVB::Models",
+                                              "Too few samples: %1 components need at least %2 samples, there are %3.")
+                      .arg(A)
+                      .arg(A + c)
+                      .arg(X.n_rows);
         return ResultError;
     }
     return ResultOk;
@@ -177,7 +203,9 @@ Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::ma
     ys.apply(Y, Yp);
     for (arma::uword j = 0; j < Yp.n_cols; ++j)
         if (!arma::any(Yp.col(j) != 0.0)) {
-            message = QStringLiteral("Y column %1 has no spread: there is nothing to model.").arg(j + 1);
+            message = QCoreApplication::translate("KVB::Models",
+                                                  "Y column %1 has no spread: there is nothing to model.")
+                          .arg(j + 1);
             return ResultError;
         }
     return ResultOk;
@@ -190,6 +218,13 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     const arma::uword n = Xp.n_rows, p = Xp.n_cols, A = f.components();
     const int c = r.centred ? 1 : 0;
     r.eigenvalues = n > 1 ? arma::vec(f.tt / double(n - 1)) : arma::vec(f.tt);
+    // t't is never zero (a vanishing component fails the fit): a t't or an
+    // eigenvalue outside the normal range is one a double cannot hold.
+    for (arma::uword a = 0; a < A; ++a)
+        if (!std::isnormal(f.tt[a]) || !std::isnormal(r.eigenvalues[a]))
+            r.representable = false;
+    if (!f.inRange)
+        r.representable = false;
     const arma::vec tNorm = scoreNorms(f);
     const arma::vec scoreSd = n > 1 ? arma::vec(tNorm / std::sqrt(double(n - 1))) : tNorm;
     r.t2 = ModelStats::hotellingT2(f.T, scoreSd);
@@ -199,20 +234,19 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
 
     // Sums of squares in units of sc.x^2 (ss), turned back to the data's
     // units only for the results that carry them.
-    const double x2 = sc.x * sc.x;
     arma::mat varSS, sampleSS;
     // A cancel seen here leaves the statistics unfinished; the caller looks
     // at the flag again and drops them.
     if (!waitWhilePaused(params.control))
         return;
     ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
-    r.xSampleQ = sampleSS * x2;
-    r.xSampleResidualVar = r.xSampleQ / double(p);
+    r.xSampleQ = squaredBack(sampleSS, sc.x, r);
+    r.xSampleResidualVar = squaredBack(sampleSS / double(p), sc.x, r);
     r.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
-    r.xVariableResidualVar = varSS * (x2 / double(n));
+    r.xVariableResidualVar = squaredBack(varSS * (1.0 / double(n)), sc.x, r);
     r.xVariableExplained = ModelStats::explainedPercent(varSS, arma::repmat(varSS.row(0), A + 1, 1));
     const arma::vec total = arma::sum(varSS, 1);
-    r.xTotalResidualVar = total * (x2 / double(n * p));
+    r.xTotalResidualVar = squaredBack(total * (1.0 / double(n * p)), sc.x, r);
     r.xTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
     for (arma::uword a = 1; a <= A; ++a)   // level rounding-size dips: the fit explains at least as much
         r.xTotalExplained[a] = std::max(r.xTotalExplained[a], r.xTotalExplained[a - 1]);
@@ -230,15 +264,14 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     r.yResiduals = repeatY(Y, A) - r.yFit;
     r.yStudentized = studentize(r.yResiduals, residualSd(r.yResiduals, m, c), r.leverage, m, -1.0);
 
-    const double y2 = sc.y * sc.y;
     arma::mat ySS, yVarSS;
     ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS, sc.y, sc.x);
-    r.ySampleResidualVar = ySS * (y2 / double(m));
+    r.ySampleResidualVar = squaredBack(ySS * (1.0 / double(m)), sc.y, r);
     r.ySampleExplained = ModelStats::explainedPercent(ySS, arma::repmat(ySS.col(0), 1, A + 1));
-    r.yVariableResidualVar = yVarSS * (y2 / double(n));
+    r.yVariableResidualVar = squaredBack(yVarSS * (1.0 / double(n)), sc.y, r);
     r.yVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
     const arma::vec yTotal = arma::sum(yVarSS, 1);
-    r.yTotalResidualVar = yTotal * (y2 / double(n * m));
+    r.yTotalResidualVar = squaredBack(yTotal * (1.0 / double(n * m)), sc.y, r);
     r.yTotalExplained = ModelStats::explainedPercent(yTotal, arma::vec(A + 1, arma::fill::value(yTotal[0])));
     r.yDModY = sc.y * arma::sqrt(ySS / double(m));
     r.r2y = r.yTotalExplained.subvec(1, A) / 100.0;
@@ -392,18 +425,29 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             arma::mat XtX, XtY, YtY;
             if (mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
                 != ResultOk) {
-                fail(ResultError, QStringLiteral("Cross-validation segment %1: preprocessing failed.").arg(fi + 1));
+                fail(ResultError,
+                     QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: preprocessing failed.")
+                         .arg(fi + 1));
                 return;
             }
             for (arma::uword j = 0; j < m; ++j)
                 if (!(YtY(j, j) > 0.0)) {
-                    fail(ResultError, QStringLiteral("Cross-validation segment %1: Y column %2 has no spread: there is "
-                                                     "nothing to model.").arg(fi + 1).arg(j + 1));
+                    fail(ResultError,
+                         QCoreApplication::translate("KVB::Models",
+                                                     "Cross-validation segment %1: Y column %2 has no spread: there is "
+                                                     "nothing to model.")
+                             .arg(fi + 1)
+                             .arg(j + 1));
                     return;
                 }
             if (const Result fr = Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text, params.control);
                 fr != ResultOk) {
-                fail(fr, fr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                fail(fr,
+                     fr == ResultCancelled
+                         ? text
+                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                               .arg(fi + 1)
+                               .arg(text));
                 return;
             }
             // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
@@ -422,11 +466,21 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             }
         } else {
             if (const Result pr = preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text); pr != ResultOk) {
-                fail(pr, pr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                fail(pr,
+                     pr == ResultCancelled
+                         ? text
+                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                               .arg(fi + 1)
+                               .arg(text));
                 return;
             }
             if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
-                fail(fr, fr == ResultCancelled ? text : QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text));
+                fail(fr,
+                     fr == ResultCancelled
+                         ? text
+                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                               .arg(fi + 1)
+                               .arg(text));
                 return;
             }
         }
@@ -468,7 +522,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             if (params.kind == LatentModelKind::PCA)
                 fa.pressX = ModelStats::ekfPress(Xv, Tv, f.P, sc.x);
         }
-        progress.step(QStringLiteral("Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
+        progress.step(
+            QCoreApplication::translate("KVB::Models", "Cross-validation segment %1 of %2").arg(fi + 1).arg(F));
     };
 
     auto worker = [&](int w) {
@@ -485,9 +540,10 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             try {
                 runFold(fi, w);
             } catch (const std::bad_alloc&) {
-                fail(ResultOutOfMemory, QStringLiteral("Not enough memory for cross-validation."));
+                fail(ResultOutOfMemory,
+                     QCoreApplication::translate("KVB::Models", "Not enough memory for cross-validation."));
             } catch (const std::exception& e) {
-                fail(ResultError, QStringLiteral("Cross-validation failed: %1").arg(QString::fromLocal8Bit(e.what())));
+                fail(ResultError, computationFailedMessage(e));
             }
         }
     };
@@ -507,13 +563,12 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         for (const auto& fa : acc)
             yVarSS += fa.yVarSS;
         // Sums of squares in units of sc.y^2, as in calibrationStatistics.
-        const double y2 = sc.y * sc.y;
-        r.cvYSampleResidualVar = cvYSS * (y2 / double(m));
+        r.cvYSampleResidualVar = squaredBack(cvYSS * (1.0 / double(m)), sc.y, r);
         r.cvYSampleExplained = ModelStats::explainedPercent(cvYSS, arma::repmat(cvYSS.col(0), 1, A + 1));
-        r.cvYVariableResidualVar = yVarSS * (y2 / double(n));
+        r.cvYVariableResidualVar = squaredBack(yVarSS * (1.0 / double(n)), sc.y, r);
         r.cvYVariableExplained = ModelStats::explainedPercent(yVarSS, arma::repmat(yVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(yVarSS, 1);
-        r.cvYTotalResidualVar = total * (y2 / double(n * m));
+        r.cvYTotalResidualVar = squaredBack(total * (1.0 / double(n * m)), sc.y, r);
         r.cvYTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
         r.cvYDModY = sc.y * arma::sqrt(cvYSS / double(m));
         r.q2y = r.cvYTotalExplained.subvec(1, A) / 100.0;
@@ -532,21 +587,20 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         arma::mat xVarSS(A + 1, p, arma::fill::zeros);
         for (const auto& fa : acc)
             xVarSS += fa.xVarSS;
-        const double x2 = sc.x * sc.x;
-        r.cvXSampleQ = cvXSS * x2;
-        r.cvXSampleResidualVar = r.cvXSampleQ / double(p);
+        r.cvXSampleQ = squaredBack(cvXSS, sc.x, r);
+        r.cvXSampleResidualVar = squaredBack(cvXSS / double(p), sc.x, r);
         r.cvXSampleExplained = ModelStats::explainedPercent(cvXSS, arma::repmat(cvXSS.col(0), 1, A + 1));
-        r.cvXVariableResidualVar = xVarSS * (x2 / double(n));
+        r.cvXVariableResidualVar = squaredBack(xVarSS * (1.0 / double(n)), sc.x, r);
         r.cvXVariableExplained = ModelStats::explainedPercent(xVarSS, arma::repmat(xVarSS.row(0), A + 1, 1));
         const arma::vec total = arma::sum(xVarSS, 1);
-        r.cvXTotalResidualVar = total * (x2 / double(n * p));
+        r.cvXTotalResidualVar = squaredBack(total * (1.0 / double(n * p)), sc.x, r);
         r.cvXTotalExplained = ModelStats::explainedPercent(total, arma::vec(A + 1, arma::fill::value(total[0])));
         r.cvXDModX = sc.x * dmodx(cvXSS, p, n, c, false);
         if (params.kind == LatentModelKind::PCA) {
             arma::vec press(A + 1, arma::fill::zeros);
             for (const auto& fa : acc)
                 press += fa.pressX;
-            r.pressX = press * x2;
+            r.pressX = squaredBack(press, sc.x, r);
             r.suggestedComponents = ModelStats::firstLocalMinimum(press);
         }
     }
@@ -595,7 +649,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     // data, as much as all segments together.
     const int F = int(segments.size());
     StepProgress progress(params.progress, params.progressContext, 1 + F + (crossProducts ? F : 0));
-    const QString wholeSet = QStringLiteral("Model of all calibration samples");
+    const QString wholeSet = QCoreApplication::translate("KVB::Models", "Model of all calibration samples");
     progress.step(wholeSet, 0);
     std::unique_ptr<CrossMoments> mom;
     StatScales stats;
@@ -674,10 +728,10 @@ Result fitLatentModel(const arma::mat& X, const arma::mat& Y, const LatentModelP
         status = fitImpl(X, Y, params, result);
     } catch (const std::bad_alloc&) {
         status = ResultOutOfMemory;
-        result.message = QStringLiteral("Not enough memory for the model.");
+        result.message = QCoreApplication::translate("KVB::Models", "Not enough memory for the model.");
     } catch (const std::exception& e) {
         status = ResultError;
-        result.message = QStringLiteral("The model computation failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        result.message = computationFailedMessage(e);
     }
     if (status != ResultOk) {
         const QString message = result.message;
@@ -696,21 +750,29 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         const LatentFactors& f = model.factors;
         const arma::uword p = f.R.n_rows, A = f.components(), m = f.Q.n_rows;
         if (model.status != ResultOk || A == 0) {
-            out.message = QStringLiteral("The model was not fitted.");
+            out.message = QCoreApplication::translate("KVB::Models", "The model was not fitted.");
             return out.status = ResultError;
         }
         if (Xnew.n_cols != p) {
-            out.message = QStringLiteral("The new samples have %1 variables, the model %2.").arg(Xnew.n_cols).arg(p);
+            out.message = QCoreApplication::translate("KVB::Models", "The new samples have %1 variables, the model %2.")
+                              .arg(Xnew.n_cols)
+                              .arg(p);
             return out.status = ResultDataMismatch;
         }
         if (!Xnew.is_finite()) {
-            out.message = QStringLiteral("The new samples hold values that are NaN or infinite.");
+            out.message = QCoreApplication::translate("KVB::Models",
+                                                      "The new samples hold values that are NaN or infinite.");
             return out.status = ResultError;
         }
         if (!Ynew.is_empty() && (m == 0 || Ynew.n_rows != Xnew.n_rows || Ynew.n_cols != m || !Ynew.is_finite())) {
-            out.message = QStringLiteral("The reference Y of the new samples (%1 x %2) does not match the model "
-                                         "(%3 samples, %4 responses) or is not finite.")
-                              .arg(Ynew.n_rows).arg(Ynew.n_cols).arg(Xnew.n_rows).arg(m);
+            out.message = QCoreApplication::translate(
+                              "KVB::Models",
+                              "The reference Y of the new samples (%1 x %2) does not match the model "
+                              "(%3 samples, %4 responses) or is not finite.")
+                              .arg(Ynew.n_rows)
+                              .arg(Ynew.n_cols)
+                              .arg(Xnew.n_rows)
+                              .arg(m);
             return out.status = ResultDataMismatch;
         }
         const arma::mat Xp = model.xScaler.apply(Xnew);
@@ -722,8 +784,14 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         arma::mat varSS, sampleSS;
         const double sx = ModelStats::rangeScale(Xp);
         ModelStats::xResidualSS(Xp, out.scores, f.P, sampleSS, varSS, sx, sx);
-        out.xSampleQ = sampleSS * (sx * sx);
-        out.xSampleResidualVar = out.xSampleQ / double(p);
+        // Q in the data's squared units: refused where a double cannot hold it.
+        out.xSampleQ = sampleSS;
+        out.xSampleResidualVar = sampleSS / double(p);
+        if (!ModelStats::scaleBack(out.xSampleQ, sx, 2) || !ModelStats::scaleBack(out.xSampleResidualVar, sx, 2)) {
+            out = LatentPrediction();
+            out.message = ModelStats::magnitudeMessage();
+            return out.status = ResultError;
+        }
         out.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
         out.xDModX = sx * dmodx(sampleSS, p, 0, 0, false);
         if (m > 0) {
@@ -742,11 +810,11 @@ Result predictLatentModel(const LatentModelResult& model, const arma::mat& Xnew,
         return out.status = ResultOk;
     } catch (const std::bad_alloc&) {
         out = LatentPrediction();
-        out.message = QStringLiteral("Not enough memory for the prediction.");
+        out.message = QCoreApplication::translate("KVB::Models", "Not enough memory for the prediction.");
         return out.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         out = LatentPrediction();
-        out.message = QStringLiteral("The prediction failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        out.message = computationFailedMessage(e);
         return out.status = ResultError;
     }
 }

@@ -100,6 +100,15 @@ struct LatentModelResult
     arma::mat cvXDModX;                                              // n x (A+1): sqrt(Q_i(a) / (p - a)), CV, X
     arma::vec pressX;                  // A+1, CV, PCA: element-wise k-fold PRESS of X
 
+    // False when data of extreme magnitude give a result that a double
+    // cannot hold: a result in squared units of the data (t't and the
+    // eigenvalues, the residual sums, variances and PRESS) or a y loading
+    // beyond the range of a double, or a non-zero one below its normal
+    // range. Those members are then infinite or lose their digits, and the
+    // model cannot be kept: its builders refuse it with
+    // ModelStats::magnitudeMessage(). Everything else is right.
+    bool representable = true;
+
     // First local minimum of the cross-validated error (1-based): of
     // sum_j PRESS_j(a) / PRESS_j(0) for regression, of pressX for PCA;
     // -1 without cross-validation or without a minimum.

@@ -1,5 +1,7 @@
 #include "algorithms/models/Mlr.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <new>
@@ -26,16 +28,19 @@ struct LsFit
 Result leastSquares(const arma::mat& Xp, const arma::mat& Yp, LsFit& fit, int& rank, QString& message)
 {
     if (!arma::svd_econ(fit.U, fit.s, fit.V, Xp, "both", "dc") && !arma::svd_econ(fit.U, fit.s, fit.V, Xp, "both", "std")) {
-        message = QStringLiteral("The singular value decomposition of X failed.");
+        message = QCoreApplication::translate("KVB::MLR", "The singular value decomposition of X failed.");
         return ResultError;
     }
     const double tol = double(std::max(Xp.n_rows, Xp.n_cols)) * std::numeric_limits<double>::epsilon()
                        * (fit.s.is_empty() ? 0.0 : fit.s[0]);
     rank = int(arma::accu(fit.s > tol));
     if (rank < int(Xp.n_cols)) {
-        message = QStringLiteral("X is singular: rank %1 for %2 variables (collinear or constant columns, or too "
-                                 "few samples). Remove variables or use a latent-variable model.")
-                      .arg(rank).arg(Xp.n_cols);
+        message = QCoreApplication::translate(
+                      "KVB::MLR",
+                      "X is singular: rank %1 for %2 variables (collinear or constant columns, or too "
+                      "few samples). Remove variables or use a latent-variable model.")
+                      .arg(rank)
+                      .arg(Xp.n_cols);
         return ResultError;
     }
     // B = V S^-1 U'Y
@@ -49,22 +54,29 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
 {
     const arma::uword n = X.n_rows, p = X.n_cols;
     if (n == 0 || p == 0) {
-        r.message = QStringLiteral("No data: X has %1 samples and %2 variables.").arg(n).arg(p);
+        r.message =
+            QCoreApplication::translate("KVB::MLR", "No data: X has %1 samples and %2 variables.").arg(n).arg(p);
         return ResultError;
     }
     if (Y.n_cols == 0 || Y.n_rows != n) {
-        r.message = QStringLiteral("MLR needs Y for every sample: Y has %1 x %2 values for %3 samples.")
-                        .arg(Y.n_rows).arg(Y.n_cols).arg(n);
+        r.message = QCoreApplication::translate("KVB::MLR",
+                                                "MLR needs Y for every sample: Y has %1 x %2 values for %3 samples.")
+                        .arg(Y.n_rows)
+                        .arg(Y.n_cols)
+                        .arg(n);
         return ResultError;
     }
     if (!X.is_finite() || !Y.is_finite()) {
-        r.message = QStringLiteral("X or Y holds values that are NaN or infinite.");
+        r.message = QCoreApplication::translate("KVB::MLR", "X or Y holds values that are NaN or infinite.");
         return ResultError;
     }
     const int c = params.withIntercept ? 1 : 0;
     if (n < p + c + 1) {
-        r.message = QStringLiteral("Too few samples: MLR on %1 variables needs at least %2 samples, there are %3.")
-                        .arg(p).arg(p + c + 1).arg(n);
+        r.message = QCoreApplication::translate(
+                        "KVB::MLR", "Too few samples: MLR on %1 variables needs at least %2 samples, there are %3.")
+                        .arg(p)
+                        .arg(p + c + 1)
+                        .arg(n);
         return ResultError;
     }
     const auto center = params.withIntercept ? CDataPretreat::CenterMean : CDataPretreat::CenterNone;
@@ -103,7 +115,10 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
     r.yResiduals = Y - r.yFit;
     r.leverage = arma::sum(arma::square(fit.U), 1) + (params.withIntercept ? 1.0 / double(n) : 0.0);
     const double dof = double(n) - double(p) - c;
-    const arma::rowvec sd = arma::sqrt(arma::sum(arma::square(r.yResiduals), 0) / dof);
+    // Of residuals divided by a power of two near their size where their
+    // squares would leave the range of a double (y of extreme magnitude).
+    const double es = ModelStats::rangeScale(r.yResiduals);
+    const arma::rowvec sd = es * arma::sqrt(arma::sum(arma::square(r.yResiduals / es), 0) / dof);
     r.yStudentized = r.yResiduals;
     r.yStudentized.each_row() /= sd;
     r.yStudentized.each_col() /= arma::sqrt(arma::clamp(1.0 - r.leverage, 0.0, arma::datum::inf));
@@ -130,7 +145,8 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const MlrParameters& para
             int rank = 0;
             QString text;
             if (fitPart(X.rows(cal), Y.rows(cal), xs, ys, f, rank, text) != ResultOk) {
-                r.message = QStringLiteral("Cross-validation segment %1: %2").arg(fi + 1).arg(text);
+                r.message =
+                    QCoreApplication::translate("KVB::MLR", "Cross-validation segment %1: %2").arg(fi + 1).arg(text);
                 return ResultError;
             }
             r.yCV.rows(segments[fi]) = predict(original(xs, ys, f.B), X.rows(segments[fi]));
@@ -154,10 +170,10 @@ Result fitMlr(const arma::mat& X, const arma::mat& Y, const MlrParameters& param
         status = fitImpl(X, Y, params, result);
     } catch (const std::bad_alloc&) {
         status = ResultOutOfMemory;
-        result.message = QStringLiteral("Not enough memory for MLR.");
+        result.message = QCoreApplication::translate("KVB::MLR", "Not enough memory for MLR.");
     } catch (const std::exception& e) {
         status = ResultError;
-        result.message = QStringLiteral("MLR failed: %1").arg(QString::fromLocal8Bit(e.what()));
+        result.message = computationFailedMessage(e);
     }
     if (status != ResultOk) {
         const QString message = result.message;
@@ -173,15 +189,17 @@ Result predictMlr(const MlrResult& model, const arma::mat& Xnew, arma::mat& yPre
     yPredicted.reset();
     const arma::uword p = model.coefficients.n_cols > 0 ? model.coefficients.n_cols - 1 : 0;
     if (model.status != ResultOk || p == 0) {
-        message = QStringLiteral("The model was not fitted.");
+        message = QCoreApplication::translate("KVB::MLR", "The model was not fitted.");
         return ResultError;
     }
     if (Xnew.n_cols != p) {
-        message = QStringLiteral("The new samples have %1 variables, the model %2.").arg(Xnew.n_cols).arg(p);
+        message = QCoreApplication::translate("KVB::MLR", "The new samples have %1 variables, the model %2.")
+                      .arg(Xnew.n_cols)
+                      .arg(p);
         return ResultDataMismatch;
     }
     if (!Xnew.is_finite()) {
-        message = QStringLiteral("The new samples hold values that are NaN or infinite.");
+        message = QCoreApplication::translate("KVB::MLR", "The new samples hold values that are NaN or infinite.");
         return ResultError;
     }
     yPredicted = Xnew * model.coefficients.cols(0, p - 1).t();

@@ -94,6 +94,25 @@ bool scaleBack(arma::mat& M, double s, int power)
     return ok;
 }
 
+bool squaresInRange(const arma::mat& M)
+{
+    // The square root of the smallest normal double.
+    const double smallest = std::sqrt(std::numeric_limits<double>::min());
+    for (const double v : M)
+        if (v != 0.0 && !(std::abs(v) >= smallest))
+            return false;
+    // sum m_ij^2 = s^2 sum (m_ij / s)^2 with s a power of two: finite when
+    // its binary exponent stays below the largest a double has.
+    const double s = powerOfTwoScale(M);
+    const double sum = arma::accu(arma::square(M / s));
+    if (!(sum > 0.0))
+        return M.is_finite();
+    int e = 0, es = 0;
+    std::frexp(sum, &e);
+    std::frexp(s, &es);
+    return e + 2 * (es - 1) <= std::numeric_limits<double>::max_exponent;
+}
+
 arma::vec columnNorms(const arma::mat& M)
 {
     arma::vec out(M.n_cols);
@@ -185,9 +204,13 @@ void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     // matrix products over Xp and no residual matrix.
     // The cross terms of all components in one product each:
     // (T triu(P'P, 1))(:, a) = sum_{l<a} t_l (p_l.p_a), likewise for P.
+    // (One component has no cross terms; its upper triangle above the
+    // diagonal does not exist.)
     const arma::mat MP = P.t() * P, MT = T.t() * T;
-    const arma::mat rowSteps = 2.0 * (T * arma::trimatu(MP, 1) - Xp * P) + T.each_row() % MP.diag().t();
-    const arma::mat colSteps = 2.0 * (P * arma::trimatu(MT, 1) - Xp.t() * T) + P.each_row() % MT.diag().t();
+    const arma::mat upperP = A > 1 ? arma::mat(arma::trimatu(MP, 1)) : arma::mat(A, A, arma::fill::zeros);
+    const arma::mat upperT = A > 1 ? arma::mat(arma::trimatu(MT, 1)) : arma::mat(A, A, arma::fill::zeros);
+    const arma::mat rowSteps = 2.0 * (T * upperP - Xp * P) + T.each_row() % MP.diag().t();
+    const arma::mat colSteps = 2.0 * (P * upperT - Xp.t() * T) + P.each_row() % MT.diag().t();
     for (arma::uword a = 0; a < A; ++a) {
         sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowSteps.col(a), 0.0, arma::datum::inf);
         variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colSteps.col(a)).t(), 0.0, arma::datum::inf);

@@ -57,6 +57,12 @@ double normalise(arma::mat& M);
 // representable, and the caller refuses with magnitudeMessage().
 bool scaleBack(arma::mat& M, double s, int power);
 
+// Whether the squares of M's entries and their sum are held by a double:
+// the sum of squares is finite, and the square of every non-zero entry is
+// a normal double (no square underflows). Results in squared units formed
+// from M (residual sums, variances) are then representable.
+bool squaresInRange(const arma::mat& M);
+
 // Euclidean norm of each column of M, computed without overflow or underflow.
 arma::vec columnNorms(const arma::mat& M);
 

@@ -1,5 +1,7 @@
 #include "algorithms/models/Opls.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <new>
 
@@ -21,6 +23,7 @@ struct OplsCore
     arma::mat tP, pP;      // n x A, p x A
     arma::vec q;           // A
     arma::mat tO, pO, wO;  // n x, p x, p x
+    arma::mat u;           // n x A: y scores y' q_j / q_j^2 of the predictive components
 };
 
 Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QString& message)
@@ -29,7 +32,7 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
     arma::vec w = Xp.t() * yp;
     const double wn = arma::norm(w);
     if (!(wn > 0.0) || !std::isfinite(wn)) {
-        message = QStringLiteral("X holds no variation related to y.");
+        message = QCoreApplication::translate("KVB::OPLS", "X holds no variation related to y.");
         return ResultError;
     }
     w /= wn;
@@ -37,6 +40,7 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
     f.tP.set_size(n, A);
     f.pP.set_size(p, A);
     f.q.set_size(A);
+    f.u.set_size(n, A);
     f.tO.set_size(n, A - 1);
     f.pO.set_size(p, A - 1);
     f.wO.set_size(p, A - 1);
@@ -46,26 +50,37 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
         const arma::vec t = E * w;
         const double tt = arma::dot(t, t);
         if (!(tt > 0.0)) {
-            message = QStringLiteral("The predictive score vanished after %1 orthogonal components.").arg(j);
+            message = QCoreApplication::translate("KVB::OPLS",
+                                                  "The predictive score vanished after %1 orthogonal components.")
+                          .arg(j);
             return ResultError;
         }
         const arma::vec pj = E.t() * t / tt;
         f.tP.col(j) = t;
         f.pP.col(j) = pj;
         f.q[j] = arma::dot(yp, t) / tt;
+        // Formed here, in the units the fit runs in: q_j^2 of data of
+        // extreme magnitude lies beyond a double once q is scaled back.
+        f.u.col(j) = Factors::yScores(arma::mat(yp), arma::mat(t), arma::mat(1, 1, arma::fill::value(f.q[j])));
         if (j == A - 1)
             break;
         arma::vec wo = pj - arma::dot(w, pj) * w;
         const double won = arma::norm(wo);
         if (!(won > 1e-12 * std::max(1.0, arma::norm(pj))) || !(scale0 > 0.0)) {
-            message = QStringLiteral("The data hold only %1 orthogonal components; %2 were asked for.").arg(j).arg(A - 1);
+            message = QCoreApplication::translate("KVB::OPLS",
+                                                  "The data hold only %1 orthogonal components; %2 were asked for.")
+                          .arg(j)
+                          .arg(A - 1);
             return ResultError;
         }
         wo /= won;
         const arma::vec to = E * wo;
         const double toto = arma::dot(to, to);
         if (!(toto > 1e-24 * scale0 * scale0)) {
-            message = QStringLiteral("The data hold only %1 orthogonal components; %2 were asked for.").arg(j).arg(A - 1);
+            message = QCoreApplication::translate("KVB::OPLS",
+                                                  "The data hold only %1 orthogonal components; %2 were asked for.")
+                          .arg(j)
+                          .arg(A - 1);
             return ResultError;
         }
         const arma::vec po = E.t() * to / toto;
@@ -80,8 +95,8 @@ Result oplsCoreInRange(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore
 // The factors of Xp and yp of any magnitude: taken of Xp / kx and yp / ky
 // (powers of two near their largest magnitudes, exact) where those lie
 // beyond 2^400 or below 2^-400, so that no t't overflows or underflows, and
-// scaled back: scores by kx, y loadings by ky / kx (weights and X loadings
-// do not change).
+// scaled back: scores and y scores by kx (u = y'/q), y loadings by ky / kx
+// (weights and X loadings do not change).
 Result oplsCore(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QString& message)
 {
     const double kx = ModelStats::rangeScale(Xp), ky = ModelStats::rangeScale(yp);
@@ -91,8 +106,8 @@ Result oplsCore(const arma::mat& Xp, const arma::vec& yp, int A, OplsCore& f, QS
     if (r != ResultOk)
         return r;
     arma::mat q = f.q;
-    if (!ModelStats::scaleBack(f.tP, kx, 1) || !ModelStats::scaleBack(f.tO, kx, 1) || !ModelStats::scaleBack(q, ky, 1)
-        || !ModelStats::scaleBack(q, kx, -1)) {
+    if (!ModelStats::scaleBack(f.tP, kx, 1) || !ModelStats::scaleBack(f.tO, kx, 1) || !ModelStats::scaleBack(f.u, kx, 1)
+        || !ModelStats::scaleBack(q, ky, 1) || !ModelStats::scaleBack(q, kx, -1)) {
         message = ModelStats::magnitudeMessage();
         return ResultError;
     }
@@ -140,11 +155,15 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
 {
     const arma::uword n = X.n_rows, p = X.n_cols;
     if (n == 0 || p == 0)
-        return failWith(result, QStringLiteral("O-PLS needs data: X has no samples or no variables."));
+        return failWith(
+            result, QCoreApplication::translate("KVB::OPLS", "O-PLS needs data: X has no samples or no variables."));
     if (Y.n_cols != 1)
-        return failWith(result, QStringLiteral("O-PLS models exactly one y variable; %1 were given.").arg(Y.n_cols));
+        return failWith(result,
+                        QCoreApplication::translate("KVB::OPLS", "O-PLS models exactly one y variable; %1 were given.")
+                            .arg(Y.n_cols));
     if (Y.n_rows != n)
-        return failWith(result, QStringLiteral("y has %1 values for %2 samples.").arg(Y.n_rows).arg(n));
+        return failWith(
+            result, QCoreApplication::translate("KVB::OPLS", "y has %1 values for %2 samples.").arg(Y.n_rows).arg(n));
     const int A = params.maxComponents;
     QString msg;
     CDataPretreat::CenterScaler xs, ys;
@@ -154,14 +173,25 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         return failWith(result, msg);
     const int c = xs.isCentred() ? 1 : 0;
     const int maxA = int(std::min<arma::uword>(n - c, p));
+    if (A >= 1 && n < arma::uword(A + c))
+        return failWith(result, QCoreApplication::translate("KVB::OPLS", "Too few samples: %1 components need at least "
+                                                                         "%2 samples, there are %3.")
+                                    .arg(A)
+                                    .arg(A + c)
+                                    .arg(n));
     if (A < 1 || A > maxA)
-        return failWith(result, QStringLiteral("The number of components must lie in 1..%1 for %2 samples and %3 "
-                                               "variables; %4 was asked for.")
-                                    .arg(std::max(maxA, 1)).arg(n).arg(p).arg(A));
+        return failWith(result,
+                        QCoreApplication::translate("KVB::OPLS",
+                                                    "The number of components must lie in 1..%1 for %2 samples and %3 "
+                                                    "variables; %4 was asked for.")
+                            .arg(std::max(maxA, 1))
+                            .arg(n)
+                            .arg(p)
+                            .arg(A));
     const arma::mat Xp = xs.apply(X);
     const arma::vec yp = ys.apply(Y);
     if (!(arma::norm(yp) > 0.0))
-        return failWith(result, QStringLiteral("y has no spread."));
+        return failWith(result, QCoreApplication::translate("KVB::OPLS", "y has no spread."));
     if (!params.cvIndex.is_empty()
         && Gfun::checkCVindex(params.cvIndex, int(n), A, xs.isCentred(), msg) != ResultOk)
         return failWith(result, msg);
@@ -227,9 +257,9 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
     // component with a zero y loading has zero y scores (the least-norm
     // solution of y = u c_o'). The exact zero is passed: the computed c_o is
     // rounding noise, and dividing by it would make u meaningless.
-    r.yScores.set_size(n, A);
-    for (int j = 0; j < A; ++j)
-        r.yScores.col(j) = Factors::yScores(arma::mat(yp), arma::mat(f.tP.col(j)), arma::mat(1, 1, arma::fill::value(f.q[j])));
+    // The predictive ones were formed by the fit, before its scores and
+    // loadings were scaled back to the data's magnitude.
+    r.yScores = f.u;
     r.yScoresOrthogonal = Factors::yScores(arma::mat(yp), f.tO, arma::mat(1, A - 1, arma::fill::zeros));
 
     // Sample statistics with the j + 1 components of model j.
@@ -255,10 +285,16 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
     // sums in units of k^2, scaled back where they are reported (squared
     // units of data of extreme magnitude may lie beyond a double).
     const double k = ModelStats::rangeScale(Xp);
+    auto squaredBack = [k, &r](arma::mat& m) {
+        if (!ModelStats::scaleBack(m, k, 2))
+            r.representable = false;
+    };
     const arma::mat Xk = k == 1.0 ? Xp : arma::mat(Xp / k);
     const arma::mat tPk = f.tP / k, tOk = f.tO / k;
     const double ss0 = arma::accu(arma::square(Xk));
-    r.xSumSquares = ss0 * k * k;
+    arma::mat xSS(1, 1, arma::fill::value(ss0));
+    squaredBack(xSS);
+    r.xSumSquares = xSS[0];
     const arma::vec rowSS0 = arma::sum(arma::square(Xk), 1);
     const arma::rowvec colSS0 = arma::sum(arma::square(Xk), 0);
     r.xSampleQ.set_size(n, A);
@@ -291,9 +327,9 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
             r.xSampleExplained(i, j) = rowSS0[i] > 0 ? 100.0 * (1.0 - r.xSampleQ(i, j) / rowSS0[i]) : 0.0;
     // Model j has a = j + 1 components.
     r.xDModX = ModelStats::dmodx(r.xSampleQ, p, n, c, true, 1) * k;
-    ModelStats::scaleBack(r.xSampleQ, k, 2);
-    ModelStats::scaleBack(r.xSampleResidualVar, k, 2);
-    ModelStats::scaleBack(r.xVariableResidualVar, k, 2);
+    squaredBack(r.xSampleQ);
+    squaredBack(r.xSampleResidualVar);
+    squaredBack(r.xVariableResidualVar);
 
     // Variable statistics.
     // VIP of O-PLS after Galindo-Prieto, Eriksson & Trygg (2014), J.
@@ -332,7 +368,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         for (arma::uword v = 0; v < p; ++v)
             r.sPlotCorrelation(v, j) = xsd[v] > 0 && tsd > 0 ? cov[v] / (xsd[v] * tsd) : arma::datum::nan;
     }
-    ModelStats::scaleBack(r.sPlotCovariance, k, 2);
+    squaredBack(r.sPlotCovariance);
 
     // Cross-validation.
     arma::mat yCV;
@@ -365,7 +401,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
                 return failWith(result, msg);
             OplsCore part;
             if (oplsCore(sx.apply(X.rows(in)), sy.apply(Y.rows(in)), A, part, msg) != ResultOk)
-                return failWith(result, QStringLiteral("Cross-validation: %1").arg(msg));
+                return failWith(result, QCoreApplication::translate("KVB::OPLS", "Cross-validation: %1").arg(msg));
             arma::mat tP, tO, yh;
             const arma::mat Xv = sx.apply(X.rows(out));
             oplsApply(part, Xv, tP, tO, yh);
@@ -392,15 +428,17 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
             e.each_col() += arma::vec(Y.rows(out));
             r.yCVStudentized.rows(out) = ModelStats::studentize(e, ModelStats::residualSd(eIn, 1, c), h, 1, 1.0);
 
-            // X residuals of the held-out rows in the segment model.
+            // X residuals of the held-out rows in the segment model, in
+            // units of k as the whole set's.
             if (needX) {
-                cvRowSS0.rows(out) = arma::sum(arma::square(Xv), 1);
-                cvColSS0 += arma::sum(arma::square(Xv), 0);
-                arma::mat Eo = Xv;
+                const arma::mat Xvk = Xv / k, tPk = tP / k, tOk = tO / k;
+                cvRowSS0.rows(out) = arma::sum(arma::square(Xvk), 1);
+                cvColSS0 += arma::sum(arma::square(Xvk), 0);
+                arma::mat Eo = Xvk;
                 for (int j = 0; j < A; ++j) {
                     if (j > 0)
-                        Eo -= tO.col(j - 1) * part.pO.col(j - 1).t();
-                    const arma::mat E = Eo - tP.col(j) * part.pP.col(j).t();
+                        Eo -= tOk.col(j - 1) * part.pO.col(j - 1).t();
+                    const arma::mat E = Eo - tPk.col(j) * part.pP.col(j).t();
                     cvQ(out, arma::uvec{arma::uword(j)}) = arma::sum(arma::square(E), 1);
                     cvVarSS.row(j) += arma::sum(arma::square(E), 0);
                 }
@@ -410,9 +448,12 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         if (needX) {
             r.xCrossValidated = true;
             r.xCVSampleQ = cvQ;
+            squaredBack(r.xCVSampleQ);
             r.xCVSampleResidualVar = cvQ / double(p);
+            squaredBack(r.xCVSampleResidualVar);
             r.xCVSampleExplained = ModelStats::explainedPercent(cvQ, arma::repmat(cvRowSS0, 1, A));
             r.xCVVariableResidualVar = cvVarSS / double(n);
+            squaredBack(r.xCVVariableResidualVar);
             r.xCVVariableExplained = ModelStats::explainedPercent(cvVarSS, arma::repmat(cvColSS0, A, 1));
             const double ss0 = arma::accu(cvColSS0);
             r.xCVTotalResidualVar.set_size(A + 1);
@@ -424,7 +465,8 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
                 r.xCVTotalResidualVar[j + 1] = ss / (double(n) * double(p));
                 r.xCVTotalExplained[j + 1] = ss0 > 0 ? 100.0 * (1.0 - ss / ss0) : 0.0;
             }
-            r.xCVDModX = ModelStats::dmodx(cvQ, p, n, c, false, 1);
+            squaredBack(r.xCVTotalResidualVar);
+            r.xCVDModX = ModelStats::dmodx(cvQ, p, n, c, false, 1) * k;
         }
         // T² and leverage of the held-out scores, against the calibration
         // score spread of each model.
@@ -455,6 +497,11 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
             r.q2y[j] = ss > 0 ? 1.0 - arma::dot(e, e) / ss : arma::datum::nan;
         }
     }
+    // y' and its residuals are squared unscaled (R2Y, Q2Y, the RMS errors,
+    // the y residual sums of the model's results).
+    if (!ModelStats::squaresInRange(yp) || !ModelStats::squaresInRange(r.yResiduals * fy)
+        || !ModelStats::squaresInRange(r.yCVResiduals * fy))
+        r.representable = false;
     r.diagnostics = ModelStats::predictionDiagnostics(y, r.yFit, yCV);
     const arma::vec crit = r.crossValidated ? r.rmsecv : r.rmsec;
     arma::vec withZero(A + 1);
@@ -472,25 +519,27 @@ Result fitOpls(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     try {
         return fitOplsImpl(X, Y, params, result);
     } catch (const std::bad_alloc&) {
-        return failWith(result, QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+        return failWith(result, QCoreApplication::translate("KVB::OPLS", "Not enough memory for the computation."),
+                        ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return failWith(result, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return failWith(result, computationFailedMessage(e));
     }
 }
 
 Result predictOpls(const OplsResult& model, const arma::mat& Xnew, OplsPrediction& out, QString& message)
 {
     if (model.status != ResultOk) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::OPLS", "The model was not built.");
         return ResultError;
     }
     if (Xnew.n_cols != model.wPredictive.n_elem) {
-        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
-                      .arg(Xnew.n_cols).arg(model.wPredictive.n_elem);
+        message = QCoreApplication::translate("KVB::OPLS", "The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols)
+                      .arg(model.wPredictive.n_elem);
         return ResultDataMismatch;
     }
     if (!Xnew.is_finite()) {
-        message = QStringLiteral("The new samples hold NaN or infinite values.");
+        message = QCoreApplication::translate("KVB::OPLS", "The new samples hold NaN or infinite values.");
         return ResultError;
     }
     try {
@@ -499,10 +548,10 @@ Result predictOpls(const OplsResult& model, const arma::mat& Xnew, OplsPredictio
         out.yPredicted = yp / model.yScaler.factor()[0] + model.yScaler.center()[0];
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Not enough memory for the computation.");
+        message = QCoreApplication::translate("KVB::OPLS", "Not enough memory for the computation.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
-        message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        message = computationFailedMessage(e);
         return ResultError;
     }
 }
@@ -512,7 +561,9 @@ Result fitOplsDa(const arma::mat& X, const arma::vec& y, const LatentModelParame
     result = OplsDaResult();
     try {
         if (y.n_elem != X.n_rows) {
-            result.message = QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+            result.message = QCoreApplication::translate("KVB::OPLS", "The class column has %1 values for %2 samples.")
+                                 .arg(y.n_elem)
+                                 .arg(X.n_rows);
             return result.status = ResultError;
         }
         arma::vec classes;
@@ -541,11 +592,11 @@ Result fitOplsDa(const arma::mat& X, const arma::vec& y, const LatentModelParame
         return result.status = ResultOk;
     } catch (const std::bad_alloc&) {
         result = OplsDaResult();
-        result.message = QStringLiteral("Not enough memory for the computation.");
+        result.message = QCoreApplication::translate("KVB::OPLS", "Not enough memory for the computation.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = OplsDaResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }

@@ -120,6 +120,13 @@ struct OplsResult
     // First local minimum of the cross-validated (else calibration) RMSE,
     // as a component count 1..A; -1 for none.
     int suggestedComponents = -1;
+
+    // False when data of extreme magnitude give a result in squared units
+    // that a double cannot hold (the X residual sums and variances, the
+    // S-plot covariance, the squares of y' and of its residuals): those
+    // members are then infinite or lose their digits, and the model cannot
+    // be kept; its builders refuse it with ModelStats::magnitudeMessage().
+    bool representable = true;
 };
 
 // Fits the model of X (n x p) and y (n x 1). Refused with a message: no

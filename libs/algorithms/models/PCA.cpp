@@ -1,5 +1,7 @@
 #include "algorithms/models/PCA.h"
 
+#include <QCoreApplication>
+
 #include <new>
 #include <stdexcept>
 
@@ -40,7 +42,7 @@ Result pca(const arma::mat& X, const arma::rowvec& weights, PCA_Algorithm algori
         }
     } catch (const std::bad_alloc&) {
         result = PCA_Model_NoCV();
-        result.message = QStringLiteral("Not enough memory for PCA.");
+        result.message = QCoreApplication::translate("KVB::PCA", "Not enough memory for PCA.");
         return ResultOutOfMemory;
     }
     return ResultOk;

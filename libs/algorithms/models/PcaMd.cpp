@@ -1,9 +1,12 @@
 #include "algorithms/models/PcaMd.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/LatentPrediction.h"
 #include "algorithms/models/ModelStatistics.h"
@@ -94,16 +97,17 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
     result = PcaMdResult();
     try {
         if (y.n_elem != X.n_rows || X.n_rows == 0) {
-            result.pca.message = QStringLiteral("PCA-MD needs one class value per sample.");
+            result.pca.message = QCoreApplication::translate("KVB::PCAMD", "PCA-MD needs one class value per sample.");
             return result.pca.status = ResultError;
         }
         if (!integerClasses(y)) {
-            result.pca.message = QStringLiteral("PCA-MD needs integer class values (no NaN or fractions).");
+            result.pca.message = QCoreApplication::translate(
+                "KVB::PCAMD", "PCA-MD needs integer class values (no NaN or fractions).");
             return result.pca.status = ResultError;
         }
         const arma::vec classes = arma::unique(arma::round(y));
         if (classes.n_elem < 2) {
-            result.pca.message = QStringLiteral("PCA-MD needs at least two classes.");
+            result.pca.message = QCoreApplication::translate("KVB::PCAMD", "PCA-MD needs at least two classes.");
             return result.pca.status = ResultError;
         }
         LatentModelParameters p = params;
@@ -180,11 +184,11 @@ Result fitPcaMd(const arma::mat& X, const arma::vec& y, const LatentModelParamet
         return ResultOk;
     } catch (const std::bad_alloc&) {
         result = PcaMdResult();
-        result.pca.message = QStringLiteral("Out of memory.");
+        result.pca.message = QCoreApplication::translate("KVB::PCAMD", "Out of memory.");
         return result.pca.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = PcaMdResult();
-        result.pca.message = QString::fromLocal8Bit(e.what());
+        result.pca.message = computationFailedMessage(e);
         return result.pca.status = ResultError;
     }
 }
@@ -201,10 +205,10 @@ Result predictPcaMd(const PcaMdResult& model, const arma::mat& Xnew, arma::mat& 
         classes = classify(pred.scores, model.perComponents, model.classes);
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Out of memory.");
+        message = QCoreApplication::translate("KVB::PCAMD", "Out of memory.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
+        message = computationFailedMessage(e);
         return ResultError;
     }
 }

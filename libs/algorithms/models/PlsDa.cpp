@@ -1,7 +1,10 @@
 #include "algorithms/models/PlsDa.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/ModelStatistics.h"
 
@@ -41,7 +44,9 @@ Result fitDa(const arma::mat& X, const arma::vec& y, const LatentModelParameters
     result.dummyCoded = dummy;
     try {
         if (y.n_elem != X.n_rows) {
-            result.message = QStringLiteral("The class column has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+            result.message = QCoreApplication::translate("KVB::PLSDA", "The class column has %1 values for %2 samples.")
+                                 .arg(y.n_elem)
+                                 .arg(X.n_rows);
             return result.status = ResultError;
         }
         arma::vec classes;
@@ -83,11 +88,11 @@ Result fitDa(const arma::mat& X, const arma::vec& y, const LatentModelParameters
         return result.status = ResultOk;
     } catch (const std::bad_alloc&) {
         result = PlsDaResult();
-        result.message = QStringLiteral("Not enough memory for the computation.");
+        result.message = QCoreApplication::translate("KVB::PLSDA", "Not enough memory for the computation.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = PlsDaResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }
@@ -108,7 +113,7 @@ Result predictPlsDa(const PlsDaResult& model, const arma::mat& Xnew, arma::mat& 
                     QString& message)
 {
     if (model.status != ResultOk) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::PLSDA", "The model was not built.");
         return ResultError;
     }
     try {
@@ -123,10 +128,10 @@ Result predictPlsDa(const PlsDaResult& model, const arma::mat& Xnew, arma::mat& 
         yPredicted = std::move(pred.yPredicted);
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Not enough memory for the computation.");
+        message = QCoreApplication::translate("KVB::PLSDA", "Not enough memory for the computation.");
         return ResultOutOfMemory;
     } catch (const std::exception& e) {
-        message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        message = computationFailedMessage(e);
         return ResultError;
     }
 }

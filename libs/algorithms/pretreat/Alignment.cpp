@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Alignment.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -180,19 +182,26 @@ Result Aligns_COW(const arma::mat& X, const COWParameters& par, arma::mat& out, 
             return r;
         const int rows = int(X.n_rows), n = int(X.n_cols);
         if (par.referenceIndex < 0 || par.referenceIndex >= rows)
-            return ctx.fail(QStringLiteral("Reference sample %1 lies outside the samples 1 .. %2.")
-                                .arg(qint64(par.referenceIndex) + 1).arg(rows));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                        "Reference sample %1 lies outside the samples 1 .. %2.")
+                                .arg(qint64(par.referenceIndex) + 1)
+                                .arg(rows));
         if (par.segmentLength < 2 || par.segmentLength > n - 1)
-            return ctx.fail(QStringLiteral("Segment length %1 must lie between 2 and %2 (one less than the number "
-                                           "of variables).")
-                                .arg(par.segmentLength).arg(n - 1));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Segment length %1 must lie between 2 and %2 (one less than the number "
+                                            "of variables).")
+                    .arg(par.segmentLength)
+                    .arg(n - 1));
         if (par.slack < 0)
-            return ctx.fail(QStringLiteral("Slack %1 is negative.").arg(par.slack));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Slack %1 is negative.").arg(par.slack));
         int power = 1;
         if (par.options.n_elem > 1) {
             power = int(par.options[1]);
             if (power < 1 || power > 4)
-                return ctx.fail(QStringLiteral("Correlation power %1 must lie between 1 and 4.").arg(power));
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::CDataPretreat", "Correlation power %1 must lie between 1 and 4.")
+                        .arg(power));
         }
         const arma::mat xt = X.t();   // one spectrum per column
         // A slack larger than the segments can use changes nothing but the work.
@@ -202,9 +211,13 @@ Result Aligns_COW(const arma::mat& X, const COWParameters& par, arma::mat& out, 
         // about 1 GB over all threads, and refuse problems far beyond that.
         const qint64 cells = warper.cells();
         if (cells > (qint64(1) << 28))
-            return ctx.fail(QStringLiteral("COW with %1 segments of %2 variables and slack %3 is too large; lengthen "
-                                           "the segments or reduce the slack.")
-                                .arg((n - 1) / par.segmentLength).arg(par.segmentLength).arg(par.slack));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "COW with %1 segments of %2 variables and slack %3 is too large; lengthen "
+                                            "the segments or reduce the slack.")
+                    .arg((n - 1) / par.segmentLength)
+                    .arg(par.segmentLength)
+                    .arg(par.slack));
         const int threads = int(std::max<qint64>(1, std::min<qint64>(ctx.threads, (qint64(1) << 28) / cells)));
         arma::mat yt(arma::size(xt));
         std::atomic<bool> stop{false};
@@ -217,7 +230,7 @@ Result Aligns_COW(const arma::mat& X, const COWParameters& par, arma::mat& out, 
             }
         });
         if (stop)
-            return ctx.fail(QStringLiteral("Cancelled."), ResultCancelled);
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Cancelled."), ResultCancelled);
         out = yt.t();
         return ResultOk;
     });
@@ -230,27 +243,38 @@ Result Aligns_LocalLS(const arma::Row<double>& values, arma::Row<double>& aligne
     return ctx.guarded([&]() -> Result {
         const arma::uword n = values.n_elem;
         if (n == 0)
-            return ctx.fail(QStringLiteral("The spectrum is empty."));
-        if (const Result r = checkFinite(values, QStringLiteral("the spectrum"), ctx))
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "The spectrum is empty."));
+        if (const Result r = checkFinite(values, QCoreApplication::translate("KVB::CDataPretreat", "the spectrum"),
+                                         ctx))
             return r;
         if (referencePoints.n_elem != samplePoints.n_elem)
-            return ctx.fail(QStringLiteral("%1 reference points but %2 sample points; they must pair up.")
-                                .arg(referencePoints.n_elem).arg(samplePoints.n_elem));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                        "%1 reference points but %2 sample points; they must pair up.")
+                                .arg(referencePoints.n_elem)
+                                .arg(samplePoints.n_elem));
         if (referencePoints.is_empty())
-            return ctx.fail(QStringLiteral("No anchor points are given."));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "No anchor points are given."));
         for (arma::uword k = 0; k < referencePoints.n_elem; ++k)
             if (referencePoints[k] >= n || samplePoints[k] >= n)
-                return ctx.fail(QStringLiteral("Anchor point %1 / %2 lies outside the %3 variables.")
-                                    .arg(referencePoints[k] + 1).arg(samplePoints[k] + 1).arg(n));
+                return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                            "Anchor point %1 / %2 lies outside the %3 variables.")
+                                    .arg(referencePoints[k] + 1)
+                                    .arg(samplePoints[k] + 1)
+                                    .arg(n));
         const arma::uvec order = arma::stable_sort_index(referencePoints);
         arma::vec r(order.n_elem), s(order.n_elem);
         for (arma::uword k = 0; k < order.n_elem; ++k) {
             r[k] = referencePoints[order[k]];
             s[k] = samplePoints[order[k]];
             if (k > 0 && (r[k] <= r[k - 1] || s[k] <= s[k - 1]))
-                return ctx.fail(QStringLiteral("Anchor points must increase together: reference %1 -> sample %2 "
-                                               "follows reference %3 -> sample %4.")
-                                    .arg(r[k] + 1).arg(s[k] + 1).arg(r[k - 1] + 1).arg(s[k - 1] + 1));
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::CDataPretreat",
+                                                "Anchor points must increase together: reference %1 -> sample %2 "
+                                                "follows reference %3 -> sample %4.")
+                        .arg(r[k] + 1)
+                        .arg(s[k] + 1)
+                        .arg(r[k - 1] + 1)
+                        .arg(s[k - 1] + 1));
         }
         // w(i): through the anchors, shifted beyond them.
         arma::vec idx = arma::regspace<arma::vec>(0, double(n) - 1);
@@ -273,7 +297,7 @@ Result Aligns_LocalLS(const arma::Row<double>& values, arma::Row<double>& aligne
         w = arma::clamp(w, 0.0, double(n) - 1);
         arma::vec y;
         if (nr3wrapper::LinearInterp(idx, arma::vec(values.t()), w, y) != ResultOk)
-            return ctx.fail(QStringLiteral("The sample could not be interpolated."));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "The sample could not be interpolated."));
         aligned = y.t();
         return ResultOk;
     });

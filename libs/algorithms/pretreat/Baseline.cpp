@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Baseline.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -44,9 +46,12 @@ Result DeTrending(const arma::mat& X, const DeTrendingParameters& par, arma::mat
         if (const Result r = checkData(X, ctx))
             return r;
         if (par.polynomialOrder < 0 || par.polynomialOrder >= int(X.n_cols))
-            return ctx.fail(QStringLiteral("Polynomial order %1 must lie between 0 and %2 (one less than the "
-                                           "number of variables).")
-                                .arg(par.polynomialOrder).arg(int(X.n_cols) - 1));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Polynomial order %1 must lie between 0 and %2 (one less than the "
+                                            "number of variables).")
+                    .arg(par.polynomialOrder)
+                    .arg(int(X.n_cols) - 1));
         const arma::mat Q = polynomialBasis(int(X.n_cols), par.polynomialOrder);
         out = X - (X * Q) * Q.t();   // x - V (V^T V)^-1 V^T x
         return ResultOk;
@@ -60,19 +65,28 @@ Result BaseLine_polynomialFitting(const arma::Row<double>& values, const arma::C
     return ctx.guarded([&]() -> Result {
         const arma::uword n = values.n_elem;
         if (n == 0)
-            return ctx.fail(QStringLiteral("The spectrum is empty."));
-        if (const Result r = checkFinite(values, QStringLiteral("the spectrum"), ctx))
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "The spectrum is empty."));
+        if (const Result r = checkFinite(values, QCoreApplication::translate("KVB::CDataPretreat", "the spectrum"),
+                                         ctx))
             return r;
         if (order < 1 || order > 5)
-            return ctx.fail(QStringLiteral("Polynomial order %1 must lie between 1 and 5.").arg(order));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Polynomial order %1 must lie between 1 and 5.")
+                    .arg(order));
         for (arma::uword k = 0; k < points.n_elem; ++k)
             if (points[k] >= n)
-                return ctx.fail(QStringLiteral("Baseline point %1 lies outside the %2 variables.")
-                                    .arg(points[k] + 1).arg(n));
+                return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                            "Baseline point %1 lies outside the %2 variables.")
+                                    .arg(points[k] + 1)
+                                    .arg(n));
         const arma::Col<unsigned int> distinct = arma::unique(points);
         if (distinct.n_elem < arma::uword(order) + 1)
-            return ctx.fail(QStringLiteral("A polynomial of order %1 needs at least %2 different points; %3 given.")
-                                .arg(order).arg(order + 1).arg(distinct.n_elem));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "A polynomial of order %1 needs at least %2 different points; %3 given.")
+                    .arg(order)
+                    .arg(order + 1)
+                    .arg(distinct.n_elem));
         // Least squares on t = 2 j / (n - 1) - 1 (conditioning): V c ~ x at the points.
         auto tOf = [n](double j) { return n > 1 ? 2.0 * j / double(n - 1) - 1.0 : 0.0; };
         arma::mat V(points.n_elem, arma::uword(order) + 1);
@@ -88,7 +102,8 @@ Result BaseLine_polynomialFitting(const arma::Row<double>& values, const arma::C
         }
         arma::vec c;
         if (!arma::solve(c, V, y))
-            return ctx.fail(QStringLiteral("The baseline polynomial could not be fitted."));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "The baseline polynomial could not be fitted."));
         arma::Row<double> b(n);
         for (arma::uword j = 0; j < n; ++j) {
             const double t = tOf(double(j));
@@ -110,25 +125,35 @@ Result BaseLine_airPls(const arma::Mat<double>& data, arma::Mat<double>& baselin
         if (const Result r = checkData(data, ctx))
             return r;
         if (dimension != 0 && dimension != 1)
-            return ctx.fail(QStringLiteral("Dimension %1 must be 0 (spectra in columns) or 1 (spectra in rows).")
-                                .arg(dimension));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Dimension %1 must be 0 (spectra in columns) or 1 (spectra in rows).")
+                    .arg(dimension));
         // One spectrum per column of `spectra`.
         const arma::mat spectra = dimension == 0 ? data : arma::mat(data.t());
         const int n = int(spectra.n_rows);
         if (!(lambda > 0.0) || !std::isfinite(lambda))
-            return ctx.fail(QStringLiteral("Lambda %1 must be positive.").arg(num(lambda)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Lambda %1 must be positive.").arg(num(lambda)));
         if (!(wep >= 0.0 && wep < 0.5))
-            return ctx.fail(QStringLiteral("WEP %1 must lie in [0, 0.5).").arg(num(wep)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "WEP %1 must lie in [0, 0.5).").arg(num(wep)));
         if (!(p >= 0.0 && p <= 1.0))
-            return ctx.fail(QStringLiteral("DP %1 must lie in [0, 1].").arg(num(p)));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "DP %1 must lie in [0, 1].").arg(num(p)));
         if (differenceOrder < 1 || differenceOrder >= n)
-            return ctx.fail(QStringLiteral("Difference order %1 must lie between 1 and %2 (one less than the "
-                                           "number of variables).")
-                                .arg(differenceOrder).arg(n - 1));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Difference order %1 must lie between 1 and %2 (one less than the "
+                                            "number of variables).")
+                    .arg(differenceOrder)
+                    .arg(n - 1));
         if (!(noise >= 0.0 && noise <= 1.0))
-            return ctx.fail(QStringLiteral("Noise level %1 must lie in [0, 1].").arg(num(noise)));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Noise level %1 must lie in [0, 1].")
+                                .arg(num(noise)));
         if (maxIterations < 1)
-            return ctx.fail(QStringLiteral("Maximum number of iterations %1 must be at least 1.").arg(maxIterations));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Maximum number of iterations %1 must be at least 1.")
+                    .arg(maxIterations));
 
         const arma::mat penalty = differencePenaltyBand(n, differenceOrder, lambda);   // lambda D^T D
         const int ends = int(std::ceil(wep * n));
@@ -174,7 +199,7 @@ Result BaseLine_airPls(const arma::Mat<double>& data, arma::Mat<double>& baselin
             }
         });
         if (stop)
-            return ctx.fail(QStringLiteral("Cancelled."), ResultCancelled);
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Cancelled."), ResultCancelled);
         baseline = dimension == 0 ? std::move(z) : arma::mat(z.t());
         return ResultOk;
     });

@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Calculate.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "algorithms/pretreat/PretreatCommon.h"
@@ -26,7 +28,8 @@ Result Calculate(const arma::mat& X, CalculateOperation op, double exponent, arm
         case CalculateSign: y = X; y.transform([](double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : v; }); break;
         case CalculateSqrt: y = arma::sqrt(X); break;
         case CalculateSquare: y = arma::square(X); break;
-        default: return ctx.fail(QStringLiteral("Unknown calculation %1.").arg(int(op)));
+        default:
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Unknown calculation %1.").arg(int(op)));
         }
         out = std::move(y);
         return ResultOk;
@@ -42,9 +45,14 @@ Result CalculatePowMatrix(const arma::mat& base, const arma::mat& exponent, arma
             return ResultOk;
         }
         if (exponent.n_rows != base.n_rows || exponent.n_cols != base.n_cols)
-            return ctx.fail(QStringLiteral("The exponent (%1 x %2) must be a single value or match the base "
-                                           "(%3 x %4).")
-                                .arg(exponent.n_rows).arg(exponent.n_cols).arg(base.n_rows).arg(base.n_cols));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "The exponent (%1 x %2) must be a single value or match the base "
+                                            "(%3 x %4).")
+                    .arg(exponent.n_rows)
+                    .arg(exponent.n_cols)
+                    .arg(base.n_rows)
+                    .arg(base.n_cols));
         arma::mat y(arma::size(base));
         for (arma::uword k = 0; k < base.n_elem; ++k)
             y[k] = std::pow(base[k], exponent[k]);

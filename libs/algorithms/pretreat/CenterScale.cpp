@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/CenterScale.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +52,9 @@ Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::m
         case CenterMean: c = arma::mean(X, 0); break;
         case CenterMedian: c = arma::median(X, 0); break;
         case CenterMinimum: c = arma::min(X, 0); break;
-        default: return ctx.fail(QStringLiteral("Unknown centring method %1.").arg(int(par.center)));
+        default:
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Unknown centring method %1.").arg(int(par.center)));
         }
         switch (par.scale) {
         case ScaleNone: break;
@@ -68,7 +72,9 @@ Result CenterScale(const arma::mat& X, const CenterScaleParameters& par, arma::m
             s = arma::median(arma::abs(X.each_row() - med), 0);   // median |x - median x|
             break;
         }
-        default: return ctx.fail(QStringLiteral("Unknown scaling method %1.").arg(int(par.scale)));
+        default:
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Unknown scaling method %1.").arg(int(par.scale)));
         }
         for (arma::uword j = 0; j < p; ++j)
             if (!(s[j] > 0.0) || !std::isfinite(s[j]))
@@ -90,11 +96,16 @@ Result CenterScaleApply(const arma::mat& X, const CenterScaleFit& fit, arma::mat
         if (const Result r = checkData(X, ctx))
             return r;
         if (fit.center.n_elem != X.n_cols || fit.spread.n_elem != X.n_cols)
-            return ctx.fail(QStringLiteral("The stored centre and spread have %1 and %2 values; the data have %3 "
-                                           "variables.")
-                                .arg(fit.center.n_elem).arg(fit.spread.n_elem).arg(X.n_cols));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "The stored centre and spread have %1 and %2 values; the data have %3 "
+                                            "variables.")
+                    .arg(fit.center.n_elem)
+                    .arg(fit.spread.n_elem)
+                    .arg(X.n_cols));
         if (!fit.center.is_finite() || !fit.spread.is_finite() || arma::any(fit.spread <= 0.0))
-            return ctx.fail(QStringLiteral("The stored centre and spread are not valid."));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "The stored centre and spread are not valid."));
         arma::mat y = X.each_row() - fit.center;
         y.each_row() /= fit.spread;
         out = std::move(y);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
 #include <new>
 
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/ResultText.h"
 #include "algorithms/Result.h"
 
 namespace KVB {
@@ -45,11 +47,12 @@ struct ComputeContext
         try {
             return body();
         } catch (const std::bad_alloc&) {
-            return fail(QStringLiteral("Not enough memory for the computation."), ResultOutOfMemory);
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Not enough memory for the computation."),
+                        ResultOutOfMemory);
         } catch (const std::exception& e) {
-            return fail(QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+            return fail(computationFailedMessage(e));
         } catch (...) {
-            return fail(QStringLiteral("Computation failed."));
+            return fail(QCoreApplication::translate("KVB::CDataPretreat", "Computation failed."));
         }
     }
 };

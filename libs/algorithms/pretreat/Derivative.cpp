@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Derivative.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "algorithms/pretreat/OutputMatrix.h"
@@ -35,21 +37,35 @@ Result Derivative_GapSegment(const arma::mat& X, const GapSegmentParameters& par
             return r;
         const int m = par.derivativeOrder;
         if (m < 1 || m > 4)
-            return ctx.fail(QStringLiteral("Derivative order %1 must lie between 1 and 4.").arg(m));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Derivative order %1 must lie between 1 and 4.")
+                    .arg(m));
         if (par.segment < 1)
-            return ctx.fail(QStringLiteral("Segment size %1 must be at least 1.").arg(par.segment));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Segment size %1 must be at least 1.")
+                                .arg(par.segment));
         if (par.gap < 0)
-            return ctx.fail(QStringLiteral("Gap size %1 is negative.").arg(par.gap));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Gap size %1 is negative.").arg(par.gap));
         const qint64 span = qint64(m + 1) * par.segment + qint64(m) * par.gap;
         if (span % 2 == 0)
-            return ctx.fail(m % 2 ? QStringLiteral("The gap size %1 must be odd for derivative order %2.")
-                                        .arg(par.gap).arg(m)
-                                  : QStringLiteral("The segment size %1 must be odd for derivative order %2.")
-                                        .arg(par.segment).arg(m));
+            return ctx.fail(m % 2
+                                ? QCoreApplication::translate("KVB::CDataPretreat",
+                                                              "The gap size %1 must be odd for derivative order %2.")
+                                      .arg(par.gap)
+                                      .arg(m)
+                                : QCoreApplication::translate(
+                                      "KVB::CDataPretreat", "The segment size %1 must be odd for derivative order %2.")
+                                      .arg(par.segment)
+                                      .arg(m));
         if (span > qint64(X.n_cols))
-            return ctx.fail(QStringLiteral("The derivative spans %1 variables (segment %2, gap %3, order %4); "
-                                           "the rows have only %5.")
-                                .arg(span).arg(par.segment).arg(par.gap).arg(m).arg(X.n_cols));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "The derivative spans %1 variables (segment %2, gap %3, order %4); "
+                                            "the rows have only %5.")
+                    .arg(span)
+                    .arg(par.segment)
+                    .arg(par.gap)
+                    .arg(m)
+                    .arg(X.n_cols));
         // Stencil: segment k covers offsets k h .. k h + segment - 1, h = segment + gap.
         const int h = par.segment + par.gap;
         const arma::vec c = differenceWeights(m);
@@ -80,9 +96,12 @@ Result Derivative_Difference(const arma::mat& X, const DifferenceParameters& par
         if (const Result r = checkData(X, ctx))
             return r;
         if (par.order < 1 || par.order >= int(X.n_cols))
-            return ctx.fail(QStringLiteral("Difference order %1 must lie between 1 and %2 (one less than the "
-                                           "number of variables).")
-                                .arg(par.order).arg(int(X.n_cols) - 1));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Difference order %1 must lie between 1 and %2 (one less than the "
+                                            "number of variables).")
+                    .arg(par.order)
+                    .arg(int(X.n_cols) - 1));
         OutputMatrix y(out, X, X.n_rows, X.n_cols - arma::uword(par.order));
         WindowFilter::valid(X, differenceWeights(par.order), y.get(), ctx.threads);
         if (firstColumn)

@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Noise.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <random>
 
@@ -50,10 +52,12 @@ Result AddNoise(const arma::mat& X, const NoiseParameters& par, arma::mat& out, 
 {
     return ctx.guarded([&]() -> Result {
         if (!(par.level >= 0.0) || !std::isfinite(par.level))
-            return ctx.fail(QStringLiteral("Noise level %1 must not be negative.").arg(num(par.level)));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Noise level %1 must not be negative.")
+                                .arg(num(par.level)));
         if (!(par.standardDeviation >= 0.0) || !std::isfinite(par.standardDeviation))
-            return ctx.fail(QStringLiteral("Standard deviation %1 must not be negative.")
-                                .arg(num(par.standardDeviation)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Standard deviation %1 must not be negative.")
+                    .arg(num(par.standardDeviation)));
         NormalStream normal(par.seed);
         arma::mat y(arma::size(X));
         for (arma::uword k = 0; k < X.n_elem; ++k) {

@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Normalization.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -77,12 +79,15 @@ Result Normalize(const arma::mat& X, const NormalizeParameters& par, arma::mat& 
         case NormalizeMean: d = arma::mean(X, 1); break;                                    // mean x_j
         case NormalizePeak:
             if (par.peakIndex < 0 || par.peakIndex >= int(X.n_cols))
-                return ctx.fail(QStringLiteral("Peak index %1 lies outside the variables 1 .. %2.")
-                                    .arg(par.peakIndex + 1).arg(X.n_cols));
+                return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                            "Peak index %1 lies outside the variables 1 .. %2.")
+                                    .arg(par.peakIndex + 1)
+                                    .arg(X.n_cols));
             d = X.col(arma::uword(par.peakIndex));                                          // x_peak
             break;
         default:
-            return ctx.fail(QStringLiteral("Unknown normalisation method %1.").arg(int(par.method)));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "Unknown normalisation method %1.")
+                                .arg(int(par.method)));
         }
         scaleRows(X, d, out);
         return ResultOk;
@@ -155,12 +160,16 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
         if (const Result r = checkData(X, ctx))
             return r;
         if (par.method != MSCFull && par.method != MSCCommonOffset && par.method != MSCCommonAmplification)
-            return ctx.fail(QStringLiteral("Unknown MSC method %1.").arg(int(par.method)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Unknown MSC method %1.").arg(int(par.method)));
         const arma::uword n = X.n_rows, p = X.n_cols;
         if (!par.reference.is_empty() && par.reference.n_elem != p)
-            return ctx.fail(QStringLiteral("The reference spectrum has %1 values; the rows have %2.")
-                                .arg(par.reference.n_elem).arg(p));
-        if (const Result r = checkFinite(par.reference, QStringLiteral("the reference spectrum"), ctx))
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                        "The reference spectrum has %1 values; the rows have %2.")
+                                .arg(par.reference.n_elem)
+                                .arg(p));
+        if (const Result r = checkFinite(
+                par.reference, QCoreApplication::translate("KVB::CDataPretreat", "the reference spectrum"), ctx))
             return r;
         arma::vec ref(p);
         if (par.reference.is_empty()) {   // the mean spectrum, one column per task
@@ -192,9 +201,12 @@ Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const C
         const arma::vec rc = par.method == MSCFull ? arma::vec(ref - rbar) : ref;
         const double ss = arma::dot(rc, rc);
         if (par.method != MSCCommonOffset && !(ss > 0.0))
-            return ctx.fail(par.method == MSCFull
-                                ? QStringLiteral("The reference spectrum is constant; MSC needs a varying reference.")
-                                : QStringLiteral("The reference spectrum is zero; MSC needs a non-zero reference."));
+            return ctx.fail(
+                par.method == MSCFull
+                    ? QCoreApplication::translate("KVB::CDataPretreat",
+                                                  "The reference spectrum is constant; MSC needs a varying reference.")
+                    : QCoreApplication::translate("KVB::CDataPretreat",
+                                                  "The reference spectrum is zero; MSC needs a non-zero reference."));
         const double rnorm = std::sqrt(ss);
         OutputMatrix output(out, X, n, p);
         arma::mat& y = output.get();
@@ -279,7 +291,9 @@ Result QuantileNorm(const arma::mat& X, const QuantileNormParameters& par, arma:
         if (const Result r = checkData(X, ctx))
             return r;
         if (par.method != QuantileNormMean && par.method != QuantileNormMedian)
-            return ctx.fail(QStringLiteral("Unknown quantile normalisation method %1.").arg(int(par.method)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Unknown quantile normalisation method %1.")
+                    .arg(int(par.method)));
         const arma::mat sorted = arma::sort(X.t(), "ascend", 0);
         // reference q_k = mean (median) over the samples of their k-th smallest value
         arma::vec q = par.method == QuantileNormMean ? arma::vec(arma::mean(sorted, 1))
@@ -297,10 +311,14 @@ Result QuantileNormApply(const arma::mat& X, const arma::vec& reference, arma::m
         if (const Result r = checkData(X, ctx))
             return r;
         if (reference.n_elem != X.n_cols)
-            return ctx.fail(QStringLiteral("The stored reference distribution has %1 values; the data have %2 "
-                                           "variables.")
-                                .arg(reference.n_elem).arg(X.n_cols));
-        if (const Result r = checkFinite(reference, QStringLiteral("the reference distribution"), ctx))
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "The stored reference distribution has %1 values; the data have %2 "
+                                            "variables.")
+                    .arg(reference.n_elem)
+                    .arg(X.n_cols));
+        if (const Result r = checkFinite(
+                reference, QCoreApplication::translate("KVB::CDataPretreat", "the reference distribution"), ctx))
             return r;
         out = mapToReference(X, reference, ctx);
         return ResultOk;

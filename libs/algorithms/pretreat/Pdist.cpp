@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Pdist.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -152,15 +154,19 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
     return ctx.guarded([&]() -> Result {
         const arma::uword n = Xin.n_rows, p = Xin.n_cols;
         if (n == 0 || p == 0)
-            return ctx.fail(QStringLiteral("The data matrix is empty (%1 x %2).").arg(n).arg(p));
-        if (const Result r = CDataPretreat::detail::checkFinite(Xin, QStringLiteral("the data"), ctx))
+            return ctx.fail(
+                QCoreApplication::translate("KVB::Gfun", "The data matrix is empty (%1 x %2).").arg(n).arg(p));
+        if (const Result r = CDataPretreat::detail::checkFinite(
+                Xin, QCoreApplication::translate("KVB::Gfun", "the data"), ctx))
             return r;
         if (!groups.is_empty() && groups.n_elem != n)
-            return ctx.fail(QStringLiteral("%1 group labels for %2 samples.").arg(groups.n_elem).arg(n));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::Gfun", "%1 group labels for %2 samples.").arg(groups.n_elem).arg(n));
         if (int(type) < 0 || int(type) > int(BrayCurtis))
-            return ctx.fail(QStringLiteral("Unknown distance code %1.").arg(int(type)));
+            return ctx.fail(QCoreApplication::translate("KVB::Gfun", "Unknown distance code %1.").arg(int(type)));
         if (type == Minkowski && P <= 0)
-            return ctx.fail(QStringLiteral("The Minkowski distance needs a positive P; P is %1.").arg(P));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::Gfun", "The Minkowski distance needs a positive P; P is %1.").arg(P));
         // Distances of X / s (exact), scaled back at the end.
         arma::mat X = Xin;
         const double scale = ModelStats::normalise(X);
@@ -179,7 +185,8 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         }
         case Mahalanobis: {
             if (n < 2)
-                return ctx.fail(QStringLiteral("The Mahalanobis distance needs at least 2 samples."));
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::Gfun", "The Mahalanobis distance needs at least 2 samples."));
             const arma::mat S = arma::cov(X);   // n - 1
             arma::mat VI;
             if (n <= p || !arma::inv_sympd(VI, S))
@@ -188,7 +195,8 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
             arma::vec lambda;
             arma::mat E;
             if (!arma::eig_sym(lambda, E, 0.5 * (VI + VI.t())))
-                return ctx.fail(QStringLiteral("The inverse covariance could not be decomposed."));
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::Gfun", "The inverse covariance could not be decomposed."));
             lambda.transform([](double v) { return v > 0.0 ? std::sqrt(v) : 0.0; });
             Z = (X * E * arma::diagmat(lambda)).t();
             break;
@@ -304,7 +312,7 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
             }
         });
         if (stop)
-            return ctx.fail(QStringLiteral("Cancelled."), ResultCancelled);
+            return ctx.fail(QCoreApplication::translate("KVB::Gfun", "Cancelled."), ResultCancelled);
         if (!ModelStats::scaleBack(dist, scale, distanceDegree(type)))
             return ctx.fail(ModelStats::magnitudeMessage());
         D = std::move(dist);

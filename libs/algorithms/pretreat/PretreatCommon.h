@@ -9,6 +9,7 @@
 // routines (calculations, noise, transposition) take them: each output cell
 // depends on its own input cell only, so the value stays where it is.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <armadillo>
@@ -78,7 +79,10 @@ inline bool findNonFinite(const arma::mat& X, arma::uword& row, arma::uword& col
 // How a message names a value that is not finite.
 inline QString nonFiniteName(double v)
 {
-    return std::isnan(v) ? QStringLiteral("NaN") : v > 0 ? QStringLiteral("+infinity") : QStringLiteral("-infinity");
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    return v > 0 ? QCoreApplication::translate("KVB::CDataPretreat", "+infinity")
+                 : QCoreApplication::translate("KVB::CDataPretreat", "-infinity");
 }
 
 // Refuses X when it holds NaN or an infinity, naming the first such cell,
@@ -89,7 +93,8 @@ inline Result checkFinite(const arma::mat& X, const QString& what, const Compute
     arma::uword r = 0, c = 0;
     if (!findNonFinite(X, r, c, ctx.threads))
         return ResultOk;
-    return ctx.fail(QStringLiteral("Row %1, column %2 of %3 is %4; only finite values can be processed.")
+    return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                "Row %1, column %2 of %3 is %4; only finite values can be processed.")
                         .arg(r + 1)
                         .arg(c + 1)
                         .arg(what, nonFiniteName(X(r, c))));
@@ -100,8 +105,10 @@ inline Result checkFinite(const arma::mat& X, const QString& what, const Compute
 inline Result checkData(const arma::mat& X, const ComputeContext& ctx)
 {
     if (X.n_rows == 0 || X.n_cols == 0)
-        return ctx.fail(QStringLiteral("The data matrix is empty (%1 x %2).").arg(X.n_rows).arg(X.n_cols));
-    return checkFinite(X, QStringLiteral("the data"), ctx);
+        return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "The data matrix is empty (%1 x %2).")
+                            .arg(X.n_rows)
+                            .arg(X.n_cols));
+    return checkFinite(X, QCoreApplication::translate("KVB::CDataPretreat", "the data"), ctx);
 }
 
 inline QString num(double v) { return QString::number(v, 'g', 10); }

@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/SampleSelection.h"
 
+#include <QCoreApplication>
+
 #include <random>
 #include <vector>
 
@@ -18,7 +20,8 @@ int kennardStoneOnDistances(arma::Col<unsigned int>& order, const arma::mat& D, 
 {
     const arma::uword n = D.n_rows;
     if (D.has_nan())
-        return ctx.fail(QStringLiteral("Some distances are undefined (NaN); no sample order can be formed."));
+        return ctx.fail(QCoreApplication::translate(
+            "KVB::CDataPretreat", "Some distances are undefined (NaN); no sample order can be formed."));
     // 1. first pair: strictly greater replaces, so the first in scan order wins ties
     double best = 0.0;
     arma::uword bi = 0, bj = 0;
@@ -32,7 +35,8 @@ int kennardStoneOnDistances(arma::Col<unsigned int>& order, const arma::mat& D, 
                 found = true;
             }
     if (!found)
-        return ctx.fail(QStringLiteral("No two samples differ; the samples cannot be ordered."));
+        return ctx.fail(
+            QCoreApplication::translate("KVB::CDataPretreat", "No two samples differ; the samples cannot be ordered."));
     std::vector<unsigned int> sel;
     sel.reserve(n);
     sel.push_back(unsigned(bj));
@@ -74,10 +78,13 @@ int kennardStoneSelect(arma::Col<unsigned int>& order, const arma::Mat<double>& 
 {
     return ctx.guarded([&]() -> Result {
         if (X.n_rows < 2 || X.n_cols == 0)
-            return ctx.fail(QStringLiteral("Kennard-Stone needs at least 2 samples and 1 variable (%1 x %2).")
-                                .arg(X.n_rows).arg(X.n_cols),
-                            kTooSmall);
-        if (const Result r = checkFinite(X, QStringLiteral("the data"), ctx))
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Kennard-Stone needs at least 2 samples and 1 variable (%1 x %2).")
+                    .arg(X.n_rows)
+                    .arg(X.n_cols),
+                kTooSmall);
+        if (const Result r = checkFinite(X, QCoreApplication::translate("KVB::CDataPretreat", "the data"), ctx))
             return r;
         arma::mat D;
         if (const Result r = KVB::Gfun::pdist(X, groups, D, type, P, option, ctx))
@@ -92,14 +99,19 @@ int spxySelect(arma::Col<unsigned int>& order, const arma::Mat<double>& X, const
 {
     return ctx.guarded([&]() -> Result {
         if (X.n_rows < 2 || X.n_cols == 0)
-            return ctx.fail(QStringLiteral("SPXY needs at least 2 samples and 1 variable (%1 x %2).")
-                                .arg(X.n_rows).arg(X.n_cols),
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                        "SPXY needs at least 2 samples and 1 variable (%1 x %2).")
+                                .arg(X.n_rows)
+                                .arg(X.n_cols),
                             kTooSmall);
         if (y.n_rows != X.n_rows || y.n_cols == 0)
-            return ctx.fail(QStringLiteral("SPXY needs y with one row per sample: %1 samples, y is %2 x %3.")
-                                .arg(X.n_rows).arg(y.n_rows).arg(y.n_cols),
+            return ctx.fail(QCoreApplication::translate(
+                                "KVB::CDataPretreat", "SPXY needs y with one row per sample: %1 samples, y is %2 x %3.")
+                                .arg(X.n_rows)
+                                .arg(y.n_rows)
+                                .arg(y.n_cols),
                             kTooSmall);
-        if (const Result r = checkFinite(X, QStringLiteral("the data"), ctx))
+        if (const Result r = checkFinite(X, QCoreApplication::translate("KVB::CDataPretreat", "the data"), ctx))
             return r;
         if (const Result r = checkFinite(y, QStringLiteral("y"), ctx))
             return r;
@@ -109,12 +121,13 @@ int spxySelect(arma::Col<unsigned int>& order, const arma::Mat<double>& X, const
         if (const Result r = KVB::Gfun::pdist(y, groups, Dy, KVB::Gfun::Euclidean, 2, option, ctx))
             return r;
         if (Dx.has_nan() || Dy.has_nan())
-            return ctx.fail(QStringLiteral("Some distances are undefined (NaN); no sample order can be formed."));
+            return ctx.fail(QCoreApplication::translate(
+                "KVB::CDataPretreat", "Some distances are undefined (NaN); no sample order can be formed."));
         const double mx = Dx.max(), my = Dy.max();
         if (!(mx > 0.0))
-            return ctx.fail(QStringLiteral("SPXY: no two samples differ in X."));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "SPXY: no two samples differ in X."));
         if (!(my > 0.0))
-            return ctx.fail(QStringLiteral("SPXY: no two samples differ in y."));
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat", "SPXY: no two samples differ in y."));
         return kennardStoneOnDistances(order, Dx / mx + Dy / my, ctx);   // D = Dx/max Dx + Dy/max Dy
     });
 }

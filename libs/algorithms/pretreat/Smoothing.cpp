@@ -1,5 +1,7 @@
 #include "algorithms/pretreat/Smoothing.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -22,9 +24,11 @@ namespace {
 Result checkWindows(int left, int right, const ComputeContext& ctx)
 {
     if (left < 0)
-        return ctx.fail(QStringLiteral("Left window size %1 is negative.").arg(left));
+        return ctx.fail(
+            QCoreApplication::translate("KVB::CDataPretreat", "Left window size %1 is negative.").arg(left));
     if (right < 0)
-        return ctx.fail(QStringLiteral("Right window size %1 is negative.").arg(right));
+        return ctx.fail(
+            QCoreApplication::translate("KVB::CDataPretreat", "Right window size %1 is negative.").arg(right));
     return ResultOk;
 }
 
@@ -50,14 +54,22 @@ Result savitzkyGolayWeights(int window, int position, int polynomialOrder, int d
                             const ComputeContext& ctx)
 {
     if (window < 1 || position < 0 || position >= window)
-        return ctx.fail(QStringLiteral("Savitzky-Golay position %1 lies outside a window of %2 points.")
-                            .arg(position).arg(window));
+        return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                    "Savitzky-Golay position %1 lies outside a window of %2 points.")
+                            .arg(position)
+                            .arg(window));
     if (polynomialOrder < 0 || polynomialOrder >= window)
-        return ctx.fail(QStringLiteral("Polynomial order %1 must lie between 0 and %2 (window of %3 points).")
-                            .arg(polynomialOrder).arg(window - 1).arg(window));
+        return ctx.fail(
+            QCoreApplication::translate("KVB::CDataPretreat",
+                                        "Polynomial order %1 must lie between 0 and %2 (window of %3 points).")
+                .arg(polynomialOrder)
+                .arg(window - 1)
+                .arg(window));
     if (derivativeOrder < 0 || derivativeOrder > polynomialOrder)
-        return ctx.fail(QStringLiteral("Derivative order %1 must lie between 0 and the polynomial order %2.")
-                            .arg(derivativeOrder).arg(polynomialOrder));
+        return ctx.fail(QCoreApplication::translate(
+                            "KVB::CDataPretreat", "Derivative order %1 must lie between 0 and the polynomial order %2.")
+                            .arg(derivativeOrder)
+                            .arg(polynomialOrder));
     // Least squares on the Vandermonde matrix A(k, j) = u_k^j of the scaled
     // offsets u_k = (k - position) / h, h = largest |offset| (conditioning):
     // coefficients c = A^+ x, so the d-th derivative at the position is
@@ -76,7 +88,8 @@ Result savitzkyGolayWeights(int window, int position, int polynomialOrder, int d
     }
     arma::mat Q, R;
     if (!arma::qr_econ(Q, R, A))
-        return ctx.fail(QStringLiteral("Savitzky-Golay weights could not be computed."));
+        return ctx.fail(
+            QCoreApplication::translate("KVB::CDataPretreat", "Savitzky-Golay weights could not be computed."));
     arma::vec e(arma::uword(q) + 1, arma::fill::zeros);
     e[arma::uword(derivativeOrder)] = 1.0;
     const arma::vec v = arma::solve(arma::trimatl(R.t()), e);
@@ -99,9 +112,14 @@ Result SavitzkyGolay(const arma::mat& X, const SavitzkyGolayParameters& par, arm
         const int p = int(X.n_cols);
         const qint64 window = qint64(par.leftWindow) + par.rightWindow + 1;
         if (window > p)
-            return ctx.fail(QStringLiteral("The window of %1 points (left %2, right %3) is longer than the %4 "
-                                           "variables of a row.")
-                                .arg(window).arg(par.leftWindow).arg(par.rightWindow).arg(p));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "The window of %1 points (left %2, right %3) is longer than the %4 "
+                                            "variables of a row.")
+                    .arg(window)
+                    .arg(par.leftWindow)
+                    .arg(par.rightWindow)
+                    .arg(p));
         const int W = int(window);
         arma::vec interior;
         if (const Result r = savitzkyGolayWeights(W, par.leftWindow, par.polynomialOrder, par.derivativeOrder,
@@ -155,7 +173,8 @@ Result Smoothing_Gaussian(const arma::mat& X, const GaussianFilterParameters& pa
         if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
             return r;
         if (!(par.standardDeviation > 0.0) || !std::isfinite(par.standardDeviation))
-            return ctx.fail(QStringLiteral("Standard deviation %1 of the Gaussian filter must be positive.")
+            return ctx.fail(QCoreApplication::translate(
+                                "KVB::CDataPretreat", "Standard deviation %1 of the Gaussian filter must be positive.")
                                 .arg(num(par.standardDeviation)));
         const int p = int(X.n_cols);
         const int left = std::min(par.leftWindow, p - 1);
@@ -165,8 +184,9 @@ Result Smoothing_Gaussian(const arma::mat& X, const GaussianFilterParameters& pa
         for (int k = -left; k <= right; ++k)
             kernel[arma::uword(k + left)] = std::exp(-double(k) * k / s2);   // g_k = exp(-k^2 / (2 sigma^2))
         if (!(arma::accu(kernel) > 0.0))
-            return ctx.fail(QStringLiteral("Standard deviation %1 is too small for the window.")
-                                .arg(num(par.standardDeviation)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Standard deviation %1 is too small for the window.")
+                    .arg(num(par.standardDeviation)));
         // Weights that vanish far out in the window (exp underflow) are
         // harmless; the centre weight is always 1.
         OutputMatrix y(out, X, X.n_rows, X.n_cols);
@@ -222,17 +242,22 @@ Result Smoothing_Whittaker(const arma::mat& X, const WhittakerParameters& par, a
             return r;
         const int p = int(X.n_cols);
         if (!(par.lambda > 0.0) || !std::isfinite(par.lambda))
-            return ctx.fail(QStringLiteral("Lambda %1 must be positive.").arg(num(par.lambda)));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat", "Lambda %1 must be positive.").arg(num(par.lambda)));
         if (par.differenceOrder < 1 || par.differenceOrder >= p)
-            return ctx.fail(QStringLiteral("Difference order %1 must lie between 1 and %2 (one less than the "
-                                           "number of variables).")
-                                .arg(par.differenceOrder).arg(p - 1));
+            return ctx.fail(
+                QCoreApplication::translate("KVB::CDataPretreat",
+                                            "Difference order %1 must lie between 1 and %2 (one less than the "
+                                            "number of variables).")
+                    .arg(par.differenceOrder)
+                    .arg(p - 1));
         // (I + lambda D^T D) z = x
         arma::mat band = differencePenaltyBand(p, par.differenceOrder, par.lambda);
         band.row(0) += 1.0;
         BandedCholesky chol;
         if (!chol.factor(band))
-            return ctx.fail(QStringLiteral("The smoothing system with lambda %1 could not be factored.")
+            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                        "The smoothing system with lambda %1 could not be factored.")
                                 .arg(num(par.lambda)));
         arma::mat z = X;
         const int blocks = int((z.n_rows + 255) / 256);

@@ -1,5 +1,7 @@
 #include "algorithms/svm/Svm.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -79,12 +81,13 @@ struct SvmAccess
         }
         svm_problem prob{int(Xp.n_rows), m->m_y.data(), m->m_rows.data()};
         if (const char* err = svm_check_parameter(&prob, &p)) {
-            message = QStringLiteral("The SVM parameters were refused: %1.").arg(QString::fromUtf8(err));
+            message = QCoreApplication::translate("KVB::SVM", "The SVM parameters were refused: %1.")
+                          .arg(QString::fromUtf8(err));
             return nullptr;
         }
         m->m_model = svm_train(&prob, &p);
         if (!m->m_model) {
-            message = QStringLiteral("The SVM training failed.");
+            message = QCoreApplication::translate("KVB::SVM", "The SVM training failed.");
             return nullptr;
         }
         return m;
@@ -120,39 +123,44 @@ bool usesNu(int type)
 Result checkRecord(const svm_parameter& p, bool classification, QString& message)
 {
     if (classification && !isClassification(p.svm_type)) {
-        message = QStringLiteral("SVC needs the SVM type C-SVC (0) or nu-SVC (1); the record has %1.").arg(p.svm_type);
+        message = QCoreApplication::translate("KVB::SVM",
+                                              "SVC needs the SVM type C-SVC (0) or nu-SVC (1); the record has %1.")
+                      .arg(p.svm_type);
         return ResultError;
     }
     if (!classification && p.svm_type != EPSILON_SVR && p.svm_type != NU_SVR) {
-        message = QStringLiteral("SVR needs the SVM type epsilon-SVR (3) or nu-SVR (4); the record has %1.").arg(p.svm_type);
+        message = QCoreApplication::translate(
+                      "KVB::SVM", "SVR needs the SVM type epsilon-SVR (3) or nu-SVR (4); the record has %1.")
+                      .arg(p.svm_type);
         return ResultError;
     }
     if (p.kernel_type < LINEAR || p.kernel_type > SIGMOID) {
-        message = QStringLiteral("Unknown kernel type %1.").arg(p.kernel_type);
+        message = QCoreApplication::translate("KVB::SVM", "Unknown kernel type %1.").arg(p.kernel_type);
         return ResultError;
     }
     if (usesC(p.svm_type) && !(p.C > 0.0 && std::isfinite(p.C))) {
-        message = QStringLiteral("C must be greater than 0 (it is %1).").arg(p.C);
+        message = QCoreApplication::translate("KVB::SVM", "C must be greater than 0 (it is %1).").arg(p.C);
         return ResultError;
     }
     if (usesNu(p.svm_type) && !(p.nu > 0.0 && p.nu <= 1.0)) {
-        message = QStringLiteral("nu must lie in (0, 1] (it is %1).").arg(p.nu);
+        message = QCoreApplication::translate("KVB::SVM", "nu must lie in (0, 1] (it is %1).").arg(p.nu);
         return ResultError;
     }
     if (!(p.gamma >= 0.0) || !std::isfinite(p.gamma)) {
-        message = QStringLiteral("gamma must not be negative (it is %1).").arg(p.gamma);
+        message = QCoreApplication::translate("KVB::SVM", "gamma must not be negative (it is %1).").arg(p.gamma);
         return ResultError;
     }
     if (p.kernel_type == POLY && p.degree < 0) {
-        message = QStringLiteral("The polynomial degree must not be negative.");
+        message = QCoreApplication::translate("KVB::SVM", "The polynomial degree must not be negative.");
         return ResultError;
     }
     if (p.svm_type == EPSILON_SVR && !(p.p >= 0.0)) {
-        message = QStringLiteral("p (epsilon) must not be negative (it is %1).").arg(p.p);
+        message = QCoreApplication::translate("KVB::SVM", "p (epsilon) must not be negative (it is %1).").arg(p.p);
         return ResultError;
     }
     if (!(p.eps > 0.0) || !(p.cache_size > 0.0)) {
-        message = QStringLiteral("The stopping tolerance and the cache size must be greater than 0.");
+        message = QCoreApplication::translate("KVB::SVM",
+                                              "The stopping tolerance and the cache size must be greater than 0.");
         return ResultError;
     }
     return ResultOk;
@@ -161,23 +169,27 @@ Result checkRecord(const svm_parameter& p, bool classification, QString& message
 Result checkData(const arma::mat& X, const arma::vec& y, QString& message)
 {
     if (X.n_rows == 0 || X.n_cols == 0) {
-        message = QStringLiteral("No data: X has no samples or no variables.");
+        message = QCoreApplication::translate("KVB::SVM", "No data: X has no samples or no variables.");
         return ResultError;
     }
     if (y.n_elem != X.n_rows) {
-        message = QStringLiteral("y has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
+        message =
+            QCoreApplication::translate("KVB::SVM", "y has %1 values for %2 samples.").arg(y.n_elem).arg(X.n_rows);
         return ResultError;
     }
     for (arma::uword j = 0; j < X.n_cols; ++j)
         for (arma::uword i = 0; i < X.n_rows; ++i)
             if (!std::isfinite(X(i, j))) {
-                message = QStringLiteral("Row %1, column %2 of X is NaN or infinite; only finite values can be processed.")
-                              .arg(i + 1).arg(j + 1);
+                message = QCoreApplication::translate(
+                              "KVB::SVM",
+                              "Row %1, column %2 of X is NaN or infinite; only finite values can be processed.")
+                              .arg(i + 1)
+                              .arg(j + 1);
                 return ResultError;
             }
     for (arma::uword i = 0; i < y.n_elem; ++i)
         if (!std::isfinite(y[i])) {
-            message = QStringLiteral("y of sample %1 is NaN or infinite.").arg(i + 1);
+            message = QCoreApplication::translate("KVB::SVM", "y of sample %1 is NaN or infinite.").arg(i + 1);
             return ResultError;
         }
     return ResultOk;
@@ -188,11 +200,13 @@ Result checkSegments(const arma::Col<unsigned int>& cvIndex, arma::uword n, QStr
     if (cvIndex.is_empty())
         return ResultOk;
     if (cvIndex.n_elem != n) {
-        message = QStringLiteral("The segment vector has %1 entries for %2 samples.").arg(cvIndex.n_elem).arg(n);
+        message = QCoreApplication::translate("KVB::SVM", "The segment vector has %1 entries for %2 samples.")
+                      .arg(cvIndex.n_elem)
+                      .arg(n);
         return ResultError;
     }
     if (arma::uvec(arma::unique(arma::conv_to<arma::uvec>::from(cvIndex))).n_elem < 2) {
-        message = QStringLiteral("A cross-validation needs at least two segments.");
+        message = QCoreApplication::translate("KVB::SVM", "A cross-validation needs at least two segments.");
         return ResultError;
     }
     return ResultOk;
@@ -257,7 +271,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
     const std::vector<arma::uvec> segments =
         params.cvIndex.is_empty() ? std::vector<arma::uvec>() : Gfun::cvSegments(params.cvIndex);
     StepProgress progress(params.progress, params.progressContext, 1 + int(segments.size()));
-    const QString wholeSet = QStringLiteral("Model of all calibration samples");
+    const QString wholeSet = QCoreApplication::translate("KVB::SVM", "Model of all calibration samples");
     progress.step(wholeSet, 0);
     std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, msg);
     if (!model) {
@@ -291,15 +305,17 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
                     part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, m);
                 if (!part) {
                     std::lock_guard<std::mutex> g(lock);
-                    failure = QStringLiteral("Cross-validation segment %1: %2").arg(s + 1).arg(m);
+                    failure =
+                        QCoreApplication::translate("KVB::SVM", "Cross-validation segment %1: %2").arg(s + 1).arg(m);
                     cancelled = true;
                     return;
                 }
                 const arma::mat Xo = sx.apply(X.rows(out));
                 for (arma::uword k = 0; k < out.n_elem; ++k)
                     result.yCV[out[k]] = predictRow(part->model(), Xo.row(k));
-                progress.step(
-                    QStringLiteral("Cross-validation segment %1 of %2").arg(s + 1).arg(segments.size()));
+                progress.step(QCoreApplication::translate("KVB::SVM", "Cross-validation segment %1 of %2")
+                                  .arg(s + 1)
+                                  .arg(segments.size()));
             }
         });
         if (!failure.isEmpty()) {
@@ -348,11 +364,11 @@ Result guardedFit(SvmResult& result, Body&& body)
         return body();
     } catch (const std::bad_alloc&) {
         result = SvmResult();
-        result.message = QStringLiteral("Not enough memory for the computation.");
+        result.message = QCoreApplication::translate("KVB::SVM", "Not enough memory for the computation.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = SvmResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }
@@ -361,7 +377,8 @@ Result guardedFit(SvmResult& result, Body&& body)
 Result axisLevels(double a, double b, double step, const char* name, arma::vec& out, QString& message)
 {
     if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(step)) {
-        message = QStringLiteral("The %1 bounds and step must be finite numbers.").arg(QLatin1String(name));
+        message = QCoreApplication::translate("KVB::SVM", "The %1 bounds and step must be finite numbers.")
+                      .arg(QLatin1String(name));
         return ResultError;
     }
     const double lo = std::min(a, b), hi = std::max(a, b);
@@ -371,13 +388,15 @@ Result axisLevels(double a, double b, double step, const char* name, arma::vec& 
         return ResultOk;
     }
     if (!(step > 0.0)) {
-        message = QStringLiteral("The %1 step must be greater than 0.").arg(QLatin1String(name));
+        message = QCoreApplication::translate("KVB::SVM", "The %1 step must be greater than 0.")
+                      .arg(QLatin1String(name));
         return ResultError;
     }
     const double count = std::floor((hi - lo) / step + 1e-9) + 1;
     if (count > 1000) {
-        message = QStringLiteral("The %1 axis would have %2 levels; at most 1000 are allowed.")
-                      .arg(QLatin1String(name)).arg(count);
+        message = QCoreApplication::translate("KVB::SVM", "The %1 axis would have %2 levels; at most 1000 are allowed.")
+                      .arg(QLatin1String(name))
+                      .arg(count);
         return ResultError;
     }
     out.set_size(arma::uword(count));
@@ -428,13 +447,13 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
     QString msg;
     auto fail = [&](const QString& text, Result code = ResultError) {
         result = SVC_GridSearch();
-        result.message = QStringLiteral("The grid search failed: %1").arg(text);
+        result.message = QCoreApplication::translate("KVB::SVM", "The grid search failed: %1").arg(text);
         return result.status = code;
     };
     if (checkData(X, y, msg) != ResultOk)
         return fail(msg);
     if (params.cvIndex.is_empty())
-        return fail(QStringLiteral("a grid search needs a cross-validation segment vector."));
+        return fail(QCoreApplication::translate("KVB::SVM", "a grid search needs a cross-validation segment vector."));
     if (checkSegments(params.cvIndex, X.n_rows, msg) != ResultOk)
         return fail(msg);
     arma::vec cAxis, gAxis;
@@ -532,15 +551,17 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 }
                 if (const char* err = svm_check_parameter(&prob, &p)) {
                     std::lock_guard<std::mutex> g2(lock);
-                    failure = QStringLiteral("%1 at log10 C (or nu) %2, log10 gamma %3.")
-                                  .arg(QString::fromUtf8(err)).arg(cAxis[c]).arg(gAxis[g]);
+                    failure = QCoreApplication::translate("KVB::SVM", "%1 at log10 C (or nu) %2, log10 gamma %3.")
+                                  .arg(QString::fromUtf8(err))
+                                  .arg(cAxis[c])
+                                  .arg(gAxis[g]);
                     stop = true;
                     return;
                 }
                 svm_model* m = svm_train(&prob, &p);
                 if (!m) {
                     std::lock_guard<std::mutex> g2(lock);
-                    failure = QStringLiteral("libsvm could not train the model.");
+                    failure = QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
                     stop = true;
                     return;
                 }
@@ -563,7 +584,7 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
     if (!failure.isEmpty())
         return fail(failure);
     if (stop)
-        return fail(QStringLiteral("it was cancelled."), ResultCancelled);
+        return fail(QCoreApplication::translate("KVB::SVM", "it was cancelled."), ResultCancelled);
 
     result.cValues = cAxis;
     result.gammaValues = gAxis;
@@ -606,7 +627,8 @@ Result dialogGrid(const arma::mat& X, const arma::mat& Y, const arma::rowvec& xW
 {
     if (Y.n_cols != 1 || Y.n_rows != X.n_rows) {
         result = SVC_GridSearch();
-        result.message = QStringLiteral("The grid search failed: it needs one y column with a value per sample.");
+        result.message = QCoreApplication::translate(
+            "KVB::SVM", "The grid search failed: it needs one y column with a value per sample.");
         return result.status = ResultError;
     }
     GridSearchParameters gp;
@@ -668,16 +690,17 @@ Result fitSvr(const arma::mat& X, const arma::vec& y, const SvmParameters& param
 Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPredicted, QString& message)
 {
     if (model.status != ResultOk || !model.model) {
-        message = QStringLiteral("The model was not built.");
+        message = QCoreApplication::translate("KVB::SVM", "The model was not built.");
         return ResultError;
     }
     if (Xnew.n_cols != model.xScaler.factor().n_elem) {
-        message = QStringLiteral("The new samples have %1 variables; the model has %2.")
-                      .arg(Xnew.n_cols).arg(model.xScaler.factor().n_elem);
+        message = QCoreApplication::translate("KVB::SVM", "The new samples have %1 variables; the model has %2.")
+                      .arg(Xnew.n_cols)
+                      .arg(model.xScaler.factor().n_elem);
         return ResultDataMismatch;
     }
     if (!Xnew.is_finite()) {
-        message = QStringLiteral("The new samples hold NaN or infinite values.");
+        message = QCoreApplication::translate("KVB::SVM", "The new samples hold NaN or infinite values.");
         return ResultError;
     }
     try {
@@ -691,7 +714,7 @@ Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPre
             yPredicted[i] = predictRow(model.model->model(), Xp.row(i));
         return ResultOk;
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Not enough memory for the computation.");
+        message = QCoreApplication::translate("KVB::SVM", "Not enough memory for the computation.");
         return ResultOutOfMemory;
     }
 }
@@ -702,11 +725,11 @@ Result gridSearch(const arma::mat& X, const arma::vec& y, const GridSearchParame
         return gridImpl(X, y, params, result);
     } catch (const std::bad_alloc&) {
         result = SVC_GridSearch();
-        result.message = QStringLiteral("The grid search failed: not enough memory.");
+        result.message = QCoreApplication::translate("KVB::SVM", "The grid search failed: not enough memory.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = SVC_GridSearch();
-        result.message = QStringLiteral("The grid search failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
 }
@@ -720,7 +743,8 @@ Result svcGridSearch(const arma::mat& X, const arma::mat& Y, const arma::rowvec&
 {
     if (!isClassification(param.svm_type)) {
         result = SVC_GridSearch();
-        result.message = QStringLiteral("The grid search failed: SVC needs the type C-SVC or nu-SVC.");
+        result.message = QCoreApplication::translate("KVB::SVM",
+                                                     "The grid search failed: SVC needs the type C-SVC or nu-SVC.");
         return result.status = ResultError;
     }
     return dialogGrid(X, Y, xWeights, param, result, cStart, cEnd, gammaStart, gammaEnd, cStep, gammaStep, cvType,
@@ -737,12 +761,14 @@ Result svrGridSearch(const arma::mat& X, const arma::mat& Y, const arma::rowvec&
 {
     if (param.svm_type != EPSILON_SVR && param.svm_type != NU_SVR) {
         result = SVR_GridSearch();
-        result.message = QStringLiteral("The grid search failed: SVR needs the type epsilon-SVR or nu-SVR.");
+        result.message = QCoreApplication::translate(
+            "KVB::SVM", "The grid search failed: SVR needs the type epsilon-SVR or nu-SVR.");
         return result.status = ResultError;
     }
     if (!yWeights.is_empty() && (yWeights.n_elem != 1 || !(yWeights[0] > 0))) {
         result = SVR_GridSearch();
-        result.message = QStringLiteral("The grid search failed: y takes one positive weight or none.");
+        result.message = QCoreApplication::translate("KVB::SVM",
+                                                     "The grid search failed: y takes one positive weight or none.");
         return result.status = ResultError;
     }
     return dialogGrid(X, Y, xWeights, param, result, cStart, cEnd, gammaStart, gammaEnd, cStep, gammaStep, cvType,

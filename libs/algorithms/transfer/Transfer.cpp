@@ -1,5 +1,7 @@
 #include "algorithms/transfer/Transfer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,16 +13,20 @@ namespace {
 bool checkPair(const arma::mat& master, const arma::mat& slave, QString& message)
 {
     if (master.n_rows < 2 || master.n_cols < 1) {
-        message = QStringLiteral("The transfer needs at least two transfer samples.");
+        message = QCoreApplication::translate("KVB::Transfer", "The transfer needs at least two transfer samples.");
         return false;
     }
     if (master.n_rows != slave.n_rows || master.n_cols != slave.n_cols) {
-        message = QStringLiteral("Master (%1 x %2) and slave (%3 x %4) do not match.")
-                      .arg(master.n_rows).arg(master.n_cols).arg(slave.n_rows).arg(slave.n_cols);
+        message = QCoreApplication::translate("KVB::Transfer", "Master (%1 x %2) and slave (%3 x %4) do not match.")
+                      .arg(master.n_rows)
+                      .arg(master.n_cols)
+                      .arg(slave.n_rows)
+                      .arg(slave.n_cols);
         return false;
     }
     if (!master.is_finite() || !slave.is_finite()) {
-        message = QStringLiteral("The transfer samples hold values that are NaN or infinite.");
+        message = QCoreApplication::translate("KVB::Transfer",
+                                              "The transfer samples hold values that are NaN or infinite.");
         return false;
     }
     return true;
@@ -64,7 +70,7 @@ SpectralMap pds(const arma::mat& master, const arma::mat& slave, const PdsParame
     if (!checkPair(master, slave, r.message))
         return r;
     if (p.window < 1 || p.components < 1 || !(p.tolerance > 0.0 && p.tolerance < 1.0)) {
-        r.message = QStringLiteral("The PDS parameters are out of range.");
+        r.message = QCoreApplication::translate("KVB::Transfer", "The PDS parameters are out of range.");
         return r;
     }
     try {
@@ -92,7 +98,7 @@ SpectralMap pds(const arma::mat& master, const arma::mat& slave, const PdsParame
         r.status = ResultOk;
     } catch (const std::bad_alloc&) {
         r = SpectralMap();
-        r.message = QStringLiteral("Not enough memory for the transfer.");
+        r.message = QCoreApplication::translate("KVB::Transfer", "Not enough memory for the transfer.");
         r.status = ResultOutOfMemory;
     }
     return r;
@@ -110,7 +116,7 @@ SpectralMap cca(const arma::mat& master, const arma::mat& slave)
         arma::vec sm, ss;
         if (!arma::svd_econ(Um, sm, Vm, Mc) || !arma::svd_econ(Us, ss, Vs, Sc) || sm.is_empty() || ss.is_empty()
             || sm(0) <= 0.0 || ss(0) <= 0.0) {
-            r.message = QStringLiteral("The transfer samples do not vary.");
+            r.message = QCoreApplication::translate("KVB::Transfer", "The transfer samples do not vary.");
             return r;
         }
         const arma::uword k = std::min({numericalRank(sm, 1e-10), numericalRank(ss, 1e-10), master.n_rows - 1});
@@ -120,7 +126,7 @@ SpectralMap cca(const arma::mat& master, const arma::mat& slave)
         arma::mat A, C;
         arma::vec rho;
         if (!arma::svd(A, rho, C, Zs.t() * Zm)) {
-            r.message = QStringLiteral("The canonical correlation analysis failed.");
+            r.message = QCoreApplication::translate("KVB::Transfer", "The canonical correlation analysis failed.");
             return r;
         }
         // Slave spectrum -> whitened slave scores -> canonical variates u ->
@@ -137,7 +143,7 @@ SpectralMap cca(const arma::mat& master, const arma::mat& slave)
         r.status = ResultOk;
     } catch (const std::bad_alloc&) {
         r = SpectralMap();
-        r.message = QStringLiteral("Not enough memory for the transfer.");
+        r.message = QCoreApplication::translate("KVB::Transfer", "Not enough memory for the transfer.");
         r.status = ResultOutOfMemory;
     }
     return r;
@@ -156,11 +162,13 @@ SlopeBias slopeBias(const arma::mat& predicted, const arma::mat& reference)
     SlopeBias r;
     if (predicted.n_rows < 2 || predicted.n_rows != reference.n_rows || predicted.n_cols != reference.n_cols
         || predicted.n_cols == 0) {
-        r.message = QStringLiteral("Slope/bias needs at least two samples with predicted and reference values.");
+        r.message = QCoreApplication::translate(
+            "KVB::Transfer", "Slope/bias needs at least two samples with predicted and reference values.");
         return r;
     }
     if (!predicted.is_finite() || !reference.is_finite()) {
-        r.message = QStringLiteral("The predicted or reference values are NaN or infinite.");
+        r.message = QCoreApplication::translate("KVB::Transfer",
+                                                "The predicted or reference values are NaN or infinite.");
         return r;
     }
     r.slope.set_size(predicted.n_cols);
@@ -171,7 +179,9 @@ SlopeBias slopeBias(const arma::mat& predicted, const arma::mat& reference)
         const double syy = arma::dot(y - ym, y - ym);
         const double slope = syy > 0.0 ? arma::dot(y - ym, f - fm) / syy : 0.0;
         if (!(std::abs(slope) > 1e-12 * std::max(1.0, arma::abs(f).max()))) {
-            r.message = QStringLiteral("The predictions of response %1 do not follow its reference values.").arg(j + 1);
+            r.message = QCoreApplication::translate(
+                            "KVB::Transfer", "The predictions of response %1 do not follow its reference values.")
+                            .arg(j + 1);
             return r;
         }
         r.slope(j) = slope;

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/FisherRatio.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
@@ -10,7 +12,8 @@ Result fisherRatio(const arma::mat& Xin, const arma::vec& y, arma::rowvec& out, 
     const arma::vec classes = arma::unique(y);
     const arma::uword n = Xin.n_rows, K = classes.n_elem;
     if (K < 2 || n <= K || y.n_elem != n) {
-        message = QStringLiteral("The Fisher ratio needs at least two classes and more samples than classes.");
+        message = QCoreApplication::translate(
+            "KVB::VarSel", "The Fisher ratio needs at least two classes and more samples than classes.");
         return ResultError;
     }
     // The ratios do not change with a common factor: taken of X / s (s a

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/LoadingWeights.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
@@ -8,7 +10,7 @@ namespace VarSel {
 Result loadingWeights(const arma::mat& X, const arma::mat& Y, bool weighted, arma::rowvec& out, QString& message)
 {
     if (X.n_rows < 2 || Y.n_rows != X.n_rows || Y.n_cols < 1) {
-        message = QStringLiteral("The loading weights need at least two samples and a y.");
+        message = QCoreApplication::translate("KVB::VarSel", "The loading weights need at least two samples and a y.");
         return ResultError;
     }
     // Of X / sx and Y / sy (powers of two near their largest magnitudes), so
@@ -27,14 +29,15 @@ Result loadingWeights(const arma::mat& X, const arma::mat& Y, bool weighted, arm
         arma::mat U, V;
         arma::vec s;
         if (!arma::svd_econ(U, s, V, S)) {
-            message = QStringLiteral("The loading weights could not be computed.");
+            message = QCoreApplication::translate("KVB::VarSel", "The loading weights could not be computed.");
             return ResultError;
         }
         w = U.col(0);
     }
     const double wn = arma::norm(w);
     if (!(wn > 0)) {
-        message = QStringLiteral("X and y do not covary; the loading weights are undefined.");
+        message = QCoreApplication::translate("KVB::VarSel",
+                                              "X and y do not covary; the loading weights are undefined.");
         return ResultError;
     }
     out = arma::abs(w / wn).t();

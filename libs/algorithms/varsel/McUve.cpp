@@ -1,5 +1,7 @@
 #include "algorithms/varsel/McUve.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <numeric>
@@ -17,7 +19,8 @@ Result mcUve(const arma::mat& X, const arma::mat& Y, const McUveSpec& spec, arma
     const arma::uword n = X.n_rows;
     const arma::uword size = arma::uword(std::lround(spec.ratio * double(n)));
     if (spec.times < 2 || size < arma::uword(spec.uve.model.components) + 2 || size > n) {
-        message = QStringLiteral("Each run takes %1 of the %2 samples, too few for %3 components.")
+        message = QCoreApplication::translate("KVB::VarSel",
+                                              "Each run takes %1 of the %2 samples, too few for %3 components.")
                       .arg(size)
                       .arg(n)
                       .arg(spec.uve.model.components);

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/Uve.h"
 
+#include <QCoreApplication>
+
 #include <atomic>
 
 #include "algorithms/models/Gfun.h"
@@ -25,7 +27,7 @@ Result uve(const arma::mat& X, const arma::mat& Y, const arma::Col<unsigned int>
     const arma::mat Xn = withNoise(X, noiseCount, spec.noiseScale, spec.seed);
     const std::vector<arma::uvec> segments = Gfun::cvSegments(cvIndex);
     if (segments.size() < 2 || cvIndex.n_elem != X.n_rows) {
-        message = QStringLiteral("UVE needs a cross-validation of at least two segments.");
+        message = QCoreApplication::translate("KVB::VarSel", "UVE needs a cross-validation of at least two segments.");
         return ResultError;
     }
     const arma::uword m = Y.n_cols, q = Xn.n_cols;

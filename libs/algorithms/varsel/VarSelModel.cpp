@@ -1,5 +1,7 @@
 #include "algorithms/varsel/VarSelModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -14,7 +16,7 @@ namespace VarSel {
 Result fitModel(const arma::mat& X, const arma::mat& Y, const ModelSpec& spec, ModelFit& out, QString& message)
 {
     if (X.n_rows < 2 || X.n_cols < 1 || Y.n_rows != X.n_rows || Y.n_cols < 1) {
-        message = QStringLiteral("The data do not have the sizes a model needs.");
+        message = QCoreApplication::translate("KVB::VarSel", "The data do not have the sizes a model needs.");
         return ResultError;
     }
     out.Xp = X;
@@ -25,7 +27,7 @@ Result fitModel(const arma::mat& X, const arma::mat& Y, const ModelSpec& spec, M
 Result fitModelInPlace(arma::mat& X, arma::mat& Y, const ModelSpec& spec, LatentFactors& f, QString& message)
 {
     if (X.n_rows < 2 || X.n_cols < 1 || Y.n_rows != X.n_rows || Y.n_cols < 1) {
-        message = QStringLiteral("The data do not have the sizes a model needs.");
+        message = QCoreApplication::translate("KVB::VarSel", "The data do not have the sizes a model needs.");
         return ResultError;
     }
     CDataPretreat::CenterScaler xs, ys;

@@ -1,10 +1,13 @@
 #include "nodes/commands/NodeBatchTreatment.h"
+
+#include <QCoreApplication>
 #include "nodes/workflow/Pattern_NodeBase.h"
 
 #include <QThread>
 
 #include <mutex>
 
+#include "algorithms/ResultText.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -85,7 +88,7 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
     } catch (const std::bad_alloc&) {
         code = -4;
     } catch (const std::exception& e) {
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(QString::fromLocal8Bit(e.what())), 1, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Batch: %1").arg(computationFailedMessage(e)), 1, 0));
         code = -1;
     } catch (...) {
         code = -1;
@@ -96,7 +99,8 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
         delete out;
         out = nullptr;
         if (code == -4)
-            emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
+            emit reportMsg(QSharedPointer<Msg>::create(
+                QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "Out of Memory!"), 0, 0));
     }
     return code;
 }
@@ -113,7 +117,8 @@ int NodeBatchTreatment::ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, 
         code = TransferRun::run(this, out, x, m2, validation, prediction, yNames, control);
     } catch (const std::bad_alloc&) {
         code = -4;
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(
+            QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "Out of Memory!"), 0, 0));
     } catch (...) {
         code = -1;
     }
@@ -140,7 +145,8 @@ int NodeBatchTreatment::doPSO(const KVB_OrvaneDLL_Control_Data& control)
         code = step->runSearch(control);
     } catch (const std::bad_alloc&) {
         code = -4;
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Out of Memory!"), 0, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(
+            QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "Out of Memory!"), 0, 0));
     } catch (...) {
         code = -1;
     }
@@ -162,7 +168,8 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
         return -1;
     const QList<NodeBase*> children = GetChildren();
     if (children.isEmpty()) {
-        emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("The batch holds no method."), 1, 0));
+        emit reportMsg(QSharedPointer<Msg>::create(
+            QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "The batch holds no method."), 1, 0));
         return -1;
     }
     // The commands work on a copy: a plain matrix with x's values, names
@@ -182,7 +189,8 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
         while (control.pause.load() && !control.cancel.load())
             QThread::msleep(20);
         if (control.cancel.load()) {
-            emit reportMsg(QSharedPointer<Msg>::create(QStringLiteral("Cancelled."), 0, 0));
+            emit reportMsg(QSharedPointer<Msg>::create(
+                QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "Cancelled."), 0, 0));
             return -3;
         }
         NodeBase* child = children.at(i);

@@ -1,9 +1,12 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 
+#include <QCoreApplication>
+
 #include <QThread>
 
 #include <memory>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/commands/NodeCommandPretreat.h"
@@ -101,9 +104,9 @@ int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeMod
     try {
         code = run(model, transfer, batch, out, newSamples, flag, yNames, control);
     } catch (const std::bad_alloc&) {
-        code = fail(QStringLiteral("Out of Memory!"), -4);
+        code = fail(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment4NewSample", "Out of Memory!"), -4);
     } catch (const std::exception& e) {
-        code = fail(tr("Applying the model failed: %1").arg(QString::fromLocal8Bit(e.what())), -1);
+        code = fail(tr("Applying the model failed: %1").arg(computationFailedMessage(e)), -1);
     } catch (...) {
         code = fail(tr("Applying the model failed."), -1);
     }
@@ -138,7 +141,7 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
         while (control.pause.load() && !control.cancel.load())
             QThread::msleep(20);
         if (control.cancel.load())
-            return fail(QStringLiteral("Cancelled."), -3);
+            return fail(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment4NewSample", "Cancelled."), -3);
         // The commands of the batch are the caller's: each runs as a copy.
         std::unique_ptr<NodeBase> command(child->Clone());
         if (!command)
@@ -245,7 +248,7 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     if (!data->getMat()->is_finite())
         return fail(tr("The samples hold values that are NaN or infinite."), -1);
     if (control.cancel.load())
-        return fail(QStringLiteral("Cancelled."), -3);
+        return fail(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment4NewSample", "Cancelled."), -3);
 
     NewSampleResults::Input in;
     in.model = model;

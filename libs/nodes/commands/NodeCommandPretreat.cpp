@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -64,7 +65,7 @@ int NodeCommandPretreat::execute(NodeMatrix* matrix, const QStringList& yNames,
     } catch (const std::bad_alloc&) {
         return failRun(tr("%1: not enough memory for the computation.").arg(GetName()), ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return failRun(tr("%1: calculation failed: %2").arg(GetName(), QString::fromUtf8(e.what())));
+        return failRun(QStringLiteral("%1: %2").arg(GetName(), computationFailedMessage(e)));
     } catch (...) {
         return failRun(tr("%1: calculation failed.").arg(GetName()));
     }

@@ -1,11 +1,15 @@
 #include "nodes/models/NodeCommandModel.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
+#include "algorithms/ResultText.h"
 #include "nodes/models/CommandModelRecord.h"
 #include "nodes/io/FileFormatError.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "nodes/models/ModelParameterLimits.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/io/NodeContentIO.h"
@@ -112,6 +116,11 @@ int NodeCommandModel::fail(int code, const QString& message)
     return code;
 }
 
+int NodeCommandModel::refuseOutOfRange()
+{
+    return fail(ResultError, ModelStats::magnitudeMessage());
+}
+
 int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*flag*/,
                                    const KVB_OrvaneDLL_Control_Data& control)
 {
@@ -130,15 +139,17 @@ int NodeCommandModel::Apply2Matrix(NodeMatrix* x, QStringList yNames, bool /*fla
     } catch (const std::bad_alloc&) {
         delete m_pending;
         m_pending = nullptr;
-        return fail(ResultOutOfMemory, QStringLiteral("Not enough memory for the model."));
+        return fail(
+            ResultOutOfMemory,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "Not enough memory for the model."));
     } catch (const std::exception& e) {
         delete m_pending;
         m_pending = nullptr;
-        return fail(ResultError, QStringLiteral("The model failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        return fail(ResultError, computationFailedMessage(e));
     } catch (...) {
         delete m_pending;
         m_pending = nullptr;
-        return fail(ResultError, QStringLiteral("The model failed."));
+        return fail(ResultError, QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "The model failed."));
     }
 }
 
@@ -155,11 +166,16 @@ int NodeCommandModel::Apply2Matrix(NodeBase*& out, NodeMatrix* x, const QStringL
 int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
     if (GetNodeType() == NodeType::CommandModel)
-        return fail(ResultError, QStringLiteral("This entry is a group of methods, not a method."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                                "This entry is a group of methods, not a method."));
     if (!hasValidParameters())
-        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "The parameters are out of range."));
     if (!x || x->isMatEmpty())
-        return fail(ResultError, QStringLiteral("There are no data to model."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "There are no data to model."));
     const arma::mat& X = *x->getMat();
     const arma::uword n = X.n_rows;
 
@@ -191,12 +207,17 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     LatentModelResult result;
     const Result status = Models::fitLatentModel(X, Y, params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
-                                                     : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
+    if (!result.representable)
+        return refuseOutOfRange();
 
     NodeModel* model = createModelNode();
     if (!model)
-        return fail(ResultError, QStringLiteral("This command builds no model."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "This command builds no model."));
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
         model->setModel(kind, result, *x, yTitles, qobject_cast<const NodeBatchTreatment*>(GetParent()));
@@ -212,11 +233,11 @@ bool NodeCommandModel::prepare(NodeMatrix* x, const QStringList& yNames, bool wi
                                QString& error) const
 {
     if (!hasValidParameters()) {
-        error = QStringLiteral("The parameters are out of range.");
+        error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "The parameters are out of range.");
         return false;
     }
     if (!x || x->isMatEmpty()) {
-        error = QStringLiteral("There are no data to model.");
+        error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "There are no data to model.");
         return false;
     }
     if (!withY)
@@ -272,18 +293,24 @@ bool NodeCommandModel::selectY(const NodeMatrix& x, const QStringList& yNames, a
         for (const QString& name : yNames) {
             const int j = titles.indexOf(name);
             if (j < 0 || arma::uword(j) >= allY.n_cols || allY.n_rows != x.getMat()->n_rows) {
-                error = QStringLiteral("The data have no dependent variable y \"%1\".").arg(name);
+                error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                                    "The data have no dependent variable y \"%1\".")
+                            .arg(name);
                 return false;
             }
             cols.push_back(arma::uword(j));
         }
     }
     if (cols.empty()) {
-        error = QStringLiteral("The model needs a dependent variable y.");
+        error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                            "The model needs a dependent variable y.");
         return false;
     }
     if (cols.size() > size_t(maxResponses())) {
-        error = QStringLiteral("The model takes %1 dependent variable y, %2 were given.").arg(maxResponses()).arg(cols.size());
+        error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                            "The model takes %1 dependent variable y, %2 were given.")
+                    .arg(maxResponses())
+                    .arg(cols.size());
         return false;
     }
     Y.set_size(allY.n_rows, cols.size());
@@ -339,7 +366,11 @@ bool NodeCommandModel::segments(arma::uword n, const arma::vec& y, arma::Col<uns
     if (p.cvType == CV_Custom && p.cvIndex.n_elem == n) {
         index = p.cvIndex;
     } else if (Gfun::makeCVindex(CV_Type(p.cvType), p.fold, p.start, int(n), index) != ResultOk) {
-        error = QStringLiteral("The cross-validation division does not fit the %1 samples.").arg(n);
+        error = Gfun::cvIndexProblem(CV_Type(p.cvType), p.fold, p.start, int(n));
+        if (error.isEmpty())
+            error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                                "The cross-validation division does not fit the %1 samples.")
+                        .arg(n);
         return false;
     }
     if (p.cvYOrder == CV_Y_Sorted && y.n_elem == n) {

@@ -128,6 +128,11 @@ protected:
     virtual int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
     // Reports message through reportMsg and returns code.
     int fail(int code, const QString& message);
+    // Refuses a model whose results a double cannot hold at the magnitude
+    // of its data (a fit's `representable` cleared): it would show
+    // infinities or zeros, and no project file could keep it. Reports the
+    // magnitude message and returns an error code.
+    int refuseOutOfRange();
     // The Y columns of x named by yNames (every one when empty), between 1
     // and maxResponses() of them, and their titles; false with why in error,
     // also when a sample has no value in one of them (missingYMessage).

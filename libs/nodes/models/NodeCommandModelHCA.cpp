@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelHCA.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -47,13 +49,19 @@ NodeCommandModelHCA* NodeCommandModelHCA::createDefaultNode(NodeBase* parent)
 int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
 {
     if (!hasValidParameters())
-        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA", "The parameters are out of range."));
     if (!x || x->isMatEmpty())
-        return fail(ResultError, QStringLiteral("There are no data to model."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA", "There are no data to model."));
     // Files keep the codes 5 and 6 readable; no linkage answers to them.
     if (parms().linkage > HCA::WardLinkage)
-        return fail(ResultError, QStringLiteral("Linkage %1 is not known; the linkages are 0 single, 1 complete, "
-                                                "2 average, 3 median and 4 Ward.").arg(parms().linkage));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA",
+                                                "Linkage %1 is not known; the linkages are 0 single, 1 complete, "
+                                                "2 average, 3 median and 4 Ward.")
+                        .arg(parms().linkage));
     HCA::HcaParameters p;
     p.linkage = HCA::HCALinkageMethods(parms().linkage);
     p.distance = Gfun::Distance_Type(parms().distance);
@@ -68,7 +76,10 @@ int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_Orvane
     HCA::HcaResult result;
     const Result status = HCA::fitHca(*x->getMat(), p, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     auto* model = new NodeModelHCA();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelKMeans.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -71,9 +73,13 @@ NodeCommandModelKMeans* NodeCommandModelKMeans::createDefaultNode(NodeBase* pare
 int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
 {
     if (!hasValidParameters())
-        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKMeans", "The parameters are out of range."));
     if (!x || x->isMatEmpty())
-        return fail(ResultError, QStringLiteral("There are no data to model."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKMeans", "There are no data to model."));
     KMeans::KMeansParameters p;
     p.clusters = parms().classes;
     p.maxIterations = parms().maxIterations;
@@ -96,7 +102,10 @@ int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_Orv
     KMeans::KMeansResult result;
     const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKMeans",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     auto* model = new NodeModelKMeans();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelKNN.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -57,9 +59,12 @@ NodeCommandModelKNN* NodeCommandModelKNN::createDefaultNode(NodeBase* parent)
 int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
     if (!hasValidParameters())
-        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKNN", "The parameters are out of range."));
     if (!x || x->isMatEmpty())
-        return fail(ResultError, QStringLiteral("There are no data to model."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKNN", "There are no data to model."));
     arma::mat Y;
     QStringList titles;
     QString error;
@@ -83,7 +88,10 @@ int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB
     KNN::KnnResult result;
     const Result status = KNN::fitKnn(*x->getMat(), arma::vec(Y.col(0)), p, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKNN",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     auto* model = new NodeModelKNN();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

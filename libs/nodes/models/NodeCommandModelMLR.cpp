@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelMLR.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/models/Mlr.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -55,9 +57,12 @@ NodeModel* NodeCommandModelMLR::createModelNode() const
 int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
     if (!hasValidParameters())
-        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelMLR", "The parameters are out of range."));
     if (!x || x->isMatEmpty())
-        return fail(ResultError, QStringLiteral("There are no data to model."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelMLR", "There are no data to model."));
     arma::mat Y;
     QStringList yTitles;
     QString error;
@@ -74,8 +79,10 @@ int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     MlrResult result;
     const Result status = MLR::fitMlr(*x->getMat(), Y, params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
-                                                     : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelMLR",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     auto* model = new NodeModelMLR();
     try {
         model->SetName(GetName());

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelOPLS.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -51,7 +53,12 @@ int NodeCommandModelOPLS::run(NodeMatrix* x, const QStringList& yNames, const KV
     OPLS::OplsResult result;
     const Result status = OPLS::fitOpls(*x->getMat(), arma::mat(y), params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelOPLS",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
+    if (!result.representable)
+        return refuseOutOfRange();
     std::unique_ptr<NodeModelOPLS> model(new NodeModelOPLS());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setOplsModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

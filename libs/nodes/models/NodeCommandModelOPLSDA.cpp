@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelOPLSDA.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -52,7 +54,12 @@ int NodeCommandModelOPLSDA::run(NodeMatrix* x, const QStringList& yNames, const 
     OPLS::OplsDaResult result;
     const Result status = OPLS::fitOplsDa(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelOPLSDA",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
+    if (!result.opls.representable)
+        return refuseOutOfRange();
     std::unique_ptr<NodeModelOPLSDA> model(new NodeModelOPLSDA());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setOplsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

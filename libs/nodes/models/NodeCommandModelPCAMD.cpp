@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelPCAMD.h"
 
+#include <QCoreApplication>
+
 #include "nodes/models/CommandModel_PCAMD.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/settings/NodeDefultValue.h"
@@ -47,16 +49,22 @@ NodeModel* NodeCommandModelPCAMD::createModelNode() const
 int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
     if (!hasValidParameters())
-        return fail(ResultError, QStringLiteral("The parameters are out of range."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD", "The parameters are out of range."));
     if (!x || x->isMatEmpty())
-        return fail(ResultError, QStringLiteral("There are no data to model."));
+        return fail(
+            ResultError,
+            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD", "There are no data to model."));
     arma::mat Y;
     QStringList titles;
     QString error;
     if (!selectY(*x, yNames, Y, titles, error))
         return fail(ResultError, error);
     if (Y.n_cols != 1)
-        return fail(ResultError, QStringLiteral("PCA-MD needs exactly one dependent variable y with the classes."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD",
+                                                "PCA-MD needs exactly one dependent variable y with the classes."));
 
     LatentModelParameters params;
     params.kind = LatentModelKind::PCA;
@@ -75,8 +83,12 @@ int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const K
     PcaMdResult result;
     const Result status = PCAMD::fitPcaMd(*x->getMat(), arma::vec(Y.col(0)), params, result);
     if (status != ResultOk)
-        return fail(status, result.pca.message.isEmpty() ? QStringLiteral("The model could not be fitted.")
-                                                         : result.pca.message);
+        return fail(status,
+                    result.pca.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD",
+                                                                               "The model could not be fitted.")
+                                                 : result.pca.message);
+    if (!result.pca.representable)
+        return refuseOutOfRange();
     auto* model = new NodeModelPCAMD();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

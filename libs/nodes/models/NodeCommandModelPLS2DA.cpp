@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelPLS2DA.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -49,7 +51,12 @@ int NodeCommandModelPLS2DA::run(NodeMatrix* x, const QStringList& yNames, const 
     PLSDA::PlsDaResult result;
     const Result status = PLSDA::fitPls2Da(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPLS2DA",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
+    if (!result.pls.representable)
+        return refuseOutOfRange();
     std::unique_ptr<NodeModelPLS2DA> model(new NodeModelPLS2DA());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setPlsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelPLSDA.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -49,7 +51,12 @@ int NodeCommandModelPLSDA::run(NodeMatrix* x, const QStringList& yNames, const K
     PLSDA::PlsDaResult result;
     const Result status = PLSDA::fitPlsDa(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPLSDA",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
+    if (!result.pls.representable)
+        return refuseOutOfRange();
     std::unique_ptr<NodeModelPLSDA> model(new NodeModelPLSDA());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setPlsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "algorithms/Result.h"
+
+#include <QCoreApplication>
 #include "nodes/models/NodeCommandModel.h"
 
 namespace KVB {
@@ -53,7 +55,9 @@ protected:
     NodeModel* createModelNode() const override { return nullptr; }
     int run(NodeMatrix*, const QStringList&, const KVB_OrvaneDLL_Control_Data&) override
     {
-        return fail(ResultError, QStringLiteral("This model is not available in this version; nothing was built."));
+        return fail(ResultError,
+                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPlanned",
+                                                "This model is not available in this version; nothing was built."));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelSIMCA.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "algorithms/classify/Simca.h"
@@ -41,7 +43,10 @@ int NodeCommandModelSIMCA::run(NodeMatrix* x, const QStringList& yNames, const K
     SIMCA::SimcaResult result;
     const Result status = SIMCA::fitSimca(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelSIMCA",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     std::unique_ptr<NodeModelSIMCA> model(new NodeModelSIMCA());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setSimcaModel(result, *x, y, qobject_cast<const NodeBatchTreatment*>(GetParent()));

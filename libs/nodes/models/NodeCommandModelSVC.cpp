@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -64,7 +66,10 @@ int NodeCommandModelSVC::run(NodeMatrix* x, const QStringList& yNames, const KVB
     SVM::SvmResult result;
     const Result status = SVM::fitSvc(*x->getMat(), y, p, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelSVC",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     std::unique_ptr<NodeModelSVC> model(new NodeModelSVC());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

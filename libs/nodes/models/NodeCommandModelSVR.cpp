@@ -1,5 +1,7 @@
 #include "nodes/models/NodeCommandModelSVR.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -70,7 +72,10 @@ int NodeCommandModelSVR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     SVM::SvmResult result;
     const Result status = SVM::fitSvr(*x->getMat(), y, p, result);
     if (status != ResultOk)
-        return fail(status, result.message.isEmpty() ? QStringLiteral("The model could not be fitted.") : result.message);
+        return fail(status,
+                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelSVR",
+                                                                           "The model could not be fitted.")
+                                             : result.message);
     std::unique_ptr<NodeModelSVR> model(new NodeModelSVR());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

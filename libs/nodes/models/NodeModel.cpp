@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModel.h"
 
+#include <QCoreApplication>
+
 #include "nodes/io/FileFormatError.h"
 #include "algorithms/models/LatentModel.h"
 #include "nodes/models/ModelParameterLimits.h"
@@ -76,7 +78,7 @@ int NodeModel::predict(const NodeMatrix& samples, LatentPrediction& out) const
 {
     if (samples.isMatEmpty()) {
         out = LatentPrediction();
-        out.message = QStringLiteral("There are no samples to predict.");
+        out.message = QCoreApplication::translate("KVB::Interfaces::NodeModel", "There are no samples to predict.");
         return out.status = ResultError;
     }
     arma::mat Ynew;

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModelClustering.h"
 
+#include <QCoreApplication>
+
 #include "nodes/core/NodeFolder.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
@@ -100,7 +102,7 @@ int NodeModelKNN::predictClasses(const arma::mat& Xnew, int K, arma::vec& classe
 {
     KNN::KnnResult r;
     if (!knnModel(r)) {
-        message = QStringLiteral("The model holds no classifier.");
+        message = QCoreApplication::translate("KVB::Interfaces::NodeModelClustering", "The model holds no classifier.");
         return ResultError;
     }
     return KNN::predictKnn(r, Xnew, K > 0 ? K : r.bestK, classes, message);
@@ -167,7 +169,7 @@ int NodeModelKMeans::predictClusters(const arma::mat& Xnew, arma::uvec& labels, 
 {
     KMeans::KMeansResult r;
     if (!kmeansModel(r)) {
-        message = QStringLiteral("The model holds no centroids.");
+        message = QCoreApplication::translate("KVB::Interfaces::NodeModelClustering", "The model holds no centroids.");
         return ResultError;
     }
     return KMeans::predictKMeans(r, Xnew, labels, distances, message);

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModelDiscriminant.h"
 
+#include <QCoreApplication>
+
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/io/XmlText.h"
@@ -38,7 +40,7 @@ int NodeModelPlsDaBase::predictClasses(const arma::mat& Xnew, arma::mat& classes
     model.classes = m_classes;
     model.dummyCoded = m_dummy;
     if (m_classes.n_elem < 2 || model.pls.status != ResultOk) {
-        message = QStringLiteral("The model holds no classes.");
+        message = QCoreApplication::translate("KVB::Interfaces::NodeModelDiscriminant", "The model holds no classes.");
         return ResultError;
     }
     model.status = ResultOk;

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModelOPLS.h"
 
+#include <QCoreApplication>
+
 #include "algorithms/models/PlsDa.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -270,7 +272,7 @@ int NodeModelOPLS::predictOpls(const arma::mat& Xnew, OPLS::OplsPrediction& out,
 {
     OPLS::OplsResult r;
     if (!oplsModel(r)) {
-        message = QStringLiteral("The model holds no O-PLS factors.");
+        message = QCoreApplication::translate("KVB::Interfaces::NodeModelOPLS", "The model holds no O-PLS factors.");
         return ResultError;
     }
     return OPLS::predictOpls(r, Xnew, out, message);

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModelPCAMD.h"
 
+#include <QCoreApplication>
+
 #include "nodes/io/FileFormatError.h"
 #include "nodes/models/ModelResultNodes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -56,7 +58,7 @@ int NodeModelPCAMD::predictClasses(const arma::mat& Xnew, arma::mat& classes, QS
     model.classes = m_classes;
     model.perComponents = m_perComponents;
     if (m_classes.is_empty() || m_perComponents.empty()) {
-        message = QStringLiteral("The model holds no classes.");
+        message = QCoreApplication::translate("KVB::Interfaces::NodeModelPCAMD", "The model holds no classes.");
         return ResultError;
     }
     return PCAMD::predictPcaMd(model, Xnew, classes, message);

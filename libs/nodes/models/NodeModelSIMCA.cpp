@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModelSIMCA.h"
 
+#include <QCoreApplication>
+
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelClassResults.h"
@@ -86,7 +88,9 @@ int NodeModelSIMCA::predictClasses(const arma::mat& Xnew, arma::vec& classes, ar
     for (double c : cls) {
         const NodeModelPCA* m = classModel(c);
         if (!m) {
-            message = QStringLiteral("The model of class %1 is missing.").arg(c);
+            message = QCoreApplication::translate("KVB::Interfaces::NodeModelSIMCA",
+                                                  "The model of class %1 is missing.")
+                          .arg(c);
             return ResultError;
         }
         models.push_back(m->latentModel());

@@ -1,5 +1,7 @@
 #include "nodes/models/NodeModelSVM.h"
 
+#include <QCoreApplication>
+
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelClassResults.h"
 #include "nodes/models/ModelResultNodes.h"
@@ -128,7 +130,8 @@ int NodeModelSVM::predictY(const arma::mat& Xnew, arma::vec& yPredicted, QString
         arma::mat X;
         arma::vec y;
         if (!svmParameters(p, X, y)) {
-            message = QStringLiteral("The model holds no support vector machine.");
+            message = QCoreApplication::translate("KVB::Interfaces::NodeModelSVM",
+                                                  "The model holds no support vector machine.");
             return ResultError;
         }
         auto r = std::make_shared<SVM::SvmResult>();

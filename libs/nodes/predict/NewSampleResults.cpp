@@ -1,5 +1,7 @@
 #include "nodes/predict/NewSampleResults.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "algorithms/models/ModelStatistics.h"
@@ -263,7 +265,8 @@ int latent(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma:
 {
     const auto* m = qobject_cast<const NodeModel*>(in.model);
     if (!m) {
-        message = QStringLiteral("The model holds no latent-variable model.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                              "The model holds no latent-variable model.");
         return -1;
     }
     const bool regression = kind == Kind::PCR || kind == Kind::PLS || kind == Kind::PLS2;
@@ -436,7 +439,7 @@ int opls(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma::m
 {
     const auto* m = qobject_cast<const NodeModelOPLS*>(in.model);
     if (!m) {
-        message = QStringLiteral("The model holds no O-PLS model.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults", "The model holds no O-PLS model.");
         return -1;
     }
     OPLS::OplsPrediction p;
@@ -494,7 +497,8 @@ int svm(Builder& b, const NewSampleResults::Input& in, Kind kind, const arma::ma
 {
     const auto* m = qobject_cast<const NodeModelSVM*>(in.model);
     if (!m) {
-        message = QStringLiteral("The model holds no support vector model.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                              "The model holds no support vector model.");
         return -1;
     }
     arma::vec y;
@@ -555,7 +559,8 @@ int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult
     using namespace NewSampleBuild;
     out.reset();
     if (!in.model || !in.samples || !in.original || in.samples->isMatEmpty()) {
-        message = QStringLiteral("There are no samples to apply the model to.");
+        message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                              "There are no samples to apply the model to.");
         return -1;
     }
     const arma::mat X = *in.samples->getMat();
@@ -564,7 +569,8 @@ int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult
     for (bool asValidation : {true, false}) {
         std::unique_ptr<NodeNewSampleResult> node(makeNode(in.kind, asValidation));
         if (!node) {
-            message = QStringLiteral("Applying a model of this kind to new samples is not available.");
+            message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
+                                                  "Applying a model of this kind to new samples is not available.");
             return -1;
         }
         Builder b;
@@ -601,7 +607,7 @@ int NewSampleResults::build(const Input& in, std::unique_ptr<NodeNewSampleResult
         out = std::move(node);
         return 0;
     }
-    message = QStringLiteral("Applying the model failed.");
+    message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults", "Applying the model failed.");
     return -1;
 }
 

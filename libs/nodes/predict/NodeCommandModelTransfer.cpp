@@ -1,7 +1,10 @@
 #include "nodes/predict/NodeCommandModelTransfer.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
+#include "algorithms/ResultText.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/models/Opls.h"
 #include "algorithms/transfer/Transfer.h"
@@ -70,7 +73,8 @@ int predictAtSuggested(const NodeModelX& model, const arma::mat& X, arma::mat& y
         const int A = m->getComponents();
         const int s = m->getSuggestedPC() > 0 ? m->getSuggestedPC() : A;
         if (r == 0 || lp.yPredicted.n_cols < r * arma::uword(s)) {
-            message = QStringLiteral("The model predicts no y.");
+            message = QCoreApplication::translate("KVB::Interfaces::NodeCommandModelTransfer",
+                                                  "The model predicts no y.");
             return -1;
         }
         y = lp.yPredicted.cols(r * arma::uword(s - 1), r * arma::uword(s) - 1);
@@ -91,7 +95,8 @@ int predictAtSuggested(const NodeModelX& model, const arma::mat& X, arma::mat& y
         y = v;
         return code;
     }
-    message = QStringLiteral("This model kind cannot be transferred.");
+    message = QCoreApplication::translate("KVB::Interfaces::NodeCommandModelTransfer",
+                                          "This model kind cannot be transferred.");
     return -1;
 }
 
@@ -190,11 +195,11 @@ int NodeCommandModelTransferBase::runTransfer(NodeBase*& out, NodeMatrix* slave,
     } catch (const std::bad_alloc&) {
         delete out;
         out = nullptr;
-        return failRun(QStringLiteral("Out of Memory!"), -4);
+        return failRun(QCoreApplication::translate("KVB::Interfaces::NodeCommandModelTransfer", "Out of Memory!"), -4);
     } catch (const std::exception& e) {
         delete out;
         out = nullptr;
-        return failRun(QString::fromLocal8Bit(e.what()));
+        return failRun(computationFailedMessage(e));
     }
 }
 

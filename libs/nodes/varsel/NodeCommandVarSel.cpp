@@ -7,6 +7,7 @@
 #include <set>
 
 #include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/ResultText.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/core/NodeFactrory.h"
@@ -409,7 +410,9 @@ Result NodeCommandVarSel::runMethod(NodeMatrix* matrix, const QStringList& yName
             in.cvIndex = m_cvIndex;
         } else if (Gfun::makeCVindex(CV_Type(m_parms.cvType), m_parms.fold, m_parms.startIndex, int(n), in.cvIndex)
                    != ResultOk) {
-            error = tr("the cross-validation division does not fit the %1 samples.").arg(n);
+            error = Gfun::cvIndexProblem(CV_Type(m_parms.cvType), m_parms.fold, m_parms.startIndex, int(n));
+            if (error.isEmpty())
+                error = tr("the cross-validation division does not fit the %1 samples.").arg(n);
             return ResultError;
         }
         if (m_parms.cvYOrder == CV_Y_Sorted && Y.n_cols >= 1) {
@@ -480,7 +483,7 @@ int NodeCommandVarSel::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool
     } catch (const std::bad_alloc&) {
         return failRun(tr("%1: not enough memory for the computation.").arg(GetName()), ResultOutOfMemory);
     } catch (const std::exception& e) {
-        return failRun(tr("%1: calculation failed: %2").arg(GetName(), QString::fromUtf8(e.what())));
+        return failRun(tr("%1: %2").arg(GetName(), computationFailedMessage(e)));
     } catch (...) {
         return failRun(tr("%1: calculation failed.").arg(GetName()));
     }

@@ -1,5 +1,7 @@
 #include "nodes/workflow/Pattern_AnomalyDetection.h"
 
+#include <QCoreApplication>
+
 #include "nodes/workflow/Pattern_ImportData.h"
 #include "nodes/core/Msg.h"
 #include "nodes/io/XMLIO.h"
@@ -22,7 +24,8 @@ NodeModelX* fitWorkflowPCA(NodeMatrix* x, ModelParms parms, const QString& name,
     QString reason;
     if (!x || x->isMatEmpty()) {
         if (why)
-            *why = QStringLiteral("There are no data to model.");
+            *why = QCoreApplication::translate("KVB::Interfaces::Pattern_AnomalyDetection",
+                                               "There are no data to model.");
         return nullptr;
     }
     const arma::mat& X = *x->getMat();
@@ -30,7 +33,8 @@ NodeModelX* fitWorkflowPCA(NodeMatrix* x, ModelParms parms, const QString& name,
     const arma::uword most = std::min<arma::uword>(X.n_cols, X.n_rows > centred ? X.n_rows - centred : 0);
     if (most < 1) {
         if (why)
-            *why = QStringLiteral("Too few samples for a principal component model.");
+            *why = QCoreApplication::translate("KVB::Interfaces::Pattern_AnomalyDetection",
+                                               "Too few samples for a principal component model.");
         return nullptr;
     }
     parms.maxPC = int(std::min<arma::uword>(arma::uword(std::max(parms.maxPC, 1)), most));
@@ -56,7 +60,9 @@ NodeModelX* fitWorkflowPCA(NodeMatrix* x, ModelParms parms, const QString& name,
     if (!ok) {
         delete out;
         if (why)
-            *why = reason.isEmpty() ? QStringLiteral("The model could not be fitted.") : reason;
+            *why = reason.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::Pattern_AnomalyDetection",
+                                                                  "The model could not be fitted.")
+                                    : reason;
         return nullptr;
     }
     return qobject_cast<NodeModelX*>(out);

@@ -126,7 +126,8 @@ StepSearch::Evaluation StepSearch::evaluateMatrix(const NodeMatrix* treated) con
 {
     Evaluation e;
     if (!treated || !m_model) {
-        e.message = QStringLiteral("There are no data or no model to judge them by.");
+        e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
+                                                "There are no data or no model to judge them by.");
         return e;
     }
     std::unique_ptr<NodeBase> clone(m_model->Clone());
@@ -134,7 +135,8 @@ StepSearch::Evaluation StepSearch::evaluateMatrix(const NodeMatrix* treated) con
     std::unique_ptr<NodeBase> copy(treated->Clone());
     auto* data = qobject_cast<NodeMatrix*>(copy.get());
     if (!model || !data) {
-        e.message = QStringLiteral("The model command could not be copied.");
+        e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
+                                                "The model command could not be copied.");
         return e;
     }
     QString why;
@@ -147,11 +149,14 @@ StepSearch::Evaluation StepSearch::evaluateMatrix(const NodeMatrix* treated) con
     std::unique_ptr<NodeBase> fitted(made);
     if (code != 0 || !fitted) {
         e.code = code == Cancelled || m_control.cancel.load() ? Cancelled : (code == OutOfMemory ? OutOfMemory : Failed);
-        e.message = why.isEmpty() ? QStringLiteral("The model could not be fitted.") : why;
+        e.message = why.isEmpty()
+            ? QCoreApplication::translate("KVB::Interfaces::StepSearch", "The model could not be fitted.")
+            : why;
         return e;
     }
     if (!cvError(fitted.get(), e.error)) {
-        e.message = QStringLiteral("The model holds no cross-validated error.");
+        e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
+                                                "The model holds no cross-validated error.");
         return e;
     }
     e.code = Ok;
@@ -162,14 +167,14 @@ StepSearch::Evaluation StepSearch::evaluate(const QList<const NodeCommand*>& cha
 {
     Evaluation e;
     if (!m_data) {
-        e.message = QStringLiteral("There are no data to judge.");
+        e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch", "There are no data to judge.");
         return e;
     }
     try {
         std::unique_ptr<NodeBase> copy(m_data->Clone());
         auto* data = qobject_cast<NodeMatrix*>(copy.get());
         if (!data) {
-            e.message = QStringLiteral("The data could not be copied.");
+            e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch", "The data could not be copied.");
             return e;
         }
         data->RemoveAllChildren();
@@ -181,7 +186,8 @@ StepSearch::Evaluation StepSearch::evaluate(const QList<const NodeCommand*>& cha
             std::unique_ptr<NodeBase> held(command ? command->Clone() : nullptr);
             auto* step = qobject_cast<NodeCommand*>(held.get());
             if (!step) {
-                e.message = QStringLiteral("A method of the chain could not be copied.");
+                e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
+                                                        "A method of the chain could not be copied.");
                 return e;
             }
             QString why;
@@ -203,10 +209,10 @@ StepSearch::Evaluation StepSearch::evaluate(const QList<const NodeCommand*>& cha
         return evaluateMatrix(data);
     } catch (const std::bad_alloc&) {
         e.code = OutOfMemory;
-        e.message = QStringLiteral("Out of Memory!");
+        e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch", "Out of Memory!");
     } catch (...) {
         e.code = Failed;
-        e.message = QStringLiteral("The chain could not be judged.");
+        e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch", "The chain could not be judged.");
     }
     return e;
 }
@@ -248,7 +254,7 @@ StepSearch::ChainResult StepSearch::minimiseChains(const QList<QList<const NodeC
     }
     r.code = r.best >= 0 ? Ok : Failed;
     if (r.best < 0 && r.message.isEmpty())
-        r.message = QStringLiteral("No chain could be judged.");
+        r.message = QCoreApplication::translate("KVB::Interfaces::StepSearch", "No chain could be judged.");
     return r;
 }
 
@@ -258,7 +264,8 @@ StepSearch::BoxResult StepSearch::minimiseBox(const std::vector<Dimension>& box,
     BoxResult r;
     const size_t d = box.size();
     if (!f || start.size() != d) {
-        r.message = QStringLiteral("The search box and its start do not match.");
+        r.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
+                                                "The search box and its start do not match.");
         return r;
     }
     auto clamp = [&](std::vector<double>& x) {
@@ -350,7 +357,8 @@ StepSearch::BoxResult StepSearch::minimiseBox(const std::vector<Dimension>& box,
     if (r.code == Ok)
         r.message.clear();
     else if (r.message.isEmpty())
-        r.message = QStringLiteral("No point of the search could be judged.");
+        r.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
+                                                "No point of the search could be judged.");
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/Cars.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -27,29 +29,38 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
     const arma::uword n = X.n_rows, p = X.n_cols;
     const int N = params.runs;
     if (N < 2)
-        return fail(result, ResultError, QStringLiteral("CARS needs at least 2 sampling runs."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "CARS needs at least 2 sampling runs."));
     if (p < 2)
-        return fail(result, ResultError, QStringLiteral("CARS needs at least 2 variables."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "CARS needs at least 2 variables."));
     if (params.pls.maxComponents < 1)
-        return fail(result, ResultError, QStringLiteral("The number of components must be at least 1."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "The number of components must be at least 1."));
     std::vector<arma::uvec> segments;
     arma::uword smallestCalibration = 0;
     if (segmentsOf(params.cvIndex, n, segments, smallestCalibration, msg) != ResultOk)
         return fail(result, ResultError, msg);
     if (usableComponents(1, 1, smallestCalibration, params.pls.center) < 1)
-        return fail(result, ResultError, QStringLiteral("A cross-validation segment leaves too few samples for a model."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch",
+                                                "A cross-validation segment leaves too few samples for a model."));
     arma::uword m = n;
     if (params.monteCarlo) {
         if (!(params.ratio > 0 && params.ratio <= 1))
-            return fail(result, ResultError, QStringLiteral("The sampling ratio must lie above 0 and at most 1."));
+            return fail(
+                result, ResultError,
+                QCoreApplication::translate("KVB::VarSelSearch", "The sampling ratio must lie above 0 and at most 1."));
         m = arma::uword(std::floor(params.ratio * double(n) + 1e-9));
         if (m < arma::uword(params.pls.maxComponents) + 1)
-            return fail(result, ResultError,
-                        QStringLiteral("The sampling ratio leaves %1 of %2 samples in each run, fewer than the %3 "
-                                       "components + 1 the models need.")
-                            .arg(m)
-                            .arg(n)
-                            .arg(params.pls.maxComponents));
+            return fail(
+                result, ResultError,
+                QCoreApplication::translate("KVB::VarSelSearch",
+                                            "The sampling ratio leaves %1 of %2 samples in each run, fewer than the %3 "
+                                            "components + 1 the models need.")
+                    .arg(m)
+                    .arg(n)
+                    .arg(params.pls.maxComponents));
     }
     try {
         const PlsSubsetFitter fitter(X, y, params.pls);
@@ -129,7 +140,8 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
                             std::lock_guard<std::mutex> g(lock);
                             if (i < failedRun) {
                                 failedRun = i;
-                                failure = QStringLiteral("Run %1: %2").arg(i + 1).arg(m2);
+                                failure =
+                                    QCoreApplication::translate("KVB::VarSelSearch", "Run %1: %2").arg(i + 1).arg(m2);
                             }
                         }
                         halt();
@@ -143,7 +155,9 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
                     result.components[arma::uword(i)] = r.index_min() + 1;
                     result.rmsecv[arma::uword(i)] = r.min();
                     result.subsetSize[arma::uword(i)] = subsets[size_t(i)].n_elem;
-                    progress.step(QStringLiteral("Cross-validation of run %1 of %2").arg(i + 1).arg(N));
+                    progress.step(QCoreApplication::translate("KVB::VarSelSearch", "Cross-validation of run %1 of %2")
+                                      .arg(i + 1)
+                                      .arg(N));
                 }
             } catch (...) {
                 {
@@ -181,11 +195,13 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
                 arma::vec b;
                 if (chainFit.coefficients(current, params.monteCarlo ? rows : allRows, A, b, msg, team) != ResultOk) {
                     chain = ResultError;
-                    chainMessage = QStringLiteral("Sampling run %1: %2").arg(i + 1).arg(msg);
+                    chainMessage =
+                        QCoreApplication::translate("KVB::VarSelSearch", "Sampling run %1: %2").arg(i + 1).arg(msg);
                     break;
                 }
                 result.coefficients.submat(current, arma::uvec{arma::uword(i)}) = b;
-                progress.step(QStringLiteral("Sampling run %1 of %2").arg(i + 1).arg(N));
+                progress.step(
+                    QCoreApplication::translate("KVB::VarSelSearch", "Sampling run %1 of %2").arg(i + 1).arg(N));
                 if (i + 1 == N)
                     break;
                 // The next run's subset: the K variables of the largest |b|
@@ -241,9 +257,10 @@ Result cars(const arma::mat& X, const arma::vec& y, const CarsParameters& params
         result.bestRun = result.rmsecv.index_min();
         result.selected = subsets[size_t(result.bestRun)];
     } catch (const std::bad_alloc&) {
-        return fail(result, ResultOutOfMemory, QStringLiteral("Not enough memory for the computation."));
+        return fail(result, ResultOutOfMemory,
+                    QCoreApplication::translate("KVB::VarSelSearch", "Not enough memory for the computation."));
     } catch (const std::exception& e) {
-        return fail(result, ResultError, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return fail(result, ResultError, computationFailedMessage(e));
     }
     return result.status = ResultOk;
 }

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/Mia.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -154,18 +156,24 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
     const bool classification = params.svm.svm_type == C_SVC || params.svm.svm_type == NU_SVC;
     const bool regression = params.svm.svm_type == EPSILON_SVR || params.svm.svm_type == NU_SVR;
     if (!classification && !regression)
-        return fail(result, ResultError, QStringLiteral("MIA needs a classification or regression SVM type."));
+        return fail(
+            result, ResultError,
+            QCoreApplication::translate("KVB::VarSelSearch", "MIA needs a classification or regression SVM type."));
     if ((params.criterion == MiaParameters::Accuracy && !classification)
         || (params.criterion == MiaParameters::Rmse && !regression))
-        return fail(result, ResultError, QStringLiteral("The criterion does not suit the SVM type."));
-    if (params.runs < 2)
-        return fail(result, ResultError, QStringLiteral("MIA needs at least 2 runs."));
-    if (params.variablesPerRun < 1 || arma::uword(params.variablesPerRun) >= p)
         return fail(result, ResultError,
-                    QStringLiteral("%1 variables each run do not fit the %2 variables of the data; each run must "
-                                   "leave some out.")
-                        .arg(params.variablesPerRun)
-                        .arg(p));
+                    QCoreApplication::translate("KVB::VarSelSearch", "The criterion does not suit the SVM type."));
+    if (params.runs < 2)
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "MIA needs at least 2 runs."));
+    if (params.variablesPerRun < 1 || arma::uword(params.variablesPerRun) >= p)
+        return fail(
+            result, ResultError,
+            QCoreApplication::translate("KVB::VarSelSearch",
+                                        "%1 variables each run do not fit the %2 variables of the data; each run must "
+                                        "leave some out.")
+                .arg(params.variablesPerRun)
+                .arg(p));
     const bool crossValidated = params.criterion != MiaParameters::Margin;
     if (crossValidated) {
         std::vector<arma::uvec> segments;
@@ -208,7 +216,8 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
                 if (code != ResultOk) {
                     std::lock_guard<std::mutex> g(lock);
                     if (code != ResultCancelled && failure.isEmpty())
-                        failure = QStringLiteral("Run %1: %2").arg(r + 1).arg(fit.message);
+                        failure =
+                            QCoreApplication::translate("KVB::VarSelSearch", "Run %1: %2").arg(r + 1).arg(fit.message);
                     stop = true;
                     return;
                 }
@@ -220,7 +229,7 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
                 }
                 result.score[arma::uword(r)] = s;
                 if ((r + 1) % 100 == 0)
-                    progress.step(QStringLiteral("Run %1 of %2").arg(r + 1).arg(R));
+                    progress.step(QCoreApplication::translate("KVB::VarSelSearch", "Run %1 of %2").arg(r + 1).arg(R));
             }
         });
         if (!failure.isEmpty())
@@ -228,7 +237,9 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
         if (stop)
             return fail(result, ResultCancelled, cancelledMessage());
         if (!result.score.is_finite())
-            return fail(result, ResultError, QStringLiteral("A model of the runs gave no finite criterion."));
+            return fail(
+                result, ResultError,
+                QCoreApplication::translate("KVB::VarSelSearch", "A model of the runs gave no finite criterion."));
 
         // Rank the runs once; a variable's rank sum is that of the runs holding it.
         double ties = 0;
@@ -256,9 +267,10 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
             result.meanWithout[j] = with[j] < R ? (total - scoreSum[j]) / (double(R) - with[j]) : arma::datum::nan;
         }
     } catch (const std::bad_alloc&) {
-        return fail(result, ResultOutOfMemory, QStringLiteral("Not enough memory for the computation."));
+        return fail(result, ResultOutOfMemory,
+                    QCoreApplication::translate("KVB::VarSelSearch", "Not enough memory for the computation."));
     } catch (const std::exception& e) {
-        return fail(result, ResultError, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return fail(result, ResultError, computationFailedMessage(e));
     }
     return result.status = ResultOk;
 }

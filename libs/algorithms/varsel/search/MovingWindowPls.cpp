@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/MovingWindowPls.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -21,13 +23,18 @@ Result movingWindowPls(const arma::mat& X, const arma::vec& y, const MovingWindo
     const arma::uword n = X.n_rows, p = X.n_cols;
     const int w = params.windowSize;
     if (w < 7 || w % 2 == 0)
-        return fail(result, ResultError, QStringLiteral("The window size must be odd and at least 7."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "The window size must be odd and at least 7."));
     if (arma::uword(w) > p)
         return fail(result, ResultError,
-                    QStringLiteral("The window of %1 variables is larger than the %2 variables of the data.").arg(w).arg(p));
+                    QCoreApplication::translate(
+                        "KVB::VarSelSearch", "The window of %1 variables is larger than the %2 variables of the data.")
+                        .arg(w)
+                        .arg(p));
     const int A = usableComponents(std::min(params.pls.maxComponents, w - 1), arma::uword(w), n, params.pls.center);
     if (A < 1)
-        return fail(result, ResultError, QStringLiteral("The data hold too few samples for a model."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "The data hold too few samples for a model."));
     try {
         const PlsSubsetFitter fitter(X, y, params.pls);
         const int windows = int(p) - w + 1;
@@ -49,13 +56,17 @@ Result movingWindowPls(const arma::mat& X, const arma::vec& y, const MovingWindo
                 if (fitter.rmse(arma::regspace<arma::uvec>(arma::uword(s), arma::uword(s + w - 1)), {}, A, r, m2)
                     != ResultOk) {
                     std::lock_guard<std::mutex> g(lock);
-                    failure = QStringLiteral("Window at variables %1 to %2: %3").arg(s + 1).arg(s + w).arg(m2);
+                    failure = QCoreApplication::translate("KVB::VarSelSearch", "Window at variables %1 to %2: %3")
+                                  .arg(s + 1)
+                                  .arg(s + w)
+                                  .arg(m2);
                     stop = true;
                     return;
                 }
                 perWindow.row(arma::uword(s)) = r.t();
                 if (s % 64 == 0)
-                    progress.step(QStringLiteral("Window %1 of %2").arg(s + 1).arg(windows));
+                    progress.step(
+                        QCoreApplication::translate("KVB::VarSelSearch", "Window %1 of %2").arg(s + 1).arg(windows));
             }
         });
         if (!failure.isEmpty())
@@ -73,9 +84,10 @@ Result movingWindowPls(const arma::mat& X, const arma::vec& y, const MovingWindo
         result.value = result.rmse.col(arma::uword(A - 1));
         result.components = A;
     } catch (const std::bad_alloc&) {
-        return fail(result, ResultOutOfMemory, QStringLiteral("Not enough memory for the computation."));
+        return fail(result, ResultOutOfMemory,
+                    QCoreApplication::translate("KVB::VarSelSearch", "Not enough memory for the computation."));
     } catch (const std::exception& e) {
-        return fail(result, ResultError, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return fail(result, ResultError, computationFailedMessage(e));
     }
     return result.status = ResultOk;
 }

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/RandomFrog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -52,26 +54,34 @@ Result randomFrog(const arma::mat& X, const arma::vec& y, const RandomFrogParame
     const arma::uword n = X.n_rows, p = X.n_cols;
     const int N = params.iterations;
     if (N < 1)
-        return fail(result, ResultError, QStringLiteral("Random Frog needs at least 1 iteration."));
-    if (params.initialVariables < 1 || arma::uword(params.initialVariables) > p)
         return fail(result, ResultError,
-                    QStringLiteral("The first subset of %1 variables does not fit the %2 variables of the data.")
-                        .arg(params.initialVariables)
-                        .arg(p));
+                    QCoreApplication::translate("KVB::VarSelSearch", "Random Frog needs at least 1 iteration."));
+    if (params.initialVariables < 1 || arma::uword(params.initialVariables) > p)
+        return fail(
+            result, ResultError,
+            QCoreApplication::translate("KVB::VarSelSearch",
+                                        "The first subset of %1 variables does not fit the %2 variables of the data.")
+                .arg(params.initialVariables)
+                .arg(p));
     if (params.pls.maxComponents < 1)
-        return fail(result, ResultError, QStringLiteral("The number of components must be at least 1."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch", "The number of components must be at least 1."));
     if (params.classification) {
         const arma::vec classes = arma::unique(y);
         if (arma::any(y != arma::round(y)) || classes.n_elem < 2)
-            return fail(result, ResultError,
-                        QStringLiteral("PLS-DA needs y to hold integer class values of at least two classes."));
+            return fail(
+                result, ResultError,
+                QCoreApplication::translate("KVB::VarSelSearch",
+                                            "PLS-DA needs y to hold integer class values of at least two classes."));
     }
     std::vector<arma::uvec> segments;
     arma::uword smallestCalibration = 0;
     if (segmentsOf(params.cvIndex, n, segments, smallestCalibration, msg) != ResultOk)
         return fail(result, ResultError, msg);
     if (usableComponents(1, 1, smallestCalibration, params.pls.center) < 1)
-        return fail(result, ResultError, QStringLiteral("A cross-validation segment leaves too few samples for a model."));
+        return fail(result, ResultError,
+                    QCoreApplication::translate("KVB::VarSelSearch",
+                                                "A cross-validation segment leaves too few samples for a model."));
     try {
         // One walk, one step after another, on small subsets: BLAS threads
         // would cost more than they give.
@@ -131,7 +141,9 @@ Result randomFrog(const arma::mat& X, const arma::vec& y, const RandomFrogParame
                 // Shrink: drop the weakest variables of the current subset.
                 arma::uvec order;
                 if (!ranked(current, order))
-                    return fail(result, ResultError, QStringLiteral("Iteration %1: %2").arg(it + 1).arg(msg));
+                    return fail(
+                        result, ResultError,
+                        QCoreApplication::translate("KVB::VarSelSearch", "Iteration %1: %2").arg(it + 1).arg(msg));
                 candidate = order.head(proposed);
             } else if (proposed > current.n_elem) {
                 // Grow: add omega (Q* - Q) random outside variables, then keep
@@ -150,13 +162,17 @@ Result randomFrog(const arma::mat& X, const arma::vec& y, const RandomFrogParame
                 const arma::uvec pool = arma::join_cols(current, added);
                 arma::uvec order;
                 if (!ranked(pool, order))
-                    return fail(result, ResultError, QStringLiteral("Iteration %1: %2").arg(it + 1).arg(msg));
+                    return fail(
+                        result, ResultError,
+                        QCoreApplication::translate("KVB::VarSelSearch", "Iteration %1: %2").arg(it + 1).arg(msg));
                 candidate = order.head(std::min<arma::uword>(proposed, order.n_elem));
             }
             if (proposed != current.n_elem) {
                 double candidateScore = 0;
                 if (!score(candidate, candidateScore))
-                    return fail(result, ResultError, QStringLiteral("Iteration %1: %2").arg(it + 1).arg(msg));
+                    return fail(
+                        result, ResultError,
+                        QCoreApplication::translate("KVB::VarSelSearch", "Iteration %1: %2").arg(it + 1).arg(msg));
                 // Accept a subset that is no worse; a worse one with the
                 // probability eta * RMSECV / RMSECV*.
                 const double u = rng.uniform();
@@ -170,13 +186,15 @@ Result randomFrog(const arma::mat& X, const arma::vec& y, const RandomFrogParame
             result.subsetSize[arma::uword(it)] = current.n_elem;
             result.rmsecv[arma::uword(it)] = currentScore;
             if ((it + 1) % 100 == 0)
-                progress.step(QStringLiteral("Iteration %1 of %2").arg(it + 1).arg(N));
+                progress.step(
+                    QCoreApplication::translate("KVB::VarSelSearch", "Iteration %1 of %2").arg(it + 1).arg(N));
         }
         result.probability = arma::conv_to<arma::vec>::from(counts) / double(N);
     } catch (const std::bad_alloc&) {
-        return fail(result, ResultOutOfMemory, QStringLiteral("Not enough memory for the computation."));
+        return fail(result, ResultOutOfMemory,
+                    QCoreApplication::translate("KVB::VarSelSearch", "Not enough memory for the computation."));
     } catch (const std::exception& e) {
-        return fail(result, ResultError, QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what())));
+        return fail(result, ResultError, computationFailedMessage(e));
     }
     return result.status = ResultOk;
 }

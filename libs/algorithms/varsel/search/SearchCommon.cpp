@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/SearchCommon.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -102,14 +104,15 @@ Result segmentsOf(const arma::Col<unsigned int>& cvIndex, arma::uword nSamples, 
                   arma::uword& smallestCalibration, QString& message)
 {
     if (cvIndex.n_elem != nSamples) {
-        message = QStringLiteral("The cross-validation gives %1 segment numbers for %2 samples.")
+        message = QCoreApplication::translate("KVB::VarSelSearch",
+                                              "The cross-validation gives %1 segment numbers for %2 samples.")
                       .arg(cvIndex.n_elem)
                       .arg(nSamples);
         return ResultError;
     }
     segments = Gfun::cvSegments(cvIndex);
     if (segments.size() < 2) {
-        message = QStringLiteral("The cross-validation needs at least two segments.");
+        message = QCoreApplication::translate("KVB::VarSelSearch", "The cross-validation needs at least two segments.");
         return ResultError;
     }
     arma::uword largest = 0;
@@ -122,13 +125,16 @@ Result segmentsOf(const arma::Col<unsigned int>& cvIndex, arma::uword nSamples, 
 Result checkXy(const arma::mat& X, const arma::vec& y, QString& message)
 {
     if (X.is_empty() || X.n_rows != y.n_elem) {
-        message = QStringLiteral("The data hold %1 samples of X and %2 values of y; they must match and not be empty.")
+        message = QCoreApplication::translate(
+                      "KVB::VarSelSearch",
+                      "The data hold %1 samples of X and %2 values of y; they must match and not be empty.")
                       .arg(X.n_rows)
                       .arg(y.n_elem);
         return ResultError;
     }
     if (!X.is_finite() || !y.is_finite()) {
-        message = QStringLiteral("The data hold values that are not finite; only finite values can be processed.");
+        message = QCoreApplication::translate(
+            "KVB::VarSelSearch", "The data hold values that are not finite; only finite values can be processed.");
         return ResultError;
     }
     return ResultOk;
@@ -313,7 +319,7 @@ Result PlsSubsetFitter::fit(const arma::uvec& cols, const arma::uvec* rows, int 
         buffers.factor = cx.factor();
     }
     if (Xp.is_empty()) {
-        message = QStringLiteral("No data (%1 x %2).").arg(Xp.n_rows).arg(Xp.n_cols);
+        message = QCoreApplication::translate("KVB::VarSelSearch", "No data (%1 x %2).").arg(Xp.n_rows).arg(Xp.n_cols);
         return ResultError;
     }
     components = int(std::min<arma::uword>(arma::uword(std::max(components, 0)), std::min(Xp.n_rows, Xp.n_cols)));
@@ -346,7 +352,7 @@ Result PlsSubsetFitter::fit(const arma::uvec& cols, const arma::uvec* rows, int 
     buffers.y = sy != 1.0 ? arma::vec(Yp.col(0) / sy) : arma::vec(Yp.col(0));
     out.made = components >= 1 ? nipalsOneY(Xs, buffers.y, std::sqrt(sumSquares), components, buffers, out.q) : 0;
     if (out.made < 1) {
-        message = QStringLiteral("The data hold no direction for a component.");
+        message = QCoreApplication::translate("KVB::VarSelSearch", "The data hold no direction for a component.");
         return ResultError;
     }
     out.q = out.q.head(arma::uword(out.made));

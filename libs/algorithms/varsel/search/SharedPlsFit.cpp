@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/SharedPlsFit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -194,7 +196,7 @@ Result SharedPlsFit::coefficients(const arma::uvec& cols, const arma::uvec& rows
         made = a + 1;
     }
     if (made < 1) {
-        message = QStringLiteral("The data hold no direction for a component.");
+        message = QCoreApplication::translate("KVB::VarSelSearch", "The data hold no direction for a component.");
         return ResultError;
     }
     // b in X units: y = (x - c) f_x b_p / f_y + c_y.

@@ -1,5 +1,7 @@
 #include "algorithms/varsel/search/StepwiseMlr.h"
 
+#include <QCoreApplication>
+
 #include <boost/math/distributions/fisher_f.hpp>
 
 #include <cmath>
@@ -58,12 +60,14 @@ Result stepwiseMlr(const arma::mat& Xin, const arma::vec& yin, const StepwiseMlr
     arma::vec y = yin;
     const double sx = ModelStats::normalise(X), sy = ModelStats::normalise(y);
     if (!(params.alpha >= 0.01 && params.alpha <= 0.99)) {
-        result.message = QStringLiteral("The significance level must lie between 0.01 and 0.99.");
+        result.message = QCoreApplication::translate("KVB::VarSelSearch",
+                                                     "The significance level must lie between 0.01 and 0.99.");
         return result.status = ResultError;
     }
     const arma::uword n = X.n_rows, p = X.n_cols;
     if (n < 3) {
-        result.message = QStringLiteral("Stepwise regression needs at least 3 samples.");
+        result.message = QCoreApplication::translate("KVB::VarSelSearch",
+                                                     "Stepwise regression needs at least 3 samples.");
         return result.status = ResultError;
     }
     try {
@@ -170,11 +174,11 @@ Result stepwiseMlr(const arma::mat& Xin, const arma::vec& yin, const StepwiseMlr
         }
     } catch (const std::bad_alloc&) {
         result = StepwiseMlrResult();
-        result.message = QStringLiteral("Not enough memory for the computation.");
+        result.message = QCoreApplication::translate("KVB::VarSelSearch", "Not enough memory for the computation.");
         return result.status = ResultOutOfMemory;
     } catch (const std::exception& e) {
         result = StepwiseMlrResult();
-        result.message = QStringLiteral("Computation failed: %1").arg(QString::fromUtf8(e.what()));
+        result.message = computationFailedMessage(e);
         return result.status = ResultError;
     }
     return result.status = ResultOk;

@@ -1,0 +1,179 @@
+// Data of any magnitude through the model commands: every model kind the
+// program builds, fitted with its default parameters as a batch of the
+// tree's dialogs runs it, on the gasoline spectra times 1e200 and times
+// 1e-200, either builds a model that a project file saves and reopens and
+// that predicts afterwards exactly as before, or is refused with the
+// magnitude message and builds nothing. A model that builds shows no result
+// that overflowed or underflowed: every result cell that is a non-zero
+// number for the unscaled data is one for the scaled data too.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "algorithms/models/ModelStatistics.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/core/ReportMsg.h"
+#include "nodes/io/ProjectFile.h"
+#include "support/TestFixtures.h"
+#include "support/Tolerance.h"
+#include "AllModelKinds.h"
+
+using namespace AllModelKinds;
+
+namespace {
+
+// Every kind, and some autoscaled: those must build at any magnitude.
+QMap<QString, Kind> magnitudeKinds()
+{
+    QMap<QString, Kind> k = kinds();
+    // Autoscaled, the models are fitted on values of unit size whatever the
+    // data's: they build at every magnitude, whatever their stored
+    // quantities' units.
+    for (const char* name : {"PCA", "PLS", "O-PLS", "SVR"}) {
+        const Kind plain = k.value(QString::fromLatin1(name));
+        Kind a = plain;
+        a.command = [plain] {
+            NodeCommandModel* c = plain.command();
+            ModelParms p = c->parms();
+            p.scale = CDataPretreat::ScaleStandardDeviation;
+            c->setParms(p);
+            return c;
+        };
+        k[QString::fromLatin1(name) + QStringLiteral(" autoscaled")] = a;
+    }
+    return k;
+}
+
+// The result matrices of a model, in tree order.
+QList<const NodeMatrix*> results(const NodeBase* model)
+{
+    QList<const NodeMatrix*> out;
+    for (const NodeBase* n : model->GetChildrenAll())
+        if (const auto* m = qobject_cast<const NodeMatrix*>(n); m && m->getMat())
+            out << m;
+    return out;
+}
+
+// Cells that are numbers of some size for the unscaled data (at least
+// 1e-10 of their matrix's largest) and are zero or not finite for the
+// scaled data, as "tag (row, column)"; and cells that are finite unscaled
+// and not finite scaled.
+QStringList lostCells(const QList<const NodeMatrix*>& plain, const QList<const NodeMatrix*>& scaled)
+{
+    QStringList lost;
+    for (int k = 0; k < plain.size() && k < scaled.size(); ++k) {
+        const arma::mat& a = *plain[k]->getMat();
+        const arma::mat& b = *scaled[k]->getMat();
+        if (a.n_rows != b.n_rows || a.n_cols != b.n_cols) {
+            lost << QStringLiteral("%1 (shape)").arg(plain[k]->GetTag());
+            continue;
+        }
+        const arma::uvec finite = arma::find_finite(a);
+        const double big = finite.is_empty() ? 0.0 : arma::abs(a.elem(finite)).max();
+        for (arma::uword i = 0; i < a.n_elem; ++i) {
+            const bool sizeable = std::isfinite(a[i]) && std::abs(a[i]) >= 1e-10 * big && a[i] != 0.0;
+            const bool gone = !std::isfinite(b[i]) || (sizeable && b[i] == 0.0);
+            if (std::isfinite(a[i]) && gone && lost.size() < 10)
+                lost << QStringLiteral("%1 (%2, %3) %4 -> %5")
+                            .arg(plain[k]->GetTag())
+                            .arg(i % a.n_rows)
+                            .arg(i / a.n_rows)
+                            .arg(a[i])
+                            .arg(b[i]);
+        }
+    }
+    return lost;
+}
+
+} // namespace
+
+class TestModelMagnitudes : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NodeMatrix> m_octane, m_classes, m_narrow;
+
+    // The data of a kind times factor.
+    std::unique_ptr<NodeMatrix> dataFor(const Kind& k, double factor) const
+    {
+        const NodeMatrix* base = k.narrow ? m_narrow.get() : k.classes ? m_classes.get() : m_octane.get();
+        std::unique_ptr<NodeMatrix> d(qobject_cast<NodeMatrix*>(base->Clone()));
+        d->setMat(*base->getMat() * factor);
+        return d;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ReportMsg::registerMetaTypes();
+        m_octane.reset(TestFixtures::loadGasoline());
+        QVERIFY(m_octane);
+        // Two classes: octane above (2) and at most (1) its median.
+        m_classes.reset(qobject_cast<NodeMatrix*>(m_octane->Clone()));
+        const arma::vec y = m_octane->getY()->col(0);
+        const double median = arma::median(y);
+        for (arma::uword i = 0; i < y.n_elem; ++i)
+            QVERIFY(m_classes->setY(int(i), 0, y[i] > median ? 2.0 : 1.0));
+        m_narrow.reset(qobject_cast<NodeMatrix*>(m_octane->Clone()));
+        QVERIFY(m_narrow->setMat(arma::mat(m_octane->getMat()->cols(arma::regspace<arma::uvec>(0, 40, 400)))));
+    }
+
+    void buildsSavesReopensOrRefuses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("factor");
+        for (const QString& k : magnitudeKinds().keys())
+            for (const double f : {1e200, 1e-200})
+                QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(k).arg(f))) << k << f;
+    }
+
+    void buildsSavesReopensOrRefuses()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, factor);
+        const Kind k = magnitudeKinds().value(kind);
+
+        // The kind builds on the data as they are.
+        std::unique_ptr<NodeMatrix> plainData = dataFor(k, 1.0);
+        const Built plain = build(k, plainData.get());
+        QVERIFY2(plain.code == 0 && plain.model, qPrintable(plain.messages.join(QLatin1Char('\n'))));
+
+        std::unique_ptr<NodeMatrix> data = dataFor(k, factor);
+        Built scaled = build(k, data.get());
+        if (scaled.code != 0) {
+            QVERIFY2(!kind.endsWith(QLatin1String(" autoscaled")), qPrintable(scaled.messages.join(QLatin1Char('\n'))));
+            QVERIFY(!scaled.model);
+            QCOMPARE(scaled.messages.size(), 1);
+            QVERIFY2(scaled.messages.first().endsWith(ModelStats::magnitudeMessage()), qPrintable(scaled.messages.first()));
+            return;
+        }
+        QVERIFY(scaled.model);
+        const QStringList lost = lostCells(results(plain.model.get()), results(scaled.model.get()));
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+
+        const arma::mat X = data->getMat()->rows(0, 9);
+        arma::mat before;
+        QString message;
+        QVERIFY2(k.predict(scaled.model.get(), X, before, message) == 0, qPrintable(message));
+
+        NodeProject project;
+        const int type = scaled.model->GetNodeType();
+        project.PushBackChildNode(scaled.model.release());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scaled.nzk"));
+        const ProjectFile::Result saved = ProjectFile::save(&project, path);
+        QVERIFY2(saved.ok(), qPrintable(saved.message));
+        ProjectFile::Result read;
+        std::unique_ptr<NodeProject> back = ProjectFile::read(path, &read);
+        QVERIFY2(back && read.leftOut.isEmpty(), qPrintable(read.message + read.leftOut.join(QLatin1Char('\n'))));
+        const NodeBase* again = back->GetSubNode(type);
+        QVERIFY(again);
+        arma::mat after;
+        QVERIFY2(k.predict(again, X, after, message) == 0, qPrintable(message));
+        QVERIFY(TestSupport::equalOrBothNaN(after, before));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelMagnitudes)
+#include "test_model_magnitudes.moc"
