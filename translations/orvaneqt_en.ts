@@ -3752,6 +3752,10 @@ Please mark some columns as X variable first.</source>
         <source>The variable %1 is damaged: a part of it runs past its end or past the end of the file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file is damaged: the header of a variable runs past its end or past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatFileReader</name>

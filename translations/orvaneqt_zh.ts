@@ -3756,6 +3756,10 @@ Please mark some columns as X variable first.</source>
         <source>The variable %1 is damaged: a part of it runs past its end or past the end of the file.</source>
         <translation>变量 %1 已损坏：其中一部分超出了其末尾或文件末尾。</translation>
     </message>
+    <message>
+        <source>The file is damaged: the header of a variable runs past its end or past the end of the file.</source>
+        <translation>文件已损坏：某个变量的头部超出了其末尾或文件末尾。</translation>
+    </message>
 </context>
 <context>
     <name>MatFileReader</name>

@@ -22,6 +22,10 @@ constexpr qint64 kFileHeaderSize = 128;
 constexpr int kStreamBlock = 64 * 1024;
 // The longest variable name kept for the message.
 constexpr quint64 kNameBytesKept = 256;
+// Bounds far beyond any real file: 16384 dimensions, names of 64 KiB
+// (MATLAB's are at most 63 characters).
+constexpr quint64 kMaxDimensionBytes = 4 * 16384;
+constexpr quint64 kMaxNameBytes = 64 * 1024;
 
 int storedSize(quint32 type)
 {
@@ -223,7 +227,10 @@ public:
         const bool complex = (word & kComplexFlag) != 0;
 
         // Dimensions: their product, the number of elements.
-        if (!tag(end, dimsTag) || dimsTag.type != kMiInt32 || dimsTag.bytes % 4 != 0)
+        // matio allocates a size for every dimension, and the name, as
+        // their tags say, for every variable it lists.
+        if (!tag(end, dimsTag) || dimsTag.type != kMiInt32 || dimsTag.bytes % 4 != 0
+            || dimsTag.bytes > kMaxDimensionBytes)
             return damaged();
         quint64 elements = 1;
         double approx = 1;
@@ -250,7 +257,7 @@ public:
             overflow = false;
         }
 
-        if (!tag(end, nameTag) || nameTag.type != kMiInt8)
+        if (!tag(end, nameTag) || nameTag.type != kMiInt8 || nameTag.bytes > kMaxNameBytes)
             return damaged();
         if (nameTag.small) {
             if (depth == 0)
@@ -268,6 +275,9 @@ public:
         const int nul = m_name.indexOf('\0');
         if (nul >= 0)
             m_name.truncate(nul);
+        // The values of a top-level array are MatElementCheck's, once it is read.
+        if (depth == 0 && arrayClass != kCellClass && arrayClass != kStructClass && arrayClass != kObjectClass)
+            return true;
 
         switch (arrayClass) {
         case kCellClass:
@@ -323,9 +333,10 @@ public:
     }
 
     // A top-level array at the stream's position: false, with the reason,
-    // when it is a container that cannot be read whole. The class is taken
-    // from its first bytes where matio takes it, whatever the element types
-    // say; anything but a container is left to matio and MatElementCheck.
+    // when its header (flags, dimensions, name) runs past it, or it is a
+    // container that cannot be read whole. The class is taken from its
+    // first bytes where matio takes it, whatever the element types say; the
+    // values of anything but a container are left to MatElementCheck.
     bool topLevel(quint64 extent)
     {
         char head[16];
@@ -333,7 +344,7 @@ public:
             return true;
         const int arrayClass = int(containerU32(head + 8, m_big) & 0xff);
         if (arrayClass != kCellClass && arrayClass != kStructClass && arrayClass != kObjectClass)
-            return true;
+            return array(extent, 0);
         // matio steps from one variable to the next by whole eight-byte words.
         return array(extent, 0) && (extent % 8 == 0 || damaged());
     }
@@ -398,6 +409,10 @@ private:
 
     bool damaged()
     {
+        if (m_name.isEmpty())
+            return refuse(QCoreApplication::translate("MatContainerCheck",
+                                                      "The file is damaged: the header of a variable runs past its "
+                                                      "end or past the end of the file."));
         return refuse(QCoreApplication::translate("MatContainerCheck",
                                                   "The variable %1 is damaged: a part of it runs past its end or past "
                                                   "the end of the file.")

@@ -55,8 +55,9 @@ void TestTableFuzzFindings::findings()
             QCOMPARE(values.n_elem, arma::uword(4));
         }
         // Cells and structures whose headers declare more elements (8, 68
-        // and 171 GB of them) than their bytes can hold: refused with the
-        // reason before matio allocates what they declare.
+        // and 171 GB of them) than their bytes can hold, and an array whose
+        // dimensions' tag claims 3 GB (6.5 GB of sizes to matio): refused
+        // with the reason before matio allocates what they declare.
         if (name.startsWith(QLatin1String("matio-"))) {
             QString why;
             QCOMPARE(MatFileReader::listMatVariables(local, infos, &why), -1);

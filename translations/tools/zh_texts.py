@@ -1650,6 +1650,8 @@ ZH.update({
         "变量 %1 已损坏：其中的元胞或结构体声明了 %2 个元素，但其数据最多只能容纳 %L3 个。",
     "The variable %1 is damaged: a part of it runs past its end or past the end of the file.":
         "变量 %1 已损坏：其中一部分超出了其末尾或文件末尾。",
+    "The file is damaged: the header of a variable runs past its end or past the end of the file.":
+        "文件已损坏：某个变量的头部超出了其末尾或文件末尾。",
 })
 
 # Validation, prediction and transfer of stored models from the Home page and
