@@ -2,7 +2,8 @@
 # Fuzzes every reader a user can point at a file with libFuzzer under
 # AddressSanitizer and UndefinedBehaviorSanitizer: one target per
 # tests/fuzz/fuzz_<reader>.cpp (spectrum files, the project file, MATLAB,
-# .xlsx, .xls and delimited text), each seeded with the real files of
+# .xlsx, .xls through the reader process, delimited text, and the answers
+# of the reader process), each seeded with the real files of
 # tests/data/ and the small seeds of tests/fuzz/seeds/<reader>/, each run for
 # a bounded time. Not part of the normal build or of CI.
 #
@@ -51,11 +52,10 @@ declare -A seeds=(
 # second. Its rules live in a header and a few lines of table, so 8 KiB
 # keeps every one of them in reach at hundreds of runs a second.
 declare -A maxlen=([jcamp]=8192)
-# FreeXL leaks part of what it allocates for many damaged workbooks (inside
-# the library, which the program closes as it should): a leak report would
-# end nearly every run of that target within seconds, so it runs without
-# the leak check.
-declare -A leaks=([xls]=0)
+# FreeXL leaks part of what it allocates for many damaged workbooks; it runs
+# in the reader process, whose leaks end with it, so the .xls target keeps
+# the leak check for this side.
+declare -A leaks=()
 
 # With clang CMake takes LLVM's binary tools where they are installed; the
 # build needs only the compiler of LLVM, so the system's own are named.
@@ -69,6 +69,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMETRIX_FUZZ
   -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" "${tools[@]}" -DCMAKE_DLLTOOL= > "$out/configure.log"
 helpers=()
 [[ " ${targets[*]} " == *" fuzz_project "* ]] && helpers+=(make_project_seeds)
+[[ " ${targets[*]} " == *" fuzz_reader_answer "* ]] && helpers+=(make_answer_seeds)
 cmake --build "$build" -j "${LUMETRIX_FUZZ_JOBS:-2}" --target "${targets[@]}" "${helpers[@]}"
 "$root/scripts/check-deps.sh" "$build" "$root/scripts/deps.txt" "$root/scripts/deps-fuzz.txt"
 
@@ -93,6 +94,11 @@ fuzz_one() {
   if [ "$reader" = project ]; then
     ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/make_project_seeds" \
       "$root/tests/data/projects/saved_project.nzk" "$dir/seeds" > /dev/null
+  fi
+  # The reader process's real answers on the test workbooks and MATLAB files.
+  if [ "$reader" = reader_answer ]; then
+    ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/make_answer_seeds" "$dir/seeds" \
+      "$root"/tests/data/import/*.xls "$root"/tests/fuzz/seeds/xls/*.xls "$root"/tests/data/mat/*.mat > /dev/null
   fi
   local log="$dir/run.log"
   echo "== $target: ${seconds} s from $(find "$dir/seeds" \( -type l -o -type f \) | wc -l) seeds and $(find "$dir/corpus" -type f | wc -l) corpus files"

@@ -3739,6 +3739,25 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatContainerCheck</name>
+    <message>
+        <source>The variable %1 is nested too deeply to be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: a cell or structure in it declares %2 elements, but its data have room for at most %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: a part of it runs past its end or past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: the header of a variable runs past its end or past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MatFileReader</name>
     <message>
         <source>The variable %1 declares %2 values; at most %L3 can be read.</source>
@@ -9670,7 +9689,15 @@ Random Frog needs at least %1 variables.</source>
 <context>
     <name>XlsWorkbookReader</name>
     <message>
-        <source>Please Close the Current File.</source>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbooks are read by %1, which is missing beside the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbooks are read by %1, which could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9678,15 +9705,15 @@ Random Frog needs at least %1 variables.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The sheet &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The table is too large to be imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The workbook is damaged and cannot be read.</source>
+        <source>Please Close the Current File.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

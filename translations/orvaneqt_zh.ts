@@ -3743,6 +3743,25 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatContainerCheck</name>
+    <message>
+        <source>The variable %1 is nested too deeply to be read.</source>
+        <translation>变量 %1 嵌套层次过深，无法读取。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: a cell or structure in it declares %2 elements, but its data have room for at most %L3.</source>
+        <translation>变量 %1 已损坏：其中的元胞或结构体声明了 %2 个元素，但其数据最多只能容纳 %L3 个。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: a part of it runs past its end or past the end of the file.</source>
+        <translation>变量 %1 已损坏：其中一部分超出了其末尾或文件末尾。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the header of a variable runs past its end or past the end of the file.</source>
+        <translation>文件已损坏：某个变量的头部超出了其末尾或文件末尾。</translation>
+    </message>
+</context>
+<context>
     <name>MatFileReader</name>
     <message>
         <source>The variable %1 declares %2 values; at most %L3 can be read.</source>
@@ -9685,24 +9704,32 @@ Random Frog 至少需要 %1 个变量。</translation>
 <context>
     <name>XlsWorkbookReader</name>
     <message>
-        <source>Please Close the Current File.</source>
-        <translation>请先关闭当前文件。</translation>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>工作簿已损坏，无法读取。</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbooks are read by %1, which is missing beside the program.</source>
+        <translation>Excel 97-2003 工作簿由 %1 读取，但程序所在的文件夹中没有该程序。</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbooks are read by %1, which could not be started.</source>
+        <translation>Excel 97-2003 工作簿由 %1 读取，但该程序无法启动。</translation>
     </message>
     <message>
         <source>Open File Failed.</source>
         <translation>打开文件失败。</translation>
     </message>
     <message>
-        <source>The sheet &quot;%1&quot; cannot be read.</source>
-        <translation>无法读取工作表“%1”。</translation>
-    </message>
-    <message>
         <source>The table is too large to be imported.</source>
         <translation>表格太大，无法导入。</translation>
     </message>
     <message>
-        <source>The workbook is damaged and cannot be read.</source>
-        <translation>工作簿已损坏，无法读取。</translation>
+        <source>Please Close the Current File.</source>
+        <translation>请先关闭当前文件。</translation>
+    </message>
+    <message>
+        <source>The sheet &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取工作表“%1”。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "import/core/HugePageHint.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QVariant& emptyCell()
@@ -35,6 +36,17 @@ void CellGrid::resize(int rows, int cols)
         preferHugePages(m_cells.data(), count * qsizetype(sizeof(QVariant)));
         m_cells.fill(QVariant(), count);
     }
+    m_rows = rows;
+    m_cols = cols;
+}
+
+void CellGrid::assign(int rows, int cols, QVector<QVariant>&& cells)
+{
+    if (rows <= 0 || cols <= 0 || qsizetype(rows) * cols != cells.size()) {
+        resize(0, 0);
+        return;
+    }
+    m_cells = std::move(cells);
     m_rows = rows;
     m_cols = cols;
 }

@@ -18,6 +18,9 @@ public:
 
     // Every cell becomes empty.
     void resize(int rows, int cols);
+    // Takes rows x cols cells, row by row; a count that does not match
+    // leaves the grid empty.
+    void assign(int rows, int cols, QVector<QVariant>&& cells);
     void clear() { resize(0, 0); }
 
     // Out-of-range reads give an empty value; out-of-range writes are ignored.

@@ -1,5 +1,6 @@
 #include "import/core/MatDirectReader.h"
 
+#include "import/core/MatContainerCheck.h"
 #include "import/core/MatElementCheck.h"
 #include "import/core/MatFileReader.h"
 #include "import/core/MatLevel4Check.h"
@@ -43,9 +44,19 @@ size_t matElementSize(int classType, int dataType)
 }
 
 // The file opened read-only, or null; an HDF5 file only when it may be read
-// here.
-mat_t* openMatFile(const QByteArray& localFileName, MatDirectReader::Hdf5 hdf5)
+// here. Level-4 headers and level-5 containers are checked first, as matio
+// allocates what they declare as soon as it meets them; error takes the
+// reason a level-5 file is refused.
+mat_t* openMatFile(const QByteArray& localFileName, MatDirectReader::Hdf5 hdf5, QString* error)
 {
+    if (!MatLevel4Check::fits(localFileName))
+        return nullptr;
+    const QString why = MatContainerCheck::check(localFileName);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
     mat_t* mat = Mat_Open(localFileName.constData(), MAT_ACC_RDONLY);
     if (mat && hdf5 == MatDirectReader::Hdf5::Refuse && Mat_GetVersion(mat) == MAT_FT_MAT73) {
         Mat_Close(mat);
@@ -87,12 +98,11 @@ QString checkLevel4(mat_t* mat, const QByteArray& name, qint64 fileBytes, quint6
 
 } // namespace
 
-int MatDirectReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, Hdf5 hdf5)
+int MatDirectReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, Hdf5 hdf5,
+                                      QString* error)
 {
     infos.clear();
-    if (!MatLevel4Check::fits(localFileName))
-        return -1;
-    mat_t* mat = openMatFile(localFileName, hdf5);
+    mat_t* mat = openMatFile(localFileName, hdf5, error);
     if (!mat)
         return -1;
     while (matvar_t* var = Mat_VarReadNextInfo(mat)) {
@@ -172,22 +182,23 @@ MatVariableRead MatDirectReader::readMatVariable(void* matFile, const QByteArray
 }
 
 int MatDirectReader::readMatVariables(const QByteArray& localFileName, const QVector<QByteArray>& names,
-                                      QVector<MatVariableRead>& reads, Hdf5 hdf5)
+                                      QVector<MatVariableRead>& reads, Hdf5 hdf5, QString* error)
 {
     reads = QVector<MatVariableRead>(names.size());
     int next = 0;
-    return readMatVariables(localFileName, names, hdf5, [&](MatVariableRead& read) {
-        reads[next++] = std::move(read);
-        return true;
-    });
+    return readMatVariables(
+        localFileName, names, hdf5,
+        [&](MatVariableRead& read) {
+            reads[next++] = std::move(read);
+            return true;
+        },
+        error);
 }
 
 int MatDirectReader::readMatVariables(const QByteArray& localFileName, const QVector<QByteArray>& names, Hdf5 hdf5,
-                                      const std::function<bool(MatVariableRead&)>& take)
+                                      const std::function<bool(MatVariableRead&)>& take, QString* error)
 {
-    if (!MatLevel4Check::fits(localFileName))
-        return -1;
-    mat_t* mat = openMatFile(localFileName, hdf5);
+    mat_t* mat = openMatFile(localFileName, hdf5, error);
     if (!mat)
         return -1;
     // matio reads as many values as a level-5 array's dimensions say,

@@ -43,9 +43,13 @@ bool MatFileReader::isLevel73(const QByteArray& localFileName)
 int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, QString* error)
 {
     infos.clear();
-    if (!isLevel73(localFileName))
-        return MatDirectReader::listMatVariables(localFileName, infos, MatDirectReader::Hdf5::Refuse);
     QString failure;
+    if (!isLevel73(localFileName)) {
+        const int listed = MatDirectReader::listMatVariables(localFileName, infos, MatDirectReader::Hdf5::Refuse,
+                                                             &failure);
+        setFirstMatError(error, failure);
+        return listed;
+    }
     const MatReaderProcess::Outcome outcome = MatReaderProcess().list(localFileName, infos, failure);
     if (outcome == MatReaderProcess::Outcome::Read)
         return 0;
@@ -67,8 +71,13 @@ int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QP
             setFirstMatError(error, failure);
             return -1;
         }
-    } else if (MatDirectReader::readMatVariables(localFileName, names, reads, MatDirectReader::Hdf5::Refuse) != 0) {
-        return -1;
+    } else {
+        QString failure;
+        if (MatDirectReader::readMatVariables(localFileName, names, reads, MatDirectReader::Hdf5::Refuse, &failure)
+            != 0) {
+            setFirstMatError(error, failure);
+            return -1;
+        }
     }
     for (int i = 0; i < targets.size() && i < reads.size(); ++i) {
         arma::mat* target = targets.at(i).first;

@@ -24,12 +24,13 @@ public:
 
     // 0, or -1 when the file cannot be opened or read; infos is emptied
     // first. error, when given, takes the reason a level 7.3 file could not
-    // be read (it stays empty for a file that is no MATLAB file at all).
+    // be read, or a level-5 file whose cells or structures are damaged was
+    // refused (it stays empty for a file that is no MATLAB file at all).
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos,
                                 QString* error = nullptr);
     // Reads the named variables, in order, into their targets: -1 when the
     // file cannot be opened or read (no target touched; error, when given,
-    // takes the reason a level 7.3 file could not be read), else 0. A name
+    // takes the reason, as for the listing), else 0. A name
     // that is null or absent from the file leaves its target empty. Each
     // target takes its variable's first two dimensions, keeping its old
     // values in the overlapping block and 0 elsewhere; numeric real data are

@@ -11,6 +11,7 @@
 #include "import/core/LoadDataTableModel.h"
 #include "app/MainWindowNew.h"
 #include "app/StepButtonGroup.h"
+#include "import/loadDataFromExcelDlg.h"
 #include "import/loadDataFromExcelDlg2.h"
 #include "import/loadDataFromMatlabDlg.h"
 #include "import/selectMatrixForLoadDataDlg.h"
@@ -85,7 +86,7 @@ private slots:
     void targetMatrixChooser();
     void newProjectImportsAndOpensStepOne();
     void fileWithNothingToImportOpensNoDialog();
-    void damagedLevel73FilesLeaveTheProject();
+    void damagedFilesLeaveTheProject();
 
 private:
     QTemporaryDir m_settings;
@@ -578,11 +579,12 @@ void TestGuiImport::fileWithNothingToImportOpensNoDialog()
     QVERIFY(!shown);
 }
 
-void TestGuiImport::damagedLevel73FilesLeaveTheProject()
+void TestGuiImport::damagedFilesLeaveTheProject()
 {
-    // MATLAB 7.3 files are read by the reader process beside the program:
-    // one that crashes it (here under the sanitizer; the first two crash an
-    // ordinary build too) is a message, and the open project keeps all it had.
+    // MATLAB 7.3 files and .xls workbooks are read by the reader process
+    // beside the program: one that crashes it (here under the sanitizer; the
+    // first two MATLAB files crash an ordinary build too) is a message, and
+    // the open project keeps all it had.
     MainWindowNew w;
     w.show();
     const QString good = dataFile(QStringLiteral("mat/test_file_hdf5.mat"));
@@ -662,6 +664,28 @@ void TestGuiImport::damagedLevel73FilesLeaveTheProject()
     QVERIFY(driver->done());
     QCOMPARE(text, damaged(QStringLiteral("read_i32_heap_overflow.mat")));
     QVERIFY(stillOpen);
+    QVERIFY(unchanged());
+
+    // The Excel import pointed at a workbook on which FreeXL reads past its
+    // heap while opening it: the message, a dialog without sheets whose OK
+    // adds nothing.
+    driver = std::make_unique<ModalDriver>();
+    driver->thenFile(dataFile(QStringLiteral("fuzz/xls/freexl-segv-opening.xls")));
+    text.clear();
+    driver->thenMessage(&title, &text);
+    int sheets = -1;
+    driver->then([&sheets](QWidget* d) {
+        auto* dlg = qobject_cast<loadDataFromExcelDlg*>(d);
+        QVERIFY(dlg);
+        sheets = dlg->sheetComboBox()->count();
+        button(dlg, QStringLiteral("OK"))->click();
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    w.slot_loadExcelFile();
+    QVERIFY(driver->done());
+    QCOMPARE(text, QStringLiteral("The workbook is damaged and cannot be read."));
+    QCOMPARE(sheets, 0);
     QVERIFY(unchanged());
 }
 

@@ -85,6 +85,7 @@ private slots:
     void matlabFileVersions();
     void damagedMatlabFiles_data();
     void damagedMatlabFiles();
+    void levelFiveContainers();
 };
 
 void TestImportCore::separatorDetection_data()
@@ -796,6 +797,72 @@ void TestImportCore::damagedMatlabFiles()
         arma::mat y;
         QCOMPARE((MatFileReader::readMatFile(path, {{&y, "y"}})), 0);
         QCOMPARE(y.n_elem, arma::uword(1));
+    }
+}
+
+
+void TestImportCore::levelFiveContainers()
+{
+    // Cells and structures nested three deep, plain and compressed: listed
+    // whole, and the arrays around them read with their values.
+    using namespace ImportTestData;
+    QTemporaryDir dir;
+    for (const char* name : {"mat/nested_plain.mat", "mat/nested_zlib.mat"}) {
+        const QByteArray f = QFile::encodeName(dataFile(QLatin1String(name)));
+        QVector<MatVariableInfo> infos;
+        QString why;
+        QCOMPARE(MatFileReader::listMatVariables(f, infos, &why), 0);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QStringList names;
+        for (const MatVariableInfo& i : infos)
+            names << QString::fromLatin1(i.name);
+        QCOMPARE(names, QStringList({"before", "c", "s", "emptycell", "nofields", "emptystruct", "after"}));
+        arma::mat before, after;
+        QCOMPARE((MatFileReader::readMatFile(f, {{&before, "before"}, {&after, "after"}}, &why)), 0);
+        QVERIFY(arma::approx_equal(arma::vectorise(before), arma::regspace(0, 14), "absdiff", 0.0));
+        QCOMPARE(int(after.n_rows), 4);
+        QVERIFY(arma::approx_equal(arma::vectorise(after), arma::regspace(0, 23), "absdiff", 0.0));
+    }
+    QFile plainFile(dataFile(QStringLiteral("mat/nested_plain.mat")));
+    QVERIFY(plainFile.open(QIODevice::ReadOnly));
+    const QByteArray plain = plainFile.readAll();
+
+    // The top-level arrays of the plain file, each with its tag.
+    QVector<QByteArray> arrays;
+    for (int at = 128; at + 8 <= plain.size();) {
+        const int bytes = int(qFromLittleEndian<quint32>(plain.constData() + at + 4));
+        arrays.append(plain.mid(at, 8 + bytes));
+        at += 8 + bytes;
+    }
+    QCOMPARE(arrays.size(), 7);
+    // The cell c declares 1 x 9 elements; made to declare 1 x 2^30 (8 GB of
+    // pointers to matio), or its last element cut off, it is refused, plain
+    // or compressed, before matio allocates anything.
+    const QByteArray dims = le32(5) + le32(8) + le32(1) + le32(9);
+    QCOMPARE(arrays[1].count(dims), 1);
+    QByteArray huge = arrays[1];
+    huge.replace(dims, le32(5) + le32(8) + le32(1) + le32(1u << 30));
+    QByteArray cut = arrays[1];
+    const int lastElement = cut.lastIndexOf(le32(14));   // the tag of its last element
+    QVERIFY(lastElement > 0);
+    cut = cut.left(lastElement);
+    qToLittleEndian(quint32(cut.size() - 8), reinterpret_cast<uchar*>(cut.data() + 4));
+    struct Case { QByteArray file; QString reason; };
+    const QString declares = QStringLiteral("The variable c is damaged: a cell or structure in it declares 1073741824 elements");
+    const QString runsPast = QStringLiteral("The variable c is damaged: a part of it runs past its end");
+    QLocale::setDefault(QLocale::c());
+    for (const Case& c : {Case{matHeader() + arrays[0] + huge + arrays[6], declares},
+                          Case{matHeader() + matCompressed(arrays[0]) + matCompressed(huge), declares},
+                          Case{matHeader() + arrays[0] + cut + arrays[6], runsPast},
+                          Case{matHeader() + arrays[0] + matCompressed(cut), runsPast}}) {
+        const QByteArray f = QFile::encodeName(writeTemp(dir, QStringLiteral("c.mat"), c.file));
+        QVector<MatVariableInfo> infos;
+        QString why;
+        QCOMPARE(MatFileReader::listMatVariables(f, infos, &why), -1);
+        QVERIFY2(why.startsWith(c.reason), qPrintable(why));
+        arma::mat before(1, 1, arma::fill::value(3.0));
+        QCOMPARE((MatFileReader::readMatFile(f, {{&before, "before"}}, &why)), -1);
+        QCOMPARE(before(0, 0), 3.0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "import/core/MatFileReader.h"
 #include "import/core/MatReaderProcess.h"
 #include "import/core/MatReaderProtocol.h"
+#include "import/core/ReaderProcess.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -279,19 +280,23 @@ void TestMatReaderProcess::endlessListingIsBounded()
 
 void TestMatReaderProcess::requests()
 {
-    MatReaderProtocol::Request request;
-    request.command = MatReaderProtocol::Command::Read;
+    ReaderProtocol::Request request;
+    request.command = ReaderProtocol::Command::MatRead;
     request.file = "/data/\xe6\xa0\xb7\xe5\x93\x81.mat";
     request.names = {"X", QByteArray(), "\xff\xfe"};
-    const QByteArray bytes = MatReaderProtocol::request(request);
-    MatReaderProtocol::Request back;
-    QVERIFY(MatReaderProtocol::parseRequest(bytes, back));
-    QCOMPARE(back.command, MatReaderProtocol::Command::Read);
+    const QByteArray bytes = ReaderProtocol::request(request);
+    ReaderProtocol::Request back;
+    QVERIFY(ReaderProtocol::parseRequest(bytes, back));
+    QCOMPARE(back.command, ReaderProtocol::Command::MatRead);
     QCOMPARE(back.file, request.file);
     QCOMPARE(back.names, request.names);
-    QVERIFY(!MatReaderProtocol::parseRequest(bytes + "x", back));
+    QVERIFY(!ReaderProtocol::parseRequest(bytes + "x", back));
     for (int n = 0; n < bytes.size(); ++n)
-        QVERIFY(!MatReaderProtocol::parseRequest(bytes.left(n), back));
+        QVERIFY(!ReaderProtocol::parseRequest(bytes.left(n), back));
+    // A command the reader does not know.
+    QByteArray unknown = bytes;
+    unknown[8] = char(9);
+    QVERIFY(!ReaderProtocol::parseRequest(unknown, back));
 }
 
 void TestMatReaderProcess::readerFailures_data()
@@ -378,7 +383,7 @@ void TestMatReaderProcess::levelSevenThreeHeaders()
 
 void TestMatReaderProcess::realReaderOnGoodFile()
 {
-    QVERIFY(QFileInfo(MatReaderProcess::besideProgram()).isExecutable());
+    QVERIFY(QFileInfo(ReaderProcess::besideProgram()).isExecutable());
     const QByteArray file = QFile::encodeName(dataFile(QStringLiteral("mat/test_file_hdf5.mat")));
     QVector<MatVariableInfo> infos;
     QString why;

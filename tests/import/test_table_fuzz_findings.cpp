@@ -19,25 +19,6 @@ private slots:
 
 namespace {
 
-// Findings that a library still mis-reads, kept until the program checks
-// them before the library does, or reads such files outside its process:
-// FreeXL copies a string for as many characters as the record claims, past
-// the record's buffer, or reads past its heap while opening the workbook, or
-// allocates every cell a damaged sheet dimension declares (270 MB for a
-// 5 KB file, and the sheet then has 8 million cells to read);
-// matio allocates a structure's or cell's contents for as many elements as
-// the header declares (8, 68 and 171 GB) while it lists the variables.
-QString stillOpen(const QString& name)
-{
-    if (name.startsWith(QLatin1String("freexl-declares-")))
-        return QStringLiteral("FreeXL allocates every cell this file's damaged sheet dimensions declare");
-    if (name.startsWith(QLatin1String("freexl-")))
-        return QStringLiteral("FreeXL reads past its buffers on this file");
-    if (name.startsWith(QLatin1String("matio-")))
-        return QStringLiteral("matio allocates what this file's headers declare while listing its variables");
-    return QString();
-}
-
 bool tooManyCells(const CellGrid& grid)
 {
     return qint64(grid.rowCount()) * grid.columnCount() > TextTableReader::maxCells;
@@ -60,9 +41,6 @@ void TestTableFuzzFindings::findings()
     QFETCH(QString, reader);
     QFETCH(QString, path);
     const QString name = QFileInfo(path).fileName();
-    const QString open = stillOpen(name);
-    if (!open.isEmpty())
-        QSKIP(qPrintable(open));
     if (reader == QLatin1String("mat")) {
         const QByteArray local = QFile::encodeName(path);
         QVector<MatVariableInfo> infos;
@@ -72,6 +50,18 @@ void TestTableFuzzFindings::findings()
         // allocating what they declare.
         if (name.startsWith(QLatin1String("level4-"))) {
             QCOMPARE(listed, -1);
+            arma::mat values(2, 2, arma::fill::ones);
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
+            QCOMPARE(values.n_elem, arma::uword(4));
+        }
+        // Cells and structures whose headers declare more elements (8, 68
+        // and 171 GB of them) than their bytes can hold, and an array whose
+        // dimensions' tag claims 3 GB (6.5 GB of sizes to matio): refused
+        // with the reason before matio allocates what they declare.
+        if (name.startsWith(QLatin1String("matio-"))) {
+            QString why;
+            QCOMPARE(MatFileReader::listMatVariables(local, infos, &why), -1);
+            QVERIFY2(why.contains(QLatin1String("damaged")), qPrintable(why));
             arma::mat values(2, 2, arma::fill::ones);
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
@@ -93,9 +83,15 @@ void TestTableFuzzFindings::findings()
             QVERIFY(!opened);
             QCOMPARE(message, QStringLiteral("The workbook is damaged and cannot be read."));
         }
+        // FreeXL crashes, reads past its buffers or allocates what the damaged
+        // sheet dimensions declare: all of it in the reader process, which at
+        // worst gives the message of a damaged workbook.
+        if (name.startsWith(QLatin1String("freexl-")) && !opened)
+            QVERIFY2(!message.isEmpty(), qPrintable(name));
         for (const QString& sheet : names) {
             const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(path, sheet);
             QVERIFY(!r.ok || !tooManyCells(r.grid));
+            QVERIFY(r.ok || !r.message.isEmpty());
             // A sheet declaring 130 million rows of no columns is an empty
             // sheet, read at once.
             if (name == QLatin1String("rows-without-columns.xls"))

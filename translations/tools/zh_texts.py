@@ -1637,6 +1637,23 @@ ZH.update({
         "无法读取文件 %1：其名称或变量列表过长。",
 })
 
+# Excel 97-2003 workbooks, read by the same process; MATLAB level-5 cells and
+# structures checked before they are read.
+ZH.update({
+    "Excel 97-2003 workbooks are read by %1, which is missing beside the program.":
+        "Excel 97-2003 工作簿由 %1 读取，但程序所在的文件夹中没有该程序。",
+    "Excel 97-2003 workbooks are read by %1, which could not be started.":
+        "Excel 97-2003 工作簿由 %1 读取，但该程序无法启动。",
+    "The variable %1 is nested too deeply to be read.": "变量 %1 嵌套层次过深，无法读取。",
+    "The variable %1 is damaged: a cell or structure in it declares %2 elements, but its data have room for at "
+    "most %L3.":
+        "变量 %1 已损坏：其中的元胞或结构体声明了 %2 个元素，但其数据最多只能容纳 %L3 个。",
+    "The variable %1 is damaged: a part of it runs past its end or past the end of the file.":
+        "变量 %1 已损坏：其中一部分超出了其末尾或文件末尾。",
+    "The file is damaged: the header of a variable runs past its end or past the end of the file.":
+        "文件已损坏：某个变量的头部超出了其末尾或文件末尾。",
+})
+
 # Validation, prediction and transfer of stored models from the Home page and
 # the model node's menu.
 ZH.update({

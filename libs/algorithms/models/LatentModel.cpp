@@ -391,6 +391,14 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         const arma::mat Ycal = regression ? arma::mat(Y.rows(cal)) : arma::mat();
         LatentFactors f;
         arma::rowvec calSS;   // residual sums of squares of the part's own fit (cross-product path)
+        // A part that cannot be fitted stops the run, saying which part (a
+        // cancel says only that).
+        const auto failSegment = [&](Result r) {
+            fail(r, r == ResultCancelled ? text
+                                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
+                                               .arg(fi + 1)
+                                               .arg(text));
+        };
         if (mom) {
             CrossMoments::Training s;
             s.n = double(cal.n_elem);
@@ -442,12 +450,7 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 }
             if (const Result fr = Factors::fitPlsKernel(XtX, XtY, arma::mat(), arma::mat(), int(A), f, text, params.control);
                 fr != ResultOk) {
-                fail(fr,
-                     fr == ResultCancelled
-                         ? text
-                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
-                               .arg(fi + 1)
-                               .arg(text));
+                failSegment(fr);
                 return;
             }
             // |yp_j - Xp b|^2 = yp_j'yp_j - 2 b'Xp'yp_j + b'Xp'Xp b for the
@@ -466,21 +469,11 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             }
         } else {
             if (const Result pr = preprocessRows(X, cal, Ycal, params, xs, ys, Xp, Yp, text); pr != ResultOk) {
-                fail(pr,
-                     pr == ResultCancelled
-                         ? text
-                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
-                               .arg(fi + 1)
-                               .arg(text));
+                failSegment(pr);
                 return;
             }
             if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
-                fail(fr,
-                     fr == ResultCancelled
-                         ? text
-                         : QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: %2")
-                               .arg(fi + 1)
-                               .arg(text));
+                failSegment(fr);
                 return;
             }
         }

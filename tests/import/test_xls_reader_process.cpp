@@ -1,0 +1,370 @@
+// .xls workbooks read in the reader process: the answers it may send (whole,
+// cut short, malformed, oversized), the process crashing, hanging or missing
+// (stand-in readers written as shell scripts), and the real reader, built
+// beside this test, on a sound workbook.
+#include "ImportTestData.h"
+
+#include "import/core/ReaderProcess.h"
+#include "import/core/TextTableReader.h"
+#include "import/core/XlsReaderProtocol.h"
+#include "import/core/XlsWorkbookReader.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+using ImportTestData::dataFile;
+using ImportTestData::writeTemp;
+
+namespace {
+
+using Parse = ReaderProtocol::Parse;
+using Status = XlsReaderProtocol::Status;
+
+template <typename T>
+QByteArray raw(T v)
+{
+    return QByteArray(reinterpret_cast<const char*>(&v), int(sizeof v));
+}
+
+// Answers put together field by field, as the reader writes them.
+QByteArray head(quint8 status = 0)
+{
+    return QByteArray("LMXXLA1\n") + raw<quint8>(status);
+}
+
+QByteArray sheetHead(quint32 rows, quint32 cols)
+{
+    return head() + raw<quint32>(rows) + raw<quint32>(cols);
+}
+
+QByteArray chunk(const QByteArray& cells)
+{
+    return raw<quint32>(quint32(cells.size())) + cells;
+}
+
+const QByteArray end = raw<quint32>(0) + QByteArray("END\n");
+
+QByteArray number(double v)
+{
+    return raw<quint8>(2) + raw<double>(v);
+}
+
+QByteArray text(const QByteArray& utf8, quint32 declared = 0xffffffffu)
+{
+    return raw<quint8>(3) + raw<quint32>(declared == 0xffffffffu ? quint32(utf8.size()) : declared) + utf8;
+}
+
+QByteArray sheetEntry(quint8 holdsCells, const QByteArray& name, quint32 declared = 0xffffffffu)
+{
+    return raw<quint8>(holdsCells) + raw<quint32>(declared == 0xffffffffu ? quint32(name.size()) : declared) + name;
+}
+
+ReaderProtocol::Source bufferSource(const QByteArray& bytes, qint64& at)
+{
+    return [&bytes, &at](char* to, qint64 n) {
+        if (bytes.size() - at < n)
+            return false;
+        std::memcpy(to, bytes.constData() + at, size_t(n));
+        at += n;
+        return true;
+    };
+}
+
+Parse parseSheet(const QByteArray& bytes, Status& status, CellGrid& grid)
+{
+    qint64 at = 0;
+    return XlsReaderProtocol::readSheet(bufferSource(bytes, at), status, grid);
+}
+
+Parse parseSheets(const QByteArray& bytes, Status& status, QVector<XlsReaderProtocol::Sheet>& sheets)
+{
+    qint64 at = 0;
+    return XlsReaderProtocol::readSheets(bufferSource(bytes, at), status, sheets);
+}
+
+QString standIn(QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = writeTemp(dir, name, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+const QString damaged = QStringLiteral("The workbook is damaged and cannot be read.");
+
+} // namespace
+
+class TestXlsReaderProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answersRoundTrip();
+    void malformedAnswers_data();
+    void malformedAnswers();
+    void everyCutAnswerIsRefused();
+    void declaredSizeIsNotAllocated();
+    void readerFailures_data();
+    void readerFailures();
+    void realReader();
+};
+
+void TestXlsReaderProcess::answersRoundTrip()
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    XlsReaderProtocol::SheetWriter writer(out);
+    QVERIFY(writer.begin(2, 3));
+    QVERIFY(writer.text("Sample 样品", qint64(std::strlen("Sample 样品"))));
+    QVERIFY(writer.integer(-7));
+    QVERIFY(writer.number(1.163959));
+    QVERIFY(writer.empty());
+    QVERIFY(writer.number(-0.0));
+    QVERIFY(writer.text("", 0));
+    QVERIFY(writer.end());
+    Status status = Status::Damaged;
+    CellGrid grid;
+    QCOMPARE(parseSheet(out.data(), status, grid), Parse::Read);
+    QCOMPARE(status, Status::Read);
+    QCOMPARE(grid.rowCount(), 2);
+    QCOMPARE(grid.columnCount(), 3);
+    QCOMPARE(grid.at(0, 0).toString(), QStringLiteral("Sample 样品"));
+    QCOMPARE(grid.at(0, 1), QVariant(-7));
+    QCOMPARE(grid.at(0, 2).toDouble(), 1.163959);
+    QVERIFY(!grid.at(1, 0).isValid());
+    QCOMPARE(grid.at(1, 2), QVariant(QString()));
+
+    // A refusal, and a sheet whose texts pass the bound part way.
+    for (Status refused : {Status::OpenFailed, Status::NoSheet, Status::TooLarge}) {
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(XlsReaderProtocol::SheetWriter(b).refuse(refused));
+        QCOMPARE(parseSheet(b.data(), status, grid), Parse::Read);
+        QCOMPARE(status, refused);
+        QCOMPARE(grid.rowCount(), 0);
+    }
+    QBuffer big;
+    big.open(QIODevice::WriteOnly);
+    XlsReaderProtocol::SheetWriter bigWriter(big);
+    QVERIFY(bigWriter.begin(1, 3));
+    QVERIFY(bigWriter.number(1));
+    const QByteArray tooLong(XlsReaderProtocol::MaxTextBytes + 1, 'a');
+    QVERIFY(bigWriter.text(tooLong.constData(), tooLong.size()));
+    QVERIFY(bigWriter.stopped());
+    QVERIFY(bigWriter.number(2));
+    QVERIFY(bigWriter.end());
+    QCOMPARE(parseSheet(big.data(), status, grid), Parse::Read);
+    QCOMPARE(status, Status::TooLarge);
+    QCOMPARE(grid.rowCount(), 0);
+
+    QBuffer listed;
+    listed.open(QIODevice::WriteOnly);
+    QVERIFY(XlsReaderProtocol::writeSheets(listed, Status::Read,
+                                           {{QStringLiteral("gasoline"), true}, {QStringLiteral("空"), false}}));
+    QVector<XlsReaderProtocol::Sheet> sheets;
+    QCOMPARE(parseSheets(listed.data(), status, sheets), Parse::Read);
+    QCOMPARE(status, Status::Read);
+    QCOMPARE(sheets.size(), 2);
+    QCOMPARE(sheets[1].name, QStringLiteral("空"));
+    QVERIFY(sheets[0].holdsCells && !sheets[1].holdsCells);
+}
+
+void TestXlsReaderProcess::malformedAnswers_data()
+{
+    QTest::addColumn<bool>("listing");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("expected");
+    const int malformed = int(Parse::Malformed);
+    const QByteArray two = number(1) + text("a");
+    QTest::newRow("whole") << false << sheetHead(1, 2) + chunk(two) + end << int(Parse::Read);
+    QTest::newRow("in two chunks") << false << sheetHead(1, 2) + chunk(number(1)) + chunk(text("a")) + end
+                                   << int(Parse::Read);
+    QTest::newRow("another mark") << false << "LMX73A1\n" + raw<quint8>(0) + raw<quint32>(1) + raw<quint32>(2)
+                                                 + chunk(two) + end
+                                  << malformed;
+    QTest::newRow("unknown status") << false << head(9) + QByteArray("END\n") << malformed;
+    QTest::newRow("refusal, then cells") << false << head(4) + chunk(two) + end << malformed;
+    QTest::newRow("a cell too many") << false << sheetHead(1, 2) + chunk(two + number(2)) + end << malformed;
+    QTest::newRow("a cell too few") << false << sheetHead(1, 3) + chunk(two) + end << malformed;
+    QTest::newRow("unknown kind") << false << sheetHead(1, 2) + chunk(number(1) + raw<quint8>(9)) + end << malformed;
+    QTest::newRow("number cut by its chunk") << false << sheetHead(1, 2) + chunk(two + raw<quint8>(2)) + end
+                                             << malformed;
+    QTest::newRow("text past its chunk") << false << sheetHead(1, 2) + chunk(number(1) + text("a", 40)) + end
+                                         << malformed;
+    QTest::newRow("text beyond the bound")
+        << false << sheetHead(1, 2) + chunk(number(1) + text("a", XlsReaderProtocol::MaxTextBytes + 1)) + end
+        << malformed;
+    QTest::newRow("chunk beyond the bound")
+        << false << sheetHead(1, 2) + raw<quint32>(XlsReaderProtocol::MaxChunkBytes + 1) << malformed;
+    QTest::newRow("stop for a sound sheet") << false << sheetHead(1, 2) + chunk(raw<quint8>(4) + raw<quint8>(0)) + end
+                                            << malformed;
+    QTest::newRow("cells after a stop")
+        << false << sheetHead(1, 2) + chunk(raw<quint8>(4) + raw<quint8>(5)) + chunk(two) + end << malformed;
+    QTest::newRow("no end mark") << false << sheetHead(1, 2) + chunk(two) + raw<quint32>(0) + "FIN\n" << malformed;
+    // Sizes beyond this program's own bounds are refused before anything is
+    // allocated from them.
+    QTest::newRow("more cells than can be imported")
+        << false << sheetHead(60001, 1000) + chunk(two) + end << malformed;
+    QTest::newRow("more columns than a workbook holds") << false << sheetHead(1, 0x10000) + chunk(two) + end
+                                                        << malformed;
+    QTest::newRow("rows beyond 2^31") << false << sheetHead(0x80000000u, 0) + end << malformed;
+    QTest::newRow("no cells") << false << sheetHead(130000000, 0) + end << int(Parse::Read);
+
+    QTest::newRow("sheets") << true << head() + raw<quint32>(1) + sheetEntry(1, "s") + "END\n" << int(Parse::Read);
+    QTest::newRow("sheets: too many") << true << head() + raw<quint32>(XlsReaderProtocol::MaxSheets + 1) << malformed;
+    QTest::newRow("sheets: name too long")
+        << true << head() + raw<quint32>(1) + sheetEntry(1, "s", XlsReaderProtocol::MaxSheetNameBytes + 1)
+        << malformed;
+    QTest::newRow("sheets: unknown flag") << true << head() + raw<quint32>(1) + sheetEntry(2, "s") + "END\n"
+                                          << malformed;
+    QTest::newRow("sheets: one too many") << true << head() + raw<quint32>(1) + sheetEntry(1, "s")
+                                                         + sheetEntry(1, "t") + "END\n"
+                                          << malformed;
+}
+
+void TestXlsReaderProcess::malformedAnswers()
+{
+    QFETCH(bool, listing);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, expected);
+    Status status = Status::Read;
+    if (listing) {
+        QVector<XlsReaderProtocol::Sheet> sheets;
+        QCOMPARE(int(parseSheets(answer, status, sheets)), expected);
+        QCOMPARE(sheets.isEmpty(), expected != int(Parse::Read));
+    } else {
+        CellGrid grid(2, 2);
+        QCOMPARE(int(parseSheet(answer, status, grid)), expected);
+        if (expected != int(Parse::Read))
+            QCOMPARE(grid.rowCount(), 0);
+    }
+    if (expected != int(Parse::Read))
+        QCOMPARE(status, Status::Damaged);
+}
+
+void TestXlsReaderProcess::everyCutAnswerIsRefused()
+{
+    // A reader that dies part way: every prefix of a whole answer is a
+    // source that stopped, never an answer.
+    const QByteArray sheet = sheetHead(2, 2) + chunk(number(1) + text("ab")) + chunk(raw<quint8>(0) + number(3)) + end;
+    const QByteArray sheets = head() + raw<quint32>(2) + sheetEntry(1, "a") + sheetEntry(0, "bc") + "END\n";
+    for (int n = 0; n < sheet.size(); ++n) {
+        Status status = Status::Read;
+        CellGrid grid;
+        QCOMPARE(parseSheet(sheet.left(n), status, grid), Parse::SourceFailed);
+        QCOMPARE(grid.rowCount(), 0);
+    }
+    for (int n = 0; n < sheets.size(); ++n) {
+        Status status = Status::Read;
+        QVector<XlsReaderProtocol::Sheet> got;
+        QCOMPARE(parseSheets(sheets.left(n), status, got), Parse::SourceFailed);
+        QVERIFY(got.isEmpty());
+    }
+}
+
+void TestXlsReaderProcess::declaredSizeIsNotAllocated()
+{
+    // A reader that declares the largest sheet the program imports (60
+    // million cells), sends one cell and then nothing: the grid never held
+    // more than the cells that came (under the sanitizer's allocation log
+    // the 960 MB of a grid of that size would show).
+    const qint64 rows = TextTableReader::maxCells / 1000;
+    const QByteArray answer = sheetHead(quint32(rows), 1000) + chunk(number(1));
+    Status status = Status::Read;
+    CellGrid grid;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(parseSheet(answer, status, grid), Parse::SourceFailed);
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(grid.rowCount(), 0);
+}
+
+void TestXlsReaderProcess::readerFailures_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("failure"); // empty: the answer is taken
+    QTest::newRow("whole answer") << QByteArray("cat \"$ANSWER\"\n") << QString();
+    QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << damaged;
+    QTest::newRow("abort half way") << QByteArray("head -c 20 \"$ANSWER\"; kill -ABRT $$\n") << damaged;
+    QTest::newRow("whole answer, then failure") << QByteArray("cat \"$ANSWER\"; exit 1\n") << damaged;
+    QTest::newRow("whole answer, then more") << QByteArray("cat \"$ANSWER\"; echo more\n") << damaged;
+    QTest::newRow("garbage") << QByteArray("echo 'Segmentation fault'\n") << damaged;
+    QTest::newRow("silent") << QByteArray("exec sleep 60\n") << damaged;
+    QTest::newRow("silent half way") << QByteArray("head -c 20 \"$ANSWER\"; exec sleep 60\n") << damaged;
+}
+
+void TestXlsReaderProcess::readerFailures()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    QFile answer(dir.filePath(QStringLiteral("answer")));
+    QVERIFY(answer.open(QIODevice::WriteOnly));
+    XlsReaderProtocol::SheetWriter writer(answer);
+    QVERIFY(writer.begin(1, 2) && writer.number(0.5) && writer.text("x", 1) && writer.end());
+    answer.close();
+    qputenv("ANSWER", QFile::encodeName(answer.fileName()));
+
+    ReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\n" + script));
+    reader.setTimeouts(500, 5000);
+    QElapsedTimer clock;
+    clock.start();
+    const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(reader, QStringLiteral("/some/book.xls"),
+                                                                     QStringLiteral("Sheet1"));
+    QVERIFY(clock.elapsed() < 4000);
+    QCOMPARE(r.message, failure);
+    QCOMPARE(r.ok, failure.isEmpty());
+    if (r.ok) {
+        QCOMPARE(r.grid.columnCount(), 2);
+        QCOMPARE(r.grid.at(0, 0).toDouble(), 0.5);
+    } else {
+        QCOMPARE(r.grid.rowCount(), 0);
+    }
+    // The same answer to a listing is malformed.
+    QStringList names{QStringLiteral("old")};
+    QString message;
+    QVERIFY(!XlsWorkbookReader::sheetNames(reader, QStringLiteral("/some/book.xls"), names, message));
+    QVERIFY(names.isEmpty());
+    QVERIFY(!message.isEmpty());
+
+    // No reader beside the program.
+    const XlsWorkbookReader::Result missing = XlsWorkbookReader::readSheet(
+        ReaderProcess(dir.filePath(QStringLiteral("none"))), QStringLiteral("/some/book.xls"), QStringLiteral("S"));
+    QVERIFY(!missing.ok);
+    QCOMPARE(missing.message, QStringLiteral("Excel 97-2003 workbooks are read by lumetrix_file_reader, which is "
+                                             "missing beside the program."));
+}
+
+void TestXlsReaderProcess::realReader()
+{
+    QVERIFY(QFileInfo(ReaderProcess::besideProgram()).isExecutable());
+    const QString book = dataFile(QStringLiteral("import/gasoline.xls"));
+    QStringList names;
+    QString message;
+    QVERIFY(XlsWorkbookReader::sheetNames(book, names, message));
+    QVERIFY(message.isEmpty());
+    QStringList nonEmpty;
+    QVERIFY(XlsWorkbookReader::nonEmptySheetNames(book, nonEmpty, message));
+    QVERIFY(!nonEmpty.isEmpty());
+    QVERIFY(names.contains(nonEmpty.first()));
+    const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(book, nonEmpty.first());
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(r.grid.rowCount(), 403);
+    const XlsWorkbookReader::Result none = XlsWorkbookReader::readSheet(book, QStringLiteral("no such sheet"));
+    QVERIFY(!none.ok);
+    QCOMPARE(none.message, QStringLiteral("The sheet \"no such sheet\" cannot be read."));
+    // Not a workbook at all, and no file.
+    QTemporaryDir dir;
+    for (const QString& path : {writeTemp(dir, QStringLiteral("x.xls"), QByteArray(4096, 'x')),
+                                dir.filePath(QStringLiteral("absent.xls"))}) {
+        QVERIFY(!XlsWorkbookReader::sheetNames(path, names, message));
+        QVERIFY(!message.isEmpty());
+        QVERIFY(message != damaged);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestXlsReaderProcess)
+#include "test_xls_reader_process.moc"
