@@ -1,7 +1,9 @@
 #include "modeling/ModelParameterDlg_SVM.h"
 
+#include <QComboBox>
 #include <QIcon>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
 
