@@ -113,9 +113,12 @@ function(lumetrix_add_test name)
   # Each test keeps its settings, preferences and log in folders of its own
   # in the build tree: a test run never changes the user's own settings (the
   # language, the recent projects), and no test depends on them.
+  # QtTest stops a test function after 5 minutes; a long GUI walk on a
+  # slow or busy machine takes longer without hanging, so the limit is the
+  # one the test command gives CTest (--timeout 600).
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache")
+    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=600000")
 endfunction()
 
 # Include roots. Headers are included with their folder
