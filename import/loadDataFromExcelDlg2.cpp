@@ -329,6 +329,8 @@ void loadDataFromExcelDlg2::excelSheetPreview(const QString& sheetName)
         }
         currentSheet = sheetName;
     } else if (suffix == QLatin1String("xls")) {
+        if (sheetCombo->count() == 0) // the workbook did not open: its message has been shown
+            return;
         XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(fileInfo->filePath(), sheetName);
         if (!r.ok) {
             showWarning(r.message, tr("Warning!"));

@@ -197,6 +197,16 @@ void TestGuiImport::xlsShownTransposed()
     QVERIFY(!text.isEmpty());
     QVERIFY(!bad.model());
     QTest::mouseClick(button(&bad, QStringLiteral("OK")), Qt::LeftButton); // nothing shown: nothing happens
+
+    // A damaged .xls: one message, not a second one for the sheet it has not got.
+    QString firstText, secondText;
+    ModalDriver xlsDriver;
+    xlsDriver.thenMessage(&title, &firstText);
+    xlsDriver.thenMessage(&title, &secondText);
+    loadDataFromExcelDlg2 badXls(dataFile(QStringLiteral("fuzz/xls/freexl-segv-opening.xls")), &p.root);
+    QCOMPARE(firstText, QStringLiteral("The workbook is damaged and cannot be read."));
+    QCOMPARE(secondText, QString());
+    QVERIFY(!badXls.model());
 }
 
 void TestGuiImport::copyAndPaste()
