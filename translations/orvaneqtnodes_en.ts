@@ -3071,6 +3071,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Batchtreatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Beta Coefficients</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3071,6 +3071,10 @@
         <translation>批处理</translation>
     </message>
     <message>
+        <source>Batchtreatment</source>
+        <translation>批处理方法</translation>
+    </message>
+    <message>
         <source>Beta Coefficients</source>
         <translation>回归系数</translation>
     </message>

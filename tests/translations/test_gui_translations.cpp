@@ -898,6 +898,8 @@ void TestGuiTranslations::fittedProjectTreeInChinese()
     QVERIFY(fit(new NodeCommandModelKMeans(), data));
     QVERIFY(fit(new NodeCommandModelHCA(), data));
     QVERIFY(fit(new NodeCommandModelSVR(), data));
+    // A prediction keeps the methods it ran in a batch of the prediction dialog's name.
+    root.PushBackChildNode(new NodeBatchTreatment(QStringLiteral("Batchtreatment")));
 
     ProjectTreeModel model(&root);
     QStringList shown;

@@ -28,6 +28,7 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "Accuracy (%)"),
     QT_TRANSLATE_NOOP("NodeText", "Available Methods"),
     QT_TRANSLATE_NOOP("NodeText", "Batches"),
+    QT_TRANSLATE_NOOP("NodeText", "Batchtreatment"),
     QT_TRANSLATE_NOOP("NodeText", "Beta Coefficients"),
     QT_TRANSLATE_NOOP("NodeText", "BiPlot"),
     QT_TRANSLATE_NOOP("NodeText", "Bias C"),
