@@ -529,6 +529,10 @@ void TestGuiTranslations::treeInformationAndTablesInChinese()
     QCOMPARE(NodeText::shown(QStringLiteral("Pattern Info")), QStringLiteral("项目信息"));
     QCOMPARE(NodeText::shown(QStringLiteral("Anomaly Detection")), QStringLiteral("异常检测"));
     QCOMPARE(NodeText::shown(QStringLiteral("Pretreat Partition")), QStringLiteral("预处理"));
+    // A second validation of one model is "Validation1" beside its "Validation" folder.
+    QCOMPARE(NodeText::shown(QStringLiteral("Validation1")), QStringLiteral("验证1"));
+    QCOMPARE(NodeText::shown(QStringLiteral("Prediction12")), QStringLiteral("预测12"));
+    QCOMPARE(NodeText::shown(QStringLiteral("spectra2")), QStringLiteral("spectra2"));
     // What a cancelled computation says.
     QCOMPARE(KVB::cancelledMessage(), QStringLiteral("计算已取消。"));
     QCOMPARE(plots->GetName(), QStringLiteral("Plots"));

@@ -321,6 +321,16 @@ QString NodeText::shown(const QString& stored)
         if (shownPattern != pattern && shownPattern.contains(QStringLiteral("%1")))
             return shownPattern.arg(m.captured(2));
     }
+    // A known text with a number joined on, as a second child of one name
+    // is called: "Validation1", "Prediction2".
+    static const QRegularExpression joined(QStringLiteral("^(.*\\D)(\\d+)$"));
+    m = joined.match(stored);
+    if (m.hasMatch()) {
+        const QString head = m.captured(1);
+        const QString shownHead = translated(head);
+        if (shownHead != head)
+            return shownHead + m.captured(2);
+    }
     return stored;
 }
 
