@@ -205,9 +205,8 @@ void FolderImportPanels::build(loadFileFromFoldDlg& d)
     otherBox->addLayout(counts);
     box->addWidget(other);
 
-    // The group's long titles take two lines: at one line each, the ten
-    // number fields and their titles made the dialog wider than a screen of
-    // 1366 pixels.
+    // The group's long titles take two lines, so that the ten number fields
+    // and their titles fit a screen 1366 pixels wide.
     auto* axis = new QGroupBox(tr("Parameters Setting for Data Length Correction"), right);
     auto* axisGrid = new QGridLayout(axis);
     const auto axisLabel = [axis](const QString& text) { return folderTwoLineLabel(text, axis); };

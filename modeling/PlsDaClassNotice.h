@@ -30,8 +30,7 @@ public:
 
 protected:
     // Keeps the label as high as its text needs at its width: a grid gives
-    // a wrapped label the height of its first guess, which cut the text
-    // after three lines.
+    // a wrapped label only the height of its first guess.
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -66,8 +66,8 @@ QIcon resourceIcon(const char* name)
 }
 
 // The model kinds of those purposes that the validation or prediction dialogs
-// take, with the codes the dialogs have always taken besides: model nodes
-// this program does not make.
+// take, and the other codes they take: model nodes this program does not
+// make.
 QSet<int> newSampleModelTypes(std::initializer_list<ModelKind::Purpose> purposes, std::initializer_list<int> others)
 {
     QSet<int> types(others);

@@ -30,7 +30,7 @@ public:
     // The process's answers; false when the output failed.
     static bool writeListAnswer(QIODevice& out, Status status, const QVector<MatVariableInfo>& infos);
     static bool writeReadAnswer(QIODevice& out, Status status, const QVector<MatVariableRead>& reads);
-    // The answer to a read, in pieces: each variable goes out as soon as it
+    // The answer to a read, streamed: each variable goes out as soon as it
     // was read, so that a large one does not wait for the others.
     static bool writeReadHead(QIODevice& out, int count);
     static bool writeVariable(QIODevice& out, const MatVariableRead& read);

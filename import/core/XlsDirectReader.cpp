@@ -141,8 +141,7 @@ bool XlsDirectReader::writeSheet(const QString& path, const QString& sheetName, 
     if (qint64(rows) * qint64(cols) > TextTableReader::maxCells || rows > 0x7fffffffu)
         return out.refuse(Status::TooLarge);
     // A sheet without columns or without rows holds no cell, however many of
-    // the other a damaged file declares (a 5 KB file declared 130 million
-    // rows of no columns, and each row was visited).
+    // the other a damaged file declares: none of them is visited.
     if (rows == 0 || cols == 0)
         return out.begin(0, 0) && out.end();
     if (!out.begin(rows, cols))

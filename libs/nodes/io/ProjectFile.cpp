@@ -229,7 +229,7 @@ ProjectFile::Result writeFileAtomically(const QString& path,
         return fail(ProjectFile::Status::CannotCreate, QStringLiteral("empty file name"));
     QSaveFile file(path);
     // Unbuffered: every write reaches the file at once (the sections are
-    // written in large pieces), so a write the disk refuses fails there and
+    // written in large writes), so a write the disk refuses fails there and
     // says why, instead of a later flush that has lost the cause.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(ProjectFile::Status::CannotCreate, file.errorString());
