@@ -57,20 +57,9 @@ public:
     ~ReadSession() { XMLIO::endRead(); }
 };
 
-// Writes every byte; a device that takes only part of them is asked for
-// the rest, so that the write that fails names its cause (a full disk first
-// takes what still fits).
 void writeAll(QIODevice* dev, const QByteArray& bytes)
 {
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 n = dev->write(data, left);
-        if (n <= 0)
-            throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
-        data += n;
-        left -= n;
-    }
+    XMLIO::writeAll(dev, bytes.constData(), bytes.size());
 }
 
 // Whether the device failed because it is full.

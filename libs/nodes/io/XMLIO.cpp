@@ -124,18 +124,6 @@ void chargeEntries(qint64 count)
 // checksum reads each piece while it is still in the processor's cache.
 constexpr qint64 kPieceBytes = qint64(1) << 20;
 
-void writeAll(QIODevice* dev, const char* data, qint64 bytes)
-{
-    while (bytes > 0) {
-        const qint64 chunk = qMin<qint64>(bytes, qint64(64) << 20);
-        const qint64 n = dev->write(data, chunk);
-        if (n <= 0)
-            throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
-        data += n;
-        bytes -= n;
-    }
-}
-
 void checkRange(qint64 start, qint64 length, qint64 size, const char* what)
 {
     if (start < 0 || length < 0 || start > size || length > size - start)
@@ -180,7 +168,7 @@ QVector<qint64> writeTable(const QStringList& table, qint64* start, qint64* leng
     }
     qToLittleEndian(BlockChecksum::of(block.constData() + 24, block.size() - 24), block.data() + 16);
     const qint64 pos = dev->pos();
-    writeAll(dev, block.constData(), block.size());
+    XMLIO::writeAll(dev, block.constData(), block.size());
     if (start)
         *start = pos;
     if (length)
@@ -432,7 +420,7 @@ constexpr qint64 kSummedAsideBytes = qint64(8) << 20;
 void writePieces(QIODevice* dev, const char* data, qint64 bytes)
 {
     for (qint64 done = 0; done < bytes; done += kPieceBytes)
-        writeAll(dev, data + done, qMin(kPieceBytes, bytes - done));
+        XMLIO::writeAll(dev, data + done, qMin(kPieceBytes, bytes - done));
 }
 
 // Writes bytes at the device's position and sums them on the way; returns
@@ -465,7 +453,7 @@ qint64 writeSummed(const char* data, qint64 bytes, BlockChecksum* sum)
         const qint64 piece = qMin(kPieceBytes, bytes - done);
         if (sum)
             sum->add(data + done, piece);
-        writeAll(dev, data + done, piece);
+        XMLIO::writeAll(dev, data + done, piece);
     }
     return pos;
 }
@@ -735,6 +723,18 @@ void XMLIO::noteLeftOutNode(const QString& description)
 QStringList XMLIO::leftOutNodes()
 {
     return tSession.leftOut;
+}
+
+void XMLIO::writeAll(QIODevice* dev, const char* data, qint64 bytes)
+{
+    while (bytes > 0) {
+        const qint64 chunk = qMin<qint64>(bytes, qint64(64) << 20);
+        const qint64 n = dev->write(data, chunk);
+        if (n <= 0)
+            throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
+        data += n;
+        bytes -= n;
+    }
 }
 
 } // namespace Interfaces

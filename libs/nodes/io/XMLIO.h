@@ -110,6 +110,10 @@ public:
     // Raw block access for node classes with other binary payloads.
     static qint64 writeBlock(const char* data, qint64 bytes);
     static void readBlock(qint64 offset, char* data, qint64 bytes);
+    // Writes every byte, asking a device that takes only part of them for
+    // the rest, so that the write that fails names its cause (a full disk
+    // first takes what still fits); throws FileWriteError.
+    static void writeAll(QIODevice* dev, const char* data, qint64 bytes);
 
     // Node types met in a file that this build cannot create, with the names
     // of those nodes; such a file is refused. Cleared by beginRead.
