@@ -67,9 +67,9 @@ mat_t* openMatFile(const QByteArray& localFileName, MatDirectReader::Hdf5 hdf5, 
 
 // matio allocates the values of a level-4 variable as its header declares
 // before it reads any of them. The reason the named variable of such a file
-// is not read (more values than maxValues, or more bytes than the file
-// holds), or empty when it may be read.
-QString checkLevel4(mat_t* mat, const QByteArray& name, qint64 fileBytes, quint64 maxValues)
+// is not read (more values than MatFileReader::MaxValues, or more bytes than
+// the file holds), or empty when it may be read.
+QString checkLevel4(mat_t* mat, const QByteArray& name, qint64 fileBytes)
 {
     matvar_t* info = Mat_VarReadInfo(mat, name.constData());
     if (!info)
@@ -80,13 +80,13 @@ QString checkLevel4(mat_t* mat, const QByteArray& name, qint64 fileBytes, quint6
     const bool overflow = cols != 0 && rows > size_t(-1) / 16 / cols;
     const quint64 values = overflow ? 0 : quint64(rows) * quint64(cols);
     QString why;
-    if (overflow || values > maxValues)
-        why = QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 × %3 values; at most %L4 can be read.")
-                  .arg(QString::fromLocal8Bit(name))
-                  .arg(rows)
-                  .arg(cols)
-                  .arg(maxValues);
-    else if (element > 0 && values > quint64(std::max<qint64>(0, fileBytes)) / element)
+    if (overflow || values > MatFileReader::MaxValues) {
+        MatVariableRead tooLarge;
+        tooLarge.outcome = MatVariableRead::Outcome::TooLarge;
+        tooLarge.rows = rows;
+        tooLarge.cols = cols;
+        why = tooLarge.refusal(name);
+    } else if (element > 0 && values > quint64(std::max<qint64>(0, fileBytes)) / element)
         why = QCoreApplication::translate("MatFileReader",
                                           "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
                   .arg(QString::fromLocal8Bit(name))
@@ -212,7 +212,7 @@ int MatDirectReader::readMatVariables(const QByteArray& localFileName, const QVe
         if (level5 && !name.isEmpty())
             why = MatElementCheck::check(localFileName, name, MatFileReader::MaxValues);
         else if (level4 && !name.isEmpty())
-            why = checkLevel4(mat, name, fileBytes, MatFileReader::MaxValues);
+            why = checkLevel4(mat, name, fileBytes);
         MatVariableRead read;
         if (why.isEmpty()) {
             read = readMatVariable(mat, name);
