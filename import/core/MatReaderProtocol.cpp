@@ -17,12 +17,32 @@ bool readableShape(quint64 rows, quint64 cols)
     return rows <= 0x7fffffff && cols <= 0x7fffffff && (cols == 0 || rows <= MatFileReader::MaxValues / cols);
 }
 
+// The answer's mark and status.
+QByteArray answerHead(MatReaderProtocol::Status status)
+{
+    QByteArray b(AnswerMark, int(sizeof AnswerMark));
+    ReaderProtocol::put<quint8>(b, quint8(status));
+    return b;
+}
+
+// Reads the answer's mark and status: Read when the answer goes on with
+// what was read; otherwise what the answer is (a file that could not be
+// opened, with its end mark) or the failure.
+ReaderProtocol::Parse readHead(ReaderProtocol::Cursor& in)
+{
+    quint8 status = 0;
+    if (!in.mark(AnswerMark, int(sizeof AnswerMark)) || !in.get(status))
+        return in.failure();
+    if (status == quint8(MatReaderProtocol::Status::CannotOpen))
+        return in.mark(EndMark, int(sizeof EndMark)) ? ReaderProtocol::Parse::CannotOpen : in.failure();
+    return status == quint8(MatReaderProtocol::Status::Read) ? ReaderProtocol::Parse::Read : in.failure();
+}
+
 } // namespace
 
 bool MatReaderProtocol::writeListAnswer(QIODevice& out, Status status, const QVector<MatVariableInfo>& infos)
 {
-    QByteArray b(AnswerMark, int(sizeof AnswerMark));
-    ReaderProtocol::put<quint8>(b, quint8(status));
+    QByteArray b = answerHead(status);
     if (status == Status::Read) {
         ReaderProtocol::put<quint32>(b, quint32(infos.size()));
         for (const MatVariableInfo& v : infos) {
@@ -42,9 +62,7 @@ bool MatReaderProtocol::writeListAnswer(QIODevice& out, Status status, const QVe
 bool MatReaderProtocol::writeReadAnswer(QIODevice& out, Status status, const QVector<MatVariableRead>& reads)
 {
     if (status != Status::Read) {
-        QByteArray b(AnswerMark, int(sizeof AnswerMark));
-        ReaderProtocol::put<quint8>(b, quint8(status));
-        return ReaderProtocol::writeAll(out, b) && writeEnd(out);
+        return ReaderProtocol::writeAll(out, answerHead(status)) && writeEnd(out);
     }
     if (!writeReadHead(out, reads.size()))
         return false;
@@ -56,8 +74,7 @@ bool MatReaderProtocol::writeReadAnswer(QIODevice& out, Status status, const QVe
 
 bool MatReaderProtocol::writeReadHead(QIODevice& out, int count)
 {
-    QByteArray b(AnswerMark, int(sizeof AnswerMark));
-    ReaderProtocol::put<quint8>(b, quint8(Status::Read));
+    QByteArray b = answerHead(Status::Read);
     ReaderProtocol::put<quint32>(b, quint32(count));
     return ReaderProtocol::writeAll(out, b);
 }
@@ -87,13 +104,11 @@ MatReaderProtocol::Parse MatReaderProtocol::readListAnswer(const Source& source,
     infos.clear();
     ReaderProtocol::Cursor in(source);
     const auto fail = [&] { infos.clear(); return in.failure(); };
-    quint8 status = 0;
-    if (!in.mark(AnswerMark, int(sizeof AnswerMark)) || !in.get(status))
-        return fail();
-    if (status == quint8(Status::CannotOpen))
-        return in.mark(EndMark, int(sizeof EndMark)) ? Parse::CannotOpen : fail();
+    const Parse head = readHead(in);
+    if (head != Parse::Read)
+        return head;
     quint32 count = 0;
-    if (status != quint8(Status::Read) || !in.get(count) || count > quint32(MaxVariables))
+    if (!in.get(count) || count > quint32(MaxVariables))
         return fail();
     qint64 total = 0;
     for (quint32 i = 0; i < count; ++i) {
@@ -130,13 +145,11 @@ MatReaderProtocol::Parse MatReaderProtocol::readReadAnswer(const Source& source,
     reads.clear();
     ReaderProtocol::Cursor in(source);
     const auto fail = [&] { reads.clear(); return in.failure(); };
-    quint8 status = 0;
-    if (!in.mark(AnswerMark, int(sizeof AnswerMark)) || !in.get(status))
-        return fail();
-    if (status == quint8(Status::CannotOpen))
-        return in.mark(EndMark, int(sizeof EndMark)) ? Parse::CannotOpen : fail();
+    const Parse head = readHead(in);
+    if (head != Parse::Read)
+        return head;
     quint32 got = 0;
-    if (status != quint8(Status::Read) || !in.get(got) || got != quint32(count))
+    if (!in.get(got) || got != quint32(count))
         return fail();
     for (int i = 0; i < count; ++i) {
         MatVariableRead r;
