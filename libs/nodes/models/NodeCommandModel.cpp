@@ -169,13 +169,8 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
         return fail(ResultError,
                     QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
                                                 "This entry is a group of methods, not a method."));
-    if (!hasValidParameters())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "The parameters are out of range."));
-    if (!x || x->isMatEmpty())
-        return fail(ResultError,
-                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "There are no data to model."));
+    if (const QString why = inputProblem(x); !why.isEmpty())
+        return fail(ResultError, why);
     const arma::mat& X = *x->getMat();
     const arma::uword n = X.n_rows;
 
@@ -207,10 +202,7 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     LatentModelResult result;
     const Result status = Models::fitLatentModel(X, Y, params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     if (!result.representable)
         return refuseOutOfRange();
 
@@ -229,15 +221,27 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     return ResultOk;
 }
 
+QString NodeCommandModel::inputProblem(const NodeMatrix* x) const
+{
+    if (!hasValidParameters())
+        return QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "The parameters are out of range.");
+    if (!x || x->isMatEmpty())
+        return QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "There are no data to model.");
+    return QString();
+}
+
+int NodeCommandModel::fitFailed(int code, const QString& message)
+{
+    return fail(code, message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModel",
+                                                                      "The model could not be fitted.")
+                                        : message);
+}
+
 bool NodeCommandModel::prepare(NodeMatrix* x, const QStringList& yNames, bool withY, arma::vec& y, QString& title,
                                QString& error) const
 {
-    if (!hasValidParameters()) {
-        error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "The parameters are out of range.");
-        return false;
-    }
-    if (!x || x->isMatEmpty()) {
-        error = QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "There are no data to model.");
+    if (const QString why = inputProblem(x); !why.isEmpty()) {
+        error = why;
         return false;
     }
     if (!withY)

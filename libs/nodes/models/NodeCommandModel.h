@@ -128,6 +128,11 @@ protected:
     virtual int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
     // Reports message through reportMsg and returns code.
     int fail(int code, const QString& message);
+    // fail() with a fit's own message, or, when it gave none, that the
+    // model could not be fitted.
+    int fitFailed(int code, const QString& message);
+    // Why the parameters or the data x cannot be modelled; empty when they can.
+    QString inputProblem(const NodeMatrix* x) const;
     // Refuses a model whose results a double cannot hold at the magnitude
     // of its data (a fit's `representable` cleared): it would show
     // infinities or zeros, and no project file could keep it. Reports the

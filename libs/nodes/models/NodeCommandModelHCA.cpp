@@ -48,13 +48,8 @@ NodeCommandModelHCA* NodeCommandModelHCA::createDefaultNode(NodeBase* parent)
 
 int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
 {
-    if (!hasValidParameters())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA", "The parameters are out of range."));
-    if (!x || x->isMatEmpty())
-        return fail(ResultError,
-                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA", "There are no data to model."));
+    if (const QString why = inputProblem(x); !why.isEmpty())
+        return fail(ResultError, why);
     // Files keep the codes 5 and 6 readable; no linkage answers to them.
     if (parms().linkage > HCA::WardLinkage)
         return fail(ResultError,
@@ -76,10 +71,7 @@ int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_Orvane
     HCA::HcaResult result;
     const Result status = HCA::fitHca(*x->getMat(), p, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelHCA",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     auto* model = new NodeModelHCA();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

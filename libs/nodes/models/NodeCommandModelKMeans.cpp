@@ -72,14 +72,8 @@ NodeCommandModelKMeans* NodeCommandModelKMeans::createDefaultNode(NodeBase* pare
 
 int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
 {
-    if (!hasValidParameters())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKMeans", "The parameters are out of range."));
-    if (!x || x->isMatEmpty())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKMeans", "There are no data to model."));
+    if (const QString why = inputProblem(x); !why.isEmpty())
+        return fail(ResultError, why);
     KMeans::KMeansParameters p;
     p.clusters = parms().classes;
     p.maxIterations = parms().maxIterations;
@@ -102,10 +96,7 @@ int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_Orv
     KMeans::KMeansResult result;
     const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKMeans",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     auto* model = new NodeModelKMeans();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

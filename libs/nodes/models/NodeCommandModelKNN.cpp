@@ -58,13 +58,8 @@ NodeCommandModelKNN* NodeCommandModelKNN::createDefaultNode(NodeBase* parent)
 
 int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    if (!hasValidParameters())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKNN", "The parameters are out of range."));
-    if (!x || x->isMatEmpty())
-        return fail(ResultError,
-                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKNN", "There are no data to model."));
+    if (const QString why = inputProblem(x); !why.isEmpty())
+        return fail(ResultError, why);
     arma::mat Y;
     QStringList titles;
     QString error;
@@ -88,10 +83,7 @@ int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB
     KNN::KnnResult result;
     const Result status = KNN::fitKnn(*x->getMat(), arma::vec(Y.col(0)), p, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelKNN",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     auto* model = new NodeModelKNN();
     try {
         model->SetName(GetName().isEmpty() ? model->GetName() : GetName());

@@ -56,13 +56,8 @@ NodeModel* NodeCommandModelMLR::createModelNode() const
 
 int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    if (!hasValidParameters())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelMLR", "The parameters are out of range."));
-    if (!x || x->isMatEmpty())
-        return fail(ResultError,
-                    QCoreApplication::translate("KVB::Interfaces::NodeCommandModelMLR", "There are no data to model."));
+    if (const QString why = inputProblem(x); !why.isEmpty())
+        return fail(ResultError, why);
     arma::mat Y;
     QStringList yTitles;
     QString error;
@@ -79,10 +74,7 @@ int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     MlrResult result;
     const Result status = MLR::fitMlr(*x->getMat(), Y, params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelMLR",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     auto* model = new NodeModelMLR();
     try {
         model->SetName(GetName());

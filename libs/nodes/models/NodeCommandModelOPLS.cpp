@@ -53,10 +53,7 @@ int NodeCommandModelOPLS::run(NodeMatrix* x, const QStringList& yNames, const KV
     OPLS::OplsResult result;
     const Result status = OPLS::fitOpls(*x->getMat(), arma::mat(y), params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelOPLS",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     if (!result.representable)
         return refuseOutOfRange();
     std::unique_ptr<NodeModelOPLS> model(new NodeModelOPLS());

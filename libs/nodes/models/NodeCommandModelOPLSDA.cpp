@@ -54,10 +54,7 @@ int NodeCommandModelOPLSDA::run(NodeMatrix* x, const QStringList& yNames, const 
     OPLS::OplsDaResult result;
     const Result status = OPLS::fitOplsDa(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelOPLSDA",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     if (!result.opls.representable)
         return refuseOutOfRange();
     std::unique_ptr<NodeModelOPLSDA> model(new NodeModelOPLSDA());

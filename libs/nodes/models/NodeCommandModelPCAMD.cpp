@@ -48,14 +48,8 @@ NodeModel* NodeCommandModelPCAMD::createModelNode() const
 
 int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    if (!hasValidParameters())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD", "The parameters are out of range."));
-    if (!x || x->isMatEmpty())
-        return fail(
-            ResultError,
-            QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD", "There are no data to model."));
+    if (const QString why = inputProblem(x); !why.isEmpty())
+        return fail(ResultError, why);
     arma::mat Y;
     QStringList titles;
     QString error;
@@ -83,10 +77,7 @@ int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const K
     PcaMdResult result;
     const Result status = PCAMD::fitPcaMd(*x->getMat(), arma::vec(Y.col(0)), params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.pca.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPCAMD",
-                                                                               "The model could not be fitted.")
-                                                 : result.pca.message);
+        return fitFailed(status, result.pca.message);
     if (!result.pca.representable)
         return refuseOutOfRange();
     auto* model = new NodeModelPCAMD();

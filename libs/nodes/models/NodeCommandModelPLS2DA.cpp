@@ -51,10 +51,7 @@ int NodeCommandModelPLS2DA::run(NodeMatrix* x, const QStringList& yNames, const 
     PLSDA::PlsDaResult result;
     const Result status = PLSDA::fitPls2Da(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPLS2DA",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     if (!result.pls.representable)
         return refuseOutOfRange();
     std::unique_ptr<NodeModelPLS2DA> model(new NodeModelPLS2DA());

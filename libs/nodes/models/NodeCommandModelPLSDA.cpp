@@ -51,10 +51,7 @@ int NodeCommandModelPLSDA::run(NodeMatrix* x, const QStringList& yNames, const K
     PLSDA::PlsDaResult result;
     const Result status = PLSDA::fitPlsDa(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelPLSDA",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     if (!result.pls.representable)
         return refuseOutOfRange();
     std::unique_ptr<NodeModelPLSDA> model(new NodeModelPLSDA());

@@ -43,10 +43,7 @@ int NodeCommandModelSIMCA::run(NodeMatrix* x, const QStringList& yNames, const K
     SIMCA::SimcaResult result;
     const Result status = SIMCA::fitSimca(*x->getMat(), y, params, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelSIMCA",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     std::unique_ptr<NodeModelSIMCA> model(new NodeModelSIMCA());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setSimcaModel(result, *x, y, qobject_cast<const NodeBatchTreatment*>(GetParent()));

@@ -66,10 +66,7 @@ int NodeCommandModelSVC::run(NodeMatrix* x, const QStringList& yNames, const KVB
     SVM::SvmResult result;
     const Result status = SVM::fitSvc(*x->getMat(), y, p, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelSVC",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     std::unique_ptr<NodeModelSVC> model(new NodeModelSVC());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));

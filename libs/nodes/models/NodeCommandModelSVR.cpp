@@ -72,10 +72,7 @@ int NodeCommandModelSVR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     SVM::SvmResult result;
     const Result status = SVM::fitSvr(*x->getMat(), y, p, result);
     if (status != ResultOk)
-        return fail(status,
-                    result.message.isEmpty() ? QCoreApplication::translate("KVB::Interfaces::NodeCommandModelSVR",
-                                                                           "The model could not be fitted.")
-                                             : result.message);
+        return fitFailed(status, result.message);
     std::unique_ptr<NodeModelSVR> model(new NodeModelSVR());
     model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
     model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
