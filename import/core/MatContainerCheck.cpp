@@ -1,5 +1,7 @@
 #include "import/core/MatContainerCheck.h"
 
+#include "import/core/MatFileReader.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
@@ -441,19 +443,9 @@ QString MatContainerCheck::check(const QByteArray& localFileName)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     const qint64 size = file.size();
-    const QByteArray header = file.read(kFileHeaderSize);
-    if (header.size() < kFileHeaderSize)
-        return QString();
-    bool big;
-    if (header.at(126) == 'I' && header.at(127) == 'M')
-        big = false;
-    else if (header.at(126) == 'M' && header.at(127) == 'I')
-        big = true;
-    else
-        return QString();
-    const quint16 version = big ? qFromBigEndian<quint16>(header.constData() + 124)
-                                : qFromLittleEndian<quint16>(header.constData() + 124);
-    if (version != 0x0100)
+    bool big = false;
+    quint16 version = 0;
+    if (!MatFileReader::headerVersion(file.read(kFileHeaderSize), big, version) || version != 0x0100)
         return QString();
 
     qint64 pos = kFileHeaderSize;

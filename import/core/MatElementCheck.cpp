@@ -1,5 +1,7 @@
 #include "import/core/MatElementCheck.h"
 
+#include "import/core/MatFileReader.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
@@ -206,15 +208,9 @@ QString MatElementCheck::check(const QByteArray& localFileName, const QByteArray
     if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QString();
     const qint64 size = file.size();
-    const QByteArray header = file.read(HeaderSize);
-    if (header.size() < HeaderSize)
-        return QString();
-    bool big;
-    if (header.at(126) == 'I' && header.at(127) == 'M')
-        big = false;
-    else if (header.at(126) == 'M' && header.at(127) == 'I')
-        big = true;
-    else
+    bool big = false;
+    quint16 version = 0;
+    if (!MatFileReader::headerVersion(file.read(HeaderSize), big, version))
         return QString();
 
     QByteArray head;

@@ -20,24 +20,28 @@ void setFirstMatError(QString* error, const QString& why)
 
 bool MatFileReader::isLevel73(const QByteArray& localFileName)
 {
-    // The 128-byte header ends in the version (two bytes at 124) and the
-    // byte-order mark "IM" or "MI" (at 126), as written by the machine that
-    // saved the file; 0x0200 is level 7.3.
+    // Version 0x0200 is level 7.3.
     QFile file(QFile::decodeName(localFileName));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(128);
-    if (head.size() < 128)
-        return false;
-    const auto byte = [&head](int i) { return quint16(quint8(head.at(i))); };
+    bool big = false;
     quint16 version = 0;
-    if (head.at(126) == 'I' && head.at(127) == 'M')
-        version = quint16(byte(124) | byte(125) << 8);
-    else if (head.at(126) == 'M' && head.at(127) == 'I')
-        version = quint16(byte(124) << 8 | byte(125));
+    return headerVersion(file.read(128), big, version) && version == 0x0200;
+}
+
+bool MatFileReader::headerVersion(const QByteArray& header, bool& bigEndian, quint16& version)
+{
+    if (header.size() < 128)
+        return false;
+    const auto byte = [&header](int i) { return quint16(quint8(header.at(i))); };
+    if (header.at(126) == 'I' && header.at(127) == 'M')
+        bigEndian = false;
+    else if (header.at(126) == 'M' && header.at(127) == 'I')
+        bigEndian = true;
     else
         return false;
-    return version == 0x0200;
+    version = bigEndian ? quint16(byte(124) << 8 | byte(125)) : quint16(byte(124) | byte(125) << 8);
+    return true;
 }
 
 int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, QString* error)

@@ -45,4 +45,9 @@ public:
     // The file's header marks it as of level 7.3 (the version and byte-order
     // mark matio decides on), whatever follows.
     static bool isLevel73(const QByteArray& localFileName);
+    // The byte order and version that a file's 128-byte header gives, as
+    // written by the machine that saved it: the version (two bytes at 124)
+    // and the byte-order mark "IM" or "MI" (at 126). False when the header
+    // is shorter or has no byte-order mark.
+    static bool headerVersion(const QByteArray& header, bool& bigEndian, quint16& version);
 };
