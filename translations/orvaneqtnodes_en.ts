@@ -803,111 +803,14 @@
 <context>
     <name>KVB::Interfaces::NodeCommandModelHCA</name>
     <message>
-        <source>The parameters are out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Linkage %1 is not known; the linkages are 0 single, 1 complete, 2 average, 3 median and 4 Ward.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
-    <message>
-        <source>The parameters are out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelKNN</name>
-    <message>
-        <source>The parameters are out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelMLR</name>
-    <message>
-        <source>The parameters are out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelOPLS</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelOPLSDA</name>
-    <message>
-        <source>The model could not be fitted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
     <message>
-        <source>The parameters are out of range.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelPLS2DA</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelPLSDA</name>
-    <message>
-        <source>The model could not be fitted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -915,27 +818,6 @@
     <name>KVB::Interfaces::NodeCommandModelPlanned</name>
     <message>
         <source>This model is not available in this version; nothing was built.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelSIMCA</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelSVC</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelSVR</name>
-    <message>
-        <source>The model could not be fitted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -803,112 +803,15 @@
 <context>
     <name>KVB::Interfaces::NodeCommandModelHCA</name>
     <message>
-        <source>The parameters are out of range.</source>
-        <translation>参数超出范围。</translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation>没有可建模的数据。</translation>
-    </message>
-    <message>
         <source>Linkage %1 is not known; the linkages are 0 single, 1 complete, 2 average, 3 median and 4 Ward.</source>
         <translation>未知的连接方式 %1；连接方式为 0 单连接、1 全连接、2 平均连接、3 中位数连接和 4 Ward。</translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
-    <message>
-        <source>The parameters are out of range.</source>
-        <translation>参数超出范围。</translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation>没有可建模的数据。</translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelKNN</name>
-    <message>
-        <source>The parameters are out of range.</source>
-        <translation>参数超出范围。</translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation>没有可建模的数据。</translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelMLR</name>
-    <message>
-        <source>The parameters are out of range.</source>
-        <translation>参数超出范围。</translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation>没有可建模的数据。</translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelOPLS</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelOPLSDA</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
     </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
     <message>
-        <source>The parameters are out of range.</source>
-        <translation>参数超出范围。</translation>
-    </message>
-    <message>
-        <source>There are no data to model.</source>
-        <translation>没有可建模的数据。</translation>
-    </message>
-    <message>
         <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
         <translation>PCA-MD 需要恰好一个含类别的因变量 y。</translation>
-    </message>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelPLS2DA</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelPLSDA</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
     </message>
 </context>
 <context>
@@ -916,27 +819,6 @@
     <message>
         <source>This model is not available in this version; nothing was built.</source>
         <translation>此版本不提供该模型；未建立任何模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelSIMCA</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelSVC</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
-    </message>
-</context>
-<context>
-    <name>KVB::Interfaces::NodeCommandModelSVR</name>
-    <message>
-        <source>The model could not be fitted.</source>
-        <translation>无法拟合模型。</translation>
     </message>
 </context>
 <context>

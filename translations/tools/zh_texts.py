@@ -1682,7 +1682,7 @@ ZH.update({
 # Names, tags and titles the program writes into projects, shown through NodeText.
 ZH.update({
     "AUC Validation": "AUC 验证", "Accuracy": "准确率", "Accuracy (%)": "准确率 (%)", "Available Methods": "可用方法",
-    "Batches": "批处理", "BiPlot": "双标图", "Bias C": "偏差 C", "Bias CV": "偏差 CV", "Biplot": "双标图", "CSets": "列集",
+    "Batches": "批处理", "Batchtreatment": "批处理方法", "BiPlot": "双标图", "Bias C": "偏差 C", "Bias CV": "偏差 CV", "Biplot": "双标图", "CSets": "列集",
     "Calibration": "校正", "Centroids": "质心", "Class %1": "类 %1", "Class Distances": "类别距离", "Class Models": "类别模型",
     "Class Predicted": "类别预测", "Class Predicted Calibration": "类别校正预测", "Class Predicted Validation": "类别验证预测",
     "Cluster %1": "簇 %1", "Cluster Sizes": "簇大小", "Coefficients": "系数", "CorrTX": "CorrTX",
