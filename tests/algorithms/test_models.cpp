@@ -108,6 +108,8 @@ private slots:
     void pcrMatchesRpls_data();
     void pcrMatchesRpls();
     void pcaMatchesSklearnAndIdentities();
+    void pcaLeadingComponentsMatchFullDecomposition_data();
+    void pcaLeadingComponentsMatchFullDecomposition();
     void ekfPressMatchesLeaveOneVariableOut();
     void t2LimitsMatchScipy();
     void mlrMatchesNumpy();
@@ -462,6 +464,77 @@ void TestModels::pcaMatchesSklearnAndIdentities()
                       CDataPretreat::CenterMean, CDataPretreat::ScaleNone, true), ResultOk);
     QVERIFY(relDev(alignSigns(rec.scores, sk.at("scores").cols(0, 2)), sk.at("scores").cols(0, 2)) < 1e-8);
     QCOMPARE(rec.qResiduals.n_cols, arma::uword(4));
+}
+
+void TestModels::pcaLeadingComponentsMatchFullDecomposition_data()
+{
+    // Matrices whose largest components come from the cross-product of the
+    // smaller side, refined on the data, level by level where the spectrum
+    // falls steeply: each against the full decomposition of the same matrix.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QString>("spectrum");
+    QTest::addColumn<int>("components");
+    QTest::addColumn<double>("tol");
+    QTest::newRow("tall, four decades (three levels)") << 240 << 100 << "steep" << 10 << 1e-10;
+    QTest::newRow("wide") << 90 << 420 << "decay" << 8 << 1e-10;
+    QTest::newRow("over 300 variables (Krylov)") << 400 << 310 << "bands" << 10 << 1e-10;
+    // Noise: singular values a few tenths of a percent apart, where no
+    // decomposition pins the vectors much better than this.
+    QTest::newRow("noise") << 240 << 100 << "noise" << 6 << 1e-7;
+    QTest::newRow("rank 4 of 6 asked") << 120 << 60 << "rank4" << 6 << 0.0;
+}
+
+void TestModels::pcaLeadingComponentsMatchFullDecomposition()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QString, spectrum);
+    QFETCH(int, components);
+    QFETCH(double, tol);
+    arma::arma_rng::set_seed(17);
+    const arma::uword n = arma::uword(rows), p = arma::uword(cols), r = std::min(n, p);
+    arma::mat U, V, R;
+    arma::qr_econ(U, R, arma::mat(arma::randn(n, r)));
+    arma::qr_econ(V, R, arma::mat(arma::randn(p, r)));
+    arma::vec s(r);
+    for (arma::uword k = 0; k < r; ++k) {
+        if (spectrum == QLatin1String("steep"))
+            s[k] = std::pow(10.0, -0.5 * double(k));
+        else if (spectrum == QLatin1String("decay"))
+            s[k] = std::pow(0.7, double(k));
+        else if (spectrum == QLatin1String("bands"))
+            s[k] = k < 6 ? 50.0 - 3.0 * double(k) : 0.01 / (1.0 + 0.01 * double(k));
+        else if (spectrum == QLatin1String("rank4"))
+            s[k] = k < 4 ? 4.0 - double(k) : 0.0;
+        else
+            s[k] = 1.0;
+    }
+    arma::mat X = U * arma::diagmat(s) * V.t();
+    if (spectrum == QLatin1String("noise"))
+        X = arma::randn(n, p);
+    arma::mat Uf, Vf;
+    arma::vec sf;
+    QVERIFY(arma::svd_econ(Uf, sf, Vf, X, "both", "dc"));
+    const arma::uword A = arma::uword(components);
+    for (int algorithm : {int(PCA::PCA_SVD), int(PCA::PCA_NIPALS)}) {
+        const QString tag = QStringLiteral("%1, %2").arg(QTest::currentDataTag()).arg(algorithm == PCA::PCA_SVD ? "SVD" : "NIPALS");
+        LatentFactors f;
+        QString msg;
+        const Result code = Factors::fitPca(X, components, PCA::PCA_Algorithm(algorithm), f, msg);
+        if (spectrum == QLatin1String("rank4")) {
+            QCOMPARE(code, ResultError);
+            QVERIFY2(msg.contains(QLatin1String("Only 4 of the 6 components")), qPrintable(msg));
+            continue;
+        }
+        QVERIFY2(code == ResultOk, qPrintable(msg));
+        CHECK_DEV("PCA leading components, singular values (each relative), " + tag,
+                  arma::abs(arma::sqrt(f.tt) / sf.head(A) - 1.0).max(), 1e-10);
+        CHECK_DEV("PCA leading components, loadings, " + tag,
+                  relDev(alignSigns(f.P, Vf.head_cols(A)), Vf.head_cols(A)), tol);
+        // Scores and loadings of one fit: T = X P.
+        CHECK_DEV("PCA leading components, T = X P, " + tag, relDev(f.T, X * f.P), 1e-12);
+    }
 }
 
 void TestModels::ekfPressMatchesLeaveOneVariableOut()

@@ -6,6 +6,7 @@
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/TruncatedSvd.h"
 
 namespace KVB {
 namespace Factors {
@@ -454,7 +455,24 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
     const double xNorm = arma::norm(Xp, "fro");
     if (stopped(control, message))
         return ResultCancelled;
-    if (algorithm == PCA::PCA_SVD) {
+    // A few components of a large matrix: its largest triplets alone (the
+    // full decomposition computes every one of them).
+    const bool truncated = truncatedSvdPays(Xp.n_rows, Xp.n_cols, A);
+    bool truncatedDone = false;
+    if (algorithm == PCA::PCA_SVD && truncated) {
+        bool cancelled = false;
+        truncatedDone = truncatedSvd(Xp, A, out.T, out.P, control, cancelled);
+        if (cancelled) {
+            message = cancelledMessage();
+            return ResultCancelled;
+        }
+        for (arma::uword a = 0; truncatedDone && a < A; ++a)
+            if (!(arma::norm(out.T.col(a)) > kVanishing * xNorm))
+                truncatedDone = false;   // the full decomposition says how many there are
+    }
+    if (truncatedDone) {
+        // T = U S and P = V from the truncated decomposition.
+    } else if (algorithm == PCA::PCA_SVD) {
         arma::mat U, V;
         arma::vec s;
         if (!arma::svd_econ(U, s, V, Xp, "both", "dc") && !arma::svd_econ(U, s, V, Xp, "both", "std")) {
@@ -476,17 +494,28 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         out.P.set_size(Xp.n_cols, A);
         // Where two singular values lie close together the iteration creeps
         // (a rate of s2/s1 per step; noise components often need thousands
-        // of steps). Once a component has taken about as many steps as a
-        // singular value decomposition of what is left would cost, that
-        // component and the following ones start from the decomposition's
-        // right singular vectors: the same fixed points, reached in a step
-        // or two.
+        // of steps). The components start from the right singular vectors
+        // of what is left: the same fixed points, reached in a step or two.
+        // Where few components are asked for (truncatedSvdPays), those come
+        // from the largest triplets alone, as many as TruncatedSvd finds
+        // to a decomposition's accuracy, and the next component past them
+        // looks again on what is left then. Otherwise, and should a
+        // component still creep, once it has taken about as many steps as a
+        // full decomposition of what is left would cost, that decomposition
+        // gives the starts of it and of the following ones.
         const int patience = int(std::min(Xp.n_rows, Xp.n_cols) / 10) + 50;
         arma::mat starts;
         arma::uword nextStart = 0;
+        bool decomposed = false;   // the full decomposition was taken
         for (arma::uword a = 0; a < A; ++a) {
             if (stopped(control, message))
                 return ResultCancelled;
+            if (truncated && !decomposed && nextStart >= starts.n_cols) {
+                arma::mat leading;
+                if (leadingTriplets(E, A - a, leading, starts) == 0)
+                    starts.reset();
+                nextStart = 0;
+            }
             arma::vec t;
             if (nextStart < starts.n_cols) {
                 t = E * starts.col(nextStart++);
@@ -498,7 +527,7 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
             for (int it = 0; it < 20000; ++it) {
                 if ((it & 63) == 63 && stopped(control, message))
                     return ResultCancelled;
-                if (it == patience && starts.is_empty()) {
+                if (it == patience && !decomposed) {
                     arma::mat U, V;
                     arma::vec s;
                     // "both" runs the divide-and-conquer driver; asking for V
@@ -506,6 +535,7 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
                     if (arma::svd_econ(U, s, V, E, "both", "dc") || arma::svd_econ(U, s, V, E, "both", "std")) {
                         starts = V.cols(0, std::min<arma::uword>(A - a, V.n_cols) - 1);
                         nextStart = 0;
+                        decomposed = true;
                         t = E * starts.col(nextStart++);
                     }
                 }

@@ -67,9 +67,14 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
                     const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // Principal components of Xp. PCA_SVD: thin singular value decomposition,
-// T = U S, P = V. PCA_NIPALS: power iterations with explicit deflation
-// (Wold, Esbensen & Geladi (1987), Chemom. Intell. Lab. Syst. 2, 37) until
-// the score vector changes by less than 1e-13 relative. Sign convention:
+// T = U S, P = V; when few components of a larger matrix are asked for,
+// only the largest triplets (TruncatedSvd.h), to the same accuracy.
+// PCA_NIPALS: power iterations with explicit deflation (Wold, Esbensen &
+// Geladi (1987), Chemom. Intell. Lab. Syst. 2, 37) until the score vector
+// changes by less than 1e-13 relative, started where that applies from the
+// largest triplets of what is left, so that a component whose singular
+// value lies close to the next one (which the iteration approaches at the
+// rate of their ratio) needs a step or two instead of thousands. Sign convention:
 // the largest element (in magnitude) of each loading vector is positive.
 // W and R are set equal to P, Q and U are left empty.
 Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
