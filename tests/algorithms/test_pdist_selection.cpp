@@ -9,6 +9,7 @@
 #include "support/Tolerance.h"
 #include "algorithms/pretreat/Pdist.h"
 #include "algorithms/pretreat/SampleSelection.h"
+#include "algorithms/pretreat/SquaredDistances.h"
 
 using namespace KVB;
 using KVB::Gfun::Distance_Type;
@@ -19,6 +20,8 @@ class TestPdistSelection : public QObject
 private slots:
     void distancesMatchScipy();
     void distanceErrors();
+    void squaredDistancesAreThePlainSums_data();
+    void squaredDistancesAreThePlainSums();
     void kennardStoneTieRules();
     void kennardStoneFailures();
     void spxy();
@@ -94,6 +97,51 @@ void TestPdistSelection::distanceErrors()
     // a cancelled run reports so
     const KVB_OrvaneDLL_Control_Data cancel(false, true);
     QCOMPARE(Gfun::pdist(X, {}, D, Gfun::Kendall, 2, 1, ComputeContext{1, &cancel}), ResultCancelled);
+    QCOMPARE(Gfun::pdist(X, {}, D, Gfun::Euclidean, 2, 1, ComputeContext{1, &cancel}), ResultCancelled);
+}
+
+void TestPdistSelection::squaredDistancesAreThePlainSums_data()
+{
+    // Sizes around the panels of eight rows and the sweeps of 128 values.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("values");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one sample short of a panel, one thread") << 7 << 5 << 1;
+    QTest::newRow("panels and a part, sweeps and a part") << 37 << 301 << 1;
+    QTest::newRow("the same on three threads") << 37 << 301 << 3;
+    QTest::newRow("two samples, one value") << 2 << 1 << 2;
+}
+
+void TestPdistSelection::squaredDistancesAreThePlainSums()
+{
+    // The vectorised sums equal, bit for bit, the loop over the values in
+    // their order, whatever the processor's vector units.
+    QFETCH(int, rows);
+    QFETCH(int, values);
+    QFETCH(int, threads);
+    arma::arma_rng::set_seed(5);
+    const arma::mat Z = arma::randn(arma::uword(rows), arma::uword(values)) * 1e3;
+    for (bool root : {false, true}) {
+        arma::mat D;
+        std::atomic<bool> stop{false};
+        Gfun::squaredDistanceSums(Z, root, D, ComputeContext{threads}, stop);
+        QVERIFY(!stop);
+        QCOMPARE(D.n_rows, Z.n_rows);
+        QCOMPARE(D.n_cols, Z.n_rows);
+        for (arma::uword i = 0; i < Z.n_rows; ++i)
+            for (arma::uword j = 0; j < Z.n_rows; ++j) {
+                double d = 0.0;
+                for (arma::uword t = 0; t < Z.n_cols; ++t) {
+                    const double e = Z(i, t) - Z(j, t);
+                    d += e * e;
+                }
+                if (root)
+                    d = std::sqrt(d);
+                if (i == j)
+                    d = 0.0;
+                QVERIFY2(D(i, j) == d, qPrintable(QStringLiteral("(%1, %2): %3 vs %4").arg(i).arg(j).arg(D(i, j), 0, 'g', 17).arg(d, 0, 'g', 17)));
+            }
+    }
 }
 
 void TestPdistSelection::kennardStoneTieRules()

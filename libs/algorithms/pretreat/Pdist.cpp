@@ -12,6 +12,7 @@
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/pretreat/SquaredDistances.h"
 
 namespace KVB {
 namespace Gfun {
@@ -171,16 +172,21 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         arma::mat X = Xin;
         const double scale = ModelStats::normalise(X);
 
-        // One sample per column of Z, transformed so that the kernel below
-        // is simple.
-        arma::mat Z;
+        // The measures built on squared differences take one sample per row
+        // of R; the others one sample per column of Z. Either is transformed
+        // so that the kernel below is simple.
+        arma::mat Z, R;
         switch (type) {
+        case Euclidean:
+        case SquaredEuclidean:
+            R = std::move(X);
+            break;
         case StandardizedEuclidean: {
             const arma::rowvec var = arma::var(X, 0, 0);   // n - 1
             const arma::uvec keep = arma::find(var > 0.0);
             arma::mat kept = X.cols(keep);
             kept.each_row() /= arma::sqrt(var.cols(keep));
-            Z = kept.t();
+            R = std::move(kept);
             break;
         }
         case Mahalanobis: {
@@ -198,7 +204,7 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                 return ctx.fail(
                     QCoreApplication::translate("KVB::Gfun", "The inverse covariance could not be decomposed."));
             lambda.transform([](double v) { return v > 0.0 ? std::sqrt(v) : 0.0; });
-            Z = (X * E * arma::diagmat(lambda)).t();
+            R = X * E * arma::diagmat(lambda);
             break;
         }
         case Cosine:
@@ -224,11 +230,17 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         const arma::uword m = Z.n_rows;
         const double invP = type == Minkowski ? 1.0 / P : 1.0;
 
-        arma::mat dist(n, n, arma::fill::zeros);
+        arma::mat dist;
         std::atomic<bool> stop{false};
+        const bool squares =
+            type == Euclidean || type == StandardizedEuclidean || type == Mahalanobis || type == SquaredEuclidean;
+        if (squares)
+            squaredDistanceSums(R, type != SquaredEuclidean, dist, ctx, stop);
+        else
+            dist.zeros(n, n);
         // Row k of the work list is sample i = k/2 or n-1-k/2 alternately, so
         // that contiguous chunks get short and long rows alike.
-        parallelFor(int(n), ctx.threads, 8, [&](int k0, int k1) {
+        parallelFor(squares ? 0 : int(n), ctx.threads, 8, [&](int k0, int k1) {
             KendallTau kendall;
             for (int k = k0; k < k1 && !stop; ++k) {
                 if (ctx.cancelled()) {
@@ -245,13 +257,7 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                     case StandardizedEuclidean:
                     case Mahalanobis:
                     case SquaredEuclidean:
-                        for (arma::uword t = 0; t < m; ++t) {
-                            const double e = u[t] - v[t];
-                            d += e * e;
-                        }
-                        if (type != SquaredEuclidean)
-                            d = std::sqrt(d);
-                        break;
+                        break;   // squaredDistanceSums
                     case CityBlock:
                         for (arma::uword t = 0; t < m; ++t)
                             d += std::abs(u[t] - v[t]);

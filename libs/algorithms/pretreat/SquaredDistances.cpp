@@ -1,0 +1,146 @@
+// Built with -ffp-contract=off (pretreat's CMakeLists): a fused multiply-add
+// rounds once where a multiplication and an addition round twice, and would
+// change the sums on processors that have it.
+#include "algorithms/pretreat/SquaredDistances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "algorithms/pretreat/ParallelFor.h"
+
+namespace KVB {
+namespace Gfun {
+
+namespace {
+
+constexpr arma::uword kLanes = 8;   // rows per panel
+typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
+
+// Continues the sums of one panel of eight rows (ip) against two panels
+// (jp0, jp1) over `count` values, each panel laid out value by value
+// ([t][lane]): acc[r * 16 + l] for row r of ip and row l of jp0 (l < 8) or
+// jp1 (l >= 8), read at the start and written back at the end, so that a
+// sum runs on in the order of t across calls. Compiled for the widest
+// vector units present, chosen when the program loads.
+__attribute__((target_clones("avx512f", "avx2", "default"))) void panelSums(const double* ip, const double* jp0,
+                                                                           const double* jp1, arma::uword count,
+                                                                           double* acc)
+{
+    Lanes a0[kLanes], a1[kLanes];
+    for (arma::uword r = 0; r < kLanes; ++r) {
+        std::memcpy(&a0[r], acc + r * 2 * kLanes, sizeof a0[r]);
+        std::memcpy(&a1[r], acc + r * 2 * kLanes + kLanes, sizeof a1[r]);
+    }
+    for (arma::uword t = 0; t < count; ++t) {
+        Lanes x0, x1;
+        std::memcpy(&x0, jp0 + t * kLanes, sizeof x0);
+        std::memcpy(&x1, jp1 + t * kLanes, sizeof x1);
+        const double* u = ip + t * kLanes;
+        for (arma::uword r = 0; r < kLanes; ++r) {
+            const Lanes e0 = x0 - u[r], e1 = x1 - u[r];
+            a0[r] = a0[r] + e0 * e0;
+            a1[r] = a1[r] + e1 * e1;
+        }
+    }
+    for (arma::uword r = 0; r < kLanes; ++r) {
+        std::memcpy(acc + r * 2 * kLanes, &a0[r], sizeof a0[r]);
+        std::memcpy(acc + r * 2 * kLanes + kLanes, &a1[r], sizeof a1[r]);
+    }
+}
+
+// Values of t per sweep, and panels of the second rows per group: a group's
+// slices of the sweep (64 x 128 x 8 doubles, 512 KB) stay in the core's
+// cache while every first panel of a thread passes over them.
+constexpr arma::uword kSweep = 128;
+constexpr arma::uword kGroup = 64;
+
+} // namespace
+
+void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const ComputeContext& ctx,
+                         std::atomic<bool>& stop)
+{
+    const arma::uword n = Z.n_rows, m = Z.n_cols;
+    const arma::uword panels = (n + kLanes - 1) / kLanes;
+    // Panel b holds rows 8b .. 8b+7, value t of row 8b+l at [b][t][l]; the
+    // rows past n are zeros whose sums are dropped.
+    std::vector<double> packed(panels * m * kLanes, 0.0);
+    parallelFor(int(panels), ctx.threads, 16, [&](int b0, int b1) {
+        for (int b = b0; b < b1; ++b) {
+            double* panel = packed.data() + arma::uword(b) * m * kLanes;
+            const arma::uword r0 = arma::uword(b) * kLanes, rows = std::min(kLanes, n - r0);
+            for (arma::uword t = 0; t < m; ++t) {
+                const double* z = Z.colptr(t) + r0;
+                for (arma::uword l = 0; l < rows; ++l)
+                    panel[t * kLanes + l] = z[l];
+            }
+        }
+    });
+    D.zeros(n, n);
+    const auto panel = [&](arma::uword b, arma::uword t0) { return packed.data() + (b * m + t0) * kLanes; };
+    // Work item k is panel row a = k/2 or panels-1-k/2 alternately, so that
+    // contiguous chunks get short and long rows of the triangle alike. Each
+    // pair (a, b >= a) of panels keeps its running sums in a tile of its
+    // own until the last sweep writes the distances.
+    parallelFor(int(panels), ctx.threads, 1, [&](int k0, int k1) {
+        std::vector<arma::uword> mine;
+        std::vector<arma::uword> firstTile;   // per first panel of mine: its first tile in `tiles`
+        arma::uword tileCount = 0;
+        for (int k = k0; k < k1; ++k) {
+            const arma::uword a = (k % 2 == 0) ? arma::uword(k / 2) : panels - 1 - arma::uword(k / 2);
+            mine.push_back(a);
+            firstTile.push_back(tileCount);
+            tileCount += (panels - a + 1) / 2;
+        }
+        const arma::uword tileSize = kLanes * 2 * kLanes;
+        std::vector<double> tiles(tileCount * tileSize, 0.0);
+        for (arma::uword t0 = 0; t0 < m && !stop; t0 += kSweep) {
+            if (ctx.cancelled()) {
+                stop = true;
+                return;
+            }
+            const arma::uword count = std::min(kSweep, m - t0);
+            for (arma::uword g0 = 0; g0 < panels; g0 += kGroup)
+                for (size_t q = 0; q < mine.size(); ++q) {
+                    const arma::uword a = mine[q];
+                    const double* ip = panel(a, t0);
+                    // Panels a, a+2, ... start the pairs of this first panel.
+                    arma::uword b = std::max(a, g0);
+                    if ((b - a) % 2)
+                        ++b;
+                    for (; b < std::min(panels, g0 + kGroup); b += 2) {
+                        const arma::uword b1 = std::min(b + 1, panels - 1);
+                        panelSums(ip, panel(b, t0), panel(b1, t0), count,
+                                  tiles.data() + (firstTile[q] + (b - a) / 2) * tileSize);
+                    }
+                }
+        }
+        if (stop)
+            return;
+        for (size_t q = 0; q < mine.size(); ++q) {
+            const arma::uword a = mine[q];
+            for (arma::uword b = a; b < panels; b += 2) {
+                const double* out = tiles.data() + (firstTile[q] + (b - a) / 2) * tileSize;
+                for (arma::uword r = 0; r < kLanes; ++r) {
+                    const arma::uword i = a * kLanes + r;
+                    if (i >= n)
+                        break;
+                    for (arma::uword l = 0; l < 2 * kLanes; ++l) {
+                        const arma::uword j = (l < kLanes ? b : b + 1) * kLanes + (l % kLanes);
+                        if (j >= n || (l >= kLanes && b + 1 >= panels))
+                            break;
+                        if (j <= i)
+                            continue;
+                        const double d = root ? std::sqrt(out[r * 2 * kLanes + l]) : out[r * 2 * kLanes + l];
+                        D(i, j) = d;
+                        D(j, i) = d;
+                    }
+                }
+            }
+        }
+    });
+}
+
+} // namespace Gfun
+} // namespace KVB
