@@ -1,5 +1,6 @@
 #include "nodes/core/NodeBase.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QUuid>
 
@@ -114,7 +115,17 @@ NodeBase::~NodeBase()
 
 QString NodeBase::NewGUID()
 {
-    return QUuid::createUuid().toString();
+    // A random (version 4) UUID as QUuid::createUuid makes one, from the
+    // process's securely seeded generator instead of the system's: that one
+    // asks the processor for fresh entropy on every call, which took a fifth
+    // of a small workflow's time (its models give every result row a GUID).
+    quint32 r[4];
+    QRandomGenerator::global()->fillRange(r);
+    QUuid u(r[0], ushort(r[1] >> 16), ushort(r[1]), uchar(r[2] >> 24), uchar(r[2] >> 16), uchar(r[2] >> 8),
+            uchar(r[2]), uchar(r[3] >> 24), uchar(r[3] >> 16), uchar(r[3] >> 8), uchar(r[3]));
+    u.data3 = ushort((u.data3 & 0x0FFF) | 0x4000);   // version 4: random
+    u.data4[0] = uchar((u.data4[0] & 0x3F) | 0x80);  // DCE variant
+    return u.toString();
 }
 
 int NodeBase::GetNodeType() const
