@@ -131,6 +131,10 @@ int main(int argc, char** argv)
     }
     std::printf("goal: restyle and redraw under 1 s: %s\n", best < 1.0 ? "met" : "not met");
     bench::summary("line group panel: restyle 2,000 lines and redraw (peer: matplotlib)", best, peer, "s");
-    bench::summary("property dialog of 2,000 lines: open (no peer)", opened, std::nan(""), "s");
+    // The two goals stated above, each against its bound as the peer.
+    bench::summary("line group panel: restyle 2,000 lines and redraw (peer: goal 1 s)", best, 1.0, "s",
+                   bench::Bound::Below, 1.0);
+    bench::summary("property dialog of 2,000 lines: open (peer: goal 300 ms)", opened * 1000, 300.0, "ms",
+                   bench::Bound::Below, 1.0);
     return 0;
 }

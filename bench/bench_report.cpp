@@ -89,16 +89,14 @@ int main(int argc, char** argv)
                                                                                : QStringLiteral("python3");
     py.start(python, {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_report.py"), QString::number(pages),
                       QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv")});
-    if (!py.waitForFinished(1800000) || py.exitCode() != 0) {
+    const bool ran = py.waitForFinished(1800000) && py.exitStatus() == QProcess::NormalExit && py.exitCode() == 0;
+    if (!ran)
         std::printf("matplotlib: not available (%s)\n", py.readAllStandardError().constData());
-        bench::summary("report: PLS workflow report to PDF (peer: matplotlib)", best, std::nan(""), "s",
-                       bench::Bound::AtMost, 3.0);
-        return 0;
-    }
-    const double peer = QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble();
-    std::printf("matplotlib PdfPages, %d pages of gasoline plots and tables: %.3f s\n", pages, peer);
+    const double peer = ran ? QString::fromUtf8(py.readAllStandardOutput()).trimmed().toDouble() : std::nan("");
+    if (!std::isnan(peer))
+        std::printf("matplotlib PdfPages, %d pages of gasoline plots and tables: %.3f s\n", pages, peer);
     std::printf("goal: under 3 s\n");
-    bench::summary("report: PLS workflow report to PDF (peer: matplotlib)", best, peer, "s", bench::Bound::AtMost,
-                   3.0 / std::max(peer, 1e-9));
+    bench::summary("report: PLS workflow report to PDF (peer: matplotlib)", best, peer, "s");
+    bench::summary("report: PLS workflow report to PDF (peer: goal 3 s)", best, 3.0, "s", bench::Bound::Below, 1.0);
     return 0;
 }

@@ -120,7 +120,9 @@ int main(int argc, char** argv)
     bench::summary("sample database: store 10,000 records (peer: sqlite3 inserts)", store, peerOf("insert"), "s",
                    bench::Bound::AtMost, 2.0);
     bench::summary("sample database: sort the record table (peer: sqlite3 ORDER BY)", sort * 1e3,
-                   peerOf("sort") * 1e3, "ms", bench::Bound::Below, 100.0 / std::max(peerOf("sort") * 1e3, 1e-9));
+                   peerOf("sort") * 1e3, "ms");
+    bench::summary("sample database: sort the record table (peer: goal 100 ms)", sort * 1e3, 100.0, "ms",
+                   bench::Bound::Below, 1.0);
     bench::summary("sample database: search a sample name (peer: sqlite3 LIKE)", search * 1e3,
                    peerOf("search") * 1e3, "ms");
     return 0;

@@ -125,5 +125,7 @@ int main(int argc, char** argv)
     // the computation it shows.
     bench::summary("pretreatment preview: SG derivative 2,000 x 2,000 (peer: the command alone)", dialogBest * 1e3,
                    commandBest * 1e3, "ms", bench::Bound::AtMost, 3);
+    bench::summary("pretreatment preview: SG derivative 2,000 x 2,000 (peer: goal 150 ms)", dialogBest * 1e3, 150.0,
+                   "ms", bench::Bound::Below, 1.0);
     return 0;
 }
