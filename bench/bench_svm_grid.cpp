@@ -9,6 +9,9 @@
 //                computed once and handed to SVC(kernel="precomputed"),
 //                n_jobs=1 with its BLAS at one thread, and n_jobs=-1 through
 //                joblib (processes or threads, the faster counts)
+//   solver line  the same kernels handed straight to scikit-learn's own
+//                libsvm (its fit and predict, below SVC's Python wrapper),
+//                one thread: the solver against the solver
 //   second line  the usual GridSearchCV over a centring pipeline, which
 //                recomputes the RBF kernel from the 1,000 variables in every
 //                fit (no goal: it is not the same work)
@@ -126,6 +129,7 @@ int main(int argc, char** argv)
     const int cores = KVB::allowedThreadCount();
     const double one = ours(1), many = ours(cores);
     const double peerOne = peerSeconds(python, file, 1, "precomputed");
+    const double solverOne = peerSeconds(python, file, 1, "libsvm");
     const double peerAll = peerSeconds(python, file, -1, "precomputed");
     const double searchOne = peerSeconds(python, file, 1, "gridsearchcv");
     const double searchAll = peerSeconds(python, file, -1, "gridsearchcv");
@@ -134,6 +138,8 @@ int main(int argc, char** argv)
                    bench::Bound::AtMost, 1.0);
     bench::summary("svm_grid 10x10 5-fold, " + all + " (peer: sklearn precomputed kernels, n_jobs=-1)", many, peerAll,
                    "s", bench::Bound::Below, 1.0);
+    bench::summary("svm_grid 10x10 5-fold, 1 thread (peer: sklearn's libsvm on the same kernels, no Python wrapper)",
+                   one, solverOne, "s", bench::Bound::AtMost, 1.0);
     bench::summary("svm_grid 10x10 5-fold, 1 thread (peer: GridSearchCV, kernel recomputed per fit, n_jobs=1)", one,
                    searchOne, "s");
     bench::summary("svm_grid 10x10 5-fold, " + all + " (peer: GridSearchCV, kernel recomputed per fit, n_jobs=-1)",

@@ -11,6 +11,10 @@ formulation, repetitions (optional, 3 by default):
                 held-out rows, one fit per C. n_jobs=1 runs the 50
                 gamma x fold tasks in a loop; n_jobs=-1 runs them through
                 joblib, once with processes (loky) and once with threads.
+  libsvm        the same kernels handed straight to scikit-learn's own
+                libsvm (sklearn.svm._libsvm fit and predict, the calls SVC
+                makes underneath), without SVC's Python wrapper: the solver
+                alone, as ours calls libsvm. One thread, n_jobs=1 only.
   gridsearchcv  the usual GridSearchCV(make_pipeline(StandardScaler(
                 with_std=False), SVC())): the RBF kernel recomputed from the
                 1,000 variables in every fit. Timed once: it is slow.
@@ -27,7 +31,7 @@ from sklearn.metrics.pairwise import euclidean_distances
 from sklearn.model_selection import GridSearchCV, PredefinedSplit
 from sklearn.pipeline import make_pipeline
 from sklearn.preprocessing import StandardScaler
-from sklearn.svm import SVC
+from sklearn.svm import SVC, _libsvm
 from threadpoolctl import threadpool_info
 
 path, n, p, jobs, way = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
@@ -50,6 +54,31 @@ def cell_row(D, gamma, train, test):
     k_test = np.exp(-gamma * D[np.ix_(test, train)])
     return [np.count_nonzero(SVC(kernel="precomputed", C=c, tol=1e-3, cache_size=100)
                              .fit(k_train, y[train]).predict(k_test) == y[test]) for c in Cs]
+
+
+def cell_row_libsvm(D, gamma, train, test):
+    """The same as cell_row through libsvm's own fit and predict."""
+    k_train = np.exp(-gamma * D[np.ix_(train, train)])
+    k_test = np.exp(-gamma * D[np.ix_(test, train)])
+    y_train = y[train]
+    row = []
+    for c in Cs:
+        support, sv, n_sv, sv_coef, intercept, prob_a, prob_b, status, _ = _libsvm.fit(
+            k_train, y_train, svm_type=0, kernel="precomputed", C=c, tol=1e-3, cache_size=100)
+        pred = _libsvm.predict(k_test, support, sv, n_sv, sv_coef, intercept, prob_a, prob_b, svm_type=0,
+                               kernel="precomputed", cache_size=100)
+        row.append(np.count_nonzero(pred == y[test]))
+    return row
+
+
+def straight_to_libsvm():
+    _libsvm.set_verbosity_wrap(0)   # as SVC.fit sets it
+    D = euclidean_distances(X, squared=True)
+    correct = np.zeros((len(Cs), len(gammas)))
+    for g in range(len(gammas)):
+        for f in range(len(folds)):
+            correct[:, g] += cell_row_libsvm(D, gammas[g], *folds[f])
+    return 100.0 * correct.max() / n
 
 
 def precomputed(backend):
@@ -81,6 +110,8 @@ if way == "precomputed":
     else:
         timed("sklearn_precomputed_loky", lambda: precomputed("loky"), reps)
         timed("sklearn_precomputed_threads", lambda: precomputed("threading"), reps)
+elif way == "libsvm":
+    timed("sklearn_libsvm_direct", straight_to_libsvm, reps)
 elif way == "gridsearchcv":
     grid = {"svc__C": Cs, "svc__gamma": gammas}
 

@@ -405,34 +405,51 @@ Result axisLevels(double a, double b, double step, const char* name, arma::vec& 
     return ResultOk;
 }
 
-// Kernel values from the Gram matrix G of preprocessed rows.
-double kernelOf(const svm_parameter& p, const arma::mat& G, arma::uword i, arma::uword j)
+// Kernel value of rows i and j from their entries of the Gram matrix of
+// preprocessed rows: gij = G(i, j), gii = G(i, i), gjj = G(j, j).
+double kernelOf(const svm_parameter& p, double gij, double gii, double gjj)
 {
     switch (p.kernel_type) {
     case LINEAR:
-        return G(i, j);
+        return gij;
     case POLY:
-        return std::pow(p.gamma * G(i, j) + p.coef0, p.degree);
+        return std::pow(p.gamma * gij + p.coef0, p.degree);
     case RBF:
-        return std::exp(-p.gamma * (G(i, i) + G(j, j) - 2.0 * G(i, j)));
+        return std::exp(-p.gamma * (gii + gjj - 2.0 * gij));
     default:
-        return std::tanh(p.gamma * G(i, j) + p.coef0);
+        return std::tanh(p.gamma * gij + p.coef0);
     }
 }
 
 // Precomputed-kernel rows (libsvm's format: index 0 holds the training
-// serial number, index k the kernel value against training sample k).
+// serial number, index k the kernel value against training sample k). The
+// kernel of the training rows against themselves is symmetric (G is, and
+// every kernel of G(i, j) takes the diagonal terms in either order alike):
+// its upper triangle is computed and mirrored, which halves the
+// exponentials of the RBF kernel.
 void kernelRows(const svm_parameter& p, const arma::mat& G, const arma::uvec& rows, const arma::uvec& train,
                 std::vector<svm_node>& nodes, std::vector<svm_node*>& ptrs)
 {
     const size_t width = train.n_elem + 2;
     nodes.resize(rows.n_elem * width);
     ptrs.resize(rows.n_elem);
+    const bool symmetric = &rows == &train;
+    // G is exactly symmetric (one product of the rows with themselves), so
+    // G(i, j) is read as G(j, i), down the column of i.
+    std::vector<double> diagonal(train.n_elem);
+    for (arma::uword k = 0; k < train.n_elem; ++k)
+        diagonal[k] = G(train[k], train[k]);
     for (arma::uword r = 0; r < rows.n_elem; ++r) {
         svm_node* row = nodes.data() + r * width;
         row[0] = svm_node{0, double(r + 1)};
-        for (arma::uword k = 0; k < train.n_elem; ++k)
-            row[k + 1] = svm_node{int(k + 1), kernelOf(p, G, rows[r], train[k])};
+        const double* column = G.colptr(rows[r]);
+        const double gii = column[rows[r]];
+        for (arma::uword k = symmetric ? r : 0; k < train.n_elem; ++k) {
+            const double v = kernelOf(p, column[train[k]], gii, diagonal[k]);
+            row[k + 1] = svm_node{int(k + 1), v};
+            if (symmetric)
+                nodes[k * width + r + 1] = svm_node{int(r + 1), v};
+        }
         row[train.n_elem + 1] = svm_node{-1, 0.0};
         ptrs[r] = row;
     }
