@@ -3,8 +3,16 @@
 // matrix, timed here and, in the same run, with scipy / numpy on the same
 // values (bench/peer_pretreat.py). Best of 3 runs each; every run allocates
 // its result, as numpy does.
+// Two lines per operation:
+//   one thread   ours on one thread (BLAS pinned to one thread) against the
+//                peer with its BLAS pinned to one thread (OPENBLAS_NUM_THREADS
+//                and the like); goal: at least as fast (ratio <= 1)
+//   all threads  ours on allowedThreadCount() threads against the peer's
+//                faster run of BLAS on all cores and on one thread; goal: at
+//                least twice as fast (ratio <= 0.5)
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <chrono>
@@ -16,8 +24,10 @@
 
 #include "algorithms/FreedMemory.h"
 #include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/models/BlasThreads.h"
 #include "algorithms/pretreat/Derivative.h"
 #include "algorithms/pretreat/Normalization.h"
+#include "algorithms/pretreat/OutputMatrix.h"
 #include "algorithms/pretreat/Smoothing.h"
 
 #include "BenchSummary.h"
@@ -52,7 +62,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const arma::uword rows = argc > 2 ? std::stoul(argv[1]) : 20000, cols = argc > 2 ? std::stoul(argv[2]) : 2000;
     // Same values as the peer: sin(r*0.001 + c*0.01) * (1 + 0.1 (r % 7)) + 0.001 r.
-    arma::mat X(rows, cols);
+    // In memory of the same kind as the peer's: numpy asks for transparent
+    // huge pages for its large arrays, as the pretreatments do for their
+    // results (the input of the next one in a chain); on small pages a pass
+    // over 320 MB costs a fifth more in address translations.
+    arma::mat X;
+    setSizeLarge(X, rows, cols);
     for (arma::uword c = 0; c < cols; ++c)
         for (arma::uword r = 0; r < rows; ++r)
             X(r, c) = std::sin(r * 0.001 + c * 0.01) * (1.0 + 0.1 * double(r % 7)) + 0.001 * double(r);
@@ -70,46 +85,67 @@ int main(int argc, char** argv)
         {"diff1", [&](int t) { return Derivative_Difference(X, DifferenceParameters{1}, out, nullptr, ComputeContext{t}); }},
     };
     std::map<std::string, std::pair<double, double>> ours;
-    for (const auto& [name, run] : ops)
-        ours[name] = {bestOf3([&] { return run(1); }, out), bestOf3([&] { return run(threads); }, out)};
-
-    std::map<std::string, double> peer;
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"),
-             {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pretreat.py"), QString::number(rows), QString::number(cols)});
-    if (py.waitForFinished(-1) && py.exitCode() == 0) {
-        for (const QString& line : QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'),
-                                                                                        Qt::SkipEmptyParts)) {
-            const QStringList p = line.split(QLatin1Char(' '));
-            if (p.size() == 2)
-                peer[p[0].toStdString()] = p[1].toDouble();
+    for (const auto& [name, run] : ops) {
+        double one;
+        {
+            BlasThreads blas(1);
+            one = bestOf3([&] { return run(1); }, out);
         }
-    } else {
-        std::printf("numpy/scipy peer not run (needs /usr/bin/python3 with python3-numpy and python3-scipy): %s\n",
-                    qPrintable(QString::fromUtf8(py.readAllStandardError()).left(300)));
+        ours[name] = {one, bestOf3([&] { return run(threads); }, out)};
     }
+
+    // The peer on all cores (its BLAS as it comes) and with its BLAS pinned
+    // to one thread.
+    auto peerRun = [&](bool oneThread) {
+        std::map<std::string, double> times;
+        QProcess py;
+        if (oneThread) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS"})
+                env.insert(QString::fromLatin1(v), QStringLiteral("1"));
+            py.setProcessEnvironment(env);
+        }
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(LUMETRIX_BENCH_DIR "/peer_pretreat.py"), QString::number(rows), QString::number(cols)});
+        if (py.waitForFinished(-1) && py.exitCode() == 0) {
+            for (const QString& line : QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                            Qt::SkipEmptyParts)) {
+                const QStringList p = line.split(QLatin1Char(' '));
+                if (p.size() == 2)
+                    times[p[0].toStdString()] = p[1].toDouble();
+            }
+        } else {
+            std::printf("numpy/scipy peer not run (needs /usr/bin/python3 with python3-numpy and python3-scipy): %s\n",
+                        qPrintable(QString::fromUtf8(py.readAllStandardError()).left(300)));
+        }
+        return times;
+    };
+    const std::map<std::string, double> peerOne = peerRun(true), peerAll = peerRun(false);
+    const auto peerOf = [](const std::map<std::string, double>& m, const std::string& name) {
+        const auto it = m.find(name);
+        return it == m.end() ? std::nan("") : it->second;
+    };
 
     const std::map<std::string, const char*> peerName = {
         {"sg-smooth", "scipy savgol_filter"}, {"sg-deriv1", "scipy savgol_filter deriv=1"},
         {"snv", "numpy (x-mean)/std"},       {"msc", "numpy vectorised MSC"},
         {"diff1", "numpy diff"}};
-    std::printf("\n%-10s %12s %12s %12s  %-28s %9s %9s\n", "operation", "ours 1 thr", "ours N thr", "peer", "peer method",
-                "peer/1thr", "peer/Nthr");
+    std::printf("\n%-10s %12s %12s %12s %12s  %-28s\n", "operation", "ours 1 thr", "peer 1 thr", "ours N thr",
+                "peer fastest", "peer method");
     for (const auto& [name, run] : ops) {
         const auto [one, many] = ours[name];
-        const auto it = peer.find(name);
-        const double p = it == peer.end() ? std::nan("") : it->second;
-        std::printf("%-10s %10.3f s %10.3f s %10.3f s  %-28s %8.1fx %8.1fx\n", name, one, many, p, peerName.at(name),
-                    p / one, p / many);
+        const double p1 = peerOf(peerOne, name), pAll = std::fmin(p1, peerOf(peerAll, name));
+        std::printf("%-10s %10.3f s %10.3f s %10.3f s %10.3f s  %-28s\n", name, one, p1, many, pAll, peerName.at(name));
     }
-    std::printf("(goal: at least 2x faster than the peer; BLAS as linked by Armadillo, threads from the core switch)\n");
-    // At least 2x faster: ours / peer at most 0.5, on all the threads allowed.
+    std::printf("(goals: on one thread at least as fast as the peer on one; on %d threads at least 2x faster than the "
+                "peer at its fastest)\n", threads);
     for (const auto& [name, run] : ops) {
-        const auto it = peer.find(name);
-        bench::summary(std::string("pretreat: ") + name + ", " + std::to_string(threads) + " threads (peer: " +
-                           peerName.at(name) + ")",
-                       ours[name].second, it == peer.end() ? std::nan("") : it->second, "s", bench::Bound::AtMost,
-                       0.5);
+        const std::string op = std::string("pretreat: ") + name;
+        const double p1 = peerOf(peerOne, name);
+        bench::summary(op + ", 1 thread (peer: " + peerName.at(name) + ", BLAS 1 thread)", ours[name].first, p1, "s",
+                       bench::Bound::AtMost, 1.0);
+        bench::summary(op + ", " + std::to_string(threads) + " threads (peer: " + peerName.at(name) + ", its fastest)",
+                       ours[name].second, std::fmin(p1, peerOf(peerAll, name)), "s", bench::Bound::AtMost, 0.5);
     }
     return 0;
 }

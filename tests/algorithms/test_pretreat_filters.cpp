@@ -12,7 +12,9 @@
 #include "support/ReferenceFixture.h"
 #include "support/Tolerance.h"
 #include "algorithms/pretreat/Derivative.h"
+#include "algorithms/pretreat/RowKernels.h"
 #include "algorithms/pretreat/Smoothing.h"
+#include "algorithms/pretreat/WindowFilter.h"
 
 using namespace KVB;
 using namespace KVB::CDataPretreat;
@@ -29,6 +31,8 @@ private slots:
     void savitzkyGolayAsymmetricWindowsArePolynomialExact();
     void whittakerMatchesScipy();
     void threadsAndBlocksGiveTheSameResult();
+    void vectorKernelsSumAsThePlainLoop_data();
+    void vectorKernelsSumAsThePlainLoop();
     void windowFiltersAtTheEnds();
     void gapDerivativesArePolynomialExact_data();
     void gapDerivativesArePolynomialExact();
@@ -146,6 +150,55 @@ void TestPretreatFilters::threadsAndBlocksGiveTheSameResult()
         QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, reused, ComputeContext{3}), ResultOk);
         QCOMPARE(SavitzkyGolay(X, SavitzkyGolayParameters{7, 7, 2, 1}, one, ComputeContext{1}), ResultOk);
         QCOMPARE(TestSupport::maxAbsDiff(one, reused), 0.0);
+    }
+}
+
+void TestPretreatFilters::vectorKernelsSumAsThePlainLoop_data()
+{
+    // Window lengths on either side of four taps (the two ways a window
+    // starts its sum), on odd numbers of rows so that the vector loops
+    // start and end off their alignment.
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("2 taps, 37 rows") << 2 << 37;
+    QTest::newRow("4 taps, 9 rows") << 4 << 9;
+    QTest::newRow("5 taps, 61 rows") << 5 << 61;
+    QTest::newRow("15 taps, 3 rows") << 15 << 3;
+}
+
+void TestPretreatFilters::vectorKernelsSumAsThePlainLoop()
+{
+    // The kernels run in the widest vector unit present; their results are
+    // those of the loop written out, bit for bit, whatever that unit is.
+    QFETCH(int, taps);
+    QFETCH(int, rows);
+    arma::arma_rng::set_seed(3);
+    const arma::mat X = arma::randn(arma::uword(rows), 40) * 100.0;
+    const arma::vec w = arma::randn(arma::uword(taps));
+    arma::mat Y(X.n_rows, X.n_cols - w.n_elem + 1);
+    std::atomic<bool> nonFinite{false};
+    WindowFilter::valid(X, w, Y, 2, &nonFinite);
+    QVERIFY(!nonFinite);
+    for (arma::uword j = 0; j < Y.n_cols; ++j)
+        for (arma::uword r = 0; r < Y.n_rows; ++r) {
+            double s = taps <= 4 ? 0.0 + w[0] * X(r, j) : w[0] * X(r, j);
+            for (arma::uword k = 1; k < w.n_elem; ++k)
+                s = s + w[k] * X(r, j + k);
+            QVERIFY2(Y(r, j) == s, qPrintable(QStringLiteral("(%1, %2)").arg(r).arg(j)));
+        }
+    // A value that is not finite, in the last column, is seen on the way.
+    arma::mat bad = X;
+    bad(arma::uword(rows) - 1, bad.n_cols - 1) = std::nan("");
+    WindowFilter::valid(bad, w, Y, 2, &nonFinite);
+    QVERIFY(nonFinite);
+
+    // (x - a) f row by row, from every start of a vector register.
+    arma::vec a = arma::randn(arma::uword(rows) + 8), f = arma::randn(arma::uword(rows) + 8);
+    arma::vec y(arma::uword(rows) + 8);
+    for (arma::uword start = 0; start < 8; ++start) {
+        subtractScale(y.memptr() + start, X.colptr(0), a.memptr(), f.memptr(), arma::uword(rows));
+        for (arma::uword r = 0; r < arma::uword(rows); ++r)
+            QVERIFY(y[start + r] == (X(r, 0) - a[r]) * f[r]);
     }
 }
 

@@ -71,6 +71,10 @@ class TestPretreatNonFinite : public QObject
 private slots:
     void combiningRoutinesRefuseAndNameTheCell_data();
     void combiningRoutinesRefuseAndNameTheCell();
+    void refusingIntoAnOutputOfTheRightSize_data();
+    void refusingIntoAnOutputOfTheRightSize();
+    void theBadValueIsNamedBeforeBadParameters_data();
+    void theBadValueIsNamedBeforeBadParameters();
     void longColumnsOnSeveralThreads();
     void elementWiseRoutinesKeepTheValueInItsCell();
 };
@@ -210,6 +214,91 @@ void TestPretreatNonFinite::combiningRoutinesRefuseAndNameTheCell()
     QCOMPARE(r, ResultError);
     QVERIFY2(msg.contains(cell, Qt::CaseInsensitive) && msg.contains(value), qPrintable(msg));
     QCOMPARE(out.n_elem, arma::uword(1));
+    QCOMPARE(out[0], 7.0);
+}
+
+void TestPretreatNonFinite::refusingIntoAnOutputOfTheRightSize_data()
+{
+    // The routines that screen their data on their own first pass.
+    QTest::addColumn<Routine>("routine");
+    const std::pair<const char*, Routine> rows[] = {
+        {"Savitzky-Golay", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return SavitzkyGolay(X, SavitzkyGolayParameters{3, 3, 2, 1}, o, c); }},
+        {"moving average", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Smoothing_MovingAverage(X, MovingAverageParameters{2, 2}, o, c); }},
+        {"Gaussian", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Smoothing_Gaussian(X, GaussianFilterParameters{2, 2, 1.0}, o, c); }},
+        {"gap-segment derivative", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Derivative_GapSegment(X, GapSegmentParameters{3, 1, 1}, o, nullptr, c); }},
+        {"difference", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Derivative_Difference(X, DifferenceParameters{2}, o, nullptr, c); }},
+        {"MSC", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return MSC(X, MSCParameters{}, o, c); }},
+        {"MSC given reference", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return MSC(X, MSCParameters{MSCFull, spectra().row(0)}, o, c); }},
+    };
+    for (const auto& [name, routine] : rows)
+        QTest::newRow(name) << routine;
+}
+
+void TestPretreatNonFinite::refusingIntoAnOutputOfTheRightSize()
+{
+    // An output that already has the result's size is written in place, so
+    // the data are checked before anything is computed; a fresh output is
+    // screened on the routine's first pass. Either way the same refusal,
+    // and the output keeps what it held.
+    QFETCH(Routine, routine);
+    const arma::mat clean = spectra();
+    arma::mat sized;
+    QString msg;
+    QVERIFY2(routine(clean, sized, ComputeContext{2, nullptr, &msg}) == ResultOk, qPrintable(msg));
+    const arma::mat before = sized;
+    arma::mat X = clean;
+    X(kRow, kCol) = -arma::datum::inf;
+    for (arma::mat* out : std::initializer_list<arma::mat*>{&sized, nullptr}) {
+        arma::mat fresh;
+        msg.clear();
+        QCOMPARE(routine(X, out ? *out : fresh, ComputeContext{2, nullptr, &msg}), ResultError);
+        QVERIFY2(msg.contains(QLatin1String("Row 3, column 5")) && msg.contains(QLatin1String("-infinity")),
+                 qPrintable(msg));
+        QVERIFY(out ? arma::approx_equal(*out, before, "absdiff", 0.0) : fresh.is_empty());
+    }
+}
+
+void TestPretreatNonFinite::theBadValueIsNamedBeforeBadParameters_data()
+{
+    QTest::addColumn<Routine>("routine");
+    const std::pair<const char*, Routine> rows[] = {
+        {"Savitzky-Golay, window longer than the row", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return SavitzkyGolay(X, SavitzkyGolayParameters{30, 30, 2, 0}, o, c); }},
+        {"moving average, negative window", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Smoothing_MovingAverage(X, MovingAverageParameters{-1, 2}, o, c); }},
+        {"Gaussian, no spread", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Smoothing_Gaussian(X, GaussianFilterParameters{2, 2, 0.0}, o, c); }},
+        {"gap-segment derivative, even span", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Derivative_GapSegment(X, GapSegmentParameters{2, 2, 1}, o, nullptr, c); }},
+        {"difference, order of the row's length", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return Derivative_Difference(X, DifferenceParameters{40}, o, nullptr, c); }},
+        {"MSC, unknown method", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return MSC(X, MSCParameters{MSCMethod(7), {}}, o, c); }},
+        {"MSC, constant reference", [](const arma::mat& X, arma::mat& o, const ComputeContext& c) {
+             return MSC(X, MSCParameters{MSCFull, arma::rowvec(40, arma::fill::ones)}, o, c); }},
+    };
+    for (const auto& [name, routine] : rows)
+        QTest::newRow(name) << routine;
+}
+
+void TestPretreatNonFinite::theBadValueIsNamedBeforeBadParameters()
+{
+    // As when the data were checked first: the value that is not finite is
+    // what the message names, not the parameters.
+    QFETCH(Routine, routine);
+    arma::mat X = spectra();
+    X(kRow, kCol) = std::nan("");
+    arma::mat out(1, 1, arma::fill::value(7.0));
+    QString msg;
+    QCOMPARE(routine(X, out, ComputeContext{2, nullptr, &msg}), ResultError);
+    QVERIFY2(msg.contains(QLatin1String("Row 3, column 5")) && msg.contains(QLatin1String("NaN")), qPrintable(msg));
     QCOMPARE(out[0], 7.0);
 }
 

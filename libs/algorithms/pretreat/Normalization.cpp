@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 #include "algorithms/pretreat/OutputMatrix.h"
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/pretreat/RowKernels.h"
 
 namespace KVB {
 namespace CDataPretreat {
@@ -18,9 +20,17 @@ using detail::checkFinite;
 
 namespace {
 
-// Rows per block of the row-wise kernels: a block of 32 rows of a few
-// thousand variables stays in the second-level cache between the passes.
-constexpr arma::uword kRows = 32;
+// Rows per block of the row-wise kernels, which sweep a block several
+// times column by column: 512 rows make each column's piece one page of
+// memory (shorter pieces cost an address translation every few hundred
+// bytes and starve the prefetcher), and fewer when the rows are so long
+// that a block would outgrow the cache it is swept from again (16 MB).
+constexpr arma::uword kRows = 512;
+
+arma::uword blockRows(arma::uword p)
+{
+    return std::clamp<arma::uword>((arma::uword(16) << 20) / (8 * std::max<arma::uword>(p, 1)), 32, kRows);
+}
 
 // y(r, :) = x(r, :) * f(r) for every row, f = 1 where the divisor is not usable.
 void scaleRows(const arma::mat& X, const arma::vec& divisor, arma::mat& out)
@@ -102,12 +112,13 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
         const arma::uword n = X.n_rows, p = X.n_cols;
         OutputMatrix output(out, X, n, p);
         arma::mat& y = output.get();
-        const int blocks = int((n + kRows - 1) / kRows);
-        parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
+        const arma::uword rows = blockRows(p);
+        const int blocks = int((n + rows - 1) / rows);
+        parallelFor(blocks, ctx.threads, 1, [&](int b0, int b1) {
             double mean[kRows], inv[kRows];
             for (int b = b0; b < b1; ++b) {
-                const arma::uword r0 = arma::uword(b) * kRows;
-                const arma::uword m = std::min(kRows, n - r0);
+                const arma::uword r0 = arma::uword(b) * rows;
+                const arma::uword m = std::min(rows, n - r0);
                 // mean = sum_j x_j / p
                 std::fill(mean, mean + m, 0.0);
                 for (arma::uword j = 0; j < p; ++j) {
@@ -137,12 +148,8 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
                     inv[r] = s > 0.0 ? 1.0 / s : 1.0;
                 }
                 // y = (x - mean) / s
-                for (arma::uword j = 0; j < p; ++j) {
-                    const double* x = X.colptr(j) + r0;
-                    double* o = y.colptr(j) + r0;
-                    for (arma::uword r = 0; r < m; ++r)
-                        o[r] = (x[r] - mean[r]) * inv[r];
-                }
+                for (arma::uword j = 0; j < p; ++j)
+                    subtractScale(y.colptr(j) + r0, X.colptr(j) + r0, mean, inv, m);
                 if (anyOutOfRange)
                     for (arma::uword r = 0; r < m; ++r)
                         if (outOfRange[r])
@@ -157,101 +164,125 @@ Result SNV(const arma::mat& X, arma::mat& out, const ComputeContext& ctx)
 Result MSC(const arma::mat& X, const MSCParameters& par, arma::mat& out, const ComputeContext& ctx)
 {
     return ctx.guarded([&]() -> Result {
-        if (const Result r = checkData(X, ctx))
-            return r;
-        if (par.method != MSCFull && par.method != MSCCommonOffset && par.method != MSCCommonAmplification)
-            return ctx.fail(
-                QCoreApplication::translate("KVB::CDataPretreat", "Unknown MSC method %1.").arg(int(par.method)));
         const arma::uword n = X.n_rows, p = X.n_cols;
-        if (!par.reference.is_empty() && par.reference.n_elem != p)
-            return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
-                                                        "The reference spectrum has %1 values; the rows have %2.")
-                                .arg(par.reference.n_elem)
-                                .arg(p));
-        if (const Result r = checkFinite(
-                par.reference, QCoreApplication::translate("KVB::CDataPretreat", "the reference spectrum"), ctx))
-            return r;
-        arma::vec ref(p);
-        if (par.reference.is_empty()) {   // the mean spectrum, one column per task
-            parallelFor(int(p), ctx.threads, 64, [&](int j0, int j1) {
-                for (int j = j0; j < j1; ++j)
-                    ref[arma::uword(j)] = arma::mean(X.col(arma::uword(j)));
-            });
-        } else {
-            ref = par.reference.t();
-        }
-        // A reference (and so data) of extreme magnitude: its squares and the
-        // rows' would leave the range of a double. Corrected as X / s against
-        // the reference / s (s a power of two near the reference's size,
-        // exact), the result scaled back.
-        if (const double s = ModelStats::rangeScale(ref); s != 1.0) {
-            MSCParameters scaled = par;
-            scaled.reference = ref.t() / s;
-            arma::mat Xs = X / s;
-            if (const Result r = MSC(Xs, scaled, Xs, ctx))
+        // Into a fresh output, the data are screened for values that are not
+        // finite on the first pass that reads them anyway (the column means,
+        // or the row sums when a reference is given), and only when that
+        // pass or a later check fails are they searched for the cell to
+        // name; the message and its precedence over every other check stay
+        // those of checkData. Written in place, they are checked first.
+        const bool screen = !X.is_empty() && !OutputMatrix::writesInPlace(out, X, n, p);
+        if (!screen)
+            if (const Result r = checkData(X, ctx))
                 return r;
-            if (!ModelStats::scaleBack(Xs, s, 1))
-                return ctx.fail(ModelStats::magnitudeMessage());
-            out = std::move(Xs);
-            return ResultOk;
-        }
-        const double rbar = arma::mean(ref);
-        // Full: b = sum_j x_j (r_j - rbar) / sum_j (r_j - rbar)^2, a = xbar - b rbar.
-        // Common amplification: b = x.r / r.r, a = 0. Common offset: b = 1, a = xbar - rbar.
-        const arma::vec rc = par.method == MSCFull ? arma::vec(ref - rbar) : ref;
-        const double ss = arma::dot(rc, rc);
-        if (par.method != MSCCommonOffset && !(ss > 0.0))
-            return ctx.fail(
-                par.method == MSCFull
-                    ? QCoreApplication::translate("KVB::CDataPretreat",
-                                                  "The reference spectrum is constant; MSC needs a varying reference.")
-                    : QCoreApplication::translate("KVB::CDataPretreat",
-                                                  "The reference spectrum is zero; MSC needs a non-zero reference."));
-        const double rnorm = std::sqrt(ss);
-        OutputMatrix output(out, X, n, p);
-        arma::mat& y = output.get();
-        const int blocks = int((n + kRows - 1) / kRows);
-        parallelFor(blocks, ctx.threads, 4, [&](int b0, int b1) {
-            double sx[kRows], sxr[kRows], sxx[kRows], a[kRows], f[kRows];
-            for (int blk = b0; blk < b1; ++blk) {
-                const arma::uword r0 = arma::uword(blk) * kRows;
-                const arma::uword m = std::min(kRows, n - r0);
-                std::fill(sx, sx + m, 0.0);
-                std::fill(sxr, sxr + m, 0.0);
-                std::fill(sxx, sxx + m, 0.0);
-                for (arma::uword j = 0; j < p; ++j) {   // one pass: sum x, sum x rc, sum x^2
-                    const double* x = X.colptr(j) + r0;
-                    const double c = rc[j];
-                    for (arma::uword r = 0; r < m; ++r) {
-                        sx[r] += x[r];
-                        sxr[r] += x[r] * c;
-                        sxx[r] += x[r] * x[r];
+        std::atomic<bool> nonFinite{false};
+        const Result r = [&]() -> Result {
+            if (par.method != MSCFull && par.method != MSCCommonOffset && par.method != MSCCommonAmplification)
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::CDataPretreat", "Unknown MSC method %1.").arg(int(par.method)));
+            if (!par.reference.is_empty() && par.reference.n_elem != p)
+                return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
+                                                            "The reference spectrum has %1 values; the rows have %2.")
+                                    .arg(par.reference.n_elem)
+                                    .arg(p));
+            if (const Result r = checkFinite(
+                    par.reference, QCoreApplication::translate("KVB::CDataPretreat", "the reference spectrum"), ctx))
+                return r;
+            arma::vec ref(p);
+            const bool meanReference = par.reference.is_empty();
+            if (meanReference) {   // the mean spectrum, one column per task
+                parallelFor(int(p), ctx.threads, 64, [&](int j0, int j1) {
+                    for (int j = j0; j < j1; ++j) {
+                        ref[arma::uword(j)] = arma::mean(X.col(arma::uword(j)));
+                        if (screen && detail::firstNonFiniteRow(X.colptr(arma::uword(j)), n) < n)
+                            nonFinite = true;
                     }
-                }
-                for (arma::uword r = 0; r < m; ++r) {
-                    const double xbar = sx[r] / double(p);
-                    double b = 1.0, off = xbar - rbar;
-                    if (par.method != MSCCommonOffset) {
-                        b = sxr[r] / ss;
-                        off = par.method == MSCFull ? xbar - b * rbar : 0.0;
-                    }
-                    // A row with (next to) no part along the reference has no
-                    // usable b: |b| |rc| <= 1e-12 |x|. It stays as it is.
-                    const bool usable = std::isfinite(b) && std::isfinite(off)
-                                        && std::abs(b) * rnorm > 1e-12 * std::sqrt(sxx[r]);
-                    a[r] = usable || par.method == MSCCommonOffset ? off : 0.0;
-                    f[r] = usable || par.method == MSCCommonOffset ? 1.0 / b : 1.0;
-                }
-                for (arma::uword j = 0; j < p; ++j) {   // (x - a) / b
-                    const double* x = X.colptr(j) + r0;
-                    double* o = y.colptr(j) + r0;
-                    for (arma::uword r = 0; r < m; ++r)
-                        o[r] = (x[r] - a[r]) * f[r];
-                }
+                });
+                if (nonFinite)
+                    return ResultError;   // named below
+            } else {
+                ref = par.reference.t();
             }
-        });
-        output.finish();
-        return ResultOk;
+            // A reference (and so data) of extreme magnitude: its squares and
+            // the rows' would leave the range of a double. Corrected as X / s
+            // against the reference / s (s a power of two near the
+            // reference's size, exact), the result scaled back.
+            if (const double s = ModelStats::rangeScale(ref); s != 1.0) {
+                MSCParameters scaled = par;
+                scaled.reference = ref.t() / s;
+                arma::mat Xs = X / s;
+                if (const Result r = MSC(Xs, scaled, Xs, ctx))
+                    return r;
+                if (!ModelStats::scaleBack(Xs, s, 1))
+                    return ctx.fail(ModelStats::magnitudeMessage());
+                out = std::move(Xs);
+                return ResultOk;
+            }
+            const double rbar = arma::mean(ref);
+            // Full: b = sum_j x_j (r_j - rbar) / sum_j (r_j - rbar)^2, a = xbar - b rbar.
+            // Common amplification: b = x.r / r.r, a = 0. Common offset: b = 1, a = xbar - rbar.
+            const arma::vec rc = par.method == MSCFull ? arma::vec(ref - rbar) : ref;
+            const double ss = arma::dot(rc, rc);
+            if (par.method != MSCCommonOffset && !(ss > 0.0))
+                return ctx.fail(par.method == MSCFull
+                                    ? QCoreApplication::translate(
+                                          "KVB::CDataPretreat",
+                                          "The reference spectrum is constant; MSC needs a varying reference.")
+                                    : QCoreApplication::translate(
+                                          "KVB::CDataPretreat",
+                                          "The reference spectrum is zero; MSC needs a non-zero reference."));
+            const double rnorm = std::sqrt(ss);
+            OutputMatrix output(out, X, n, p);
+            arma::mat& y = output.get();
+            const bool screenRows = screen && !meanReference;
+            const arma::uword rows = blockRows(p);
+            const int blocks = int((n + rows - 1) / rows);
+            parallelFor(blocks, ctx.threads, 1, [&](int b0, int b1) {
+                double sx[kRows], sxr[kRows], sxx[kRows], a[kRows], f[kRows];
+                for (int blk = b0; blk < b1; ++blk) {
+                    const arma::uword r0 = arma::uword(blk) * rows;
+                    const arma::uword m = std::min(rows, n - r0);
+                    std::fill(sx, sx + m, 0.0);
+                    std::fill(sxr, sxr + m, 0.0);
+                    std::fill(sxx, sxx + m, 0.0);
+                    for (arma::uword j = 0; j < p; ++j) {   // one pass: sum x, sum x rc, sum x^2
+                        const double* x = X.colptr(j) + r0;
+                        if (screenRows && detail::firstNonFiniteRow(x, m) < m)
+                            nonFinite = true;
+                        const double c = rc[j];
+                        for (arma::uword r = 0; r < m; ++r) {
+                            sx[r] += x[r];
+                            sxr[r] += x[r] * c;
+                            sxx[r] += x[r] * x[r];
+                        }
+                    }
+                    for (arma::uword r = 0; r < m; ++r) {
+                        const double xbar = sx[r] / double(p);
+                        double b = 1.0, off = xbar - rbar;
+                        if (par.method != MSCCommonOffset) {
+                            b = sxr[r] / ss;
+                            off = par.method == MSCFull ? xbar - b * rbar : 0.0;
+                        }
+                        // A row with (next to) no part along the reference has no
+                        // usable b: |b| |rc| <= 1e-12 |x|. It stays as it is.
+                        const bool usable = std::isfinite(b) && std::isfinite(off)
+                                            && std::abs(b) * rnorm > 1e-12 * std::sqrt(sxx[r]);
+                        a[r] = usable || par.method == MSCCommonOffset ? off : 0.0;
+                        f[r] = usable || par.method == MSCCommonOffset ? 1.0 / b : 1.0;
+                    }
+                    for (arma::uword j = 0; j < p; ++j)   // (x - a) / b
+                        subtractScale(y.colptr(j) + r0, X.colptr(j) + r0, a, f, m);
+                }
+            });
+            if (nonFinite)
+                return ResultError;   // named below; the output stays untouched
+            output.finish();
+            return ResultOk;
+        }();
+        if (screen && r != ResultOk && r != ResultCancelled)
+            if (const Result c = checkData(X, ctx))
+                return c;
+        return r;
     });
 }
 

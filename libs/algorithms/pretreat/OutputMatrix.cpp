@@ -23,9 +23,13 @@ void setSizeLarge(arma::mat& m, arma::uword rows, arma::uword cols)
 #endif
 }
 
+bool OutputMatrix::writesInPlace(const arma::mat& out, const arma::mat& input, arma::uword rows, arma::uword cols)
+{
+    return &out != &input && out.n_rows == rows && out.n_cols == cols && !out.is_empty() && out.mem != input.mem;
+}
+
 OutputMatrix::OutputMatrix(arma::mat& out, const arma::mat& input, arma::uword rows, arma::uword cols)
-    : m_out(out), m_direct(&out != &input && out.n_rows == rows && out.n_cols == cols && !out.is_empty()
-                           && out.mem != input.mem)
+    : m_out(out), m_direct(writesInPlace(out, input, rows, cols))
 {
     if (!m_direct)
         setSizeLarge(m_fresh, rows, cols);

@@ -21,6 +21,9 @@ class OutputMatrix
 {
 public:
     OutputMatrix(arma::mat& out, const arma::mat& input, arma::uword rows, arma::uword cols);
+    // Whether an OutputMatrix made of these would write into `out` itself
+    // (so that a routine must finish its checks before it starts).
+    static bool writesInPlace(const arma::mat& out, const arma::mat& input, arma::uword rows, arma::uword cols);
     arma::mat& get() { return m_direct ? m_out : m_fresh; }
     void finish();
 

@@ -15,6 +15,7 @@
 #include <armadillo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,7 @@
 
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/ComputeContext.h"
+#include "algorithms/pretreat/OutputMatrix.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
@@ -109,6 +111,30 @@ inline Result checkData(const arma::mat& X, const ComputeContext& ctx)
                             .arg(X.n_rows)
                             .arg(X.n_cols));
     return checkFinite(X, QCoreApplication::translate("KVB::CDataPretreat", "the data"), ctx);
+}
+
+// checkData for a routine whose passes over X write a fresh output (cols
+// columns): the data are screened on the routine's own first pass over
+// them, and searched for the cell to name only when that pass saw a value
+// that is not finite or the routine failed otherwise, so that the message
+// and its precedence over every other check stay those of checkData
+// before anything is computed. body(screen) runs the routine's checks and
+// passes with `screen` (null where the output is written in place: the
+// data are then checked first) and must leave `out` untouched once
+// *screen is set.
+template <typename Body>
+Result screenedRun(const arma::mat& X, const arma::mat& out, arma::uword cols, const ComputeContext& ctx, Body&& body)
+{
+    const bool screen = !X.is_empty() && !OutputMatrix::writesInPlace(out, X, X.n_rows, cols);
+    if (!screen)
+        if (const Result r = checkData(X, ctx))
+            return r;
+    std::atomic<bool> nonFinite{false};
+    const Result r = body(screen ? &nonFinite : nullptr);
+    if (screen && (r != ResultOk || nonFinite))
+        if (const Result c = checkData(X, ctx))
+            return c;
+    return nonFinite ? ResultError : r;
 }
 
 inline QString num(double v) { return QString::number(v, 'g', 10); }

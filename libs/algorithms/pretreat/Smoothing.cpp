@@ -17,6 +17,7 @@ namespace KVB {
 namespace CDataPretreat {
 
 using detail::checkData;
+using detail::screenedRun;
 using detail::num;
 
 namespace {
@@ -105,42 +106,44 @@ Result SavitzkyGolay(const arma::mat& X, const SavitzkyGolayParameters& par, arm
                      const ComputeContext& ctx)
 {
     return ctx.guarded([&]() -> Result {
-        if (const Result r = checkData(X, ctx))
-            return r;
-        if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
-            return r;
-        const int p = int(X.n_cols);
-        const qint64 window = qint64(par.leftWindow) + par.rightWindow + 1;
-        if (window > p)
-            return ctx.fail(
-                QCoreApplication::translate("KVB::CDataPretreat",
-                                            "The window of %1 points (left %2, right %3) is longer than the %4 "
-                                            "variables of a row.")
-                    .arg(window)
-                    .arg(par.leftWindow)
-                    .arg(par.rightWindow)
-                    .arg(p));
-        const int W = int(window);
-        arma::vec interior;
-        if (const Result r = savitzkyGolayWeights(W, par.leftWindow, par.polynomialOrder, par.derivativeOrder,
-                                                  interior, ctx))
-            return r;
-        WindowFilter filter(p, par.leftWindow, par.rightWindow, interior);
-        // End columns: the window shifted inward to [0, W) or [p - W, p),
-        // evaluated at the column's own place in it.
-        for (int i = 0; i < p; ++i) {
-            if (filter.isInterior(i))
-                continue;
-            const int start = i < par.leftWindow ? 0 : p - W;
-            arma::vec w;
-            if (const Result r = savitzkyGolayWeights(W, i - start, par.polynomialOrder, par.derivativeOrder, w, ctx))
+        return screenedRun(X, out, X.n_cols, ctx, [&](std::atomic<bool>* screen) -> Result {
+            if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
                 return r;
-            filter.setColumn(i, start, w);
-        }
-        OutputMatrix y(out, X, X.n_rows, X.n_cols);
-        filter.apply(X, y.get(), ctx.threads);
-        y.finish();
-        return ResultOk;
+            const int p = int(X.n_cols);
+            const qint64 window = qint64(par.leftWindow) + par.rightWindow + 1;
+            if (window > p)
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::CDataPretreat",
+                                                "The window of %1 points (left %2, right %3) is longer than the %4 "
+                                                "variables of a row.")
+                        .arg(window)
+                        .arg(par.leftWindow)
+                        .arg(par.rightWindow)
+                        .arg(p));
+            const int W = int(window);
+            arma::vec interior;
+            if (const Result r = savitzkyGolayWeights(W, par.leftWindow, par.polynomialOrder, par.derivativeOrder,
+                                                      interior, ctx))
+                return r;
+            WindowFilter filter(p, par.leftWindow, par.rightWindow, interior);
+            // End columns: the window shifted inward to [0, W) or [p - W, p),
+            // evaluated at the column's own place in it.
+            for (int i = 0; i < p; ++i) {
+                if (filter.isInterior(i))
+                    continue;
+                const int start = i < par.leftWindow ? 0 : p - W;
+                arma::vec w;
+                if (const Result r = savitzkyGolayWeights(W, i - start, par.polynomialOrder, par.derivativeOrder, w, ctx))
+                    return r;
+                filter.setColumn(i, start, w);
+            }
+            OutputMatrix y(out, X, X.n_rows, X.n_cols);
+            filter.apply(X, y.get(), ctx.threads, screen);
+            if (screen && *screen)
+                return ResultError;
+            y.finish();
+            return ResultOk;
+        });
     });
 }
 
@@ -148,19 +151,21 @@ Result Smoothing_MovingAverage(const arma::mat& X, const MovingAverageParameters
                                const ComputeContext& ctx)
 {
     return ctx.guarded([&]() -> Result {
-        if (const Result r = checkData(X, ctx))
-            return r;
-        if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
-            return r;
-        const int p = int(X.n_cols);
-        // Beyond p - 1 points a window holds nothing more.
-        const int left = std::min(par.leftWindow, p - 1);
-        const int right = std::min(par.rightWindow, p - 1);
-        const arma::vec kernel(arma::uword(left + right + 1), arma::fill::ones);
-        OutputMatrix y(out, X, X.n_rows, X.n_cols);
-        truncatedFilter(p, left, right, kernel).apply(X, y.get(), ctx.threads);
-        y.finish();
-        return ResultOk;
+        return screenedRun(X, out, X.n_cols, ctx, [&](std::atomic<bool>* screen) -> Result {
+            if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
+                return r;
+            const int p = int(X.n_cols);
+            // Beyond p - 1 points a window holds nothing more.
+            const int left = std::min(par.leftWindow, p - 1);
+            const int right = std::min(par.rightWindow, p - 1);
+            const arma::vec kernel(arma::uword(left + right + 1), arma::fill::ones);
+            OutputMatrix y(out, X, X.n_rows, X.n_cols);
+            truncatedFilter(p, left, right, kernel).apply(X, y.get(), ctx.threads, screen);
+            if (screen && *screen)
+                return ResultError;
+            y.finish();
+            return ResultOk;
+        });
     });
 }
 
@@ -168,31 +173,33 @@ Result Smoothing_Gaussian(const arma::mat& X, const GaussianFilterParameters& pa
                           const ComputeContext& ctx)
 {
     return ctx.guarded([&]() -> Result {
-        if (const Result r = checkData(X, ctx))
-            return r;
-        if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
-            return r;
-        if (!(par.standardDeviation > 0.0) || !std::isfinite(par.standardDeviation))
-            return ctx.fail(QCoreApplication::translate(
-                                "KVB::CDataPretreat", "Standard deviation %1 of the Gaussian filter must be positive.")
-                                .arg(num(par.standardDeviation)));
-        const int p = int(X.n_cols);
-        const int left = std::min(par.leftWindow, p - 1);
-        const int right = std::min(par.rightWindow, p - 1);
-        arma::vec kernel(arma::uword(left + right + 1));
-        const double s2 = 2.0 * par.standardDeviation * par.standardDeviation;
-        for (int k = -left; k <= right; ++k)
-            kernel[arma::uword(k + left)] = std::exp(-double(k) * k / s2);   // g_k = exp(-k^2 / (2 sigma^2))
-        if (!(arma::accu(kernel) > 0.0))
-            return ctx.fail(
-                QCoreApplication::translate("KVB::CDataPretreat", "Standard deviation %1 is too small for the window.")
-                    .arg(num(par.standardDeviation)));
-        // Weights that vanish far out in the window (exp underflow) are
-        // harmless; the centre weight is always 1.
-        OutputMatrix y(out, X, X.n_rows, X.n_cols);
-        truncatedFilter(p, left, right, kernel).apply(X, y.get(), ctx.threads);
-        y.finish();
-        return ResultOk;
+        return screenedRun(X, out, X.n_cols, ctx, [&](std::atomic<bool>* screen) -> Result {
+            if (const Result r = checkWindows(par.leftWindow, par.rightWindow, ctx))
+                return r;
+            if (!(par.standardDeviation > 0.0) || !std::isfinite(par.standardDeviation))
+                return ctx.fail(QCoreApplication::translate(
+                                    "KVB::CDataPretreat", "Standard deviation %1 of the Gaussian filter must be positive.")
+                                    .arg(num(par.standardDeviation)));
+            const int p = int(X.n_cols);
+            const int left = std::min(par.leftWindow, p - 1);
+            const int right = std::min(par.rightWindow, p - 1);
+            arma::vec kernel(arma::uword(left + right + 1));
+            const double s2 = 2.0 * par.standardDeviation * par.standardDeviation;
+            for (int k = -left; k <= right; ++k)
+                kernel[arma::uword(k + left)] = std::exp(-double(k) * k / s2);   // g_k = exp(-k^2 / (2 sigma^2))
+            if (!(arma::accu(kernel) > 0.0))
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::CDataPretreat", "Standard deviation %1 is too small for the window.")
+                        .arg(num(par.standardDeviation)));
+            // Weights that vanish far out in the window (exp underflow) are
+            // harmless; the centre weight is always 1.
+            OutputMatrix y(out, X, X.n_rows, X.n_cols);
+            truncatedFilter(p, left, right, kernel).apply(X, y.get(), ctx.threads, screen);
+            if (screen && *screen)
+                return ResultError;
+            y.finish();
+            return ResultOk;
+        });
     });
 }
 

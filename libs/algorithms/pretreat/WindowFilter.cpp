@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <stdexcept>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/PretreatCommon.h"
 
 namespace KVB {
 
@@ -26,62 +27,76 @@ arma::uword blockRows(arma::uword rows, arma::uword taps, int threads)
     return std::max<arma::uword>(64, (b + 63) / 64 * 64);
 }
 
-// y[r] = sum_k w[k] x_k[r], r < m, where x_k = x0 + k * stride: taps taken
-// four at a time so that each pass over y does up to four multiply-adds.
-// The last pass writes y with non-temporal stores where it can (aligned
-// SSE2): the output is not read again here, so it need not be fetched into
-// the cache first.
-void weightedSum(double* __restrict y, const double* x0, arma::uword stride, const double* w, arma::uword taps,
-                 arma::uword m)
+// y[r] = sum_k w[k] x_k[r], r < m, where x_k = x0 + k * stride, in one pass
+// over the rows: the terms are summed left to right, ((w_0 x_0 + w_1 x_1) +
+// w_2 x_2) + ..., each product and sum rounded on its own (this file is
+// built without fused multiply-adds), so every processor gives the same
+// bits whatever the width of its vector unit; a window of up to four taps
+// starts from 0 + w_0 x_0 as it always has. y is written with
+// non-temporal stores where it is aligned for them: the output is not read
+// again here, so it need not be fetched into the cache first.
+double weightedTerm(const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword r)
 {
-    arma::uword k = 0;
-    bool first = true;
-    while (k < taps) {
-        const arma::uword g = std::min<arma::uword>(4, taps - k);
-        const bool last = k + g == taps;
-        const double* __restrict a = x0 + k * stride;
-        const double* __restrict b = a + stride;
-        const double* __restrict c = b + stride;
-        const double* __restrict d = c + stride;
-        const double wa = w[k], wb = g > 1 ? w[k + 1] : 0.0, wc = g > 2 ? w[k + 2] : 0.0, wd = g > 3 ? w[k + 3] : 0.0;
-        const double keep = first ? 0.0 : 1.0;
-        arma::uword r = 0;
-#if defined(__SSE2__)
-        if (last && (reinterpret_cast<std::uintptr_t>(y) & 15) == 0) {
-            const __m128d vk = _mm_set1_pd(keep), va = _mm_set1_pd(wa), vb = _mm_set1_pd(wb), vc = _mm_set1_pd(wc),
-                          vd = _mm_set1_pd(wd);
-            for (; r + 2 <= m; r += 2) {
-                __m128d s = first ? _mm_setzero_pd() : _mm_mul_pd(vk, _mm_load_pd(y + r));
-                s = _mm_add_pd(s, _mm_mul_pd(va, _mm_loadu_pd(a + r)));
-                if (g > 1)
-                    s = _mm_add_pd(s, _mm_mul_pd(vb, _mm_loadu_pd(b + r)));
-                if (g > 2)
-                    s = _mm_add_pd(s, _mm_mul_pd(vc, _mm_loadu_pd(c + r)));
-                if (g > 3)
-                    s = _mm_add_pd(s, _mm_mul_pd(vd, _mm_loadu_pd(d + r)));
-                _mm_stream_pd(y + r, s);
-            }
-        }
-#endif
-        if (first) {
-            switch (g) {
-            case 1: for (; r < m; ++r) y[r] = wa * a[r]; break;
-            case 2: for (; r < m; ++r) y[r] = wa * a[r] + wb * b[r]; break;
-            case 3: for (; r < m; ++r) y[r] = wa * a[r] + wb * b[r] + wc * c[r]; break;
-            default: for (; r < m; ++r) y[r] = wa * a[r] + wb * b[r] + wc * c[r] + wd * d[r]; break;
-            }
-        } else {
-            switch (g) {
-            // summed left to right like the SSE2 path: ((y + wa a) + wb b) + ...
-            case 1: for (; r < m; ++r) y[r] = y[r] + wa * a[r]; break;
-            case 2: for (; r < m; ++r) y[r] = y[r] + wa * a[r] + wb * b[r]; break;
-            case 3: for (; r < m; ++r) y[r] = y[r] + wa * a[r] + wb * b[r] + wc * c[r]; break;
-            default: for (; r < m; ++r) y[r] = y[r] + wa * a[r] + wb * b[r] + wc * c[r] + wd * d[r]; break;
-            }
-        }
-        first = false;
-        k += g;
+    double s = taps <= 4 ? 0.0 + w[0] * x0[r] : w[0] * x0[r];
+    for (arma::uword k = 1; k < taps; ++k)
+        s = s + w[k] * x0[k * stride + r];
+    return s;
+}
+
+#define LUMETRIX_WEIGHTED_SUM(NAME, TARGET, VEC, WIDTH, LOADU, MUL, ADD, SET1, ZERO, STREAM, FENCE)                   \
+    __attribute__((target(TARGET))) void NAME(double* y, const double* x0, arma::uword stride, const double* w,       \
+                                              arma::uword taps, arma::uword m)                                         \
+    {                                                                                                                  \
+        arma::uword r = 0;                                                                                             \
+        for (; r < m && (reinterpret_cast<std::uintptr_t>(y + r) & (WIDTH * sizeof(double) - 1)) != 0; ++r)            \
+            y[r] = weightedTerm(x0, stride, w, taps, r);                                                              \
+        const bool zeroFirst = taps <= 4;                                                                              \
+        for (; r + WIDTH <= m; r += WIDTH) {                                                                           \
+            VEC s = MUL(SET1(w[0]), LOADU(x0 + r));                                                                    \
+            if (zeroFirst)                                                                                             \
+                s = ADD(ZERO(), s);                                                                                    \
+            for (arma::uword k = 1; k < taps; ++k)                                                                     \
+                s = ADD(s, MUL(SET1(w[k]), LOADU(x0 + k * stride + r)));                                               \
+            STREAM(y + r, s);                                                                                          \
+        }                                                                                                              \
+        for (; r < m; ++r)                                                                                             \
+            y[r] = weightedTerm(x0, stride, w, taps, r);                                                              \
+        FENCE();                                                                                                       \
     }
+
+#if defined(__x86_64__)
+LUMETRIX_WEIGHTED_SUM(weightedSum512, "avx512f", __m512d, 8, _mm512_loadu_pd, _mm512_mul_pd, _mm512_add_pd,
+                      _mm512_set1_pd, _mm512_setzero_pd, _mm512_stream_pd, _mm_sfence)
+LUMETRIX_WEIGHTED_SUM(weightedSum256, "avx2", __m256d, 4, _mm256_loadu_pd, _mm256_mul_pd, _mm256_add_pd,
+                      _mm256_set1_pd, _mm256_setzero_pd, _mm256_stream_pd, _mm_sfence)
+LUMETRIX_WEIGHTED_SUM(weightedSum128, "sse2", __m128d, 2, _mm_loadu_pd, _mm_mul_pd, _mm_add_pd, _mm_set1_pd,
+                      _mm_setzero_pd, _mm_stream_pd, _mm_sfence)
+#endif
+
+using WeightedSum = void (*)(double*, const double*, arma::uword, const double*, arma::uword, arma::uword);
+
+// The widest of the above the processor has, chosen once.
+WeightedSum weightedSumFor()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f"))
+        return weightedSum512;
+    if (__builtin_cpu_supports("avx2"))
+        return weightedSum256;
+    return weightedSum128;
+#else
+    return [](double* y, const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword m) {
+        for (arma::uword r = 0; r < m; ++r)
+            y[r] = weightedTerm(x0, stride, w, taps, r);
+    };
+#endif
+}
+
+void weightedSum(double* y, const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword m)
+{
+    static const WeightedSum sum = weightedSumFor();
+    sum(y, x0, stride, w, taps, m);
 }
 
 } // namespace
@@ -106,7 +121,7 @@ void WindowFilter::setColumn(int i, int start, const arma::vec& weights)
     m_weights[size_t(i)] = weights;
 }
 
-void WindowFilter::apply(const arma::mat& X, arma::mat& Y, int threads) const
+void WindowFilter::apply(const arma::mat& X, arma::mat& Y, int threads, std::atomic<bool>* nonFinite) const
 {
     if (int(X.n_cols) != m_columns)
         throw std::invalid_argument("WindowFilter: wrong number of columns");
@@ -115,10 +130,11 @@ void WindowFilter::apply(const arma::mat& X, arma::mat& Y, int threads) const
     for (int s : m_start)
         if (s == -2)
             throw std::logic_error("WindowFilter: an end column has no window");
-    run(X, Y, m_columns, threads);
+    run(X, Y, m_columns, threads, nonFinite);
 }
 
-void WindowFilter::valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, int threads)
+void WindowFilter::valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, int threads,
+                         std::atomic<bool>* nonFinite)
 {
     if (w.n_elem == 0 || w.n_elem > X.n_cols)
         throw std::invalid_argument("WindowFilter: kernel longer than the row");
@@ -127,29 +143,38 @@ void WindowFilter::valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, i
         throw std::invalid_argument("WindowFilter: output of the wrong size");
     // With left = 0 every output column j < p is interior and starts at j.
     const WindowFilter filter(int(X.n_cols), 0, int(w.n_elem) - 1, w);
-    filter.run(X, Y, int(p), threads);
+    filter.run(X, Y, int(p), threads, nonFinite);
 }
 
-void WindowFilter::run(const arma::mat& X, arma::mat& Y, int count, int threads) const
+void WindowFilter::run(const arma::mat& X, arma::mat& Y, int count, int threads, std::atomic<bool>* nonFinite) const
 {
     const arma::uword rows = X.n_rows;
     const arma::uword block = blockRows(rows, m_interior.n_elem, threads);
     const int blocks = int((rows + block - 1) / block);
     parallelFor(blocks, threads, 1, [&](int b0, int b1) {
+        bool seen = false;
         for (int b = b0; b < b1; ++b) {
             const arma::uword r0 = arma::uword(b) * block;
             const arma::uword m = std::min(rows, r0 + block) - r0;
+            // The windows' ends only move right: each input column is
+            // screened once per block, just before its first use.
+            arma::uword screened = 0;
             for (int i = 0; i < count; ++i) {
                 const int own = m_start[size_t(i)];
                 const int start = own >= 0 ? own : i - m_left;
                 const arma::vec& w = own >= 0 ? m_weights[size_t(i)] : m_interior;
+                if (nonFinite)
+                    for (const arma::uword end = arma::uword(start) + w.n_elem; screened < end; ++screened)
+                        seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
                 weightedSum(Y.colptr(arma::uword(i)) + r0, X.colptr(arma::uword(start)) + r0, rows, w.memptr(),
                             w.n_elem, m);
             }
+            // Columns no window reads are refused all the same.
+            for (; nonFinite && screened < X.n_cols; ++screened)
+                seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
         }
-#if defined(__SSE2__)
-        _mm_sfence();   // non-temporal stores visible before the thread ends
-#endif
+        if (seen)
+            *nonFinite = true;
     });
 }
 

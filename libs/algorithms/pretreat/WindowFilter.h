@@ -2,6 +2,7 @@
 
 #include <armadillo>
 
+#include <atomic>
 #include <vector>
 
 namespace KVB {
@@ -39,18 +40,22 @@ public:
     void setColumn(int i, int start, const arma::vec& weights);
 
     // Y = filter(X); X must have `columns` columns, Y X's size (it is not
-    // resized). Y must not alias X.
-    void apply(const arma::mat& X, arma::mat& Y, int threads) const;
+    // resized). Y must not alias X. Given `nonFinite`, every value of X is
+    // screened as it is first read (in the cache, without a pass of its
+    // own) and the flag is set when one is NaN or infinite; Y then holds
+    // what such values give.
+    void apply(const arma::mat& X, arma::mat& Y, int threads, std::atomic<bool>* nonFinite = nullptr) const;
 
     // The "valid" part of a convolution: Y(:, j) = sum_k w[k] X(:, j + k) for
     // j = 0 .. X.n_cols - w.n_elem (only windows that lie wholly inside the
     // row), so Y (not resized) has w.n_elem - 1 columns fewer than X. Y must
-    // not alias X.
-    static void valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, int threads);
+    // not alias X. `nonFinite` as for apply.
+    static void valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, int threads,
+                      std::atomic<bool>* nonFinite = nullptr);
 
 private:
     // Output columns 0 .. count-1, blocks of rows in parallel.
-    void run(const arma::mat& X, arma::mat& Y, int count, int threads) const;
+    void run(const arma::mat& X, arma::mat& Y, int count, int threads, std::atomic<bool>* nonFinite) const;
 
     int m_columns;
     int m_left;
