@@ -172,14 +172,10 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
             QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "The batch holds no method."), 1, 0));
         return -1;
     }
-    // The commands work on a copy: a plain matrix with x's values, names
-    // and GUIDs.
-    std::unique_ptr<NodeMatrix> data;
-    std::unique_ptr<NodeBase> copy(x->Clone());
-    if (qobject_cast<NodeMatrix*>(copy.get())) {
-        copy->RemoveAllChildren();
-        data.reset(static_cast<NodeMatrix*>(copy.release()));
-    }
+    // The commands work on a copy: x's data alone (values, names, GUIDs),
+    // without its sets and plots. x is itself the caller's copy, made on the
+    // GUI thread before the run (this runs on the runner's worker thread).
+    std::unique_ptr<NodeMatrix> data(x->CloneForComputation());
     if (!data)
         return -1;
     data->SetName(x->GetName());

@@ -34,14 +34,10 @@ namespace NewSampleRunSteps {
 // A plain copy of m: values, names, GUIDs; no children.
 std::unique_ptr<NodeMatrix> plainCopy(const NodeMatrix& m)
 {
-    std::unique_ptr<NodeBase> copy(m.Clone());
-    auto* matrix = qobject_cast<NodeMatrix*>(copy.get());
-    if (!matrix)
-        return nullptr;
-    copy.release();
-    matrix->RemoveAllChildren();
-    matrix->SetName(m.GetName());
-    return std::unique_ptr<NodeMatrix>(matrix);
+    std::unique_ptr<NodeMatrix> matrix(m.CloneForComputation());
+    if (matrix)
+        matrix->SetName(m.GetName());
+    return matrix;
 }
 
 // The columns of data at cols (0-based, in that order), names and GUIDs kept.

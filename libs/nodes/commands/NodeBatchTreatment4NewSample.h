@@ -44,7 +44,9 @@ public:
     // a prediction node (see NodeNewSampleResult for its layout).
     //
     // Nothing handed in is taken over or changed: the result keeps copies,
-    // and the caller releases the samples it made for the run.
+    // and the caller releases the samples it made for the run. On the
+    // runner's worker thread model, batch and samples are the run's own
+    // copies, made on the GUI thread (BatchTreatment4NewSampleDlg).
     // Codes: 0; -1 bad input, a model kind that cannot be applied, a failed
     // command; -2 samples that do not fit the model; -3 cancelled; -4 out of
     // memory. A failure sends one message, out stays null. Never throws.
