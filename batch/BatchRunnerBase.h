@@ -95,6 +95,10 @@ protected:
     // Shows what the feed gathered so far.
     void drainFeed();
     void appendLine(const QString& text, bool removeOldest);
+    // Waits for the thread of a run to end (asking the computation to stop
+    // when it still runs). A runner holding what its run works on calls it
+    // from its own destructor, before its members go.
+    void stopThread();
 
     bool m_cancelRequested = false;
     // Whether a run ending in -2 (data not matching the model) is told.
@@ -111,7 +115,6 @@ private:
     void applyLine(QStringList& lines, const QString& text, bool overwrite) const;
     void showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record);
     void finishLines(const QStringList& lines);
-    void stopThread();
 
     QThread m_thread;
     QStringListModel* m_messages = nullptr;

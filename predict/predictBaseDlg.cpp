@@ -310,7 +310,7 @@ NodeMatrix* predictBaseDlg::buildDataMatrix() const
     if (entries == 1) {
         NodeBase* node = listedNode(m_dataList, 0);
         if (auto* matrix = qobject_cast<NodeMatrix*>(node))
-            return qobject_cast<NodeMatrix*>(matrix->Clone());
+            return matrix->CloneForComputation();
         if (auto* set = qobject_cast<NodeMatrixSubSet*>(node))
             return set->Convert2Matrix();
         return nullptr;

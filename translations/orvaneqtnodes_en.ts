@@ -2062,6 +2062,10 @@
         <source>Optimized: %1 (cross-validated error %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::Pattern_VariableSelection</name>
@@ -2099,6 +2103,10 @@
     </message>
     <message>
         <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2062,6 +2062,10 @@
         <source>Optimized: %1 (cross-validated error %2)</source>
         <translation>已优化：%1（交叉验证误差 %2）</translation>
     </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
+        <translation>搜索没有可处理的数据副本。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::Pattern_VariableSelection</name>
@@ -2100,6 +2104,10 @@
     <message>
         <source>Optimized: %1 (cross-validated error %2)</source>
         <translation>已优化：%1（交叉验证误差 %2）</translation>
+    </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
+        <translation>搜索没有可处理的数据副本。</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,7 @@ ZH.update({
     "The method could not be copied.": "无法复制该方法。",
     "The method refuses these parameters.": "该方法不接受这些参数。",
     "The data could not be copied.": "无法复制数据。",
+    "The search has no copy of the data to work on.": "搜索没有可处理的数据副本。",
     "The best parameters could not be applied.": "无法应用最佳参数。",
     "Optimized: %1 (cross-validated error %2)": "已优化：%1（交叉验证误差 %2）",
 })
