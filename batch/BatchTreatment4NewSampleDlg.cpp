@@ -67,6 +67,7 @@ BatchRunWorker* BatchTreatment4NewSampleDlg::makeWorker()
 
 void BatchTreatment4NewSampleDlg::handleResults(int code)
 {
+    runHasReported();
     // The result names the model it was made with: the run's copy, whose
     // GUIDs are its own. It names the model handed in (for a transfer, the
     // inner model as the copy's inner model stood for it).

@@ -118,11 +118,12 @@ function(lumetrix_add_test name)
   # one the test command gives CTest (--timeout 600).
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   # ThreadSanitizer: every report is printed (the run goes on) and the test
-  # then fails with its exit code; the reports of Qt's own internals, which
-  # are not built with it, are suppressed by scripts/tsan.supp.
+  # then fails with its exit code. Qt is not built with it: what Qt's own
+  # code reads and writes is not checked (its locks still count), and
+  # scripts/tsan.supp names the reports that come from Qt alone.
   set(tsan "")
   if(LUMETRIX_TSAN)
-    set(tsan "TSAN_OPTIONS=halt_on_error=0:exitcode=66:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp;")
+    set(tsan "TSAN_OPTIONS=halt_on_error=0:exitcode=66:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp;")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${tsan}XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=600000")

@@ -407,6 +407,7 @@ void TestStepVarSel::nextStepChecksTheMarks()
     QTest::mouseClick(w.button("variableSelectionButton"), Qt::LeftButton);
     NodeMatrix* out = w.selected();
     QVERIFY(out);
+    const QString outGUID = out->GetGUID();
     Property* property = page->resultPlotWindow()->plotWidget()->getProperty();
     QSignalSpy next(page, &MainWindowChild::signal_PrevOrNext_ButtonOnclicked);
     BoxQueue boxes;
@@ -433,7 +434,9 @@ void TestStepVarSel::nextStepChecksTheMarks()
     QTest::mouseClick(w.button("nextStep"), Qt::LeftButton);
     QCOMPARE(next.count(), 1);
     NodeMatrix* made = w.selected();
-    QVERIFY(made && made != out);
+    // A new matrix (by its GUID: the old one is gone, and a new node may
+    // take its address).
+    QVERIFY(made && made->GetGUID() != outGUID);
     QCOMPARE(made->getColGUIDs(), (QStringList{cols.at(20), cols.at(150), cols.at(300)}));
     QVERIFY(arma::approx_equal(*made->getMat(), w.pretreated->getMat()->cols(arma::uvec{20, 150, 300}), "absdiff",
                                0.0));
