@@ -10,6 +10,7 @@
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/ModelParameterLimits.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/io/NodeContentIO.h"
@@ -88,6 +89,12 @@ int NodeCommandModel::maxAlgorithm() const
 bool NodeCommandModel::hasValidParameters() const
 {
     return parmTable()->check(m_modelParms).isEmpty();
+}
+
+bool NodeCommandModel::crossValidated() const
+{
+    const ModelKind* kind = ModelKinds::ofCommand(GetNodeType());
+    return kind && kind->takes(ModelKind::CrossValidated);
 }
 
 const NodeBatchTreatment* NodeCommandModel::ownBatch() const

@@ -73,6 +73,11 @@ public:
     int maxAlgorithm() const;
     // Whether the parameters are accepted by the class's table.
     bool hasValidParameters() const;
+    // Whether the command takes a cross-validation, as its model kind says
+    // (ModelKinds, CrossValidated). False for the kinds fitted without one
+    // (HCA, K-means, SIMCA), for the methods this version does not compute
+    // (they have no kind) and for the catalogue's folder.
+    bool crossValidated() const;
 
     // Fits the model on x (samples in rows). yNames picks the Y columns of x
     // by title (empty: every Y column); flag is unused by the models. On
