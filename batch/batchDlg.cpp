@@ -709,7 +709,7 @@ bool batchDlg::apply()
         if (!mlr)
             continue;
         const int largest = int(CommonOPAboutBatch::largestClassSize(mlr->getCVIndex()));
-        if (cols >= rows - largest - 1) {
+        if (!NodeCommandModelMLR::fitsEveryCrossValidationRun(rows, cols, largest)) {
             warn(true, tr("The Number of Samples should be Larger than the Number of Variables."));
             return false;
         }

@@ -44,6 +44,11 @@ bool NodeCommandModelMLR::setParm(bool withIntercept, CV_Type cvType, CV_Y_Order
     return setParms(p);
 }
 
+bool NodeCommandModelMLR::fitsEveryCrossValidationRun(int samples, int variables, int largestSegment)
+{
+    return qint64(variables) < qint64(samples) - qint64(largestSegment) - 1;
+}
+
 NodeModel* NodeCommandModelMLR::createModelNode() const
 {
     return new NodeModelMLR();
