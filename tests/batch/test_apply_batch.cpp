@@ -38,6 +38,7 @@
 #include "cvpage/ValidationTabPage.h"
 
 #include "support/BoxCatcher.h"
+#include "support/CrossValidatedModels.h"
 
 #include "support/MethodFamilies.h"
 
@@ -157,10 +158,7 @@ void TestApplyBatch::crossValidationTabsForValidatedModelsOnly()
 void TestApplyBatch::crossValidationTabsByModelKind()
 {
     using namespace NodeType;
-    const QSet<int> tabbed{CommandModelPCA,  CommandModelKNN,  CommandModelPCAMD, CommandModelPLS2DA,
-                           CommandModelOPLSDA, CommandModelPCR, CommandModelMLR,  CommandModelPLS2,
-                           CommandModelOPLS, CommandModelPLS,  CommandModelPLSDA, CommandModelSVC,
-                           CommandModelSVR};
+    const QSet<int> tabbed = crossValidatedModelCommands();
     const QSet<int> untabbed{CommandModelHCA, CommandModelKMeans, CommandModelSIMCA, CommandModelMCR,
                              CommandModelKMedians, CommandModelANN, CommandModelLPLS, CommandModelLDA};
     NodeProject project;

@@ -40,16 +40,28 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// A PLS model of n samples and 6 variables, built through a batch, under
-// the project root.
+// The model of command (set up, without parent) fitted through a batch of
+// its own on X and y, under the project root.
+NodeModelX* fittedModel(NodeProject& project, NodeCommandModel* command, const arma::mat& X, const arma::mat& y)
+{
+    std::unique_ptr<NodeMatrix> data(modelingMatrix(X, y));
+    NodeBatchTreatment batch;
+    batch.PushBackChildNode(command);
+    NodeBase* out = nullptr;
+    if (batch.Apply2Matrix(out, data.get(), false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y1")},
+                           KVB_OrvaneDLL_Control_Data()) != 0 || !out)
+        qFatal("model fit failed");
+    project.PushBackChildNode(out);
+    return qobject_cast<NodeModelX*>(out);
+}
+
+// A PLS model of n samples and 6 variables.
 NodeModelX* plsModel(NodeProject& project, int n, CV_Type cv = CV_Blocks, int fold = 4)
 {
     arma::arma_rng::set_seed(3);
     arma::mat X(arma::uword(n), 6, arma::fill::randu);
     arma::mat y = X.col(0) * 2.0 + X.col(3) + 0.01 * arma::randn<arma::mat>(arma::uword(n), 1);
-    std::unique_ptr<NodeMatrix> data(modelingMatrix(X, y));
-    NodeBatchTreatment batch;
-    auto* pls = new NodeCommandModelPLS(&batch);
+    auto* pls = new NodeCommandModelPLS;
     arma::Col<unsigned int> custom;
     if (cv == CV_Custom)
     {
@@ -60,33 +72,21 @@ NodeModelX* plsModel(NodeProject& project, int n, CV_Type cv = CV_Blocks, int fo
     if (!pls->setParm(PLS1::PLS_NIPALS, cv, CV_Y_Original, fold, 3, 1, custom, {}, {}, CDataPretreat::CenterMean,
                       CDataPretreat::ScaleNone))
         qFatal("PLS parameters refused");
-    NodeBase* out = nullptr;
-    if (batch.Apply2Matrix(out, data.get(), false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y1")},
-                           KVB_OrvaneDLL_Control_Data()) != 0 || !out)
-        qFatal("model fit failed");
-    project.PushBackChildNode(out);
-    return qobject_cast<NodeModelX*>(out);
+    return fittedModel(project, pls, X, y);
 }
 
 // An MLR model of n samples and 6 variables with leave-one-out
-// cross-validation, built through a batch, under the project root.
+// cross-validation.
 NodeModelX* mlrModel(NodeProject& project, int n)
 {
     arma::arma_rng::set_seed(4);
     arma::mat X(arma::uword(n), 6, arma::fill::randu);
     arma::mat y = X.col(0) * 2.0 - X.col(4) + 0.01 * arma::randn<arma::mat>(arma::uword(n), 1);
-    std::unique_ptr<NodeMatrix> data(modelingMatrix(X, y));
-    NodeBatchTreatment batch;
-    auto* mlr = new NodeCommandModelMLR(&batch);
+    auto* mlr = new NodeCommandModelMLR;
     if (!mlr->setParm(true, CV_LeaveOneOut, CV_Y_Original, n, 1, {}, {}, {}, CDataPretreat::CenterMean,
                       CDataPretreat::ScaleNone))
         qFatal("MLR parameters refused");
-    NodeBase* out = nullptr;
-    if (batch.Apply2Matrix(out, data.get(), false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y1")},
-                           KVB_OrvaneDLL_Control_Data()) != 0 || !out)
-        qFatal("model fit failed");
-    project.PushBackChildNode(out);
-    return qobject_cast<NodeModelX*>(out);
+    return fittedModel(project, mlr, X, y);
 }
 
 QByteArray saved(NodeProject& project)

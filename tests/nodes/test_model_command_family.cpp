@@ -12,6 +12,7 @@
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPlanned.h"
+#include "support/CrossValidatedModels.h"
 
 using namespace KVB::Interfaces;
 
@@ -31,10 +32,7 @@ private slots:
 void TestModelCommandFamily::everyModelCommandKnowsWhetherItIsCrossValidated()
 {
     using namespace NodeType;
-    const QSet<int> crossValidated{CommandModelPCA,  CommandModelKNN,  CommandModelPCAMD, CommandModelPLS2DA,
-                                   CommandModelOPLSDA, CommandModelPCR, CommandModelMLR,  CommandModelPLS2,
-                                   CommandModelOPLS, CommandModelPLS,  CommandModelPLSDA, CommandModelSVC,
-                                   CommandModelSVR};
+    const QSet<int> crossValidated = crossValidatedModelCommands();
     const QSet<int> notAvailable{CommandModelMCR, CommandModelKMedians, CommandModelANN, CommandModelLPLS,
                                  CommandModelLDA};
     QSet<int> seen;

@@ -18,7 +18,6 @@
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPLS.h"
@@ -26,6 +25,7 @@
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "project/DefineRangeDlg.h"
 #include "cvpage/ValidationTabPage.h"
+#include "support/CrossValidatedModels.h"
 
 using namespace KVB::Interfaces;
 
@@ -232,11 +232,7 @@ void TestValidationTabPage::startsFromTheCommand()
 // catalogue's folder).
 void TestValidationTabPage::startsFromEveryCrossValidatedModel()
 {
-    using namespace NodeType;
-    const QSet<int> taken{CommandModelPCA,  CommandModelKNN,  CommandModelPCAMD, CommandModelPLS2DA,
-                          CommandModelOPLSDA, CommandModelPCR, CommandModelMLR,  CommandModelPLS2,
-                          CommandModelOPLS, CommandModelPLS,  CommandModelPLSDA, CommandModelSVC,
-                          CommandModelSVR};
+    const QSet<int> taken = crossValidatedModelCommands();
     auto data = samples(10);
     int models = 0;
     for (int type : NodeFactrory::knownTypes()) {
