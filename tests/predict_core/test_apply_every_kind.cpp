@@ -440,6 +440,10 @@ private:
             const arma::vec expected = (intercept ? arma::join_rows(arma::ones(n), Xn) : Xn) * b;
             const arma::mat got = result(node, QStringLiteral("Y Predicted"));
             QVERIFY2(near(got, expected, tolerance), qPrintable(QString::number(arma::abs(got - expected).max())));
+            // one size: the column is the response, not a component
+            const QStringList responses = static_cast<const NodeModelMLR*>(model)->getYNames();
+            QVERIFY(!responses.isEmpty());
+            QCOMPARE(tagged(node, 0x105, QStringLiteral("Y Predicted"))->getColNames().value(0).value(0), responses.value(0));
             if (validation) {
                 const arma::vec e = expected - samples.getY()->col(0);
                 const NodeMatrix* d = tagged(node, 0x100, QStringLiteral("Prediction Diagnostics"));

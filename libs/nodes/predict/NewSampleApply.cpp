@@ -411,11 +411,10 @@ int NewSampleApply::svr(NewSampleBuilder& b)
 // The predicted y of each sample, b0 + x·b with the model's coefficients
 // (the intercepts last); with reference values the errors, the diagnostics
 // (RMSEP, R², bias, SEP, slope, offset) and predicted versus reference.
-// An MLR model has one size: its results carry one column (block) per
-// response.
+// An MLR model has one size: its results carry one column per response,
+// named after it, and its diagnostics one row ("Value", as the model's own).
 int NewSampleApply::mlr(NewSampleBuilder& b)
 {
-    using B = NewSampleBuilder;
     const NewSampleInput& in = b.in;
     const auto* m = qobject_cast<const NodeModelMLR*>(in.model);
     if (!m) {
@@ -438,14 +437,14 @@ int NewSampleApply::mlr(NewSampleBuilder& b)
     b.node->setSuggestedPC(1);
     b.node->setYNames(responses);
     b.node->setYColumnCount(unsigned(responses.size()));
-    NodeMatrix* yPred = b.result(QStringLiteral("Y Predicted"), yp, B::blockNames(1, responses));
+    NodeMatrix* yPred = b.result(QStringLiteral("Y Predicted"), yp, responses);
     NodeMatrix* refNode = nullptr;
     if (b.validation) {
         refNode = b.result(QStringLiteral("Reference Y"), ref, responses);
         const arma::mat errors = yp - ref;
-        b.result(QStringLiteral("Y Predicted Errors"), errors, B::blockNames(1, responses));
-        b.result(QStringLiteral("Y Residuals"), arma::mat(-errors), B::blockNames(1, responses));
-        b.addDiagnostics(ref, yp);
+        b.result(QStringLiteral("Y Predicted Errors"), errors, responses);
+        b.result(QStringLiteral("Y Residuals"), arma::mat(-errors), responses);
+        b.addDiagnostics(ref, yp, {QStringLiteral("Value")});
     }
     NodeMatrix* calYPred = b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Y Predicted Calibration"));
     auto* pr = b.plot<NodePredictionBasePredicted>(QStringLiteral("Predicted"));

@@ -118,11 +118,11 @@ arma::mat NewSampleBuilder::referenceOf(const QStringList& names) const
     return Y.is_finite() ? Y : arma::mat();
 }
 
-void NewSampleBuilder::addDiagnostics(const arma::mat& Y, const arma::mat& yPred)
+void NewSampleBuilder::addDiagnostics(const arma::mat& Y, const arma::mat& yPred, const QStringList& sizes)
 {
     using namespace NewSampleBuilding;
     const arma::uword m = Y.n_cols;
-    const QStringList rows = componentNames(1, int(m ? yPred.n_cols / m : 0));
+    const QStringList rows = sizes.isEmpty() ? componentNames(1, int(m ? yPred.n_cols / m : 0)) : sizes;
     std::vector<arma::mat> diagnostics;
     for (arma::uword j = 0; j < m; ++j)
         diagnostics.push_back(ModelStats::validationDiagnostics(Y.col(j), responseColumns(yPred, j, m)));

@@ -84,8 +84,9 @@ public:
     arma::mat referenceOf(const QStringList& names) const;
     // The "Prediction Diagnostics" of each response (RMSEP, R², bias, SEP,
     // slope, offset per model size) in the "Overview" folder; yPred holds
-    // response j of size c + 1 at column j + m·c.
-    void addDiagnostics(const arma::mat& Y, const arma::mat& yPred);
+    // response j of size c + 1 at column j + m·c; rows names the sizes
+    // (empty: "PC 1", "PC 2", ...).
+    void addDiagnostics(const arma::mat& Y, const arma::mat& yPred, const QStringList& rows = QStringList());
     // The predicted-versus-reference plot of a validation; discriminant
     // kinds name their one response.
     void predictedReference(NodeMatrix* reference, NodeMatrix* predicted, const QStringList& ownNames);
