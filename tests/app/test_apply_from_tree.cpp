@@ -344,8 +344,11 @@ void TestApplyFromTree::setUpValidationAsFromTheMenu()
         d->tabWidget()->setCurrentIndex(d->tabWidget()->count() - 2);   // "Validation Set"
         d->treeView(ModelBaseDialog::ValidationPanel)->setCurrentIndex(indexOf(m_validation));
         d->addButton(ModelBaseDialog::ValidationPanel)->click();
-        validationListed = d->listWidget(ModelBaseDialog::ValidationPanel)->count() == 1
-                           && d->listWidget(ModelBaseDialog::TrainingPanel)->count() == 1;
+        // listed as the tree shows it (in Chinese, the set's shown name)
+        const QListWidget* listed = d->listWidget(ModelBaseDialog::ValidationPanel);
+        validationListed = listed->count() == 1 && d->listWidget(ModelBaseDialog::TrainingPanel)->count() == 1
+                           && listed->item(0)->text()
+                                  == d->treeView(ModelBaseDialog::ValidationPanel)->currentIndex().data().toString();
         d->okButton()->click();
     });
     RunnerWatch runner;
