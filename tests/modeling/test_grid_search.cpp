@@ -214,7 +214,9 @@ void TestGridSearch::failureIsReported()
         BoxReply ok(QMessageBox::Ok);
         grid.startButton()->click();
         QCOMPARE(ok.texts.size(), 1);
+        // Said once: the search's own message already begins with it.
         QVERIFY2(ok.texts.first().startsWith(QStringLiteral("The grid search failed: ")), qPrintable(ok.texts.first()));
+        QCOMPARE(ok.texts.first().count(QStringLiteral("The grid search failed")), 1);
         QVERIFY(ok.texts.first().size() > QStringLiteral("The grid search failed: ").size());
     }
     QVERIFY(!grid.bestButton()->isEnabled());

@@ -1653,6 +1653,28 @@ ZH.update({
         "文件已损坏：某个变量的头部超出了其末尾或文件末尾。",
 })
 
+# Waiting for the reader process: what happened to it, and a reading the user
+# cancelled.
+ZH.update({
+    "The workbook could not be read in time: its reader stopped answering and was ended. The file may be damaged.":
+        "未能及时读取工作簿：其读取程序停止响应，已被终止。该文件可能已损坏。",
+    "The workbook could not be read: its reader was killed before it had answered.":
+        "无法读取工作簿：其读取程序在给出结果之前被强行终止。",
+    "The reading of the workbook was cancelled.": "已取消读取工作簿。",
+    "The file %1 could not be read: its MATLAB 7.3 reader was killed before it had answered. Nothing was imported.":
+        "无法读取文件 %1：其 MATLAB 7.3 读取程序在给出结果之前被强行终止。未导入任何数据。",
+    "The reading of %1 was cancelled. Nothing was imported.": "已取消读取 %1。未导入任何数据。",
+    "The reading of %1 was cancelled.": "已取消读取 %1。",
+    "The reading of %1 was cancelled. Nothing was added to the matrix.": "已取消读取 %1。未向矩阵添加任何数据。",
+    "The reading of %1 was cancelled. Nothing was stored.": "已取消读取 %1。未保存任何记录。",
+    "Reading %1…": "正在读取 %1…",
+    "%1 received": "已接收 %1",
+    "Waiting for the reader.": "正在等待读取程序。",
+})
+ZH_IN.update({
+    ("ReaderWaitDialog", "Reading"): "正在读取",
+})
+
 # Validation, prediction and transfer of stored models from the Home page and
 # the model node's menu.
 ZH.update({
