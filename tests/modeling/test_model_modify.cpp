@@ -30,6 +30,7 @@
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 #include "projectmodel/ProjectTreeModel.h"
 
@@ -225,6 +226,64 @@ private slots:
         QVERIFY(made->GetName() != model->GetName());
         // The choices the dialog added went with it.
         QVERIFY(!subsetFolder(model));
+    }
+
+    // A validation and a prediction set chosen in the dialog: the new model
+    // arrives with the validation of the one and the prediction of the
+    // other; a validation set without the model's y fails the run with why.
+    void runAppliesTheValidationAndPredictionSets()
+    {
+        NodeProject project;
+        NodeModelX* model = plsModel(project, 16);
+        arma::arma_rng::set_seed(5);
+        const arma::mat X(8, 6, arma::fill::randu);
+        auto* validation = modelingMatrix(X, X.col(0) * 2.0 + X.col(3));
+        validation->SetName(QStringLiteral("validation"));
+        auto* prediction = modelingMatrix(X);
+        prediction->SetName(QStringLiteral("new samples"));
+        project.PushBackChildNode(validation);
+        project.PushBackChildNode(prediction);
+        ProjectTreeModel treeModel(&project);
+        QString newGuid;
+        {
+            ModelModifyDialog dlg(&treeModel, &project, model);
+            QVERIFY(!dlg.validationGroup()->isHidden() && !dlg.predictionGroup()->isHidden());
+            QSignalSpy added(&dlg, &ModelModifyDialog::signal_selectedNewNode);
+            dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(validation));
+            dlg.dataAddButton(1)->click();
+            dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(prediction));
+            dlg.dataAddButton(2)->click();
+            QCOMPARE(dlg.validationList()->count(), 1);
+            QCOMPARE(dlg.predictionList()->count(), 1);
+            {
+                BoxReply yes(QMessageBox::Yes);
+                dlg.applyButton()->click();
+                QVERIFY2(yes.texts.isEmpty(), qPrintable(yes.texts.join('|')));
+            }
+            QCOMPARE(added.count(), 1);
+            newGuid = added.first().first().toString();
+
+            // The prediction samples as the validation set: no reference
+            // values, refused with the reason and nothing added.
+            dlg.validationList()->setCurrentRow(0);
+            dlg.dataRemoveButton(1)->click();
+            dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(prediction));
+            dlg.dataAddButton(1)->click();
+            const int children = project.GetChildren().size();
+            BoxReply refused(QMessageBox::Ok);
+            dlg.applyButton()->click();
+            QCOMPARE(refused.texts, QStringList{QStringLiteral("Modeling in Failure.")});
+            QVERIFY2(refused.informative.join('|').contains(QStringLiteral("no reference values of y1")),
+                     qPrintable(refused.informative.join('|')));
+            QCOMPARE(project.GetChildren().size(), children);
+        }
+        NodeBase* made = project.FindNodeInWholeTree(newGuid);
+        QVERIFY(made);
+        QStringList kinds;
+        for (NodeBase* c : made->GetChildren())
+            if (auto* r = qobject_cast<NodeNewSampleResult*>(c))
+                kinds << (r->isValidation() ? QStringLiteral("validation") : QStringLiteral("prediction"));
+        QCOMPARE(kinds, (QStringList{QStringLiteral("validation"), QStringLiteral("prediction")}));
     }
 
     void replaceTakesTheOldModel()

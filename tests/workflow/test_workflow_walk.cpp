@@ -953,17 +953,21 @@ void TestWorkflowWalk::pcaWalk()
     w.slot_StepButtonGroup_onclicked(6);
     QCOMPARE(w.centralTabs()->currentWidget(), modeling);
     QCOMPARE(watch.models, models);
-    // A PCA model has nothing to validate with: step 7 opens without a
-    // result and adds nothing; its Pre Step leads back to step 6.
+    // Step 7 validates the PCA model with the validation set: the
+    // validation node (scores, T², Q residuals and explained X of those
+    // samples) joins the project; the validation step has no result tabs
+    // for a PCA model. Its Pre Step leads back to step 6.
     const int children = w.project()->GetChildren().size();
     BoxCatcher boxes;
     QVERIFY(press(buttonNamed(modeling, "nextStep")));
     auto* validation = stepPage<MW_Validation>(w);
     QVERIFY(validation);
     QCOMPARE(w.centralTabs()->currentWidget(), validation);
-    QVERIFY(!validation->validation());
+    QVERIFY(validation->validation());
+    QCOMPARE(validation->validation()->GetNodeType(), 0x31c000);
     QVERIFY(!validation->resultTabs());
-    QCOMPARE(w.project()->GetChildren().size(), children);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(w.project()->GetChildren().size(), children + 1);
     grab(&w, QStringLiteral("pca-step7"));
     QVERIFY(press(buttonNamed(validation, "previousStep")));
     QCOMPARE(w.centralTabs()->currentWidget(), modeling);
