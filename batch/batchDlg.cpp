@@ -722,8 +722,16 @@ bool batchDlg::apply()
     // report from the worker thread.
     QMutex lastMutex;
     QString last;
+    // The run works on a copy of the batch made here, on the GUI thread: the
+    // project's batch is no node the worker thread reads or fits.
+    std::unique_ptr<NodeBase> batchCopy(batch->CloneForComputation());
+    auto* runBatch = qobject_cast<NodeBatchTreatment*>(batchCopy.get());
+    if (!runBatch) {
+        warn(true, tr("Calculation in Failure."));
+        return false;
+    }
     const QMetaObject::Connection listening = connect(
-        batch, &NodeBase::reportMsg, batch,
+        runBatch, &NodeBase::reportMsg, runBatch,
         [&](QSharedPointer<Msg> msg) {
             if (!msg)
                 return;
@@ -733,8 +741,8 @@ bool batchDlg::apply()
         Qt::DirectConnection);
     int code = -1;
     {
-        BatchTreatmentDlg runner(batch, &out, train.get(), true, nullptr, nullptr, validation.get(), prediction.get(),
-                                 yNames, false, true, true, this);
+        BatchTreatmentDlg runner(runBatch, &out, train.get(), true, nullptr, nullptr, validation.get(),
+                                 prediction.get(), yNames, false, true, true, this);
         runner.exec();
         code = runner.result;
     }
