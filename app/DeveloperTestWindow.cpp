@@ -70,14 +70,8 @@ void DeveloperTestWindow::notImplemented()
 
 NodeMatrix* DeveloperTestWindow::workingCopy(NodeMatrix* matrix)
 {
-    if (!matrix)
-        return nullptr;
-    std::unique_ptr<NodeBase> copy(matrix->Clone());
-    auto* asMatrix = qobject_cast<NodeMatrix*>(copy.get());
-    if (!asMatrix)
-        return nullptr;
-    copy.release();
-    return asMatrix;
+    // The data alone, copied on the GUI thread: what a background run reads.
+    return matrix ? matrix->CloneForComputation() : nullptr;
 }
 
 void DeveloperTestWindow::adoptResult(NodeBase* node)
@@ -137,6 +131,10 @@ bool DeveloperTestWindow::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretr
         return false;
     // The command runs in the background runner as a batch of one, on a copy
     // of its own: the batch treats a copy of the matrix, which it hands back.
+    // The matrix may be the project's: the run gets a copy made here.
+    std::unique_ptr<NodeMatrix> data(workingCopy(matrixOrg));
+    if (!data)
+        return false;
     NodeBatchTreatment batch(pretreat->GetName());
     std::unique_ptr<NodeBase> command(pretreat->Clone());
     if (!command || !batch.PushBackChildNode(command.get()))
@@ -147,7 +145,7 @@ bool DeveloperTestWindow::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretr
     NodeBase* out = nullptr;
     int code = -1;
     {
-        BatchTreatmentDlg runner(&batch, &out, matrixOrg, false, nullptr, nullptr, nullptr, nullptr, yNames, false,
+        BatchTreatmentDlg runner(&batch, &out, data.get(), false, nullptr, nullptr, nullptr, nullptr, yNames, false,
                                  true, true, this);
         runner.exec();
         code = runner.result;

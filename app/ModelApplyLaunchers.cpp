@@ -73,17 +73,11 @@ void runNewSampleDialog(MethodActionHost& host, bool preselect, QObject* action)
     dialog.exec();
 }
 
-// A working copy of a chosen set (never attached to the project), or null.
+// A working copy of a chosen set (never attached to the project), or null:
+// its data alone, copied on the GUI thread for the background run.
 NodeMatrix* workingCopy(NodeMatrix* matrix)
 {
-    if (!matrix)
-        return nullptr;
-    std::unique_ptr<NodeBase> copy(matrix->Clone());
-    auto* asMatrix = qobject_cast<NodeMatrix*>(copy.get());
-    if (!asMatrix)
-        return nullptr;
-    copy.release();
-    return asMatrix;
+    return matrix ? matrix->CloneForComputation() : nullptr;
 }
 
 // A copy of the dialog's model as the only model child of the command.

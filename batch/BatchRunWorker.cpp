@@ -6,6 +6,7 @@
 #include <new>
 
 #include "algorithms/LogFile.h"
+#include "batch/RunOrder.h"
 #include "nodes/core/NodeBase.h"
 
 using KVB::Interfaces::NodeBase;
@@ -34,6 +35,7 @@ void BatchRunWorker::doWork()
         result = -1;
     }
     settleResult();
+    RunOrder::published(this);
     emit resultReady(result);
 }
 

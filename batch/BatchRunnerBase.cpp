@@ -21,12 +21,30 @@
 #include <qwt_scale_widget.h>
 
 #include "batch/BatchRunWorker.h"
+#include "batch/RunOrder.h"
 #include "nodes/core/NodeBase.h"
 #include "plot2d/view/QwtPickerPopMenu.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 
 using KVB::Interfaces::Msg;
 using KVB::Interfaces::NodeBase;
+
+namespace {
+
+// In the ThreadSanitizer build: deleted on the worker thread when it
+// finishes, after the worker (in the order they were handed over), it is
+// the last of our code there, and tells the sanitizer so (RunOrder).
+class RunThreadEndMark : public QObject
+{
+public:
+    explicit RunThreadEndMark(const void* key) : m_key(key) {}
+    ~RunThreadEndMark() override { RunOrder::published(m_key); }
+
+private:
+    const void* m_key;
+};
+
+} // namespace
 
 BatchRunnerBase::BatchRunnerBase(bool showTracePlot, bool showStartButton, QWidget* parent)
     : QDialog(parent),
@@ -52,15 +70,16 @@ BatchRunnerBase::~BatchRunnerBase()
 
 void BatchRunnerBase::stopThread()
 {
-    if (!m_thread.isRunning())
-        return;
-    // A computation still running is asked to stop and waited for; it
-    // polls the cancel flag, and killing the thread would leave its nodes
-    // and locks half-way.
-    if (m_running)
-        emit aboutToClose();
-    m_thread.quit();
-    m_thread.wait();
+    if (m_thread.isRunning()) {
+        // A computation still running is asked to stop and waited for; it
+        // polls the cancel flag, and killing the thread would leave its
+        // nodes and locks half-way.
+        if (m_running)
+            emit aboutToClose();
+        m_thread.quit();
+        m_thread.wait();
+    }
+    RunOrder::taken(&m_thread);
 }
 
 void BatchRunnerBase::buildUi()
@@ -178,7 +197,7 @@ void BatchRunnerBase::listenTo(NodeBase* node)
             return;
         m_feed.postMessage(msg->text());
         if (msg->type() == 1) {
-            QMutexLocker lock(&m_reasonsLock);
+            std::lock_guard<std::mutex> lock(m_reasonsLock);
             // A few reasons are told; a computation that repeats itself
             // does not fill the box.
             if (m_reasons.size() < 10 && !m_reasons.contains(msg->text()))
@@ -196,12 +215,18 @@ void BatchRunnerBase::on_pushButtonStart_clicked()
     // A thread left over from a run that ended is stopped the cooperative way.
     stopThread();
     {
-        QMutexLocker lock(&m_reasonsLock);
+        std::lock_guard<std::mutex> lock(m_reasonsLock);
         m_reasons.clear();
     }
     BatchRunWorker* worker = makeWorker();
+    m_runKey = worker;
     worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+#if defined(__SANITIZE_THREAD__)
+    auto* end = new RunThreadEndMark(&m_thread);
+    end->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, end, &QObject::deleteLater);
+#endif
     connect(this, &BatchRunnerBase::operate, worker, &BatchRunWorker::doWork, Qt::UniqueConnection);
     const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
     connect(m_pause, &QPushButton::clicked, worker, &BatchRunWorker::onPause, direct);
@@ -258,8 +283,14 @@ void BatchRunnerBase::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void BatchRunnerBase::runHasReported() const
+{
+    RunOrder::taken(m_runKey);
+}
+
 void BatchRunnerBase::handleResults(int code)
 {
+    runHasReported();
     m_running = false;
     m_drainTimer.stop();
     drainFeed();
@@ -277,7 +308,7 @@ void BatchRunnerBase::handleResults(int code)
 
 QString BatchRunnerBase::failureReason() const
 {
-    QMutexLocker lock(&m_reasonsLock);
+    std::lock_guard<std::mutex> lock(m_reasonsLock);
     return m_reasons.join(QLatin1Char('\n'));
 }
 

@@ -4,10 +4,11 @@
 #include <QDialog>
 #include <QList>
 #include <QMessageBox>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QThread>
 #include <QTimer>
+
+#include <mutex>
 
 #include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
 #include "batch/RunnerFeed.h"
@@ -95,6 +96,13 @@ protected:
     // Shows what the feed gathered so far.
     void drainFeed();
     void appendLine(const QString& text, bool removeOldest);
+    // Called first when a run has reported (handleResults): what the
+    // worker did comes before what the dialog does next (RunOrder).
+    void runHasReported() const;
+    // Waits for the thread of a run to end (asking the computation to stop
+    // when it still runs). A runner holding what its run works on calls it
+    // from its own destructor, before its members go.
+    void stopThread();
 
     bool m_cancelRequested = false;
     // Whether a run ending in -2 (data not matching the model) is told.
@@ -111,7 +119,6 @@ private:
     void applyLine(QStringList& lines, const QString& text, bool overwrite) const;
     void showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record);
     void finishLines(const QStringList& lines);
-    void stopThread();
 
     QThread m_thread;
     QStringListModel* m_messages = nullptr;
@@ -126,6 +133,7 @@ private:
     RunnerFeed m_feed;
     QTimer m_drainTimer;
     QList<QMetaObject::Connection> m_listening;
-    mutable QMutex m_reasonsLock;
+    mutable std::mutex m_reasonsLock;
+    const void* m_runKey = nullptr;   // the worker of the current run (RunOrder)
     QStringList m_reasons;   // the run's refusal messages (type 1)
 };

@@ -4,6 +4,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/models/NodeModelTransfer.h"
+#include "nodes/predict/NodeNewSampleResult.h"
 
 using namespace KVB::Interfaces;
 
@@ -32,6 +33,12 @@ BatchTreatment4NewSampleDlg::BatchTreatment4NewSampleDlg(NodeBatchTreatment4NewS
         on_pushButtonStart_clicked();
 }
 
+// The run's copies go only after its thread has ended.
+BatchTreatment4NewSampleDlg::~BatchTreatment4NewSampleDlg()
+{
+    stopThread();
+}
+
 void BatchTreatment4NewSampleDlg::on_pushButtonCancel_clicked()
 {
     m_cancelRequested = true;
@@ -48,8 +55,36 @@ bool BatchTreatment4NewSampleDlg::acceptsStep(int currentStep)
 
 BatchRunWorker* BatchTreatment4NewSampleDlg::makeWorker()
 {
-    return new Batchtreatmentworker4NewSample(m_runner, m_batch, m_model, m_out, m_newSamples, m_flag, m_yNames,
+    // Made here, on the GUI thread, before the worker starts; a node that
+    // cannot be copied leaves its argument null, which the run refuses.
+    m_modelCopy.reset(m_model ? m_model->CloneForComputation() : nullptr);
+    m_batchCopy.reset(m_batch ? m_batch->CloneForComputation() : nullptr);
+    m_samplesCopy.reset(m_newSamples ? m_newSamples->CloneForComputation() : nullptr);
+    return new Batchtreatmentworker4NewSample(m_runner, qobject_cast<NodeBatchTreatment*>(m_batchCopy.get()),
+                                              m_modelCopy.get(), m_out, m_samplesCopy.get(), m_flag, m_yNames,
                                               thread());
+}
+
+void BatchTreatment4NewSampleDlg::handleResults(int code)
+{
+    runHasReported();
+    // The result names the model it was made with: the run's copy, whose
+    // GUIDs are its own. It names the model handed in (for a transfer, the
+    // inner model as the copy's inner model stood for it).
+    auto* made = code == 0 && m_out ? qobject_cast<NodeNewSampleResult*>(*m_out) : nullptr;
+    if (made && m_modelCopy && m_model) {
+        const NodeBase* ran = m_modelCopy.get();
+        const NodeBase* original = m_model;
+        if (made->getModelGUID() != ran->GetGUID()) {
+            auto* ranTransfer = qobject_cast<const NodeModelTransfer*>(ran);
+            auto* originalTransfer = qobject_cast<const NodeModelTransfer*>(original);
+            ran = ranTransfer ? ranTransfer->innerModel() : nullptr;
+            original = originalTransfer ? originalTransfer->innerModel() : nullptr;
+        }
+        if (ran && original && made->getModelGUID() == ran->GetGUID())
+            made->setModel(original->GetGUID(), original->GetName());
+    }
+    BatchRunnerBase::handleResults(code);
 }
 
 Batchtreatmentworker4NewSample::Batchtreatmentworker4NewSample(NodeBatchTreatment4NewSample* runner,

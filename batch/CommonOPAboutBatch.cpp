@@ -1,5 +1,7 @@
 #include "batch/CommonOPAboutBatch.h"
 
+#include "nodes/models/ModelKinds.h"
+
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -225,13 +227,11 @@ void CommonOPAboutBatch::findModelsInBatch(bool& validatable, bool& predictable,
     validatable = predictable = false;
     if (!list)
         return;
+    // The model kinds say which sets a batch holding their command offers.
     for (NodeBase* c : list->GetChildren()) {
-        const MethodRegistry::Entry* method = methodOf(c);
-        const MethodRegistry::ModelUse use = method ? method->use : MethodRegistry::NoModelUse;
-        if (use == MethodRegistry::ValidatesAndPredicts)
-            validatable = predictable = true;
-        else if (use == MethodRegistry::Predicts)
-            predictable = true;
+        const ModelKind* kind = ModelKinds::ofCommand(c->GetNodeType());
+        validatable = validatable || (kind && kind->takes(ModelKind::ValidationSet));
+        predictable = predictable || (kind && kind->takes(ModelKind::PredictionSet));
         if (validatable && predictable)
             return;
     }

@@ -1,6 +1,5 @@
 #include "batch/RunnerFeed.h"
 
-#include <QMutexLocker>
 
 QSharedPointer<const KVB_OrvaneDLL_CallBackFun_Data> RunnerFeed::copyOf(const KVB_OrvaneDLL_CallBackFun_Data& record)
 {
@@ -35,7 +34,7 @@ void RunnerFeed::postProgress(const KVB_OrvaneDLL_CallBackFun_Data& record)
 
 void RunnerFeed::push(Item&& item)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (item.isProgress) {
         // Only the newest report keeps its series; the older ones need no
         // more than their line.
@@ -53,7 +52,7 @@ void RunnerFeed::push(Item&& item)
 
 std::vector<RunnerFeed::Item> RunnerFeed::take()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<Item> items;
     items.swap(m_pending);
     m_lastProgress = -1;

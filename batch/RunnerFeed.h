@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
 
+#include <mutex>
 #include <vector>
 
 #include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
@@ -49,7 +49,7 @@ public:
 private:
     void push(Item&& item);
 
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::vector<Item> m_pending;
     int m_lastProgress = -1;   // index in m_pending of the report holding a full copy
 };

@@ -29,10 +29,8 @@
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelHCA.h"
-#include "nodes/models/NodeCommandModelKMeans.h"
+#include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelMLR.h"
-#include "nodes/models/NodeCommandModelSIMCA.h"
 #include "projectmodel/ProjectTreeModel.h"
 #include "cvpage/ValidationTabPage.h"
 
@@ -59,16 +57,14 @@ bool isWholeDataSet(int type)
     return type == NodeType::Matrix || type == NodeType::SubSet || type == NodeType::MatrixDataRef;
 }
 
-// Model kinds that are not cross-validated: they get no tab. MCR,
-// K-medians, ANN, LPLS and LDA have no command class yet; their commands
-// are told by type code.
-bool isUnvalidatedModel(const NodeBase* command)
+// A model command that takes no cross-validation gets no tab: HCA, K-means
+// and SIMCA, whose kinds are fitted without one, and MCR, K-medians, ANN,
+// LPLS and LDA, which this version does not compute. The method
+// catalogue's folder of the models is not a model.
+bool isModelWithoutCrossValidation(const NodeBase* command)
 {
-    if (qobject_cast<const NodeCommandModelKMeans*>(command) || qobject_cast<const NodeCommandModelHCA*>(command)
-        || qobject_cast<const NodeCommandModelSIMCA*>(command))
-        return true;
-    const int type = command ? command->GetNodeType() : 0;
-    return type >= NodeType::CommandModelMCR && type <= NodeType::CommandModelLDA;
+    auto* model = qobject_cast<const NodeCommandModel*>(command);
+    return model && model->GetNodeType() != NodeType::CommandModel && !model->crossValidated();
 }
 
 QStringList rowGuidsOf(const NodeBase* node)
@@ -311,7 +307,7 @@ void batchDlg::slotBatchTreatmentChanged(int currentIndex)
         const int models = qMin(batch->getGetModelNum(), children.size());
         for (int i = children.size() - models; i < children.size(); ++i) {
             NodeBase* command = children.at(i);
-            if (isUnvalidatedModel(command))
+            if (isModelWithoutCrossValidation(command))
                 continue;
             ValidationTabPage* page = addPage(command, command->GetName() + tr("Method"));
             m_pageMap.insert(command->GetGUID(), page);
@@ -713,7 +709,7 @@ bool batchDlg::apply()
         if (!mlr)
             continue;
         const int largest = int(CommonOPAboutBatch::largestClassSize(mlr->getCVIndex()));
-        if (cols >= rows - largest - 1) {
+        if (!NodeCommandModelMLR::fitsEveryCrossValidationRun(rows, cols, largest)) {
             warn(true, tr("The Number of Samples should be Larger than the Number of Variables."));
             return false;
         }
@@ -726,8 +722,16 @@ bool batchDlg::apply()
     // report from the worker thread.
     QMutex lastMutex;
     QString last;
+    // The run works on a copy of the batch made here, on the GUI thread: the
+    // project's batch is no node the worker thread reads or fits.
+    std::unique_ptr<NodeBase> batchCopy(batch->CloneForComputation());
+    auto* runBatch = qobject_cast<NodeBatchTreatment*>(batchCopy.get());
+    if (!runBatch) {
+        warn(true, tr("Calculation in Failure."));
+        return false;
+    }
     const QMetaObject::Connection listening = connect(
-        batch, &NodeBase::reportMsg, batch,
+        runBatch, &NodeBase::reportMsg, runBatch,
         [&](QSharedPointer<Msg> msg) {
             if (!msg)
                 return;
@@ -737,8 +741,8 @@ bool batchDlg::apply()
         Qt::DirectConnection);
     int code = -1;
     {
-        BatchTreatmentDlg runner(batch, &out, train.get(), true, nullptr, nullptr, validation.get(), prediction.get(),
-                                 yNames, false, true, true, this);
+        BatchTreatmentDlg runner(runBatch, &out, train.get(), true, nullptr, nullptr, validation.get(),
+                                 prediction.get(), yNames, false, true, true, this);
         runner.exec();
         code = runner.result;
     }

@@ -67,7 +67,7 @@ function(lumetrix_test_pch name)
     target_link_libraries(${pch} PRIVATE ${qt})
     lumetrix_target_defaults(${pch})
     target_compile_definitions(${pch} PRIVATE LUMETRIX_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-    if(LUMETRIX_SANITIZE)
+    if(LUMETRIX_SANITIZE OR LUMETRIX_TSAN)
       target_compile_options(${pch} PRIVATE -O0)
     endif()
     target_precompile_headers(${pch} PRIVATE
@@ -96,7 +96,7 @@ function(lumetrix_add_test name)
   # A test's own code drives the libraries, which keep their optimisation:
   # compiled without it (and still with the sanitizers) a test program
   # builds several times faster, which is most of a cold CI build.
-  if(LUMETRIX_SANITIZE)
+  if(LUMETRIX_SANITIZE OR LUMETRIX_TSAN)
     target_compile_options(${name} PRIVATE -O0)
   endif()
   # At the end of the folder's list file: links added to the test after this
@@ -117,8 +117,16 @@ function(lumetrix_add_test name)
   # slow or busy machine takes longer without hanging, so the limit is the
   # one the test command gives CTest (--timeout 600).
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
+  # ThreadSanitizer: every report is printed (the run goes on) and the test
+  # then fails with its exit code. Qt is not built with it: what Qt's own
+  # code reads and writes is not checked (its locks still count), and
+  # scripts/tsan.supp names the reports that come from Qt alone.
+  set(tsan "")
+  if(LUMETRIX_TSAN)
+    set(tsan "TSAN_OPTIONS=halt_on_error=0:exitcode=66:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp;")
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=600000")
+    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${tsan}XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=600000")
 endfunction()
 
 # Include roots. Headers are included with their folder

@@ -20,19 +20,7 @@
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/NodeCommandModelKNN.h"
-#include "nodes/models/NodeCommandModelMLR.h"
-#include "nodes/models/NodeCommandModelOPLS.h"
-#include "nodes/models/NodeCommandModelOPLSDA.h"
-#include "nodes/models/NodeCommandModelPCA.h"
-#include "nodes/models/NodeCommandModelPCAMD.h"
-#include "nodes/models/NodeCommandModelPCR.h"
-#include "nodes/models/NodeCommandModelPLS.h"
-#include "nodes/models/NodeCommandModelPLS2.h"
-#include "nodes/models/NodeCommandModelPLS2DA.h"
-#include "nodes/models/NodeCommandModelPLSDA.h"
-#include "nodes/models/NodeCommandModelSVC.h"
-#include "nodes/models/NodeCommandModelSVR.h"
+#include "nodes/models/NodeCommandModel.h"
 #include "nodes/varsel/NodeCommandVarSelCarsPLS.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVC.h"
 #include "nodes/varsel/NodeCommandVarSelMIA4SVR.h"
@@ -218,13 +206,20 @@ void ValidationTabPage::takeCommandSettings()
 {
     int kind = 0;
     int folds = 0;
-    const bool known = validationPageSettingsOf<
-        NodeCommandVarSelOPLSUVE, NodeCommandVarSelOPLSDAUVE, NodeCommandVarSelPCRUVE, NodeCommandVarSelPLSUVE,
-        NodeCommandVarSelPLSDAUVE, NodeCommandVarSelCarsPLS, NodeCommandVarSelRandomfrogPLS,
-        NodeCommandVarSelRandomfrogPLSDA, NodeCommandVarSelMIA4SVC, NodeCommandVarSelMIA4SVR, NodeCommandModelPCA,
-        NodeCommandModelKNN, NodeCommandModelPCAMD, NodeCommandModelPLS2DA, NodeCommandModelOPLSDA,
-        NodeCommandModelPCR, NodeCommandModelMLR, NodeCommandModelPLS2, NodeCommandModelOPLS, NodeCommandModelPLS,
-        NodeCommandModelPLSDA, NodeCommandModelSVC, NodeCommandModelSVR>(m_command, &kind, &folds);
+    bool known = false;
+    if (auto* model = qobject_cast<NodeCommandModel*>(m_command)) {
+        // The model commands whose kinds take a cross-validation.
+        known = model->crossValidated();
+        kind = model->getCVType();
+        folds = model->getFold();
+    } else {
+        // The variable selections that take the batch's cross-validation.
+        known = validationPageSettingsOf<NodeCommandVarSelOPLSUVE, NodeCommandVarSelOPLSDAUVE,
+                                         NodeCommandVarSelPCRUVE, NodeCommandVarSelPLSUVE,
+                                         NodeCommandVarSelPLSDAUVE, NodeCommandVarSelCarsPLS,
+                                         NodeCommandVarSelRandomfrogPLS, NodeCommandVarSelRandomfrogPLSDA,
+                                         NodeCommandVarSelMIA4SVC, NodeCommandVarSelMIA4SVR>(m_command, &kind, &folds);
+    }
     if (!known)
         return;
     const bool listed = kind >= CV_Random && kind <= CV_Custom;

@@ -70,8 +70,9 @@ private:
     void buildWidgets();
     void connectShowTable();
     void disconnectShowTable();
-    // Kind and number of segments from the command, when it is one of the
-    // cross-validated commands.
+    // Kind and number of segments from the command, when it takes a
+    // cross-validation: a model command whose kind does, or one of the ten
+    // variable selections that take the batch's.
     void takeCommandSettings();
     void setCustomEditingEnabled(bool enabled);
     // The table from the library's division for the current kind.

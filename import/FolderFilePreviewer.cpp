@@ -1,5 +1,6 @@
 #include "import/FolderFilePreviewer.h"
 
+#include "import/ReaderWaitDialog.h"
 #include "import/core/FolderBlockReader.h"
 #include "import/core/PreviewGridModel.h"
 #include "import/core/TextTableReader.h"
@@ -19,6 +20,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -83,7 +85,6 @@ void FolderFilePreviewer::loadSheetNames()
     if (!m_dlg.m_fileInfo.exists())
         return;
     QStringList names;
-    QString message;
     if (m_dlg.suffix() == QLatin1String("xlsx")) {
         QXlsx::Document doc(m_dlg.m_filePath);
         if (!doc.isLoadPackage()) {
@@ -98,9 +99,17 @@ void FolderFilePreviewer::loadSheetNames()
             if (d.isValid() && d.lastRow() - d.firstRow() + 1 > 1 && d.lastColumn() - d.firstColumn() + 1 > 1)
                 names << name;
         }
-    } else if (!XlsWorkbookReader::nonEmptySheetNames(m_dlg.m_filePath, names, message)) {
-        m_dlg.refuseFile(message);
-        return;
+    } else {
+        XlsWorkbookReader::Sheets listed = XlsWorkbookReader::listSheets(m_dlg.m_filePath, m_dlg.m_readerWait, true);
+        if (listed.cancelled) {
+            m_dlg.readingCancelled(m_dlg.m_filePath);
+            return;
+        }
+        if (!listed.ok) {
+            m_dlg.refuseFile(listed.message);
+            return;
+        }
+        names = std::move(listed.names);
     }
     if (names.isEmpty()) {
         // Nothing of this workbook can be shown: the previous file's preview
@@ -115,9 +124,12 @@ void FolderFilePreviewer::showSheet(const QString& sheetName)
 {
     if (!m_dlg.m_fileInfo.exists() || sheetName.isEmpty())
         return;
-    m_dlg.m_preview->clearSelection();
-    m_dlg.m_preview->setCurrentIndex(QModelIndex());
+    const auto clearSelection = [this] {
+        m_dlg.m_preview->clearSelection();
+        m_dlg.m_preview->setCurrentIndex(QModelIndex());
+    };
     if (m_dlg.suffix() == QLatin1String("xlsx")) {
+        clearSelection();
         CellGrid grid;
         QString message;
         switch (XlsxSheetGrid::read(m_dlg.m_filePath, sheetName, grid, message)) {
@@ -133,7 +145,12 @@ void FolderFilePreviewer::showSheet(const QString& sheetName)
         }
         return;
     }
-    XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(m_dlg.m_filePath, sheetName);
+    XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(m_dlg.m_filePath, sheetName, m_dlg.m_readerWait);
+    if (r.cancelled) {
+        m_dlg.readingCancelled(m_dlg.m_filePath);
+        return;
+    }
+    clearSelection();
     if (!r.ok) {
         m_dlg.refuseFile(r.message);
         return;

@@ -1,5 +1,6 @@
 #include "import/LoadingMatlabDlg.h"
 
+#include "import/ReaderWaitDialog.h"
 #include "import/core/MatFileReader.h"
 #include "import/core/MatVariableInfo.h"
 #include "qwtext/QwtPlotZoomerEx.h"
@@ -17,6 +18,7 @@
 #include <QPalette>
 #include <QPen>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -35,7 +37,7 @@
 #include <qwt_scale_widget.h>
 
 LoadingMatlabDlg::LoadingMatlabDlg(QString fileName, QWidget* parent)
-    : QDialog(parent), m_fileName(std::move(fileName))
+    : QDialog(parent), m_fileName(std::move(fileName)), m_readerWait(new ReaderWaitDialog(this))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_colors = {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::darkGreen), QColor(Qt::black), QColor(Qt::darkCyan)};
@@ -84,13 +86,25 @@ LoadingMatlabDlg::LoadingMatlabDlg(QString fileName, QWidget* parent)
 
 LoadingMatlabDlg::~LoadingMatlabDlg() = default;
 
+int LoadingMatlabDlg::exec()
+{
+    if (m_cancelled)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
 void LoadingMatlabDlg::initMatVar()
 {
     // The file is opened for reading only: listing never changes it. A
     // level 7.3 file that its reader process could not read says why.
     QVector<MatVariableInfo> infos;
     QString why;
-    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), infos, &why) != 0) {
+    const int listed = MatFileReader::listMatVariables(QFile::encodeName(m_fileName), infos, &why, m_readerWait);
+    if (listed == MatFileReader::Cancelled) {
+        m_cancelled = true;
+        return;
+    }
+    if (listed != 0) {
         if (!why.isEmpty())
             QMessageBox::warning(this, tr("Warning!"), why, QMessageBox::Ok);
         return;
@@ -113,7 +127,15 @@ void LoadingMatlabDlg::on_comboBox_VarName_currentIndexChanged(const QString& na
 
     arma::mat read;
     QString why;
-    if (MatFileReader::readMatFile(QFile::encodeName(m_fileName), {{&read, stored}}, &why) == 0) {
+    const int got = MatFileReader::readMatFile(QFile::encodeName(m_fileName), {{&read, stored}}, &why, m_readerWait);
+    // A reading the user cancelled leaves the variable shown, and its entry.
+    if (got == MatFileReader::Cancelled) {
+        const QSignalBlocker quiet(m_comboBox_VarName);
+        m_comboBox_VarName->setCurrentIndex(m_shown);
+        return;
+    }
+    m_shown = m_comboBox_VarName->currentIndex();
+    if (got == 0) {
         if (m_checkBox_Trans->isChecked() || (read.n_rows == 1 && read.n_cols > 1))
             arma::inplace_trans(read);
         m_data = std::move(read);

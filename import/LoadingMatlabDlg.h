@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QwtPlot;
 class QwtPlotZoomerEx;
+class ReaderWaitDialog;
 
 // Picks one variable of a MATLAB file and previews it: the variables are
 // listed in a combo box, the chosen one is read as a matrix of doubles
@@ -27,6 +28,10 @@ public:
 
     // The variable last read, after any transposition.
     arma::mat getMatrix() const { return m_data; }
+
+    // Does not open when the user cancelled the listing of the variables:
+    // Rejected at once.
+    int exec() override;
 
     // The look of the small preview plots: white boxed canvas aligned to the
     // scales, gray dotted grid, a zoomer (returned in zoomer), a panner on
@@ -43,6 +48,11 @@ private slots:
 private:
     QString m_fileName;
     arma::mat m_data;
+    // The entry whose variable m_data holds; the user cancelled the listing.
+    int m_shown = -1;
+    bool m_cancelled = false;
+    // The wait for the reader of MATLAB 7.3 files, which the user may cancel.
+    ReaderWaitDialog* m_readerWait = nullptr;
     QList<QColor> m_colors;
 
     QwtPlot* m_qwtPlot = nullptr;

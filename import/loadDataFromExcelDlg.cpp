@@ -1,5 +1,6 @@
 #include "import/loadDataFromExcelDlg.h"
 
+#include "import/ReaderWaitDialog.h"
 #include "import/core/PreviewGridModel.h"
 #include "import/core/XlsWorkbookReader.h"
 #include "import/core/XlsxSheetGrid.h"
@@ -12,11 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 
+#include <utility>
+
 loadDataFromExcelDlg::loadDataFromExcelDlg(const QString& fileName, KVB::Interfaces::NodeBase* root)
-    : LoadModeImportDlg(fileName, root)
+    : LoadModeImportDlg(fileName, root), m_readerWait(new ReaderWaitDialog(this))
 {
     buildLayout(tr("Parameters Setting for Data Length Correction"));
     if (isWorkbook()) {
@@ -70,10 +74,18 @@ void loadDataFromExcelDlg::openWorkbook()
         return;
     QString message;
     QStringList names;
-    if (fileInfo.suffix().toLower() == QLatin1String("xlsx"))
+    if (fileInfo.suffix().toLower() == QLatin1String("xlsx")) {
         names = XlsxSheetGrid::sheetNames(fileInfo.filePath(), message);
-    else
-        XlsWorkbookReader::sheetNames(fileInfo.filePath(), names, message);
+    } else {
+        XlsWorkbookReader::Sheets listed = XlsWorkbookReader::listSheets(fileInfo.filePath(), m_readerWait);
+        // The user stopped the import before it had anything to show.
+        if (listed.cancelled) {
+            m_refused = true;
+            return;
+        }
+        names = std::move(listed.names);
+        message = listed.message;
+    }
     if (!message.isEmpty())
         showWarning(message);
     const QSignalBlocker block(sheetCombo);
@@ -93,7 +105,15 @@ void loadDataFromExcelDlg::excelSheetPreview(const QString& sheetName)
         if (st != XlsxSheetGrid::Ok)
             return; // a chart sheet or a damaged one leaves the preview as it was
     } else {
-        XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(fileInfo.filePath(), sheetName);
+        XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(fileInfo.filePath(), sheetName, m_readerWait);
+        // A reading the user cancelled leaves the sheet shown, and its entry.
+        if (r.cancelled) {
+            if (hasPreview() && m_shownSheet >= 0 && m_shownSheet < sheetCombo->count()) {
+                const QSignalBlocker quiet(sheetCombo);
+                sheetCombo->setCurrentIndex(m_shownSheet);
+            }
+            return;
+        }
         if (!r.ok) {
             showWarning(r.message);
             return;
@@ -101,6 +121,7 @@ void loadDataFromExcelDlg::excelSheetPreview(const QString& sheetName)
         grid = std::move(r.grid);
     }
     installPreview(new PreviewGridModel(std::move(grid), transposeCheck->isChecked()));
+    m_shownSheet = sheetCombo->currentIndex();
     for (int r = 0; r < previewModel->rowCount(); ++r)
         previewView->setRowHidden(r, false);
     for (int c = 0; c < previewModel->columnCount(); ++c)

@@ -3,6 +3,7 @@
 #include "import/LoadModeImportDlg.h"
 
 class QComboBox;
+class ReaderWaitDialog;
 
 // Imports one worksheet of an Excel workbook (.xls or .xlsx) as a data
 // matrix; the sheet is chosen in sheetCombo. Numbers keep their full
@@ -29,4 +30,8 @@ private:
     void openWorkbook();
 
     QComboBox* sheetCombo = nullptr;
+    // The entry of the sheet shown; the wait for the reader of .xls
+    // workbooks, which the user may cancel.
+    int m_shownSheet = -1;
+    ReaderWaitDialog* m_readerWait = nullptr;
 };

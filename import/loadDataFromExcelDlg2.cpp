@@ -3,6 +3,7 @@
 #include "base/FlowLayout.h"
 #include "import/ImportPreviewEditor.h"
 #include "import/ImportPreviewMarker.h"
+#include "import/ReaderWaitDialog.h"
 #include "import/core/LoadDataTableModel.h"
 #include "import/core/MarkedTableAssembler.h"
 #include "base/QLineEditDelegate4QVariant.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -37,6 +39,7 @@ loadDataFromExcelDlg2::loadDataFromExcelDlg2(const QString& fileName, NodeBase* 
     : QDialog(nullptr)
     , fileInfo(new QFileInfo(fileName))
     , rootNode(root)
+    , m_readerWait(new ReaderWaitDialog(this))
     , m_editor(std::make_unique<ImportPreviewEditor>(*this))
     , m_marker(std::make_unique<ImportPreviewMarker>(*this))
 {
@@ -68,7 +71,7 @@ loadDataFromExcelDlg2::loadDataFromExcelDlg2(const QString& fileName, NodeBase* 
 
 int loadDataFromExcelDlg2::exec()
 {
-    if (m_refused)
+    if (m_refused || m_cancelled)
         return QDialog::Rejected;
     return QDialog::exec();
 }
@@ -291,30 +294,49 @@ void loadDataFromExcelDlg2::openWorkbook()
         if (names.isEmpty() && !message.isEmpty())
             showWarning(message, tr("Warning!"));
     } else if (suffix == QLatin1String("xls")) {
-        QStringList names;
-        QString message;
-        if (!XlsWorkbookReader::sheetNames(fileInfo->filePath(), names, message))
-            showWarning(message, tr("Warning!"));
-        sheetCombo->addItems(names);
+        const XlsWorkbookReader::Sheets listed = XlsWorkbookReader::listSheets(fileInfo->filePath(), m_readerWait);
+        // The user stopped the import before it had anything to show.
+        if (listed.cancelled) {
+            m_cancelled = true;
+            return;
+        }
+        if (!listed.ok)
+            showWarning(listed.message, tr("Warning!"));
+        sheetCombo->addItems(listed.names);
     }
 }
 
 void loadDataFromExcelDlg2::excelSheetPreview(const QString& sheetName)
 {
-    if (sheetName != currentSheet && previewModel) {
+    const bool otherSheet = sheetName != currentSheet && previewModel;
+    if (previewModel && !otherSheet) {
+        refreshTable();
+        return;
+    }
+    fileInfo->refresh();
+    const QString suffix = fileInfo->suffix().toLower();
+    // An .xls sheet is read before the shown one is given up, so that a
+    // reading the user cancels leaves the dialog as it was: the sheet shown,
+    // with its marks, and the combo back on it.
+    XlsWorkbookReader::Result xls;
+    if (suffix == QLatin1String("xls") && fileInfo->exists() && sheetCombo->count() > 0) {
+        xls = XlsWorkbookReader::readSheet(fileInfo->filePath(), sheetName, m_readerWait);
+        if (xls.cancelled) {
+            if (previewModel && m_shownSheet >= 0 && m_shownSheet < sheetCombo->count()) {
+                const QSignalBlocker quiet(sheetCombo);
+                sheetCombo->setCurrentIndex(m_shownSheet);
+            }
+            return;
+        }
+    }
+    if (otherSheet) {
         previewView->setModel(nullptr);
         delete previewModel;
         previewModel = nullptr;
         marks.clear();
     }
-    if (previewModel) {
-        refreshTable();
-        return;
-    }
-    fileInfo->refresh();
     if (!fileInfo->exists())
         return;
-    const QString suffix = fileInfo->suffix().toLower();
     if (suffix == QLatin1String("xlsx")) {
         if (sheetCombo->count() > 0) {
             QString message;
@@ -328,17 +350,18 @@ void loadDataFromExcelDlg2::excelSheetPreview(const QString& sheetName)
             }
         }
         currentSheet = sheetName;
+        m_shownSheet = sheetCombo->currentIndex();
     } else if (suffix == QLatin1String("xls")) {
         if (sheetCombo->count() == 0) // the workbook did not open: its message has been shown
             return;
-        XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(fileInfo->filePath(), sheetName);
-        if (!r.ok) {
-            showWarning(r.message, tr("Warning!"));
+        if (!xls.ok) {
+            showWarning(xls.message, tr("Warning!"));
             return;
         }
-        cells = std::move(r.grid);
+        cells = std::move(xls.grid);
         installGrid();
         currentSheet = sheetName;
+        m_shownSheet = sheetCombo->currentIndex();
     }
 }
 

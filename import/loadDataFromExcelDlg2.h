@@ -11,6 +11,7 @@
 
 class ImportPreviewEditor;
 class ImportPreviewMarker;
+class ReaderWaitDialog;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -52,8 +53,12 @@ public:
     // The text file was refused when it was read (no readable table, too
     // large): the user has been told, and there is nothing to mark.
     bool refusedFile() const { return m_refused; }
+    // The user cancelled the listing of the workbook's sheets: there is
+    // nothing to show.
+    bool cancelledFile() const { return m_cancelled; }
 
-    // Does not open when the text file was refused: Rejected at once.
+    // Does not open when the text file was refused or the listing of the
+    // sheets cancelled: Rejected at once.
     int exec() override;
 
 signals:
@@ -128,8 +133,11 @@ private:
     QFileInfo* fileInfo = nullptr;
     bool m_excelMode = false;
     bool m_refused = false;
+    bool m_cancelled = false;
     CellGrid cells;
     QString currentSheet;
+    // The entry of the sheet combo whose grid is shown.
+    int m_shownSheet = -1;
     KVB::Interfaces::NodeBase* rootNode = nullptr;
     QComboBox* sheetCombo = nullptr;
     QCheckBox* transposeCheck = nullptr;
@@ -163,6 +171,9 @@ private:
     QPushButton* btnUp = nullptr;
     QPushButton* btnDown = nullptr;
     QPushButton* btnAverage = nullptr;
+
+    // The wait for the reader of .xls workbooks, which the user may cancel.
+    ReaderWaitDialog* m_readerWait = nullptr;
 
     std::unique_ptr<ImportPreviewEditor> m_editor;
     std::unique_ptr<ImportPreviewMarker> m_marker;

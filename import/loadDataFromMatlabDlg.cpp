@@ -1,4 +1,5 @@
 #include "import/loadDataFromMatlabDlg.h"
+#include "import/ReaderWaitDialog.h"
 #include "import/core/ImportLanding.h"
 
 #include "import/core/MarkedTableAssembler.h"
@@ -23,7 +24,7 @@
 using namespace KVB::Interfaces;
 
 loadDataFromMatlabDlg::loadDataFromMatlabDlg(const QString& fileName, NodeBase* root)
-    : QDialog(nullptr), m_fileName(fileName), m_root(root)
+    : QDialog(nullptr), m_fileName(fileName), m_root(root), m_readerWait(new ReaderWaitDialog(this))
 {
     setupUi();
     fillVariableLists();
@@ -83,7 +84,11 @@ void loadDataFromMatlabDlg::fillVariableLists()
 {
     // A level 7.3 file that its reader process could not read says why.
     QString why;
-    if (MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos, &why) != 0) {
+    const int listed = MatFileReader::listMatVariables(QFile::encodeName(m_fileName), m_infos, &why, m_readerWait);
+    // The user cancelled the listing: the import stops, nothing to say.
+    if (listed == MatFileReader::Cancelled)
+        return;
+    if (listed != 0) {
         QMessageBox::warning(this, tr("Warning!"), why.isEmpty() ? tr("The file cannot be read as a MATLAB file.") : why,
                              QMessageBox::Ok);
         return;
@@ -128,14 +133,18 @@ void loadDataFromMatlabDlg::slot_ok()
     arma::mat X, Y, A;
     // A variable of a damaged file is not read: its reason is shown, as is
     // the reason a level 7.3 file could not be read at all. A file that has
-    // gone since it was listed ends the import silently.
+    // gone since it was listed ends the import silently, and so does a
+    // reading the user cancelled: the dialog stays as it was.
     QString why;
-    auto unreadable = [&warn](const QString& why) {
-        if (!why.isEmpty())
+    auto unreadable = [&warn](int read, const QString& why) {
+        if (read != MatFileReader::Cancelled && !why.isEmpty())
             warn(why);
     };
-    if (MatFileReader::readMatFile(file, {{&X, nameOf(m_xCombo)}}, &why) != 0) {
-        unreadable(why);
+    const auto readOne = [&](arma::mat& target, const QByteArray& name) {
+        return MatFileReader::readMatFile(file, {{&target, name}}, &why, m_readerWait);
+    };
+    if (const int read = readOne(X, nameOf(m_xCombo)); read != 0) {
+        unreadable(read, why);
         return;
     }
     if (m_xTrans->isChecked())
@@ -146,8 +155,8 @@ void loadDataFromMatlabDlg::slot_ok()
     }
     const QByteArray yName = nameOf(m_yCombo);
     if (!yName.isEmpty()) {
-        if (MatFileReader::readMatFile(file, {{&Y, yName}}, &why) != 0) {
-            unreadable(why);
+        if (const int read = readOne(Y, yName); read != 0) {
+            unreadable(read, why);
             return;
         }
         if (m_yTrans->isChecked())
@@ -159,8 +168,8 @@ void loadDataFromMatlabDlg::slot_ok()
     }
     const QByteArray axisName = nameOf(m_axisCombo);
     if (!axisName.isEmpty()) {
-        if (MatFileReader::readMatFile(file, {{&A, axisName}}, &why) != 0) {
-            unreadable(why);
+        if (const int read = readOne(A, axisName); read != 0) {
+            unreadable(read, why);
             return;
         }
         if (m_axisTrans->isChecked())

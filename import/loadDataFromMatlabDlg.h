@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class ReaderWaitDialog;
 
 namespace KVB {
 namespace Interfaces {
@@ -32,7 +33,7 @@ public:
     bool offersVariables() const;
 
     // Does not open when the file offers nothing to import (the user was
-    // told so at construction): Rejected at once.
+    // told so at construction, or cancelled its listing): Rejected at once.
     int exec() override;
 
 signals:
@@ -54,4 +55,6 @@ private:
     QCheckBox* m_xTrans = nullptr;
     QCheckBox* m_yTrans = nullptr;
     QCheckBox* m_axisTrans = nullptr;
+    // The wait for the reader of MATLAB 7.3 files, which the user may cancel.
+    ReaderWaitDialog* m_readerWait = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "import/FolderBlockImporter.h"
 #include "import/FolderFilePreviewer.h"
 #include "import/FolderImportPanels.h"
+#include "import/ReaderWaitDialog.h"
 #include "import/core/FolderImportMerge.h"
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/core/PreviewGridModel.h"
@@ -36,10 +37,12 @@ QString numberText(double v)
 loadFileFromFoldDlg::loadFileFromFoldDlg(NodeMatrix* target, QWidget* /*parent*/)
     : QDialog(nullptr)
     , m_target(target)
+    , m_readerWait(new ReaderWaitDialog(this))
     , m_previewer(std::make_unique<FolderFilePreviewer>(*this))
     , m_blocks(std::make_unique<FolderBlockImporter>(*this))
 {
     buildWidgets();
+    m_choice = std::make_unique<PreviewChoice>(m_fileNames, m_sheetNames, m_transpose);
     m_folderPath = m_tree->currentFilePath();
 
     connect(m_tree->fileList(), &QTreeWidget::itemChanged, this, &loadFileFromFoldDlg::setComboBox);
@@ -87,7 +90,50 @@ loadFileFromFoldDlg::loadFileFromFoldDlg(NodeMatrix* target, QWidget* /*parent*/
 
 loadFileFromFoldDlg::~loadFileFromFoldDlg()
 {
+    if (m_heldModel != m_model)
+        delete m_heldModel;
     delete m_model;
+}
+
+// ---------------------------------------------------------------- cancelled readings
+
+loadFileFromFoldDlg::Action::Action(loadFileFromFoldDlg& dlg) : m_dlg(dlg)
+{
+    ++m_dlg.m_actionDepth;
+}
+
+loadFileFromFoldDlg::Action::~Action()
+{
+    if (--m_dlg.m_actionDepth == 0)
+        m_dlg.settleCancelledReading();
+}
+
+void loadFileFromFoldDlg::readingCancelled(const QString& file)
+{
+    m_readingCancelled = true;
+    m_cancelledFile = file;
+}
+
+void loadFileFromFoldDlg::settleCancelledReading()
+{
+    if (!m_readingCancelled)
+        return;
+    m_readingCancelled = false;
+    // The user stopped a reading: back to what the preview shows, as if the
+    // choice had not been made.
+    QString path = m_filePath;
+    if (m_choice->backToShown(path)) {
+        m_filePath = path;
+        m_fileInfo = QFileInfo(path);
+        enableForFile();
+        return;
+    }
+    // What the preview shows has been imported, or left the list: nothing
+    // of it may be applied under the name now chosen.
+    setPreviewModel(new PreviewGridModel(CellGrid()));
+    if (!m_closing)
+        QMessageBox::information(this, tr("Information"),
+                                 tr("The reading of %1 was cancelled.").arg(QFileInfo(m_cancelledFile).fileName()));
 }
 
 void loadFileFromFoldDlg::buildWidgets()
@@ -128,18 +174,25 @@ QString loadFileFromFoldDlg::suffix() const
 
 void loadFileFromFoldDlg::dataPreview(QString fileName)
 {
+    const Action action(*this);
     m_filePath = m_folderPath + QLatin1Char('/') + fileName;
     m_fileInfo = QFileInfo(m_filePath);
     m_sheetNames->clear();
     const QString s = suffix();
-    const bool spc = s == QLatin1String("spc");
-    const bool excel = s == QLatin1String("xls") || s == QLatin1String("xlsx");
-    if (spc)
+    if (s == QLatin1String("spc"))
         spcFileView();
-    else if (excel)
+    else if (s == QLatin1String("xls") || s == QLatin1String("xlsx"))
         loadExcelSheetNames();
     else
         textFileView();
+    enableForFile();
+}
+
+void loadFileFromFoldDlg::enableForFile()
+{
+    const QString s = suffix();
+    const bool spc = s == QLatin1String("spc");
+    const bool excel = s == QLatin1String("xls") || s == QLatin1String("xlsx");
     for (QRadioButton* r : {m_blank, m_tab, m_comma, m_semicolon})
         r->setEnabled(!spc && !excel);
     m_sheetLabel->setVisible(excel);
@@ -155,7 +208,9 @@ void loadFileFromFoldDlg::setPreviewModel(QAbstractItemModel* model, bool allMax
     QAbstractItemModel* old = m_model;
     m_model = model;
     m_preview->setModel(model);
-    delete old;
+    if (old != m_heldModel)
+        delete old;
+    m_choice->noteShown(m_filePath);
     showAllLines();
     const int rows = model->rowCount(), cols = model->columnCount();
     if (allMaxima || m_deleteHeader->isChecked()) {
@@ -205,6 +260,7 @@ void loadFileFromFoldDlg::loadExcelSheetNames()
 
 void loadFileFromFoldDlg::excelFileView(QString sheetName)
 {
+    const Action action(*this);
     m_previewer->showSheet(sheetName);
 }
 
@@ -245,6 +301,7 @@ void loadFileFromFoldDlg::isSemicolon(bool on)
 
 void loadFileFromFoldDlg::isTrs(int)
 {
+    const Action action(*this);
     if (!m_model || !m_fileInfo.exists())
         return;
     const QString s = suffix();
@@ -390,7 +447,10 @@ void loadFileFromFoldDlg::sameChange(QString)
 
 void loadFileFromFoldDlg::btnOKRespond()
 {
-    if (btnAppRespond())
+    m_closing = true;
+    const bool applied = btnAppRespond();
+    m_closing = false;
+    if (applied)
         accept();
 }
 
@@ -405,12 +465,27 @@ void loadFileFromFoldDlg::removeCurrentEntry()
 
 bool loadFileFromFoldDlg::btnAppRespond()
 {
+    const Action action(*this);
     if (!m_preview->model() || !m_target)
         return false;
     if (m_ignoreFile->isChecked()) {
         removeCurrentEntry();
         return false;
     }
+    // An Apply to all files reads one file after another: should the user
+    // cancel one of those readings, nothing is added and everything goes
+    // back to how it is now.
+    const bool all = m_sameSetting->isChecked();
+    const PreviewChoice::State before = m_choice->current(m_filePath);
+    const int counts[] = {m_deleteRows->value(), m_deleteCols->value(), m_headerRows->value(), m_headerCols->value()};
+    if (all)
+        m_heldModel = m_model;
+    const auto releaseHeld = [this] {
+        QAbstractItemModel* held = m_heldModel;
+        m_heldModel = nullptr;
+        if (held && held != m_model)
+            delete held;
+    };
     FolderImportBundle b;
     const bool noData = m_target->isMatEmpty(), noX = m_target->isX_Empty();
     if (noData && noX) {
@@ -424,6 +499,25 @@ bool loadFileFromFoldDlg::btnAppRespond()
         if (!b.data.is_empty() && b.X.is_empty())
             mergeWithoutAxis(m_target, b);
     }
+    if (all && m_readingCancelled) {
+        m_readingCancelled = false;
+        QAbstractItemModel* held = m_heldModel;
+        m_heldModel = nullptr;
+        m_filePath = before.path;
+        m_fileInfo = QFileInfo(before.path);
+        m_choice->restore(before);
+        if (held != m_model)
+            setPreviewModel(held);
+        QSpinBox* boxes[] = {m_deleteRows, m_deleteCols, m_headerRows, m_headerCols};
+        for (int i = 0; i < 4; ++i)
+            boxes[i]->setValue(counts[i]);
+        enableForFile();
+        QMessageBox::information(this, tr("Information"),
+                                 tr("The reading of %1 was cancelled. Nothing was added to the matrix.")
+                                     .arg(QFileInfo(m_cancelledFile).fileName()));
+        return false;
+    }
+    releaseHeld();
     if (int(b.data.n_rows) > m_target->getRowGUIDs().size() && FolderImportMerge::commit(*m_target, b)) {
         m_applied = true;
         m_ok->setEnabled(true);

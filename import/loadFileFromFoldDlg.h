@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/PreviewChoice.h"
 #include "import/core/FolderImportBundle.h"
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class QRadioButton;
 class QSpinBox;
 class QTableView;
 class QTreeWidgetItem;
+class ReaderWaitDialog;
 class tree_view;
 
 namespace KVB {
@@ -41,6 +43,13 @@ class NodeMatrix;
 // in place; processed files leave the list, so repeated Applies walk
 // through the picked files, and "The Same Setting Applied to all Files"
 // reads them all at once.
+//
+// Workbooks of Excel 97-2003 are read by the reader process, whose wait the
+// user may cancel (ReaderWaitDialog). A cancelled reading puts the choice
+// back on the file and sheet the preview shows; when that entry has been
+// imported meanwhile (Apply moves on to the next), the preview is emptied
+// and the user told. A cancel during an Apply to all files adds nothing and
+// puts the lists and the preview back as they were when Apply was pressed.
 class loadFileFromFoldDlg : public QDialog
 {
     Q_OBJECT
@@ -100,6 +109,23 @@ public:
     void readBlockAxisFromConditions(FolderImportBundle& b);
 
 private:
+    // One action of the user that may read files (a choice, Apply): the
+    // outermost one settles a reading cancelled within it.
+    class Action
+    {
+    public:
+        explicit Action(loadFileFromFoldDlg& dlg);
+        ~Action();
+
+    private:
+        loadFileFromFoldDlg& m_dlg;
+    };
+    // The previews call this when the user cancelled the reading of file.
+    void readingCancelled(const QString& file);
+    void settleCancelledReading();
+    // The separator and header controls that suit the chosen file.
+    void enableForFile();
+
     void buildWidgets();
     // Drops the current sheet of a workbook, or the current file once it has
     // no sheet left; the next entry is previewed.
@@ -120,6 +146,14 @@ private:
     QFileInfo m_fileInfo;
     QAbstractItemModel* m_model = nullptr;
     bool m_applied = false;
+    // While an Apply to all files runs, the preview it started from: kept,
+    // to be shown again should the user cancel a reading.
+    QAbstractItemModel* m_heldModel = nullptr;
+    int m_actionDepth = 0;
+    bool m_readingCancelled = false;
+    QString m_cancelledFile;
+    // OK is about to close the dialog: a cancelled reading needs no word.
+    bool m_closing = false;
 
     tree_view* m_tree = nullptr;
     MyLineEdit* m_filePathEdit = nullptr;
@@ -157,6 +191,8 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_apply = nullptr;
 
+    std::unique_ptr<PreviewChoice> m_choice;
+    ReaderWaitDialog* m_readerWait = nullptr;
     std::unique_ptr<FolderFilePreviewer> m_previewer;
     std::unique_ptr<FolderBlockImporter> m_blocks;
 };

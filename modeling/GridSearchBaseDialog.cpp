@@ -166,8 +166,12 @@ void GridSearchBaseDialog::runSearch(bool regression)
     if (code == KVB::ResultCancelled)
         return;
     if (code != KVB::ResultOk || job.result.status != KVB::ResultOk || job.result.scores.is_empty()) {
-        const QString why = job.result.message.isEmpty() ? tr("The search did not finish.") : job.result.message;
-        QMessageBox::warning(this, tr("Warning!"), tr("The grid search failed: %1").arg(why));
+        // The search's own message already says that it failed and why:
+        // shown as it stands, not wrapped in a second "failed".
+        const QString why = job.result.message.isEmpty()
+                                ? tr("The grid search failed: %1").arg(tr("The search did not finish."))
+                                : job.result.message;
+        QMessageBox::warning(this, tr("Warning!"), why);
         return;
     }
     const KVB::SVM::SVC_GridSearch& r = job.result;

@@ -6,6 +6,7 @@
 #include <QTreeView>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -53,7 +54,7 @@ bool ModelDataSelection::addCurrent(ModelDataPanel& panel) const
     NodeBase* node = currentNode(panel);
     if (!node)
         return false;
-    auto* item = new QListWidgetItem(node->GetIcon(), node->GetName());
+    auto* item = new QListWidgetItem(node->GetIcon(), NodeText::shown(node->GetName()));
     item->setData(Qt::UserRole, node->GetGUID());
     panel.list->addItem(item);
     panel.list->setCurrentItem(item);

@@ -99,7 +99,7 @@ void ModelDlg_MLR::on_pushButton_OK_clicked()
     const int largest = getMaxSamplesInSegment();
     if (largest == -1 || getRowsColsMinValue() < 0)
         return;
-    if (m_trainCols < m_trainRows - largest - 1) {
+    if (NodeCommandModelMLR::fitsEveryCrossValidationRun(m_trainRows, m_trainCols, largest)) {
         accept();
         return;
     }

@@ -16,6 +16,27 @@
 
 using namespace KVB::Interfaces;
 
+namespace {
+
+// A working copy of a matrix the dialog hands over, which may be the
+// project's own node: its values, names and GUIDs, made on the GUI thread
+// so that the run never reads the project tree.
+std::unique_ptr<NodeMatrix> workingCopy(const NodeMatrix* m)
+{
+    if (!m)
+        return nullptr;
+    std::unique_ptr<NodeBase> copy(m->Clone());
+    auto* matrix = qobject_cast<NodeMatrix*>(copy.get());
+    if (!matrix)
+        return nullptr;
+    copy.release();
+    matrix->RemoveAllChildren();
+    matrix->SetName(m->GetName());
+    return std::unique_ptr<NodeMatrix>(matrix);
+}
+
+} // namespace
+
 void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
 {
     auto failed = [] {
@@ -23,15 +44,16 @@ void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
                                  QCoreApplication::translate("MethodActionLists", "Calculation Failed"), QMessageBox::Ok);
     };
     std::unique_ptr<NodeCommandModel> command(dialog.createCommand());
-    NodeMatrix* training = dialog.getTrainingMatrix();
+    // The run works on copies of the chosen sets: the training set, and the
+    // validation and prediction sets the dialog offers (none where the
+    // method's dialog has no such page), applied to the model once fitted.
+    std::unique_ptr<NodeMatrix> training = workingCopy(dialog.getTrainingMatrix());
+    std::unique_ptr<NodeMatrix> validation = workingCopy(dialog.getValidationMatrix());
+    std::unique_ptr<NodeMatrix> prediction = workingCopy(dialog.getPredictionMatrix());
     if (!command || !training) {
         failed();
         return;
     }
-    // The matrices stay with the dialog (its own conversions included) until
-    // the run has returned; the model keeps copies of what it needs.
-    NodeMatrix* validation = dialog.getValidationMatrix();
-    NodeMatrix* prediction = dialog.getPredictionMatrix();
     NodeBatchTreatment batch(command->GetName());
     if (!batch.PushBackChildNode(command.get()))
         return;
@@ -41,8 +63,8 @@ void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
         QObject::connect(&batch, &NodeBase::reportMsg, host.launcherWindow(),
                          [h](QSharedPointer<KVB::Interfaces::Msg> msg) { h->launcherMessage(msg); });
     NodeBase* out = nullptr;
-    BatchTreatmentDlg runner(&batch, &out, training, false, nullptr, nullptr, validation, prediction,
-                             dialog.yNamesForRun(), false, true, true, host.launcherWindow());
+    BatchTreatmentDlg runner(&batch, &out, training.get(), false, nullptr, nullptr, validation.get(),
+                             prediction.get(), dialog.yNamesForRun(), false, true, true, host.launcherWindow());
     const bool cancelled = runner.exec() == QDialog::Rejected;
     QObject::disconnect(c);
     std::unique_ptr<NodeBase> made(out);

@@ -109,12 +109,11 @@ void whole(Entry& e, const char* defaultsKey, const char* recordKey)
     e.defaultsPanel = modelNodeDefaults<Panel>(QLatin1String(recordKey));
 }
 
-// Validated with y (or not), used for new samples, takes the batch's
-// cross-validation when its model kind cross-validates.
-void rules(Entry& e, MethodRegistry::YKind y, MethodRegistry::ModelUse use)
+// The y it needs; takes the batch's cross-validation when its model kind
+// cross-validates. (Which sets a batch offers for it is its model kind's.)
+void rules(Entry& e, MethodRegistry::YKind y)
 {
     e.y = y;
-    e.use = use;
     const ModelKind* kind = ModelKinds::ofCommand(e.type);
     e.crossValidated = kind && kind->takes(ModelKind::CrossValidated);
 }
@@ -136,24 +135,23 @@ void parameterDialog(Entry& e)
 // parameter dialog, its batch rules and, for size-bound parameters, its range
 // check. What the program does with the fitted model is its ModelKind.
 template <class Dialog, class Command, class Panel, class ParameterDialog = void>
-void addLatent(int type, const char* text, const char* defaultsKey, MethodRegistry::YKind y,
-               MethodRegistry::ModelUse use)
+void addLatent(int type, const char* text, const char* defaultsKey, MethodRegistry::YKind y)
 {
     Entry e = setUp<Dialog>(type, text);
     latent<Command, Panel>(e, defaultsKey);
     parameterDialog<ParameterDialog>(e);
-    rules(e, y, use);
+    rules(e, y);
     MethodRegistry::instance().add(std::move(e));
 }
 
 template <class Dialog, class Panel, class ParameterDialog = void>
 void addWhole(int type, const char* text, const char* defaultsKey, const char* recordKey, MethodRegistry::YKind y,
-              MethodRegistry::ModelUse use, decltype(Entry::checkRanges) check = {})
+              decltype(Entry::checkRanges) check = {})
 {
     Entry e = setUp<Dialog>(type, text);
     whole<Panel>(e, defaultsKey, recordKey);
     parameterDialog<ParameterDialog>(e);
-    rules(e, y, use);
+    rules(e, y);
     e.checkRanges = std::move(check);
     MethodRegistry::instance().add(std::move(e));
 }
@@ -164,55 +162,53 @@ void registerModelMethods()
     if (done)
         return;
     done = true;
-    const auto both = MethodRegistry::ValidatesAndPredicts;
     const auto oneY = MethodRegistry::OneY;
 
     addLatent<ModelDlg_PCA, NodeCommandModelPCA, ModelPCAPropertyDlg, ModelParameterDlg_PCA>(
         NodeType::CommandModelPCA, QT_TRANSLATE_NOOP("MethodActionLists", "PCA"),
-        "ModelPCA", MethodRegistry::NoY, both);
+        "ModelPCA", MethodRegistry::NoY);
 
     addLatent<ModelDlg_PCAMD, NodeCommandModelPCAMD, ModelPCA_MDPropertyDlg, ModelParameterDlg_PCAMD>(
         NodeType::CommandModelPCAMD, QT_TRANSLATE_NOOP("MethodActionLists", "PCA-MD"),
-        "ModelPCAMD", oneY, both);
+        "ModelPCAMD", oneY);
 
     addLatent<ModelDlg_PCR, NodeCommandModelPCR, ModelPCRPropertyDlg, ModelParameterDlg_PCR>(
         NodeType::CommandModelPCR, QT_TRANSLATE_NOOP("MethodActionLists", "PCR"),
-        "ModelPCR", oneY, both);
+        "ModelPCR", oneY);
 
     addLatent<ModelDlg_PLS, NodeCommandModelPLS, ModelPLSPropertyDlg, ModelParameterDlg_PLS>(
         NodeType::CommandModelPLS, QT_TRANSLATE_NOOP("MethodActionLists", "PLS"),
-        "ModelPLS", oneY, both);
+        "ModelPLS", oneY);
 
     addLatent<ModelDlg_PLSDA, NodeCommandModelPLSDA, ModelPLSDAPropertyDlg, ModelParameterDlg_PLSDA>(
         NodeType::CommandModelPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS-DA"),
-        "ModelPLSDA", oneY, both);
+        "ModelPLSDA", oneY);
 
     addLatent<ModelDlg_PLS2DA, NodeCommandModelPLS2DA, ModelPLS2DAPropertyDlg, ModelParameterDlg_PLS2DA>(
         NodeType::CommandModelPLS2DA, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2-DA"),
-        "ModelPLS2DA", oneY, both);
+        "ModelPLS2DA", oneY);
 
     addLatent<ModelDlg_OPLS, NodeCommandModelOPLS, ModelOPLSPropertyDlg>(
         NodeType::CommandModelOPLS, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS"),
-        "ModelOPLS", oneY, both);
+        "ModelOPLS", oneY);
 
-    // An O-PLS-DA model of a batch is neither validated nor used for new samples.
     addLatent<ModelDlg_OPLSDA, NodeCommandModelOPLSDA, ModelOPLSDAPropertyDlg>(
         NodeType::CommandModelOPLSDA, QT_TRANSLATE_NOOP("MethodActionLists", "O-PLS-DA"),
-        "ModelOPLSDA", oneY, MethodRegistry::NoModelUse);
+        "ModelOPLSDA", oneY);
 
     addLatent<ModelDlg_PLS2, NodeCommandModelPLS2, ModelPLS2PropertyDlg, ModelParameterDlg_PLS2>(
         NodeType::CommandModelPLS2, QT_TRANSLATE_NOOP("MethodActionLists", "PLS2"),
-        "ModelPLS2", MethodRegistry::SeveralY, both);
+        "ModelPLS2", MethodRegistry::SeveralY);
 
     addWhole<ModelDlg_MLR, ModelMLRPropertyDlg>(
         NodeType::CommandModelMLR, QT_TRANSLATE_NOOP("MethodActionLists", "MLR"),
         "NodeCommandModelMLR", "CommandModel_MLR",
-        MethodRegistry::MlrY, both);
+        MethodRegistry::MlrY);
 
     addWhole<ModelDlg_KNN, ModelKNNPropertyDlg>(
         NodeType::CommandModelKNN, QT_TRANSLATE_NOOP("MethodActionLists", "KNN"),
         "NodeCommandModelKNN", "NodeCommandModelKNN",
-        oneY, both, [](Check& c, NodeCommand*) {
+        oneY, [](Check& c, NodeCommand*) {
             const int n = c.samples();
             return c.intParm("K", CommonOPAboutBatch::tr("Parameter Maximum Number K-class("), 1, n, n,
                              Check::storedDefault(QStringLiteral("NodeCommandModelKNN"), "K"))
@@ -222,19 +218,19 @@ void registerModelMethods()
     addWhole<ModelDlg_SVC, ModelSVCPropertyDlg, ModelParameterDlg_SVC>(
         NodeType::CommandModelSVC, QT_TRANSLATE_NOOP("MethodActionLists", "SVC"),
         "NodeCommandModelSVC", "NodeCommandModelSVC",
-        oneY, both);
+        oneY);
 
     addWhole<ModelDlg_SVR, ModelSVRPropertyDlg, ModelParameterDlg_SVR>(
         NodeType::CommandModelSVR, QT_TRANSLATE_NOOP("MethodActionLists", "SVR"),
         "NodeCommandModelSVR", "NodeCommandModelSVR",
-        oneY, both);
+        oneY);
 
-    // Clusterings: K-means models classify new samples; neither takes the
-    // batch's cross-validation (their model kinds do not cross-validate).
+    // Clusterings: neither takes the batch's cross-validation (their model
+    // kinds do not cross-validate).
     addWhole<ModelDlg_KMeans, ModelKMeansPropertyDlg>(
         NodeType::CommandModelKMeans, QT_TRANSLATE_NOOP("MethodActionLists", "K-means"),
         "NodeCommandModelKMeans", "NodeCommandModelKMeans",
-        MethodRegistry::NoY, MethodRegistry::Predicts, [](Check& c, NodeCommand*) {
+        MethodRegistry::NoY, [](Check& c, NodeCommand*) {
             const int n = c.samples();
             return c.intParm("Classes", CommonOPAboutBatch::tr("Parameter K-class of Model("), 2, n, n,
                              Check::storedDefault(QStringLiteral("NodeCommandModelKMeans"), "Classes"))
@@ -244,5 +240,5 @@ void registerModelMethods()
     addWhole<ModelDlg_HCA, ModelHCAPropertyDlg>(
         NodeType::CommandModelHCA, QT_TRANSLATE_NOOP("MethodActionLists", "HCA"),
         "NodeCommandModelHCA", "NodeCommandModelHCA",
-        MethodRegistry::NoY, MethodRegistry::NoModelUse);
+        MethodRegistry::NoY);
 }

@@ -605,7 +605,7 @@ void ModelModifyDialog::slotOkBtn()
     for (NodeBase* c : m_batch->GetChildren())
         if (auto* mlr = qobject_cast<NodeCommandModelMLR*>(c)) {
             const int s = int(CommonOPAboutBatch::largestClassSize(mlr->getCVIndex()));
-            if (cols >= rows - s - 1) {
+            if (!NodeCommandModelMLR::fitsEveryCrossValidationRun(rows, cols, s)) {
                 warn(this, tr("The Number of Samples must be Larger than the Number of Variables."));
                 return;
             }

@@ -47,8 +47,6 @@ public:
 
     // The dependent variables a command needs (dependentYTypeOfCommand).
     enum YKind { NoY = 0, OneY = 1, MlrY = 2, SeveralY = 3 };
-    // What a model of a batch can be used for (findModelsInBatch).
-    enum ModelUse { NoModelUse, Predicts, ValidatesAndPredicts };
 
     using DefaultsCopies = std::vector<std::unique_ptr<KVB::Interfaces::NodeBase>>;
 
@@ -85,9 +83,9 @@ public:
         std::function<QDialog*(KVB::Interfaces::NodeBase* command, KVB::Interfaces::NodeMatrix* data)>
             parameterDialog;
 
-        // Batch rules.
+        // Batch rules (which sets a batch offers for a model follows from
+        // its ModelKind).
         YKind y = NoY;
-        ModelUse use = NoModelUse;
         // Takes the cross-validation chosen when a batch is applied.
         bool crossValidated = false;
     };

@@ -60,11 +60,26 @@ void MdiValidationPredictedReference::createToolbar()
     const NodeMatrix* predicted = n->getPredictedMatrix();
     const int columns = predicted && !predicted->getColNames().isEmpty() ? predicted->getColNames().first().size() : 0;
     const int pcs = responses.isEmpty() ? 0 : columns / responses.size();
+    // The sizes are the predicted matrix's own column titles ("PC 3",
+    // "K = 2"; of several responses "PC 3 (y)"), "PC c" where it has none.
+    // A model of one size titles its column with the response: that size
+    // has no name, and the axis shows the response alone.
+    const QStringList titles = columns > 0 ? predicted->getColNames().first() : QStringList();
+    const QString ofResponse = QStringLiteral(" (%1)").arg(responses.value(0));
     QStringList pcItems;
-    for (int c = 1; c <= pcs; ++c)
-        pcItems << QStringLiteral("PC %1").arg(c);
+    for (int c = 0; c < pcs; ++c) {
+        QString t = titles.value(c * int(responses.size())).trimmed();
+        if (responses.size() > 1 && t.endsWith(ofResponse))
+            t.chop(ofResponse.size());
+        if (responses.contains(t))
+            t.clear();
+        else if (t.isEmpty())
+            t = QStringLiteral("PC %1").arg(c + 1);
+        pcItems << t;
+    }
     fillCombo(m_responseCombo, responses, n->getResponseIndex());
     fillCombo(m_componentCombo, pcItems, n->getPCIndex());
+    m_componentCombo->setEnabled(!(pcItems.size() == 1 && pcItems.first().isEmpty()));
     Property* property = m_plotWidget ? m_plotWidget->getProperty() : nullptr;
     for (QComboBox* c : {m_responseCombo, m_componentCombo}) {
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -94,9 +109,10 @@ void MdiValidationPredictedReference::updatePlot()
     n->setPCIndex(pc);
     updateSuggested(pc);
     const QString response = storedText(m_responseCombo);
+    const QString size = storedText(m_componentCombo);
     setPlotTitles(QStringLiteral("Predicted vs. Reference"),
                   QStringLiteral("Reference Y [ ") + response + QStringLiteral(" ]"),
-                  QStringLiteral("Predicted Y [ ") + response + QStringLiteral(",  ") + storedText(m_componentCombo)
+                  QStringLiteral("Predicted Y [ ") + response + (size.isEmpty() ? QString() : QStringLiteral(",  ") + size)
                       + QStringLiteral(" ]"));
 
     NodeMatrix* reference = n->getReferenceMatrix();

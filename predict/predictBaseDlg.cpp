@@ -28,6 +28,7 @@
 #include "nodes/models/ModelKinds.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
 #include "projectmodel/ProjectTreeModel.h"
@@ -310,7 +311,7 @@ NodeMatrix* predictBaseDlg::buildDataMatrix() const
     if (entries == 1) {
         NodeBase* node = listedNode(m_dataList, 0);
         if (auto* matrix = qobject_cast<NodeMatrix*>(node))
-            return qobject_cast<NodeMatrix*>(matrix->Clone());
+            return matrix->CloneForComputation();
         if (auto* set = qobject_cast<NodeMatrixSubSet*>(node))
             return set->Convert2Matrix();
         return nullptr;
@@ -487,6 +488,16 @@ void predictBaseDlg::runOnNewSamples(RunKind kind)
     if (!model)
         return;
     const bool validation = kind == RunKind::Validation;
+    // A model of a kind the program does not apply to new samples (the
+    // exploratory dialog lists hierarchical clusterings) is refused with
+    // its reason before anything runs.
+    const auto* transferred = qobject_cast<NodeModelTransfer*>(model);
+    const QString refused =
+        NewSampleResults::refusal(transferred ? transferred->innerModel() : qobject_cast<NodeModelX*>(model));
+    if (!refused.isEmpty()) {
+        BatchRunnerBase::showFailure(QMessageBox::Information, tr("Information"), tr("Calculation Failed"), refused);
+        return;
+    }
     std::unique_ptr<NodeMatrix> data(buildDataMatrix());
 
     // A validation needs the reference values of the model's responses (of
@@ -511,6 +522,9 @@ void predictBaseDlg::runOnNewSamples(RunKind kind)
     }
 
     NodeBatchTreatment4NewSample run(QStringLiteral("NodeBatchTreatment4NewSample"));
+    // The validation dialogs make validations: data without the reference
+    // values of every model response are refused with the reason.
+    run.setRequest(validation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
     NodeBase* out = nullptr;
     int code = -1;
     bool cancelled = false;

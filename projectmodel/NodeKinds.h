@@ -8,18 +8,20 @@
 // them yet).
 namespace NodeKinds {
 
-// Validation nodes of a model: 0x304000 to 0x316000, even multiples of 0x1000.
+// Validation nodes of a model: 0x304000 to 0x31c000, even multiples of 0x1000.
 inline bool isValidationType(int type)
 {
-    return type >= KVB::Interfaces::NodeType::ValidationPCR && type <= KVB::Interfaces::NodeType::ValidationPLS2DA &&
-           (type & 0xfff) == 0 && ((type >> 12) & 1) == 0;
+    return type >= KVB::Interfaces::NodeType::ValidationPCR
+           && type <= KVB::Interfaces::NodeType::LastValidationOrPrediction && (type & 0xfff) == 0
+           && ((type >> 12) & 1) == 0;
 }
 
-// Prediction nodes of a model: 0x303000 to 0x315000, odd multiples of 0x1000.
+// Prediction nodes of a model: 0x303000 to 0x31d000, odd multiples of 0x1000.
 inline bool isPredictionType(int type)
 {
-    return type >= KVB::Interfaces::NodeType::PredictionPCR && type <= KVB::Interfaces::NodeType::PredictionPLS2DA &&
-           (type & 0xfff) == 0 && ((type >> 12) & 1) == 1;
+    return type >= KVB::Interfaces::NodeType::PredictionPCR
+           && type <= KVB::Interfaces::NodeType::LastValidationOrPrediction && (type & 0xfff) == 0
+           && ((type >> 12) & 1) == 1;
 }
 
 inline bool isValidation(const KVB::Interfaces::NodeBase* node)

@@ -7,10 +7,10 @@
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTime>
 #include <algorithm>
-#include <cstdio>
 #include <qwt_legend.h>
 #include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
@@ -122,8 +122,8 @@ bool reportFram::exportReportTo(QMap<int, QString>& itemKinds, const QString& ba
     m_error.clear();
     m_baseName = baseName;
     const QFileInfo target(fileName);
-    // The report is written beside its destination and moved over it only
-    // when complete.
+    // The report is painted into a private file beside its destination
+    // (removed when the run ends) and copied into place only when complete.
     QTemporaryFile part(target.absolutePath() + QStringLiteral("/.report-XXXXXX.pdf"));
     if (!part.open()) {
         m_error = tr("The file \"%1\" cannot be written.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
@@ -145,19 +145,22 @@ bool reportFram::exportReportTo(QMap<int, QString>& itemKinds, const QString& ba
     m_printer.reset();     // flushes and closes the file
     if (result != 0)
         return false;
-    // The report gets the permissions of the one it replaces, or the usual
-    // ones of a new file (the temporary file is private to its owner).
-    const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                           | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(part.fileName(), target.exists() ? QFile::permissions(target.absoluteFilePath()) : usual);
-    // Replaces an earlier report in one step.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0) {
+    // The finished report goes into place through a save file, as a project
+    // file does: a new report is created under the process's umask, one
+    // that is replaced keeps its permissions, and an earlier report stays
+    // whole until the new one has been written.
+    QSaveFile out(target.absoluteFilePath());
+    QFile painted(part.fileName());
+    bool copied = out.open(QIODevice::WriteOnly) && painted.open(QIODevice::ReadOnly);
+    while (copied && !painted.atEnd()) {
+        const QByteArray chunk = painted.read(qint64(1) << 20);
+        copied = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    if (!copied || !out.commit()) {
+        out.cancelWriting();
         m_error = tr("The file \"%1\" cannot be written.").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
         return false;
     }
-    part.setAutoRemove(false);
     nodePreferenceValue::Instance()->getBasicSet()->setSavePath(target.absolutePath());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "import/core/PreviewGridModel.h"
 #include "import/core/SheetModel.h"
 #include "import/core/XlsWorkbookReader.h"
+#include "import/ReaderWaitDialog.h"
 #include "import/tree_view.h"
 #include "sampledb/ImportRowValues.h"
 #include "sampledb/ImportTextGrid.h"
@@ -57,6 +58,8 @@ void warn(const QString& title, const QString& text)
 databaseLoadFromFile::databaseLoadFromFile(QWidget* parent) : QDialog(parent)
 {
     buildWidgets();
+    m_choice = std::make_unique<PreviewChoice>(m_fileNames, m_sheetNames, m_transpose);
+    m_readerWait = new ReaderWaitDialog(this);
     m_folder = m_tree->currentFilePath();
 
     connect(m_tree->fileList(), &QTreeWidget::itemChanged, this, &databaseLoadFromFile::setComBoxItem);
@@ -67,7 +70,6 @@ databaseLoadFromFile::databaseLoadFromFile(QWidget* parent) : QDialog(parent)
     connect(m_sheetNames, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { excelFileView(m_sheetNames->itemText(index)); });
     connect(m_ok, &QPushButton::clicked, this, &databaseLoadFromFile::join_Data_OK);
-    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
     connect(m_apply, &QPushButton::clicked, this, &databaseLoadFromFile::join_Data_App);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_transpose, &QCheckBox::stateChanged, this, &databaseLoadFromFile::isTrs);
@@ -97,8 +99,54 @@ databaseLoadFromFile::~databaseLoadFromFile()
 {
     // The preview may show a sheet of the workbook: it goes first.
     m_preview->setModel(nullptr);
+    if (m_heldModel != m_model)
+        delete m_heldModel;
     delete m_model;
     m_model = nullptr;
+}
+
+// ---------------------------------------------------------------- cancelled readings
+
+databaseLoadFromFile::Action::Action(databaseLoadFromFile& dlg) : m_dlg(dlg)
+{
+    ++m_dlg.m_actionDepth;
+}
+
+databaseLoadFromFile::Action::~Action()
+{
+    if (--m_dlg.m_actionDepth == 0)
+        m_dlg.settleCancelledReading();
+}
+
+void databaseLoadFromFile::readingCancelled(const QString& file)
+{
+    m_readingCancelled = true;
+    m_cancelledFile = file;
+}
+
+void databaseLoadFromFile::settleCancelledReading()
+{
+    if (!m_readingCancelled)
+        return;
+    m_readingCancelled = false;
+    // The user stopped a reading: back to what the preview shows, as if the
+    // choice had not been made.
+    QString path = m_filePath;
+    if (m_choice->backToShown(path)) {
+        m_filePath = path;
+        m_fileInfo = QFileInfo(path);
+        m_workbookSheets.clear();
+        for (int i = 0; i < m_sheetNames->count(); ++i)
+            m_workbookSheets << m_sheetNames->itemText(i);
+        enableForFile();
+        return;
+    }
+    // What the preview shows has been stored, or left the list: nothing of
+    // it may be stored again under the name now chosen.
+    setEmptyPreview();
+    if (!m_closing)
+        QMessageBox::information(this, tr("Information"),
+                                 tr("The reading of %1 was cancelled.").arg(QFileInfo(m_cancelledFile).fileName()));
 }
 
 QLineEdit* databaseLoadFromFile::informationField(int index) const
@@ -331,17 +379,23 @@ bool databaseLoadFromFile::isWorkbook() const
 
 void databaseLoadFromFile::dataPreview(QString name)
 {
+    const Action action(*this);
     m_filePath = m_folder + QLatin1Char('/') + name;
     m_fileInfo = QFileInfo(m_filePath);
     m_sheetNames->clear();
-    const bool workbook = isWorkbook();
-    if (workbook)
+    if (isWorkbook())
         listSheets();
     else
         readTextFile(m_filePath);
+    enableForFile();
+    aboutSampleInformation();
+}
+
+void databaseLoadFromFile::enableForFile()
+{
+    const bool workbook = isWorkbook();
     for (QRadioButton* r : {m_space, m_tab, m_comma, m_semicolon})
         r->setEnabled(!workbook);
-    aboutSampleInformation();
 }
 
 // ---------------------------------------------------------------- previews
@@ -351,7 +405,9 @@ void databaseLoadFromFile::setPreviewModel(QAbstractItemModel* model)
     QAbstractItemModel* old = m_model;
     m_model = model;
     m_preview->setModel(model);
-    delete old;
+    if (old != m_heldModel)
+        delete old;
+    m_choice->noteShown(m_filePath);
     if (m_deleteHeader->isChecked()) {
         // Both counts first, then one summary: with the rows reset but the
         // columns not yet, an empty preview would be warned about.
@@ -413,11 +469,16 @@ void databaseLoadFromFile::listSheets()
         return;
     QStringList names;
     if (m_fileInfo.suffix().toLower() == QLatin1String("xls")) {
-        QString message;
-        if (!XlsWorkbookReader::sheetNames(m_filePath, names, message)) {
+        XlsWorkbookReader::Sheets listed = XlsWorkbookReader::listSheets(m_filePath, m_readerWait);
+        if (listed.cancelled) {
+            readingCancelled(m_filePath);
+            return;
+        }
+        if (!listed.ok) {
             refuse(tr("Current File Opened in Failure!"));
             return;
         }
+        names = std::move(listed.names);
     } else {
         // The preview may show a sheet of the workbook that goes now.
         if (qobject_cast<QXlsx::SheetModel*>(m_model))
@@ -440,6 +501,7 @@ void databaseLoadFromFile::listSheets()
 
 void databaseLoadFromFile::excelFileView(QString sheetName)
 {
+    const Action action(*this);
     if (!m_fileInfo.exists() || sheetName.isEmpty() || !m_workbookSheets.contains(sheetName))
         return;
     const bool transposed = m_transpose->isChecked();
@@ -472,7 +534,11 @@ void databaseLoadFromFile::excelFileView(QString sheetName)
         return;
     }
 
-    XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(m_filePath, sheetName);
+    XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(m_filePath, sheetName, m_readerWait);
+    if (r.cancelled) {
+        readingCancelled(m_filePath);
+        return;
+    }
     if (!r.ok) {
         refuse(tr("Current File Opened in Failure!"));
         return;
@@ -496,6 +562,7 @@ void databaseLoadFromFile::excelFileView(QString sheetName)
 
 void databaseLoadFromFile::isTrs(int /*state*/)
 {
+    const Action action(*this);
     if (!m_model || !m_fileInfo.exists())
         return;
     if (isWorkbook())
@@ -637,7 +704,11 @@ void databaseLoadFromFile::aboutSampleInformation()
 
 void databaseLoadFromFile::join_Data_OK()
 {
-    importData();
+    m_closing = true;
+    const bool done = importData();
+    m_closing = false;
+    if (done)
+        close();
 }
 
 void databaseLoadFromFile::join_Data_App()
@@ -675,43 +746,103 @@ void databaseLoadFromFile::dropCurrentItem()
         m_fileNames->removeItem(std::max(0, m_fileNames->currentIndex()));
 }
 
-void databaseLoadFromFile::importData()
+bool databaseLoadFromFile::importData()
 {
+    const Action action(*this);
     m_record = std::make_unique<SampleRecord>();
     if (!m_model)
-        return;
+        return true;
     if (m_ignoreFile->isChecked()) {
         dropCurrentItem();
         emit updaModel();
-        return;
+        return true;
     }
     m_writer = std::make_unique<SampleDatabase::Writer>();
     if (!m_writer->ready()) {
         m_writer.reset();
         warn(tr("Warning!"), tr("DataBase Opened in Failure!"));
-        return;
+        return true;
     }
+    // With the setting used for all files, one file after another is read:
+    // should the user cancel one of those readings, nothing is stored and
+    // everything goes back to how it is now.
+    const bool all = m_sameSetting->isChecked();
+    const PreviewChoice::State before = m_choice->current(m_filePath);
+    const QStringList sheetsBefore = m_workbookSheets;
+    const int headerRows = m_headerRows->value(), headerCols = m_headerCols->value();
+    if (all)
+        m_heldModel = m_model;
+    m_pending.clear();
+    bool cancelled = false;
     while (true) {
         const int hr = m_headerRows->value();
         const int rows = m_model ? m_model->rowCount() : 0;
         if (hr >= rows && hr != 0) {
             warn(tr("Warning"), tr("Please Check the number of the deleted rows."));
-            m_writer.reset();
-            return;
+            break;
         }
         const int nR = rows - hr;
         for (int i = 0; i < nR; ++i) {
             fillSharedFields(m_record.get());
             importRow(m_record.get(), i);
         }
+        // One file stored before the next is read; all files only once all
+        // of them have been read.
+        if (!all)
+            storePending();
         const int files = m_fileNames->count(), sheets = m_sheetNames->count();
         dropCurrentItem();
+        // The user cancelled the reading of the next entry: its preview is
+        // not there, the previous one is.
+        if (m_readingCancelled) {
+            cancelled = all;
+            break;
+        }
         const bool moved = m_fileNames->count() != files || m_sheetNames->count() != sheets;
-        if (!moved || m_fileNames->count() == 0 || !m_sameSetting->isChecked())
+        if (!moved || m_fileNames->count() == 0 || !all)
             break;
     }
+    QAbstractItemModel* held = m_heldModel;
+    m_heldModel = nullptr;
+    if (cancelled) {
+        m_readingCancelled = false;
+        m_pending.clear();
+        m_writer.reset();
+        m_filePath = before.path;
+        m_fileInfo = QFileInfo(before.path);
+        m_workbookSheets = sheetsBefore;
+        m_choice->restore(before);
+        if (held != m_model)
+            setPreviewModel(held);
+        {
+            const QSignalBlocker rows(m_headerRows);
+            const QSignalBlocker cols(m_headerCols);
+            m_headerRows->setValue(headerRows);
+            m_headerCols->setValue(headerCols);
+        }
+        enableForFile();
+        aboutSampleInformation();
+        QMessageBox::information(this, tr("Information"),
+                                 tr("The reading of %1 was cancelled. Nothing was stored.")
+                                     .arg(QFileInfo(m_cancelledFile).fileName()));
+        return false;
+    }
+    if (held && held != m_model)
+        delete held;
+    storePending();
     m_writer.reset();
     emit updaModel();
+    return true;
+}
+
+void databaseLoadFromFile::storePending()
+{
+    for (SampleRecord& record : m_pending) {
+        record.Sam_GUIDs = QUuid::createUuid().toString();
+        if (!m_writer || !m_writer->store(record))
+            warn(tr("Warning"), tr("Data Inserted in Failure."));
+    }
+    m_pending.clear();
 }
 
 void databaseLoadFromFile::importRow(SampleRecord* record, int row)
@@ -766,17 +897,6 @@ void databaseLoadFromFile::importRow(SampleRecord* record, int row)
     record->Sam_DataY = rowValues(hr + row, hc, nC);
     record->Sam_DataYmin = record->Sam_DataY.min();
     record->Sam_DataYmax = record->Sam_DataY.max();
-    insertSampleRecord();
+    m_pending.push_back(*record);
 }
 
-bool databaseLoadFromFile::insertSampleRecord()
-{
-    if (!m_record)
-        return false;
-    m_record->Sam_GUIDs = QUuid::createUuid().toString();
-    if (!m_writer || !m_writer->store(*m_record)) {
-        warn(tr("Warning"), tr("Data Inserted in Failure."));
-        return false;
-    }
-    return true;
-}

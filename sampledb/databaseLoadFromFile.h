@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/PreviewChoice.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/SampleRecord.h"
 
@@ -12,6 +13,7 @@
 #include <armadillo>
 
 #include <memory>
+#include <vector>
 
 class MyLineEdit;
 class QAbstractItemModel;
@@ -24,6 +26,7 @@ class QRadioButton;
 class QSpinBox;
 class QTableView;
 class QTreeWidgetItem;
+class ReaderWaitDialog;
 class tree_view;
 
 namespace QXlsx {
@@ -42,6 +45,14 @@ class Document;
 //
 // Numbers are taken from the preview model's values, not from the text the
 // view draws, so they keep their full precision.
+//
+// Workbooks of Excel 97-2003 are read by the reader process, whose wait the
+// user may cancel (ReaderWaitDialog). A cancelled reading puts the choice
+// back on the file and sheet the preview shows; when that entry has been
+// stored meanwhile (OK and Apply move on to the next), the preview is
+// emptied and the user told. A cancel while the current setting is used for
+// all files stores nothing and puts the lists and the preview back as they
+// were when the button was pressed.
 class databaseLoadFromFile : public QDialog
 {
     Q_OBJECT
@@ -110,13 +121,31 @@ public slots:
     void on_lineEdit_filePath_textChanged();
 
 private:
+    // One action of the user that may read files (a choice, OK, Apply): the
+    // outermost one settles a reading cancelled within it.
+    class Action
+    {
+    public:
+        explicit Action(databaseLoadFromFile& dlg);
+        ~Action();
+
+    private:
+        databaseLoadFromFile& m_dlg;
+    };
+    void readingCancelled(const QString& file);
+    void settleCancelledReading();
+    // The separator buttons that suit the chosen file.
+    void enableForFile();
+    // Stores the records gathered by a press.
+    void storePending();
+
     void buildWidgets();
     void readTextFile(QString path);
     void listSheets();
-    // OK and Apply: stores the remaining rows, then moves on.
-    void importData();
+    // OK and Apply: stores the remaining rows, then moves on. False when the
+    // user cancelled a reading of a press for all files: nothing was stored.
+    bool importData();
     void importRow(SampleRecord* record, int row);
-    bool insertSampleRecord();
     // Drops the current sheet, and the current file when it has no sheet
     // left; the next entry is previewed at once.
     void dropCurrentItem();
@@ -141,6 +170,16 @@ private:
     QAbstractItemModel* m_model = nullptr;
     std::unique_ptr<SampleRecord> m_record;
     std::unique_ptr<SampleDatabase::Writer> m_writer;
+    // The records of a press, stored once all its files were read.
+    std::vector<SampleRecord> m_pending;
+    // While the current setting is used for all files, the preview the press
+    // started from: kept, to be shown again should the user cancel a reading.
+    QAbstractItemModel* m_heldModel = nullptr;
+    int m_actionDepth = 0;
+    bool m_readingCancelled = false;
+    QString m_cancelledFile;
+    // OK is about to close the dialog: a cancelled reading needs no word.
+    bool m_closing = false;
 
     tree_view* m_tree = nullptr;
     MyLineEdit* m_filePathEdit = nullptr;
@@ -166,4 +205,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_apply = nullptr;
+
+    std::unique_ptr<PreviewChoice> m_choice;
+    ReaderWaitDialog* m_readerWait = nullptr;
 };

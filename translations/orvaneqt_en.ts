@@ -3806,6 +3806,14 @@ Please mark some columns as X variable first.</source>
         <source>The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reading of %1 was cancelled. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: its MATLAB 7.3 reader was killed before it had answered. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -7841,6 +7849,29 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ReaderWaitDialog</name>
+    <message>
+        <source>%1 received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the reader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReduceAverageDialog</name>
     <message>
         <source>Reduce Average</source>
@@ -9716,6 +9747,18 @@ Random Frog needs at least %1 variables.</source>
         <source>The sheet &quot;%1&quot; cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The workbook could not be read in time: its reader stopped answering and was ended. The file may be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The workbook could not be read: its reader was killed before it had answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading of the workbook was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>XlsxSheetGrid</name>
@@ -10544,6 +10587,18 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Data Inserted in Failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled. Nothing was stored.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12011,6 +12066,14 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>values (%1 spectra of %2 points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled. Nothing was added to the matrix.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

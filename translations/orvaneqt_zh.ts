@@ -3810,6 +3810,14 @@ Please mark some columns as X variable first.</source>
         <source>The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.</source>
         <translation>文件 %1 已损坏：无法读取其 MATLAB 7.3（HDF5）数据。未导入任何数据。</translation>
     </message>
+    <message>
+        <source>The reading of %1 was cancelled. Nothing was imported.</source>
+        <translation>已取消读取 %1。未导入任何数据。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: its MATLAB 7.3 reader was killed before it had answered. Nothing was imported.</source>
+        <translation>无法读取文件 %1：其 MATLAB 7.3 读取程序在给出结果之前被强行终止。未导入任何数据。</translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -7845,6 +7853,29 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ReaderWaitDialog</name>
+    <message>
+        <source>%1 received</source>
+        <translation>已接收 %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the reader.</source>
+        <translation>正在等待读取程序。</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>正在读取</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在读取 %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ReduceAverageDialog</name>
     <message>
         <source>Reduce Average</source>
@@ -9731,6 +9762,18 @@ Random Frog 至少需要 %1 个变量。</translation>
         <source>The sheet &quot;%1&quot; cannot be read.</source>
         <translation>无法读取工作表“%1”。</translation>
     </message>
+    <message>
+        <source>The workbook could not be read in time: its reader stopped answering and was ended. The file may be damaged.</source>
+        <translation>未能及时读取工作簿：其读取程序停止响应，已被终止。该文件可能已损坏。</translation>
+    </message>
+    <message>
+        <source>The workbook could not be read: its reader was killed before it had answered.</source>
+        <translation>无法读取工作簿：其读取程序在给出结果之前被强行终止。</translation>
+    </message>
+    <message>
+        <source>The reading of the workbook was cancelled.</source>
+        <translation>已取消读取工作簿。</translation>
+    </message>
 </context>
 <context>
     <name>XlsxSheetGrid</name>
@@ -10563,6 +10606,18 @@ Click Cancel to exit.</source>
     <message>
         <source>Data Inserted in Failure.</source>
         <translation>数据插入失败。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled.</source>
+        <translation>已取消读取 %1。</translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled. Nothing was stored.</source>
+        <translation>已取消读取 %1。未保存任何记录。</translation>
     </message>
 </context>
 <context>
@@ -12030,6 +12085,14 @@ Click Cancel to exit.</source>
     <message>
         <source>values (%1 spectra of %2 points)</source>
         <translation>数值（%1 条光谱，每条 %2 个点）</translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled.</source>
+        <translation>已取消读取 %1。</translation>
+    </message>
+    <message>
+        <source>The reading of %1 was cancelled. Nothing was added to the matrix.</source>
+        <translation>已取消读取 %1。未向矩阵添加任何数据。</translation>
     </message>
 </context>
 <context>

@@ -620,6 +620,10 @@
 <context>
     <name>KVB::Interfaces::NewSampleResults</name>
     <message>
+        <source>A hierarchical clustering cannot be applied to new samples: its tree places no sample it was not built on, and the model keeps no number of classes to assign them to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The model holds no latent-variable model.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -632,15 +636,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The model holds no linear regression.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds no KNN classifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds no centroids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models of this kind are not applied to new samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There are no samples to apply the model to.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Applying a model of this kind to new samples is not available.</source>
+        <source>Models of this kind are not validated with reference values; apply the samples as a prediction set.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Applying the model failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The validation set holds no reference values of %1: a validation compares the model&apos;s predictions with them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -660,6 +684,22 @@
     </message>
     <message>
         <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The validation set applied to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prediction set applied to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No model of the batch is validated: the validation set cannot be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No model of the batch is applied to new samples: the prediction set cannot be applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -687,10 +727,6 @@
     </message>
     <message>
         <source>There are no samples to apply the model to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applying a model of this kind (type 0x%1) to new samples is not available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -825,10 +861,6 @@
     <name>KVB::Interfaces::NodeCommandModelTransfer</name>
     <message>
         <source>The model predicts no y.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This model kind cannot be transferred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2062,6 +2094,10 @@
         <source>Optimized: %1 (cross-validated error %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::Pattern_VariableSelection</name>
@@ -2099,6 +2135,10 @@
     </message>
     <message>
         <source>Optimized: %1 (cross-validated error %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -620,6 +620,10 @@
 <context>
     <name>KVB::Interfaces::NewSampleResults</name>
     <message>
+        <source>A hierarchical clustering cannot be applied to new samples: its tree places no sample it was not built on, and the model keeps no number of classes to assign them to.</source>
+        <translation>层次聚类模型不能应用于新样本：其聚类树无法放置建模时未包含的样本，且模型中没有可用于归类的类别数。</translation>
+    </message>
+    <message>
         <source>The model holds no latent-variable model.</source>
         <translation>模型中没有潜变量模型。</translation>
     </message>
@@ -632,16 +636,36 @@
         <translation>模型中没有支持向量模型。</translation>
     </message>
     <message>
+        <source>The model holds no linear regression.</source>
+        <translation>模型中没有线性回归模型。</translation>
+    </message>
+    <message>
+        <source>The model holds no KNN classifier.</source>
+        <translation>模型中没有 KNN 分类器。</translation>
+    </message>
+    <message>
+        <source>The model holds no centroids.</source>
+        <translation>模型中没有质心。</translation>
+    </message>
+    <message>
+        <source>Models of this kind are not applied to new samples.</source>
+        <translation>此类模型不能应用于新样本。</translation>
+    </message>
+    <message>
         <source>There are no samples to apply the model to.</source>
         <translation>没有可应用模型的样本。</translation>
     </message>
     <message>
-        <source>Applying a model of this kind to new samples is not available.</source>
-        <translation>此类模型尚不能应用于新样本。</translation>
+        <source>Models of this kind are not validated with reference values; apply the samples as a prediction set.</source>
+        <translation>此类模型不使用参考值进行验证；请将这些样本作为预测集应用。</translation>
     </message>
     <message>
         <source>Applying the model failed.</source>
         <translation>应用模型失败。</translation>
+    </message>
+    <message>
+        <source>The validation set holds no reference values of %1: a validation compares the model&apos;s predictions with them.</source>
+        <translation>验证集中没有 %1 的参考值：验证需要将模型的预测值与参考值进行比较。</translation>
     </message>
 </context>
 <context>
@@ -661,6 +685,22 @@
     <message>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>The validation set applied to %1.</source>
+        <translation>已将验证集应用于 %1。</translation>
+    </message>
+    <message>
+        <source>The prediction set applied to %1.</source>
+        <translation>已将预测集应用于 %1。</translation>
+    </message>
+    <message>
+        <source>No model of the batch is validated: the validation set cannot be applied.</source>
+        <translation>批处理中没有可验证的模型：无法应用验证集。</translation>
+    </message>
+    <message>
+        <source>No model of the batch is applied to new samples: the prediction set cannot be applied.</source>
+        <translation>批处理中没有可应用于新样本的模型：无法应用预测集。</translation>
     </message>
 </context>
 <context>
@@ -688,10 +728,6 @@
     <message>
         <source>There are no samples to apply the model to.</source>
         <translation>没有可应用模型的样本。</translation>
-    </message>
-    <message>
-        <source>Applying a model of this kind (type 0x%1) to new samples is not available.</source>
-        <translation>此类模型（类型 0x%1）尚不能应用于新样本。</translation>
     </message>
     <message>
         <source>The samples cannot be copied.</source>
@@ -826,10 +862,6 @@
     <message>
         <source>The model predicts no y.</source>
         <translation>模型不预测 y。</translation>
-    </message>
-    <message>
-        <source>This model kind cannot be transferred.</source>
-        <translation>此类模型无法进行传递。</translation>
     </message>
     <message>
         <source>Out of Memory!</source>
@@ -2062,6 +2094,10 @@
         <source>Optimized: %1 (cross-validated error %2)</source>
         <translation>已优化：%1（交叉验证误差 %2）</translation>
     </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
+        <translation>搜索没有可处理的数据副本。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::Pattern_VariableSelection</name>
@@ -2100,6 +2136,10 @@
     <message>
         <source>Optimized: %1 (cross-validated error %2)</source>
         <translation>已优化：%1（交叉验证误差 %2）</translation>
+    </message>
+    <message>
+        <source>The search has no copy of the data to work on.</source>
+        <translation>搜索没有可处理的数据副本。</translation>
     </message>
 </context>
 <context>

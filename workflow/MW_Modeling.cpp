@@ -150,8 +150,10 @@ void MW_Modeling::slot_applyModelingMethod()
 
     if (!input || !m_batch)
         return;
-    std::unique_ptr<NodeBase> copy(input->Clone());
-    auto* data = qobject_cast<NodeMatrix*>(copy.get());
+    // The run works on copies made here, on the GUI thread: the input's data
+    // and the step's batch.
+    std::unique_ptr<NodeMatrix> copy(input->CloneForComputation());
+    NodeMatrix* data = copy.get();
     if (!data)
         return;
     const QStringList yNames = data->getY_Title().toList();

@@ -75,5 +75,5 @@ void MW_NewSamplePage::runApply()
     auto* samples = qobject_cast<NodeMatrix*>(m_input);
     if (!samples)
         return;
-    m_result = applyModel(this, m_step, qobject_cast<NodeMatrix*>(samples->Clone()), m_kind, m_caller);
+    m_result = applyModel(this, m_step, samples->CloneForComputation(), m_kind, m_caller);
 }

@@ -485,11 +485,14 @@ int MW_Pretreat::runSearch(int mode, const QStringList& candidates)
     NodeBase* formerParent = m_node->GetParent();
     const int formerIndex = formerParent ? formerParent->GetChildren().indexOf(m_node) : -1;
     Q_UNUSED(formerIndex)
-    auto batch = std::make_unique<NodeBatchTreatment>(QStringLiteral("Batch Methods Used"));
-    batch->PushBackChildNode(m_node);
     m_node->setSearchMode(mode);
     if (mode == Pattern_Pretreat::RecommendMethods)
         m_node->setSearchCandidates(candidates);
+    // The search reads copies the step node takes now, on the GUI thread,
+    // of the calibration set, the methods and the project's model command.
+    m_node->prepareSearch();
+    auto batch = std::make_unique<NodeBatchTreatment>(QStringLiteral("Batch Methods Used"));
+    batch->PushBackChildNode(m_node);
     NodeMatrix empty{QString()};
     NodeBase* out = nullptr;
     int code = -1;
@@ -502,6 +505,7 @@ int MW_Pretreat::runSearch(int mode, const QStringList& candidates)
     delete out;
     if (formerParent)
         formerParent->PushBackChildNode(m_node);
+    m_node->endSearch();
     return code;
 }
 
@@ -599,12 +603,17 @@ void MW_Pretreat::slot_applyPretreatMethod()
     QStringList yNames;
     for (const QString& t : calibration->getY_Title())
         yNames << t;
-    delete m_panel;   // edits a command of the chain, which the run uses
+    delete m_panel;   // edits a command of the chain
     m_panel = nullptr;
+    // The run works on a copy of the chain made here, on the GUI thread;
+    // what its commands fitted (centres, reference spectra) comes back into
+    // the chain once it has succeeded, for the matrix's batch to keep.
+    std::unique_ptr<NodeBase> chainCopy(m_chain->CloneForComputation());
+    auto* runChain = qobject_cast<NodeBatchTreatment*>(chainCopy.get());
     NodeBase* out = nullptr;
     int code = -1;
-    {
-        BatchTreatmentDlg dlg(m_chain, &out, calibration.get(), true, nullptr, nullptr, nullptr, nullptr, yNames,
+    if (runChain) {
+        BatchTreatmentDlg dlg(runChain, &out, calibration.get(), true, nullptr, nullptr, nullptr, nullptr, yNames,
                               false, true, true, this);
         dlg.exec();
         code = dlg.result;
@@ -615,6 +624,10 @@ void MW_Pretreat::slot_applyPretreatMethod()
         changedWidget();
         return;
     }
+    const QList<NodeBase*>& fitted = runChain->GetChildren();
+    const QList<NodeBase*>& chain = m_chain->GetChildren();
+    for (int i = 0; i < chain.size() && i < fitted.size(); ++i)
+        chain.at(i)->CloneFrom(fitted.at(i));
     deleteLaterSteps();
     dropResult();
     NodeBase* root = pretreatTreeRoot(m_node);

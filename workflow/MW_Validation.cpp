@@ -92,6 +92,10 @@ NodeBase* applyModel(QWidget* page, Pattern_ModelApplyBase* step, NodeMatrix* sa
     const QStringList yNames = data->getY_Title().toList();
 
     NodeBatchTreatment4NewSample run(QStringLiteral("NodeBatchTreatment4NewSample"));
+    // A validation step asks for a validation: samples without the
+    // reference values are refused with the reason, and a model without y
+    // is validated on them.
+    run.setRequest(kind == ApplyKind::Validation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
     NodeBase* out = nullptr;
     int code = -1;
     bool cancelled = false;
@@ -142,15 +146,8 @@ PageBody buildPageBody(QWidget* page, bool withIcons, const QString& preText, co
 
 bool showsResultType(int type, ApplyKind kind)
 {
-    if (type == NodeType::ValidationPCAMD)
-        return true;
-    static const QList<int> validations{NodeType::ValidationPCR,    NodeType::ValidationPLS,  NodeType::ValidationOPLS,
-                                        NodeType::ValidationOPLSDA, NodeType::ValidationPLSDA, NodeType::ValidationSVC,
-                                        NodeType::ValidationSVR,    NodeType::ValidationPLS2, NodeType::ValidationPLS2DA};
-    static const QList<int> predictions{NodeType::PredictionPCR,    NodeType::PredictionPLS,  NodeType::PredictionOPLS,
-                                        NodeType::PredictionOPLSDA, NodeType::PredictionPLSDA, NodeType::PredictionSVC,
-                                        NodeType::PredictionSVR,    NodeType::PredictionPLS2, NodeType::PredictionPLS2DA};
-    return (kind == ApplyKind::Validation ? validations : predictions).contains(type);
+    return ResultTabFactory::instance().has(
+        kind == ApplyKind::Validation ? ResultTabFactory::Validation : ResultTabFactory::Prediction, type);
 }
 
 void showResult(QWidget* content, Qtitan::RibbonPage* plotPage, NodeBase* result, ApplyKind kind,

@@ -380,8 +380,9 @@ void MW_VariableSelection::slot_applyVarSelectMethod()
     if (m_pane)
         m_pane->setParaToCommand();
 
-    std::unique_ptr<NodeBase> dataCopy(m_data->Clone());
-    auto* matrix = qobject_cast<NodeMatrix*>(dataCopy.get());
+    // The run works on the data alone, copied here on the GUI thread.
+    std::unique_ptr<NodeMatrix> dataCopy(m_data->CloneForComputation());
+    NodeMatrix* matrix = dataCopy.get();
     if (!matrix)
         return;
     QStringList yTitles;
@@ -441,10 +442,13 @@ void MW_VariableSelection::slot_OptimizeParameter()
     if (m_pane)
         m_pane->setParaToCommand();
 
+    // The search reads copies the step node takes now, on the GUI thread,
+    // of the data, the command and the project's model command.
+    m_node->setCurrentCommand(command);
+    m_node->prepareSearch();
     NodeBase* parent = m_node->GetParent();
     auto batch = std::make_unique<NodeBatchTreatment>(tr("Batch Methods Used"));
     batch->PushBackChildNode(m_node);
-    m_node->setCurrentCommand(command);
     auto empty = std::make_unique<NodeMatrix>(QString());
     NodeBase* out = nullptr;
     int code = -1;
@@ -463,6 +467,7 @@ void MW_VariableSelection::slot_OptimizeParameter()
         parent->PushBackChildNode(m_node);
     else
         batch->takeChildNode(m_node);
+    m_node->endSearch();
     if (code != 0) {
         reportFailedRun(code, dialogResult, reason);
         return;

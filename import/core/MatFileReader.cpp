@@ -44,7 +44,8 @@ bool MatFileReader::headerVersion(const QByteArray& header, bool& bigEndian, qui
     return true;
 }
 
-int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, QString* error)
+int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, QString* error,
+                                    ReaderWait* wait)
 {
     infos.clear();
     QString failure;
@@ -54,16 +55,18 @@ int MatFileReader::listMatVariables(const QByteArray& localFileName, QVector<Mat
         setFirstMatError(error, failure);
         return listed;
     }
-    const MatReaderProcess::Outcome outcome = MatReaderProcess().list(localFileName, infos, failure);
+    MatReaderProcess reader;
+    reader.setWait(wait);
+    const MatReaderProcess::Outcome outcome = reader.list(localFileName, infos, failure);
     if (outcome == MatReaderProcess::Outcome::Read)
         return 0;
     infos.clear();
     setFirstMatError(error, failure);
-    return -1;
+    return outcome == MatReaderProcess::Outcome::Cancelled ? Cancelled : -1;
 }
 
 int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
-                               QString* error)
+                               QString* error, ReaderWait* wait)
 {
     QVector<QByteArray> names;
     for (const auto& t : targets)
@@ -71,9 +74,12 @@ int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QP
     QVector<MatVariableRead> reads;
     if (isLevel73(localFileName)) {
         QString failure;
-        if (MatReaderProcess().read(localFileName, names, reads, failure) != MatReaderProcess::Outcome::Read) {
+        MatReaderProcess reader;
+        reader.setWait(wait);
+        const MatReaderProcess::Outcome outcome = reader.read(localFileName, names, reads, failure);
+        if (outcome != MatReaderProcess::Outcome::Read) {
             setFirstMatError(error, failure);
-            return -1;
+            return outcome == MatReaderProcess::Outcome::Cancelled ? Cancelled : -1;
         }
     } else {
         QString failure;

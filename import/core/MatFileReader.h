@@ -9,6 +9,8 @@
 
 #include <armadillo>
 
+class ReaderWait;
+
 // Reads numeric variables of MATLAB .mat files (levels 4 to 7.3) through
 // matio. The file is only ever opened for reading. Files of levels 4 to 7
 // are read in this process (MatDirectReader), after their elements were
@@ -21,13 +23,18 @@ public:
     // Most values one variable may have (1 GiB of doubles); a variable that
     // declares more is not read.
     static constexpr quint64 MaxValues = quint64(1) << 27;
+    // What both functions return when the user cancelled the reading of a
+    // level 7.3 file (error then says so).
+    static constexpr int Cancelled = -2;
 
     // 0, or -1 when the file cannot be opened or read; infos is emptied
     // first. error, when given, takes the reason a level 7.3 file could not
     // be read, or a level-5 file whose cells or structures are damaged was
     // refused (it stays empty for a file that is no MATLAB file at all).
+    // With a wait, the user waits for the reader of a level 7.3 file in an
+    // event loop and may cancel (ReaderWait).
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos,
-                                QString* error = nullptr);
+                                QString* error = nullptr, ReaderWait* wait = nullptr);
     // Reads the named variables, in order, into their targets: -1 when the
     // file cannot be opened or read (no target touched; error, when given,
     // takes the reason, as for the listing), else 0. A name
@@ -40,7 +47,7 @@ public:
     // values than its dimensions need (a damaged file); error, when given,
     // then takes the reason for the first such variable.
     static int readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
-                           QString* error = nullptr);
+                           QString* error = nullptr, ReaderWait* wait = nullptr);
 
     // The file's header marks it as of level 7.3 (the version and byte-order
     // mark matio decides on), whatever follows.

@@ -75,6 +75,12 @@ bool MatLevel4Check::fits(const QByteArray& localFileName)
         const qint64 perValue = valueBytes[precision] * (imaginary ? 2 : 1);
         if (rows > 0 && cols > 0 && (cols > left / perValue || rows > left / perValue / cols))
             return false;
+        // A sparse matrix is a table of its nonzeros, a row each (but the
+        // last): row, column and real part, and the imaginary part. matio
+        // reads that many rows of each whatever columns the header declares.
+        const qint64 sparseColumns = imaginary ? 4 : 3;
+        if (kind == 2 && rows > left / valueBytes[precision] / sparseColumns)
+            return false;
         pos += 20 + nameLength + rows * cols * perValue;
     }
     return true;

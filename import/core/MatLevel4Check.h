@@ -5,8 +5,9 @@
 // Walks the variables of a MATLAB level-4 file before matio opens it. matio
 // allocates a level-4 variable's name as long as its header says, before it
 // reads a byte of it (opening the file already reads the first header), and
-// skips over data as long as the header says: a damaged header asks for
-// gigabytes. Each header is 20 bytes (type, rows, columns, imaginary flag,
+// skips over data as long as the header says, and reads a sparse matrix's
+// rows of indices and values as many as its header says, whatever its
+// columns: a damaged header asks for gigabytes. Each header is 20 bytes (type, rows, columns, imaginary flag,
 // name length as 32-bit integers in the byte order the type names), then
 // the name, then the real and imaginary values.
 class MatLevel4Check

@@ -7,6 +7,11 @@
 
 MatReaderProcess::MatReaderProcess(QString program) : m_process(std::move(program)) {}
 
+QString MatReaderProcess::cancelledMessage(const QString& file)
+{
+    return tr("The reading of %1 was cancelled. Nothing was imported.").arg(file);
+}
+
 void MatReaderProcess::setTimeouts(int idleMs, int totalMs)
 {
     m_process.setTimeouts(idleMs, totalMs);
@@ -76,10 +81,18 @@ MatReaderProcess::Outcome MatReaderProcess::outcome(ReaderProcess::Ending ending
                      "ended. The file may be damaged. Nothing was imported.")
                       .arg(file);
         break;
+    case ReaderProcess::Ending::Stopped:
+        failure = tr("The file %1 could not be read: its MATLAB 7.3 reader was killed before it had answered. "
+                     "Nothing was imported.")
+                      .arg(file);
+        break;
     case ReaderProcess::Ending::Damaged:
         failure = tr("The file %1 is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.")
                       .arg(file);
         break;
+    case ReaderProcess::Ending::Cancelled:
+        failure = cancelledMessage(file);
+        return Outcome::Cancelled;
     }
     return Outcome::Failed;
 }

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 QString damagedMessage()
@@ -30,9 +32,18 @@ QString endingMessage(const ReaderProcess& process, ReaderProcess::Ending ending
         return QCoreApplication::translate("XlsWorkbookReader", "Open File Failed.");
     case ReaderProcess::Ending::OutOfMemory:
         return QCoreApplication::translate("XlsWorkbookReader", "The table is too large to be imported.");
+    case ReaderProcess::Ending::TimedOut:
+        return QCoreApplication::translate("XlsWorkbookReader",
+                                           "The workbook could not be read in time: its reader stopped answering "
+                                           "and was ended. The file may be damaged.");
+    case ReaderProcess::Ending::Stopped:
+        return QCoreApplication::translate("XlsWorkbookReader",
+                                           "The workbook could not be read: its reader was killed before it had "
+                                           "answered.");
+    case ReaderProcess::Ending::Cancelled:
+        return XlsWorkbookReader::cancelledMessage();
     case ReaderProcess::Ending::Answered:
     case ReaderProcess::Ending::Damaged:
-    case ReaderProcess::Ending::TimedOut:
         break;
     }
     return damagedMessage();
@@ -61,6 +72,11 @@ QString statusMessage(XlsReaderProtocol::Status status, const QString& sheetName
 
 } // namespace
 
+QString XlsWorkbookReader::cancelledMessage()
+{
+    return QCoreApplication::translate("XlsWorkbookReader", "The reading of the workbook was cancelled.");
+}
+
 bool XlsWorkbookReader::sheetNames(const QString& path, QStringList& names, QString& message)
 {
     return sheetNames(ReaderProcess(), path, names, message);
@@ -71,15 +87,35 @@ bool XlsWorkbookReader::nonEmptySheetNames(const QString& path, QStringList& nam
     return sheetNames(ReaderProcess(), path, names, message, true);
 }
 
-XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const QString& path, const QString& sheetName)
+XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const QString& path, const QString& sheetName,
+                                                       ReaderWait* wait)
 {
-    return readSheet(ReaderProcess(), path, sheetName);
+    ReaderProcess process;
+    process.setWait(wait);
+    return readSheet(process, path, sheetName);
+}
+
+XlsWorkbookReader::Sheets XlsWorkbookReader::listSheets(const QString& path, ReaderWait* wait, bool onlyNonEmpty)
+{
+    ReaderProcess process;
+    process.setWait(wait);
+    return listSheets(process, path, onlyNonEmpty);
 }
 
 bool XlsWorkbookReader::sheetNames(const ReaderProcess& process, const QString& path, QStringList& names,
                                    QString& message, bool onlyNonEmpty)
 {
-    names.clear();
+    Sheets listed = listSheets(process, path, onlyNonEmpty);
+    names = std::move(listed.names);
+    if (!listed.ok)
+        message = listed.message;
+    return listed.ok;
+}
+
+XlsWorkbookReader::Sheets XlsWorkbookReader::listSheets(const ReaderProcess& process, const QString& path,
+                                                        bool onlyNonEmpty)
+{
+    Sheets r;
     ReaderProtocol::Request request;
     request.command = ReaderProtocol::Command::XlsSheets;
     request.file = QFile::encodeName(path);
@@ -89,17 +125,19 @@ bool XlsWorkbookReader::sheetNames(const ReaderProcess& process, const QString& 
         return XlsReaderProtocol::readSheets(source, status, sheets);
     });
     if (ending != ReaderProcess::Ending::Answered) {
-        message = endingMessage(process, ending);
-        return false;
+        r.cancelled = ending == ReaderProcess::Ending::Cancelled;
+        r.message = endingMessage(process, ending);
+        return r;
     }
     if (status != XlsReaderProtocol::Status::Read) {
-        message = statusMessage(status, QString());
-        return false;
+        r.message = statusMessage(status, QString());
+        return r;
     }
     for (const XlsReaderProtocol::Sheet& sheet : sheets)
         if (!onlyNonEmpty || sheet.holdsCells)
-            names.append(sheet.name);
-    return true;
+            r.names.append(sheet.name);
+    r.ok = true;
+    return r;
 }
 
 XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const ReaderProcess& process, const QString& path,
@@ -116,6 +154,7 @@ XlsWorkbookReader::Result XlsWorkbookReader::readSheet(const ReaderProcess& proc
         return XlsReaderProtocol::readSheet(source, status, grid);
     });
     if (ending != ReaderProcess::Ending::Answered) {
+        r.cancelled = ending == ReaderProcess::Ending::Cancelled;
         r.message = endingMessage(process, ending);
         return r;
     }

@@ -309,6 +309,49 @@ private slots:
         QCOMPARE(a.centroids.n_rows, arma::uword(3));
     }
 
+    // Each within-cluster sum adds its members' distances to their centroid
+    // taken from the differences: a cluster of one sample (a far outlier
+    // added to the gasoline spectra) sums to 0, and every sum agrees with
+    // the members' distances at any magnitude of the data.
+    void kmeansWithinSums_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("squared");
+        for (const double f : {1.0, 1e-120, 1e-200, 1e200})
+            QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
+        for (const double f : {1.0, 1e-120})
+            QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+    }
+    void kmeansWithinSums()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, squared);
+        const arma::mat X = arma::join_cols(gasoline.X, gasoline.X.row(24) + 1.0) * factor;
+        const arma::uword outlier = X.n_rows - 1;
+        KMeans::KMeansParameters kp;
+        kp.clusters = 3;
+        kp.distance = squared ? Gfun::SquaredEuclidean : Gfun::Euclidean;
+        kp.useInitialCentroids = true;
+        kp.initialCentroids = X.rows(arma::uvec{0, 30, outlier});
+        KMeans::KMeansResult r;
+        QCOMPARE(KMeans::fitKMeans(X, kp, r), ResultOk);
+        QCOMPARE(r.clusterSizes[2], arma::uword(1));
+        QCOMPARE(r.labels[outlier], arma::uword(2));
+        QCOMPARE(r.withinSum[2], 0.0);
+        QCOMPARE(r.distances(outlier, 2), 0.0);
+        for (arma::uword c = 0; c < 3; ++c) {
+            double direct = 0;
+            for (const arma::uword i : arma::uvec(arma::find(r.labels == c))) {
+                const double d = arma::norm(X.row(i) - r.centroids.row(c));
+                direct += squared ? d * d : d;
+                QVERIFY2(std::abs(r.distances(i, c) - (squared ? d * d : d)) <= 1e-12 * (squared ? d * d : d),
+                         qPrintable(QStringLiteral("sample %1: %2, directly %3").arg(i).arg(r.distances(i, c)).arg(d)));
+            }
+            QVERIFY2(std::abs(r.withinSum[c] - direct) <= 1e-12 * direct,
+                     qPrintable(QStringLiteral("cluster %1: %2, directly %3").arg(c).arg(r.withinSum[c]).arg(direct)));
+        }
+    }
+
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the
     // count only goes forward, ends at the total, and the lines name the
     // stage (the last one the last cross-validation segment where there are

@@ -198,22 +198,45 @@ private slots:
         }
     }
 
-    // New samples: the computation of each kind applied to them.
-    void newSampleComputations()
+    // New samples: every kind a dialog, a batch's sets, a transfer or an
+    // update lists is applied to them (HCA, which only the exploratory
+    // prediction dialog lists, is refused there with its reason), and the
+    // kinds applied are these.
+    void everyListedKindIsApplied()
     {
-        using K = NewSampleResults::Kind;
-        const QMap<int, K> kinds{{0x202000, K::PCR},   {0x20a000, K::PLS},    {0x216000, K::PLS2},
-                                 {0x20e000, K::PLSDA}, {0x217000, K::PLS2DA}, {0x211000, K::PCAMD},
-                                 {0x20b000, K::OPLS},  {0x20f000, K::OPLSDA}, {0x213000, K::SVC},
-                                 {0x214000, K::SVR}};
-        for (int type : kModelTypes) {
-            std::unique_ptr<NodeBase> node(NodeFactrory::CreateNode(type));
+        using K = ModelKind;
+        const unsigned listed = K::Validated | K::Predicted | K::Transferred | K::Updated | K::ValidationSet
+                                | K::PredictionSet;
+        QList<int> applied, refused;
+        for (const ModelKind* kind : ModelKinds::all()) {
+            const QByteArray code = QByteArray::number(kind->modelType, 16);
+            std::unique_ptr<NodeBase> node(NodeFactrory::CreateNode(kind->modelType));
             auto* model = qobject_cast<NodeModelX*>(node.get());
-            QVERIFY(model);
-            QVERIFY2(NewSampleResults::kindOf(model) == kinds.value(type, K::Unsupported),
-                     QByteArray::number(type, 16).constData());
+            if (!model)
+                continue;   // a kind a test registered
+            if (NewSampleResults::appliedKind(model)) {
+                applied << kind->modelType;
+                // Validated where a validation is offered, a prediction always.
+                const bool validated = kind->takes(K::Validated) || kind->takes(K::ValidationSet)
+                                       || (kind->purpose != K::Exploration && kind->purpose != K::Clustering
+                                           && kind->takes(K::Transferred));
+                QVERIFY2(!validated || NewSampleResults::takesValidation(model), code.constData());
+                QVERIFY2(NewSampleResults::refusal(model).isEmpty(), code.constData());
+            } else if ((kind->uses & listed) != 0) {
+                refused << kind->modelType;
+                // Listed all the same: refused with a reason of its own,
+                // never a type code.
+                const QString why = NewSampleResults::refusal(model);
+                QVERIFY2(kind->newSamples.refusal && !why.isEmpty(), code.constData());
+                QVERIFY2(!why.contains(QStringLiteral("0x")), code.constData());
+                QCOMPARE(kind->uses & listed, unsigned(K::Predicted));
+            }
         }
-        QVERIFY(NewSampleResults::kindOf(nullptr) == K::Unsupported);
+        std::sort(applied.begin(), applied.end());
+        QCOMPARE(applied, (QList<int>{0x201000, 0x202000, 0x204000, 0x206000, 0x209000, 0x20a000, 0x20b000,
+                                      0x20e000, 0x20f000, 0x211000, 0x213000, 0x214000, 0x216000, 0x217000}));
+        QCOMPARE(refused, QList<int>{0x208000});
+        QVERIFY(!NewSampleResults::appliedKind(nullptr));
     }
 
     // A kind described once: its result plots open in the window base of

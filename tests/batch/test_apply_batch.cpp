@@ -23,10 +23,12 @@
 #include "batch/batchDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPCA.h"
@@ -36,6 +38,7 @@
 #include "cvpage/ValidationTabPage.h"
 
 #include "support/BoxCatcher.h"
+#include "support/CrossValidatedModels.h"
 
 #include "support/MethodFamilies.h"
 
@@ -93,6 +96,7 @@ private slots:
     void initTestCase() { registerMethodFamilies(); }
     void withoutBatchesOnlyCancelWorks();
     void crossValidationTabsForValidatedModelsOnly();
+    void crossValidationTabsByModelKind();
     void addRulesForSetsAndMatrices();
     void validationSetMustMatchTrainingWidth();
     void applyRefusals_data();
@@ -146,6 +150,34 @@ void TestApplyBatch::crossValidationTabsForValidatedModelsOnly()
     QCOMPARE(dlg.yCombo()->count(), 1);
     QCOMPARE(dlg.modelPage(pls->GetGUID())->getCVIndex().n_elem, arma::uword(12));
     QVERIFY(dlg.okButton()->isEnabled());
+}
+
+// A batch ending in one command of every model kind: a tab for each of the
+// thirteen that take a cross-validation, none for HCA, K-means, SIMCA and
+// the methods not available.
+void TestApplyBatch::crossValidationTabsByModelKind()
+{
+    using namespace NodeType;
+    const QSet<int> tabbed = crossValidatedModelCommands();
+    const QSet<int> untabbed{CommandModelHCA, CommandModelKMeans, CommandModelSIMCA, CommandModelMCR,
+                             CommandModelKMedians, CommandModelANN, CommandModelLPLS, CommandModelLDA};
+    NodeProject project;
+    matrix(&project, QStringLiteral("D"), 12, 6);
+    NodeBatchTreatment* batch = batchOf(project, {new NodeCommandPretreatSNV});
+    QList<NodeBase*> commands;
+    for (int type : tabbed + untabbed) {
+        NodeBase* command = NodeFactrory::CreateNode(type);
+        QVERIFY(command);
+        batch->PushBackChildNode(command);
+        commands << command;
+    }
+    ProjectTreeModel model(&project);
+    batchDlg dlg(&model, &project);
+    dlg.setCurrentBatchNode(batch);
+    QCOMPARE(dlg.tabs()->count(), 1 + int(tabbed.size()));
+    for (NodeBase* command : commands)
+        QVERIFY2((dlg.modelPage(command->GetGUID()) != nullptr) == tabbed.contains(command->GetNodeType()),
+                 command->metaObject()->className());
 }
 
 void TestApplyBatch::addRulesForSetsAndMatrices()

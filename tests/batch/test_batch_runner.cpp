@@ -24,8 +24,17 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/core/NodeProject.h"
+#include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModel.h"
+#include "nodes/models/NodeModelPLS.h"
 #include "nodes/models/NodeModelTransfer.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "nodes/predict/NodeNewSampleResult.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "support/RunDisturbance.h"
+#include "support/TestFixtures.h"
 
 using namespace KVB::Interfaces;
 
@@ -395,7 +404,9 @@ private slots:
         FakeRunner runner;
         NodeBatchTreatment batch;
         NodeMatrix samples;
-        NodeModel model;
+        // A model of a kind the project holds: the runner copies it for the
+        // run.
+        NodeModelPLS model;
         NodeModelTransfer transfer;
         runner.report = [](FakeRunner& r) {
             r.progress(1, "one", false);
@@ -424,6 +435,67 @@ private slots:
             QCOMPARE(dlg.result, -1);
         }
         QCOMPARE(runner.calls.size(), 2);
+    }
+
+    // Real runs with plot windows of the project open, the GUI thread doing
+    // meanwhile what their queued slots do: a batch of SNV and PLS on a copy
+    // of the data, as every caller hands it, then the model, left in the
+    // project with a window of one of its plots open, applied to samples by
+    // the new-sample runner, which copies model, batch and samples before
+    // the run. The result names the project's model, not the run's copy.
+    void realRunsWithPlotWindowsOpen()
+    {
+        NodeProject project;
+        NodeMatrix* data = TestFixtures::loadGasoline(&project);
+        QVERIFY(data);
+        auto* spectra = new NodeMatrixRowSetPlot(QStringLiteral("Spectra"), PlotRowFirst, PlotLine, data,
+                                                 data->getRowGUIDs(), data->GetSubNode(NodeType::FolderPlots, true));
+        MdiChildMatrixPlot dataWindow(spectra);
+        dataWindow.show();
+        RunDisturbance gui;
+        gui.watch(&project);
+
+        NodeBatchTreatment batch(QStringLiteral("Batch"));
+        batch.PushBackChildNode(new NodeCommandPretreatSNV());
+        batch.PushBackChildNode(new NodeCommandModelPLS());
+        std::unique_ptr<NodeMatrix> copy(data->CloneForComputation());
+        NodeBase* out = nullptr;
+        {
+            BatchTreatmentDlg dlg(&batch, &out, copy.get(), true, nullptr, nullptr, nullptr, nullptr,
+                                  data->getY_Title().toList());
+            dlg.exec();
+            QCOMPARE(dlg.result, 0);
+        }
+        auto* model = qobject_cast<NodeModel*>(out);
+        QVERIFY(model);
+        project.PushBackChildNode(model);
+        NodeBase* plots = model->GetSubNode(NodeType::FolderPlots, false);
+        QVERIFY(plots && !plots->GetChildren().isEmpty());
+        MdiChildMatrixPlot modelWindow(plots->GetChildren().first());
+        modelWindow.show();
+        const int modelNodes = model->GetChildrenAll().size();
+        gui.watch(&project);
+
+        NodeBatchTreatment4NewSample runner;
+        NodeBatchTreatment none(QStringLiteral("none"));
+        std::unique_ptr<NodeMatrix> samples(data->CloneForComputation());
+        out = nullptr;
+        {
+            BatchTreatment4NewSampleDlg dlg(&runner, model, &none, &out, samples.get(), true,
+                                            data->getY_Title().toList());
+            dlg.exec();
+            QCOMPARE(dlg.result, 0);
+        }
+        std::unique_ptr<NodeBase> owned(out);
+        auto* result = qobject_cast<NodeNewSampleResult*>(out);
+        QVERIFY(result);
+        QVERIFY(result->isValidation());
+        QCOMPARE(result->getModelGUID(), model->GetGUID());
+        QCOMPARE(result->getModelName(), model->GetName());
+        QCOMPARE(model->GetChildrenAll().size(), modelNodes);
+        QCOMPARE(gui.runs, 2);
+        QVERIFY(gui.pokes > 0);
+        QCOMPARE(gui.offThread.load(), 0);
     }
 };
 

@@ -4,7 +4,9 @@
 #include "import/LoadingMatlabDlg.h"
 
 #include "support/MatFileFixture.h"
+#include "support/BoxCatcher.h"
 #include "support/ModalDriver.h"
+#include "support/ReaderStandIn.h"
 #include "support/Tolerance.h"
 
 #include <QCheckBox>
@@ -74,6 +76,7 @@ private slots:
     void unreadableFiles();
     void fileGoneWhileOpenKeepsData();
     void damagedLevel73File();
+    void cancelledVariableKeepsThePreview();
 
 private:
     QTemporaryDir m_dir;
@@ -258,6 +261,28 @@ void TestGuiLoadingMatlabDlg::damagedLevel73File()
     QCOMPARE(text, QStringLiteral("The file list_heap_overflow.mat") + damaged);
     QCOMPARE(variables(listing)->count(), 0);
     QVERIFY(listing.getMatrix().is_empty());
+}
+
+void TestGuiLoadingMatlabDlg::cancelledVariableKeepsThePreview()
+{
+    // A MATLAB 7.3 file whose variable i32 takes its reader too long: the
+    // user cancels, and the variable shown stays, chosen and drawn.
+    ReaderStandIn reader;
+    reader.when(ReaderProtocol::Command::MatRead, "i32", ReaderStandIn::Act::Hang);
+    LoadingMatlabDlg dlg(QStringLiteral(LUMETRIX_TEST_DATA "/mat/test_file_hdf5.mat"));
+    dlg.show();
+    const int d = variables(dlg)->findText(QStringLiteral("d"));
+    variables(dlg)->setCurrentIndex(d);
+    const arma::mat oneToFifty = arma::reshape(arma::regspace(1, 50), 5, 10);
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), oneToFifty));
+    BoxCatcher boxes;
+    WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+    variables(dlg)->setCurrentIndex(variables(dlg)->findText(QStringLiteral("i32")));
+    QVERIFY(cancelIt.seen());
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(variables(dlg)->currentIndex(), d);
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), oneToFifty));
+    QCOMPARE(curvesOf(dlg).size(), 10);
 }
 
 QTEST_MAIN(TestGuiLoadingMatlabDlg)

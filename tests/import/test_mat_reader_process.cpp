@@ -1,6 +1,7 @@
 // MATLAB 7.3 files read in the reader process: the answers it may send
-// (whole, cut short, malformed, oversized), the process crashing, hanging or
-// missing (stand-in readers written as shell scripts), and the real reader,
+// (whole, cut short, malformed, oversized), the process crashing, killed,
+// hanging or missing (stand-in readers written as shell scripts) and what the
+// user reads then, a wait the user cancels, and the real reader,
 // built beside this test, on good files and on damaged ones that crash the
 // HDF5 library.
 #include "ImportTestData.h"
@@ -9,6 +10,7 @@
 #include "import/core/MatReaderProcess.h"
 #include "import/core/MatReaderProtocol.h"
 #include "import/core/ReaderProcess.h"
+#include "import/core/ReaderWait.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -115,6 +117,7 @@ private slots:
     void requests();
     void readerFailures_data();
     void readerFailures();
+    void cancelledReading();
     void levelSevenThreeHeaders();
     void realReaderOnGoodFile();
     void realReaderOnDamagedFiles_data();
@@ -305,8 +308,12 @@ void TestMatReaderProcess::readerFailures_data()
     QTest::addColumn<QString>("failure");   // empty: the answer is taken
     const QString damaged = damagedText;
     const QString late = QStringLiteral("could not be read in time");
+    const QString killed = QStringLiteral("could not be read: its MATLAB 7.3 reader was killed before it had "
+                                          "answered. Nothing was imported.");
     QTest::newRow("whole answer") << QByteArray("cat \"$ANSWER\"\n") << QString();
     QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << damaged;
+    QTest::newRow("killed") << QByteArray("kill -KILL $$\n") << killed;
+    QTest::newRow("terminated half way") << QByteArray("head -c 40 \"$ANSWER\"; kill -TERM $$\n") << killed;
     QTest::newRow("abort after half the answer") << QByteArray("head -c 40 \"$ANSWER\"; kill -ABRT $$\n") << damaged;
     QTest::newRow("whole answer, then failure") << QByteArray("cat \"$ANSWER\"; exit 1\n") << damaged;
     QTest::newRow("whole answer, then more") << QByteArray("cat \"$ANSWER\"; echo more\n") << damaged;
@@ -350,6 +357,33 @@ void TestMatReaderProcess::readerFailures()
         QVERIFY2(why.startsWith(QStringLiteral("The file file.mat ")) && why.contains(failure), qPrintable(why));
         QVERIFY(got.isEmpty());
     }
+}
+
+void TestMatReaderProcess::cancelledReading()
+{
+    // A level 7.3 file whose reader hangs, reached the way the dialogs read
+    // it; the user cancels the wait.
+    QTemporaryDir dir;
+    QFile good(dataFile(QStringLiteral("mat/test_file_hdf5.mat")));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray file = QFile::encodeName(writeTemp(dir, QStringLiteral("slow.mat"), good.readAll()));
+    const ReaderProcess::Defaults before = ReaderProcess::defaults();
+    ReaderProcess::Defaults hanging = before;
+    hanging.program = standIn(dir, QStringLiteral("reader"), "cat > /dev/null\nexec sleep 60\n");
+    ReaderProcess::setDefaults(hanging);
+    ReaderWait wait;
+    QVector<MatVariableInfo> infos(1);
+    QString why;
+    QTimer::singleShot(300, &wait, &ReaderWait::cancel);
+    QCOMPARE(MatFileReader::listMatVariables(file, infos, &why, &wait), MatFileReader::Cancelled);
+    QVERIFY(infos.isEmpty());
+    QCOMPARE(why, QStringLiteral("The reading of slow.mat was cancelled. Nothing was imported."));
+    // No target is touched.
+    arma::mat target(2, 2, arma::fill::ones);
+    QTimer::singleShot(300, &wait, &ReaderWait::cancel);
+    QCOMPARE((MatFileReader::readMatFile(file, {{&target, "d"}}, nullptr, &wait)), MatFileReader::Cancelled);
+    QVERIFY(arma::approx_equal(target, arma::mat(2, 2, arma::fill::ones), "absdiff", 0.0));
+    ReaderProcess::setDefaults(before);
 }
 
 void TestMatReaderProcess::levelSevenThreeHeaders()

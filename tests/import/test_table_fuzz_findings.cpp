@@ -45,9 +45,10 @@ void TestTableFuzzFindings::findings()
         const QByteArray local = QFile::encodeName(path);
         QVector<MatVariableInfo> infos;
         const int listed = MatFileReader::listMatVariables(local, infos);
-        // Level-4 headers whose name (700 MB) or values (4.9 TB) would run
-        // past the end of the file: not opened at all, rather than matio
-        // allocating what they declare.
+        // Level-4 headers whose name (700 MB), values (4.9 TB) or sparse
+        // rows (4 GB of indices, though no columns) would run past the end
+        // of the file: not opened at all, rather than matio allocating what
+        // they declare.
         if (name.startsWith(QLatin1String("level4-"))) {
             QCOMPARE(listed, -1);
             arma::mat values(2, 2, arma::fill::ones);

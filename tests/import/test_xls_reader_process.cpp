@@ -1,10 +1,12 @@
 // .xls workbooks read in the reader process: the answers it may send (whole,
 // cut short, malformed, oversized), the process crashing, hanging or missing
-// (stand-in readers written as shell scripts), and the real reader, built
-// beside this test, on a sound workbook.
+// (stand-in readers written as shell scripts) and what the user reads then,
+// a wait the user cancels, and the real reader, built beside this test, on a
+// sound workbook.
 #include "ImportTestData.h"
 
 #include "import/core/ReaderProcess.h"
+#include "import/core/ReaderWait.h"
 #include "import/core/TextTableReader.h"
 #include "import/core/XlsReaderProtocol.h"
 #include "import/core/XlsWorkbookReader.h"
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
 using ImportTestData::dataFile;
@@ -95,6 +99,9 @@ QString standIn(QTemporaryDir& dir, const QString& name, const QByteArray& body)
 }
 
 const QString damaged = QStringLiteral("The workbook is damaged and cannot be read.");
+const QString late = QStringLiteral("The workbook could not be read in time: its reader stopped answering and was "
+                                    "ended. The file may be damaged.");
+const QString killed = QStringLiteral("The workbook could not be read: its reader was killed before it had answered.");
 
 } // namespace
 
@@ -109,6 +116,7 @@ private slots:
     void declaredSizeIsNotAllocated();
     void readerFailures_data();
     void readerFailures();
+    void cancelEndsTheReader();
     void realReader();
 };
 
@@ -288,12 +296,15 @@ void TestXlsReaderProcess::readerFailures_data()
     QTest::addColumn<QString>("failure"); // empty: the answer is taken
     QTest::newRow("whole answer") << QByteArray("cat \"$ANSWER\"\n") << QString();
     QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << damaged;
+    QTest::newRow("killed") << QByteArray("kill -KILL $$\n") << killed;
     QTest::newRow("abort half way") << QByteArray("head -c 20 \"$ANSWER\"; kill -ABRT $$\n") << damaged;
+    QTest::newRow("terminated half way") << QByteArray("head -c 20 \"$ANSWER\"; kill -TERM $$\n") << killed;
     QTest::newRow("whole answer, then failure") << QByteArray("cat \"$ANSWER\"; exit 1\n") << damaged;
     QTest::newRow("whole answer, then more") << QByteArray("cat \"$ANSWER\"; echo more\n") << damaged;
     QTest::newRow("garbage") << QByteArray("echo 'Segmentation fault'\n") << damaged;
-    QTest::newRow("silent") << QByteArray("exec sleep 60\n") << damaged;
-    QTest::newRow("silent half way") << QByteArray("head -c 20 \"$ANSWER\"; exec sleep 60\n") << damaged;
+    QTest::newRow("garbage, then a crash") << QByteArray("echo 'Segmentation fault'; kill -SEGV $$\n") << damaged;
+    QTest::newRow("silent") << QByteArray("exec sleep 60\n") << late;
+    QTest::newRow("silent half way") << QByteArray("head -c 20 \"$ANSWER\"; exec sleep 60\n") << late;
 }
 
 void TestXlsReaderProcess::readerFailures()
@@ -336,6 +347,51 @@ void TestXlsReaderProcess::readerFailures()
     QVERIFY(!missing.ok);
     QCOMPARE(missing.message, QStringLiteral("Excel 97-2003 workbooks are read by lumetrix_file_reader, which is "
                                              "missing beside the program."));
+}
+
+void TestXlsReaderProcess::cancelEndsTheReader()
+{
+    // A reader that hangs, and says who it is.
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    qputenv("PIDFILE", QFile::encodeName(pidFile));
+    ReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\necho $$ > \"$PIDFILE\"\nexec sleep 60\n"));
+    ReaderWait wait;
+    reader.setWait(&wait);
+    // The program goes on while it waits: its timers run, one of them the user's Cancel.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    QTimer::singleShot(400, &wait, &ReaderWait::cancel);
+    QElapsedTimer clock;
+    clock.start();
+    const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(reader, QStringLiteral("/some/book.xls"),
+                                                                     QStringLiteral("Sheet1"));
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(ticks >= 5);
+    QVERIFY(!r.ok);
+    QVERIFY(r.cancelled);
+    QVERIFY(wait.cancelled());
+    QCOMPARE(r.message, QStringLiteral("The reading of the workbook was cancelled."));
+    QCOMPARE(r.grid.rowCount(), 0);
+    // The reader is gone (ended and reaped, not left behind).
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const int readerPid = pid.readAll().trimmed().toInt();
+    QVERIFY(readerPid > 0);
+    QVERIFY(::kill(readerPid, 0) != 0 && errno == ESRCH);
+    // A Cancel that comes after the reading changes nothing.
+    wait.cancel();
+    QVERIFY(wait.cancelled());
+    ReaderProcess answering(standIn(dir, QStringLiteral("lister"), "cat > /dev/null\nexit 0\n"));
+    answering.setWait(&wait);
+    const XlsWorkbookReader::Sheets listed = XlsWorkbookReader::listSheets(answering, QStringLiteral("/some/book.xls"));
+    QVERIFY(!listed.cancelled);
+    QVERIFY(!wait.cancelled());
+    wait.cancel();
+    QVERIFY(!wait.cancelled());
+    QCOMPARE(listed.message, damaged);
 }
 
 void TestXlsReaderProcess::realReader()

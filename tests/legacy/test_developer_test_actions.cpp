@@ -28,10 +28,13 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelMLR.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "predict/ModelTransferBaseDialog.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "projectmodel/ProjectTreeModel.h"
+#include "support/RunDisturbance.h"
 
 using namespace KVB::Interfaces;
 
@@ -131,6 +134,7 @@ private slots:
     void initTestCase();
     void everyActionOnTheTestData();
     void mlrCentringDiffersBetweenWindows();
+    void runsWithPlotWindowsOpen();
 
 private:
     QTemporaryDir m_settings;
@@ -340,6 +344,64 @@ void TestDeveloperTestActions::mlrCentringDiffersBetweenWindows()
     QCOMPARE(centring(current, current.project(), current.treeModel(), current.projectPane()->treeView()), 0);
     MainWindow earlier;
     QCOMPARE(centring(earlier, earlier.getProject(), earlier.treeModel(), earlier.projectPane()->treeView()), -1);
+}
+
+// The actions that run in the background with a plot window of the test
+// matrix open, the GUI thread doing meanwhile what its queued slots do: a
+// pretreatment of the project's matrix itself, a model from its set-up
+// dialog, the batch, a model transfer. Each run works on copies taken
+// before it starts: the matrix's plot is never touched from the run.
+void TestDeveloperTestActions::runsWithPlotWindowsOpen()
+{
+    MainWindow w;
+    NodeProject* project = w.getProject();
+    Driver driver;
+    NodeMatrix* spectra = w.loadCornNIRTestData();
+    QVERIFY(spectra);
+    auto* plot = new NodeMatrixRowSetPlot(QStringLiteral("Spectra"), PlotRowFirst, PlotLine, spectra,
+                                          spectra->getRowGUIDs(), spectra->GetSubNode(NodeType::FolderPlots, true));
+    MdiChildMatrixPlot window(plot);
+    window.show();
+    RunDisturbance gui;
+    gui.watch(project);
+    auto added = [&](const char* slot) {
+        const int before = project->GetChildren().size();
+        driver.boxes.clear();
+        if (!call(&w, slot))
+            return -100;
+        return project->GetChildren().size() - before;
+    };
+
+    QCOMPARE(added("test_Pretreat_SNV"), 1);
+    w.projectPane()->treeView()->setCurrentIndex(w.treeModel()->indexOfNode(spectra));
+    QVERIFY(call(&w, "slot_projectPanClicked"));
+    driver.onDialog = acceptModelDialog;
+    QCOMPARE(added("test_Model_PLS"), 1);
+    QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1String(" | "))));
+    NodeBase* pls = project->GetChildren().last();
+    driver.onDialog = nullptr;
+    QCOMPARE(added("TestBatchTreatment"), 1);
+    NodeBase* calibration = childNamed(spectra, QStringLiteral("Calibration Set"));
+    QVERIFY(calibration);
+    driver.onDialog = [&](QWidget* modal) {
+        auto* d = qobject_cast<ModelTransferBaseDialog*>(modal);
+        if (!d) {
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        d->treeView(0)->setCurrentIndex(w.treeModel()->indexOfNode(pls));
+        d->modelAddButton()->click();
+        d->treeView(0)->setCurrentIndex(w.treeModel()->indexOfNode(calibration));
+        d->addButton(ModelTransferBaseDialog::Master)->click();
+        d->addButton(ModelTransferBaseDialog::Slave)->click();
+        d->okButton()->click();
+    };
+    QCOMPARE(added("test_ModelTransfer_PDS"), 1);
+    QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join(QLatin1String(" | "))));
+    QCOMPARE(gui.runs, 4);
+    QVERIFY(gui.pokes > 0);
+    QCOMPARE(gui.offThread.load(), 0);
 }
 
 QTEST_MAIN(TestDeveloperTestActions)

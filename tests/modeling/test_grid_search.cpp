@@ -18,7 +18,10 @@
 #include "modeling/ModelParameterDlg_SVC.h"
 #include "modeling/SvmParameterPanel.h"
 #include "nodes/models/NodeCommandModelSVC.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "params/PreciseDoubleSpinBox.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
+#include "support/RunDisturbance.h"
 
 using namespace KVB::Interfaces;
 
@@ -64,6 +67,7 @@ private slots:
     void reversedBoundsAreSwapped();
     void failureIsReported();
     void cancelStopsTheSearch();
+    void searchWithThePlotWindowOpen();
 };
 
 void TestGridSearch::fillsTheGridAndHandsBackTheBest()
@@ -214,7 +218,9 @@ void TestGridSearch::failureIsReported()
         BoxReply ok(QMessageBox::Ok);
         grid.startButton()->click();
         QCOMPARE(ok.texts.size(), 1);
+        // Said once: the search's own message already begins with it.
         QVERIFY2(ok.texts.first().startsWith(QStringLiteral("The grid search failed: ")), qPrintable(ok.texts.first()));
+        QCOMPARE(ok.texts.first().count(QStringLiteral("The grid search failed")), 1);
         QVERIFY(ok.texts.first().size() > QStringLiteral("The grid search failed: ").size());
     }
     QVERIFY(!grid.bestButton()->isEnabled());
@@ -260,6 +266,41 @@ void TestGridSearch::cancelStopsTheSearch()
     QCOMPARE(grid.resultModel()->rowCount(), 0);
     QVERIFY(grid.startButton()->isEnabled());
     QVERIFY(!grid.useButton()->isEnabled());
+}
+
+// The search runs on copies of the training data taken when it starts: a
+// plot window of the data open, the GUI thread doing meanwhile what its
+// queued slots do, gives the same grid as a search without it.
+void TestGridSearch::searchWithThePlotWindowOpen()
+{
+    auto scores = [](QStandardItemModel* model) {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                out << (model->item(r, c) ? model->item(r, c)->text() : QString());
+        return out;
+    };
+    QStringList quiet;
+    {
+        SvcFixture f(twoClassMatrix());
+        GridSearchDialog_SVC grid(f.dialog->gridSetup(), f.dialog.get());
+        grid.startButton()->click();
+        quiet = scores(grid.resultModel());
+    }
+    SvcFixture f(twoClassMatrix());
+    auto* spectra = new NodeMatrixRowSetPlot(QStringLiteral("Data"), PlotRowFirst, PlotLine, f.matrix.get(),
+                                             f.matrix->getRowGUIDs(),
+                                             f.matrix->GetSubNode(NodeType::FolderPlots, true));
+    MdiChildMatrixPlot window(spectra);
+    window.show();
+    RunDisturbance gui;
+    gui.watch(f.matrix.get());
+    GridSearchDialog_SVC grid(f.dialog->gridSetup(), f.dialog.get());
+    grid.startButton()->click();
+    QVERIFY(grid.bestButton()->isEnabled());
+    QCOMPARE(scores(grid.resultModel()), quiet);
+    QCOMPARE(gui.runs, 1);
+    QCOMPARE(gui.offThread.load(), 0);
 }
 
 QTEST_MAIN(TestGridSearch)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 
 #include "ModelingFixtures.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "base/ButtonWithNotDisappearMenu.h"
 #include "modeling/ModelModifyDialog.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatDerivative.h"
@@ -25,8 +27,10 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 #include "projectmodel/ProjectTreeModel.h"
 
@@ -37,16 +41,28 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// A PLS model of n samples and 6 variables, built through a batch, under
-// the project root.
+// The model of command (set up, without parent) fitted through a batch of
+// its own on X and y, under the project root.
+NodeModelX* fittedModel(NodeProject& project, NodeCommandModel* command, const arma::mat& X, const arma::mat& y)
+{
+    std::unique_ptr<NodeMatrix> data(modelingMatrix(X, y));
+    NodeBatchTreatment batch;
+    batch.PushBackChildNode(command);
+    NodeBase* out = nullptr;
+    if (batch.Apply2Matrix(out, data.get(), false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y1")},
+                           KVB_OrvaneDLL_Control_Data()) != 0 || !out)
+        qFatal("model fit failed");
+    project.PushBackChildNode(out);
+    return qobject_cast<NodeModelX*>(out);
+}
+
+// A PLS model of n samples and 6 variables.
 NodeModelX* plsModel(NodeProject& project, int n, CV_Type cv = CV_Blocks, int fold = 4)
 {
     arma::arma_rng::set_seed(3);
     arma::mat X(arma::uword(n), 6, arma::fill::randu);
     arma::mat y = X.col(0) * 2.0 + X.col(3) + 0.01 * arma::randn<arma::mat>(arma::uword(n), 1);
-    std::unique_ptr<NodeMatrix> data(modelingMatrix(X, y));
-    NodeBatchTreatment batch;
-    auto* pls = new NodeCommandModelPLS(&batch);
+    auto* pls = new NodeCommandModelPLS;
     arma::Col<unsigned int> custom;
     if (cv == CV_Custom)
     {
@@ -57,12 +73,21 @@ NodeModelX* plsModel(NodeProject& project, int n, CV_Type cv = CV_Blocks, int fo
     if (!pls->setParm(PLS1::PLS_NIPALS, cv, CV_Y_Original, fold, 3, 1, custom, {}, {}, CDataPretreat::CenterMean,
                       CDataPretreat::ScaleNone))
         qFatal("PLS parameters refused");
-    NodeBase* out = nullptr;
-    if (batch.Apply2Matrix(out, data.get(), false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y1")},
-                           KVB_OrvaneDLL_Control_Data()) != 0 || !out)
-        qFatal("model fit failed");
-    project.PushBackChildNode(out);
-    return qobject_cast<NodeModelX*>(out);
+    return fittedModel(project, pls, X, y);
+}
+
+// An MLR model of n samples and 6 variables with leave-one-out
+// cross-validation.
+NodeModelX* mlrModel(NodeProject& project, int n)
+{
+    arma::arma_rng::set_seed(4);
+    arma::mat X(arma::uword(n), 6, arma::fill::randu);
+    arma::mat y = X.col(0) * 2.0 - X.col(4) + 0.01 * arma::randn<arma::mat>(arma::uword(n), 1);
+    auto* mlr = new NodeCommandModelMLR;
+    if (!mlr->setParm(true, CV_LeaveOneOut, CV_Y_Original, n, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                      CDataPretreat::ScaleNone))
+        qFatal("MLR parameters refused");
+    return fittedModel(project, mlr, X, y);
 }
 
 QByteArray saved(NodeProject& project)
@@ -203,6 +228,64 @@ private slots:
         QVERIFY(!subsetFolder(model));
     }
 
+    // A validation and a prediction set chosen in the dialog: the new model
+    // arrives with the validation of the one and the prediction of the
+    // other; a validation set without the model's y fails the run with why.
+    void runAppliesTheValidationAndPredictionSets()
+    {
+        NodeProject project;
+        NodeModelX* model = plsModel(project, 16);
+        arma::arma_rng::set_seed(5);
+        const arma::mat X(8, 6, arma::fill::randu);
+        auto* validation = modelingMatrix(X, X.col(0) * 2.0 + X.col(3));
+        validation->SetName(QStringLiteral("validation"));
+        auto* prediction = modelingMatrix(X);
+        prediction->SetName(QStringLiteral("new samples"));
+        project.PushBackChildNode(validation);
+        project.PushBackChildNode(prediction);
+        ProjectTreeModel treeModel(&project);
+        QString newGuid;
+        {
+            ModelModifyDialog dlg(&treeModel, &project, model);
+            QVERIFY(!dlg.validationGroup()->isHidden() && !dlg.predictionGroup()->isHidden());
+            QSignalSpy added(&dlg, &ModelModifyDialog::signal_selectedNewNode);
+            dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(validation));
+            dlg.dataAddButton(1)->click();
+            dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(prediction));
+            dlg.dataAddButton(2)->click();
+            QCOMPARE(dlg.validationList()->count(), 1);
+            QCOMPARE(dlg.predictionList()->count(), 1);
+            {
+                BoxReply yes(QMessageBox::Yes);
+                dlg.applyButton()->click();
+                QVERIFY2(yes.texts.isEmpty(), qPrintable(yes.texts.join('|')));
+            }
+            QCOMPARE(added.count(), 1);
+            newGuid = added.first().first().toString();
+
+            // The prediction samples as the validation set: no reference
+            // values, refused with the reason and nothing added.
+            dlg.validationList()->setCurrentRow(0);
+            dlg.dataRemoveButton(1)->click();
+            dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(prediction));
+            dlg.dataAddButton(1)->click();
+            const int children = project.GetChildren().size();
+            BoxReply refused(QMessageBox::Ok);
+            dlg.applyButton()->click();
+            QCOMPARE(refused.texts, QStringList{QStringLiteral("Modeling in Failure.")});
+            QVERIFY2(refused.informative.join('|').contains(QStringLiteral("no reference values of y1")),
+                     qPrintable(refused.informative.join('|')));
+            QCOMPARE(project.GetChildren().size(), children);
+        }
+        NodeBase* made = project.FindNodeInWholeTree(newGuid);
+        QVERIFY(made);
+        QStringList kinds;
+        for (NodeBase* c : made->GetChildren())
+            if (auto* r = qobject_cast<NodeNewSampleResult*>(c))
+                kinds << (r->isValidation() ? QStringLiteral("validation") : QStringLiteral("prediction"));
+        QCOMPARE(kinds, (QStringList{QStringLiteral("validation"), QStringLiteral("prediction")}));
+    }
+
     void replaceTakesTheOldModel()
     {
         NodeProject project;
@@ -218,6 +301,39 @@ private slots:
         QVERIFY(!old);
         QCOMPARE(project.GetChildren().size(), 1);
         QVERIFY(qobject_cast<NodeModelX*>(project.GetChildren().first()));
+    }
+
+    // Leave-one-out on the samples kept: 6 variables need 9 of them (6 < 9 -
+    // 1 - 1); with 8 the run is refused and nothing is added.
+    void regressionNeedsMoreSamplesThanVariables_data()
+    {
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("9 samples kept") << 3 << true;
+        QTest::newRow("8 samples kept") << 4 << false;
+    }
+
+    void regressionNeedsMoreSamplesThanVariables()
+    {
+        QFETCH(int, marked);
+        QFETCH(bool, runs);
+        NodeProject project;
+        NodeModelX* model = mlrModel(project, 12);
+        model->setMarked(model->getAllSampleGUIDs().mid(0, marked), {});
+        ProjectTreeModel treeModel(&project);
+        ModelModifyDialog dlg(&treeModel, &project, model);
+        QSignalSpy added(&dlg, &ModelModifyDialog::signal_selectedNewNode);
+        dlg.sampleRadio(1)->setChecked(true);   // the unmarked samples
+        QMenu* yMenu = dlg.multiYButton()->menu();
+        QVERIFY(yMenu && !yMenu->actions().isEmpty());
+        yMenu->actions().first()->trigger();
+        BoxReply yes(QMessageBox::Yes);
+        dlg.applyButton()->click();
+        QCOMPARE(added.count(), runs ? 1 : 0);
+        QCOMPARE(yes.texts, runs ? QStringList()
+                                 : QStringList{QStringLiteral(
+                                       "The Number of Samples must be Larger than the Number of Variables.")});
+        QCOMPARE(project.GetChildren().size(), runs ? 2 : 1);
     }
 
     void customSegmentsForOtherSamplesAreRefused()

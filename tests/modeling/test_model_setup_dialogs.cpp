@@ -184,6 +184,8 @@ private slots:
     void segmentSettingsReachLargeSets();
     void plsdaSaysWhatItMakesOfSeveralClasses();
     void hcaWardForcesSquaredEuclidean();
+    void mlrNeedsMoreSamplesThanVariables_data();
+    void mlrNeedsMoreSamplesThanVariables();
     void kindsBuildTheirModelsFromTheTreeMenu_data();
     void kindsBuildTheirModelsFromTheTreeMenu();
 
@@ -791,6 +793,39 @@ void TestModelSetupDialogs::hcaWardForcesSquaredEuclidean()
     QVERIFY(hca);
     QCOMPARE(hca->getLinkage(), 4);
     QCOMPARE(hca->getDistanceType(), 1);
+}
+
+// 20 samples in four blocks of 5: each cross-validation run fits on 15,
+// so at most 13 variables (13 < 20 - 5 - 1).
+void TestModelSetupDialogs::mlrNeedsMoreSamplesThanVariables_data()
+{
+    QTest::addColumn<int>("variables");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("13 variables") << 13 << true;
+    QTest::newRow("14 variables") << 14 << false;
+}
+
+void TestModelSetupDialogs::mlrNeedsMoreSamplesThanVariables()
+{
+    QFETCH(int, variables);
+    QFETCH(bool, accepted);
+    arma::arma_rng::set_seed(13);
+    SetupProject p(modelingMatrix(arma::randu<arma::mat>(20, arma::uword(variables)), arma::randu<arma::mat>(20, 1)));
+    ModelDlg_MLR d(p.model.get(), p.project.get());
+    addTraining(d, p.model.get(), p.project->GetChildren().first());
+    d.methodCombo()->setCurrentIndex(KVB::CV_Blocks);
+    d.segmentSpin()->setValue(4);
+    QCOMPARE(d.getMaxSamplesInSegment(), 5);
+    QMenu* menu = d.yButton()->menu();
+    QVERIFY(menu && menu->actions().size() == 1);
+    menu->actions().first()->trigger();
+    d.show();
+    BoxReply reply(QMessageBox::Ok);
+    d.okButton()->click();
+    QCOMPARE(d.result() == QDialog::Accepted, accepted);
+    QCOMPARE(reply.texts, accepted ? QStringList()
+                                   : QStringList{QStringLiteral("The Number of Variables must be less than the Number "
+                                                                "of Samples in each Cross-validation Running.")});
 }
 
 QTEST_MAIN(TestModelSetupDialogs)

@@ -1,9 +1,10 @@
 // Data of any magnitude through the model commands: every model kind the
 // program builds, fitted with its default parameters as a batch of the
 // tree's dialogs runs it, on the gasoline spectra times 1e200 and times
-// 1e-200, either builds a model that a project file saves and reopens and
-// that predicts afterwards exactly as before, or is refused with the
-// magnitude message and builds nothing. A model that builds shows no result
+// 1e-200 (the kinds that model a response also with the octane numbers
+// times the same factor), either builds a model that a project file saves
+// and reopens and that predicts afterwards exactly as before, or is refused
+// with the magnitude message and builds nothing. A model that builds shows no result
 // that overflowed or underflowed: every result cell that is a non-zero
 // number for the unscaled data is one for the scaled data too.
 #include <QSignalSpy>
@@ -22,14 +23,16 @@ using namespace AllModelKinds;
 
 namespace {
 
-// Every kind, and some autoscaled: those must build at any magnitude.
+// Every kind, and autoscaled each kind whose results in squared units are
+// refused at these magnitudes otherwise: autoscaled, it must build.
 QMap<QString, Kind> magnitudeKinds()
 {
     QMap<QString, Kind> k = kinds();
     // Autoscaled, the models are fitted on values of unit size whatever the
     // data's: they build at every magnitude, whatever their stored
     // quantities' units.
-    for (const char* name : {"PCA", "PLS", "O-PLS", "SVR"}) {
+    for (const char* name : {"PCA", "PCR", "PLS", "PLS2", "O-PLS", "PCA-MD", "PLS-DA", "PLS2-DA", "O-PLS-DA", "SIMCA",
+                             "SVR", "SVC"}) {
         const Kind plain = k.value(QString::fromLatin1(name));
         Kind a = plain;
         a.command = [plain] {
@@ -42,6 +45,17 @@ QMap<QString, Kind> magnitudeKinds()
         k[QString::fromLatin1(name) + QStringLiteral(" autoscaled")] = a;
     }
     return k;
+}
+
+// The kinds whose y column is a response the model fits in its own units
+// (not classes, not left unused): their y is scaled with X in rows of their
+// own. SVR is not among them: its tube width and C are in y's units, so y
+// times a factor is another model, not the same one at another magnitude.
+bool modelsResponse(const QString& kind)
+{
+    static const QStringList response{QStringLiteral("PCR"), QStringLiteral("PLS"), QStringLiteral("PLS2"),
+                                      QStringLiteral("MLR"), QStringLiteral("O-PLS")};
+    return response.contains(kind.section(QLatin1Char(' '), 0, 0));
 }
 
 // The result matrices of a model, in tree order.
@@ -94,12 +108,18 @@ class TestModelMagnitudes : public QObject
 private:
     std::unique_ptr<NodeMatrix> m_octane, m_classes, m_narrow;
 
-    // The data of a kind times factor.
-    std::unique_ptr<NodeMatrix> dataFor(const Kind& k, double factor) const
+    // The data of a kind times factor, and its y too with withY.
+    std::unique_ptr<NodeMatrix> dataFor(const Kind& k, double factor, bool withY = false) const
     {
         const NodeMatrix* base = k.narrow ? m_narrow.get() : k.classes ? m_classes.get() : m_octane.get();
         std::unique_ptr<NodeMatrix> d(qobject_cast<NodeMatrix*>(base->Clone()));
         d->setMat(*base->getMat() * factor);
+        if (withY) {
+            const arma::mat y = *base->getY();
+            for (arma::uword i = 0; i < y.n_rows; ++i)
+                for (arma::uword j = 0; j < y.n_cols; ++j)
+                    d->setY(int(i), int(j), y(i, j) * factor);
+        }
         return d;
     }
 
@@ -123,15 +143,20 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("withY");
         for (const QString& k : magnitudeKinds().keys())
-            for (const double f : {1e200, 1e-200})
-                QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(k).arg(f))) << k << f;
+            for (const double f : {1e200, 1e-200}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(k).arg(f))) << k << f << false;
+                if (modelsResponse(k))
+                    QTest::newRow(qPrintable(QStringLiteral("%1, X and y x %2").arg(k).arg(f))) << k << f << true;
+            }
     }
 
     void buildsSavesReopensOrRefuses()
     {
         QFETCH(QString, kind);
         QFETCH(double, factor);
+        QFETCH(bool, withY);
         const Kind k = magnitudeKinds().value(kind);
 
         // The kind builds on the data as they are.
@@ -139,7 +164,7 @@ private slots:
         const Built plain = build(k, plainData.get());
         QVERIFY2(plain.code == 0 && plain.model, qPrintable(plain.messages.join(QLatin1Char('\n'))));
 
-        std::unique_ptr<NodeMatrix> data = dataFor(k, factor);
+        std::unique_ptr<NodeMatrix> data = dataFor(k, factor, withY);
         Built scaled = build(k, data.get());
         if (scaled.code != 0) {
             QVERIFY2(!kind.endsWith(QLatin1String(" autoscaled")), qPrintable(scaled.messages.join(QLatin1Char('\n'))));

@@ -3,7 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "nodes/props/AreaProperty.h"
 #include "nodes/props/BarProperty.h"
@@ -18,6 +20,8 @@
 #include "nodes/props/LineRootProperty.h"
 #include "nodes/props/MarkOneByOneProperty.h"
 #include "nodes/core/NodeFactrory.h"
+#include "nodes/core/NodeFolder.h"
+#include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/plot/NodeMatrixColSetPlot.h"
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
@@ -141,6 +145,8 @@ private slots:
     void hostilePlotSettings_data();
     void hostilePlotSettings();
     void cloneHasIndependentRecords();
+    void copiesForComputationsLeavePlotsOut();
+    void copyOnAnotherThreadAsksNoWindow();
     void markRelayReachesEveryView();
     void markRelayStopsAnsweringViews();
     void classGuidListsAndCurveRecords();
@@ -459,6 +465,98 @@ void TestPlotNode::cloneHasIndependentRecords()
     QCOMPARE(plot->savedLineObjProperty().value("line1")->width, 1);
     QCOMPARE(plot->getPlotCurveType(), int(PlotLine));
     QVERIFY(copy->findProperty<StickProperty>(curve));
+}
+
+// The copy a background run works on: a matrix's data alone (values, X, Y,
+// names, every GUID) without its sets, plots and batch; of any other node the
+// whole subtree but its plots and plot folders. No window of the original
+// is asked to store its drawn objects for it.
+void TestPlotNode::copiesForComputationsLeavePlotsOut()
+{
+    NodeProject project;
+    NodeMatrix* m = TestFixtures::loadGasoline(&project);
+    QVERIFY(m);
+    auto* plot = new NodeMatrixRowSetPlot("Spectra", PlotRowFirst, PlotLine, m, firstRows(m, 5),
+                                          m->GetSubNode(NodeType::FolderPlots, true));
+    new NodeMatrixRowSet("Rows", m, QVector<int>{0, 1, 2}, m->GetSubNode(NodeType::FolderRowSets, true));
+    m->GetSubNode(NodeType::BatchTreatment, true);
+    QSignalSpy asked(plot, &NodeMatrixSubSetPlot::savedObjPropertySignal);
+
+    std::unique_ptr<NodeMatrix> data(m->CloneForComputation());
+    QVERIFY(data);
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(data->metaObject(), m->metaObject());
+    QCOMPARE(data->GetName(), m->GetName());
+    QVERIFY(data->GetGUID() != m->GetGUID());
+    QVERIFY(data->GetChildren().isEmpty());
+    QVERIFY(arma::approx_equal(*data->getMat(), *m->getMat(), "absdiff", 0.0));
+    QVERIFY(arma::approx_equal(*data->getX(), *m->getX(), "absdiff", 0.0));
+    QVERIFY(arma::approx_equal(*data->getY(), *m->getY(), "absdiff", 0.0));
+    QCOMPARE(data->getRowGUIDs(), m->getRowGUIDs());
+    QCOMPARE(data->getColGUIDs(), m->getColGUIDs());
+    QCOMPARE(data->getXrowGUIDs(), m->getXrowGUIDs());
+    QCOMPARE(data->getYcolGUIDs(), m->getYcolGUIDs());
+    QCOMPARE(data->getRowNames(), m->getRowNames());
+    QCOMPARE(data->getY_Title(), m->getY_Title());
+
+    // A subtree: everything but the plots. The matrix in it keeps its sets
+    // and batch there (only its own copy for a run has none).
+    NodeFolder folder(NodeType::FolderData, QStringLiteral("Data"));
+    folder.PushBackChildNode(project.takeChildNode(m));
+    auto* results = new NodeFolder(NodeType::FolderResults, QStringLiteral("Results"), &folder);
+    auto* other = new NodeMatrixColSetPlot("Line", PlotColFirst, PlotLine, m, m->getColGUIDs().mid(0, 3),
+                                           results);
+    QSignalSpy askedOther(other, &NodeMatrixSubSetPlot::savedObjPropertySignal);
+    std::unique_ptr<NodeBase> copy(folder.CloneForComputation());
+    QVERIFY(copy);
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(askedOther.count(), 0);
+    QStringList kept;
+    for (const NodeBase* n : copy->GetChildrenAll())
+        kept << QString::number(n->GetNodeType(), 16);
+    kept.sort();
+    QCOMPARE(kept, (QStringList{"1005", "103", "105", "200", "201"}));
+    auto* copied = qobject_cast<NodeMatrix*>(copy->GetChildren().first());
+    QVERIFY(copied && arma::approx_equal(*copied->getMat(), *m->getMat(), "absdiff", 0.0));
+}
+
+// A copy taken on another thread than the plot's asks no window (the
+// windows live on the plot's thread and would change the records while they
+// are copied): the records are copied as they are stored. So does a save on
+// another thread. On its own thread a copy still asks first.
+void TestPlotNode::copyOnAnotherThreadAsksNoWindow()
+{
+    NodeProject project;
+    NodeMatrix* m = TestFixtures::loadGasoline(&project);
+    QVERIFY(m);
+    auto* plot = new NodeMatrixColSetPlot("Line", PlotColFirst, PlotLine, m, m->getColGUIDs().mid(0, 3),
+                                          m->GetSubNode(NodeType::FolderPlots, true));
+    plot->savedLineObjProperty().insert("line1", new LineObjectProperty(LineObjectProperty::Line, QPointF(),
+                                                                         QPointF(1, 1), 1, QColor(Qt::blue)));
+    auto* mark = new MarkOneByOneProperty;
+    mark->points = {QPointF(1, 1)};
+    plot->savedMarkOneByOneProperty().insert(m->getColGUIDs().at(1), mark);
+    std::atomic<int> asked{0};
+    connect(plot, &NodeMatrixSubSetPlot::savedObjPropertySignal, this, [&asked] { ++asked; },
+            Qt::DirectConnection);
+
+    std::unique_ptr<NodeBase> copy;
+    std::thread([&] { copy.reset(plot->Clone()); }).join();
+    QCOMPARE(asked.load(), 0);
+    auto* copied = qobject_cast<NodeMatrixSubSetPlot*>(copy.get());
+    QVERIFY(copied);
+    QCOMPARE(dumpMap(*copied), dumpMap(*plot));
+    QCOMPARE(copied->savedLineObjProperty().size(), 1);
+    QCOMPARE(copied->savedMarkOneByOneProperty().value(m->getColGUIDs().at(1))->points, mark->points);
+    std::thread([&] {
+        QDomDocument doc;
+        QDomElement e = doc.createElement(QStringLiteral("Node"));
+        plot->Save2XML(doc, e);
+    }).join();
+    QCOMPARE(asked.load(), 0);
+
+    std::unique_ptr<NodeBase> here(plot->Clone());
+    QCOMPARE(asked.load(), 1);
 }
 
 void TestPlotNode::markRelayReachesEveryView()

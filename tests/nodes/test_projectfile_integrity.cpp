@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -92,6 +93,7 @@ private slots:
     void damagedMatrixIsLeftOutAndNamed_data();
     void damagedMatrixIsLeftOutAndNamed();
     void largeBlockIsSummedWhileWrittenAndRead();
+    void damagedMapRefusesTheFile_data();
     void damagedMapRefusesTheFile();
     void damagedTrailerRefusesTheFile_data();
     void damagedTrailerRefusesTheFile();
@@ -228,22 +230,51 @@ void TestProjectFileIntegrity::largeBlockIsSummedWhileWrittenAndRead()
     }
 }
 
+void TestProjectFileIntegrity::damagedMapRefusesTheFile_data()
+{
+    // A changed byte among a map's entries, or a changed entry count (bytes
+    // 8-15 of the table, outside the checksum of its entries): a count one
+    // lower would read all but the last entry and leave out the nodes that
+    // use it.
+    QTest::addColumn<bool>("names");     // the row/column-name map, else the GUID map
+    QTest::addColumn<bool>("count");     // the count changed by delta, else a byte near the end
+    QTest::addColumn<int>("delta");      // INT_MIN: the count made 0
+    QTest::addColumn<QString>("message");
+    QTest::newRow("GUID map entry") << false << false << 0 << "GUID map fails its checksum";
+    QTest::newRow("GUID map count one lower") << false << true << -1 << "GUID map claims";
+    QTest::newRow("GUID map count one higher") << false << true << 1 << "GUID map ends inside entry";
+    QTest::newRow("name map count one lower") << true << true << -1 << "row/column-name map claims";
+    QTest::newRow("name map count 0") << true << true << INT_MIN << "row/column-name map claims 0 entries";
+}
+
 void TestProjectFileIntegrity::damagedMapRefusesTheFile()
 {
-    // The GUID map lies just before the row/column-name map; both hold every
-    // matrix's entries, so a damaged map refuses the whole file.
+    // Both maps hold every matrix's entries, so a damaged map refuses the
+    // whole file as damaged, and the project stays as it was.
+    QFETCH(bool, names);
+    QFETCH(bool, count);
+    QFETCH(int, delta);
+    QFETCH(QString, message);
     QByteArray bytes = readFile(m_good);
     const ProjectFile::Trailer t = ProjectFile::parseTrailer(bytes.right(300));
-    QVERIFY(t.guidLength > 40);
-    const int position = int(t.guidStart + t.guidLength - 3);
-    bytes[position] = char(bytes[position] ^ 0x04);
+    const qint64 start = names ? t.namesStart : t.guidStart, length = names ? t.namesLength : t.guidLength;
+    QVERIFY(length > 40);
+    if (count) {
+        char* at = bytes.data() + start + 8;
+        const qint64 entries = qFromLittleEndian<qint64>(at);
+        QVERIFY(entries > 1);
+        qToLittleEndian<qint64>(delta == INT_MIN ? 0 : entries + delta, at);
+    } else {
+        const int position = int(start + length - 3);
+        bytes[position] = char(bytes[position] ^ 0x04);
+    }
     const QString path = m_dir.filePath(QStringLiteral("map.nzk"));
     QVERIFY(writeFile(path, bytes));
     NodeProject current(QStringLiteral("Current"));
     auto* marker = new NodeFolder(NodeType::FolderFavorites, QString(), &current);
     const ProjectFile::Result r = ProjectFile::open(&current, path);
     QCOMPARE(r.status, ProjectFile::Status::InvalidFormat);
-    QVERIFY2(r.message.contains(QLatin1String("GUID map fails its checksum")), qPrintable(r.message));
+    QVERIFY2(r.message.contains(message), qPrintable(r.message));
     QCOMPARE(current.GetChildren(), QList<NodeBase*>{marker});
 }
 

@@ -265,6 +265,47 @@ private slots:
         QVERIFY(w.predictedColumn() < 0 || arma::uword(w.predictedColumn()) < narrow->getMat()->n_cols);
     }
 
+    // The sizes are named as the predicted matrix names its columns: a
+    // nearest-neighbour validation by K, a one-size model (its column named
+    // after the response) by nothing at all, untitled columns by PC.
+    void predictedReferenceSizes_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("yTitle");
+        QTest::newRow("nearest neighbours") << QStringList{"K = 1", "K = 2", "K = 3"} << QStringList{"y"}
+                                            << QStringList{"K = 1", "K = 2", "K = 3"}
+                                            << QStringLiteral("Predicted Y [ y,  K = 2 ]");
+        QTest::newRow("one size") << QStringList{"y"} << QStringList() << QStringList{QString()}
+                                  << QStringLiteral("Predicted Y [ y ]");
+        QTest::newRow("untitled") << QStringList{"", "", ""} << QStringList() << QStringList{"PC 1", "PC 2", "PC 3"}
+                                  << QStringLiteral("Predicted Y [ y,  PC 2 ]");
+    }
+
+    void predictedReferenceSizes()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, own);
+        QFETCH(QStringList, items);
+        QFETCH(QString, yTitle);
+        NodeMatrix holder(QStringLiteral("holder"));
+        NodeMatrix* r = matrixOf(arma::mat(arma::vec{1, 2, 3}), {QStringLiteral("y")}, &holder);
+        NodeMatrix* p = matrixOf(arma::randu<arma::mat>(3, titles.size()), titles, &holder);
+        NodeValidationPredictedReference node;
+        node.setMatrices(r, p);
+        node.setResponseNames(own);
+        node.setPCIndex(items.size() > 1 ? 1 : 0);
+        Probe<MdiValidationPredictedReference> w(m_page.get(), &node);
+        QStringList shown;
+        for (int i = 0; i < w.pcCombo()->count(); ++i)
+            shown << w.pcCombo()->itemData(i).toString();
+        QCOMPARE(shown, items);
+        QCOMPARE(w.pcCombo()->isEnabled(), items.size() > 1);
+        QCOMPARE(yTitleOf(&w), yTitle);
+        QCOMPARE(w.predictedColumn(), items.size() > 1 ? 1 : 0);
+    }
+
     // T² and leverage: leverage drops the limit line and disables the level
     // combo; T² brings both back; a click on the checked mode keeps it. A
     // limit matrix without the chosen cell draws no line.

@@ -16,7 +16,7 @@
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
-#include "nodes/models/NodeCommandModelPCA.h"
+#include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelPCAMD.h"
 #include "nodes/models/NodeModelPLS.h"
@@ -266,20 +266,22 @@ private slots:
                  -2);
         QVERIFY(!out);
         QCOMPARE(messages.count(), 1);
-        // A model kind without a validation: a PCA model.
+        // A model kind that is not applied to new samples: a hierarchical
+        // clustering, refused with its reason (and no type code).
         NodeBatchTreatment batch;
-        auto* pca = new NodeCommandModelPCA(&batch);
-        QVERIFY(pca->setParm({}, {}, 3, CV_Blocks, 5, 1, PCA::PCA_SVD, CDataPretreat::CenterMean,
-                             CDataPretreat::ScaleNone));
+        auto* hca = new NodeCommandModelHCA(&batch);
+        QVERIFY(hca->setParm({}, 0, 2, 2, CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
         NodeBase* made = nullptr;
         QCOMPARE(batch.Apply2Matrix(made, m_cal.get(), false, nullptr, nullptr, nullptr, nullptr, {},
                                     KVB_OrvaneDLL_Control_Data()), 0);
-        std::unique_ptr<NodeBase> pcaModel(made);
-        QCOMPARE(runner.Apply2Matrix(qobject_cast<NodeModelX*>(pcaModel.get()), nullptr, out, m_cal.get(), false, {},
+        std::unique_ptr<NodeBase> hcaModel(made);
+        QCOMPARE(runner.Apply2Matrix(qobject_cast<NodeModelX*>(hcaModel.get()), nullptr, out, m_cal.get(), false, {},
                                      KVB_OrvaneDLL_Control_Data()), -1);
         QVERIFY(!out);
         QCOMPARE(messages.count(), 2);
-        QVERIFY(messages.last().first().value<QSharedPointer<Msg>>()->text().contains(QStringLiteral("not available")));
+        const QString why = messages.last().first().value<QSharedPointer<Msg>>()->text();
+        QVERIFY2(why.contains(QStringLiteral("hierarchical clustering")) && !why.contains(QStringLiteral("0x")),
+                 qPrintable(why));
     }
 
 private:

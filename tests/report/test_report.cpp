@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "support/BoxCatcher.h"
 #include "support/TestFixtures.h"
 #include "app/ProgramRegistries.h"
@@ -175,8 +177,49 @@ private slots:
         for (const char* expected : {"1235", "0.0001235", "1.235e+05", "Numbers", "three values", "V2"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QLatin1String(" not in:\n") + text));
         QVERIFY(run(QStringLiteral("pdffonts"), {file}).contains(QLatin1String("WenQuanYi")));
-        // Readable by others, as a file the user saves normally is.
-        QVERIFY(QFile::permissions(file) & QFileDevice::ReadOther);
+    }
+
+    // A new report is created under the process's umask, as a project file
+    // is; a report that replaces one keeps that one's permissions.
+    void reportModeFollowsTheUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("earlier");   // mode of the file replaced, -1 for none
+        QTest::addColumn<int>("expected");
+        QTest::newRow("new, umask 022") << 022 << -1 << 0644;
+        QTest::newRow("new, umask 077") << 077 << -1 << 0600;
+        QTest::newRow("replacing a 0640 file, umask 077") << 077 << 0640 << 0640;
+    }
+    void reportModeFollowsTheUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, earlier);
+        QFETCH(int, expected);
+        auto* m = new NodeMatrix(QStringLiteral("numbers"), arma::mat{{1.0, 2.0}}, true, true);
+        m_project->PushBackChildNode(m);
+        m_model = std::make_unique<ProjectTreeModel>(m_project.get());
+        auto d = dialog();
+        QVERIFY(d->moveItemIntoTab(m, QString(), QString()));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.pdf"));
+        if (earlier >= 0) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.close();
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(earlier)) == 0);
+        }
+        d->setOutputFile(file);
+        const mode_t before = ::umask(mode_t(mask));
+        BoxCatcher boxes;
+        const bool printed = d->print_report();
+        ::umask(before);
+        QVERIFY(printed);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Report Generation Success!")});
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), expected);
+        QVERIFY(pdfText(file).contains(QLatin1String("numbers")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.pdf")});
     }
 
     // The header's labels stand apart from their values; a long item text

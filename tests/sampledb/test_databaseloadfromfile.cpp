@@ -2,6 +2,7 @@
 // are picked in the folder tree's file list (or typed into the folder path),
 // previewed, and stored as records by Apply and OK.
 #include "support/BoxCatcher.h"
+#include "support/ReaderStandIn.h"
 
 #include "import/tree_view.h"
 #include "sampledb/core/SampleDatabase.h"
@@ -140,6 +141,7 @@ private slots:
     void currentSettingForAllFiles();
     void lastFileLeavesNoWarning();
     void badFilesAndFailures();
+    void cancelledReadingsStoreNothing();
 
 private:
     QTemporaryDir m_settings;
@@ -618,6 +620,65 @@ void TestDatabaseLoadFromFile::badFilesAndFailures()
              (QStringList{QStringLiteral("Warning"), QStringLiteral("Warning"), QStringLiteral("Warning!")}));
     QCOMPARE(allRecords().size(), 0);
     QCOMPARE(dlg.files()->count(), 5);
+}
+
+void TestDatabaseLoadFromFile::cancelledReadingsStoreNothing()
+{
+    // Two workbooks; reading b's sheet hangs and the user cancels it.
+    QTemporaryDir dir;
+    writeFile(dir, QStringLiteral("a.xls"), xlsWorkbook({{"S", {2, 2}}}, {Cells{{{0, 0}, 1.0}, {{1, 1}, 4.0}}}));
+    writeFile(dir, QStringLiteral("b.xls"), xlsWorkbook({{"S", {1, 2}}}, {Cells{{{0, 0}, 5.0}, {{0, 1}, 6.0}}}));
+    ReaderStandIn reader;
+    Dialog dlg;
+    BoxCatcher boxes;
+    dlg.pick(dir.path(), {QStringLiteral("a.xls"), QStringLiteral("b.xls")});
+    QCOMPARE(dlg.files()->currentText(), QStringLiteral("a.xls"));
+    QAbstractItemModel* shownA = dlg.preview();
+    QCOMPARE(shownA->rowCount(), 2);
+    reader.when(ReaderProtocol::Command::XlsSheet, "b.xls", ReaderStandIn::Act::Hang);
+
+    // Choosing b: back on a and its preview, nothing said.
+    {
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        dlg.files()->setCurrentIndex(1);
+        QVERIFY(cancelIt.seen());
+    }
+    QCOMPARE(dlg.files()->currentText(), QStringLiteral("a.xls"));
+    QCOMPARE(dlg.sheets()->currentText(), QStringLiteral("S"));
+    QCOMPARE(dlg.preview(), shownA);
+    QVERIFY(boxes.texts.isEmpty());
+
+    // OK with the setting for all files: a read, b's reading cancelled.
+    // Nothing stored, both files listed again, a shown, the dialog open.
+    dlg.get<QCheckBox>("checkBox_sameSetting")->setChecked(true);
+    {
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        dlg.get<QPushButton>("pushButton_OK")->click();
+        QVERIFY(cancelIt.seen());
+    }
+    QVERIFY(dlg.d);
+    QVERIFY(dlg.d->isVisible());
+    QCOMPARE(allRecords().size(), 0);
+    QCOMPARE(dlg.files()->count(), 2);
+    QCOMPARE(dlg.files()->currentText(), QStringLiteral("a.xls"));
+    QCOMPARE(dlg.preview(), shownA);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("The reading of b.xls was cancelled. Nothing was stored.")});
+
+    // Apply to a alone: a is stored; b's reading cancelled leaves nothing of
+    // a to be stored twice, and says so.
+    dlg.get<QCheckBox>("checkBox_sameSetting")->setChecked(false);
+    boxes.texts.clear();
+    {
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        dlg.apply();
+        QVERIFY(cancelIt.seen());
+    }
+    QCOMPARE(allRecords().size(), 2);
+    QCOMPARE(dlg.files()->currentText(), QStringLiteral("b.xls"));
+    QCOMPARE(dlg.preview()->rowCount(), 0);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("The reading of b.xls was cancelled.")});
+    dlg.apply();
+    QCOMPARE(allRecords().size(), 2);
 }
 
 QTEST_MAIN(TestDatabaseLoadFromFile)

@@ -84,7 +84,10 @@ private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
+        // The wait for the reader process of .xls and MATLAB 7.3 files
+        // comes up only when a reading takes long (a loaded machine): it is
+        // no dialog to answer, and it goes by itself.
+        if (!modal || !modal->isVisible() || modal->objectName() == QLatin1String("readerWaitDialog")) {
             m_stuckPolls = 0;
             return;
         }

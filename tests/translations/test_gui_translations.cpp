@@ -483,7 +483,6 @@ void TestGuiTranslations::resultsShowTheirNamesInChinese()
 
     NewSampleResults::Input in;
     in.model = model.get();
-    in.kind = NewSampleResults::Kind::PLS;
     in.samples = data.get();
     in.original = data.get();
     in.yNames = qobject_cast<NodeModelXY*>(model.get())->getYNames();

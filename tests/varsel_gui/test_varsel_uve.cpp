@@ -23,11 +23,14 @@
 #include <set>
 
 #include "support/BoxCatcher.h"
+#include "support/RunDisturbance.h"
 #include "support/RunnerWatch.h"
 #include "VarSelWindowFixtures.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "projectmodel/ProjectTreeModel.h"
@@ -121,6 +124,7 @@ private slots:
     void thresholdReselectsAndOkAppliesTheTable();
     void failedRerunIsNotApplied();
     void runThatSelectsNothingIsShown();
+    void runWithThePlotWindowOpen();
     void paneShowsTheStepsResult();
     void pls2PaneShowsTheCombinedRow();
     void paneOfAValidationProjectIsLocked();
@@ -183,6 +187,31 @@ void TestVarSelUve::thresholdReselectsAndOkAppliesTheTable()
     QVERIFY(columns == shown);
     // The user's data are untouched.
     QCOMPARE(d.data->getMat()->n_cols, arma::uword(60));
+}
+
+// The run works on a copy of the data taken before it starts: a plot window
+// of the data open, the GUI thread doing meanwhile what its queued slots
+// do, the run gives what it gives without the window.
+void TestVarSelUve::runWithThePlotWindowOpen()
+{
+    arma::mat quiet;
+    {
+        DialogOnData d(fiveInformative());
+        d.dialog->computeBtn->click();
+        quiet = d.dialog->uveCommand()->getResultMatrix();
+    }
+    DialogOnData d(fiveInformative());
+    auto* spectra = new NodeMatrixRowSetPlot(QStringLiteral("Data"), PlotRowFirst, PlotLine, d.data,
+                                             d.data->getRowGUIDs(), d.data->GetSubNode(NodeType::FolderPlots, true));
+    MdiChildMatrixPlot window(spectra);
+    window.show();
+    RunDisturbance gui;
+    gui.watch(&d.root);
+    d.dialog->computeBtn->click();
+    QVERIFY(d.dialog->resultShown);
+    QVERIFY(arma::approx_equal(d.dialog->uveCommand()->getResultMatrix(), quiet, "absdiff", 0.0));
+    QCOMPARE(gui.runs, 1);
+    QCOMPARE(gui.offThread.load(), 0);
 }
 
 // A threshold above every value: the run is no failure, its values are

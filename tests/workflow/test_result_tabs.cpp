@@ -261,7 +261,6 @@ private slots:
         QVERIFY(model);
         NewSampleResults::Input in;
         in.model = model.get();
-        in.kind = NewSampleResults::Kind::PLS2;
         in.samples = m_twoY.get();
         in.original = m_twoY.get();
         in.yNames = qobject_cast<NodeModelXY*>(model.get())->getYNames();
@@ -397,19 +396,17 @@ private slots:
     void validationTabsOfEveryKind_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("resultKind");
         QTest::addColumn<int>("fixed");   // tabs before "Other Results"
-        using K = NewSampleResults::Kind;
-        QTest::newRow("PLS") << NodeType::ModelPLS << int(K::PLS) << 3;
-        QTest::newRow("PLS2") << NodeType::ModelPLS2 << int(K::PLS2) << 4;
-        QTest::newRow("PCR") << NodeType::ModelPCR << int(K::PCR) << 2;
-        QTest::newRow("PCA-MD") << NodeType::ModelPCAMD << int(K::PCAMD) << 3;
-        QTest::newRow("PLS-DA") << NodeType::ModelPLSDA << int(K::PLSDA) << 3;
-        QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << int(K::PLS2DA) << 2;   // no diagnostics of classes
-        QTest::newRow("O-PLS") << NodeType::ModelOPLS << int(K::OPLS) << 1;
-        QTest::newRow("O-PLS-DA") << NodeType::ModelOPLSDA << int(K::OPLSDA) << 1;
-        QTest::newRow("SVC") << NodeType::ModelSVC << int(K::SVC) << 2;
-        QTest::newRow("SVR") << NodeType::ModelSVR << int(K::SVR) << 4;
+        QTest::newRow("PLS") << NodeType::ModelPLS << 3;
+        QTest::newRow("PLS2") << NodeType::ModelPLS2 << 4;
+        QTest::newRow("PCR") << NodeType::ModelPCR << 2;
+        QTest::newRow("PCA-MD") << NodeType::ModelPCAMD << 3;
+        QTest::newRow("PLS-DA") << NodeType::ModelPLSDA << 3;
+        QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << 2;   // no diagnostics of classes
+        QTest::newRow("O-PLS") << NodeType::ModelOPLS << 1;
+        QTest::newRow("O-PLS-DA") << NodeType::ModelOPLSDA << 1;
+        QTest::newRow("SVC") << NodeType::ModelSVC << 2;
+        QTest::newRow("SVR") << NodeType::ModelSVR << 4;
     }
 
     void validationTabsOfEveryKind() { newSampleTabsOfEveryKind(true); }
@@ -418,19 +415,17 @@ private slots:
     void predictionTabsOfEveryKind_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("resultKind");
         QTest::addColumn<int>("fixed");
-        using K = NewSampleResults::Kind;
-        QTest::newRow("PLS") << NodeType::ModelPLS << int(K::PLS) << 2;
-        QTest::newRow("PLS2") << NodeType::ModelPLS2 << int(K::PLS2) << 2;
-        QTest::newRow("PCR") << NodeType::ModelPCR << int(K::PCR) << 2;
-        QTest::newRow("PCA-MD") << NodeType::ModelPCAMD << int(K::PCAMD) << 2;
-        QTest::newRow("PLS-DA") << NodeType::ModelPLSDA << int(K::PLSDA) << 2;
-        QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << int(K::PLS2DA) << 3;
-        QTest::newRow("O-PLS") << NodeType::ModelOPLS << int(K::OPLS) << 0;
-        QTest::newRow("O-PLS-DA") << NodeType::ModelOPLSDA << int(K::OPLSDA) << 0;
-        QTest::newRow("SVC") << NodeType::ModelSVC << int(K::SVC) << 1;
-        QTest::newRow("SVR") << NodeType::ModelSVR << int(K::SVR) << 1;
+        QTest::newRow("PLS") << NodeType::ModelPLS << 2;
+        QTest::newRow("PLS2") << NodeType::ModelPLS2 << 2;
+        QTest::newRow("PCR") << NodeType::ModelPCR << 2;
+        QTest::newRow("PCA-MD") << NodeType::ModelPCAMD << 2;
+        QTest::newRow("PLS-DA") << NodeType::ModelPLSDA << 2;
+        QTest::newRow("PLS2-DA") << NodeType::ModelPLS2DA << 3;
+        QTest::newRow("O-PLS") << NodeType::ModelOPLS << 0;
+        QTest::newRow("O-PLS-DA") << NodeType::ModelOPLSDA << 0;
+        QTest::newRow("SVC") << NodeType::ModelSVC << 1;
+        QTest::newRow("SVR") << NodeType::ModelSVR << 1;
     }
 
     void predictionTabsOfEveryKind() { newSampleTabsOfEveryKind(false); }
@@ -525,13 +520,11 @@ private:
     void newSampleTabsOfEveryKind(bool validating)
     {
         QFETCH(int, kind);
-        QFETCH(int, resultKind);
         QFETCH(int, fixed);
         std::unique_ptr<NodeModelX> model(makeModel(kind));
         QVERIFY(model);
         NewSampleResults::Input in;
         in.model = model.get();
-        in.kind = NewSampleResults::Kind(resultKind);
         NodeMatrix* samples = kind == NodeType::ModelPLS2 ? m_twoY.get()
                               : (kind == NodeType::ModelPLS || kind == NodeType::ModelPCR || kind == NodeType::ModelOPLS
                                  || kind == NodeType::ModelSVR)

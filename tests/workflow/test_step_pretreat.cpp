@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "support/ModalDriver.h"
+#include "support/RunDisturbance.h"
 #include "support/TestFixtures.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
@@ -25,7 +27,11 @@
 #include "algorithms/pretreat/Smoothing.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/commands/PretreatCommandTypes.h"
+#include "nodes/core/Msg.h"
+#include "nodes/plot/NodeMatrixRowSetPlot.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -164,14 +170,17 @@ void grabTo(QWidget* w, const QString& name)
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Runs the step's search as the page does: the step alone in a batch.
+// Runs the step's search as the page does: the step takes the copies the
+// search reads, then runs alone in a batch.
 int runStepSearch(PretreatProject& p, const KVB_OrvaneDLL_Control_Data& control)
 {
+    p.step->prepareSearch();
     NodeBase* parent = p.step->GetParent();
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
     batch.PushBackChildNode(p.step);
     const int code = batch.doPSO(control);
     parent->PushBackChildNode(p.step);
+    p.step->endSearch();
     return code;
 }
 
@@ -191,6 +200,8 @@ private slots:
     void recommendIsNoWorseThanTheStart();
     void optimizeIsNoWorseThanTheStart();
     void cancelDuringSearchKeepsTheStep();
+    void searchReadsTheCopiesTakenBeforeIt();
+    void runsWithThePlotWindowOpen();
     void pcaProjectHasNoSearch();
     void validationProjectStaysLocked();
     void defaultsDialogWritesOnApplyOnly();
@@ -482,6 +493,110 @@ void TestStepPretreat::cancelDuringSearchKeepsTheStep()
     QCOMPARE(reports, 2);
     QCOMPARE(p.chainNames(p.step->getRecommendedMethods()), QStringList{kMSC});
     QCOMPARE(p.chainNames(p.step->getUserSelectedBatch()), QStringList{kSNV});
+}
+
+// The search reads what prepareSearch copied: the project changing after
+// it (the chain, the model command, the calibration set itself) changes
+// nothing of the run. Without those copies it refuses, saying why.
+void TestStepPretreat::searchReadsTheCopiesTakenBeforeIt()
+{
+    PretreatProject p;
+    NodeCommandModel* pls = StepSearch::projectModelCommand(p.info, true);
+    p.step->getUserSelectedBatch()->PushBackChildNode(p.available(kSNV)->Clone());
+    p.step->getUserSelectedBatch()->PushBackChildNode(p.available(kSGDerivative)->Clone());
+    p.step->setSearchMode(Pattern_Pretreat::OptimizeParameters);
+    p.step->prepareSearch();
+    const ModelParms asCopied = pls->parms();
+    ModelParms fewer = asCopied;
+    fewer.maxPC = 1;
+    QVERIFY(pls->setParms(fewer));
+    p.step->getUserSelectedBatch()->RemoveAllChildren();
+    p.gasoline->RemoveChildNode(p.step->getCalibrationMatrixRowSet());
+    QVERIFY(!p.step->getCalibrationMatrixRowSet());
+
+    NodeBase* parent = p.step->GetParent();
+    NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
+    batch.PushBackChildNode(p.step);
+    QStringList said;
+    connect(&batch, &NodeBase::reportMsg, this, [&said](QSharedPointer<Msg> m) { said << m->text(); },
+            Qt::DirectConnection);
+    KVB_OrvaneDLL_Control_Data control;
+    QCOMPARE(batch.doPSO(control), 0);
+    auto* best = qobject_cast<NodeCommand*>(
+        p.step->getOptimizedParameters()->GetSubNode(NodeType::CommandPretreatDerivativeSG, false));
+    QVERIFY(best);
+    // Judged by the model as it was copied: the error the search tells is
+    // the library's with the components the command had then.
+    const QRegularExpression told(QStringLiteral("cross-validated error ([-+.0-9eE]+)\\)"));
+    const QRegularExpressionMatch m = told.match(said.value(said.size() - 1));
+    QVERIFY2(m.hasMatch(), qPrintable(said.join(QLatin1Char('|'))));
+    const double error = m.captured(1).toDouble();
+    QVERIFY(pls->setParms(asCopied));
+    const double expected = libraryRmsecv(pls, librarySnvThenSG(p.calibrationX(), best), p.calibrationY());
+    QVERIFY2(std::abs(error - expected) <= 1e-5 * expected, qPrintable(QStringLiteral("%1 %2").arg(error).arg(expected)));
+    QVERIFY(pls->setParms(fewer));
+    QVERIFY(libraryRmsecv(pls, librarySnvThenSG(p.calibrationX(), best), p.calibrationY()) > expected * 1.01);
+
+    // Without the copies: refused, saying why.
+    p.step->endSearch();
+    said.clear();
+    QCOMPARE(batch.doPSO(control), -1);
+    QCOMPARE(said, QStringList{QStringLiteral("The search has no copy of the data to work on.")});
+    parent->PushBackChildNode(p.step);
+}
+
+// Optimize Parameter and Compute Pretreat with a plot window of the data
+// open, the GUI thread doing meanwhile what the window's queued slots do and
+// what that sets off (the data's views rebuilding and reading the
+// calibration set). Each run keeps to copies taken before it; what the
+// chain's MSC fitted in the run comes back to the chain and to the batch
+// the output keeps.
+void TestStepPretreat::runsWithThePlotWindowOpen()
+{
+    PretreatProject p;
+    StepSearch::projectModelCommand(p.info, true);
+    auto* spectra = new NodeMatrixRowSetPlot(QStringLiteral("Spectra"), PlotRowFirst, PlotLine, p.gasoline,
+                                             p.gasoline->getRowGUIDs(),
+                                             p.gasoline->GetSubNode(NodeType::FolderPlots, true));
+    MdiChildMatrixPlot window(spectra);
+    window.show();
+    MW_Pretreat page(nullptr, p.step);
+    page.resize(1200, 800);
+    page.show();
+    addToChain(page, kMSC);
+    addToChain(page, kSGDerivative);
+    RunDisturbance gui;
+    gui.watch(&p.project);
+    auto* calibration = qobject_cast<NodeMatrixSubSet*>(p.step->getCalibrationMatrixRowSet());
+    gui.extra = [&p, calibration] {
+        emit p.gasoline->updataModel(p.gasoline);
+        QVERIFY(calibration->getMatRowNum() == 40);
+    };
+
+    QTest::mouseClick(page.button(QStringLiteral("Optimize Parameter")), Qt::LeftButton);
+    QVERIFY(p.step->getOptimizedParameters()->GetSubNode(NodeType::CommandPretreatDerivativeSG, false));
+    QVERIFY(page.button(QStringLiteral("Recover Parameter"))->isEnabled());
+    page.chosenList()->setCurrentRow(0);
+    QTest::mouseClick(page.button(QStringLiteral("Compute Pretreat")), Qt::LeftButton);
+    NodeMatrix* out = p.output();
+    QVERIFY(out);
+    QCOMPARE(gui.runs, 2);
+    QVERIFY(gui.pokes > 0);
+    QCOMPARE(gui.offThread.load(), 0);
+
+    // MSC's reference spectrum: in the chain and in the output's batch.
+    auto* chainMsc = qobject_cast<NodeCommandPretreat*>(p.step->getUserSelectedBatch()->GetChildren().value(0));
+    QVERIFY(chainMsc && chainMsc->hasFitted());
+    auto* made = out->GetSubNode(NodeType::BatchTreatment, false);
+    QVERIFY(made);
+    auto* keptMsc = qobject_cast<NodeCommandPretreat*>(made->GetChildren().value(0));
+    QVERIFY(keptMsc && keptMsc->hasFitted());
+    // The batch treats the calibration rows as new samples the same way.
+    std::unique_ptr<NodeMatrix> again(new NodeMatrix(QStringLiteral("again"), p.calibrationX(), false, false));
+    KVB_OrvaneDLL_Control_Data control;
+    for (NodeBase* c : made->GetChildren())
+        QCOMPARE(qobject_cast<NodeCommandPretreat*>(c)->applyFitted(again.get(), {}, control), 0);
+    QVERIFY(arma::approx_equal(*again->getMat(), *out->getMat(), "absdiff", 1e-10));
 }
 
 void TestStepPretreat::pcaProjectHasNoSearch()

@@ -33,6 +33,7 @@
 #include "nodes/workflow/Pattern_Pretreat.h"
 #include "nodes/workflow/Pattern_VariableSelection.h"
 #include "plot2d/properties/Property.h"
+#include "plot2d/view/MdiChildMatrixPlot.h"
 #include "plot2d/view/QwtPlotEx.h"
 #include "results/MdiChildVarSelectMatrixPlot.h"
 #include "ribbon/RibbonBar.h"
@@ -45,6 +46,7 @@
 #include "workflow/MW_VariableSelection.h"
 #include "workflow/StepNodeFactory.h"
 #include "support/BoxQueue.h"
+#include "support/RunDisturbance.h"
 
 #include "support/MethodFamilies.h"
 
@@ -159,6 +161,7 @@ private slots:
     void skipHandsOnEveryVariable();
     void nextStepChecksTheMarks();
     void optimizeStoresTheBestParameters();
+    void optimizeWithPlotWindowsOpen();
     void uvePaneSelectsForStepSix();
 };
 
@@ -404,6 +407,7 @@ void TestStepVarSel::nextStepChecksTheMarks()
     QTest::mouseClick(w.button("variableSelectionButton"), Qt::LeftButton);
     NodeMatrix* out = w.selected();
     QVERIFY(out);
+    const QString outGUID = out->GetGUID();
     Property* property = page->resultPlotWindow()->plotWidget()->getProperty();
     QSignalSpy next(page, &MainWindowChild::signal_PrevOrNext_ButtonOnclicked);
     BoxQueue boxes;
@@ -430,7 +434,9 @@ void TestStepVarSel::nextStepChecksTheMarks()
     QTest::mouseClick(w.button("nextStep"), Qt::LeftButton);
     QCOMPARE(next.count(), 1);
     NodeMatrix* made = w.selected();
-    QVERIFY(made && made != out);
+    // A new matrix (by its GUID: the old one is gone, and a new node may
+    // take its address).
+    QVERIFY(made && made->GetGUID() != outGUID);
     QCOMPARE(made->getColGUIDs(), (QStringList{cols.at(20), cols.at(150), cols.at(300)}));
     QVERIFY(arma::approx_equal(*made->getMat(), w.pretreated->getMat()->cols(arma::uvec{20, 150, 300}), "absdiff",
                                0.0));
@@ -478,6 +484,49 @@ void TestStepVarSel::optimizeStoresTheBestParameters()
     QCOMPARE(boxes.texts, QStringList{"Do you want to restore the optimized parameters?"});
     QCOMPARE(w.selected(), out);
     QCOMPARE(w.tabs()->count(), 2);
+}
+
+// A UVE run, then the optimisation of its parameters, with the data's plot
+// window and the result plot open while the GUI thread does what their
+// queued slots do (store their drawn marks into the plot nodes, relay marks,
+// redraw). The search once copied the data with its plots on the worker
+// thread, asking the windows to store their marks while it read them, and
+// crashed. It now works on copies taken before it starts.
+void TestStepVarSel::optimizeWithPlotWindowsOpen()
+{
+    registerVarSelUveMethods();
+    Walk w;
+    MW_VariableSelection* page = w.openPage();
+    w.choose(QStringLiteral("UVE-PLS"));
+    auto* spectra = qobject_cast<NodeMatrixSubSetPlot*>(
+        w.pretreated->GetSubNode(NodeType::FolderPlots, false)->GetSubNode(NodeType::RowSetPlot, false));
+    QVERIFY(spectra);
+    MdiChildMatrixPlot dataWindow(spectra);
+    dataWindow.show();
+    RunDisturbance gui;
+    gui.watch(&w.root);
+    QTest::mouseClick(w.button("variableSelectionButton"), Qt::LeftButton);
+    QVERIFY(w.selected());
+    QVERIFY(!page->resultPlotWindow()->plotWidget()->getProperty()->m_markSymbols.isEmpty());
+
+    gui.watch(&w.root);
+    BoxQueue boxes;
+    boxes.answers = {QMessageBox::Yes};
+    QTest::mouseClick(w.button("optimizeButton"), Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 1);
+    auto* best = qobject_cast<NodeCommandVarSel*>(
+        w.step5->getOptimizedParameters()->GetSubNode(NodeType::CommandVarSelPLSUVE, false));
+    QVERIFY(best);
+    QVERIFY(best->hasResult());
+    QCOMPARE(w.step5->GetParent(), static_cast<NodeBase*>(w.info));
+    const arma::Col<unsigned int> chosen = arma::sort(best->getSelectedIndex());
+    QVERIFY(arma::all(page->currentCommand()->getSelectedIndex() == chosen));
+    QVERIFY(w.selected());
+    QVERIFY(arma::approx_equal(*w.selected()->getMat(),
+                               w.pretreated->getMat()->cols(arma::conv_to<arma::uvec>::from(chosen)), "absdiff", 0.0));
+    QCOMPARE(gui.runs, 2);
+    QVERIFY(gui.pokes > 0);
+    QCOMPARE(gui.offThread.load(), 0);
 }
 
 // The UVE pane in the step: the page runs it, the rebuilt pane shows the

@@ -15,13 +15,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "algorithms/models/ModelCodes.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelMLR.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/varsel/NodeCommandVarSelFisherCoeff.h"
 #include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 #include "project/DefineRangeDlg.h"
 #include "cvpage/ValidationTabPage.h"
+#include "support/CrossValidatedModels.h"
 
 using namespace KVB::Interfaces;
 
@@ -129,6 +133,7 @@ class TestValidationTabPage : public QObject
 private slots:
     void startsFromTheCommand_data();
     void startsFromTheCommand();
+    void startsFromEveryCrossValidatedModel();
     void coupledSpinBoxes_data();
     void coupledSpinBoxes();
     void leaveOneOutAndCustomRows();
@@ -217,6 +222,39 @@ void TestValidationTabPage::startsFromTheCommand()
     QCOMPARE(v.perSegment->maximum(), 5);
     QVERIFY(v.notFound->text().isEmpty());
     verifyTableShows(v, page.getCVIndex(), 10);
+}
+
+// Every model command the project can hold, each set to systematic 112233
+// in 4 segments: the page starts from the thirteen that take a
+// cross-validation (PCA, KNN, PCA-MD, PLS2-DA, O-PLS-DA, PCR, MLR, PLS2,
+// O-PLS, PLS, PLS-DA, SVC, SVR) and keeps its own start, leave-one-out,
+// for every other (HCA, K-means, SIMCA, the methods not available, the
+// catalogue's folder).
+void TestValidationTabPage::startsFromEveryCrossValidatedModel()
+{
+    const QSet<int> taken = crossValidatedModelCommands();
+    auto data = samples(10);
+    int models = 0;
+    for (int type : NodeFactrory::knownTypes()) {
+        std::unique_ptr<NodeBase> node(NodeFactrory::CreateNode(type));
+        auto* command = qobject_cast<NodeCommandModel*>(node.get());
+        if (!command)
+            continue;
+        ++models;
+        ModelParms p = command->parms();
+        p.cvType = KVB::CV_Blocks;
+        p.fold = 4;
+        QVERIFY2(command->setParms(p), command->metaObject()->className());
+        ValidationTabPage page(nullptr, command);
+        PageView v(&page);
+        emit page.matChanged(data.get());
+        const bool starts = taken.contains(type);
+        QVERIFY2(page.cvType() == (starts ? int(KVB::CV_Blocks) : int(KVB::CV_LeaveOneOut)),
+                 command->metaObject()->className());
+        // 4 segments of 10 give 2 per segment, and so 5 segments.
+        QVERIFY2(page.segmentCount() == (starts ? 5 : 10), command->metaObject()->className());
+    }
+    QVERIFY(models > int(taken.size()));
 }
 
 void TestValidationTabPage::coupledSpinBoxes_data()

@@ -29,6 +29,8 @@
 #include <memory>
 
 #include "support/BoxCatcher.h"
+#include "support/BoxQueue.h"
+#include "support/RunDisturbance.h"
 #include "support/RunnerWatch.h"
 #include "support/ModalDriver.h"
 #include "support/TestFixtures.h"
@@ -44,6 +46,7 @@
 #include "import/loadDataFromExcelDlg2.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/PretreatCommandTypes.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -53,6 +56,7 @@
 #include "nodes/models/NodeModelX.h"
 #include "nodes/models/results/NodePCALeverageHotellingT2.h"
 #include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/varsel/VarSelCommandTypes.h"
 #include "nodes/workflow/Pattern_AnomalyDetection.h"
 #include "nodes/workflow/Pattern_Modeling.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
@@ -356,6 +360,7 @@ class TestWorkflowWalk : public QObject
 private slots:
     void initTestCase();
     void plsWalkSaveReopenAndNewSamples();
+    void plsWalkWithPlotWindowsOpen();
     void pcaWalk();
     void plsdaWalk();
     void otherKindsWalk_data();
@@ -605,6 +610,142 @@ MW_Modeling* toModeling(MainWindowNew& w, RunnerWatch& watch)
     return page;
 }
 
+// The PLS walk with plot windows open while each run goes: the data's own
+// windows (opened from the tree) beside the pages' result plots. Meanwhile
+// the GUI thread does what those windows' queued slots do: they store their
+// drawn objects and marks into their plot nodes, relay marks and redraw.
+// Step 4 optimises its chain's parameters and computes it; step 5 runs UVE
+// and then optimises its parameters (a run that once crashed here: it copied
+// the data with its plots on the worker thread, asking the windows to store
+// their marks while it read them); step 6 builds the model, step 7
+// validates it, and step 8 applies the saved model to new samples. Every
+// run keeps to the copies it was handed: no node of the project sends a
+// signal from another thread.
+void TestWorkflowWalk::plsWalkWithPlotWindowsOpen()
+{
+    const QString data = m_files.filePath(QStringLiteral("gasoline-windows.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"), data));
+    const QString projectFile = m_files.filePath(QStringLiteral("walk-windows.nzk"));
+    RunnerWatch watch;
+    RunDisturbance gui;
+    MainWindowNew w;
+    w.resize(1400, 900);
+    w.show();
+    startProject(w, &MainWindowNew::newProject_PLS, data, Column1::Y);
+    if (QTest::currentTestFailed())
+        return;
+    walkToPretreat(w, 40, QStringLiteral("windows-"));
+    if (QTest::currentTestFailed())
+        return;
+    NodeMatrix* raw = nullptr;
+    for (NodeBase* c : w.project()->GetChildren())
+        if ((raw = qobject_cast<NodeMatrix*>(c)))
+            break;
+    QVERIFY(raw);
+    // The raw data's plot, opened from the tree beside the import page's.
+    auto* rawPlot = qobject_cast<NodeMatrixSubSetPlot*>(
+        raw->GetSubNode(NodeType::FolderPlots, false)->GetSubNode(NodeType::RowSetPlot, false));
+    QVERIFY(rawPlot);
+    QVERIFY(w.showNodeWindow(rawPlot));
+
+    // Step 4: SNV and the SG derivative; their parameters optimised, then
+    // computed.
+    auto* pretreat = stepPage<MW_Pretreat>(w);
+    QVERIFY(pretreat);
+    w.slot_StepButtonGroup_onclicked(4);
+    for (const QString& name : {kSNV, kSGDerivative}) {
+        selectAvailable(pretreat, name);
+        QVERIFY(press(pretreat->button(QStringLiteral("Add"))));
+    }
+    gui.watch(w.project());
+    int runs = watch.runs();
+    QVERIFY(press(pretreat->button(QStringLiteral("Optimize Parameter"))));
+    QCOMPARE(watch.runs(), runs + 1);
+    auto* step4 = stepNode<Pattern_Pretreat>(w, 4);
+    QVERIFY(step4->getOptimizedParameters()->GetSubNode(NodeType::CommandPretreatDerivativeSG, false));
+    QVERIFY(pretreat->button(QStringLiteral("Recover Parameter"))->isEnabled());
+    pretreat->chosenList()->setCurrentRow(0);
+    QVERIFY(press(pretreat->button(QStringLiteral("Compute Pretreat"))));
+    auto* pretreated = qobject_cast<NodeMatrix*>(step4->getPretreatedMatrix());
+    QVERIFY(pretreated);
+    QVERIFY(pretreat->resultPlot());
+    grab(&w, QStringLiteral("windows-step4"));
+    QVERIFY(press(pretreat->button(QStringLiteral("Next Step"))));
+
+    // Step 5: UVE with the pretreated data's plot open, then its parameters
+    // optimised.
+    auto* varsel = stepPage<MW_VariableSelection>(w);
+    QVERIFY(varsel);
+    auto* combo = varsel->findChild<QComboBox*>(QStringLiteral("methodCombo"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("UVE-PLS")));
+    QCOMPARE(combo->currentText(), QStringLiteral("UVE-PLS"));
+    auto* spectra = qobject_cast<NodeMatrixSubSetPlot*>(
+        pretreated->GetSubNode(NodeType::FolderPlots, false)->GetSubNode(NodeType::RowSetPlot, false));
+    QVERIFY(spectra);
+    QVERIFY(w.showNodeWindow(spectra));
+    w.slot_StepButtonGroup_onclicked(5);
+    gui.watch(w.project());
+    QVERIFY(press(buttonNamed(varsel, "variableSelectionButton")));
+    auto* step5 = stepNode<Pattern_VariableSelection>(w, 5);
+    QVERIFY(step5->getVarSelectedMatrix());
+    QVERIFY(varsel->resultPlotWindow());
+    // The result plot marks the selection: its window holds drawn marks.
+    QVERIFY(!varsel->resultPlotWindow()->plotWidget()->getProperty()->m_markSymbols.isEmpty());
+    gui.watch(w.project());
+    runs = watch.runs();
+    {
+        BoxQueue boxes;
+        boxes.answers = {QMessageBox::Yes};
+        QVERIFY(press(buttonNamed(varsel, "optimizeButton")));
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+    QCOMPARE(watch.runs(), runs + 1);
+    QVERIFY(step5->getOptimizedParameters()->GetSubNode(NodeType::CommandVarSelPLSUVE, false));
+    QCOMPARE(step5->GetParent(), static_cast<NodeBase*>(w.projectInfo()));
+    auto* selected = qobject_cast<NodeMatrix*>(step5->getVarSelectedMatrix());
+    QVERIFY(selected);
+    QCOMPARE(selected->getMat()->n_rows, arma::uword(40));
+    QVERIFY(buttonNamed(varsel, "nextStep")->isEnabled());
+    grab(&w, QStringLiteral("windows-step5"));
+
+    // Steps 6 and 7, the selected matrix's windows open too.
+    gui.watch(w.project());
+    auto* modeling = toModeling(w, watch);
+    QVERIFY(modeling);
+    QVERIFY(modeling->model());
+    gui.watch(w.project());
+    QVERIFY(press(buttonNamed(modeling, "nextStep")));
+    auto* validation = stepPage<MW_Validation>(w);
+    QVERIFY(validation && validation->validation());
+    NodeMatrix* predicted = tagged(validation->validation(), NodeType::FolderResults, "Y Predicted");
+    QVERIFY(predicted);
+    const arma::mat expected = *predicted->getMat();
+    grab(&w, QStringLiteral("windows-step7"));
+
+    // Step 8: the saved model on the validation samples, with and without
+    // their y, its result windows open as the pages show them.
+    auto* step3 = stepNode<Pattern_SamplePartition>(w, 3);
+    auto* valSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_ValidationMatrix_guid()));
+    QVERIFY(valSet);
+    std::unique_ptr<NodeMatrix> val(valSet->Convert2Matrix());
+    {
+        ModalDriver driver;
+        driver.thenFile(projectFile);
+        QCOMPARE(w.saveProject(), int(QMessageBox::Ok));
+        waitFor(driver);
+    }
+    newSampleProjects(w, watch, projectFile, data, val->getRowNames().value(0), false, "Y Predicted", expected,
+                      NodeType::ValidationPLS, NodeType::PredictionPLS);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The GUI thread worked on while the runs went; no run touched the
+    // project's nodes from its thread.
+    QVERIFY(gui.runs >= 7);
+    QVERIFY(gui.pokes > 0);
+    QCOMPARE(gui.offThread.load(), 0);
+}
+
 // Steps 1 to 7 on gasoline in a PLS project; saved, closed and opened again;
 // the saved model then validates and predicts new samples (step 8).
 void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
@@ -812,17 +953,21 @@ void TestWorkflowWalk::pcaWalk()
     w.slot_StepButtonGroup_onclicked(6);
     QCOMPARE(w.centralTabs()->currentWidget(), modeling);
     QCOMPARE(watch.models, models);
-    // A PCA model has nothing to validate with: step 7 opens without a
-    // result and adds nothing; its Pre Step leads back to step 6.
+    // Step 7 validates the PCA model with the validation set: the
+    // validation node (scores, T², Q residuals and explained X of those
+    // samples) joins the project; the validation step has no result tabs
+    // for a PCA model. Its Pre Step leads back to step 6.
     const int children = w.project()->GetChildren().size();
     BoxCatcher boxes;
     QVERIFY(press(buttonNamed(modeling, "nextStep")));
     auto* validation = stepPage<MW_Validation>(w);
     QVERIFY(validation);
     QCOMPARE(w.centralTabs()->currentWidget(), validation);
-    QVERIFY(!validation->validation());
+    QVERIFY(validation->validation());
+    QCOMPARE(validation->validation()->GetNodeType(), 0x31c000);
     QVERIFY(!validation->resultTabs());
-    QCOMPARE(w.project()->GetChildren().size(), children);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(w.project()->GetChildren().size(), children + 1);
     grab(&w, QStringLiteral("pca-step7"));
     QVERIFY(press(buttonNamed(validation, "previousStep")));
     QCOMPARE(w.centralTabs()->currentWidget(), modeling);

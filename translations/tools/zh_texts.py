@@ -516,7 +516,6 @@ ZH = {
     "Applying the model failed.": "应用模型失败。",
     "No model to apply.": "没有可应用的模型。",
     "There are no samples to apply the model to.": "没有可应用模型的样本。",
-    "Applying a model of this kind (type 0x%1) to new samples is not available.": "此类模型（类型 0x%1）尚不能应用于新样本。",
     "The samples cannot be copied.": "无法复制样本。",
     "Data not Matched with the Model! The slave spectra do not have the transfer's variables.": "数据与模型不匹配！从机光谱的变量与传递不一致。",
     "\"%1\" cannot be applied to new samples.": "“%1”不能应用于新样本。",
@@ -1129,6 +1128,7 @@ ZH.update({
     "The method could not be copied.": "无法复制该方法。",
     "The method refuses these parameters.": "该方法不接受这些参数。",
     "The data could not be copied.": "无法复制数据。",
+    "The search has no copy of the data to work on.": "搜索没有可处理的数据副本。",
     "The best parameters could not be applied.": "无法应用最佳参数。",
     "Optimized: %1 (cross-validated error %2)": "已优化：%1（交叉验证误差 %2）",
 })
@@ -1654,6 +1654,28 @@ ZH.update({
         "文件已损坏：某个变量的头部超出了其末尾或文件末尾。",
 })
 
+# Waiting for the reader process: what happened to it, and a reading the user
+# cancelled.
+ZH.update({
+    "The workbook could not be read in time: its reader stopped answering and was ended. The file may be damaged.":
+        "未能及时读取工作簿：其读取程序停止响应，已被终止。该文件可能已损坏。",
+    "The workbook could not be read: its reader was killed before it had answered.":
+        "无法读取工作簿：其读取程序在给出结果之前被强行终止。",
+    "The reading of the workbook was cancelled.": "已取消读取工作簿。",
+    "The file %1 could not be read: its MATLAB 7.3 reader was killed before it had answered. Nothing was imported.":
+        "无法读取文件 %1：其 MATLAB 7.3 读取程序在给出结果之前被强行终止。未导入任何数据。",
+    "The reading of %1 was cancelled. Nothing was imported.": "已取消读取 %1。未导入任何数据。",
+    "The reading of %1 was cancelled.": "已取消读取 %1。",
+    "The reading of %1 was cancelled. Nothing was added to the matrix.": "已取消读取 %1。未向矩阵添加任何数据。",
+    "The reading of %1 was cancelled. Nothing was stored.": "已取消读取 %1。未保存任何记录。",
+    "Reading %1…": "正在读取 %1…",
+    "%1 received": "已接收 %1",
+    "Waiting for the reader.": "正在等待读取程序。",
+})
+ZH_IN.update({
+    ("ReaderWaitDialog", "Reading"): "正在读取",
+})
+
 # Validation, prediction and transfer of stored models from the Home page and
 # the model node's menu.
 ZH.update({
@@ -1900,7 +1922,22 @@ ZH.update({
     "The model holds no latent-variable model.": "模型中没有潜变量模型。",
     "The model holds no O-PLS model.": "模型中没有 O-PLS 模型。",
     "The model holds no support vector model.": "模型中没有支持向量模型。",
-    "Applying a model of this kind to new samples is not available.": "此类模型尚不能应用于新样本。",
+    "The model holds no linear regression.": "模型中没有线性回归模型。",
+    "The model holds no KNN classifier.": "模型中没有 KNN 分类器。",
+    "Models of this kind are not applied to new samples.": "此类模型不能应用于新样本。",
+    "A hierarchical clustering cannot be applied to new samples: its tree places no sample it was not built on, "
+    "and the model keeps no number of classes to assign them to.":
+        "层次聚类模型不能应用于新样本：其聚类树无法放置建模时未包含的样本，且模型中没有可用于归类的类别数。",
+    "Models of this kind are not validated with reference values; apply the samples as a prediction set.":
+        "此类模型不使用参考值进行验证；请将这些样本作为预测集应用。",
+    "The validation set holds no reference values of %1: a validation compares the model's predictions with them.":
+        "验证集中没有 %1 的参考值：验证需要将模型的预测值与参考值进行比较。",
+    "The validation set applied to %1.": "已将验证集应用于 %1。",
+    "The prediction set applied to %1.": "已将预测集应用于 %1。",
+    "No model of the batch is validated: the validation set cannot be applied.":
+        "批处理中没有可验证的模型：无法应用验证集。",
+    "No model of the batch is applied to new samples: the prediction set cannot be applied.":
+        "批处理中没有可应用于新样本的模型：无法应用预测集。",
     "Batch: %1": "批处理：%1",
     "The batch holds no method.": "批处理中没有方法。",
     "Not enough memory for the model.": "内存不足，无法建立模型。",
@@ -1920,7 +1957,6 @@ ZH.update({
     "PCA-MD needs exactly one dependent variable y with the classes.": "PCA-MD 需要恰好一个含类别的因变量 y。",
     "This model is not available in this version; nothing was built.": "此版本不提供该模型；未建立任何模型。",
     "The model predicts no y.": "模型不预测 y。",
-    "This model kind cannot be transferred.": "此类模型无法进行传递。",
     "There are no samples to predict.": "没有可预测的样本。",
     "The model holds no classifier.": "模型中没有分类器。",
     "The model holds no centroids.": "模型中没有质心。",

@@ -21,8 +21,9 @@ NodeMatrix* VarSelectRunner::makeWorkingCopy(NodeMatrix* w)
 {
     if (!w)
         return nullptr;
+    // The data alone (no sets or plots): the run reads nothing else.
     if (w->GetNodeType() == NodeType::Matrix)
-        return qobject_cast<NodeMatrix*>(w->Clone());
+        return w->CloneForComputation();
     if (w->GetNodeType() != NodeType::MatrixDataRef)
         return nullptr;
     auto* copy = new NodeMatrix(QStringLiteral("pMatrix"));

@@ -28,13 +28,48 @@ struct KmRun
     bool converged = false;
 };
 
+// The distance of every sample to the centroid of its own cluster, taken
+// from the differences x_i - c_l(i) and written into D(i, l(i)). The cross
+// distances come from the Gram form |x|^2 + |c|^2 - 2 x'c, whose rounding
+// leaves about 1e-8 |x| where a sample lies on its centroid (a cluster of
+// one sample); these are the distances the within-cluster sums add up.
+// Euclidean and squared Euclidean only: the other measures are taken from
+// the pairs themselves.
+Result kmOwnDistances(const arma::mat& Xp, const arma::mat& C, const arma::uvec& labels, Gfun::Distance_Type type,
+                      const ComputeContext& ctx, arma::mat& D)
+{
+    if (type != Gfun::Euclidean && type != Gfun::SquaredEuclidean)
+        return ResultOk;
+    const arma::uword n = Xp.n_rows;
+    arma::vec own(n);
+    for (arma::uword i = 0; i < n; ++i) {
+        // |d| = s |d / s|, s a power of two near the size of d (exact).
+        const arma::rowvec d = Xp.row(i) - C.row(labels[i]);
+        const double s = ModelStats::powerOfTwoScale(d);
+        own[i] = s * std::sqrt(arma::accu(arma::square(d / s)));
+    }
+    if (type == Gfun::SquaredEuclidean) {
+        // Squared in two steps, so that only a square a double cannot hold
+        // is refused.
+        arma::mat squared = own;
+        const double s = ModelStats::normalise(squared);
+        squared = arma::square(squared);
+        if (!ModelStats::scaleBack(squared, s, 2))
+            return ctx.fail(ModelStats::magnitudeMessage());
+        own = squared;
+    }
+    for (arma::uword i = 0; i < n; ++i)
+        D(i, labels[i]) = own[i];
+    return ResultOk;
+}
+
 // Lloyd iterations from the centroids C (preprocessed space).
 Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const ComputeContext& ctx, KmRun& run)
 {
     const arma::uword n = Xp.n_rows, k = C.n_rows;
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
-    arma::mat D;
+    arma::mat D, CD;   // the distances and the centroids they were taken to
     run.converged = false;
     int it = 0;
     for (; it < std::max(1, p.maxIterations); ++it) {
@@ -43,6 +78,7 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
         const Result r = cluCrossDistances(Xp, C, p.distance, p.P, ctx, D);
         if (r != ResultOk)
             return r;
+        CD = C;
         arma::uvec next(n);
         for (arma::uword i = 0; i < n; ++i) {
             const arma::rowvec d = D.row(i);
@@ -81,6 +117,8 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
                 C.row(c) = arma::mean(Xp.rows(members), 0);
         }
     }
+    if (const Result r = kmOwnDistances(Xp, CD, labels, p.distance, ctx, D); r != ResultOk)
+        return r;
     run.C = C;
     run.labels = labels;
     run.D = D;

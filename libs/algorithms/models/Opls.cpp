@@ -239,7 +239,10 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         r.yFit.col(j) = f.tP.col(j) * (f.q[j] / fy) + cy;
     r.yResiduals = r.yFit;
     r.yResiduals.each_col([&](arma::vec& col) { col = y - col; });
-    r.rmsec = arma::sqrt(arma::mean(arma::square(r.yResiduals), 0)).t();
+    // RMSEC_j = |e_j| / sqrt(n), the norm taken of e_j divided by a power of
+    // two near its size (y of any magnitude: e_j^2 may leave the range of a
+    // double where e_j does not).
+    r.rmsec = ModelStats::columnNorms(r.yResiduals) / std::sqrt(double(n));
     r.r2y.set_size(A);
     const double yy = arma::dot(yp, yp);
     for (int j = 0; j < A; ++j) {
@@ -487,7 +490,7 @@ Result fitOplsImpl(const arma::mat& X, const arma::mat& Y, const LatentModelPara
         r.yCVResiduals = yCV;
         r.yCVResiduals.each_col([&](arma::vec& col) { col = y - col; });
         r.yCVDModY = arma::abs(r.yCVResiduals * fy);
-        r.rmsecv = arma::sqrt(arma::mean(arma::square(r.yCVResiduals), 0)).t();
+        r.rmsecv = ModelStats::columnNorms(r.yCVResiduals) / std::sqrt(double(n));   // as RMSEC
         // PRESS in the space of the whole set's preprocessing.
         const arma::vec ym = yp - arma::mean(yp);
         const double ss = arma::dot(ym, ym);

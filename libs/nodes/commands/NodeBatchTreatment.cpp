@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 #include <mutex>
 
 #include "algorithms/ResultText.h"
@@ -13,7 +15,11 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/models/NodeCommandModel.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
+#include "nodes/predict/NodeNewSampleResult.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -71,8 +77,6 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
 {
     Q_UNUSED(m2)
     Q_UNUSED(m3)
-    Q_UNUSED(validation)
-    Q_UNUSED(prediction)
     out = nullptr;
     // The commands' messages go out as the batch's own while it runs.
     QList<QMetaObject::Connection> relays;
@@ -85,6 +89,8 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
     int code = -1;
     try {
         code = runCommands(out, x, flag, yNames, control);
+        if (code == 0 && (validation || prediction))
+            code = applySets(out, validation, prediction, flag, yNames, control);
     } catch (const std::bad_alloc&) {
         code = -4;
     } catch (const std::exception& e) {
@@ -172,14 +178,10 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
             QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "The batch holds no method."), 1, 0));
         return -1;
     }
-    // The commands work on a copy: a plain matrix with x's values, names
-    // and GUIDs.
-    std::unique_ptr<NodeMatrix> data;
-    std::unique_ptr<NodeBase> copy(x->Clone());
-    if (qobject_cast<NodeMatrix*>(copy.get())) {
-        copy->RemoveAllChildren();
-        data.reset(static_cast<NodeMatrix*>(copy.release()));
-    }
+    // The commands work on a copy: x's data alone (values, names, GUIDs),
+    // without its sets and plots. x is itself the caller's copy, made on the
+    // GUI thread before the run (this runs on the runner's worker thread).
+    std::unique_ptr<NodeMatrix> data(x->CloneForComputation());
     if (!data)
         return -1;
     data->SetName(x->GetName());
@@ -221,6 +223,68 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
         for (auto& m : models)
             group->PushBackChildNode(m.release());
         out = group;
+    }
+    return 0;
+}
+
+int NodeBatchTreatment::applySets(NodeBase* made, NodeMatrix* validation, NodeMatrix* prediction, bool flag,
+                                  const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+{
+    QList<NodeModelX*> models;
+    if (auto* model = qobject_cast<NodeModelX*>(made))
+        models << model;
+    else if (made && made->GetNodeType() == NodeType::FolderResultGroup)
+        for (NodeBase* c : made->GetChildren())
+            if (auto* model = qobject_cast<NodeModelX*>(c))
+                models << model;
+
+    const int total = std::max(1, m_commands) * kCommandSpan;
+    for (NodeMatrix* set : {validation, prediction}) {
+        if (!set)
+            continue;
+        const bool isValidation = set == validation;
+        int applied = 0;
+        for (NodeModelX* model : models) {
+            if (isValidation ? !NewSampleResults::takesValidation(model) : !NewSampleResults::appliedKind(model))
+                continue;   // the set is another model's of the batch
+            progress(total, total,
+                     (isValidation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                                 "The validation set applied to %1.")
+                                   : QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                                 "The prediction set applied to %1."))
+                         .arg(model->GetName()));
+            NodeBatchTreatment4NewSample runner;
+            const QMetaObject::Connection relay =
+                connect(&runner, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+            runner.setRequest(isValidation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
+            NodeBase* node = nullptr;
+            const int code = runner.Apply2Matrix(model, nullptr, node, set, flag,
+                                                 isValidation ? yNames : QStringList(), control);
+            disconnect(relay);
+            if (code != 0)
+                return code;
+            const QString name =
+                model->AssignNewChildName(isValidation ? QStringLiteral("Validation") : QStringLiteral("Prediction"),
+                                          false);
+            node->SetName(name);
+            if (auto* v = qobject_cast<NodeValidation*>(node))
+                v->setNodeNameOfValidationNodeBasicInfo(name);
+            else if (auto* p = qobject_cast<NodePrediction*>(node))
+                p->setNodeNameOfPredictionNodeBasicInfo(name);
+            model->PushBackChildNode(node);
+            ++applied;
+        }
+        if (applied == 0) {
+            emit reportMsg(QSharedPointer<Msg>::create(
+                isValidation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                           "No model of the batch is validated: the validation set "
+                                                           "cannot be applied.")
+                             : QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                           "No model of the batch is applied to new samples: the "
+                                                           "prediction set cannot be applied."),
+                1, 0));
+            return -1;
+        }
     }
     return 0;
 }

@@ -54,11 +54,22 @@ public:
     // the whole batch (the records stay valid and unchanged until the batch
     // runs again). Pause and cancel of control
     // are honoured between commands and inside the model fits.
-    // Codes: -1 no data, an empty batch, a command that failed or threw;
-    // -2 data that do not fit a command; -3 cancelled; -4 out of memory.
+    // A validation set and a prediction set (either may be null) are then
+    // applied to each model the run made, as the new-sample runner applies
+    // a stored model (NodeBatchTreatment4NewSample, with the model's copy of
+    // the batch): the validation set to every model whose kind is
+    // validated, the prediction set to every model whose kind is applied to
+    // new samples; each new node goes under its model, named "Validation"
+    // or "Prediction" and unique among the model's children. A set that
+    // cannot be applied (no reference values in a validation set, columns
+    // the model does not have, no model that takes it) fails the run with
+    // the reason.
+    // Codes: -1 no data, an empty batch, a command that failed or threw, a
+    // set that cannot be applied; -2 data that do not fit a command or a
+    // model; -3 cancelled; -4 out of memory.
     // out is null on any failure; nothing is left behind. Never throws.
-    // The second, third, validation and prediction matrices belong to runs
-    // of other batch kinds and are not read here.
+    // The second and third matrices belong to runs of other batch kinds and
+    // are not read here.
     virtual int Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
                              NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                              const KVB_OrvaneDLL_Control_Data& control);
@@ -81,6 +92,8 @@ public:
     virtual int doPSO(const KVB_OrvaneDLL_Control_Data& control);
 
 private:
+    int applySets(NodeBase* made, NodeMatrix* validation, NodeMatrix* prediction, bool flag,
+                  const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
     int runCommands(NodeBase*& out, NodeMatrix* x, bool flag, const QStringList& yNames,
                     const KVB_OrvaneDLL_Control_Data& control);
     void progress(int current, int total, const QString& text);

@@ -17,10 +17,6 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/ModelResultNodes.h"
 #include "nodes/models/NodeModel.h"
-#include "nodes/models/NodeModelDiscriminant.h"
-#include "nodes/models/NodeModelOPLS.h"
-#include "nodes/models/NodeModelPCAMD.h"
-#include "nodes/models/NodeModelSVM.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
@@ -34,14 +30,10 @@ namespace NewSampleRunSteps {
 // A plain copy of m: values, names, GUIDs; no children.
 std::unique_ptr<NodeMatrix> plainCopy(const NodeMatrix& m)
 {
-    std::unique_ptr<NodeBase> copy(m.Clone());
-    auto* matrix = qobject_cast<NodeMatrix*>(copy.get());
-    if (!matrix)
-        return nullptr;
-    copy.release();
-    matrix->RemoveAllChildren();
-    matrix->SetName(m.GetName());
-    return std::unique_ptr<NodeMatrix>(matrix);
+    std::unique_ptr<NodeMatrix> matrix(m.CloneForComputation());
+    if (matrix)
+        matrix->SetName(m.GetName());
+    return matrix;
 }
 
 // The columns of data at cols (0-based, in that order), names and GUIDs kept.
@@ -195,10 +187,8 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
         return fail(tr("No model to apply."), -1);
     if (!newSamples || newSamples->isMatEmpty())
         return fail(tr("There are no samples to apply the model to."), -1);
-    const NewSampleResults::Kind kind = NewSampleResults::kindOf(model);
-    if (kind == NewSampleResults::Kind::Unsupported)
-        return fail(tr("Applying a model of this kind (type 0x%1) to new samples is not available.")
-                        .arg(model->GetNodeType(), 0, 16), -1);
+    if (!NewSampleResults::appliedKind(model))
+        return fail(NewSampleResults::refusal(model), -1);
     if (!batch)
         batch = model->getBatch();
 
@@ -253,10 +243,10 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     NewSampleResults::Input in;
     in.model = model;
     in.transfer = transfer;
-    in.kind = kind;
     in.samples = data.get();
     in.original = newSamples;
     in.yNames = yNames;
+    in.request = m_request;
     QString message;
     std::unique_ptr<NodeNewSampleResult> result;
     const int code = NewSampleResults::build(in, result, message);

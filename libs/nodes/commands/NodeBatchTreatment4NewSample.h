@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/predict/NewSampleBuilder.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -30,6 +31,12 @@ public:
     using NodeBatchTreatment::Apply2Matrix;
     using NodeBatchTreatment::ModelTransfer;
 
+    // What the next runs make (Auto until set): a caller that offers a
+    // validation asks for one, so that samples without reference values
+    // are refused with the reason rather than turned into a prediction.
+    void setRequest(NewSampleRequest request) { m_request = request; }
+    NewSampleRequest request() const { return m_request; }
+
     // Applies batch and model to newSamples and stores the new validation or
     // prediction node, not yet in any tree, in out. The batch's commands run
     // in order on a copy of the samples as they were fitted: pretreatments
@@ -38,13 +45,17 @@ public:
     // fitted on the new samples, a variable selection keeps the variables it selected, a
     // model command is passed over (the stored model stands for it); then
     // the columns are matched to the model's variables (by GUID, else by
-    // count) and the model is applied. Without a batch the model's own is
-    // used. The result is a validation node when yNames is not empty and the
-    // samples hold reference values titled like every model response, else
-    // a prediction node (see NodeNewSampleResult for its layout).
+    // count) and the model is applied as its kind applies models
+    // (ModelKind::newSamples). Without a batch the model's own is used. The
+    // result is what request() asks for; asked for either, a validation
+    // node when yNames is not empty and the samples hold reference values
+    // titled like every model response, else a prediction node (see
+    // NodeNewSampleResult for its layout).
     //
     // Nothing handed in is taken over or changed: the result keeps copies,
-    // and the caller releases the samples it made for the run.
+    // and the caller releases the samples it made for the run. On the
+    // runner's worker thread model, batch and samples are the run's own
+    // copies, made on the GUI thread (BatchTreatment4NewSampleDlg).
     // Codes: 0; -1 bad input, a model kind that cannot be applied, a failed
     // command; -2 samples that do not fit the model; -3 cancelled; -4 out of
     // memory. A failure sends one message, out stays null. Never throws.
@@ -79,6 +90,8 @@ private:
             NodeBase*& out, NodeMatrix* newSamples, bool flag, const QStringList& yNames,
             const KVB_OrvaneDLL_Control_Data& control);
     int fail(const QString& text, int code);
+
+    NewSampleRequest m_request = NewSampleRequest::Auto;
 };
 
 } // namespace Interfaces

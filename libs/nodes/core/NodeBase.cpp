@@ -410,7 +410,23 @@ NodeBase* NodeBase::Clone() const
     return copy;
 }
 
+NodeBase* NodeBase::CloneForComputation() const
+{
+    std::unique_ptr<NodeBase> copy(NodeFactrory::CreateNode(GetNodeType(), QByteArray(metaObject()->className())));
+    if (!copy || !copy->copyTreeFrom(this, [](const NodeBase* n) {
+            return !n->isPresentation() && n->GetNodeType() != NodeType::FolderPlots
+                   && n->GetNodeType() != NodeType::FolderCustomPlots;
+        }))
+        return nullptr;
+    return copy.release();
+}
+
 bool NodeBase::CloneFrom(const NodeBase* other)
+{
+    return copyTreeFrom(other, nullptr);
+}
+
+bool NodeBase::copyTreeFrom(const NodeBase* other, const std::function<bool(const NodeBase*)>& keep)
 {
     if (!other || other == this || other->GetNodeType() != GetNodeType()
         || other->metaObject() != metaObject())
@@ -437,6 +453,8 @@ bool NodeBase::CloneFrom(const NodeBase* other)
     while (!work.isEmpty()) {
         const Pending p = work.takeFirst();
         for (const NodeBase* srcChild : p.src->m_children) {
+            if (keep && !keep(srcChild))
+                continue;
             NodeBase* dstChild = NodeFactrory::CreateNode(srcChild->GetNodeType(),
                                                           QByteArray(srcChild->metaObject()->className()));
             if (!dstChild)

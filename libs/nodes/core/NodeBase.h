@@ -39,6 +39,13 @@ class Msg;
 // content copy goes through Save2XML_Content/ReadFromXML_Content; a class
 // whose content is written to the binary sections of the project file
 // (matrices) overrides CopyContentFrom.
+//
+// Copies for computations: a computation on the background runner's worker
+// thread never reads a node of the project tree; it works on copies made on
+// the GUI thread before the run starts (CloneForComputation). Such a copy
+// holds what a computation reads and nothing that only presents data: no
+// plots, so that no open window is asked to store its drawn objects for it
+// and nothing a window watches is shared with the run.
 class NodeBase : public QObject
 {
     Q_OBJECT
@@ -135,6 +142,11 @@ public:
 
     // Copies
     virtual NodeBase* Clone() const;
+    // The copy a computation works on (see above): Clone() without the plot
+    // nodes and plot folders of the subtree; fresh GUIDs as Clone() gives.
+    // A data matrix overrides it (NodeMatrix). Made on the thread the node
+    // lives on; null when the node cannot be copied.
+    virtual NodeBase* CloneForComputation() const;
     // Makes this node a copy of other (same class), children included; this
     // node keeps its own GUID, the copied children get fresh ones.
     virtual bool CloneFrom(const NodeBase* other);
@@ -177,6 +189,12 @@ protected:
     // Copies the class's own fields from other (same class). The default goes
     // through the content XML.
     virtual void CopyContentFrom(const NodeBase* other);
+    // CloneFrom taking, of other's descendants, only those keep accepts (with
+    // their own descendants); a null keep takes them all.
+    bool copyTreeFrom(const NodeBase* other, const std::function<bool(const NodeBase*)>& keep);
+    // A node that only presents data (a plot); copies for computations leave
+    // it out.
+    virtual bool isPresentation() const { return false; }
     // Called after a subtree was cloned: every node GUID of the source subtree
     // maps to the GUID of its copy. A node that refers to other nodes by GUID
     // rewrites those references that point inside the copied subtree.

@@ -210,6 +210,15 @@ QStringList readTable(qint64 start, qint64 length, const char* what)
         out.append(QString::fromUtf8(block.constData() + pos, int(n)));
         pos += n;
     }
+    // The count lies outside the checksum, which covers the entries: the
+    // count entries fill the table exactly, or a changed count would leave
+    // the last entries, and the nodes that use them, out of the project.
+    if (pos != block.size())
+        throw FileFormatError(QStringLiteral("%1 claims %2 entries, which end %3 bytes before the table does: "
+                                             "the file is damaged")
+                                  .arg(QLatin1String(what))
+                                  .arg(count)
+                                  .arg(block.size() - pos));
     return out;
 }
 

@@ -37,9 +37,10 @@ extern QString g_Orvane_Version;
 // pass through XML alone.
 //
 // Everything read is checked against the file before use: a section outside
-// the file, a table entry that does not fit its table, a matrix whose size
-// disagrees with its byte count or whose block fails its checksum raise
-// FileFormatError. Each matrix block carries the checksum of its bytes (the
+// the file, a table entry that does not fit its table, a table whose count
+// of entries does not fill it exactly (the count lies before the entries'
+// checksum), a matrix whose size disagrees with its byte count or whose
+// block fails its checksum raise FileFormatError. Each matrix block carries the checksum of its bytes (the
 // "xxh64" attribute; blocks of older files have none and are read as they
 // are), and each string table the checksum of its entries. What a file may
 // make is bounded before anything is allocated: its matrices together at

@@ -3,8 +3,10 @@
 #include <QSet>
 
 #include <atomic>
+#include <memory>
 
 #include "nodes/core/MatrixReaper.h"
+#include "nodes/core/NodeFactrory.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XmlText.h"
 #include "nodes/matrix/MatrixLines.h"
@@ -712,6 +714,16 @@ void NodeMatrix::resetDescription()
 }
 
 // ---------------------------------------------------------------- persistence and copies
+
+NodeMatrix* NodeMatrix::CloneForComputation() const
+{
+    std::unique_ptr<NodeBase> made(NodeFactrory::CreateNode(GetNodeType(), QByteArray(metaObject()->className())));
+    auto* copy = qobject_cast<NodeMatrix*>(made.get());
+    if (!copy || !copy->copyTreeFrom(this, [](const NodeBase*) { return false; }))
+        return nullptr;
+    made.release();
+    return copy;
+}
 
 void NodeMatrix::CopyContentFrom(const NodeBase* other)
 {

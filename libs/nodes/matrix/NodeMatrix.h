@@ -46,7 +46,11 @@ class NodeMatrixSubSet;
 // Persistence writes the values, X and Y as raw blocks of the project file
 // (XMLIO::saveMatrix) and the names and GUIDs as string-table ranges; copies
 // (Clone, CloneFrom) copy the members directly and keep every row, column and
-// line GUID, so samples keep their identity across copies.
+// line GUID, so samples keep their identity across copies. The copy a
+// computation works on (CloneForComputation) is the data alone: values, X,
+// Y, names, titles, class tables and every row, column and line GUID, with
+// none of the node's children (its sets, plots and the batch that made it,
+// which no computation reads).
 //
 // The content and its structural edits are NodeMatrixContent, the edits by
 // table selection NodeMatrixTableEdit, the stored form NodeMatrixXml; the
@@ -65,6 +69,9 @@ public:
 
     int GetNodeType() const override { return NodeType::Matrix; }
     QString GetIconPath() const override;
+    // The data alone, as a node of this class without children (see above);
+    // the copy bears the node's name and a fresh node GUID.
+    NodeMatrix* CloneForComputation() const override;
 
     // ------------------------------------------------------------ virtual operations
 

@@ -22,6 +22,27 @@ bool CommandModelRecord::setParms(const ModelScalars& parms)
     return true;
 }
 
+bool CommandModelRecord::setScalars(int algorithm, int cvType, int yOrder, int fold, int maxPC, int start, int center,
+                                    int scale)
+{
+    ModelScalars p;
+    p.algorithm = algorithm;
+    p.cvType = cvType;
+    p.cvYOrder = yOrder;
+    p.fold = fold;
+    p.maxPC = maxPC;
+    p.start = start;
+    p.center = center;
+    p.scale = scale;
+    return setParms(p);
+}
+
+bool CommandModelRecord::setCenterScale(int center, int scale)
+{
+    const ModelScalars& p = m_parms;
+    return setScalars(p.algorithm, p.cvType, p.cvYOrder, p.fold, p.maxPC, p.start, center, scale);
+}
+
 void CommandModelRecord::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     table().save(&m_parms, doc, content);

@@ -42,6 +42,11 @@ protected:
     virtual const ParmTable& table() const = 0;
     // Sets the declared defaults.
     void reset() { table().reset(&m_parms); }
+    // The typed setters' common part: every scalar at once, taken when the
+    // table accepts them all.
+    bool setScalars(int algorithm, int cvType, int yOrder, int fold, int maxPC, int start, int center, int scale);
+    // Centring and scaling, the others kept.
+    bool setCenterScale(int center, int scale);
 
 private:
     ModelScalars m_parms;

@@ -17,21 +17,13 @@ CommandModel_PCA::CommandModel_PCA(const QString& name, NodeBase* parent)
 
 bool CommandModel_PCA::setDefaultPara(PCA::PCA_Algorithm algorithm, CV_Type cvType, int fold, int maxPC, int start)
 {
-    ModelScalars p = parms();
-    p.algorithm = algorithm;
-    p.cvType = cvType;
-    p.fold = fold;
-    p.maxPC = maxPC;
-    p.start = start;
-    return setParms(p);
+    const ModelScalars& p = parms();
+    return setScalars(algorithm, cvType, p.cvYOrder, fold, maxPC, start, p.center, p.scale);
 }
 
 bool CommandModel_PCA::setDefaultPara2(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    ModelScalars p = parms();
-    p.center = center;
-    p.scale = scale;
-    return setParms(p);
+    return setCenterScale(center, scale);
 }
 
 } // namespace Interfaces

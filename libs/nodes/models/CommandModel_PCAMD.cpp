@@ -18,22 +18,13 @@ CommandModel_PCAMD::CommandModel_PCAMD(const QString& name, NodeBase* parent)
 bool CommandModel_PCAMD::setDefaultPara(PCA::PCA_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold,
                                         int maxPC, int start)
 {
-    ModelScalars p = parms();
-    p.algorithm = algorithm;
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
-    p.maxPC = maxPC;
-    p.start = start;
-    return setParms(p);
+    const ModelScalars& p = parms();
+    return setScalars(algorithm, cvType, yOrder, fold, maxPC, start, p.center, p.scale);
 }
 
 bool CommandModel_PCAMD::setDefaultPara2(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    ModelScalars p = parms();
-    p.center = center;
-    p.scale = scale;
-    return setParms(p);
+    return setCenterScale(center, scale);
 }
 
 } // namespace Interfaces

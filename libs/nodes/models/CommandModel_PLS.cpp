@@ -19,16 +19,7 @@ bool CommandModel_PLS::setDefaultParm(PLS1::PLS_Algorithm algorithm, CV_Type cvT
                                       int maxPC, int start, CDataPretreat::CenterMethod center,
                                       CDataPretreat::ScaleMethod scale)
 {
-    ModelScalars p = parms();
-    p.algorithm = algorithm;
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
-    p.maxPC = maxPC;
-    p.start = start;
-    p.center = center;
-    p.scale = scale;
-    return setParms(p);
+    return setScalars(algorithm, cvType, yOrder, fold, maxPC, start, center, scale);
 }
 
 } // namespace Interfaces

@@ -18,16 +18,7 @@ CommandModel_PLSDA::CommandModel_PLSDA(const QString& name, NodeBase* parent)
 bool CommandModel_PLSDA::setDefaultParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC,
                            int start, CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale)
 {
-    ModelScalars p = parms();
-    p.algorithm = algorithm;
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
-    p.maxPC = maxPC;
-    p.start = start;
-    p.center = center;
-    p.scale = scale;
-    return setParms(p);
+    return setScalars(algorithm, cvType, yOrder, fold, maxPC, start, center, scale);
 }
 
 } // namespace Interfaces

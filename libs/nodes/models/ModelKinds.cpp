@@ -48,17 +48,6 @@ const ModelKind* ModelKinds::ofCommand(int commandType)
     return nullptr;
 }
 
-const ModelKind* ModelKinds::ofNewSamples(NewSampleKind kind)
-{
-    ensureModelKindsRegistered();
-    if (kind == NewSampleKind::Unsupported)
-        return nullptr;
-    for (const auto& entry : modelKindTable())
-        if (entry.second.newSamples.kind == kind)
-            return &entry.second;
-    return nullptr;
-}
-
 QVector<const ModelKind*> ModelKinds::all()
 {
     ensureModelKindsRegistered();

@@ -10,10 +10,7 @@ namespace Interfaces {
 
 class NodeBase;
 class NodeNewSampleResult;
-
-// The computations NewSampleResults runs for a model applied to new
-// samples, one per kind it can apply.
-enum class NewSampleKind { Unsupported, PCR, PLS, PLS2, PLSDA, PLS2DA, PCAMD, OPLS, OPLSDA, SVC, SVR };
+class NewSampleBuilder;
 
 // What the program does with one kind of model, described once, keyed by
 // the node type of the fitted model: the dialogs, menus, workflow steps and
@@ -33,6 +30,11 @@ struct ModelKind
         Predicted = 1u << 2,        // the prediction dialogs
         Transferred = 1u << 3,      // the PDS and CCA transfers
         Updated = 1u << 4,          // slope and bias, and model update
+        // A batch holding the command offers a validation set, or a
+        // prediction set (Apply Batch, model modification): the sets a run
+        // is handed are applied to its models once they are fitted.
+        ValidationSet = 1u << 5,
+        PredictionSet = 1u << 6,
     };
 
     int modelType = 0;
@@ -44,15 +46,21 @@ struct ModelKind
     // opens as a result window.
     QVector<int> resultTypes;
 
-    // Validation and prediction of new samples (NewSampleResults): the
-    // computation, the class it reads the model as, and the validation or
-    // prediction node it fills. Unsupported: the dialogs may list the kind,
-    // the run refuses it.
+    // How a fitted model of the kind is applied to new samples: every
+    // validation and prediction (the dialogs, the workflow, the sets of a
+    // run that fits the model, the sets of a transfer) and the predictions
+    // a transfer or update takes from it go through here. The class it
+    // reads the model as, the validation or prediction node it fills (null
+    // for a validation: the kind is not validated), and the computation
+    // (NewSampleApply). A kind without one is refused, with its own reason
+    // where the dialogs list it all the same (refusal, a source text of the
+    // context "KVB::Interfaces::NewSampleResults").
     struct NewSamples
     {
-        NewSampleKind kind = NewSampleKind::Unsupported;
         const QMetaObject* modelClass = nullptr;
         NodeNewSampleResult* (*make)(bool validation) = nullptr;
+        int (*apply)(NewSampleBuilder& builder) = nullptr;
+        const char* refusal = nullptr;
     } newSamples;
 
     // The guided workflow: the pattern of a project of this kind
@@ -67,6 +75,7 @@ struct ModelKind
     NodeBase* (*defaultCommand)() = nullptr;
 
     bool takes(Use use) const { return (uses & use) != 0; }
+    bool appliedToNewSamples() const { return newSamples.modelClass && newSamples.make && newSamples.apply; }
 };
 
 // The model kinds by the type code of their model node. The node library
@@ -82,8 +91,6 @@ public:
     static const ModelKind* find(int modelType);
     // The kind whose command has that type, or null.
     static const ModelKind* ofCommand(int commandType);
-    // The kind applied to new samples by that computation, or null.
-    static const ModelKind* ofNewSamples(NewSampleKind kind);
     // Every kind, by model type ascending.
     static QVector<const ModelKind*> all();
 

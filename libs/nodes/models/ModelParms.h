@@ -36,6 +36,17 @@ struct ModelParms : ModelScalars
     arma::Col<unsigned int> cvIndex;
     arma::rowvec xWeights;
     arma::rowvec yWeights;
+
+    // The cross-validation: kind, y order, number of segments, starting
+    // sample and the segment vector of a custom division.
+    void setCrossValidation(int kind, int yOrder, int segments, int first, const arma::Col<unsigned int>& index)
+    {
+        cvType = kind;
+        cvYOrder = yOrder;
+        fold = segments;
+        start = first;
+        cvIndex = index;
+    }
 };
 
 // The declaration of the scalars of P (a ModelScalars) under the keys of
@@ -78,6 +89,51 @@ ParmTable modelParmTable(const char* owner, int maxAlgorithm, int defaultAlgorit
     if (own)
         parts.append(*own);
     return ParmTable(name, parts, &ParmsOf<P>::template crossCheck<&modelCheck<P>>);
+}
+
+// The distance of the clustering and nearest-neighbour commands: Distance
+// code (0 Euclidean ... 15) and its parameter (the Minkowski exponent).
+struct DistanceParms
+{
+    int distance = 0;
+    int distanceParameter = 2;
+};
+
+template <class P>
+QVector<ParmField> distanceFields()
+{
+    using F = ParmsOf<P>;
+    return {F::template field<&P::distance>("Distance", 0, 15, 0),
+            F::template field<&P::distanceParameter>("DistanceParameter", -100, 100, 2)};
+}
+
+// The libsvm parameters the support vector commands share (libsvm codes:
+// SvmType 0 C-SVC, 1 nu-SVC, 3 epsilon-SVR, 4 nu-SVR; KernelType 0 linear,
+// 1 polynomial, 2 RBF, 3 sigmoid).
+struct SvmParms
+{
+    int svmType = 0;
+    int kernelType = 2;
+    int degree = 3;
+    double gamma = 0.1;
+    double c = 1;
+    double coef0 = 0;
+    double nu = 0.5;
+};
+
+// SvmType (default and range as the command's own machine types),
+// KernelType, Degree, Gamma, C, Coef0 and Nu, in that order.
+template <class P>
+QVector<ParmField> svmFields(int svmType, int svmTypeMin, int svmTypeMax)
+{
+    using F = ParmsOf<P>;
+    return {F::template field<&P::svmType>("SvmType", svmTypeMin, svmTypeMax, svmType),
+            F::template field<&P::kernelType>("KernelType", 0, 3, 2),
+            F::template field<&P::degree>("Degree", 1, 100, 3),
+            F::template field<&P::gamma>("Gamma", 0, 1e10, 0.1),
+            F::template field<&P::c>("C", 1e-10, 1e10, 1),
+            F::template field<&P::coef0>("Coef0", -1e10, 1e10, 0),
+            F::template field<&P::nu>("Nu", 1e-10, 1, 0.5)};
 }
 
 } // namespace Interfaces

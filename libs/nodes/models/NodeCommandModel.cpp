@@ -10,6 +10,7 @@
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "nodes/models/ModelKinds.h"
 #include "nodes/models/ModelParameterLimits.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/io/NodeContentIO.h"
@@ -70,12 +71,8 @@ bool NodeCommandModel::setModelParms(int algorithm, int cvType, int yOrder, int 
 {
     ModelParms p = parms();
     p.algorithm = algorithm;
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
+    p.setCrossValidation(cvType, yOrder, fold, start, cvIndex);
     p.maxPC = maxPC;
-    p.start = start;
-    p.cvIndex = cvIndex;
     p.xWeights = xWeights;
     p.yWeights = yWeights;
     p.center = center;
@@ -92,6 +89,17 @@ int NodeCommandModel::maxAlgorithm() const
 bool NodeCommandModel::hasValidParameters() const
 {
     return parmTable()->check(m_modelParms).isEmpty();
+}
+
+bool NodeCommandModel::crossValidated() const
+{
+    const ModelKind* kind = ModelKinds::ofCommand(GetNodeType());
+    return kind && kind->takes(ModelKind::CrossValidated);
+}
+
+const NodeBatchTreatment* NodeCommandModel::ownBatch() const
+{
+    return qobject_cast<const NodeBatchTreatment*>(GetParent());
 }
 
 void NodeCommandModel::applyRecord(const CommandModelRecord* record)
@@ -182,22 +190,9 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
         return fail(ResultError, error);
 
     LatentModelParameters params;
-    params.kind = kind;
-    params.algorithm = m_model->algorithm;
-    params.maxComponents = m_model->maxPC;
-    params.center = CDataPretreat::CenterMethod(m_model->center);
-    params.scale = CDataPretreat::ScaleMethod(m_model->scale);
-    params.xWeights = m_model->xWeights;
-    params.yWeights = m_model->yWeights;
-    if (!segments(n, Y.is_empty() ? arma::vec() : arma::vec(Y.col(0)), params.cvIndex, error))
+    if (!latentParameters(n, Y.is_empty() ? arma::vec() : arma::vec(Y.col(0)), control, params, error))
         return fail(ResultError, error);
-    params.computeXResiduals = gCalculate_x_residual;
-    params.t2LimitF = gHotellingT2_limit_F;
-    params.threads = KVB::allowedThreadCount();
-    params.control = &control;
-    // The fit tells how far it is as the command's own progress.
-    params.progress = &relayProgress;
-    params.progressContext = progressContext(this);
+    params.kind = kind;
 
     LatentModelResult result;
     const Result status = Models::fitLatentModel(X, Y, params, result);
@@ -206,19 +201,12 @@ int NodeCommandModel::run(NodeMatrix* x, const QStringList& yNames, const KVB_Or
     if (!result.representable)
         return refuseOutOfRange();
 
-    NodeModel* model = createModelNode();
+    std::unique_ptr<NodeModel> model(createModelNode());
     if (!model)
         return fail(ResultError,
                     QCoreApplication::translate("KVB::Interfaces::NodeCommandModel", "This command builds no model."));
-    try {
-        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-        model->setModel(kind, result, *x, yTitles, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    } catch (...) {
-        delete model;
-        throw;
-    }
-    m_pending = model;
-    return ResultOk;
+    return keepNewModel(std::move(model),
+                        [&](NodeModel& m) { m.setModel(kind, result, *x, yTitles, ownBatch()); });
 }
 
 QString NodeCommandModel::inputProblem(const NodeMatrix* x) const
@@ -261,19 +249,12 @@ bool NodeCommandModel::latentParameters(arma::uword n, const arma::vec& y, const
     params.kind = LatentModelKind::PLS;
     params.algorithm = m_model->algorithm;
     params.maxComponents = m_model->maxPC;
-    params.center = CDataPretreat::CenterMethod(m_model->center);
-    params.scale = CDataPretreat::ScaleMethod(m_model->scale);
-    params.xWeights = m_model->xWeights;
+    takeRunSettings(params, control);
     params.yWeights = m_model->yWeights;
     if (!segments(n, y, params.cvIndex, error))
         return false;
     params.computeXResiduals = gCalculate_x_residual;
     params.t2LimitF = gHotellingT2_limit_F;
-    params.threads = KVB::allowedThreadCount();
-    params.control = &control;
-    // The fit tells how far it is as the command's own progress.
-    params.progress = &relayProgress;
-    params.progressContext = progressContext(this);
     return true;
 }
 

@@ -2,10 +2,15 @@
 
 #include <QStringList>
 
+#include <memory>
+#include <utility>
+
 #include <armadillo>
 
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/models/LatentModelParameters.h"
+#include "nodes/core/ProgressRelay.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/ModelParms.h"
 #include "nodes/commands/NodeCommand.h"
@@ -13,6 +18,7 @@
 namespace KVB {
 namespace Interfaces {
 
+class NodeBatchTreatment;
 class NodeMatrix;
 class NodeModel;
 class NodeModelX;
@@ -67,6 +73,11 @@ public:
     int maxAlgorithm() const;
     // Whether the parameters are accepted by the class's table.
     bool hasValidParameters() const;
+    // Whether the command takes a cross-validation, as its model kind says
+    // (ModelKinds, CrossValidated). False for the kinds fitted without one
+    // (HCA, K-means, SIMCA), for the methods this version does not compute
+    // (they have no kind) and for the catalogue's folder.
+    bool crossValidated() const;
 
     // Fits the model on x (samples in rows). yNames picks the Y columns of x
     // by title (empty: every Y column); flag is unused by the models. On
@@ -156,6 +167,33 @@ protected:
                           LatentModelParameters& params, QString& error) const;
     // Leaves a built model node for takeModel.
     int keepModel(NodeModelX* model);
+    // Leaves model, a new model node, for takeModel once fill (called with
+    // it) has given it the fit's results. The model is named as the command,
+    // or keeps its own name when the command has none.
+    template <class Model, class Fill>
+    int keepNewModel(std::unique_ptr<Model> model, Fill&& fill)
+    {
+        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
+        std::forward<Fill>(fill)(*model);
+        return keepModel(model.release());
+    }
+    // The batch the command is a method of (its parent), or null; a model
+    // keeps a copy of it.
+    const NodeBatchTreatment* ownBatch() const;
+    // The run settings of an algorithm's parameter struct P: the centring,
+    // scaling and X weights of the common fields, the threads allowed, the
+    // control record, and the progress reported as the command's own.
+    template <class P>
+    void takeRunSettings(P& p, const KVB_OrvaneDLL_Control_Data& control) const
+    {
+        p.center = CDataPretreat::CenterMethod(m_model->center);
+        p.scale = CDataPretreat::ScaleMethod(m_model->scale);
+        p.xWeights = m_model->xWeights;
+        p.threads = KVB::allowedThreadCount();
+        p.control = &control;
+        p.progress = &relayProgress;
+        p.progressContext = progressContext(this);
+    }
 
     NodeModelX* m_pending = nullptr;
 

@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelClustering.h"
 
@@ -16,13 +13,13 @@ const ParmTable& NodeCommandModelHCA::table()
 {
     using F = ParmsOf<Parms>;
     static const ParmTable t =
-        plannedTable("NodeCommandModelHCA", 0, 0,
-                     distanceFields<Parms>() + QVector<ParmField>{F::field<&Parms::linkage>("Linkage", 0, 6, 0)});
+        ownTable("NodeCommandModelHCA", 0, 0,
+                 distanceFields<Parms>() + QVector<ParmField>{F::field<&Parms::linkage>("Linkage", 0, 6, 0)});
     return t;
 }
 
 NodeCommandModelHCA::NodeCommandModelHCA(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("HCA"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("HCA"), parent, table())
 {
 }
 
@@ -61,27 +58,13 @@ int NodeCommandModelHCA::run(NodeMatrix* x, const QStringList&, const KVB_Orvane
     p.linkage = HCA::HCALinkageMethods(parms().linkage);
     p.distance = Gfun::Distance_Type(parms().distance);
     p.P = parms().distanceParameter;
-    p.center = CDataPretreat::CenterMethod(getCenterMethod());
-    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
-    p.xWeights = getXWeights();
-    p.threads = KVB::allowedThreadCount();
-    p.control = &control;
-    p.progress = &relayProgress;
-    p.progressContext = progressContext(this);
+    takeRunSettings(p, control);
     HCA::HcaResult result;
     const Result status = HCA::fitHca(*x->getMat(), p, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
-    auto* model = new NodeModelHCA();
-    try {
-        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-        model->setHcaModel(result, *x, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    } catch (...) {
-        delete model;
-        throw;
-    }
-    m_pending = model;
-    return ResultOk;
+    return keepNewModel(std::make_unique<NodeModelHCA>(),
+                        [&](NodeModelHCA& m) { m.setHcaModel(result, *x, ownBatch()); });
 }
 
 } // namespace Interfaces

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelWith.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -15,7 +15,7 @@ struct HcaParms : DistanceParms
 };
 
 // Hierarchical cluster analysis: Distance code (0 Euclidean ... 15), Linkage code (0 single ... 6).
-class NodeCommandModelHCA : public NodeCommandModelPlanned<HcaParms>
+class NodeCommandModelHCA : public NodeCommandModelWith<HcaParms>
 {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
 
     static const ParmTable& table();
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old
     // ones and returns false. distance: Distance code (0 Euclidean ... 15);
     // linkage: 0 single, 1 complete, 2 average, 3 median, 4 Ward.

@@ -1,11 +1,6 @@
 #include "nodes/models/NodeCommandModelKMeans.h"
 
-#include <QCoreApplication>
-
-#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelClustering.h"
 
@@ -16,7 +11,7 @@ const ParmTable& NodeCommandModelKMeans::table()
 {
     using F = ParmsOf<Parms>;
     const int most = ModelParameterLimits::kMaxCount;
-    static const ParmTable t = plannedTable(
+    static const ParmTable t = ownTable(
         "NodeCommandModelKMeans", 0, 0,
         QVector<ParmField>{F::field<&Parms::classes>("Classes", 2, most, 2),
                            F::field<&Parms::maxIterations>("MaxIterations", 1, most, 100),
@@ -31,7 +26,7 @@ const ParmTable& NodeCommandModelKMeans::table()
 }
 
 NodeCommandModelKMeans::NodeCommandModelKMeans(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("K-means"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("K-means"), parent, table())
 {
 }
 
@@ -86,27 +81,13 @@ int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_Orv
     p.percentage = parms().percentage;
     p.distance = Gfun::Distance_Type(parms().distance);
     p.P = parms().distanceParameter;
-    p.center = CDataPretreat::CenterMethod(getCenterMethod());
-    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
-    p.xWeights = getXWeights();
-    p.threads = KVB::allowedThreadCount();
-    p.control = &control;
-    p.progress = &relayProgress;
-    p.progressContext = progressContext(this);
+    takeRunSettings(p, control);
     KMeans::KMeansResult result;
     const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
-    auto* model = new NodeModelKMeans();
-    try {
-        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-        model->setKMeansModel(result, *x, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    } catch (...) {
-        delete model;
-        throw;
-    }
-    m_pending = model;
-    return ResultOk;
+    return keepNewModel(std::make_unique<NodeModelKMeans>(),
+                        [&](NodeModelKMeans& m) { m.setKMeansModel(result, *x, ownBatch()); });
 }
 
 } // namespace Interfaces

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelWith.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -22,7 +22,7 @@ struct KMeansParms : DistanceParms
 };
 
 // K-means clustering into Classes clusters.
-class NodeCommandModelKMeans : public NodeCommandModelPlanned<KMeansParms>
+class NodeCommandModelKMeans : public NodeCommandModelWith<KMeansParms>
 {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
 
     static const ParmTable& table();
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old
     // ones and returns false. percentage is the share of samples taken in
     // percent (0.01 ... 100; kept as a fraction). The initial centroids and

@@ -1,11 +1,6 @@
 #include "nodes/models/NodeCommandModelKNN.h"
 
-#include <QCoreApplication>
-
-#include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/classify/Clustering.h"
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/core/ProgressRelay.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelClustering.h"
 
@@ -16,7 +11,7 @@ const ParmTable& NodeCommandModelKNN::table()
 {
     using F = ParmsOf<Parms>;
     const int most = ModelParameterLimits::kMaxCount;
-    static const ParmTable t = plannedTable(
+    static const ParmTable t = ownTable(
         "NodeCommandModelKNN", 0, 0,
         QVector<ParmField>{F::field<&Parms::k>("K", 1, most, 3)} + distanceFields<Parms>() +
             QVector<ParmField>{F::field<&Parms::distanceWeight>("DistanceWeight", -1, 0, -1),
@@ -25,7 +20,7 @@ const ParmTable& NodeCommandModelKNN::table()
 }
 
 NodeCommandModelKNN::NodeCommandModelKNN(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("KNN"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("KNN"), parent, table())
 {
 }
 
@@ -41,11 +36,7 @@ bool NodeCommandModelKNN::setParm(const arma::rowvec& xWeights, int maxK, int di
     p.sampleWeight = sampleWeight;
     p.distance = distance;
     p.distanceParameter = distanceParameter;
-    p.cvIndex = cvIndex;
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
-    p.start = start;
+    p.setCrossValidation(cvType, yOrder, fold, start, cvIndex);
     p.center = center;
     p.scale = scale;
     return setParms(p);
@@ -58,12 +49,9 @@ NodeCommandModelKNN* NodeCommandModelKNN::createDefaultNode(NodeBase* parent)
 
 int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
-    if (const QString why = inputProblem(x); !why.isEmpty())
-        return fail(ResultError, why);
-    arma::mat Y;
-    QStringList titles;
-    QString error;
-    if (!selectY(*x, yNames, Y, titles, error))
+    arma::vec y;
+    QString title, error;
+    if (!prepare(x, yNames, true, y, title, error))
         return fail(ResultError, error);
     KNN::KnnParameters p;
     p.maxK = parms().k;
@@ -71,29 +59,15 @@ int NodeCommandModelKNN::run(NodeMatrix* x, const QStringList& yNames, const KVB
     p.sampleWeight = KNN::KNN_SampleWeight(parms().sampleWeight);
     p.distance = Gfun::Distance_Type(parms().distance);
     p.P = parms().distanceParameter;
-    p.center = CDataPretreat::CenterMethod(getCenterMethod());
-    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
-    p.xWeights = getXWeights();
-    if (!segments(x->getMat()->n_rows, arma::vec(Y.col(0)), p.cvIndex, error))
+    takeRunSettings(p, control);
+    if (!segments(x->getMat()->n_rows, y, p.cvIndex, error))
         return fail(ResultError, error);
-    p.threads = KVB::allowedThreadCount();
-    p.control = &control;
-    p.progress = &relayProgress;
-    p.progressContext = progressContext(this);
     KNN::KnnResult result;
-    const Result status = KNN::fitKnn(*x->getMat(), arma::vec(Y.col(0)), p, result);
+    const Result status = KNN::fitKnn(*x->getMat(), y, p, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
-    auto* model = new NodeModelKNN();
-    try {
-        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-        model->setKnnModel(result, *x, titles.first(), qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    } catch (...) {
-        delete model;
-        throw;
-    }
-    m_pending = model;
-    return ResultOk;
+    return keepNewModel(std::make_unique<NodeModelKNN>(),
+                        [&](NodeModelKNN& m) { m.setKnnModel(result, *x, title, ownBatch()); });
 }
 
 } // namespace Interfaces

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelWith.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -17,7 +17,7 @@ struct KnnParms : DistanceParms
 };
 
 // K nearest neighbours classification with K neighbours.
-class NodeCommandModelKNN : public NodeCommandModelPlanned<KnnParms>
+class NodeCommandModelKNN : public NodeCommandModelWith<KnnParms>
 {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
 
     static const ParmTable& table();
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(const arma::rowvec& xWeights, int maxK, int distanceWeight, int sampleWeight, int distance,
                  int distanceParameter, const arma::Col<unsigned int>& cvIndex, CV_Type cvType, CV_Y_Order yOrder,

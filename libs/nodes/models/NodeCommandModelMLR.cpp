@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "algorithms/models/Mlr.h"
-#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelMLR.h"
 
@@ -37,16 +36,17 @@ bool NodeCommandModelMLR::setParm(bool withIntercept, CV_Type cvType, CV_Y_Order
 {
     Parms p = m_parms;
     p.withIntercept = withIntercept;
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
-    p.start = start;
-    p.cvIndex = cvIndex;
+    p.setCrossValidation(cvType, yOrder, fold, start, cvIndex);
     p.xWeights = xWeights;
     p.yWeights = yWeights;
     p.center = center;
     p.scale = scale;
     return setParms(p);
+}
+
+bool NodeCommandModelMLR::fitsEveryCrossValidationRun(int samples, int variables, int largestSegment)
+{
+    return qint64(variables) < qint64(samples) - qint64(largestSegment) - 1;
 }
 
 NodeModel* NodeCommandModelMLR::createModelNode() const
@@ -78,8 +78,7 @@ int NodeCommandModelMLR::run(NodeMatrix* x, const QStringList& yNames, const KVB
     auto* model = new NodeModelMLR();
     try {
         model->SetName(GetName());
-        model->setMlrModel(result, m_parms.withIntercept, *x, yTitles,
-                           qobject_cast<const NodeBatchTreatment*>(GetParent()));
+        model->setMlrModel(result, m_parms.withIntercept, *x, yTitles, ownBatch());
     } catch (...) {
         delete model;
         throw;

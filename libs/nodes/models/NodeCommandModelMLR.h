@@ -39,6 +39,13 @@ public:
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
     bool getWithIntercept() const { return m_parms.withIntercept; }
 
+    // Whether every cross-validation run of a fit of `variables` variables
+    // on `samples` samples, whose largest segment holds largestSegment of
+    // them, keeps more samples than the fit has coefficients: variables <
+    // samples - largestSegment - 1. The dialogs that set up or run an MLR
+    // command refuse the data otherwise, each with its own text.
+    static bool fitsEveryCrossValidationRun(int samples, int variables, int largestSegment);
+
 protected:
     LatentModelKind modelKind() const override { return LatentModelKind::PCR; }
     NodeModel* createModelNode() const override;

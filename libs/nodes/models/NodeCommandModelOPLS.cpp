@@ -1,10 +1,7 @@
 #include "nodes/models/NodeCommandModelOPLS.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
-#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelOPLS.h"
 
@@ -18,13 +15,13 @@ const ParmTable& NodeCommandModelOPLS::table()
 {
     using F = ParmsOf<Parms>;
     const int most = ModelParameterLimits::kMaxCount;
-    static const ParmTable t = plannedTable(
+    static const ParmTable t = ownTable(
         "NodeCommandModelOPLS", 2, 1, QVector<ParmField>{F::field<&Parms::orthogonalPC>("OrthogonalPC", 0, most, 1)});
     return t;
 }
 
 NodeCommandModelOPLS::NodeCommandModelOPLS(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("OPLS"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("OPLS"), parent, table())
 {
 }
 
@@ -56,10 +53,8 @@ int NodeCommandModelOPLS::run(NodeMatrix* x, const QStringList& yNames, const KV
         return fitFailed(status, result.message);
     if (!result.representable)
         return refuseOutOfRange();
-    std::unique_ptr<NodeModelOPLS> model(new NodeModelOPLS());
-    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-    model->setOplsModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    return keepModel(model.release());
+    return keepNewModel(std::make_unique<NodeModelOPLS>(),
+                        [&](NodeModelOPLS& m) { m.setOplsModel(result, *x, title, ownBatch()); });
 }
 
 } // namespace Interfaces

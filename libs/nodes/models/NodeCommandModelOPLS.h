@@ -2,7 +2,7 @@
 
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelWith.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -15,7 +15,7 @@ struct OplsParms
 
 // Orthogonal PLS regression with OrthogonalPC orthogonal components.
 // Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-class NodeCommandModelOPLS : public NodeCommandModelPlanned<OplsParms>
+class NodeCommandModelOPLS : public NodeCommandModelWith<OplsParms>
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     // A command with the parameters of the default record "CommandModel_OPLS".
     static NodeCommandModelOPLS* createDefaultNode(NodeBase* parent);
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,

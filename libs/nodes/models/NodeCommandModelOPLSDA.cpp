@@ -1,10 +1,7 @@
 #include "nodes/models/NodeCommandModelOPLSDA.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
-#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelOPLS.h"
 
@@ -18,13 +15,13 @@ const ParmTable& NodeCommandModelOPLSDA::table()
 {
     using F = ParmsOf<Parms>;
     const int most = ModelParameterLimits::kMaxCount;
-    static const ParmTable t = plannedTable(
+    static const ParmTable t = ownTable(
         "NodeCommandModelOPLSDA", 2, 1, QVector<ParmField>{F::field<&Parms::orthogonalPC>("OrthogonalPC", 0, most, 1)});
     return t;
 }
 
 NodeCommandModelOPLSDA::NodeCommandModelOPLSDA(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("OPLS-DA"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("OPLS-DA"), parent, table())
 {
 }
 
@@ -57,10 +54,8 @@ int NodeCommandModelOPLSDA::run(NodeMatrix* x, const QStringList& yNames, const 
         return fitFailed(status, result.message);
     if (!result.opls.representable)
         return refuseOutOfRange();
-    std::unique_ptr<NodeModelOPLSDA> model(new NodeModelOPLSDA());
-    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-    model->setOplsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    return keepModel(model.release());
+    return keepNewModel(std::make_unique<NodeModelOPLSDA>(),
+                        [&](NodeModelOPLSDA& m) { m.setOplsDaModel(result, *x, title, ownBatch()); });
 }
 
 } // namespace Interfaces

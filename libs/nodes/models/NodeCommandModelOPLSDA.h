@@ -9,7 +9,7 @@ namespace Interfaces {
 
 // Orthogonal PLS discriminant analysis with OrthogonalPC orthogonal
 // components. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-class NodeCommandModelOPLSDA : public NodeCommandModelPlanned<OplsParms>
+class NodeCommandModelOPLSDA : public NodeCommandModelWith<OplsParms>
 {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     // A command with the parameters of the default record "CommandModel_OPLSDA".
     static NodeCommandModelOPLSDA* createDefaultNode(NodeBase* parent);
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,

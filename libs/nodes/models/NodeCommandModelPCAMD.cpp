@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "nodes/models/CommandModel_PCAMD.h"
-#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/settings/NodeDefultValue.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelPCAMD.h"
@@ -80,16 +79,8 @@ int NodeCommandModelPCAMD::run(NodeMatrix* x, const QStringList& yNames, const K
         return fitFailed(status, result.pca.message);
     if (!result.pca.representable)
         return refuseOutOfRange();
-    auto* model = new NodeModelPCAMD();
-    try {
-        model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-        model->setPcaMdModel(result, *x, titles.first(), qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    } catch (...) {
-        delete model;
-        throw;
-    }
-    m_pending = model;
-    return ResultOk;
+    return keepNewModel(std::make_unique<NodeModelPCAMD>(),
+                        [&](NodeModelPCAMD& m) { m.setPcaMdModel(result, *x, titles.first(), ownBatch()); });
 }
 
 } // namespace Interfaces

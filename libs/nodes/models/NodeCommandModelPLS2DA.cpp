@@ -1,11 +1,5 @@
 #include "nodes/models/NodeCommandModelPLS2DA.h"
 
-#include <QCoreApplication>
-
-#include <memory>
-
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelDiscriminant.h"
 
 #include "nodes/models/CommandModel_PLSDA.h"
@@ -16,12 +10,12 @@ namespace Interfaces {
 
 const ParmTable& NodeCommandModelPLS2DA::table()
 {
-    static const ParmTable t = plannedTable("NodeCommandModelPLS2DA", 2, 1, {});
+    static const ParmTable t = ownTable("NodeCommandModelPLS2DA", 2, 1, {});
     return t;
 }
 
 NodeCommandModelPLS2DA::NodeCommandModelPLS2DA(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("PLS2-DA"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("PLS2-DA"), parent, table())
 {
 }
 
@@ -41,23 +35,15 @@ bool NodeCommandModelPLS2DA::setParm(PLS2::PLS_Algorithm algorithm, CV_Type cvTy
                          scale);
 }
 
-int NodeCommandModelPLS2DA::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+Result NodeCommandModelPLS2DA::fit(const arma::mat& X, const arma::vec& y, const LatentModelParameters& params,
+                                   PLSDA::PlsDaResult& result) const
 {
-    arma::vec y;
-    QString title, error;
-    LatentModelParameters params;
-    if (!prepare(x, yNames, true, y, title, error) || !latentParameters(x->getMat()->n_rows, y, control, params, error))
-        return fail(ResultError, error);
-    PLSDA::PlsDaResult result;
-    const Result status = PLSDA::fitPls2Da(*x->getMat(), y, params, result);
-    if (status != ResultOk)
-        return fitFailed(status, result.message);
-    if (!result.pls.representable)
-        return refuseOutOfRange();
-    std::unique_ptr<NodeModelPLS2DA> model(new NodeModelPLS2DA());
-    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-    model->setPlsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    return keepModel(model.release());
+    return PLSDA::fitPls2Da(X, y, params, result);
+}
+
+NodeModelPlsDaBase* NodeCommandModelPLS2DA::newModel() const
+{
+    return new NodeModelPLS2DA();
 }
 
 } // namespace Interfaces

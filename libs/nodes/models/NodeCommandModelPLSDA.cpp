@@ -1,11 +1,5 @@
 #include "nodes/models/NodeCommandModelPLSDA.h"
 
-#include <QCoreApplication>
-
-#include <memory>
-
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelDiscriminant.h"
 
 #include "nodes/models/CommandModel_PLSDA.h"
@@ -16,12 +10,12 @@ namespace Interfaces {
 
 const ParmTable& NodeCommandModelPLSDA::table()
 {
-    static const ParmTable t = plannedTable("NodeCommandModelPLSDA", 2, 1, {});
+    static const ParmTable t = ownTable("NodeCommandModelPLSDA", 2, 1, {});
     return t;
 }
 
 NodeCommandModelPLSDA::NodeCommandModelPLSDA(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("PLS-DA"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("PLS-DA"), parent, table())
 {
 }
 
@@ -41,23 +35,15 @@ bool NodeCommandModelPLSDA::setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvTyp
                          scale);
 }
 
-int NodeCommandModelPLSDA::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+Result NodeCommandModelPLSDA::fit(const arma::mat& X, const arma::vec& y, const LatentModelParameters& params,
+                                   PLSDA::PlsDaResult& result) const
 {
-    arma::vec y;
-    QString title, error;
-    LatentModelParameters params;
-    if (!prepare(x, yNames, true, y, title, error) || !latentParameters(x->getMat()->n_rows, y, control, params, error))
-        return fail(ResultError, error);
-    PLSDA::PlsDaResult result;
-    const Result status = PLSDA::fitPlsDa(*x->getMat(), y, params, result);
-    if (status != ResultOk)
-        return fitFailed(status, result.message);
-    if (!result.pls.representable)
-        return refuseOutOfRange();
-    std::unique_ptr<NodeModelPLSDA> model(new NodeModelPLSDA());
-    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-    model->setPlsDaModel(result, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    return keepModel(model.release());
+    return PLSDA::fitPlsDa(X, y, params, result);
+}
+
+NodeModelPlsDaBase* NodeCommandModelPLSDA::newModel() const
+{
+    return new NodeModelPLSDA();
 }
 
 } // namespace Interfaces

@@ -2,13 +2,14 @@
 
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelPlsDaBase.h"
+#include "nodes/models/NodeCommandModelWith.h"
 
 namespace KVB {
 namespace Interfaces {
 
 // PLS discriminant analysis. Algorithms: 0 SIMPLS, 1 NIPALS, 2 kernel PLS.
-class NodeCommandModelPLSDA : public NodeCommandModelPlanned<NoOwnParms>
+class NodeCommandModelPLSDA : public NodeCommandModelWith<NoOwnParms, NodeCommandModelPlsDaBase>
 {
     Q_OBJECT
 public:
@@ -22,14 +23,16 @@ public:
     // A command with the parameters of the default record "CommandModel_PLSDA".
     static NodeCommandModelPLSDA* createDefaultNode(NodeBase* parent);
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old ones and returns false.
     bool setParm(PLS1::PLS_Algorithm algorithm, CV_Type cvType, CV_Y_Order yOrder, int fold, int maxPC, int start,
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
 
 protected:
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
+    Result fit(const arma::mat& X, const arma::vec& y, const LatentModelParameters& params,
+               PLSDA::PlsDaResult& result) const override;
+    NodeModelPlsDaBase* newModel() const override;
 };
 
 } // namespace Interfaces

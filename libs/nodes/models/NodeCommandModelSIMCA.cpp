@@ -1,11 +1,8 @@
 #include "nodes/models/NodeCommandModelSIMCA.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 #include "algorithms/classify/Simca.h"
-#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelSIMCA.h"
 
@@ -44,10 +41,8 @@ int NodeCommandModelSIMCA::run(NodeMatrix* x, const QStringList& yNames, const K
     const Result status = SIMCA::fitSimca(*x->getMat(), y, params, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
-    std::unique_ptr<NodeModelSIMCA> model(new NodeModelSIMCA());
-    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-    model->setSimcaModel(result, *x, y, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    return keepModel(model.release());
+    return keepNewModel(std::make_unique<NodeModelSIMCA>(),
+                        [&](NodeModelSIMCA& m) { m.setSimcaModel(result, *x, y, ownBatch()); });
 }
 
 } // namespace Interfaces

@@ -33,7 +33,7 @@ protected:
 // The model classes of the catalogue that this version does not compute:
 // they hold the model commands' common parameters, are saved and read like
 // every command, and a run reports that the model is not available.
-class NodeCommandModelMCR : public NodeCommandModelPlanned<NoOwnParms>
+class NodeCommandModelMCR : public NodeCommandModelPlanned
 {
     Q_OBJECT
 public:
@@ -44,12 +44,12 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelMCR; }
     static const ParmTable& table()
     {
-        static const ParmTable t = plannedTable("NodeCommandModelMCR", 0, 0, {});
+        static const ParmTable t = plannedTable("NodeCommandModelMCR");
         return t;
     }
 };
 
-class NodeCommandModelKMedians : public NodeCommandModelPlanned<NoOwnParms>
+class NodeCommandModelKMedians : public NodeCommandModelPlanned
 {
     Q_OBJECT
 public:
@@ -60,12 +60,12 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelKMedians; }
     static const ParmTable& table()
     {
-        static const ParmTable t = plannedTable("NodeCommandModelKMedians", 0, 0, {});
+        static const ParmTable t = plannedTable("NodeCommandModelKMedians");
         return t;
     }
 };
 
-class NodeCommandModelANN : public NodeCommandModelPlanned<NoOwnParms>
+class NodeCommandModelANN : public NodeCommandModelPlanned
 {
     Q_OBJECT
 public:
@@ -76,12 +76,12 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelANN; }
     static const ParmTable& table()
     {
-        static const ParmTable t = plannedTable("NodeCommandModelANN", 0, 0, {});
+        static const ParmTable t = plannedTable("NodeCommandModelANN");
         return t;
     }
 };
 
-class NodeCommandModelLPLS : public NodeCommandModelPlanned<NoOwnParms>
+class NodeCommandModelLPLS : public NodeCommandModelPlanned
 {
     Q_OBJECT
 public:
@@ -92,12 +92,12 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelLPLS; }
     static const ParmTable& table()
     {
-        static const ParmTable t = plannedTable("NodeCommandModelLPLS", 0, 0, {});
+        static const ParmTable t = plannedTable("NodeCommandModelLPLS");
         return t;
     }
 };
 
-class NodeCommandModelLDA : public NodeCommandModelPlanned<NoOwnParms>
+class NodeCommandModelLDA : public NodeCommandModelPlanned
 {
     Q_OBJECT
 public:
@@ -108,7 +108,7 @@ public:
     int GetNodeType() const override { return NodeType::CommandModelLDA; }
     static const ParmTable& table()
     {
-        static const ParmTable t = plannedTable("NodeCommandModelLDA", 0, 0, {});
+        static const ParmTable t = plannedTable("NodeCommandModelLDA");
         return t;
     }
 };

@@ -1,13 +1,5 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 
-#include <QCoreApplication>
-
-#include <memory>
-
-#include "algorithms/OrvaneDLLSwitches.h"
-#include "nodes/commands/NodeBatchTreatment.h"
-#include "nodes/core/ProgressRelay.h"
-#include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelSVM.h"
 
 namespace KVB {
@@ -15,12 +7,12 @@ namespace Interfaces {
 
 const ParmTable& NodeCommandModelSVC::table()
 {
-    static const ParmTable t = plannedTable("NodeCommandModelSVC", 0, 0, svmFields<Parms>(0, 0, 1));
+    static const ParmTable t = ownTable("NodeCommandModelSVC", 0, 0, svmFields<Parms>(0, 0, 1));
     return t;
 }
 
 NodeCommandModelSVC::NodeCommandModelSVC(NodeBase* parent)
-    : NodeCommandModelPlanned(QStringLiteral("SVC"), parent, table())
+    : NodeCommandModelWith(QStringLiteral("SVC"), parent, table())
 {
 }
 
@@ -30,11 +22,7 @@ bool NodeCommandModelSVC::setParm(const svm_parameter& param, CV_Type cvType, CV
 {
     Parms p = parms();
     takeSvmParameter(p, param);
-    p.cvType = cvType;
-    p.cvYOrder = yOrder;
-    p.fold = fold;
-    p.start = start;
-    p.cvIndex = cvIndex;
+    p.setCrossValidation(cvType, yOrder, fold, start, cvIndex);
     p.xWeights = xWeights;
     p.center = center;
     p.scale = scale;
@@ -46,31 +34,15 @@ NodeCommandModelSVC* NodeCommandModelSVC::createDefaultNode(NodeBase* parent)
     return new NodeCommandModelSVC(parent);
 }
 
-int NodeCommandModelSVC::run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+Result NodeCommandModelSVC::fit(const arma::mat& X, const arma::vec& y, const SVM::SvmParameters& p,
+                                SVM::SvmResult& result) const
 {
-    arma::vec y;
-    QString title, error;
-    if (!prepare(x, yNames, true, y, title, error))
-        return fail(ResultError, error);
-    SVM::SvmParameters p;
-    p.svm = getSvmParameter();
-    p.center = CDataPretreat::CenterMethod(getCenterMethod());
-    p.scale = CDataPretreat::ScaleMethod(getScaleMethod());
-    p.xWeights = getXWeights();
-    if (!segments(x->getMat()->n_rows, y, p.cvIndex, error))
-        return fail(ResultError, error);
-    p.threads = KVB::allowedThreadCount();
-    p.control = &control;
-    p.progress = &relayProgress;
-    p.progressContext = progressContext(this);
-    SVM::SvmResult result;
-    const Result status = SVM::fitSvc(*x->getMat(), y, p, result);
-    if (status != ResultOk)
-        return fitFailed(status, result.message);
-    std::unique_ptr<NodeModelSVC> model(new NodeModelSVC());
-    model->SetName(GetName().isEmpty() ? model->GetName() : GetName());
-    model->setSvmModel(result, *x->getMat(), y, p, *x, title, qobject_cast<const NodeBatchTreatment*>(GetParent()));
-    return keepModel(model.release());
+    return SVM::fitSvc(X, y, p, result);
+}
+
+NodeModelSVM* NodeCommandModelSVC::newModel() const
+{
+    return new NodeModelSVC();
 }
 
 } // namespace Interfaces

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelSvmBase.h"
+#include "nodes/models/NodeCommandModelWith.h"
 #include "nodes/models/SvmParameter.h"
 
 namespace KVB {
 namespace Interfaces {
 
 // Support vector classification (SvmType 0 C-SVC, 1 nu-SVC).
-class NodeCommandModelSVC : public NodeCommandModelPlanned<SvmParms>
+class NodeCommandModelSVC : public NodeCommandModelWith<SvmParms, NodeCommandModelSvmBase>
 {
     Q_OBJECT
 public:
@@ -21,7 +22,7 @@ public:
 
     static const ParmTable& table();
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old
     // ones and returns false. Of param the SVM and kernel type, degree,
     // gamma, coef0, C and nu are taken (see takeSvmParameter).
@@ -29,10 +30,12 @@ public:
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
     // The command's settings as a libsvm record (svmParameterOf, p 0.1).
-    svm_parameter getSvmParameter() const { return svmParameterOf(parms(), 0.1); }
+    svm_parameter getSvmParameter() const override { return svmParameterOf(parms(), 0.1); }
 
 protected:
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
+    Result fit(const arma::mat& X, const arma::vec& y, const SVM::SvmParameters& p,
+               SVM::SvmResult& result) const override;
+    NodeModelSVM* newModel() const override;
 };
 
 } // namespace Interfaces

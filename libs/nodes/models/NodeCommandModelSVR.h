@@ -1,7 +1,8 @@
 #pragma once
 
 #include "nodes/models/ModelNodeTypes.h"
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/NodeCommandModelSvmBase.h"
+#include "nodes/models/NodeCommandModelWith.h"
 #include "nodes/models/SvmParameter.h"
 
 namespace KVB {
@@ -14,7 +15,7 @@ struct SvrParms : SvmParms
 };
 
 // Support vector regression (SvmType 3 epsilon-SVR, 4 nu-SVR) with P, the epsilon of the loss.
-class NodeCommandModelSVR : public NodeCommandModelPlanned<SvrParms>
+class NodeCommandModelSVR : public NodeCommandModelWith<SvrParms, NodeCommandModelSvmBase>
 {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
 
     static const ParmTable& table();
 
-    using NodeCommandModelPlanned::setParm;
+    using NodeCommandModelWith::setParm;
     // Takes the values when the table accepts them all, else keeps the old
     // ones and returns false. Of param the SVM and kernel type, degree,
     // gamma, coef0, C, nu and p are taken (see takeSvmParameter).
@@ -35,10 +36,12 @@ public:
                  const arma::Col<unsigned int>& cvIndex, const arma::rowvec& xWeights, const arma::rowvec& yWeights,
                  CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);
     // The command's settings as a libsvm record (svmParameterOf).
-    svm_parameter getSvmParameter() const { return svmParameterOf(parms(), parms().p); }
+    svm_parameter getSvmParameter() const override { return svmParameterOf(parms(), parms().p); }
 
 protected:
-    int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) override;
+    Result fit(const arma::mat& X, const arma::vec& y, const SVM::SvmParameters& p,
+               SVM::SvmResult& result) const override;
+    NodeModelSVM* newModel() const override;
 };
 
 } // namespace Interfaces

@@ -22,6 +22,8 @@ public:
     bool getWithIntercept() const { return m_withIntercept; }
     const arma::mat& getCoefficients() const { return m_coefficients; }
     QStringList getMlrYNames() const { return m_mlrYNames; }
+    // Its responses are its own; the latent model it derives from is empty.
+    QStringList getYNames() const override { return m_mlrYNames; }
 
     // Predicted y of new samples (n x m); 0 or the computation's code with
     // the reason in message.

@@ -2,7 +2,7 @@
 
 #include <libsvm/svm.h>
 
-#include "nodes/models/NodeCommandModelPlanned.h"
+#include "nodes/models/ModelParms.h"
 
 namespace KVB {
 namespace Interfaces {

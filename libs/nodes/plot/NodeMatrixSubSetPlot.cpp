@@ -1,5 +1,7 @@
 #include "nodes/plot/NodeMatrixSubSetPlot.h"
 
+#include <QThread>
+
 #include <climits>
 #include <cmath>
 #include <map>
@@ -628,9 +630,15 @@ void NodeMatrixSubSetPlot::relayMarks()
 
 // ---------------------------------------------------------------- persistence
 
+void NodeMatrixSubSetPlot::askViewsToStore()
+{
+    if (QThread::currentThread() == thread())
+        emit savedObjPropertySignal();
+}
+
 void NodeMatrixSubSetPlot::Save2XML(QDomDocument& doc, QDomElement& elem)
 {
-    emit savedObjPropertySignal();
+    askViewsToStore();
     NodeMatrixSubSet::Save2XML(doc, elem);
 }
 
@@ -753,7 +761,7 @@ void NodeMatrixSubSetPlot::CopyContentFrom(const NodeBase* other)
         return;
     }
     // Open windows of the original store their drawn objects first.
-    emit const_cast<NodeMatrixSubSetPlot*>(src)->savedObjPropertySignal();
+    const_cast<NodeMatrixSubSetPlot*>(src)->askViewsToStore();
     NodeMatrixSubSet::CopyContentFrom(other);
     static_cast<PlotInterface&>(*this) = static_cast<const PlotInterface&>(*src);
 

@@ -59,7 +59,11 @@ class TextObjectProperty;
 //
 // Saving: the node emits savedObjPropertySignal() before it writes itself
 // (and before a copy is taken of it), so that open windows first store their
-// drawn objects and one-by-one marks into the node.
+// drawn objects and one-by-one marks into the node. It does so only on its
+// own thread (the GUI thread, where its windows are): a copy taken on
+// another thread copies the records as they are stored and tells no window,
+// whose answer would change the records while they are copied. Copies for
+// computations leave plots out altogether (NodeBase::CloneForComputation).
 class NodeMatrixSubSetPlot : public NodeMatrixSubSet, public PlotInterface
 {
     Q_OBJECT
@@ -238,6 +242,7 @@ protected:
 
     void CopyContentFrom(const NodeBase* other) override;
     void RemapNodeGUIDs(const QHash<QString, QString>& oldToNew) override;
+    bool isPresentation() const override { return true; }
     void parentChanged() override;
     void plotSettingsChanged() override;
 
@@ -249,6 +254,8 @@ private:
     };
 
     void init();
+    // savedObjPropertySignal, when called on the node's own thread.
+    void askViewsToStore();
     void createFixedRecords();
     // Makes sure every curve has a record of the curve type's class and
     // drops the records of curves no longer plotted; only while the node

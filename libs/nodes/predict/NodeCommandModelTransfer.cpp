@@ -6,7 +6,6 @@
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelCodes.h"
-#include "algorithms/models/Opls.h"
 #include "algorithms/transfer/Transfer.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
@@ -14,9 +13,8 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeModel.h"
-#include "nodes/models/NodeModelOPLS.h"
-#include "nodes/models/NodeModelSVM.h"
 #include "nodes/models/NodeModelTransfer.h"
+#include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 
 namespace KVB {
@@ -58,48 +56,6 @@ arma::mat ownReference(const NodeMatrix& m, const QStringList& names)
     return out.is_finite() ? out : arma::mat();
 }
 
-// Predictions of a model at its suggested number of components (else its
-// largest): one column per response.
-int predictAtSuggested(const NodeModelX& model, const arma::mat& X, arma::mat& y, QString& message)
-{
-    if (const auto* m = qobject_cast<const NodeModel*>(&model)) {
-        LatentPrediction lp;
-        const int code = m->predict(X, arma::mat(), lp);
-        if (code != 0) {
-            message = lp.message;
-            return code;
-        }
-        const arma::uword r = arma::uword(m->getYNum());
-        const int A = m->getComponents();
-        const int s = m->getSuggestedPC() > 0 ? m->getSuggestedPC() : A;
-        if (r == 0 || lp.yPredicted.n_cols < r * arma::uword(s)) {
-            message = QCoreApplication::translate("KVB::Interfaces::NodeCommandModelTransfer",
-                                                  "The model predicts no y.");
-            return -1;
-        }
-        y = lp.yPredicted.cols(r * arma::uword(s - 1), r * arma::uword(s) - 1);
-        return 0;
-    }
-    if (const auto* m = qobject_cast<const NodeModelOPLS*>(&model)) {
-        OPLS::OplsPrediction p;
-        const int code = m->predictOpls(X, p, message);
-        if (code != 0)
-            return code;
-        const int s = m->getSuggestedPC() > 0 ? m->getSuggestedPC() : int(p.yPredicted.n_cols);
-        y = p.yPredicted.col(arma::uword(s - 1));
-        return 0;
-    }
-    if (const auto* m = qobject_cast<const NodeModelSVM*>(&model)) {
-        arma::vec v;
-        const int code = m->predictY(X, v, message);
-        y = v;
-        return code;
-    }
-    message = QCoreApplication::translate("KVB::Interfaces::NodeCommandModelTransfer",
-                                          "This model kind cannot be transferred.");
-    return -1;
-}
-
 } // namespace TransferSteps
 
 // ---------------------------------------------------------------- base
@@ -121,7 +77,7 @@ int NodeCommandModelTransferBase::predictAsModel(const NodeModelX& model, const 
                            .arg(model.getXVariableCount()),
                        -2);
     QString message;
-    const int code = TransferSteps::predictAtSuggested(model, *treated->getMat(), y, message);
+    const int code = NewSampleResults::predictResponses(model, *treated->getMat(), y, message);
     return code != 0 ? failRun(message, code) : 0;
 }
 
@@ -367,7 +323,7 @@ bool NodeCommandModelUpdate_TR::needsMaster(const NodeMatrix* slave, const QStri
 int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
                                        NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data& control)
 {
-    const auto* latent = qobject_cast<const NodeModel*>(&model);
+    const QStringList responses = TransferSteps::responsesOf(model);
     NodeMatrix* train = model.getTrainMatrix();
     NodeBatchTreatment* batch = model.getBatch();
     NodeCommandModel* fitted = nullptr;
@@ -375,9 +331,8 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
         for (NodeBase* c : batch->GetChildren())
             if (auto* cmd = qobject_cast<NodeCommandModel*>(c))
                 fitted = cmd;
-    if (!latent || !train || !fitted || train->isMatEmpty())
+    if (!train || !fitted || train->isMatEmpty())
         return failRun(tr("Only models fitted with their own method and data can be updated."));
-    const QStringList responses = latent->getYNames();
     if (responses.isEmpty())
         return failRun(tr("A model without y cannot be updated."));
     arma::mat reference = TransferSteps::ownReference(*slave, responses);
@@ -482,6 +437,7 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
             return -3;
         NodeBase* node = nullptr;
         const QStringList names = set == validation ? yNames : QStringList();
+        runner.setRequest(set == validation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
         if (auto* t = qobject_cast<NodeModelTransfer*>(result.get()))
             code = runner.ModelTransfer(t, nullptr, node, set, false, names, control);
         else

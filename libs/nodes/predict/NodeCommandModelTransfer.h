@@ -123,8 +123,8 @@ protected:
 // spectra), each transfer sample entered "Weight" times, are fitted again
 // with the model's own method and settings, at most "LVs" components and
 // "WindowSize" cross-validation segments. "Tolerance" is kept with the
-// command; the update does not read it. Latent models (PCR, PLS, PLS2)
-// only.
+// command; the update does not read it. Models with y fitted by their own
+// command (PCR, PLS, PLS2, MLR, O-PLS: the update's model kinds).
 class NodeCommandModelUpdate_TR : public NodeCommandModelTransferBase
 {
     Q_OBJECT

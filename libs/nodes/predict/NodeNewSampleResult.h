@@ -10,7 +10,8 @@ namespace Interfaces {
 // Type codes of the validation and prediction nodes: validation 0x3xx000
 // (even), prediction 0x3xx000 (odd); the PCA-MD ones carry the PCA-MD
 // model's code 0x211000 and are told from the model by their class (the
-// node factory keeps them as variants of that code).
+// node factory keeps them as variants of that code). The kinds applied to
+// new samples later (MLR, KNN, PCA, K-means) follow PLS2-DA's pair.
 namespace NodeType {
 constexpr int ValidationPCR = 0x304000;
 constexpr int PredictionPCR = 0x303000;
@@ -32,6 +33,15 @@ constexpr int ValidationPLS2DA = 0x316000;
 constexpr int PredictionPLS2DA = 0x315000;
 constexpr int ValidationPCAMD = 0x211000;
 constexpr int PredictionPCAMD = 0x211000;
+constexpr int PredictionMLR = 0x317000;
+constexpr int ValidationMLR = 0x318000;
+constexpr int PredictionKNN = 0x319000;
+constexpr int ValidationKNN = 0x31a000;
+constexpr int PredictionPCA = 0x31b000;
+constexpr int ValidationPCA = 0x31c000;
+constexpr int PredictionKMeans = 0x31d000;
+// The highest validation and prediction codes (without PCA-MD's).
+constexpr int LastValidationOrPrediction = PredictionKMeans;
 } // namespace NodeType
 
 // What a run of a stored model on new samples leaves: the result of a
@@ -387,6 +397,40 @@ public:
     }
     int GetNodeType() const override { return NodeType::PredictionPCAMD; }
 };
+
+// The validation and prediction nodes of a kind that needs nothing of its
+// own beyond its type code (registered with the kind, see ModelKinds).
+template <int Code>
+class NodeValidationOf : public NodeValidation
+{
+public:
+    static constexpr int Type = Code;
+    explicit NodeValidationOf(const QString& name = QStringLiteral("Validation"))
+        : NodeValidation(name)
+    {
+    }
+    int GetNodeType() const override { return Type; }
+};
+
+template <int Code>
+class NodePredictionOf : public NodePrediction
+{
+public:
+    static constexpr int Type = Code;
+    explicit NodePredictionOf(const QString& name = QStringLiteral("Prediction"))
+        : NodePrediction(name)
+    {
+    }
+    int GetNodeType() const override { return Type; }
+};
+
+using NodeModelMLRValidation = NodeValidationOf<NodeType::ValidationMLR>;
+using NodeModelMLRPrediction = NodePredictionOf<NodeType::PredictionMLR>;
+using NodeModelKNNValidation = NodeValidationOf<NodeType::ValidationKNN>;
+using NodeModelKNNPrediction = NodePredictionOf<NodeType::PredictionKNN>;
+using NodeModelPCAValidation = NodeValidationOf<NodeType::ValidationPCA>;
+using NodeModelPCAPrediction = NodePredictionOf<NodeType::PredictionPCA>;
+using NodeModelKMeansPrediction = NodePredictionOf<NodeType::PredictionKMeans>;
 
 } // namespace Interfaces
 } // namespace KVB

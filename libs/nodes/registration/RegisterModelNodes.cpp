@@ -1,5 +1,7 @@
 #include "nodes/registration/NodeRegistration.h"
 
+#include <type_traits>
+
 #include "nodes/settings/NodeDefultValue.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/models/CommandModel_PCA.h"
@@ -77,12 +79,32 @@
 #include "nodes/models/NodeModelOPLS.h"
 #include "nodes/models/NodeModelDiscriminant.h"
 #include "nodes/models/ModelKinds.h"
+#include "nodes/predict/NewSampleBuilder.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/VarSelCommandTypes.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
 namespace KVB {
 namespace Interfaces {
+
+namespace {
+
+template <class Node>
+NodeBase* makeNewSampleNode()
+{
+    return new Node();
+}
+
+// A kind's validation node (void: it has none) and prediction node.
+template <class Validation, class Prediction>
+void registerNewSampleNodes()
+{
+    if constexpr (!std::is_void_v<Validation>)
+        NodeFactrory::registerType(Validation::Type, &makeNewSampleNode<Validation>);
+    NodeFactrory::registerType(Prediction::Type, &makeNewSampleNode<Prediction>);
+}
+
+} // namespace
 
 void registerModelNodes()
 {
@@ -219,6 +241,13 @@ void registerModelNodes()
     NodeFactrory::registerType(NodePLSDAPredictedReference::Type, [] { return static_cast<NodeBase*>(new NodePLSDAPredictedReference()); });
     NodeFactrory::registerType(NodePLSDABiPlot::Type, [] { return static_cast<NodeBase*>(new NodePLSDABiPlot()); });
 
+    // The validation and prediction nodes of the kinds whose nodes are
+    // only their type codes (NodeValidationOf, NodePredictionOf).
+    registerNewSampleNodes<NodeModelMLRValidation, NodeModelMLRPrediction>();
+    registerNewSampleNodes<NodeModelKNNValidation, NodeModelKNNPrediction>();
+    registerNewSampleNodes<NodeModelPCAValidation, NodeModelPCAPrediction>();
+    registerNewSampleNodes<void, NodeModelKMeansPrediction>();
+
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCA"), NodeType::CommandModelRecordPCA);
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCR"), NodeType::CommandModelRecordPCR);
     NodeDefultValue::registerEntry(QStringLiteral("CommandModel_PCAMD"), NodeType::CommandModelRecordPCAMD);
@@ -251,13 +280,19 @@ NodeBase* defaultCommandOf()
 template <class Validation, class Prediction>
 NodeNewSampleResult* newSampleNodeOf(bool validation)
 {
-    return validation ? static_cast<NodeNewSampleResult*>(new Validation) : new Prediction;
+    if constexpr (std::is_void_v<Validation>)
+        return validation ? nullptr : new Prediction;
+    else
+        return validation ? static_cast<NodeNewSampleResult*>(new Validation) : new Prediction;
 }
 
+// How models of a kind are applied to new samples: the class the model is
+// read as, its validation node (void: none) and prediction node, and the
+// computation.
 template <class Model, class Validation, class Prediction>
-ModelKind::NewSamples newSamplesOf(NewSampleKind kind)
+ModelKind::NewSamples newSamplesOf(int (*apply)(NewSampleBuilder&))
 {
-    return {kind, &Model::staticMetaObject, &newSampleNodeOf<Validation, Prediction>};
+    return {&Model::staticMetaObject, &newSampleNodeOf<Validation, Prediction>, apply, nullptr};
 }
 
 template <class Command>
@@ -280,6 +315,8 @@ void registerModelKinds()
 {
     using K = ModelKind;
     const unsigned applied = K::CrossValidated | K::Validated | K::Predicted;
+    // The validation and prediction sets a batch holding the command offers.
+    const unsigned sets = K::ValidationSet | K::PredictionSet;
     const int classification = Pattern_NodeProjectInfo::PatternClassification;
     const int regression = Pattern_NodeProjectInfo::PatternRegression;
 
@@ -302,31 +339,33 @@ void registerModelKinds()
         NodePLSDAXYERCalVal::Type};
 
     K pca = modelKind<NodeCommandModelPCA>(NodeType::ModelPCA, NodeType::CommandModelPCA, K::Exploration,
-                                           K::CrossValidated | K::Predicted | K::Transferred, pcaPlots);
+                                           K::CrossValidated | K::Predicted | K::Transferred | sets, pcaPlots);
+    pca.newSamples = newSamplesOf<NodeModelPCA, NodeModelPCAValidation, NodeModelPCAPrediction>(&NewSampleApply::pca);
     pca.projectPattern = regression;
     ModelKinds::add(pca);
 
     K pcr = modelKind<NodeCommandModelPCR>(
-        NodeType::ModelPCR, NodeType::CommandModelPCR, K::Regression, applied | K::Transferred | K::Updated,
+        NodeType::ModelPCR, NodeType::CommandModelPCR, K::Regression, applied | K::Transferred | K::Updated | sets,
         {NodePCRScores::Type, NodePCRPredictedReference::Type, NodePCRBetaCoefficients::Type, NodePCRBiPlot::Type,
          NodePCRInfluence2::Type, NodePCRLeverageHotellingT2::Type, NodePCRLoading::Type, NodePCRResiduals::Type,
          NodePCRXOrY_ERCalVal::Type, NodePCRXYLoadings::Type, NodePCRExteriorXYLoadings::Type,
          NodePCRXYERCalVal::Type});
-    pcr.newSamples = newSamplesOf<NodeModel, NodeModelPCRValidation, NodeModelPCRPrediction>(NewSampleKind::PCR);
+    pcr.newSamples = newSamplesOf<NodeModel, NodeModelPCRValidation, NodeModelPCRPrediction>(&NewSampleApply::latentRegression);
     pcr.projectPattern = regression;
     pcr.selections = {NodeType::CommandVarSelPCRUVE, NodeType::CommandVarSelPCRMCUVE, NodeType::CommandVarSelVIPPCR,
                       NodeType::CommandVarSelSRPCR};
     ModelKinds::add(pcr);
 
     K mlr = modelKind<NodeCommandModelMLR>(NodeType::ModelMLR, NodeType::CommandModelMLR, K::Regression,
-                                           applied | K::Transferred | K::Updated,
+                                           applied | K::Transferred | K::Updated | sets,
                                            {NodeMLRBetaCoefficients::Type, NodeMLRPredictedReference::Type});
+    mlr.newSamples = newSamplesOf<NodeModelMLR, NodeModelMLRValidation, NodeModelMLRPrediction>(&NewSampleApply::mlr);
     mlr.selections = {NodeType::CommandVarSelStepMLR};
     ModelKinds::add(mlr);
 
     K pls = modelKind<NodeCommandModelPLS>(NodeType::ModelPLS, NodeType::CommandModelPLS, K::Regression,
-                                           applied | K::Transferred | K::Updated, plsPlots);
-    pls.newSamples = newSamplesOf<NodeModel, NodeModelPLSValidation, NodeModelPLSPrediction>(NewSampleKind::PLS);
+                                           applied | K::Transferred | K::Updated | sets, plsPlots);
+    pls.newSamples = newSamplesOf<NodeModel, NodeModelPLSValidation, NodeModelPLSPrediction>(&NewSampleApply::latentRegression);
     pls.projectPattern = regression;
     pls.selections = {NodeType::CommandVarSelPLSUVE,       NodeType::CommandVarSelPLSMCUVE,
                       NodeType::CommandVarSelMWPLS,        NodeType::CommandVarSelCarsPLS,
@@ -335,22 +374,22 @@ void registerModelKinds()
     ModelKinds::add(pls);
 
     K opls = modelKind<NodeCommandModelOPLS>(
-        NodeType::ModelOPLS, NodeType::CommandModelOPLS, K::Regression, applied | K::Transferred | K::Updated,
+        NodeType::ModelOPLS, NodeType::CommandModelOPLS, K::Regression, applied | K::Transferred | K::Updated | sets,
         {NodeOPLSBetaCoefficients::Type, NodeOPLSBiPlot::Type, NodeOPLSLeverageHotellingT2::Type,
          NodeOPLSInfluence2::Type, NodeOPLSLoading::Type, NodeOPLSLoadingWeights::Type, NodeOPLSResiduals::Type,
          NodeOPLSSplot::Type, NodeOPLSScores::Type, NodeOPLSOLoading::Type, NodeOPLSOScore::Type,
          NodeOPLSPredictedReference::Type, NodeOPLSXOrY_ERCalVal::Type, NodeOPLSXYERCalVal::Type,
          NodeOPLSXYLoadings::Type, NodeOPLSExteriorXYLoadings::Type});
     opls.newSamples =
-        newSamplesOf<NodeModelOPLS, NodeModelOPLSValidation, NodeModelOPLSPrediction>(NewSampleKind::OPLS);
+        newSamplesOf<NodeModelOPLS, NodeModelOPLSValidation, NodeModelOPLSPrediction>(&NewSampleApply::opls);
     opls.selections = {NodeType::CommandVarSelOPLSUVE, NodeType::CommandVarSelOPLSMCUVE, NodeType::CommandVarSelVIPOPLS,
                        NodeType::CommandVarSelOplsSPlot};
     ModelKinds::add(opls);
 
     K plsda = modelKind<NodeCommandModelPLSDA>(NodeType::ModelPLSDA, NodeType::CommandModelPLSDA, K::Classification,
-                                               applied | K::Transferred, plsdaPlots);
+                                               applied | K::Transferred | sets, plsdaPlots);
     plsda.newSamples =
-        newSamplesOf<NodeModelPlsDaBase, NodeModelPLSDAValidation, NodeModelPLSDAPrediction>(NewSampleKind::PLSDA);
+        newSamplesOf<NodeModelPlsDaBase, NodeModelPLSDAValidation, NodeModelPLSDAPrediction>(&NewSampleApply::plsDa);
     plsda.projectPattern = classification;
     plsda.selections = {NodeType::CommandVarSelPLSDAUVE, NodeType::CommandVarSelPLSDAMCUVE,
                         NodeType::CommandVarSelMWPLSDA,  NodeType::CommandVarSelVIPPLSDA,
@@ -365,55 +404,62 @@ void registerModelKinds()
          NodeOPLSDAPredictedReference::Type, NodeOPLSDAXOrY_ERCalVal::Type, NodeOPLSDAXYERCalVal::Type,
          NodeOPLSDAXYLoadings::Type, NodeOPLSDAExteriorXYLoadings::Type});
     oplsda.newSamples =
-        newSamplesOf<NodeModelOPLSDA, NodeModelOPLSDAValidation, NodeModelOPLSDAPrediction>(NewSampleKind::OPLSDA);
+        newSamplesOf<NodeModelOPLSDA, NodeModelOPLSDAValidation, NodeModelOPLSDAPrediction>(&NewSampleApply::opls);
     oplsda.selections = {NodeType::CommandVarSelOPLSDAUVE, NodeType::CommandVarSelOPLSDAMCUVE,
                          NodeType::CommandVarSelVIPOPLSDA, NodeType::CommandVarSelOplsDASPlot};
     ModelKinds::add(oplsda);
 
     K pcamd = modelKind<NodeCommandModelPCAMD>(NodeType::ModelPCAMD, NodeType::CommandModelPCAMD, K::Classification,
-                                               applied | K::Transferred, pcaPlots);
+                                               applied | K::Transferred | sets, pcaPlots);
     pcamd.newSamples =
-        newSamplesOf<NodeModelPCAMD, NodeModelPCAMDValidation, NodeModelPCAMDPrediction>(NewSampleKind::PCAMD);
+        newSamplesOf<NodeModelPCAMD, NodeModelPCAMDValidation, NodeModelPCAMDPrediction>(&NewSampleApply::pcaMd);
     pcamd.projectPattern = classification;
     ModelKinds::add(pcamd);
 
-    K svc = modelKind<NodeCommandModelSVC>(NodeType::ModelSVC, NodeType::CommandModelSVC, K::Classification, applied,
+    K svc = modelKind<NodeCommandModelSVC>(NodeType::ModelSVC, NodeType::CommandModelSVC, K::Classification, applied | sets,
                                            {NodeSVCPredictedReference::Type});
-    svc.newSamples = newSamplesOf<NodeModelSVM, NodeModelSVCValidation, NodeModelSVCPrediction>(NewSampleKind::SVC);
+    svc.newSamples = newSamplesOf<NodeModelSVM, NodeModelSVCValidation, NodeModelSVCPrediction>(&NewSampleApply::svc);
     svc.projectPattern = classification;
     svc.selections = {NodeType::CommandVarSelMIA4SVC};
     ModelKinds::add(svc);
 
-    K svr = modelKind<NodeCommandModelSVR>(NodeType::ModelSVR, NodeType::CommandModelSVR, K::Regression, applied,
+    K svr = modelKind<NodeCommandModelSVR>(NodeType::ModelSVR, NodeType::CommandModelSVR, K::Regression, applied | sets,
                                            {NodeSVRPredictedReference::Type});
-    svr.newSamples = newSamplesOf<NodeModelSVM, NodeModelSVRValidation, NodeModelSVRPrediction>(NewSampleKind::SVR);
+    svr.newSamples = newSamplesOf<NodeModelSVM, NodeModelSVRValidation, NodeModelSVRPrediction>(&NewSampleApply::svr);
     svr.projectPattern = regression;
     svr.selections = {NodeType::CommandVarSelMIA4SVR};
     ModelKinds::add(svr);
 
     K pls2 = modelKind<NodeCommandModelPLS2>(NodeType::ModelPLS2, NodeType::CommandModelPLS2, K::Regression,
-                                             applied | K::Transferred | K::Updated, plsPlots);
-    pls2.newSamples = newSamplesOf<NodeModel, NodeModelPLS2Validation, NodeModelPLS2Prediction>(NewSampleKind::PLS2);
+                                             applied | K::Transferred | K::Updated | sets, plsPlots);
+    pls2.newSamples = newSamplesOf<NodeModel, NodeModelPLS2Validation, NodeModelPLS2Prediction>(&NewSampleApply::latentRegression);
     pls2.projectPattern = regression;
     pls2.selections = {NodeType::CommandVarSelPLS2UVE, NodeType::CommandVarSelMWPLS2};
     ModelKinds::add(pls2);
 
     K pls2da = modelKind<NodeCommandModelPLS2DA>(NodeType::ModelPLS2DA, NodeType::CommandModelPLS2DA, K::Classification,
-                                                 applied, plsdaPlots);
+                                                 applied | sets, plsdaPlots);
     pls2da.newSamples =
-        newSamplesOf<NodeModelPlsDaBase, NodeModelPLS2DAValidation, NodeModelPLS2DAPrediction>(NewSampleKind::PLS2DA);
+        newSamplesOf<NodeModelPlsDaBase, NodeModelPLS2DAValidation, NodeModelPLS2DAPrediction>(&NewSampleApply::pls2Da);
     pls2da.projectPattern = classification;
     pls2da.selections = {NodeType::CommandVarSelPLS2DAUVE, NodeType::CommandVarSelMWPLS2DA};
     ModelKinds::add(pls2da);
 
     // Classifiers and clusterings without result plots of their own (HCA
     // keeps its tree as a node the dendrogram window opens).
-    ModelKinds::add(modelKind<NodeCommandModelKNN>(NodeType::ModelKNN, NodeType::CommandModelKNN, K::Classification,
-                                                   applied | K::Transferred, {}));
-    ModelKinds::add(modelKind<NodeCommandModelKMeans>(NodeType::ModelKMeans, NodeType::CommandModelKMeans,
-                                                      K::Clustering, K::Predicted, {}));
-    ModelKinds::add(modelKind<NodeCommandModelHCA>(NodeType::ModelHCA, NodeType::CommandModelHCA, K::Clustering,
-                                                   K::Predicted, {NodeType::HCATreePlot}));
+    K knn = modelKind<NodeCommandModelKNN>(NodeType::ModelKNN, NodeType::CommandModelKNN, K::Classification,
+                                           applied | K::Transferred | sets, {});
+    knn.newSamples = newSamplesOf<NodeModelKNN, NodeModelKNNValidation, NodeModelKNNPrediction>(&NewSampleApply::knn);
+    ModelKinds::add(knn);
+    K kmeans = modelKind<NodeCommandModelKMeans>(NodeType::ModelKMeans, NodeType::CommandModelKMeans, K::Clustering,
+                                                 K::Predicted | K::PredictionSet, {});
+    kmeans.newSamples = newSamplesOf<NodeModelKMeans, void, NodeModelKMeansPrediction>(&NewSampleApply::kMeans);
+    ModelKinds::add(kmeans);
+    // The exploratory prediction dialog lists HCA models and refuses them.
+    K hca = modelKind<NodeCommandModelHCA>(NodeType::ModelHCA, NodeType::CommandModelHCA, K::Clustering, K::Predicted,
+                                           {NodeType::HCATreePlot});
+    hca.newSamples.refusal = NewSampleApply::hcaRefusal;
+    ModelKinds::add(hca);
     // SIMCA models are fitted and kept; nothing applies them yet.
     ModelKinds::add(
         modelKind<NodeCommandModelSIMCA>(NodeType::ModelSIMCA, NodeType::CommandModelSIMCA, K::Classification, 0, {}));

@@ -46,7 +46,17 @@ public:
     // node; the results stay in the node. Runs on the runner's worker
     // thread, reports through reportMsg/reportMsg2 and honours pause and
     // cancel in control. 0 on success; the base has no search (-1).
+    //
+    // The search reads nothing of the project tree: it works on copies that
+    // prepareSearch makes on the GUI thread before the runner starts (the
+    // data it judges, the project's model command, the commands it
+    // searches) and writes only into this node's own result sets. The
+    // step's page calls prepareSearch before it starts the runner and
+    // endSearch, which drops the copies, once the run has reported. A
+    // search that was not prepared fails with a message.
     virtual int runSearch(const KVB_OrvaneDLL_Control_Data& control);
+    virtual void prepareSearch() {}
+    virtual void endSearch() {}
 
 public slots:
     // Deletes the step nodes after this one (the siblings with a higher step

@@ -75,15 +75,32 @@ QString chainText(const QList<const NodeCommand*>& chain)
     return names.isEmpty() ? QStringLiteral("(none)") : names.join(QStringLiteral(" + "));
 }
 
-// Replaces the children of set by copies of chain.
+// Replaces the children of set by copies of chain (made on the search's
+// thread, they go to the thread of the set that takes them).
 void storeChain(NodeBatchTreatment* set, const QList<const NodeCommand*>& chain)
 {
     set->RemoveAllChildren();
     for (const NodeCommand* c : chain)
-        if (NodeBase* copy = c->Clone())
+        if (NodeBase* copy = c->Clone()) {
+            if (copy->thread() != set->thread())
+                copy->moveToThread(set->thread());
             set->PushBackChildNode(copy);
+        }
 }
 } // namespace
+
+// What the search reads, copied on the GUI thread (prepareSearch).
+struct Pattern_Pretreat::SearchCopies
+{
+    bool hasInfo = false;                      // the project told its model kind
+    int kind = 0;                              // the project's model kind
+    std::unique_ptr<NodeBase> model;           // its model command, or a default one
+    std::unique_ptr<NodeMatrix> calibration;   // the calibration set as a matrix
+    std::unique_ptr<NodeBase> available;       // the offered methods
+    std::unique_ptr<NodeBase> chain;           // the chosen chain
+    int mode = RecommendMethods;
+    QStringList candidates;
+};
 
 Pattern_Pretreat::Pattern_Pretreat(const QString& name, NodeBase* parent)
     : Pattern_NodeBase(name)
@@ -92,6 +109,8 @@ Pattern_Pretreat::Pattern_Pretreat(const QString& name, NodeBase* parent)
     if (parent)
         parent->PushBackChildNode(this);
 }
+
+Pattern_Pretreat::~Pattern_Pretreat() = default;
 
 QString Pattern_Pretreat::GetIconPath() const
 {
@@ -202,35 +221,57 @@ void Pattern_Pretreat::takePretreatedMatrix(NodeMatrix* matrix, bool skipped)
     setPretreatedMatrixGUID(matrix->GetGUID());
 }
 
+void Pattern_Pretreat::prepareSearch()
+{
+    auto copies = std::make_unique<SearchCopies>();
+    Pattern_NodeProjectInfo* info = getProjectInfoNode();
+    copies->hasInfo = info != nullptr;
+    copies->kind = info ? info->getUserSelectedModelingType() : 0;
+    // The project's model command with its parameters; a default one of the
+    // kind when the project holds none yet.
+    if (NodeCommandModel* model = StepSearch::projectModelCommand(info, false))
+        copies->model.reset(model->Clone());
+    else if (const int type = StepSearch::modelCommandType(copies->kind))
+        copies->model.reset(NodeFactrory::CreateNode(type));
+    if (auto* set = qobject_cast<NodeMatrixSubSet*>(getCalibrationMatrixRowSet()))
+        copies->calibration.reset(set->Convert2Matrix());
+    if (const NodeBatchTreatment* available = getAvailableMethods())
+        copies->available.reset(available->CloneForComputation());
+    if (const NodeBatchTreatment* chain = getUserSelectedBatch())
+        copies->chain.reset(chain->CloneForComputation());
+    copies->mode = m_searchMode;
+    copies->candidates = m_searchCandidates;
+    m_search = std::move(copies);
+}
+
+void Pattern_Pretreat::endSearch()
+{
+    m_search.reset();
+}
+
+// Everything the search reads is a copy prepareSearch made (see
+// Pattern_NodeBase); it writes only the recommended or the optimised set.
 int Pattern_Pretreat::runSearch(const KVB_OrvaneDLL_Control_Data& control)
 {
     auto fail = [this](const QString& text) {
         emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
         return -1;
     };
-    Pattern_NodeProjectInfo* info = getProjectInfoNode();
-    if (!info)
+    if (!m_search)
+        return fail(tr("The search has no copy of the data to work on."));
+    const SearchCopies& in = *m_search;
+    if (!in.hasInfo)
         return fail(tr("The project has no model kind to judge pretreatments by."));
-    const int kind = info->getUserSelectedModelingType();
-    if (!StepSearch::judgesByY(kind))
+    if (!StepSearch::judgesByY(in.kind))
         return fail(tr("A PCA model has no y to judge pretreatments by."));
-    // The project's model command with its parameters; a default one of the
-    // kind when the project holds none yet.
-    std::unique_ptr<NodeBase> fallback;
-    NodeCommandModel* model = StepSearch::projectModelCommand(info, false);
-    if (!model) {
-        fallback.reset(NodeFactrory::CreateNode(StepSearch::modelCommandType(kind)));
-        model = qobject_cast<NodeCommandModel*>(fallback.get());
-    }
+    auto* model = qobject_cast<NodeCommandModel*>(in.model.get());
     if (!model)
         return fail(tr("The project has no model command."));
-    auto* set = qobject_cast<NodeMatrixSubSet*>(getCalibrationMatrixRowSet());
-    std::unique_ptr<NodeMatrix> calibration(set ? set->Convert2Matrix() : nullptr);
-    if (!calibration)
+    if (!in.calibration)
         return fail(tr("The calibration set of the sample partition was not found."));
 
     m_progress.clear();
-    StepSearch search(calibration.get(), model, QStringList(), control,
+    StepSearch search(in.calibration.get(), model, QStringList(), control,
                       [this](int current, int total, const QString& text) {
                           auto record = std::make_unique<KVB_OrvaneDLL_CallBackFun_Data>();
                           record->totalSteps = total;
@@ -240,7 +281,7 @@ int Pattern_Pretreat::runSearch(const KVB_OrvaneDLL_Control_Data& control)
                           m_progress.push_back(std::move(record));
                           emit reportMsg2(sent);
                       });
-    return m_searchMode == RecommendMethods ? recommend(search) : optimize(search);
+    return in.mode == RecommendMethods ? recommend(search) : optimize(search);
 }
 
 // Recommendation: the chosen chain as it is, then every subset of the
@@ -251,10 +292,10 @@ int Pattern_Pretreat::runSearch(const KVB_OrvaneDLL_Control_Data& control)
 int Pattern_Pretreat::recommend(StepSearch& search)
 {
     NodeBatchTreatment* recommended = getRecommendedMethods();
-    const QList<const NodeCommand*> available = commandsOf(getAvailableMethods());
+    const QList<const NodeCommand*> available = commandsOf(m_search->available.get());
     QList<const NodeCommand*> candidates;
     for (const NodeCommand* c : available)
-        if (m_searchCandidates.contains(c->GetName()))
+        if (m_search->candidates.contains(c->GetName()))
             candidates << c;
     if (!recommended || candidates.isEmpty()) {
         emit reportMsg(QSharedPointer<Msg>::create(tr("Choose the methods to recommend among."), 0, 0));
@@ -265,7 +306,7 @@ int Pattern_Pretreat::recommend(StepSearch& search)
             tr("Choose at most %1 methods to recommend among.").arg(kMaxRecommendCandidates), 0, 0));
         return -1;
     }
-    const QList<const NodeCommand*> current = commandsOf(getUserSelectedBatch());
+    const QList<const NodeCommand*> current = commandsOf(m_search->chain.get());
     QList<QList<const NodeCommand*>> chains{current};
     const QString currentText = chainText(current);
     const int k = candidates.size();
@@ -300,7 +341,7 @@ int Pattern_Pretreat::recommend(StepSearch& search)
 int Pattern_Pretreat::optimize(StepSearch& search)
 {
     NodeBatchTreatment* optimized = getOptimizedParameters();
-    const QList<const NodeCommand*> chain = commandsOf(getUserSelectedBatch());
+    const QList<const NodeCommand*> chain = commandsOf(m_search->chain.get());
     if (!optimized || chain.isEmpty()) {
         emit reportMsg(QSharedPointer<Msg>::create(tr("The chain holds no method to optimize."), 0, 0));
         return -1;

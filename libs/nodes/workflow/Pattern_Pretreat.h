@@ -26,6 +26,7 @@ public:
     enum SearchMode { RecommendMethods = 0, OptimizeParameters = 1 };
 
     explicit Pattern_Pretreat(const QString& name = QStringLiteral("Pretreat Partition"), NodeBase* parent = nullptr);
+    ~Pattern_Pretreat() override;
 
     int GetNodeType() const override { return NodeType::StepPretreat; }
     QString GetIconPath() const override;
@@ -77,6 +78,11 @@ public:
     // as the search mode says (see the .cpp); fills the recommended or the
     // optimised set only when it succeeds.
     int runSearch(const KVB_OrvaneDLL_Control_Data& control) override;
+    // Copies, for the search, the calibration set (as a matrix), the offered
+    // methods, the chosen chain, the search mode and candidates, and the
+    // project's model command with the model kind; GUI thread.
+    void prepareSearch() override;
+    void endSearch() override;
 
     // No output yet, or the chain changed since the output was made.
     bool isSettingChanged() const override;
@@ -95,6 +101,8 @@ protected:
     void RemapNodeGUIDs(const QHash<QString, QString>& oldToNew) override;
 
 private:
+    struct SearchCopies;
+    std::unique_ptr<SearchCopies> m_search;
     NodeGUIDRef m_calibrationSet;
     NodeGUIDRef m_pretreated;
     int m_searchMode = RecommendMethods;

@@ -26,6 +26,15 @@ const QString kMethodHolder = QStringLiteral("MethodHolder");
 const QString kOptimized = QStringLiteral("OptimizedParameters");
 } // namespace
 
+// What the search reads, copied on the GUI thread (prepareSearch).
+struct Pattern_VariableSelection::SearchCopies
+{
+    int kind = 0;                              // the project's model kind
+    std::unique_ptr<NodeBase> model;           // its model command, or a default one
+    std::unique_ptr<NodeMatrix> data;          // the data matrix, data only
+    std::unique_ptr<NodeBase> command;         // the current command
+};
+
 Pattern_VariableSelection::Pattern_VariableSelection(const QString& name, NodeBase* parent)
     : Pattern_NodeBase(name)
 {
@@ -33,6 +42,8 @@ Pattern_VariableSelection::Pattern_VariableSelection(const QString& name, NodeBa
     if (parent)
         parent->PushBackChildNode(this);
 }
+
+Pattern_VariableSelection::~Pattern_VariableSelection() = default;
 
 QString Pattern_VariableSelection::GetIconPath() const
 {
@@ -301,32 +312,51 @@ void moveTreeToThread(NodeBase* node, QThread* thread)
 
 } // namespace
 
+void Pattern_VariableSelection::prepareSearch()
+{
+    auto copies = std::make_unique<SearchCopies>();
+    Pattern_NodeProjectInfo* info = getProjectInfoNode();
+    copies->kind = info ? info->getUserSelectedModelingType() : 0;
+    if (NodeCommandModel* model = StepSearch::projectModelCommand(info, false))
+        copies->model.reset(model->Clone());
+    else if (const int type = StepSearch::modelCommandType(copies->kind))
+        copies->model.reset(NodeFactrory::CreateNode(type));
+    if (const NodeMatrix* data = getDataNodeMatrix())
+        copies->data.reset(data->CloneForComputation());
+    if (const NodeBase* command = getCurrentCommand())
+        copies->command.reset(command->Clone());
+    m_search = std::move(copies);
+}
+
+void Pattern_VariableSelection::endSearch()
+{
+    m_search.reset();
+}
+
 // The search: the tunable parameters of the current method's command
 // (StepSearch::tunableParameters) searched by the seeded swarm from their
 // current values; each point runs the selection on the data matrix and
 // judges the project's model on the selected columns. The best point is
 // run once more so that the stored command keeps its result and selection.
+// Everything it reads is a copy prepareSearch made (see Pattern_NodeBase);
+// it writes only the store of optimised parameters.
 int Pattern_VariableSelection::runSearch(const KVB_OrvaneDLL_Control_Data& control)
 {
     auto fail = [this](const QString& text) {
         emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
         return -1;
     };
-    auto* command = qobject_cast<NodeCommandVarSel*>(getCurrentCommand());
-    NodeMatrix* data = getDataNodeMatrix();
+    if (!m_search)
+        return fail(tr("The search has no copy of the data to work on."));
+    const SearchCopies& in = *m_search;
+    auto* command = qobject_cast<NodeCommandVarSel*>(in.command.get());
+    NodeMatrix* data = in.data.get();
     NodeBatchTreatment* store = getOptimizedParameters();
     if (!command || !data || !store)
         return fail(tr("Choose a variable-selection method first."));
-    Pattern_NodeProjectInfo* info = getProjectInfoNode();
-    const int kind = info ? info->getUserSelectedModelingType() : 0;
-    if (!StepSearch::judgesByY(kind))
+    if (!StepSearch::judgesByY(in.kind))
         return fail(tr("A project without y has no prediction error to judge the selection by."));
-    std::unique_ptr<NodeBase> fallback;
-    NodeCommandModel* model = StepSearch::projectModelCommand(info, false);
-    if (!model) {
-        fallback.reset(NodeFactrory::CreateNode(StepSearch::modelCommandType(kind)));
-        model = qobject_cast<NodeCommandModel*>(fallback.get());
-    }
+    auto* model = qobject_cast<NodeCommandModel*>(in.model.get());
     if (!model)
         return fail(tr("The project has no model command."));
 
@@ -380,13 +410,11 @@ int Pattern_VariableSelection::runSearch(const KVB_OrvaneDLL_Control_Data& contr
     if (!best)
         return fail(tr("The method could not be copied."));
     StepSearch::applyParameters({best.get()}, params, r.best);
-    std::unique_ptr<NodeBase> cloned(data->Clone());
-    auto* copy = qobject_cast<NodeMatrix*>(cloned.get());
+    std::unique_ptr<NodeMatrix> copy(data->CloneForComputation());
     if (!copy)
         return fail(tr("The data could not be copied."));
-    copy->RemoveAllChildren();
     connect(best.get(), &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
-    const int code = best->Apply2Matrix(copy, yNames, true, control);
+    const int code = best->Apply2Matrix(copy.get(), yNames, true, control);
     disconnect(best.get(), nullptr, this, nullptr);
     if (code != 0)
         return code == -3 ? -3 : fail(tr("The best parameters could not be applied."));

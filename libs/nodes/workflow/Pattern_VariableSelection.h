@@ -29,6 +29,7 @@ class Pattern_VariableSelection : public Pattern_NodeBase
 public:
     explicit Pattern_VariableSelection(const QString& name = QStringLiteral("Variable Selection"),
                                        NodeBase* parent = nullptr);
+    ~Pattern_VariableSelection() override;
 
     int GetNodeType() const override { return NodeType::StepVariableSelection; }
     QString GetIconPath() const override;
@@ -109,6 +110,11 @@ public:
     // and selection, goes into the store of optimised parameters (named as
     // the method), replacing the one of its type.
     int runSearch(const KVB_OrvaneDLL_Control_Data& control) override;
+    // Copies, for the search, the data matrix (its data alone), the current
+    // command and the project's model command with the model kind; GUI
+    // thread, after the current command is set.
+    void prepareSearch() override;
+    void endSearch() override;
 
     QStringList getOutputNodeGUIDs() const override;
 
@@ -125,6 +131,8 @@ private:
     // batch followed by a copy of the current command.
     void attachMakingBatch(NodeMatrix* matrix) const;
 
+    struct SearchCopies;
+    std::unique_ptr<SearchCopies> m_search;
     NodeGUIDRef m_data;
     // Progress records of the search, kept until the next one.
     std::vector<std::unique_ptr<KVB_OrvaneDLL_CallBackFun_Data>> m_progress;

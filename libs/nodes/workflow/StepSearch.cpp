@@ -132,8 +132,8 @@ StepSearch::Evaluation StepSearch::evaluateMatrix(const NodeMatrix* treated) con
     }
     std::unique_ptr<NodeBase> clone(m_model->Clone());
     auto* model = qobject_cast<NodeCommandModel*>(clone.get());
-    std::unique_ptr<NodeBase> copy(treated->Clone());
-    auto* data = qobject_cast<NodeMatrix*>(copy.get());
+    std::unique_ptr<NodeMatrix> copy(treated->CloneForComputation());
+    NodeMatrix* data = copy.get();
     if (!model || !data) {
         e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch",
                                                 "The model command could not be copied.");
@@ -171,13 +171,12 @@ StepSearch::Evaluation StepSearch::evaluate(const QList<const NodeCommand*>& cha
         return e;
     }
     try {
-        std::unique_ptr<NodeBase> copy(m_data->Clone());
-        auto* data = qobject_cast<NodeMatrix*>(copy.get());
+        std::unique_ptr<NodeMatrix> copy(m_data->CloneForComputation());
+        NodeMatrix* data = copy.get();
         if (!data) {
             e.message = QCoreApplication::translate("KVB::Interfaces::StepSearch", "The data could not be copied.");
             return e;
         }
-        data->RemoveAllChildren();
         for (const NodeCommand* command : chain) {
             if (!proceed()) {
                 e.code = Cancelled;

@@ -75,8 +75,10 @@ public:
     };
 
     // data and model are not owned and must outlive the search; the model
-    // command is only cloned, never run itself. yNames pick the Y columns
-    // the model takes (empty: all).
+    // command is only cloned, never run itself. Both are the run's own
+    // copies, made on the GUI thread before the run started (the search runs
+    // on the runner's worker thread and reads nothing of the project).
+    // yNames pick the Y columns the model takes (empty: all).
     StepSearch(const NodeMatrix* data, const NodeCommandModel* model, const QStringList& yNames,
                const KVB_OrvaneDLL_Control_Data& control, Progress progress = Progress());
 
