@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -81,8 +82,12 @@ constexpr double kFloor = 1e-4;
 // top of a noise spectrum) converges too slowly for it to pay.
 constexpr arma::uword kMaxBlocks = 10;
 
-// The leading eigenpairs of the symmetric positive semi-definite C (p x p),
-// at most `want`, by block Lanczos with full reorthogonalisation and a
+// The product of the symmetric positive semi-definite p x p matrix C with
+// a block of columns (C itself, or M'M or MM' applied as two products with M).
+using Operator = std::function<arma::mat(const arma::mat&)>;
+
+// The leading eigenpairs of the symmetric positive semi-definite C (p x p,
+// given as the operator applying it), at most `want`, by block Lanczos with full reorthogonalisation and a
 // Rayleigh-Ritz step on the whole basis (Golub & Underwood (1977), in
 // Mathematical Software III, 361; Golub & Van Loan 10.3.6), from a fixed
 // pseudo-random start of b columns. Only the eigenvalues above kFloor
@@ -93,10 +98,11 @@ constexpr arma::uword kMaxBlocks = 10;
 // b Ritz pairs then (the ones past those sought widen the caller's
 // Rayleigh-Ritz step). A few products of C with b columns replace the
 // reduction of C to tridiagonal form. False when it does not settle within
-// kMaxBlocks blocks (the caller solves densely).
-bool krylovEigenpairs(const arma::mat& C, arma::uword want, arma::uword b, arma::vec& values, arma::mat& vectors)
+// kMaxBlocks blocks, or when its residuals fall so slowly that it would not
+// (the caller solves densely).
+bool krylovEigenpairs(const Operator& C, arma::uword p, arma::uword want, arma::uword b, arma::vec& values,
+                      arma::mat& vectors)
 {
-    const arma::uword p = C.n_rows;
     if (b == 0 || want == 0 || 2 * b > p)
         return false;
     std::mt19937_64 rng(0x5EED5EEDull);
@@ -106,7 +112,7 @@ bool krylovEigenpairs(const arma::mat& C, arma::uword want, arma::uword b, arma:
     arma::mat R;
     if (!arma::qr_econ(Q, R, arma::mat(Q)))
         return false;
-    arma::mat K = Q, CK = C * Q;   // the basis and C times it
+    arma::mat K = Q, CK = C(Q);   // the basis and C times it
     double previous = arma::datum::inf;
     for (;;) {
         // Rayleigh-Ritz on the basis.
@@ -130,10 +136,10 @@ bool krylovEigenpairs(const arma::mat& C, arma::uword want, arma::uword b, arma:
             worst = std::max(worst, arma::norm(Res.col(i)) / top);
         if (sought > 0 && (worst <= 1e-13 || (worst <= 1e-10 && worst >= 0.9 * previous))) {
             const arma::uword keep = std::min(b, dim);
-            arma::mat X = C * (K * arma::fliplr(Y.tail_cols(keep)));
+            arma::mat X = C(K * arma::fliplr(Y.tail_cols(keep)));
             if (!arma::qr_econ(Q, R, X))
                 return false;
-            arma::mat H2 = Q.t() * (C * Q);
+            arma::mat H2 = Q.t() * C(Q);
             H2 = 0.5 * (H2 + H2.t());
             if (!arma::eig_sym(theta, Y, H2))
                 return false;
@@ -141,6 +147,10 @@ bool krylovEigenpairs(const arma::mat& C, arma::uword want, arma::uword b, arma:
             vectors = Q * arma::fliplr(Y);
             return true;
         }
+        // A cluster at the top of what is sought (noise): the residuals
+        // shrink by a few tenths a block, and would need many more.
+        if (K.n_cols >= 3 * b && worst > 1e-6 && worst > 0.3 * previous)
+            return false;
         previous = worst;
         if (K.n_cols + b > std::min(p / 2, kMaxBlocks * b))
             return false;
@@ -156,17 +166,8 @@ bool krylovEigenpairs(const arma::mat& C, arma::uword want, arma::uword b, arma:
         if (!(arma::abs(R.diag()).min() > 1e-10 * arma::abs(R.diag()).max()))
             return false;
         K = arma::join_rows(K, Q);
-        CK = arma::join_rows(CK, C * Q);
+        CK = arma::join_rows(CK, C(Q));
     }
-}
-
-// The b largest eigenpairs of C (descending) wanted for `want` triplets:
-// by the Krylov method, else densely; C may be overwritten. False when
-// neither succeeds.
-bool largestEigenpairs(arma::mat& C, arma::uword want, arma::uword b, arma::vec& values, arma::mat& vectors)
-{
-    return (C.n_rows > kDenseOrder && krylovEigenpairs(C, want, b, values, vectors))
-           || denseEigenpairs(C, b, values, vectors);
 }
 
 // Components past those asked for in the first step, so that the wanted
@@ -194,18 +195,23 @@ arma::uword leadingTriplets(const arma::mat& M, arma::uword want, arma::mat& T, 
     const arma::uword b = std::min(k, want + kExtra);
     if (want == 0 || b == 0)
         return 0;
-    // 1. The leading eigenvectors of the smaller cross-product.
+    // 1. The leading eigenvectors of the smaller cross-product: on a large
+    // one by the Krylov method applied as two products with M (a few dozen
+    // columns instead of the cross-product's n k^2 work), then on the
+    // cross-product itself, densely where that fails.
     arma::vec values;
     arma::mat Vb;
-    if (p <= n) {
-        arma::mat C = M.t() * M;
-        if (!largestEigenpairs(C, want, b, values, Vb))
+    const bool wide = p > n;
+    const Operator implicit = [&](const arma::mat& Q) -> arma::mat {
+        return wide ? arma::mat(M * (M.t() * Q)) : arma::mat(M.t() * (M * Q));
+    };
+    if (k <= kDenseOrder || !krylovEigenpairs(implicit, k, want, b, values, Vb)) {
+        arma::mat C = wide ? arma::mat(M * M.t()) : arma::mat(M.t() * M);
+        if (!denseEigenpairs(C, b, values, Vb))
             return 0;
-    } else {
-        arma::mat K = M * M.t();
-        arma::mat Ub;
-        if (!largestEigenpairs(K, want, b, values, Ub))
-            return 0;
+    }
+    if (wide) {
+        const arma::mat Ub = std::move(Vb);
         Vb = M.t() * Ub;
         for (arma::uword j = 0; j < b; ++j) {
             const double len = arma::norm(Vb.col(j));

@@ -41,31 +41,33 @@ int kennardStoneOnDistances(arma::Col<unsigned int>& order, const arma::mat& D, 
     sel.reserve(n);
     sel.push_back(unsigned(bj));
     sel.push_back(unsigned(bi));
-    // 2. greedy max-min; m(r) kept up to date as samples are selected
-    std::vector<arma::uword> remaining;
-    std::vector<double> m;
-    remaining.reserve(n);
+    // 2. greedy max-min; m(r) kept up to date as samples are selected. The
+    // remaining samples are those not yet taken, walked in ascending order
+    // (the first of equal values wins), m(r) in place for every sample.
+    std::vector<char> taken(n, 0);
+    std::vector<double> m(n);
+    taken[bi] = taken[bj] = 1;
     for (arma::uword r = 0; r < n; ++r)
-        if (r != bi && r != bj) {
-            remaining.push_back(r);
-            m.push_back(std::min(D(bi, r), D(bj, r)));
-        }
-    while (!remaining.empty()) {
-        size_t cand = 0;
+        m[r] = std::min(D(bi, r), D(bj, r));
+    for (arma::uword left = n - 2; left > 0; --left) {
+        arma::uword s = n;   // the first remaining sample, until one lies farther
         double value = 0.0;
-        for (size_t k = 0; k < remaining.size(); ++k)
-            if (m[k] > value) {
-                value = m[k];
-                cand = k;
+        for (arma::uword r = 0; r < n; ++r) {
+            if (taken[r])
+                continue;
+            if (s == n)
+                s = r;
+            if (m[r] > value) {
+                value = m[r];
+                s = r;
             }
-        const arma::uword s = remaining[cand];
+        }
         sel.push_back(unsigned(s));
-        remaining.erase(remaining.begin() + std::ptrdiff_t(cand));
-        m.erase(m.begin() + std::ptrdiff_t(cand));
+        taken[s] = 1;
         // D is symmetric: read column s, which lies contiguous in memory.
         const double* ds = D.colptr(s);
-        for (size_t k = 0; k < remaining.size(); ++k)
-            m[k] = std::min(m[k], ds[remaining[k]]);
+        for (arma::uword r = 0; r < n; ++r)
+            m[r] = std::min(m[r], ds[r]);
     }
     order = arma::Col<unsigned int>(sel);
     return KVB::ResultOk;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "algorithms/pretreat/OutputMatrix.h"
 #include "algorithms/pretreat/ParallelFor.h"
 
 namespace KVB {
@@ -50,12 +51,6 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void panelSums(cons
     }
 }
 
-// Values of t per sweep, and panels of the second rows per group: a group's
-// slices of the sweep (64 x 128 x 8 doubles, 512 KB) stay in the core's
-// cache while every first panel of a thread passes over them.
-constexpr arma::uword kSweep = 128;
-constexpr arma::uword kGroup = 64;
-
 } // namespace
 
 void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const ComputeContext& ctx,
@@ -77,64 +72,50 @@ void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const Comp
             }
         }
     });
-    D.zeros(n, n);
-    const auto panel = [&](arma::uword b, arma::uword t0) { return packed.data() + (b * m + t0) * kLanes; };
+    // Every entry off the diagonal is written below: no pass to clear them.
+    setSizeLarge(D, n, n);
+    D.diag().zeros();
+    const auto panel = [&](arma::uword b) { return packed.data() + b * m * kLanes; };
+    // Second panels are taken a group at a time, about 1 MB of them, which
+    // stay in the core's cache while every first panel of a thread passes
+    // over them; each pair's sums run over all values in the registers.
+    const arma::uword group =
+        std::max<arma::uword>(2, ((arma::uword(1) << 20) / (m * kLanes * sizeof(double))) & ~arma::uword(1));
     // Work item k is panel row a = k/2 or panels-1-k/2 alternately, so that
-    // contiguous chunks get short and long rows of the triangle alike. Each
-    // pair (a, b >= a) of panels keeps its running sums in a tile of its
-    // own until the last sweep writes the distances.
+    // contiguous chunks get short and long rows of the triangle alike.
     parallelFor(int(panels), ctx.threads, 1, [&](int k0, int k1) {
         std::vector<arma::uword> mine;
-        std::vector<arma::uword> firstTile;   // per first panel of mine: its first tile in `tiles`
-        arma::uword tileCount = 0;
-        for (int k = k0; k < k1; ++k) {
-            const arma::uword a = (k % 2 == 0) ? arma::uword(k / 2) : panels - 1 - arma::uword(k / 2);
-            mine.push_back(a);
-            firstTile.push_back(tileCount);
-            tileCount += (panels - a + 1) / 2;
-        }
-        const arma::uword tileSize = kLanes * 2 * kLanes;
-        std::vector<double> tiles(tileCount * tileSize, 0.0);
-        for (arma::uword t0 = 0; t0 < m && !stop; t0 += kSweep) {
+        for (int k = k0; k < k1; ++k)
+            mine.push_back((k % 2 == 0) ? arma::uword(k / 2) : panels - 1 - arma::uword(k / 2));
+        double out[kLanes * 2 * kLanes];
+        for (arma::uword g0 = 0; g0 < panels && !stop; g0 += group) {
             if (ctx.cancelled()) {
                 stop = true;
                 return;
             }
-            const arma::uword count = std::min(kSweep, m - t0);
-            for (arma::uword g0 = 0; g0 < panels; g0 += kGroup)
-                for (size_t q = 0; q < mine.size(); ++q) {
-                    const arma::uword a = mine[q];
-                    const double* ip = panel(a, t0);
-                    // Panels a, a+2, ... start the pairs of this first panel.
-                    arma::uword b = std::max(a, g0);
-                    if ((b - a) % 2)
-                        ++b;
-                    for (; b < std::min(panels, g0 + kGroup); b += 2) {
-                        const arma::uword b1 = std::min(b + 1, panels - 1);
-                        panelSums(ip, panel(b, t0), panel(b1, t0), count,
-                                  tiles.data() + (firstTile[q] + (b - a) / 2) * tileSize);
-                    }
-                }
-        }
-        if (stop)
-            return;
-        for (size_t q = 0; q < mine.size(); ++q) {
-            const arma::uword a = mine[q];
-            for (arma::uword b = a; b < panels; b += 2) {
-                const double* out = tiles.data() + (firstTile[q] + (b - a) / 2) * tileSize;
-                for (arma::uword r = 0; r < kLanes; ++r) {
-                    const arma::uword i = a * kLanes + r;
-                    if (i >= n)
-                        break;
-                    for (arma::uword l = 0; l < 2 * kLanes; ++l) {
-                        const arma::uword j = (l < kLanes ? b : b + 1) * kLanes + (l % kLanes);
-                        if (j >= n || (l >= kLanes && b + 1 >= panels))
+            for (const arma::uword a : mine) {
+                // Panels a, a+2, ... start the pairs of this first panel.
+                arma::uword b = std::max(a, g0);
+                if ((b - a) % 2)
+                    ++b;
+                for (; b < std::min(panels, g0 + group); b += 2) {
+                    const arma::uword b1 = std::min(b + 1, panels - 1);
+                    std::fill(out, out + kLanes * 2 * kLanes, 0.0);
+                    panelSums(panel(a), panel(b), panel(b1), m, out);
+                    for (arma::uword r = 0; r < kLanes; ++r) {
+                        const arma::uword i = a * kLanes + r;
+                        if (i >= n)
                             break;
-                        if (j <= i)
-                            continue;
-                        const double d = root ? std::sqrt(out[r * 2 * kLanes + l]) : out[r * 2 * kLanes + l];
-                        D(i, j) = d;
-                        D(j, i) = d;
+                        for (arma::uword l = 0; l < 2 * kLanes; ++l) {
+                            const arma::uword j = (l < kLanes ? b : b + 1) * kLanes + (l % kLanes);
+                            if (j >= n || (l >= kLanes && b + 1 >= panels))
+                                break;
+                            if (j <= i)
+                                continue;
+                            const double d = root ? std::sqrt(out[r * 2 * kLanes + l]) : out[r * 2 * kLanes + l];
+                            D(i, j) = d;
+                            D(j, i) = d;
+                        }
                     }
                 }
             }
