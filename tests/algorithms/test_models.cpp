@@ -120,6 +120,7 @@ private slots:
     void statisticsHoldForAnyMagnitude();
     void smallDataRunsOnOneThread();
     void parallelPartsAgreeWithOneThread();
+    void residualSumsAgreeWithTheResiduals();
     void threadsCancelAndProgress();
     void badInput_data();
     void badInput();
@@ -856,6 +857,35 @@ void TestModels::parallelPartsAgreeWithOneThread()
         QVERIFY(relDev(many.yCVStudentized, one.yCVStudentized) < 1e-12);
         QVERIFY(relDev(many.cvLeverage, one.cvLeverage) < 1e-12);
         QVERIFY(relDev(many.coefficients, one.coefficients) < 1e-12);
+    }
+}
+
+void TestModels::residualSumsAgreeWithTheResiduals()
+{
+    // The residual sums of squares of 2,500 rows (three blocks of the
+    // one-pass sums) against the residual matrices written out, on one
+    // thread and on three (the same sums), and their first column and row
+    // against the plain sums of squares they replaced.
+    arma::arma_rng::set_seed(11);
+    const arma::mat L(2500, 6, arma::fill::randn);
+    arma::mat X = L * arma::mat(6, 60, arma::fill::randn) + 0.01 * arma::mat(2500, 60, arma::fill::randn);
+    X.each_row() -= arma::mean(X, 0);
+    LatentFactors f;
+    QString msg;
+    QCOMPARE(Factors::fitPca(X, 8, PCA::PCA_SVD, f, msg), ResultOk);
+    arma::mat sampleSS, varSS, sample3, var3;
+    ModelStats::xResidualSS(X, f.T, f.P, sampleSS, varSS, 1.0, 1.0, 1);
+    ModelStats::xResidualSS(X, f.T, f.P, sample3, var3, 1.0, 1.0, 3);
+    QVERIFY(arma::approx_equal(sampleSS, sample3, "absdiff", 0.0) && arma::approx_equal(varSS, var3, "absdiff", 0.0));
+    QVERIFY(relDev(sampleSS.col(0), arma::vec(arma::sum(arma::square(X), 1))) < 1e-14);
+    QVERIFY(relDev(varSS.row(0), arma::rowvec(arma::sum(arma::square(X), 0))) < 1e-14);
+    arma::mat E = X;
+    for (arma::uword a = 0; a <= 8; ++a) {
+        if (a > 0)
+            E -= f.T.col(a - 1) * f.P.col(a - 1).t();
+        // Within 1e-12 of each row's and column's total.
+        QVERIFY(arma::all(arma::abs(sampleSS.col(a) - arma::sum(arma::square(E), 1)) <= 1e-12 * sampleSS.col(0)));
+        QVERIFY(arma::all(arma::abs(varSS.row(a) - arma::sum(arma::square(E), 0)) <= 1e-12 * varSS.row(0)));
     }
 }
 

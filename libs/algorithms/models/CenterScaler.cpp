@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <cmath>
 
 #include "algorithms/ResultText.h"
+#include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
 namespace CDataPretreat {
@@ -64,7 +66,7 @@ double usedSpread(ScaleMethod scale, double s, double first, const std::function
 
 Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterMethod center, ScaleMethod scale,
                              const arma::rowvec& weights, arma::mat& out, QString& message,
-                             const KVB_OrvaneDLL_Control_Data* control)
+                             const KVB_OrvaneDLL_Control_Data* control, int threads)
 {
     m_center.reset();
     m_spread.reset();
@@ -99,43 +101,57 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
     }
     arma::rowvec centre(p), spread(p), factor(p);
     out.set_size(n, p);
-    arma::vec col(n);
     const arma::uword* r = rows.memptr();
-    for (arma::uword j = 0; j < p; ++j) {
-        if (control && (j & 15) == 0 && control->isCancelled()) {
-            message = cancelledMessage();
-            out.reset();
-            return ResultCancelled;
-        }
-        const double* x = X.colptr(j);
+    // Columns in tasks of 16, each on a buffer of its thread.
+    constexpr arma::uword chunk = 16;
+    const int workers = std::max(1, std::min(threads, int((p + chunk - 1) / chunk)));
+    std::vector<arma::vec> buffers(size_t(workers), arma::vec(n, arma::fill::none));
+    std::atomic<bool> notFinite{false};
+    const bool done = Models::WorkerThreads::runTasks((p + chunk - 1) / chunk, workers, [&](size_t task, int w) {
+        if (control && control->isCancelled())
+            return false;
+        arma::vec& col = buffers[size_t(w)];
         double* c = col.memptr();
-        for (arma::uword i = 0; i < n; ++i)
-            c[i] = x[r[i]];
-        if (!col.is_finite()) {
-            message = QCoreApplication::translate("KVB::CDataPretreat",
-                                                  "The data hold values that are not finite (NaN or infinite).");
-            out.reset();
-            return ResultError;
+        for (arma::uword j = task * chunk; j < std::min(p, (task + 1) * chunk); ++j) {
+            const double* x = X.colptr(j);
+            for (arma::uword i = 0; i < n; ++i)
+                c[i] = x[r[i]];
+            if (!col.is_finite()) {
+                notFinite = true;
+                return false;
+            }
+            switch (center) {
+            case CenterMean: centre[j] = arma::mean(col); break;
+            case CenterMedian: centre[j] = arma::median(col); break;
+            case CenterMinimum: centre[j] = col.min(); break;
+            default: centre[j] = 0.0; break;
+            }
+            double s = 1.0;
+            if (scale == ScalePareto || scale == ScaleStandardDeviation)
+                s = columnSd(col)[0];
+            else if (scale == ScaleIQR)
+                s = columnQuantile(col, 0.75)[0] - columnQuantile(col, 0.25)[0];
+            spread[j] = usedSpread(scale, s, c[0], [&col]() { return arma::abs(col).max(); });
+            factor[j] = 1.0 / spread[j];
+            if (!weights.is_empty())
+                factor[j] *= weights[j];
+            const double cj = centre[j], fj = factor[j];
+            double* o = out.colptr(j);
+            for (arma::uword i = 0; i < n; ++i)
+                o[i] = (c[i] - cj) * fj;
         }
-        switch (center) {
-        case CenterMean: centre[j] = arma::mean(col); break;
-        case CenterMedian: centre[j] = arma::median(col); break;
-        case CenterMinimum: centre[j] = col.min(); break;
-        default: centre[j] = 0.0; break;
-        }
-        double s = 1.0;
-        if (scale == ScalePareto || scale == ScaleStandardDeviation)
-            s = columnSd(col)[0];
-        else if (scale == ScaleIQR)
-            s = columnQuantile(col, 0.75)[0] - columnQuantile(col, 0.25)[0];
-        spread[j] = usedSpread(scale, s, c[0], [&col]() { return arma::abs(col).max(); });
-        factor[j] = 1.0 / spread[j];
-        if (!weights.is_empty())
-            factor[j] *= weights[j];
-        const double cj = centre[j], fj = factor[j];
-        double* o = out.colptr(j);
-        for (arma::uword i = 0; i < n; ++i)
-            o[i] = (c[i] - cj) * fj;
+        return true;
+    });
+    if (notFinite) {
+        message = QCoreApplication::translate("KVB::CDataPretreat",
+                                              "The data hold values that are not finite (NaN or infinite).");
+        out.reset();
+        return ResultError;
+    }
+    if (!done) {
+        message = cancelledMessage();
+        out.reset();
+        return ResultCancelled;
     }
     m_center = std::move(centre);
     m_spread = std::move(spread);

@@ -39,10 +39,11 @@ public:
     // and scaled to out (rows.n_elem x p) as apply would: one column at a
     // time, without a copy of the rows. The same results as fit on
     // X.rows(rows) followed by apply. Given a control record, a cancel is
-    // looked for every few columns (ResultCancelled, nothing kept).
+    // looked for every few columns (ResultCancelled, nothing kept). Columns
+    // are shared among up to `threads` threads; each is done as on one.
     Result fitRows(const arma::mat& X, const arma::uvec& rows, CenterMethod center, ScaleMethod scale,
                    const arma::rowvec& weights, arma::mat& out, QString& message,
-                   const KVB_OrvaneDLL_Control_Data* control = nullptr);
+                   const KVB_OrvaneDLL_Control_Data* control = nullptr, int threads = 1);
 
     // The same fit from column statistics of the rows instead of the rows:
     // mean, standard deviation (n - 1), first row and largest magnitude of

@@ -86,6 +86,31 @@ struct StatScales
     double x = 1.0, y = 1.0;
 };
 
+// ModelStats::rangeScale of a matrix of finite values, its largest
+// magnitude found on up to `threads` threads.
+double rangeScaleOf(const arma::mat& M, int threads)
+{
+    const arma::uword chunk = 16, tasks = (M.n_cols + chunk - 1) / chunk;
+    std::vector<double> largest(tasks, 0.0);
+    WorkerThreads::runTasks(tasks, std::max(1, threads), [&](size_t t, int) {
+        double big = 0.0;
+        for (arma::uword j = arma::uword(t) * chunk; j < std::min(M.n_cols, arma::uword(t + 1) * chunk); ++j) {
+            const double* x = M.colptr(j);
+            for (arma::uword i = 0; i < M.n_rows; ++i) {
+                const double a = std::abs(x[i]);
+                big = a > big ? a : big;
+            }
+        }
+        largest[t] = big;
+        return true;
+    });
+    double big = 0.0;
+    for (const double b : largest)
+        big = std::max(big, b);
+    const double s = ModelStats::powerOfTwoScaleOf(big);
+    return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+}
+
 // A sum of squares ss taken in units of s^2, turned back into the data's
 // units one factor of s at a time (s a power of two); r.representable is
 // cleared when a non-zero sum leaves the range of a double.
@@ -191,9 +216,11 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
 // X's rows are centred and scaled straight into Xp, never copied out first.
 // For regression, refuses a Y column that is constant (nothing to model).
 Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::mat& Y, const LatentModelParameters& params,
-                      CenterScaler& xs, CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message)
+                      CenterScaler& xs, CenterScaler& ys, arma::mat& Xp, arma::mat& Yp, QString& message,
+                      int threads = 1)
 {
-    if (const Result r = xs.fitRows(X, rows, params.center, params.scale, params.xWeights, Xp, message, params.control);
+    if (const Result r = xs.fitRows(X, rows, params.center, params.scale, params.xWeights, Xp, message, params.control,
+                                    threads);
         r != ResultOk)
         return r;
     if (!isRegression(params.kind))
@@ -212,7 +239,8 @@ Result preprocessRows(const arma::mat& X, const arma::uvec& rows, const arma::ma
 }
 
 void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::mat& Yp,
-                           const LatentModelParameters& params, const StatScales& sc, LatentModelResult& r)
+                           const LatentModelParameters& params, const StatScales& sc, int threads,
+                           LatentModelResult& r)
 {
     const LatentFactors& f = r.factors;
     const arma::uword n = Xp.n_rows, p = Xp.n_cols, A = f.components();
@@ -239,7 +267,7 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // at the flag again and drops them.
     if (!waitWhilePaused(params.control))
         return;
-    ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x);
+    ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x, threads);
     r.xSampleQ = squaredBack(sampleSS, sc.x, r);
     r.xSampleResidualVar = squaredBack(sampleSS / double(p), sc.x, r);
     r.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
@@ -669,7 +697,7 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         // Straight from X into Xp, column by column, so that a cancel is
         // seen while the largest matrix of the fit is being made.
         if (const Result pr = preprocessRows(X, arma::regspace<arma::uvec>(0, X.n_rows - 1), Yc, params, r.xScaler,
-                                             r.yScaler, Xp, Yp, r.message);
+                                             r.yScaler, Xp, Yp, r.message, threads);
             pr != ResultOk)
             return pr;
         if (!waitWhilePaused(params.control))
@@ -692,10 +720,10 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         if (!waitWhilePaused(params.control))
             return cancelled();
         StatScales sc;
-        sc.x = ModelStats::rangeScale(Xp);
+        sc.x = rangeScaleOf(Xp, threads);
         sc.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
         stats = sc;
-        calibrationStatistics(Xp, Yc, Yp, params, sc, r);
+        calibrationStatistics(Xp, Yc, Yp, params, sc, threads, r);
     }
     if (!waitWhilePaused(params.control))
         return cancelled();

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "algorithms/models/WorkerThreads.h"
+
 namespace KVB {
 namespace ModelStats {
 
@@ -48,7 +50,12 @@ double powerOfTwoScale(const arma::mat& M)
             if (std::isfinite(v[j]))
                 big = std::max(big, std::abs(v[j]));
     }
-    if (!(big > 0.0))
+    return powerOfTwoScaleOf(big);
+}
+
+double powerOfTwoScaleOf(double big)
+{
+    if (!(big > 0.0) || !std::isfinite(big))
         return 1.0;
     int e = 0;
     std::frexp(big, &e);   // big = f 2^e, 0.5 <= f < 1
@@ -178,7 +185,7 @@ arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm)
 }
 
 void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& PIn, arma::mat& sampleSS,
-                 arma::mat& variableSS, double scale, double tScale)
+                 arma::mat& variableSS, double scale, double tScale, int threads)
 {
     // Scaled copies only when a scale is given (powers of two: exact).
     arma::mat xs, ts, ps;
@@ -194,8 +201,33 @@ void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     const arma::uword A = T.n_cols;
     sampleSS.set_size(Xp.n_rows, A + 1);
     variableSS.set_size(A + 1, Xp.n_cols);
-    sampleSS.col(0) = arma::sum(arma::square(Xp), 1);
-    variableSS.row(0) = arma::sum(arma::square(Xp), 0);
+    // Row and column sums of squares in one pass: blocks of rows, each row's
+    // sum taken along it, each column's block by block in order.
+    const arma::uword n = Xp.n_rows, p = Xp.n_cols, block = 1024, blocks = (n + block - 1) / block;
+    arma::mat partial(p, blocks);
+    double* rows = sampleSS.colptr(0);
+    Models::WorkerThreads::runTasks(blocks, std::max(1, threads), [&](size_t b, int) {
+        const arma::uword r0 = arma::uword(b) * block, r1 = std::min(n, r0 + block);
+        std::fill(rows + r0, rows + r1, 0.0);
+        double* cols = partial.colptr(arma::uword(b));
+        for (arma::uword j = 0; j < p; ++j) {
+            const double* x = Xp.colptr(j);
+            double c = 0.0;
+            for (arma::uword i = r0; i < r1; ++i) {
+                const double sq = x[i] * x[i];
+                rows[i] += sq;
+                c += sq;
+            }
+            cols[j] = c;
+        }
+        return true;
+    });
+    for (arma::uword j = 0; j < p; ++j) {
+        double c = 0.0;
+        for (arma::uword b = 0; b < blocks; ++b)
+            c += partial(j, b);
+        variableSS(0, j) = c;
+    }
     if (A == 0)
         return;
     // With e_i(a) = x_i - sum_{k<=a} t_ik p_k:

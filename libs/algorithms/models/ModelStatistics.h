@@ -38,6 +38,8 @@ enum DiagnosticColumn {
 
 // A power of two near the largest finite magnitude in M (1 for none or 0).
 double powerOfTwoScale(const arma::mat& M);
+// The same from that largest finite magnitude itself.
+double powerOfTwoScaleOf(double largest);
 
 // The same, but 1 when that power lies within [2^-400, 2^400], where the
 // sums of squares of any realistic matrix are in range unscaled (saves a
@@ -101,11 +103,13 @@ arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm);
 //   sampleSS   (n x (A+1)):  Q_i(a) = sum_j E_a(i,j)^2 (column 0: the
 //                             preprocessed row sums of squares)
 //   variableSS ((A+1) x p):  sum_i E_a(i,j)^2
-// Computed from Xp P, Xp'T, P'P and T'T (two passes over Xp) instead of
+// Computed from Xp P, Xp'T, P'P and T'T (two passes over Xp, and one for
+// the sums of squares of its rows and columns, in blocks of rows on up to
+// `threads` threads; the same sums on any number of them) instead of
 // forming the residuals; the rounding error is of the order of
 // 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0.
 void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
-                 arma::mat& variableSS, double scale = 1.0, double tScale = 1.0);
+                 arma::mat& variableSS, double scale = 1.0, double tScale = 1.0, int threads = 1);
 
 // Element-wise k-fold PRESS of held-out rows for a = 0..A (principal
 // components only, P orthonormal): each element x_ij is predicted from the
