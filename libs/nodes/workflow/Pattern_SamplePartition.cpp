@@ -72,9 +72,12 @@ bool Pattern_SamplePartition::setcomputedRowsGuid(const arma::Col<unsigned int>&
         return false;
     const QStringList guids = set->getRowGUIDs();
     QStringList chosen;
+    QSet<QString> seen;   // a list's contains() made this quadratic in the samples
     for (unsigned int r : rows)
-        if (r < unsigned(guids.size()) && !chosen.contains(guids.at(int(r))))
+        if (r < unsigned(guids.size()) && !seen.contains(guids.at(int(r)))) {
+            seen.insert(guids.at(int(r)));
             chosen.append(guids.at(int(r)));
+        }
     if (chosen.isEmpty())
         return false;
     m_selectedRows = chosen;
