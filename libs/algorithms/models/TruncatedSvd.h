@@ -14,7 +14,11 @@ namespace Factors {
 //
 // 1. The eigenvectors V of the b largest eigenvalues of the cross-product
 //    of the smaller side (M'M, or MM' with V = M'U normalised), b a few
-//    more than wanted (LAPACK's dsyevr, which finds only those).
+//    more than wanted: on an order above 300 by block Lanczos with the
+//    cross-product applied as two products with M (well separated leading
+//    values settle in a handful of blocks), else, and where that does not
+//    settle, from the cross-product itself (LAPACK's dsyevr, which finds
+//    only those, or all of a small one).
 // 2. A Rayleigh-Ritz step on M itself: the singular value decomposition of
 //    the n x b matrix M V = U S Z' gives s = diag(S), v = V Z, u = U, so
 //    that M v_i = s_i u_i holds to rounding.
