@@ -21,7 +21,8 @@
 // Output ends with the SUMMARY lines (the walk per set, then the large set's
 // steps 1-2 and 3):
 //   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ratio<TAB>goal<TAB>met|not met
-// Usage: bench_workflow [repetitions of each walk, 1 by default]
+// Usage: bench_workflow [repetitions of each walk: best of 1 by default, of
+// at least 3 on gasoline]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -407,7 +408,9 @@ int main(int argc, char** argv)
         std::printf("cannot read gasoline.csv\n");
         return 1;
     }
-    compare(QStringLiteral("workflow walk gasoline"), *gasoline, dir.path(), reps, false);
+    // The small walk takes a few hundredths of a second: best of three (of
+    // each side) at least, so that one scheduling hiccup does not decide it.
+    compare(QStringLiteral("workflow walk gasoline"), *gasoline, dir.path(), std::max(3, reps), false);
     const std::unique_ptr<NodeMatrix> large(synthetic(5000, 2000));
     compare(QStringLiteral("workflow walk 5000x2000"), *large, dir.path(), reps, true);
     return 0;
