@@ -673,6 +673,40 @@ private slots:
         }
     }
 
+    // The SVR grid search and fit judge y of any magnitude: every cell's RMSE
+    // is a positive finite number and its Q² at most 1, where squared errors
+    // would overflow (every cell inf, the first one "best") or vanish (every
+    // cell 0); the fit's RMSEC and RMSECV are the norms of its residuals.
+    void svrStatistics()
+    {
+        const arma::mat Xs = data.X.cols(arma::regspace<arma::uvec>(0, 40, 400));
+        for (const double f : {1e200, 1e-200}) {
+            const arma::vec y = data.y * f;
+            SVM::GridSearchParameters p;
+            p.svm.svm = SVM::defaultParameter();
+            p.svm.svm.svm_type = EPSILON_SVR;
+            p.svm.cvIndex = blocks(Xs.n_rows, 5);
+            p.cStart = p.cEnd = 0;
+            p.gammaStart = -2;
+            p.gammaEnd = 0;
+            SVM::SVC_GridSearch g;
+            QCOMPARE(SVM::gridSearch(Xs, y, p, g), ResultOk);
+            QVERIFY(g.scores.is_finite() && arma::all(arma::vectorise(g.scores) > 0.0));
+            QVERIFY(g.secondary.is_finite() && arma::all(arma::vectorise(g.secondary) <= 1.0));
+            const arma::uvec cells = arma::find(g.scores == g.scores.min());
+            QCOMPARE(g.bestCIndex + g.bestGammaIndex * g.scores.n_rows, cells[0]);
+
+            SVM::SvmParameters sp = p.svm;
+            SVM::SvmResult m;
+            QCOMPARE(SVM::fitSvr(Xs, y, sp, m), ResultOk);
+            const double rootN = std::sqrt(double(y.n_elem));
+            QVERIFY(std::isfinite(m.rmsec) && m.rmsec > 0.0 && std::isfinite(m.rmsecv) && m.rmsecv > 0.0);
+            const arma::vec r = (y - m.yFit) / f, rcv = (y - m.yCV) / f;
+            QVERIFY(std::abs(m.rmsec / f - arma::norm(r) / rootN) <= 1e-12 * arma::norm(r) / rootN);
+            QVERIFY(std::abs(m.rmsecv / f - arma::norm(rcv) / rootN) <= 1e-12 * arma::norm(rcv) / rootN);
+        }
+    }
+
     // The y scores of O-PLS, u = y'/q, are formed where the fit runs, before
     // q is scaled back: at these factors q^2 lies beyond a double (or, at
     // 1e160, among its subnormal numbers).

@@ -339,11 +339,14 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
             result.accuracyCV = 100.0 * (1.0 - result.validation.errors[0]);
         }
     } else {
+        // Root mean squares from norms taken in a power-of-two scale, so
+        // that residuals of any magnitude neither overflow nor underflow.
+        const double rootN = std::sqrt(double(y.n_elem));
         result.yResiduals = y - result.yFit;
-        result.rmsec = std::sqrt(arma::mean(arma::square(result.yResiduals)));
+        result.rmsec = ModelStats::columnNorms(result.yResiduals)[0] / rootN;
         if (!result.yCV.is_empty()) {
             result.yCVResiduals = y - result.yCV;
-            result.rmsecv = std::sqrt(arma::mean(arma::square(result.yCVResiduals)));
+            result.rmsecv = ModelStats::columnNorms(result.yCVResiduals)[0] / rootN;
         }
         result.diagnostics = ModelStats::predictionDiagnostics(y, arma::mat(result.yFit), arma::mat(result.yCV));
     }
@@ -607,7 +610,10 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
     result.gammaValues = gAxis;
     result.scores.set_size(nC, nG);
     result.secondary.set_size(nC, nG);
-    const double ss = arma::accu(arma::square(yy - arma::mean(yy)));
+    // RMSE and R² from norms taken in a power-of-two scale (R² = 1 - (|e| /
+    // |y - mean y|)²), so that y of any magnitude neither overflows nor
+    // underflows the sums of squares.
+    const double spread = ModelStats::columnNorms(arma::vec(yy - arma::mean(yy)))[0];
     for (arma::uword c = 0; c < nC; ++c)
         for (arma::uword g = 0; g < nG; ++g) {
             const arma::vec pv = pred.slice(g).col(c);
@@ -616,9 +622,10 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 result.scores(c, g) = 100.0 * (1.0 - wrong / double(n));
                 result.secondary(c, g) = wrong;
             } else {
-                const double press = arma::accu(arma::square(yy - pv));
-                result.scores(c, g) = std::sqrt(press / double(n));
-                result.secondary(c, g) = ss > 0 ? 1.0 - press / ss : arma::datum::nan;
+                const double e = ModelStats::columnNorms(arma::vec(yy - pv))[0];
+                result.scores(c, g) = e / std::sqrt(double(n));
+                const double r = spread > 0 ? e / spread : 0.0;
+                result.secondary(c, g) = spread > 0 ? 1.0 - r * r : arma::datum::nan;
             }
         }
     arma::uword bc = 0, bg = 0;
