@@ -144,7 +144,7 @@ void FolderBlockImporter::read(Kind kind, FolderImportBundle& b)
         m_dlg.removeCurrentEntry();
         // The user cancelled the reading of the next file: its preview is
         // not there, the previous one is.
-        if (m_dlg.m_readingCancelled || m_dlg.m_fileNames->count() == 0 || !all)
+        if (m_dlg.m_cancelledReading.pending() || m_dlg.m_fileNames->count() == 0 || !all)
             return;
     }
 }

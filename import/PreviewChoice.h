@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 
@@ -47,4 +49,51 @@ private:
     QPointer<QComboBox> m_sheets;
     QPointer<QCheckBox> m_transpose;
     State m_shown;
+};
+
+// A reading the user cancelled within nested actions of a folder import (a
+// choice of file or sheet, Apply, Apply to all): noted where the reader
+// reports it, and settled once, by the handler given, when the outermost
+// action ends.
+class CancelledReading
+{
+public:
+    explicit CancelledReading(std::function<void()> settle) : m_settle(std::move(settle)) {}
+
+    // One action of the user that may read files.
+    class Action
+    {
+    public:
+        explicit Action(CancelledReading& c) : m_c(c) { ++m_c.m_depth; }
+        ~Action()
+        {
+            if (--m_c.m_depth == 0 && m_c.m_cancelled)
+                m_c.m_settle();
+        }
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        CancelledReading& m_c;
+    };
+
+    // The reading of file was cancelled.
+    void note(const QString& file)
+    {
+        m_cancelled = true;
+        m_file = file;
+    }
+    bool pending() const { return m_cancelled; }
+    // Settles the cancel noted last: no longer pending; its file.
+    QString settle()
+    {
+        m_cancelled = false;
+        return m_file;
+    }
+
+private:
+    std::function<void()> m_settle;
+    int m_depth = 0;
+    bool m_cancelled = false;
+    QString m_file;
 };

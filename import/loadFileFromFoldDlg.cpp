@@ -97,28 +97,9 @@ loadFileFromFoldDlg::~loadFileFromFoldDlg()
 
 // ---------------------------------------------------------------- cancelled readings
 
-loadFileFromFoldDlg::Action::Action(loadFileFromFoldDlg& dlg) : m_dlg(dlg)
-{
-    ++m_dlg.m_actionDepth;
-}
-
-loadFileFromFoldDlg::Action::~Action()
-{
-    if (--m_dlg.m_actionDepth == 0)
-        m_dlg.settleCancelledReading();
-}
-
-void loadFileFromFoldDlg::readingCancelled(const QString& file)
-{
-    m_readingCancelled = true;
-    m_cancelledFile = file;
-}
-
 void loadFileFromFoldDlg::settleCancelledReading()
 {
-    if (!m_readingCancelled)
-        return;
-    m_readingCancelled = false;
+    const QString cancelledFile = m_cancelledReading.settle();
     // The user stopped a reading: back to what the preview shows, as if the
     // choice had not been made.
     QString path = m_filePath;
@@ -133,7 +114,7 @@ void loadFileFromFoldDlg::settleCancelledReading()
     setPreviewModel(new PreviewGridModel(CellGrid()));
     if (!m_closing)
         QMessageBox::information(this, tr("Information"),
-                                 tr("The reading of %1 was cancelled.").arg(QFileInfo(m_cancelledFile).fileName()));
+                                 tr("The reading of %1 was cancelled.").arg(QFileInfo(cancelledFile).fileName()));
 }
 
 void loadFileFromFoldDlg::buildWidgets()
@@ -174,7 +155,7 @@ QString loadFileFromFoldDlg::suffix() const
 
 void loadFileFromFoldDlg::dataPreview(QString fileName)
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     m_filePath = m_folderPath + QLatin1Char('/') + fileName;
     m_fileInfo = QFileInfo(m_filePath);
     m_sheetNames->clear();
@@ -260,7 +241,7 @@ void loadFileFromFoldDlg::loadExcelSheetNames()
 
 void loadFileFromFoldDlg::excelFileView(QString sheetName)
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     m_previewer->showSheet(sheetName);
 }
 
@@ -301,7 +282,7 @@ void loadFileFromFoldDlg::isSemicolon(bool on)
 
 void loadFileFromFoldDlg::isTrs(int)
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     if (!m_model || !m_fileInfo.exists())
         return;
     const QString s = suffix();
@@ -465,7 +446,7 @@ void loadFileFromFoldDlg::removeCurrentEntry()
 
 bool loadFileFromFoldDlg::btnAppRespond()
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     if (!m_preview->model() || !m_target)
         return false;
     if (m_ignoreFile->isChecked()) {
@@ -499,8 +480,8 @@ bool loadFileFromFoldDlg::btnAppRespond()
         if (!b.data.is_empty() && b.X.is_empty())
             mergeWithoutAxis(m_target, b);
     }
-    if (all && m_readingCancelled) {
-        m_readingCancelled = false;
+    if (all && m_cancelledReading.pending()) {
+        const QString cancelledFile = m_cancelledReading.settle();
         QAbstractItemModel* held = m_heldModel;
         m_heldModel = nullptr;
         m_filePath = before.path;
@@ -514,7 +495,7 @@ bool loadFileFromFoldDlg::btnAppRespond()
         enableForFile();
         QMessageBox::information(this, tr("Information"),
                                  tr("The reading of %1 was cancelled. Nothing was added to the matrix.")
-                                     .arg(QFileInfo(m_cancelledFile).fileName()));
+                                     .arg(QFileInfo(cancelledFile).fileName()));
         return false;
     }
     releaseHeld();

@@ -109,19 +109,8 @@ public:
     void readBlockAxisFromConditions(FolderImportBundle& b);
 
 private:
-    // One action of the user that may read files (a choice, Apply): the
-    // outermost one settles a reading cancelled within it.
-    class Action
-    {
-    public:
-        explicit Action(loadFileFromFoldDlg& dlg);
-        ~Action();
-
-    private:
-        loadFileFromFoldDlg& m_dlg;
-    };
     // The previews call this when the user cancelled the reading of file.
-    void readingCancelled(const QString& file);
+    void readingCancelled(const QString& file) { m_cancelledReading.note(file); }
     void settleCancelledReading();
     // The separator and header controls that suit the chosen file.
     void enableForFile();
@@ -149,9 +138,8 @@ private:
     // While an Apply to all files runs, the preview it started from: kept,
     // to be shown again should the user cancel a reading.
     QAbstractItemModel* m_heldModel = nullptr;
-    int m_actionDepth = 0;
-    bool m_readingCancelled = false;
-    QString m_cancelledFile;
+    // Settled when the outermost action that may read files ends.
+    CancelledReading m_cancelledReading{[this] { settleCancelledReading(); }};
     // OK is about to close the dialog: a cancelled reading needs no word.
     bool m_closing = false;
 

@@ -107,28 +107,9 @@ databaseLoadFromFile::~databaseLoadFromFile()
 
 // ---------------------------------------------------------------- cancelled readings
 
-databaseLoadFromFile::Action::Action(databaseLoadFromFile& dlg) : m_dlg(dlg)
-{
-    ++m_dlg.m_actionDepth;
-}
-
-databaseLoadFromFile::Action::~Action()
-{
-    if (--m_dlg.m_actionDepth == 0)
-        m_dlg.settleCancelledReading();
-}
-
-void databaseLoadFromFile::readingCancelled(const QString& file)
-{
-    m_readingCancelled = true;
-    m_cancelledFile = file;
-}
-
 void databaseLoadFromFile::settleCancelledReading()
 {
-    if (!m_readingCancelled)
-        return;
-    m_readingCancelled = false;
+    const QString cancelledFile = m_cancelledReading.settle();
     // The user stopped a reading: back to what the preview shows, as if the
     // choice had not been made.
     QString path = m_filePath;
@@ -146,7 +127,7 @@ void databaseLoadFromFile::settleCancelledReading()
     setEmptyPreview();
     if (!m_closing)
         QMessageBox::information(this, tr("Information"),
-                                 tr("The reading of %1 was cancelled.").arg(QFileInfo(m_cancelledFile).fileName()));
+                                 tr("The reading of %1 was cancelled.").arg(QFileInfo(cancelledFile).fileName()));
 }
 
 QLineEdit* databaseLoadFromFile::informationField(int index) const
@@ -379,7 +360,7 @@ bool databaseLoadFromFile::isWorkbook() const
 
 void databaseLoadFromFile::dataPreview(QString name)
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     m_filePath = m_folder + QLatin1Char('/') + name;
     m_fileInfo = QFileInfo(m_filePath);
     m_sheetNames->clear();
@@ -501,7 +482,7 @@ void databaseLoadFromFile::listSheets()
 
 void databaseLoadFromFile::excelFileView(QString sheetName)
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     if (!m_fileInfo.exists() || sheetName.isEmpty() || !m_workbookSheets.contains(sheetName))
         return;
     const bool transposed = m_transpose->isChecked();
@@ -562,7 +543,7 @@ void databaseLoadFromFile::excelFileView(QString sheetName)
 
 void databaseLoadFromFile::isTrs(int /*state*/)
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     if (!m_model || !m_fileInfo.exists())
         return;
     if (isWorkbook())
@@ -748,7 +729,7 @@ void databaseLoadFromFile::dropCurrentItem()
 
 bool databaseLoadFromFile::importData()
 {
-    const Action action(*this);
+    const CancelledReading::Action action(m_cancelledReading);
     m_record = std::make_unique<SampleRecord>();
     if (!m_model)
         return true;
@@ -794,7 +775,7 @@ bool databaseLoadFromFile::importData()
         dropCurrentItem();
         // The user cancelled the reading of the next entry: its preview is
         // not there, the previous one is.
-        if (m_readingCancelled) {
+        if (m_cancelledReading.pending()) {
             cancelled = all;
             break;
         }
@@ -805,7 +786,7 @@ bool databaseLoadFromFile::importData()
     QAbstractItemModel* held = m_heldModel;
     m_heldModel = nullptr;
     if (cancelled) {
-        m_readingCancelled = false;
+        const QString cancelledFile = m_cancelledReading.settle();
         m_pending.clear();
         m_writer.reset();
         m_filePath = before.path;
@@ -824,7 +805,7 @@ bool databaseLoadFromFile::importData()
         aboutSampleInformation();
         QMessageBox::information(this, tr("Information"),
                                  tr("The reading of %1 was cancelled. Nothing was stored.")
-                                     .arg(QFileInfo(m_cancelledFile).fileName()));
+                                     .arg(QFileInfo(cancelledFile).fileName()));
         return false;
     }
     if (held && held != m_model)

@@ -121,18 +121,8 @@ public slots:
     void on_lineEdit_filePath_textChanged();
 
 private:
-    // One action of the user that may read files (a choice, OK, Apply): the
-    // outermost one settles a reading cancelled within it.
-    class Action
-    {
-    public:
-        explicit Action(databaseLoadFromFile& dlg);
-        ~Action();
-
-    private:
-        databaseLoadFromFile& m_dlg;
-    };
-    void readingCancelled(const QString& file);
+    // The previews call this when the user cancelled the reading of file.
+    void readingCancelled(const QString& file) { m_cancelledReading.note(file); }
     void settleCancelledReading();
     // The separator buttons that suit the chosen file.
     void enableForFile();
@@ -175,9 +165,9 @@ private:
     // While the current setting is used for all files, the preview the press
     // started from: kept, to be shown again should the user cancel a reading.
     QAbstractItemModel* m_heldModel = nullptr;
-    int m_actionDepth = 0;
-    bool m_readingCancelled = false;
-    QString m_cancelledFile;
+    // Settled when the outermost action that may read files (a choice, OK,
+    // Apply) ends.
+    CancelledReading m_cancelledReading{[this] { settleCancelledReading(); }};
     // OK is about to close the dialog: a cancelled reading needs no word.
     bool m_closing = false;
 
