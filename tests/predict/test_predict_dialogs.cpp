@@ -46,19 +46,7 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-NodeMatrix* rowsOf(NodeMatrix& m, int first, int last, const QString& name)
-{
-    QVector<int> rows, cols;
-    for (int i = first; i <= last; ++i)
-        rows << i;
-    for (int j = 0; j < int(m.getMat()->n_cols); ++j)
-        cols << j;
-    NodeMatrixSubSet s(QString(), &m, rows, cols);
-    NodeMatrix* out = s.Convert2Matrix();
-    if (out)
-        out->SetName(name);
-    return out;
-}
+using TestFixtures::rowsOf;
 
 // A PLS model of x (octane), made by a batch of the given pretreatments and
 // the PLS command, as the modeling dialogs make it.

@@ -35,6 +35,8 @@ using namespace KVB::Interfaces;
 
 namespace {
 
+using TestFixtures::rowsOf;
+
 const KVB_OrvaneDLL_Control_Data kRun;
 
 // Every 20th gasoline wavelength (21 variables), with two regression
@@ -59,20 +61,6 @@ NodeMatrix* narrowGasoline()
         return nullptr;
     }
     return m;
-}
-
-NodeMatrix* rowsOf(NodeMatrix& m, int first, int last, const QString& name)
-{
-    QVector<int> rows, cols;
-    for (int i = first; i <= last; ++i)
-        rows << i;
-    for (int j = 0; j < int(m.getMat()->n_cols); ++j)
-        cols << j;
-    NodeMatrixSubSet s(QString(), &m, rows, cols);
-    NodeMatrix* out = s.Convert2Matrix();
-    if (out)
-        out->SetName(name);
-    return out;
 }
 
 // Standard normal variate of each row (n - 1), as the batch's SNV treats the data.

@@ -148,8 +148,8 @@ private slots:
     {
         std::unique_ptr<NodeMatrix> all(TestFixtures::loadGasoline());
         QVERIFY(all);
-        std::unique_ptr<NodeMatrix> cal(matrixRows(*all, 0, 49));
-        std::unique_ptr<NodeMatrix> last(matrixRows(*all, 50, 59));
+        std::unique_ptr<NodeMatrix> cal(TestFixtures::rowsOf(*all, 0, 49));
+        std::unique_ptr<NodeMatrix> last(TestFixtures::rowsOf(*all, 50, 59));
         auto model = fitPls(cal.get(), 8, QStringLiteral("octane"));
         QVERIFY(model);
         auto node = apply(model.get(), last.get(), {QStringLiteral("octane")});
@@ -285,17 +285,6 @@ private slots:
     }
 
 private:
-    static NodeMatrix* matrixRows(NodeMatrix& m, int first, int last)
-    {
-        QVector<int> rows, cols;
-        for (int i = first; i <= last; ++i)
-            rows << i;
-        for (int j = 0; j < int(m.getMat()->n_cols); ++j)
-            cols << j;
-        NodeMatrixSubSet s(QString(), &m, rows, cols);
-        return s.Convert2Matrix();
-    }
-
     static void checkPlotsResolveInside(NodeBase* node)
     {
         NodeBase* plots = node->GetSubNode(0x109, false);

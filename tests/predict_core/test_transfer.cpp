@@ -25,16 +25,7 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-NodeMatrix* rowsOf(NodeMatrix& m, int first, int last)
-{
-    QVector<int> rows, cols;
-    for (int i = first; i <= last; ++i)
-        rows << i;
-    for (int j = 0; j < int(m.getMat()->n_cols); ++j)
-        cols << j;
-    NodeMatrixSubSet s(QString(), &m, rows, cols);
-    return s.Convert2Matrix();
-}
+using TestFixtures::rowsOf;
 
 // The same samples measured on another instrument: values a·x + c.
 NodeMatrix* remeasured(const NodeMatrix& m, double a, double c)

@@ -1,5 +1,7 @@
 #include "support/TestFixtures.h"
 
+#include "nodes/matrix/NodeMatrixSubSet.h"
+
 #include <QFile>
 
 #include <vector>
@@ -79,6 +81,20 @@ KVB::Interfaces::NodeMatrix* loadGasoline(KVB::Interfaces::NodeBase* parent, con
         return nullptr;
     }
     return node;
+}
+
+KVB::Interfaces::NodeMatrix* rowsOf(KVB::Interfaces::NodeMatrix& m, int first, int last, const QString& name)
+{
+    QVector<int> rows, cols;
+    for (int i = first; i <= last; ++i)
+        rows << i;
+    for (int j = 0; j < int(m.getMat()->n_cols); ++j)
+        cols << j;
+    KVB::Interfaces::NodeMatrixSubSet s(QString(), &m, rows, cols);
+    KVB::Interfaces::NodeMatrix* out = s.Convert2Matrix();
+    if (out && !name.isEmpty())
+        out->SetName(name);
+    return out;
 }
 
 } // namespace TestFixtures

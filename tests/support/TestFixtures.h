@@ -25,4 +25,9 @@ QStringList splitCsvLine(const QByteArray& line);
 KVB::Interfaces::NodeMatrix* loadGasoline(KVB::Interfaces::NodeBase* parent = nullptr,
                                           const QString& name = QStringLiteral("gasoline"));
 
+// Rows first to last of m, every column, as a new matrix of the caller's
+// (names, GUIDs and Y kept), named name when one is given.
+KVB::Interfaces::NodeMatrix* rowsOf(KVB::Interfaces::NodeMatrix& m, int first, int last,
+                                    const QString& name = QString());
+
 } // namespace TestFixtures
