@@ -326,7 +326,7 @@ void TestGuiReaderWait::folderImportCancels()
 
     // Choosing b, whose reading the user cancels: back on a, its preview.
     {
-        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel, QStringLiteral("b.xls"));
         files->setCurrentIndex(1);
         QVERIFY(cancelIt.seen());
     }
@@ -338,7 +338,7 @@ void TestGuiReaderWait::folderImportCancels()
     // both files listed again, a shown; the user is told which file.
     sameForAll->setChecked(true);
     {
-        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel, QStringLiteral("b.xls"));
         QVERIFY(!d.btnAppRespond());
         QVERIFY(cancelIt.seen());
     }
@@ -355,7 +355,7 @@ void TestGuiReaderWait::folderImportCancels()
     sameForAll->setChecked(false);
     boxes.texts.clear();
     {
-        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel, QStringLiteral("b.xls"));
         QVERIFY(d.btnAppRespond());
         QVERIFY(cancelIt.seen());
     }

@@ -639,7 +639,7 @@ void TestDatabaseLoadFromFile::cancelledReadingsStoreNothing()
 
     // Choosing b: back on a and its preview, nothing said.
     {
-        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel, QStringLiteral("b.xls"));
         dlg.files()->setCurrentIndex(1);
         QVERIFY(cancelIt.seen());
     }
@@ -652,7 +652,7 @@ void TestDatabaseLoadFromFile::cancelledReadingsStoreNothing()
     // Nothing stored, both files listed again, a shown, the dialog open.
     dlg.get<QCheckBox>("checkBox_sameSetting")->setChecked(true);
     {
-        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel, QStringLiteral("b.xls"));
         dlg.get<QPushButton>("pushButton_OK")->click();
         QVERIFY(cancelIt.seen());
     }
@@ -669,7 +669,7 @@ void TestDatabaseLoadFromFile::cancelledReadingsStoreNothing()
     dlg.get<QCheckBox>("checkBox_sameSetting")->setChecked(false);
     boxes.texts.clear();
     {
-        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel);
+        WaitDialogWatch cancelIt(&WaitDialogWatch::cancel, QStringLiteral("b.xls"));
         dlg.apply();
         QVERIFY(cancelIt.seen());
     }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -88,16 +89,24 @@ private:
 };
 
 // Calls `act` with the reader's wait dialog as soon as it is up (once).
+// Given a file name, only a dialog waiting for that file counts: on a loaded
+// machine the readings before it may take long enough to show one too.
 class WaitDialogWatch : public QObject
 {
 public:
-    explicit WaitDialogWatch(std::function<void(QDialog*)> act) : m_act(std::move(act))
+    explicit WaitDialogWatch(std::function<void(QDialog*)> act, QString file = {})
+        : m_act(std::move(act)), m_file(std::move(file))
     {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("readerWaitDialog"))
                 return;
+            if (!m_file.isEmpty()) {
+                auto* what = dialog->findChild<QLabel*>(QStringLiteral("readerWaitFile"));
+                if (!what || !what->text().contains(m_file))
+                    return;
+            }
             m_timer.stop();
             m_seen = true;
             m_act(dialog);
@@ -114,6 +123,7 @@ public:
 
 private:
     std::function<void(QDialog*)> m_act;
+    QString m_file;
     QTimer m_timer;
     bool m_seen = false;
 };
