@@ -23,6 +23,7 @@ private slots:
     void squaredDistancesAreThePlainSums_data();
     void squaredDistancesAreThePlainSums();
     void kennardStoneTieRules();
+    void kennardStoneOrdersAsTheDistanceMatrix();
     void kennardStoneFailures();
     void spxy();
     void randomOrderIsSeeded();
@@ -172,6 +173,109 @@ void TestPdistSelection::kennardStoneTieRules()
     QCOMPARE(kennardStoneSelect(order, G, arma::Col<int>(60, arma::fill::ones), Gfun::Mahalanobis, 1, 1), 0);
     QCOMPARE(order.n_elem, arma::uword(60));
     QCOMPARE(arma::accu(arma::sort(order) - arma::regspace<arma::Col<unsigned int>>(0, 59)), 0u);
+}
+
+namespace {
+
+// The Kennard-Stone rule written out on a finished distance matrix (the
+// steps of SampleSelection.h).
+std::vector<unsigned int> plainKennardStone(const arma::mat& D)
+{
+    const arma::uword n = D.n_rows;
+    double best = 0.0;
+    arma::uword bi = 0, bj = 0;
+    for (arma::uword i = 0; i + 1 < n; ++i)
+        for (arma::uword j = i + 1; j < n; ++j)
+            if (D(i, j) > best) {
+                best = D(i, j);
+                bi = i;
+                bj = j;
+            }
+    std::vector<unsigned int> order{unsigned(bj), unsigned(bi)};
+    std::vector<bool> taken(n, false);
+    taken[bi] = taken[bj] = true;
+    while (order.size() < n) {
+        arma::uword s = n;
+        double value = 0.0;
+        for (arma::uword r = 0; r < n; ++r) {
+            if (taken[r])
+                continue;
+            double nearest = INFINITY;
+            for (const unsigned int t : order)
+                nearest = std::min(nearest, D(t, r));
+            if (s == n)
+                s = r;   // the first remaining sample, until one lies farther
+            if (nearest > value) {
+                value = nearest;
+                s = r;
+            }
+        }
+        order.push_back(unsigned(s));
+        taken[s] = true;
+    }
+    return order;
+}
+
+} // namespace
+
+void TestPdistSelection::kennardStoneOrdersAsTheDistanceMatrix()
+{
+    // The order is the one of the distance matrix, ties and near-ties
+    // included, on the spectra of the test sets and on sets made to tie:
+    // duplicated samples, points of an integer grid, samples a few ulps
+    // apart, clusters far apart, all samples at one distance, spectra on a
+    // large offset.
+    arma::mat gasoline;
+    QVERIFY(TestSupport::loadGasolineSpectra(gasoline));
+    const TestSupport::NirSet tecator = TestSupport::readNirSet(QStringLiteral("tecator.csv"));
+    const TestSupport::NirSet yarn = TestSupport::readNirSet(QStringLiteral("yarn.csv"));
+    QVERIFY(!tecator.isEmpty() && !yarn.isEmpty());
+    arma::mat grid(0, 3);
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b)
+            for (int c = 0; c < 3; ++c)
+                grid.insert_rows(grid.n_rows, arma::rowvec{double(a), double(b), double(c)});
+    arma::arma_rng::set_seed(11);
+    arma::mat close = arma::repmat(arma::randn(1, 50), 40, 1);
+    close.each_col() += arma::regspace(0, 39) * 1e-12;
+    close(7, 3) = std::nextafter(close(7, 3), 1e9);
+    // Two clusters far apart: the samples' distances within a cluster are
+    // a millionth of their lengths.
+    arma::mat clusters = 1e-3 * arma::randn(60, 20);
+    clusters.col(0) += arma::join_cols(arma::vec(30, arma::fill::value(1e4)), arma::vec(30, arma::fill::value(-1e4)));
+    const std::vector<std::pair<const char*, arma::mat>> sets = {
+        {"gasoline", gasoline},
+        {"tecator", tecator.values.cols(3, tecator.values.n_cols - 1)},
+        {"yarn", yarn.values.cols(2, yarn.values.n_cols - 1)},
+        {"gasoline on an offset of 1e4", gasoline + 1e4},
+        {"duplicated samples", arma::join_cols(gasoline.rows(0, 29), gasoline.rows(10, 39))},
+        {"integer grid", grid},
+        {"samples ulps apart", close},
+        {"two clusters far apart", clusters},
+        {"all at one distance", arma::mat(60, 60, arma::fill::eye)},
+    };
+    for (const auto& [name, X] : sets)
+        for (const Distance_Type code : {Gfun::Euclidean, Gfun::SquaredEuclidean})
+            for (const int threads : {1, 3}) {
+                const QString what = QStringLiteral("%1, code %2, %3 threads").arg(QLatin1String(name)).arg(int(code)).arg(threads);
+                arma::mat D;
+                QCOMPARE(Gfun::pdist(X, arma::Col<int>(), D, code, 2, 1), ResultOk);
+                arma::Col<unsigned int> order;
+                QString msg;
+                QVERIFY2(kennardStoneSelect(order, X, arma::Col<int>(), code, 2, 1, ComputeContext{threads, nullptr, &msg})
+                             == ResultOk,
+                         qPrintable(what + QStringLiteral(": ") + msg));
+                QVERIFY2(arma::conv_to<std::vector<unsigned int>>::from(order) == plainKennardStone(D), qPrintable(what));
+                // At any magnitude the same order, where the squared
+                // distances (or the distances) leave the range of a double.
+                for (const double f : {0x1p700, 0x1p-700}) {
+                    arma::Col<unsigned int> scaled;
+                    QVERIFY2(kennardStoneSelect(scaled, X * f, arma::Col<int>(), code, 2, 1, ComputeContext{threads})
+                                 == ResultOk,
+                             qPrintable(what));
+                    QVERIFY2(arma::all(scaled == order), qPrintable(what));
+                }
+            }
 }
 
 void TestPdistSelection::kennardStoneFailures()

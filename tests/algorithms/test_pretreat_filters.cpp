@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -191,6 +192,18 @@ void TestPretreatFilters::vectorKernelsSumAsThePlainLoop()
     bad(arma::uword(rows) - 1, bad.n_cols - 1) = std::nan("");
     WindowFilter::valid(bad, w, Y, 2, &nonFinite);
     QVERIFY(nonFinite);
+    // So is one in the first column, in a column only the last tap of a
+    // window loads, and in the vector part of a column as in its ends.
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { arma::uword row, col; double value; } cells[] = {
+        {0, 0, -inf}, {arma::uword(rows) / 2, 20, inf}, {arma::uword(rows) - 1, 39 - arma::uword(taps) / 2, std::nan("")}};
+    for (const auto& cell : cells) {
+        arma::mat one = X;
+        one(cell.row, cell.col) = cell.value;
+        std::atomic<bool> seen{false};
+        WindowFilter::valid(one, w, Y, 1, &seen);
+        QVERIFY2(seen, qPrintable(QStringLiteral("(%1, %2)").arg(cell.row).arg(cell.col)));
+    }
 
     // (x - a) f row by row, from every start of a vector register.
     arma::vec a = arma::randn(arma::uword(rows) + 8), f = arma::randn(arma::uword(rows) + 8);

@@ -17,8 +17,11 @@
 // answer: no two samples lie at a positive distance, a distance is NaN, or
 // SPXY's largest X or y distance is 0 (the normalisation would divide by
 // zero); otherwise the non-zero result
-// of KVB::Gfun::pdist, passed on. On any failure `order` keeps its previous
-// contents and ctx.message says why.
+// of KVB::Gfun::pdist, passed on (Kennard-Stone on Euclidean and squared
+// Euclidean distances compares them in units of a power of two near the
+// data's size, without scaling them back, so that no magnitude of the data
+// is refused there). On any failure `order` keeps its previous contents and
+// ctx.message says why.
 
 // Kennard-Stone (Kennard & Stone, Technometrics 11 (1969) 137) on the
 // distances D of the rows of X (KVB::Gfun::pdist with the given code, P and

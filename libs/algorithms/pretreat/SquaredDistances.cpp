@@ -123,5 +123,15 @@ void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const Comp
     });
 }
 
+double squaredDistanceSum(const double* a, const double* b, arma::uword m)
+{
+    double s = 0.0;
+    for (arma::uword t = 0; t < m; ++t) {
+        const double e = b[t] - a[t];
+        s = s + e * e;
+    }
+    return s;
+}
+
 } // namespace Gfun
 } // namespace KVB

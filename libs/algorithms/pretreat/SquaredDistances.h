@@ -25,5 +25,9 @@ namespace Gfun {
 void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const ComputeContext& ctx,
                          std::atomic<bool>& stop);
 
+// One such sum, of the m values at a and at b: the same bits as the entry
+// of squaredDistanceSums for those two rows.
+double squaredDistanceSum(const double* a, const double* b, arma::uword m);
+
 } // namespace Gfun
 } // namespace KVB

@@ -1,6 +1,7 @@
 #include "algorithms/pretreat/WindowFilter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -35,6 +36,12 @@ arma::uword blockRows(arma::uword rows, arma::uword taps, int threads)
 // starts from 0 + w_0 x_0 as it always has. y is written with
 // non-temporal stores where it is aligned for them: the output is not read
 // again here, so it need not be fetched into the cache first.
+//
+// The values of the taps from `screenFrom` on (taps: none) are screened as
+// they are loaded, in the registers: x - x is +0 for a finite x and NaN for
+// NaN or an infinity, and a sum of those stays +0 unless one is NaN. The
+// result says whether one was; a separate pass to screen the data would
+// read them from memory once more.
 double weightedTerm(const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword r)
 {
     double s = taps <= 4 ? 0.0 + w[0] * x0[r] : w[0] * x0[r];
@@ -43,37 +50,66 @@ double weightedTerm(const double* x0, arma::uword stride, const double* w, arma:
     return s;
 }
 
-#define LUMETRIX_WEIGHTED_SUM(NAME, TARGET, VEC, WIDTH, LOADU, MUL, ADD, SET1, ZERO, STREAM, FENCE)                   \
-    __attribute__((target(TARGET))) void NAME(double* y, const double* x0, arma::uword stride, const double* w,       \
-                                              arma::uword taps, arma::uword m)                                         \
+bool finiteTaps(const double* x0, arma::uword stride, arma::uword from, arma::uword taps, arma::uword r)
+{
+    bool finite = true;
+    for (arma::uword k = from; k < taps; ++k)
+        finite = finite && std::isfinite(x0[k * stride + r]);
+    return finite;
+}
+
+#define LUMETRIX_WEIGHTED_SUM(NAME, TARGET, VEC, WIDTH, LOADU, MUL, ADD, SUB, SET1, ZERO, STREAM, STOREU, FENCE)      \
+    __attribute__((target(TARGET))) bool NAME(double* y, const double* x0, arma::uword stride, const double* w,       \
+                                              arma::uword taps, arma::uword m, arma::uword screenFrom)                 \
     {                                                                                                                  \
+        bool finite = true;                                                                                            \
         arma::uword r = 0;                                                                                             \
-        for (; r < m && (reinterpret_cast<std::uintptr_t>(y + r) & (WIDTH * sizeof(double) - 1)) != 0; ++r)            \
+        for (; r < m && (reinterpret_cast<std::uintptr_t>(y + r) & (WIDTH * sizeof(double) - 1)) != 0; ++r) {          \
             y[r] = weightedTerm(x0, stride, w, taps, r);                                                              \
+            finite = finite && finiteTaps(x0, stride, screenFrom, taps, r);                                           \
+        }                                                                                                              \
         const bool zeroFirst = taps <= 4;                                                                              \
+        const arma::uword plain = std::min(screenFrom, taps);                                                          \
+        VEC bad = ZERO();                                                                                              \
         for (; r + WIDTH <= m; r += WIDTH) {                                                                           \
-            VEC s = MUL(SET1(w[0]), LOADU(x0 + r));                                                                    \
+            const VEC x = LOADU(x0 + r);                                                                               \
+            if (plain == 0)                                                                                            \
+                bad = ADD(bad, SUB(x, x));                                                                             \
+            VEC s = MUL(SET1(w[0]), x);                                                                                \
             if (zeroFirst)                                                                                             \
                 s = ADD(ZERO(), s);                                                                                    \
-            for (arma::uword k = 1; k < taps; ++k)                                                                     \
+            arma::uword k = 1;                                                                                         \
+            for (; k < plain; ++k)                                                                                     \
                 s = ADD(s, MUL(SET1(w[k]), LOADU(x0 + k * stride + r)));                                               \
+            for (; k < taps; ++k) {                                                                                    \
+                const VEC v = LOADU(x0 + k * stride + r);                                                              \
+                bad = ADD(bad, SUB(v, v));                                                                             \
+                s = ADD(s, MUL(SET1(w[k]), v));                                                                        \
+            }                                                                                                          \
             STREAM(y + r, s);                                                                                          \
         }                                                                                                              \
-        for (; r < m; ++r)                                                                                             \
+        for (; r < m; ++r) {                                                                                           \
             y[r] = weightedTerm(x0, stride, w, taps, r);                                                              \
+            finite = finite && finiteTaps(x0, stride, screenFrom, taps, r);                                           \
+        }                                                                                                              \
         FENCE();                                                                                                       \
+        double lanes[WIDTH];                                                                                           \
+        STOREU(lanes, bad);                                                                                            \
+        for (const double v : lanes)                                                                                   \
+            finite = finite && v == 0.0;                                                                               \
+        return finite;                                                                                                 \
     }
 
 #if defined(__x86_64__)
 LUMETRIX_WEIGHTED_SUM(weightedSum512, "avx512f", __m512d, 8, _mm512_loadu_pd, _mm512_mul_pd, _mm512_add_pd,
-                      _mm512_set1_pd, _mm512_setzero_pd, _mm512_stream_pd, _mm_sfence)
+                      _mm512_sub_pd, _mm512_set1_pd, _mm512_setzero_pd, _mm512_stream_pd, _mm512_storeu_pd, _mm_sfence)
 LUMETRIX_WEIGHTED_SUM(weightedSum256, "avx2", __m256d, 4, _mm256_loadu_pd, _mm256_mul_pd, _mm256_add_pd,
-                      _mm256_set1_pd, _mm256_setzero_pd, _mm256_stream_pd, _mm_sfence)
-LUMETRIX_WEIGHTED_SUM(weightedSum128, "sse2", __m128d, 2, _mm_loadu_pd, _mm_mul_pd, _mm_add_pd, _mm_set1_pd,
-                      _mm_setzero_pd, _mm_stream_pd, _mm_sfence)
+                      _mm256_sub_pd, _mm256_set1_pd, _mm256_setzero_pd, _mm256_stream_pd, _mm256_storeu_pd, _mm_sfence)
+LUMETRIX_WEIGHTED_SUM(weightedSum128, "sse2", __m128d, 2, _mm_loadu_pd, _mm_mul_pd, _mm_add_pd, _mm_sub_pd,
+                      _mm_set1_pd, _mm_setzero_pd, _mm_stream_pd, _mm_storeu_pd, _mm_sfence)
 #endif
 
-using WeightedSum = void (*)(double*, const double*, arma::uword, const double*, arma::uword, arma::uword);
+using WeightedSum = bool (*)(double*, const double*, arma::uword, const double*, arma::uword, arma::uword, arma::uword);
 
 // The widest of the above the processor has, chosen once.
 WeightedSum weightedSumFor()
@@ -86,17 +122,24 @@ WeightedSum weightedSumFor()
         return weightedSum256;
     return weightedSum128;
 #else
-    return [](double* y, const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword m) {
-        for (arma::uword r = 0; r < m; ++r)
+    return [](double* y, const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword m,
+              arma::uword screenFrom) {
+        bool finite = true;
+        for (arma::uword r = 0; r < m; ++r) {
             y[r] = weightedTerm(x0, stride, w, taps, r);
+            finite = finite && finiteTaps(x0, stride, screenFrom, taps, r);
+        }
+        return finite;
     };
 #endif
 }
 
-void weightedSum(double* y, const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword m)
+// False when a screened value (taps screenFrom.. ) is NaN or infinite.
+bool weightedSum(double* y, const double* x0, arma::uword stride, const double* w, arma::uword taps, arma::uword m,
+                 arma::uword screenFrom)
 {
     static const WeightedSum sum = weightedSumFor();
-    sum(y, x0, stride, w, taps, m);
+    return sum(y, x0, stride, w, taps, m, screenFrom);
 }
 
 } // namespace
@@ -157,17 +200,26 @@ void WindowFilter::run(const arma::mat& X, arma::mat& Y, int count, int threads,
             const arma::uword r0 = arma::uword(b) * block;
             const arma::uword m = std::min(rows, r0 + block) - r0;
             // The windows' ends only move right: each input column is
-            // screened once per block, just before its first use.
+            // screened once per block, as the first window that reads it
+            // loads it (a column between two windows, which none reads, on
+            // its own).
             arma::uword screened = 0;
             for (int i = 0; i < count; ++i) {
                 const int own = m_start[size_t(i)];
-                const int start = own >= 0 ? own : i - m_left;
+                const arma::uword start = arma::uword(own >= 0 ? own : i - m_left);
                 const arma::vec& w = own >= 0 ? m_weights[size_t(i)] : m_interior;
-                if (nonFinite)
-                    for (const arma::uword end = arma::uword(start) + w.n_elem; screened < end; ++screened)
+                arma::uword screenFrom = w.n_elem;
+                if (nonFinite) {
+                    for (; screened < start; ++screened)
                         seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
-                weightedSum(Y.colptr(arma::uword(i)) + r0, X.colptr(arma::uword(start)) + r0, rows, w.memptr(),
-                            w.n_elem, m);
+                    if (screened < start + w.n_elem) {
+                        screenFrom = screened - start;
+                        screened = start + w.n_elem;
+                    }
+                }
+                if (!weightedSum(Y.colptr(arma::uword(i)) + r0, X.colptr(start) + r0, rows, w.memptr(), w.n_elem, m,
+                                 screenFrom))
+                    seen = true;
             }
             // Columns no window reads are refused all the same.
             for (; nonFinite && screened < X.n_cols; ++screened)
