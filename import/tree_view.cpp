@@ -89,6 +89,12 @@ void tree_view::currentChanged(const QModelIndex& current, const QModelIndex& pr
 {
     QTreeView::currentChanged(current, previous);
     const QString path = current.isValid() ? m_model->filePath(current) : QString();
+    // The model can report the folder already listed as new again, from
+    // another row, while it sorts the entries its background listing brings
+    // in (a busy parent folder): that is no move, and the files the user
+    // ticked stay ticked.
+    if (!path.isEmpty() && path == m_listedFolder)
+        return;
     emit currentDirChanged(path);
     if (path.isEmpty() || !QFileInfo(path).isDir())
         return;
@@ -99,6 +105,7 @@ void tree_view::currentChanged(const QModelIndex& current, const QModelIndex& pr
 
 void tree_view::rebuildFileList(const QString& path)
 {
+    m_listedFolder = path;
     const QDir folder(path);
     QStringList suffixes;
     QList<QFileInfo> files;

@@ -16,7 +16,8 @@ class QTreeWidgetItem;
 //
 // The current folder, the list and the preferences' last open folder change
 // together: every change of the current index to an existing folder stores
-// it and rebuilds the list (check marks are lost then). A group and its
+// it and rebuilds the list (check marks are lost then); the model
+// reporting the folder already listed as current again is no change. A group and its
 // files keep their check marks consistent (updateChildStatus).
 class tree_view : public QTreeView
 {
@@ -56,5 +57,6 @@ private:
     void rebuildFileList(const QString& folder);
 
     QFileSystemModel* m_model = nullptr;
+    QString m_listedFolder; // the folder the file list shows
     QPointer<QTreeWidget> m_fileList;
 };

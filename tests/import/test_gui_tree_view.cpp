@@ -228,6 +228,22 @@ private slots:
         QCOMPARE(checkMarks(tree.fileList(), kItems), QStringLiteral("00000"));
     }
 
+    // The model may report the current folder as newly current again (from
+    // the row another folder had, while it sorts a busy parent's entries):
+    // nothing moves, the ticks stay and no folder change is sent.
+    void sameFolderReportedAgain()
+    {
+        basic()->setOpenPath(m_root);
+        tree_view tree;
+        QSignalSpy spy(&tree, &tree_view::currentDirChanged);
+        itemNamed(tree.fileList(), QStringLiteral("a.txt"))->setCheckState(0, Qt::Checked);
+        const QModelIndex current = tree.currentIndex();
+        QVERIFY(QMetaObject::invokeMethod(&tree, "currentChanged", Q_ARG(QModelIndex, current),
+                                          Q_ARG(QModelIndex, current.model()->index(0, 0, current))));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(checkMarks(tree.fileList(), kItems), QStringLiteral("00011"));
+    }
+
     // The file list goes with the tree unless a widget adopted it.
     void fileListOwnership()
     {
