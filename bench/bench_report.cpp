@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
         qputenv("LUMETRIX_BENCH_NO_XVFB", "1");
         return QProcess::execute(QStringLiteral("xvfb-run"), args);
     }
+    // The main window keeps its recent projects and preferences in the
+    // user's settings: the benchmark's own go elsewhere.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     registerProgramParts();
     QTemporaryDir dir;
