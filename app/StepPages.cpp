@@ -8,6 +8,9 @@
 #include "app/MainWindowNew.h"
 #include "app/NodeWindowTabs.h"
 #include "app/StepButtonGroup.h"
+#include "project/ProjectTreePan.h"
+#include "project/ProjectTreeView.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "base/LiteralText.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
@@ -77,7 +80,18 @@ MainWindowChild* StepPages::createPage(NodeBase* node)
     if (!qobject_cast<Pattern_NodeBase*>(node))
         return nullptr;
     m_window.removeStartPage();
+    // A page may replace nodes of the project as it is built (the
+    // pretreatment page its result plot): the tree lets go of its rows
+    // first, takes them again after and opens as the nodes say.
+    ProjectTreeModel* tree = m_window.treeModel();
+    if (tree)
+        tree->beginResetModel();
     MainWindowChild* page = StepPageFactory::instance().create(m_window.plotRibbonPage(), node);
+    if (tree) {
+        tree->endResetModel();
+        if (m_window.projectPane())
+            m_window.projectPane()->treeView()->collapse_expand_item();
+    }
     if (!page)
         return nullptr;
     m_window.enableProjectActions(true);

@@ -41,6 +41,7 @@
 #include "algorithms/pretreat/Smoothing.h"
 #include "app/MainWindowNew.h"
 #include "app/ProgramRegistries.h"
+#include "projectmodel/ProjectTreeModel.h"
 #include "report/dataReport.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/loadDataFromExcelDlg2.h"
@@ -813,6 +814,25 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     grab(&w, QStringLiteral("pls-step7"));
 
     // Saved, closed, opened again: no run, every page back with its result.
+    // The tree is saved open down to the pretreated spectra's plot, so that
+    // it opens with that row on screen before the pages are restored.
+    {
+        QTreeView* tree = nullptr;
+        for (QTreeView* view : w.findChildren<QTreeView*>())
+            if (view->model() == w.treeModel())
+                tree = view;
+        QVERIFY(tree);
+        NodeBase* pretreated = stepNode<Pattern_Pretreat>(w, 4)->getPretreatedMatrix();
+        QVERIFY(pretreated);
+        NodeBase* plots = pretreated->GetSubNode(NodeType::FolderPlots, false);
+        QVERIFY(plots && !plots->GetChildren().isEmpty());
+        QList<QModelIndex> path;
+        for (NodeBase* n = plots; n && n != w.treeModel()->rootNode(); n = n->GetParent())
+            path.prepend(w.treeModel()->indexOfNode(n));
+        for (const QModelIndex& i : path)
+            tree->expand(i); // one by one: the tree notes each in its node
+        tree->scrollTo(w.treeModel()->indexOfNode(plots->GetChildren().first()));
+    }
     const QStringList outliers = stepNode<Pattern_AnomalyDetection>(w, 2)->getselectedRowsGuid();
     const QStringList calibration = step3->getselectedRowsGuid();
     const QStringList valNames = val->getRowNames().value(0);
@@ -832,6 +852,9 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     }
     QCOMPARE(watch.runs(), runs + 1);
     QCOMPARE(w.stepPages().size(), 7);
+    // Painting the tree reads no node a restored page replaced.
+    for (QTreeView* view : w.findChildren<QTreeView*>())
+        view->viewport()->repaint();
     auto* import = stepPage<MW_ImportData>(w);
     QVERIFY(import && import->plotWindow());
     auto* anomaly = stepPage<MW_AnomalyDetection>(w);
