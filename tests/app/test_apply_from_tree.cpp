@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/BoxCatcher.h"
+#include "support/DialogWatch.h"
 #include "support/RunnerWatch.h"
 #include "support/TestFixtures.h"
 #include "support/Tolerance.h"
@@ -128,31 +129,6 @@ QMenu* subMenu(QMenu* menu, const QString& text)
             return a->menu();
     return nullptr;
 }
-
-// Runs handle on the first modal dialog of class T that shows while the
-// watch lives.
-template <class T>
-class DialogWatch : public QObject
-{
-public:
-    explicit DialogWatch(std::function<void(T*)> handle) : m_handle(std::move(handle))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!d || m_seen || !d->isVisible())
-                return;
-            m_seen = true;
-            m_handle(d);
-        });
-        m_timer.start(20);
-    }
-    bool seen() const { return m_seen; }
-
-private:
-    std::function<void(T*)> m_handle;
-    QTimer m_timer;
-    bool m_seen = false;
-};
 
 // The entries of the "Validation and Prediction" sub-menu, in order.
 enum NewSampleEntry { RegressionValidation, ClassificationValidation, RegressionPrediction,

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "support/BoxCatcher.h"
+#include "support/DialogWatch.h"
 #include "support/RunnerWatch.h"
 #include "support/TestFixtures.h"
 #include "app/MainWindowNew.h"
@@ -100,33 +101,6 @@ QAction* entry(QMenu* menu, const QString& text)
             return a;
     return nullptr;
 }
-
-// Runs handle on the first modal dialog of class T that shows while the
-// watch lives (other modal windows are left alone).
-template <class T>
-class DialogWatch : public QObject
-{
-public:
-    explicit DialogWatch(std::function<void(T*)> handle) : m_handle(std::move(handle))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!d || m_seen || !d->isVisible())
-                return;
-            m_seen = true;
-            title = d->windowTitle();
-            m_handle(d);
-        });
-        m_timer.start(20);
-    }
-    bool seen() const { return m_seen; }
-    QString title;
-
-private:
-    std::function<void(T*)> m_handle;
-    QTimer m_timer;
-    bool m_seen = false;
-};
 
 const QStringList kNewSampleEntries{QStringLiteral("Validation for Regression Model"),
                                     QStringLiteral("Validation for Classification Model"),
