@@ -372,24 +372,26 @@ void MW_Pretreat::slotMoveDn()
     slot_isDisableMoveUpMoveDownBtn();
 }
 
+void MW_Pretreat::dropParameterPanel()
+{
+    delete m_panel;
+    m_panel = nullptr;
+    delete m_panelLayout;
+    m_panelLayout = nullptr;
+    m_panelHost->hide();
+}
+
 void MW_Pretreat::changedWidget()
 {
-    auto dropPanel = [this] {
-        delete m_panel;
-        m_panel = nullptr;
-        delete m_panelLayout;
-        m_panelLayout = nullptr;
-    };
     QListWidgetItem* item = m_chosen->currentItem();
     if (m_chosen->count() == 0 || !item) {
-        dropPanel();
+        dropParameterPanel();
         enableByRule(m_optimize, false);
         enableByRule(m_compute, false);
-        m_panelHost->hide();
         return;
     }
     NodeBase* command = chosenCommand(item->text());
-    dropPanel();
+    dropParameterPanel();
     if (!command)
         return;
     m_panel = m_common->createParaWidget(command);
@@ -519,6 +521,8 @@ void MW_Pretreat::slot_RecommendMethod()
             emit signal_UserSelected_Batch_Changed();
         reloadChosenList();
         enableByRule(m_recoverMethod, true);
+        showPanelAfterSearch();
+        return;
     }
     changedWidget();
 }
@@ -529,8 +533,22 @@ void MW_Pretreat::slot_OptimizeParameter()
         m_node->RecoverParameter();
         reloadChosenList();
         enableByRule(m_recoverParameter, true);
+        showPanelAfterSearch();
+        return;
     }
     changedWidget();
+}
+
+void MW_Pretreat::showPanelAfterSearch()
+{
+    // The old panel edited a command the search has replaced. With a
+    // current method its panel is built anew; without one the chain can
+    // still be optimised again or computed as it stands, so the buttons
+    // reloading the list enabled stay so.
+    if (m_chosen->currentItem())
+        changedWidget();
+    else
+        dropParameterPanel();
 }
 
 void MW_Pretreat::slot_btn_ModelParameter_onclicked()

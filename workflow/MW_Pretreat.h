@@ -68,6 +68,11 @@ public slots:
 
 private:
     void reloadChosenList();
+    // Deletes the parameter panel and hides its container.
+    void dropParameterPanel();
+    // After a search has rewritten the chain: the panel of the current
+    // method, or none; the buttons stay as reloading the list set them.
+    void showPanelAfterSearch();
     void makeResultPlot(KVB::Interfaces::NodeMatrix* matrix);
     void addResultTab();
     void dropResult();

@@ -202,6 +202,7 @@ private slots:
     void cancelDuringSearchKeepsTheStep();
     void searchReadsTheCopiesTakenBeforeIt();
     void runsWithThePlotWindowOpen();
+    void searchesLeaveTheChainReadyToCompute();
     void pcaProjectHasNoSearch();
     void validationProjectStaysLocked();
     void defaultsDialogWritesOnApplyOnly();
@@ -576,7 +577,6 @@ void TestStepPretreat::runsWithThePlotWindowOpen()
     QTest::mouseClick(page.button(QStringLiteral("Optimize Parameter")), Qt::LeftButton);
     QVERIFY(p.step->getOptimizedParameters()->GetSubNode(NodeType::CommandPretreatDerivativeSG, false));
     QVERIFY(page.button(QStringLiteral("Recover Parameter"))->isEnabled());
-    page.chosenList()->setCurrentRow(0);
     QTest::mouseClick(page.button(QStringLiteral("Compute Pretreat")), Qt::LeftButton);
     NodeMatrix* out = p.output();
     QVERIFY(out);
@@ -597,6 +597,50 @@ void TestStepPretreat::runsWithThePlotWindowOpen()
     for (NodeBase* c : made->GetChildren())
         QCOMPARE(qobject_cast<NodeCommandPretreat*>(c)->applyFitted(again.get(), {}, control), 0);
     QVERIFY(arma::approx_equal(*again->getMat(), *out->getMat(), "absdiff", 1e-10));
+}
+
+// As a user goes: a chain of two, a recommendation among two candidates,
+// an optimisation of what it found, and Compute Pretreat, each a click on
+// the next button with nothing chosen in between. A search rewrites the
+// chain: the panel that edited its old commands is gone (or rebuilt for
+// the method still current), and the chain can be optimised or computed
+// at once.
+void TestStepPretreat::searchesLeaveTheChainReadyToCompute()
+{
+    PretreatProject p;
+    StepSearch::projectModelCommand(p.info, true);
+    MW_Pretreat page(nullptr, p.step);
+    page.resize(1200, 800);
+    page.show();
+    addToChain(page, kMSC);
+    addToChain(page, kSGDerivative);
+    QVERIFY(page.parameterPanel());
+    QPushButton* optimize = page.button(QStringLiteral("Optimize Parameter"));
+    QPushButton* compute = page.button(QStringLiteral("Compute Pretreat"));
+
+    const auto readyAfterSearch = [&](const char* what) {
+        QVERIFY2(page.chosenList()->count() > 0, what);
+        QVERIFY2(optimize->isEnabled(), what);
+        QVERIFY2(compute->isEnabled(), what);
+        // A panel only for the method that is current, of the new chain.
+        QListWidgetItem* current = page.chosenList()->currentItem();
+        QCOMPARE(page.parameterPanel() != nullptr, current != nullptr);
+        QCOMPARE(p.chainNames(p.step->getUserSelectedBatch()).size(), page.chosenList()->count());
+    };
+
+    selectAvailable(page, {kSNV, kMSC});
+    QVERIFY(page.button(QStringLiteral("Recommend Method"))->isEnabled());
+    QTest::mouseClick(page.button(QStringLiteral("Recommend Method")), Qt::LeftButton);
+    QVERIFY(page.button(QStringLiteral("Recover Method"))->isEnabled());
+    readyAfterSearch("after Recommend Method");
+
+    QTest::mouseClick(optimize, Qt::LeftButton);
+    QVERIFY(page.button(QStringLiteral("Recover Parameter"))->isEnabled());
+    readyAfterSearch("after Optimize Parameter");
+
+    QTest::mouseClick(compute, Qt::LeftButton);
+    QVERIFY(p.output());
+    QVERIFY(page.button(QStringLiteral("Next Step"))->isEnabled());
 }
 
 void TestStepPretreat::pcaProjectHasNoSearch()
