@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include "algorithms/pretreat/VectorLevel.h"
+
 namespace KVB {
 
 namespace {
@@ -40,10 +42,10 @@ LUMETRIX_SUBTRACT_SCALE(subtractScale128, "sse2", __m128d, 2, _mm_loadu_pd, _mm_
 SubtractScale subtractScaleFor()
 {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f"))
+    const VectorLevel level = vectorLevel();
+    if (level == VectorLevel::Avx512)
         return subtractScale512;
-    if (__builtin_cpu_supports("avx2"))
+    if (level == VectorLevel::Avx2)
         return subtractScale256;
     return subtractScale128;
 #else

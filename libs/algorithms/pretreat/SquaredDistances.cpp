@@ -10,6 +10,7 @@
 
 #include "algorithms/pretreat/OutputMatrix.h"
 #include "algorithms/pretreat/ParallelFor.h"
+#include "algorithms/pretreat/VectorLevel.h"
 
 namespace KVB {
 namespace Gfun {
@@ -23,11 +24,11 @@ typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
 // (jp0, jp1) over `count` values, each panel laid out value by value
 // ([t][lane]): acc[r * 16 + l] for row r of ip and row l of jp0 (l < 8) or
 // jp1 (l >= 8), read at the start and written back at the end, so that a
-// sum runs on in the order of t across calls. Compiled for the widest
-// vector units present, chosen when the program loads.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void panelSums(const double* ip, const double* jp0,
-                                                                           const double* jp1, arma::uword count,
-                                                                           double* acc)
+// sum runs on in the order of t across calls. Inlined into one function per
+// vector unit below, each compiled for its unit; every lane is summed term
+// by term alike, so all of them give the same bits.
+inline __attribute__((always_inline)) void panelSumsIn(const double* ip, const double* jp0, const double* jp1,
+                                                       arma::uword count, double* acc)
 {
     Lanes a0[kLanes], a1[kLanes];
     for (arma::uword r = 0; r < kLanes; ++r) {
@@ -51,12 +52,47 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void panelSums(cons
     }
 }
 
+using PanelSums = void (*)(const double*, const double*, const double*, arma::uword, double*);
+
+void panelSumsBase(const double* ip, const double* jp0, const double* jp1, arma::uword count, double* acc)
+{
+    panelSumsIn(ip, jp0, jp1, count, acc);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void panelSums256(const double* ip, const double* jp0, const double* jp1,
+                                                  arma::uword count, double* acc)
+{
+    panelSumsIn(ip, jp0, jp1, count, acc);
+}
+
+__attribute__((target("avx512f"))) void panelSums512(const double* ip, const double* jp0, const double* jp1,
+                                                     arma::uword count, double* acc)
+{
+    panelSumsIn(ip, jp0, jp1, count, acc);
+}
+#endif
+
+// The widest of the above the processor has.
+PanelSums panelSumsFor()
+{
+#if defined(__x86_64__)
+    const VectorLevel level = vectorLevel();
+    if (level == VectorLevel::Avx512)
+        return panelSums512;
+    if (level == VectorLevel::Avx2)
+        return panelSums256;
+#endif
+    return panelSumsBase;
+}
+
 } // namespace
 
 void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const ComputeContext& ctx,
                          std::atomic<bool>& stop)
 {
     const arma::uword n = Z.n_rows, m = Z.n_cols;
+    const PanelSums panelSums = panelSumsFor();
     const arma::uword panels = (n + kLanes - 1) / kLanes;
     // Panel b holds rows 8b .. 8b+7, value t of row 8b+l at [b][t][l]; the
     // rows past n are zeros whose sums are dropped.

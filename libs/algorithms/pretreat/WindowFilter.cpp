@@ -11,6 +11,7 @@
 
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/pretreat/VectorLevel.h"
 
 namespace KVB {
 
@@ -115,10 +116,10 @@ using WeightedSum = bool (*)(double*, const double*, arma::uword, const double*,
 WeightedSum weightedSumFor()
 {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f"))
+    const VectorLevel level = vectorLevel();
+    if (level == VectorLevel::Avx512)
         return weightedSum512;
-    if (__builtin_cpu_supports("avx2"))
+    if (level == VectorLevel::Avx2)
         return weightedSum256;
     return weightedSum128;
 #else
