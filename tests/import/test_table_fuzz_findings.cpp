@@ -67,6 +67,22 @@ void TestTableFuzzFindings::findings()
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
         }
+        // A compressed array declaring 83886083 x 134217728 doubles (9e16
+        // bytes, which matio would allocate as soon as it meets the tag of its
+        // values) in a stream that breaks off before them: listed, and
+        // refused as damaged when read, in every build.
+        if (name.startsWith(QLatin1String("mat5-"))) {
+            QCOMPARE(listed, 0);
+            QCOMPARE(infos.size(), 1);
+            QCOMPARE(infos[0].name, QByteArray("before"));
+            QLocale::setDefault(QLocale::c());
+            arma::mat values(2, 2, arma::fill::ones);
+            QString why;
+            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("before")}}, &why), 0);
+            QVERIFY(values.is_empty());
+            QCOMPARE(why, QStringLiteral("The variable before is damaged: its dimensions need 11258999471079424 "
+                                         "values, but the file holds 0 of them."));
+        }
         if (listed != 0)
             return;
         for (const MatVariableInfo& info : infos) {
