@@ -198,6 +198,16 @@ void TestGuiImport::xlsShownTransposed()
     QVERIFY(!bad.model());
     QTest::mouseClick(button(&bad, QStringLiteral("OK")), Qt::LeftButton); // nothing shown: nothing happens
 
+    // An .xls whose sheets declare rows and columns beyond their cells (one
+    // 65537 x 131 of nothing): each shows the cells it holds, an empty one
+    // nothing, as the .xlsx reader does.
+    loadDataFromExcelDlg2 declared(dataFile(QStringLiteral("fuzz/xls/declares-65537x131-empty-cells.xls")), &p.root);
+    QCOMPARE(declared.sheetComboBox()->currentText(), QStringLiteral("样品"));
+    QCOMPARE(declared.model()->rowCount(), 7);
+    QCOMPARE(declared.model()->columnCount(), 4);
+    declared.sheetComboBox()->setCurrentText(QStringLiteral("empty"));
+    QVERIFY(!declared.model() || declared.model()->rowCount() == 0);
+
     // A damaged .xls: one message, not a second one for the sheet it has not got.
     QString firstText, secondText;
     ModalDriver xlsDriver;
