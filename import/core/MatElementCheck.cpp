@@ -22,8 +22,10 @@ constexpr int LastNumericClass = 15;
 
 constexpr qint64 HeaderSize = 128;
 // What is read (or inflated) of an array to find its flags, dimensions, name
-// and the tag of its values; real arrays need well under a kilobyte.
-constexpr int HeadBytes = 64 * 1024;
+// and the tag of its values: real arrays need well under a kilobyte, and
+// MatContainerCheck has refused any whose dimensions or name take more than
+// 64 KiB each, so the tag of the values lies within this if the file holds it.
+constexpr int HeadBytes = 160 * 1024;
 constexpr int Block = 64 * 1024;
 
 int typeSize(quint32 type)
@@ -76,12 +78,13 @@ bool elementAt(const QByteArray& b, quint64 at, bool big, Element& e)
 // What the first bytes of an array (its miMATRIX tag included) say.
 struct Head
 {
-    bool numeric = false;   // a numeric array whose name and value tag were found
+    bool numeric = false;   // a numeric array whose dimensions and name were found
     QByteArray name;
     quint64 extent = 0;     // the array's bytes as its tag declares them, tag included
     quint64 values = 0;     // the product of its dimensions
     bool tooMany = false;   // that product overflows
     double approxValues = 1; // the product, for the message when it overflows
+    bool valueTag = false;  // the tag of the real part was found
     quint32 valueType = 0;
     quint64 valueBytes = 0; // declared by the tag of the real part
     quint64 valueAt = 0;    // where the real part's bytes begin
@@ -126,12 +129,16 @@ Head readHead(const QByteArray& b, bool big)
     const int nul = h.name.indexOf('\0');
     if (nul >= 0)
         h.name.truncate(nul);
+    h.numeric = true;
+    // matio sizes the values by the dimensions as soon as it has the tag of
+    // the real part, before it reads them: an array whose bytes end before
+    // that tag still declares them.
     if (!elementAt(b, name.next, big, real))
         return h;
+    h.valueTag = true;
     h.valueType = real.type;
     h.valueBytes = real.bytes;
     h.valueAt = real.data;
-    h.numeric = true;
     return h;
 }
 
@@ -176,27 +183,51 @@ qint64 inflateInto(Inflation& s, char* out, qint64 most)
     return produced;
 }
 
+// The values the tag of the real part declares, or 0 without a tag of a
+// known type.
+quint64 declaredValues(const Head& h)
+{
+    const int size = typeSize(h.valueType);
+    return h.valueTag && size > 0 ? h.valueBytes / quint64(size) : 0;
+}
+
+// How far into the array (from its tag on) the file or its compressed stream
+// must reach to hold the values it declares, but no more than maxValues of
+// them (a variable that declares more is refused either way); 0 when the
+// array is refused without looking at its values.
+quint64 bytesToCheck(const Head& h, quint64 maxValues)
+{
+    if (h.tooMany || declaredValues(h) < h.values || h.values == 0)
+        return 0;
+    return std::min(h.extent, h.valueAt + std::min(h.values, maxValues) * quint64(typeSize(h.valueType)));
+}
+
+// held: the array's bytes (from its tag on) in the file or its compressed
+// stream, at least bytesToCheck() of them when it has that many. What the
+// file cannot hold is damaged whatever the array declares; only an array
+// the file could back is refused for declaring more than maxValues.
 QString verdict(const Head& h, quint64 held, quint64 maxValues)
 {
     const QString name = QString::fromLocal8Bit(h.name);
-    if (h.tooMany || h.values > maxValues)
-        return QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 values; at most %L3 can be read.")
-            .arg(name, h.tooMany ? QString::number(h.approxValues, 'g', 3) : QStringLiteral("%L1").arg(h.values))
-            .arg(maxValues);
+    const QString need = h.tooMany ? QString::number(h.approxValues, 'g', 3) : QStringLiteral("%L1").arg(h.values);
+    const auto fileHolds = [&](quint64 there) {
+        return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
+            .arg(name, need, QStringLiteral("%L1").arg(there));
+    };
+    if (!h.valueTag)
+        return h.values == 0 && !h.tooMany ? QString() : fileHolds(0);
     const int size = typeSize(h.valueType);
     if (size == 0)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its values are of an unknown type.").arg(name);
-    if (h.valueBytes / quint64(size) < h.values)
+    if (h.tooMany || declaredValues(h) < h.values)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
-            .arg(name)
-            .arg(h.values)
-            .arg(h.valueBytes / quint64(size));
+            .arg(name, need, QStringLiteral("%L1").arg(declaredValues(h)));
     const quint64 there = held > h.valueAt ? (held - h.valueAt) / quint64(size) : 0;
-    if (there < h.values)
-        return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
-            .arg(name)
-            .arg(h.values)
-            .arg(there);
+    if (there < std::min(h.values, maxValues))
+        return fileHolds(there);
+    if (h.values > maxValues)
+        return QCoreApplication::translate("MatFileReader", "The variable %1 declares %2 values; at most %L3 can be read.")
+            .arg(name, need, QStringLiteral("%L1").arg(maxValues));
     return QString();
 }
 
@@ -248,9 +279,7 @@ QString MatElementCheck::check(const QByteArray& localFileName, const QByteArray
             if (h.numeric && h.name == name) {
                 // Inflate on, without keeping anything, only as far as the
                 // values need: a stream that ends before gives fewer.
-                const quint64 need = !h.tooMany && h.values <= maxValues && typeSize(h.valueType) > 0
-                                         ? std::min(h.extent, h.valueAt + h.values * quint64(typeSize(h.valueType)))
-                                         : 0;
+                const quint64 need = bytesToCheck(h, maxValues);
                 while (s.total < need && !s.done)
                     inflateInto(s, scratch.data(), qint64(std::min<quint64>(Block, need - s.total)));
                 why = verdict(h, std::min(s.total, h.extent), maxValues);

@@ -45,6 +45,24 @@ bool directoryNamesFit(const QString& path)
     return true;
 }
 
+// A cell that is written as a value, not as an empty cell.
+bool holdsValue(const FreeXL_CellValue& v)
+{
+    switch (v.type) {
+    case FREEXL_CELL_INT:
+    case FREEXL_CELL_DOUBLE:
+        return true;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return v.value.text_value != nullptr;
+    default:
+        return false;
+    }
+}
+
 // The open workbook, closed when the scope ends.
 class XlsWorkbook
 {
@@ -100,6 +118,32 @@ public:
                && freexl_worksheet_dimensions(m_handle, &rows, &cols) == FREEXL_OK;
     }
 
+    // The rows and columns of the active sheet, of its rows x cols declared,
+    // up to the last that holds a cell: a sheet's dimensions count rows and
+    // columns that are only formatted, and a damaged file declares what it
+    // likes (65537 x 131 cells of nothing). FreeXL gives both those and
+    // missing cells as empty ones. Walks the rows up from the last and the
+    // columns in from the last, so that a sheet of data is done at once.
+    void usedExtent(unsigned int rows, unsigned short cols, unsigned int& usedRows, unsigned short& usedCols) const
+    {
+        const auto holds = [this](unsigned int i, unsigned short j) {
+            FreeXL_CellValue v;
+            return freexl_get_cell_value(m_handle, i, j, &v) == FREEXL_OK && holdsValue(v);
+        };
+        usedRows = 0;
+        usedCols = 0;
+        if (cols == 0)
+            return;
+        for (unsigned int i = rows; i > 0 && usedRows == 0; --i)
+            for (unsigned short j = 0; j < cols && usedRows == 0; ++j)
+                if (holds(i - 1, j))
+                    usedRows = i;
+        for (unsigned short j = cols; j > 0 && usedCols == 0; --j)
+            for (unsigned int i = 0; i < usedRows && usedCols == 0; ++i)
+                if (holds(i, static_cast<unsigned short>(j - 1)))
+                    usedCols = j;
+    }
+
 private:
     const void* m_handle = nullptr;
     XlsDirectReader::Status m_status = XlsDirectReader::Status::Read;
@@ -116,9 +160,17 @@ XlsDirectReader::Status XlsDirectReader::sheets(const QString& path, QVector<Xls
     QVector<int> indexes;
     sheets = book.sheets(indexes);
     for (int i = 0; i < sheets.size(); ++i) {
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        sheets[i].holdsCells = book.dimensions(indexes[i], rows, cols) && rows > 0 && cols > 0;
+        unsigned int rows = 0, usedRows = 0;
+        unsigned short cols = 0, usedCols = 0;
+        if (!book.dimensions(indexes[i], rows, cols))
+            continue;
+        // A sheet too large to be read is offered, and refused with the reason.
+        if (qint64(rows) * qint64(cols) > TextTableReader::maxCells) {
+            sheets[i].holdsCells = true;
+            continue;
+        }
+        book.usedExtent(rows, cols, usedRows, usedCols);
+        sheets[i].holdsCells = usedRows > 0;
     }
     return Status::Read;
 }
@@ -144,10 +196,14 @@ bool XlsDirectReader::writeSheet(const QString& path, const QString& sheetName, 
     // the other a damaged file declares: none of them is visited.
     if (rows == 0 || cols == 0)
         return out.begin(0, 0) && out.end();
-    if (!out.begin(rows, cols))
+    // Trailing rows and columns without a cell are no data.
+    unsigned int usedRows = 0;
+    unsigned short usedCols = 0;
+    book.usedExtent(rows, cols, usedRows, usedCols);
+    if (!out.begin(usedRows, usedCols))
         return false;
-    for (unsigned int i = 0; i < rows && !out.stopped(); ++i) {
-        for (unsigned short j = 0; j < cols; ++j) {
+    for (unsigned int i = 0; i < usedRows && !out.stopped(); ++i) {
+        for (unsigned short j = 0; j < usedCols; ++j) {
             FreeXL_CellValue v;
             bool written = true;
             if (freexl_get_cell_value(book.handle(), i, j, &v) != FREEXL_OK) {

@@ -18,10 +18,12 @@ public:
     using Status = XlsReaderProtocol::Status;
 
     // The readable sheets in workbook order (a sheet whose name FreeXL
-    // cannot give, or gives longer than the answer allows, is left out).
+    // cannot give, or gives longer than the answer allows, is left out),
+    // each with whether it holds a cell.
     static Status sheets(const QString& path, QVector<XlsReaderProtocol::Sheet>& sheets);
     // Writes the answer for the named sheet (the last of that name should
-    // two match): its size, then every cell, row by row. False when the
-    // answer could not be written.
+    // two match): its size, up to the last row and column that hold a cell
+    // (formatted rows and columns beyond are no data), then every cell, row
+    // by row. False when the answer could not be written.
     static bool writeSheet(const QString& path, const QString& sheetName, XlsReaderProtocol::SheetWriter& out);
 };

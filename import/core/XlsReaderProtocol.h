@@ -47,7 +47,7 @@ public:
     struct Sheet
     {
         QString name;
-        bool holdsCells = false;   // it declares at least one row and one column
+        bool holdsCells = false;   // it holds at least one cell (or is too large to be read)
     };
     static bool writeSheets(QIODevice& out, Status status, const QVector<Sheet>& sheets);
     // Parse::Read for a whole answer, whatever its status.

@@ -18,6 +18,15 @@ namespace {
 
 std::unique_ptr<ReaderProcess> reader;
 
+// Some cell of the row (column -1) or of the column (row -1) holds a value.
+bool holdsCell(const CellGrid& grid, int row, int column)
+{
+    for (int k = 0; k < (row >= 0 ? grid.columnCount() : grid.rowCount()); ++k)
+        if ((row >= 0 ? grid.at(row, k) : grid.at(k, column)).isValid())
+            return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -46,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (r.ok && qint64(r.grid.rowCount()) * r.grid.columnCount() > TextTableReader::maxCells)
             __builtin_trap();
         if (!r.ok && r.message.isEmpty())
+            __builtin_trap();
+        // A sheet is read up to its last row and column that hold a cell,
+        // and one not listed as holding any reads empty.
+        if (r.ok && !r.grid.isEmpty() && (!nonEmpty.contains(names[i]) || !holdsCell(r.grid, r.grid.rowCount() - 1, -1)
+                                          || !holdsCell(r.grid, -1, r.grid.columnCount() - 1)))
             __builtin_trap();
     }
     return 0;

@@ -198,6 +198,16 @@ void TestGuiImport::xlsShownTransposed()
     QVERIFY(!bad.model());
     QTest::mouseClick(button(&bad, QStringLiteral("OK")), Qt::LeftButton); // nothing shown: nothing happens
 
+    // An .xls whose sheets declare rows and columns beyond their cells (one
+    // 65537 x 131 of nothing): each shows the cells it holds, an empty one
+    // nothing, as the .xlsx reader does.
+    loadDataFromExcelDlg2 declared(dataFile(QStringLiteral("fuzz/xls/declares-65537x131-empty-cells.xls")), &p.root);
+    QCOMPARE(declared.sheetComboBox()->currentText(), QStringLiteral("样品"));
+    QCOMPARE(declared.model()->rowCount(), 7);
+    QCOMPARE(declared.model()->columnCount(), 4);
+    declared.sheetComboBox()->setCurrentText(QStringLiteral("empty"));
+    QVERIFY(!declared.model() || declared.model()->rowCount() == 0);
+
     // A damaged .xls: one message, not a second one for the sheet it has not got.
     QString firstText, secondText;
     ModalDriver xlsDriver;
@@ -422,26 +432,39 @@ void TestGuiImport::matlabDialog()
         QCOMPARE(int(p.lastMatrix()->getMat()->n_rows), 3);
     }
     {
-        // A damaged file: the array declares 100 x 100 values but holds 10.
-        // It is offered by its dimensions, and refused with the reason.
+        // Damaged files: an array declares 100 x 100 values but holds 10, or
+        // 83886083 x 134217728 (9e16 bytes to matio) in a compressed stream
+        // that breaks off before its values. Each is offered by its
+        // dimensions, and refused with the reason; the project gains nothing.
         QLocale::setDefault(QLocale::c());
         QTemporaryDir dir;
-        const QString file = ImportTestData::writeTemp(
+        const QString shortFile = ImportTestData::writeTemp(
             dir, QStringLiteral("short.mat"), ImportTestData::matHeader() + ImportTestData::matArray("x", 100, 100, 10));
-        Project p(0x201000);
-        loadDataFromMatlabDlg dlg(file, &p.root);
-        dlg.show();
-        dlg.xPicker()->setCurrentText(QStringLiteral("x (100x100)"));
-        QCOMPARE(dlg.xPicker()->currentIndex(), 1);
-        QSignalSpy added(&dlg, &loadDataFromMatlabDlg::selectedNewNode);
-        ModalDriver driver;
-        QString title, text;
-        driver.thenMessage(&title, &text);
-        dlg.slot_ok();
-        QVERIFY(driver.done());
-        QCOMPARE(title, QStringLiteral("Warning!"));
-        QCOMPARE(text, QStringLiteral("The variable x is damaged: its dimensions need 10000 values, but its data hold 10."));
-        QCOMPARE(added.size(), 0);
+        struct Case { QString file, entry, message; };
+        for (const Case& c :
+             {Case{shortFile, QStringLiteral("x (100x100)"),
+                   QStringLiteral("The variable x is damaged: its dimensions need 10000 values, but its data hold 10.")},
+              Case{dataFile(QStringLiteral("fuzz/mat/mat5-huge-declared-size.mat")),
+                   QStringLiteral("before (83886083x134217728)"),
+                   QStringLiteral("The variable before is damaged: its dimensions need 11258999471079424 values, but "
+                                  "the file holds 0 of them.")}}) {
+            Project p(0x201000);
+            const int nodes = p.root.GetChildren().size();
+            loadDataFromMatlabDlg dlg(c.file, &p.root);
+            dlg.show();
+            dlg.xPicker()->setCurrentText(c.entry);
+            QCOMPARE(dlg.xPicker()->currentIndex(), 1);
+            QSignalSpy added(&dlg, &loadDataFromMatlabDlg::selectedNewNode);
+            ModalDriver driver;
+            QString title, text;
+            driver.thenMessage(&title, &text);
+            dlg.slot_ok();
+            QVERIFY(driver.done());
+            QCOMPARE(title, QStringLiteral("Warning!"));
+            QCOMPARE(text, c.message);
+            QCOMPARE(added.size(), 0);
+            QCOMPARE(p.root.GetChildren().size(), nodes);
+        }
     }
 }
 

@@ -747,37 +747,58 @@ void TestImportCore::damagedMatlabFiles_data()
 {
     using namespace ImportTestData;
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("length");     // past its bytes, a hole of zeros; 0: as long as they are
     QTest::addColumn<QString>("refusal");   // empty: x reads as 2 x 5 values 1 ... 10
     const QByteArray good = matArray("x", 2, 5, 10);
     const QByteArray next = matArray("y", 1, 1, 1);
-    QTest::newRow("whole") << matHeader() + good + next << QString();
-    QTest::newRow("whole, compressed") << matHeader() + matCompressed(good) + matCompressed(next) << QString();
-    QTest::newRow("after a damaged array") << matHeader() + matArray("z", 100, 100, 10) + good << QString();
+    QTest::newRow("whole") << matHeader() + good + next << qint64(0) << QString();
+    QTest::newRow("whole, compressed") << matHeader() + matCompressed(good) + matCompressed(next) << qint64(0)
+                                       << QString();
+    QTest::newRow("after a damaged array") << matHeader() + matArray("z", 100, 100, 10) + good << qint64(0) << QString();
     // 100 x 100 declared, 10 values held: the rest would be whatever the
     // reader's memory held.
     const QString need = QStringLiteral("dimensions need 10000 values");
-    QTest::newRow("short data element") << matHeader() + matArray("x", 100, 100, 10) + next << need + ", but its data hold 10";
-    QTest::newRow("short, compressed") << matHeader() + matCompressed(matArray("x", 100, 100, 10)) << need + ", but its data hold 10";
+    QTest::newRow("short data element") << matHeader() + matArray("x", 100, 100, 10) + next << qint64(0)
+                                        << need + ", but its data hold 10";
+    QTest::newRow("short, compressed") << matHeader() + matCompressed(matArray("x", 100, 100, 10)) << qint64(0)
+                                       << need + ", but its data hold 10";
     QTest::newRow("data element past the array") << matHeader() + matArray("x", 100, 100, 10, 80000) + next
-                                                 << need + ", but the file holds 10 of them";
-    QTest::newRow("file cut short") << matHeader() + matArray("x", 100, 100, 10, 80000, 80064)
+                                                 << qint64(0) << need + ", but the file holds 10 of them";
+    QTest::newRow("file cut short") << matHeader() + matArray("x", 100, 100, 10, 80000, 80064) << qint64(0)
                                     << need + ", but the file holds 10 of them";
     QTest::newRow("compressed stream ends early") << matHeader() + matCompressed(matArray("x", 100, 100, 10, 80000, 80064))
-                                                  << need + ", but the file holds 10 of them";
-    // A few compressed bytes that promise gigabytes are refused before
-    // anything is inflated or allocated.
-    QTest::newRow("more values than can be read")
-        << matHeader() + matCompressed(matArray("x", 60000, 60000, 1, 0xfffffff8u, 0xfffffff8u))
-        << QStringLiteral("declares 3600000000 values; at most 134217728 can be read");
+                                                  << qint64(0) << need + ", but the file holds 10 of them";
+    // A few bytes that promise gigabytes are damaged, refused before
+    // anything is allocated: whether the tag of the values says so or the
+    // array ends before that tag (where matio allocates what the dimensions
+    // declare).
+    const QByteArray noValues = matArray("x", 60000, 60000, 0, 0, 48).left(56);   // tag, flags, dimensions, name
+    QTest::newRow("a few compressed bytes promise gigabytes")
+        << matHeader() + matCompressed(matArray("x", 60000, 60000, 1, 0xfffffff8u, 0xfffffff8u)) << qint64(0)
+        << QStringLiteral("dimensions need 3600000000 values, but its data hold 536870911");
+    QTest::newRow("array ends before its values") << matHeader() + noValues + next << qint64(0)
+                                                  << QStringLiteral("dimensions need 3600000000 values, but the file holds 0 of them");
+    QTest::newRow("compressed array ends before its values")
+        << matHeader() + matCompressed(noValues) + matCompressed(next) << qint64(0)
+        << QStringLiteral("dimensions need 3600000000 values, but the file holds 0 of them");
+    // 12000 x 12000 doubles the file holds (1.15 GB, all but the header a
+    // hole): whole, but more than can be read.
+    const QByteArray large = matArray("x", 12000, 12000, 0, 1152000000, 56 + 1152000000);
+    QTest::newRow("more values than can be read") << matHeader() + large << qint64(128 + 8 + 56 + 1152000000)
+                                                  << QStringLiteral("declares 144000000 values; at most 134217728 can be read");
 }
 
 void TestImportCore::damagedMatlabFiles()
 {
     QFETCH(QByteArray, file);
+    QFETCH(qint64, length);
     QFETCH(QString, refusal);
     QLocale::setDefault(QLocale::c());   // numbers in the messages without group separators
     QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(writeTemp(dir, QStringLiteral("crafted.mat"), file));
+    const QString written = writeTemp(dir, QStringLiteral("crafted.mat"), file);
+    if (length > 0)
+        QVERIFY(QFile::resize(written, length));
+    const QByteArray path = QFile::encodeName(written);
     QVector<MatVariableInfo> infos;
     QCOMPARE(MatFileReader::listMatVariables(path, infos), 0);
     arma::mat x(3, 3, arma::fill::ones);
@@ -793,7 +814,8 @@ void TestImportCore::damagedMatlabFiles()
     QVERIFY(x.is_empty());
     QVERIFY2(why.startsWith(QLatin1String("The variable x ")) && why.contains(refusal), qPrintable(why));
     // The variable after it still reads.
-    if (file.endsWith(ImportTestData::matArray("y", 1, 1, 1))) {
+    const QByteArray next = ImportTestData::matArray("y", 1, 1, 1);
+    if (file.endsWith(next) || file.endsWith(ImportTestData::matCompressed(next))) {
         arma::mat y;
         QCOMPARE((MatFileReader::readMatFile(path, {{&y, "y"}})), 0);
         QCOMPARE(y.n_elem, arma::uword(1));

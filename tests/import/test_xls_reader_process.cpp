@@ -409,6 +409,24 @@ void TestXlsReaderProcess::realReader()
     const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(book, nonEmpty.first());
     QVERIFY2(r.ok, qPrintable(r.message));
     QCOMPARE(r.grid.rowCount(), 403);
+    // Sheets whose dimensions reach beyond their cells, as formatted rows and
+    // columns make them (the small workbook of the fuzz seeds, its first sheet
+    // made to declare 40 x 12 and its empty one 30 x 5): each is read to its
+    // last row and column that hold a cell, and a sheet of none is empty.
+    const QString formatted = dataFile(QStringLiteral("import/formatted_beyond_cells.xls"));
+    QVERIFY(XlsWorkbookReader::nonEmptySheetNames(formatted, nonEmpty, message));
+    QCOMPARE(nonEmpty, (QStringList{QStringLiteral("样品"), QStringLiteral("more")}));
+    struct Extent { const char* sheet; int rows, cols; };
+    for (const Extent& e : {Extent{"样品", 7, 4}, Extent{"empty", 0, 0}, Extent{"more", 3, 3}}) {
+        const XlsWorkbookReader::Result sheet = XlsWorkbookReader::readSheet(formatted, QString::fromUtf8(e.sheet));
+        QVERIFY2(sheet.ok, qPrintable(sheet.message));
+        QCOMPARE(sheet.grid.rowCount(), e.rows);
+        QCOMPARE(sheet.grid.columnCount(), e.cols);
+    }
+    const CellGrid first = XlsWorkbookReader::readSheet(formatted, QStringLiteral("样品")).grid;
+    QCOMPARE(first.at(0, 0).toString(), QStringLiteral("日期"));
+    QCOMPARE(first.at(6, 3).toString(), QStringLiteral("far"));   // a lone cell after an empty row and column
+    QVERIFY(first.at(5, 0).isNull() && first.at(6, 2).isNull());
     const XlsWorkbookReader::Result none = XlsWorkbookReader::readSheet(book, QStringLiteral("no such sheet"));
     QVERIFY(!none.ok);
     QCOMPARE(none.message, QStringLiteral("The sheet \"no such sheet\" cannot be read."));
