@@ -4,11 +4,15 @@
 // matrix in place: the growth should stay well below the matrix's own size,
 // and the first paint close to that of a table whose size does not matter.
 //
-// Beside it, for the same window size: the window on an empty matrix (no
-// cell to paint), on a 60 x 401 matrix that fills the window as the big one
-// does (the same cells painted, so the difference is what the table size
-// costs), and the peer: Qt's stock QTableView over a minimal item model on
-// the same big matrix.
+// Beside it, for the same window size: the window on a 60 x 401 matrix that
+// fills the window as the big one does (the same cells painted, so the
+// difference is what the table size costs; goal: at most 1.5 x), the stock
+// QTableView over a minimal item model on the same big matrix, and the
+// window on an empty matrix (no cell to paint: the window's own cost, a
+// figure without a goal). The first paint also has a bound of its own: 100
+// ms, within which a window seems to open at once. The small and the big
+// window open in turn, best of 7 each, so that a change in the machine's
+// load weighs on both alike.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -123,6 +127,8 @@ double best(F f)
         ms = std::min(ms, f());
     return ms;
 }
+
+const double kBoundMs = 100.0;
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,7 +142,6 @@ int main(int argc, char** argv)
     openAndPaint(&empty);   // warm up the style and fonts
     const double emptyMs = best([&] { return openAndPaint(&empty); });
     NodeMatrix small(QStringLiteral("small"), arma::mat(60, 401, arma::fill::randu), true, true);
-    const double smallMs = best([&] { return openAndPaint(&small); });
 
     NodeMatrix* big = nullptr;
     {
@@ -146,8 +151,12 @@ int main(int argc, char** argv)
     const double matrixMB = double(n) * m * sizeof(double) / (1024.0 * 1024.0);
     resetPeak();
     const long before = statusKB("VmRSS:");
-    const double bigMs = best([&] { return openAndPaint(big); });
-    const long peak = statusKB("VmHWM:");
+    double bigMs = 1e300, smallMs = 1e300;
+    for (int i = 0; i < 7; ++i) {
+        bigMs = std::min(bigMs, openAndPaint(big));
+        smallMs = std::min(smallMs, openAndPaint(&small));
+    }
+    const long peak = statusKB("VmHWM:");   // the small window's share is a few kB
     const double growthMB = double(peak - before) / 1024.0;
     const double plainMs = best([&] { return openPlainAndPaint(big->getMat()); });
 
@@ -155,18 +164,19 @@ int main(int argc, char** argv)
                 static_cast<unsigned long long>(n), static_cast<unsigned long long>(m), matrixMB);
     std::printf("  first paint, empty matrix:    %8.1f ms  (no cell to paint)\n", emptyMs);
     std::printf("  first paint, 60 x 401 matrix: %8.1f ms  (fills the window: the same cells painted)\n", smallMs);
-    std::printf("  first paint, big matrix:      %8.1f ms  (%.2f x empty, %.2f x 60 x 401; goal <= 1.5 x)\n", bigMs,
-                bigMs / emptyMs, bigMs / smallMs);
+    std::printf("  first paint, big matrix:      %8.1f ms  (%.2f x 60 x 401, goal <= 1.5 x; goal < %.0f ms)\n", bigMs,
+                bigMs / smallMs, kBoundMs);
     std::printf("  peer, stock QTableView:       %8.1f ms  (plain model on the big matrix, no frozen headers)\n",
                 plainMs);
     std::printf("  resident before opening:      %8.1f MB\n", double(before) / 1024.0);
     std::printf("  peak while opening:           %8.1f MB\n", double(peak) / 1024.0);
     std::printf("  peak growth:                  %8.1f MB  (%.1f %% of the matrix; goal < 10 %%)\n", growthMB,
                 100.0 * growthMB / matrixMB);
-    bench::summary("tables: first paint, big matrix (peer: empty matrix)", bigMs, emptyMs, "ms",
-                   bench::Bound::AtMost, 1.5);
     bench::summary("tables: first paint, big matrix (peer: 60 x 401 matrix)", bigMs, smallMs, "ms",
                    bench::Bound::AtMost, 1.5);
+    bench::summary("tables: first paint, big matrix (peer: goal 100 ms)", bigMs, kBoundMs, "ms", bench::Bound::Below,
+                   1.0);
+    bench::summary("tables: first paint, big matrix (peer: empty matrix, no cell painted)", bigMs, emptyMs, "ms");
     bench::summary("tables: first paint, big matrix (peer: stock QTableView)", bigMs, plainMs, "ms");
     bench::summary("tables: peak memory growth (peer: matrix size)", growthMB, matrixMB, "MB", bench::Bound::Below,
                    0.1);

@@ -1,10 +1,14 @@
 // CARS (50 sampling runs of PLS with 10 components, each calibrated on 80 %
 // of the samples drawn at random, RMSECV by 5 interleaved segments) on
-// tecator (215 x 100, fat) and on a synthetic 300 x 2,000 set, on one core and
-// on all cores, beside the same loop written plainly in numpy (PLS1 NIPALS,
-// exponentially decreasing retained count, adaptive reweighted sampling by
-// |b|) in the same run, with the BLAS of both pinned to one thread. The goal
-// is the speed-up of all cores over one: at least 0.7 x the cores.
+// tecator (215 x 100, fat) and on a synthetic 1,000 x 5,000 set, on one core
+// and on all cores, beside the same loop written plainly in numpy (PLS1
+// NIPALS, exponentially decreasing retained count, adaptive reweighted
+// sampling by |b|) in the same run, with the BLAS of both pinned to one
+// thread. The goal is the speed-up of all cores over one on the synthetic
+// set, whose work takes over a second on one core: at least 0.7 x the
+// cores. Tecator's takes milliseconds, less than starting the threads and
+// handing out the tasks, so its speed-up is a figure without a goal. A
+// speed-up needs idle cores: the load average is printed before and after.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "algorithms/FreedMemory.h"
 #include "BenchSummary.h"
@@ -175,9 +180,13 @@ int main(int argc, char** argv)
     arma::vec y;
     if (readTecator(X, y))
         measure("tecator", X, y, false);
+    // The set of the goal: large enough that the work, not starting the
+    // threads or handing out the tasks, takes the time. Another size:
+    // bench_varsel_cars ROWS COLUMNS.
+    const arma::uword rows = argc > 2 ? std::stoul(argv[1]) : 1000, cols = argc > 2 ? std::stoul(argv[2]) : 5000;
     arma::arma_rng::set_seed(7);
-    arma::mat S(300, 2000, arma::fill::randn);
-    const arma::vec s = S.cols(0, 19) * arma::linspace(1, 2, 20) + 0.1 * arma::randn(300);
+    arma::mat S(rows, cols, arma::fill::randn);
+    const arma::vec s = S.cols(0, 19) * arma::linspace(1, 2, 20) + 0.1 * arma::randn(rows);
     measure("synthetic", S, s, true);
     std::printf("load average after: %s\n", qPrintable(loadAverage()));
     return 0;

@@ -1,18 +1,46 @@
 #!/usr/bin/python3
-"""Peer figures for bench_pretreat: scipy.signal.savgol_filter and the usual
-numpy expressions on the same rows x cols matrix (float64, C order, same
-values). Prints one line per operation: '<op> <best seconds of 3>'."""
+"""Peer figures for bench_pretreat: scipy's Savitzky-Golay filter and the
+usual numpy expressions on the same rows x cols matrix (float64, C order,
+same values). Prints one line per figure: '<name> <best seconds of 3>'.
+
+  <op>           into a fresh output allocated as numpy allocates the
+                 results of its expressions (np.empty: huge pages advised
+                 for large arrays), as ours is
+  <op>:touched   into an existing output written before (the computation
+                 alone, no first touch of new memory)
+  <op>:scipy     scipy.signal.savgol_filter as called, whose output comes
+                 from np.zeros (calloc, no huge pages): mostly the first
+                 touch of 4 KB pages. Only with --all; the filter has no
+                 threads, so the run with BLAS on all cores skips it.
+
+The Savitzky-Golay lines run what savgol_filter runs (convolve1d of the same
+coefficients, mode "constant", then a polynomial fit on the window at each
+end, here savgol_filter itself on the first and last window_length columns,
+which gives the same values) with convolve1d's `output` argument."""
 import sys
 import time
 
 import numpy as np
-from scipy.signal import savgol_filter
+from scipy.ndimage import convolve1d
+from scipy.signal import savgol_coeffs, savgol_filter
 
 rows, cols = int(sys.argv[1]), int(sys.argv[2])
+everything = "--all" in sys.argv[3:]
 # Same generator as the C++ side: value (r, c) = sin(r*0.001 + c*0.01) * (1 + 0.1 (r % 7)) + 0.001 r.
 r = np.arange(rows, dtype=np.float64)[:, None]
 c = np.arange(cols, dtype=np.float64)[None, :]
 X = np.sin(r * 0.001 + c * 0.01) * (1.0 + 0.1 * (r % 7)) + 0.001 * r
+
+WINDOW, ORDER = 15, 2
+HALF = WINDOW // 2
+
+
+def savgol_into(out, deriv):
+    coeffs = savgol_coeffs(WINDOW, ORDER, deriv=deriv, use="conv")
+    convolve1d(X, coeffs, axis=1, output=out, mode="constant")
+    out[:, :HALF] = savgol_filter(X[:, :WINDOW], WINDOW, ORDER, deriv=deriv, axis=1, mode="interp")[:, :HALF]
+    out[:, -HALF:] = savgol_filter(X[:, -WINDOW:], WINDOW, ORDER, deriv=deriv, axis=1, mode="interp")[:, -HALF:]
+    return out
 
 
 def snv(X):
@@ -27,13 +55,23 @@ def msc(X):
     return (X - a[:, None]) / b[:, None]
 
 
+touched = np.ones_like(X)
+touchedDiff = np.ones((rows, cols - 1))
 ops = [
-    ("sg-smooth", lambda: savgol_filter(X, 15, 2, axis=1, mode="interp")),
-    ("sg-deriv1", lambda: savgol_filter(X, 15, 2, deriv=1, axis=1, mode="interp")),
+    ("sg-smooth", lambda: savgol_into(np.empty_like(X), 0)),
+    ("sg-smooth:touched", lambda: savgol_into(touched, 0)),
+    ("sg-deriv1", lambda: savgol_into(np.empty_like(X), 1)),
+    ("sg-deriv1:touched", lambda: savgol_into(touched, 1)),
     ("snv", lambda: snv(X)),
     ("msc", lambda: msc(X)),
     ("diff1", lambda: np.diff(X, axis=1)),
+    ("diff1:touched", lambda: np.subtract(X[:, 1:], X[:, :-1], out=touchedDiff)),
 ]
+if everything:
+    ops += [
+        ("sg-smooth:scipy", lambda: savgol_filter(X, WINDOW, ORDER, axis=1, mode="interp")),
+        ("sg-deriv1:scipy", lambda: savgol_filter(X, WINDOW, ORDER, deriv=1, axis=1, mode="interp")),
+    ]
 for name, fn in ops:
     best = float("inf")
     for _ in range(3):

@@ -34,6 +34,7 @@ private slots:
     void threadsAndBlocksGiveTheSameResult();
     void vectorKernelsSumAsThePlainLoop_data();
     void vectorKernelsSumAsThePlainLoop();
+    void wideMatricesAreSummedAndScreenedAcrossTheirWidth();
     void windowFiltersAtTheEnds();
     void gapDerivativesArePolynomialExact_data();
     void gapDerivativesArePolynomialExact();
@@ -212,6 +213,39 @@ void TestPretreatFilters::vectorKernelsSumAsThePlainLoop()
         subtractScale(y.memptr() + start, X.colptr(0), a.memptr(), f.memptr(), arma::uword(rows));
         for (arma::uword r = 0; r < arma::uword(rows); ++r)
             QVERIFY(y[start + r] == (X(r, 0) - a[r]) * f[r]);
+    }
+}
+
+void TestPretreatFilters::wideMatricesAreSummedAndScreenedAcrossTheirWidth()
+{
+    // The filters write their output a panel of columns at a time (2 MB of
+    // output at least: 4,096 columns of 64 rows here), the threads taking
+    // panels or parts of their rows. Every column is the plain loop's sum,
+    // and a value that is not finite is seen in the columns on either side
+    // of each panel's edge, by a plain convolution as by a Savitzky-Golay
+    // filter with its own windows at the ends.
+    arma::arma_rng::set_seed(5);
+    const arma::uword rows = 64, cols = 9000;
+    const arma::mat X = arma::randn(rows, cols);
+    const arma::vec w = arma::randn(3);
+    arma::mat Y(rows, cols - 2), out;
+    for (const int threads : {1, 3}) {
+        std::atomic<bool> nonFinite{false};
+        WindowFilter::valid(X, w, Y, threads, &nonFinite);
+        QVERIFY(!nonFinite);
+        arma::uword wrong = 0;
+        for (arma::uword j = 0; j < Y.n_cols; ++j)
+            for (arma::uword r = 0; r < rows; ++r)
+                wrong += Y(r, j) != ((0.0 + w[0] * X(r, j)) + w[1] * X(r, j + 1)) + w[2] * X(r, j + 2);
+        QCOMPARE(wrong, arma::uword(0));
+        for (const arma::uword col : {0u, 1u, 4094u, 4095u, 4096u, 4097u, 4098u, 8190u, 8191u, 8192u, 8193u, 8999u}) {
+            arma::mat bad = X;
+            bad(rows / 2, col) = std::nan("");
+            std::atomic<bool> seen{false};
+            WindowFilter::valid(bad, w, Y, threads, &seen);
+            QVERIFY2(seen, qPrintable(QStringLiteral("column %1, %2 threads").arg(col).arg(threads)));
+            QCOMPARE(SavitzkyGolay(bad, SavitzkyGolayParameters{7, 7, 2, 0}, out, ComputeContext{threads}), ResultError);
+        }
     }
 }
 

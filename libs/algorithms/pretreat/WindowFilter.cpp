@@ -19,14 +19,20 @@ namespace {
 
 // Rows per block: the window's input columns and the output column of a
 // block (taps + 1 columns of blockRows doubles) should stay within about
-// 256 KB of cache while an output column is summed; and there should be a
-// few blocks per thread.
-arma::uword blockRows(arma::uword rows, arma::uword taps, int threads)
+// 256 KB of cache while an output column is summed.
+arma::uword blockRows(arma::uword rows, arma::uword taps)
 {
-    arma::uword b = (256 * 1024 / 8) / (taps + 1);
-    const arma::uword perThread = (rows + 4 * arma::uword(std::max(1, threads)) - 1) / (4 * arma::uword(std::max(1, threads)));
-    b = std::min(b, std::max<arma::uword>(perThread, 64));
+    const arma::uword b = std::min<arma::uword>((256 * 1024 / 8) / (taps + 1), std::max<arma::uword>(rows, 1));
     return std::max<arma::uword>(64, (b + 63) / 64 * 64);
+}
+
+// Output columns per panel: at least a huge page (2 MB) of the output, and
+// wide enough beside the window that the taps - 1 input columns a panel
+// shares with the next are a small part of what it reads.
+arma::uword panelColumns(arma::uword rows, arma::uword taps)
+{
+    const arma::uword page = ((arma::uword(2) << 20) / sizeof(double) + rows - 1) / std::max<arma::uword>(rows, 1);
+    return std::max<arma::uword>({1, page, 4 * (taps - 1)});
 }
 
 // y[r] = sum_k w[k] x_k[r], r < m, where x_k = x0 + k * stride, in one pass
@@ -192,39 +198,70 @@ void WindowFilter::valid(const arma::mat& X, const arma::vec& w, arma::mat& Y, i
 
 void WindowFilter::run(const arma::mat& X, arma::mat& Y, int count, int threads, std::atomic<bool>* nonFinite) const
 {
+    // The output is written a panel of adjacent columns at a time, all its
+    // rows before the next panel, and a thread takes whole panels where
+    // there are enough of them. A fresh output's pages are zeroed by the
+    // system when first written, a huge page (2 MB) at once: walking every
+    // column for each block of rows faulted the whole output in the first
+    // block, the zeroed pages left the cache before the other blocks wrote
+    // them, and the output went to memory twice (with all threads faulting
+    // the same pages in turn). Within a panel, blocks of rows keep the
+    // window's input columns in the cache.
     const arma::uword rows = X.n_rows;
-    const arma::uword block = blockRows(rows, m_interior.n_elem, threads);
-    const int blocks = int((rows + block - 1) / block);
-    parallelFor(blocks, threads, 1, [&](int b0, int b1) {
+    const arma::uword taps = m_interior.n_elem;
+    const arma::uword block = blockRows(rows, taps);
+    const arma::uword width = panelColumns(rows, taps);
+    const int panels = int((arma::uword(count) + width - 1) / width);
+    // A few tasks per thread; with fewer panels than that, each panel's
+    // rows are split among them.
+    const int wanted = 4 * std::max(1, threads);
+    const int parts = panels >= wanted ? 1 : (wanted + panels - 1) / panels;
+    const arma::uword partRows = std::max<arma::uword>(64, (rows + arma::uword(parts) - 1) / arma::uword(parts));
+    const int used = std::max(1, int((rows + partRows - 1) / partRows));
+    const auto windowStart = [&](int i) {
+        const int own = m_start[size_t(i)];
+        return arma::uword(own >= 0 ? own : i - m_left);
+    };
+    const auto windowWeights = [&](int i) -> const arma::vec& {
+        return m_start[size_t(i)] >= 0 ? m_weights[size_t(i)] : m_interior;
+    };
+    parallelFor(panels * used, threads, 1, [&](int t0, int t1) {
         bool seen = false;
-        for (int b = b0; b < b1; ++b) {
-            const arma::uword r0 = arma::uword(b) * block;
-            const arma::uword m = std::min(rows, r0 + block) - r0;
-            // The windows' ends only move right: each input column is
-            // screened once per block, as the first window that reads it
-            // loads it (a column between two windows, which none reads, on
-            // its own).
-            arma::uword screened = 0;
-            for (int i = 0; i < count; ++i) {
-                const int own = m_start[size_t(i)];
-                const arma::uword start = arma::uword(own >= 0 ? own : i - m_left);
-                const arma::vec& w = own >= 0 ? m_weights[size_t(i)] : m_interior;
-                arma::uword screenFrom = w.n_elem;
-                if (nonFinite) {
-                    for (; screened < start; ++screened)
-                        seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
-                    if (screened < start + w.n_elem) {
-                        screenFrom = screened - start;
-                        screened = start + w.n_elem;
+        for (int t = t0; t < t1; ++t) {
+            const int panel = t / used, part = t % used;
+            const int c0 = int(arma::uword(panel) * width);
+            const int c1 = std::min(count, int(arma::uword(panel + 1) * width));
+            const arma::uword rowsFrom = arma::uword(part) * partRows, rowsTo = std::min(rows, rowsFrom + partRows);
+            // The windows' ends only move right: the input columns before
+            // the end of the previous panel's last window are screened by
+            // the panels before this one.
+            const arma::uword before = c0 == 0 ? 0 : windowStart(c0 - 1) + windowWeights(c0 - 1).n_elem;
+            for (arma::uword r0 = rowsFrom; r0 < rowsTo; r0 += block) {
+                const arma::uword m = std::min(rowsTo, r0 + block) - r0;
+                // Each input column is screened once per block, as the first
+                // window that reads it loads it (a column between two
+                // windows, which none reads, on its own).
+                arma::uword screened = before;
+                for (int i = c0; i < c1; ++i) {
+                    const arma::uword start = windowStart(i);
+                    const arma::vec& w = windowWeights(i);
+                    arma::uword screenFrom = w.n_elem;
+                    if (nonFinite) {
+                        for (; screened < start; ++screened)
+                            seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
+                        if (screened < start + w.n_elem) {
+                            screenFrom = screened - start;
+                            screened = start + w.n_elem;
+                        }
                     }
+                    if (!weightedSum(Y.colptr(arma::uword(i)) + r0, X.colptr(start) + r0, rows, w.memptr(), w.n_elem,
+                                     m, screenFrom))
+                        seen = true;
                 }
-                if (!weightedSum(Y.colptr(arma::uword(i)) + r0, X.colptr(start) + r0, rows, w.memptr(), w.n_elem, m,
-                                 screenFrom))
-                    seen = true;
+                // Columns no window reads are refused all the same.
+                for (; nonFinite && c1 == count && screened < X.n_cols; ++screened)
+                    seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
             }
-            // Columns no window reads are refused all the same.
-            for (; nonFinite && screened < X.n_cols; ++screened)
-                seen = seen || CDataPretreat::detail::firstNonFiniteRow(X.colptr(screened) + r0, m) < m;
         }
         if (seen)
             *nonFinite = true;

@@ -20,8 +20,8 @@ namespace KVB {
 // their weights and in what they do at the ends.
 //
 // Column-major data: every step is an axpy over a block of rows of one
-// column, so the work streams through memory; blocks of rows run in
-// parallel.
+// column, so the work streams through memory; panels of adjacent output
+// columns (or parts of their rows) run in parallel.
 class WindowFilter
 {
 public:
