@@ -13,6 +13,7 @@
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/models/NodeCommandModelPCR.h"
@@ -66,12 +67,6 @@ void DeveloperTestWindow::notImplemented()
     QMessageBox box(QMessageBox::Information, windowTitle(), QString(), QMessageBox::Ok, this);
     box.setInformativeText(tr("Not yet Implemented."));
     box.exec();
-}
-
-NodeMatrix* DeveloperTestWindow::workingCopy(NodeMatrix* matrix)
-{
-    // The data alone, copied on the GUI thread: what a background run reads.
-    return matrix ? matrix->CloneForComputation() : nullptr;
 }
 
 void DeveloperTestWindow::adoptResult(NodeBase* node)
@@ -132,7 +127,7 @@ bool DeveloperTestWindow::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretr
     // The command runs in the background runner as a batch of one, on a copy
     // of its own: the batch treats a copy of the matrix, which it hands back.
     // The matrix may be the project's: the run gets a copy made here.
-    std::unique_ptr<NodeMatrix> data(workingCopy(matrixOrg));
+    std::unique_ptr<NodeMatrix> data = computationCopy(matrixOrg);
     if (!data)
         return false;
     NodeBatchTreatment batch(pretreat->GetName());
@@ -173,7 +168,7 @@ bool DeveloperTestWindow::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretr
 void DeveloperTestWindow::TestBatchTreatment()
 {
     NodeMatrix* spectra = loadCornNIRTestData();
-    std::unique_ptr<NodeMatrix> copy(workingCopy(spectra));
+    std::unique_ptr<NodeMatrix> copy = computationCopy(spectra);
     if (!copy)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Processing"));

@@ -186,9 +186,6 @@ protected:
 
     // "Not yet Implemented." in an information box over the window.
     void notImplemented();
-    // A working copy of a data matrix (never attached to the project), or
-    // null when there is none or the copy is no data matrix.
-    static KVB::Interfaces::NodeMatrix* workingCopy(KVB::Interfaces::NodeMatrix* matrix);
     // Gives the node a name no child of the project has yet, appends it to
     // the project and refreshes the tree.
     void adoptResult(KVB::Interfaces::NodeBase* node);

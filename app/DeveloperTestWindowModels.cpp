@@ -25,6 +25,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/models/NodeCommandModelHCA.h"
@@ -74,15 +75,15 @@ template <class Command, class Make>
 void DeveloperTestWindow::runModelAction(ModelBaseDialog& dialog, const QStringList& yNames, bool validation,
                                          bool prediction, Make make)
 {
-    std::unique_ptr<NodeMatrix> train(workingCopy(dialog.getTrainingMatrix()));
+    std::unique_ptr<NodeMatrix> train = computationCopy(dialog.getTrainingMatrix());
     if (!train)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
     relayMessages(batch);
     auto* command = new Command(&batch);
     make(*command, *train);
-    std::unique_ptr<NodeMatrix> val(validation ? workingCopy(dialog.getValidationMatrix()) : nullptr);
-    std::unique_ptr<NodeMatrix> pred(prediction ? workingCopy(dialog.getPredictionMatrix()) : nullptr);
+    std::unique_ptr<NodeMatrix> val = computationCopy(validation ? dialog.getValidationMatrix() : nullptr);
+    std::unique_ptr<NodeMatrix> pred = computationCopy(prediction ? dialog.getPredictionMatrix() : nullptr);
     runBatchInBackground(batch, train.get(), nullptr, val.get(), pred.get(), yNames);
 }
 
@@ -238,7 +239,7 @@ void DeveloperTestWindow::test_Model_KNN()
     ModelDlg_KNN dialog(launcherTreeModel(), launcherProject(), nullptr);
     if (!openModelDialog(dialog))
         return;
-    std::unique_ptr<NodeMatrix> train(workingCopy(dialog.getTrainingMatrix()));
+    std::unique_ptr<NodeMatrix> train = computationCopy(dialog.getTrainingMatrix());
     if (!train)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
@@ -249,8 +250,8 @@ void DeveloperTestWindow::test_Model_KNN()
                      kOriginalOrder, dialog.getSegmentCount(), dialog.getStartingSample(), dialog.getCenterMethod(),
                      dialog.getScaleMethod());
     const QStringList yNames = oneName(dialog.getYVariableName());
-    std::unique_ptr<NodeMatrix> val(workingCopy(dialog.getValidationMatrix()));
-    std::unique_ptr<NodeMatrix> pred(workingCopy(dialog.getPredictionMatrix()));
+    std::unique_ptr<NodeMatrix> val = computationCopy(dialog.getValidationMatrix());
+    std::unique_ptr<NodeMatrix> pred = computationCopy(dialog.getPredictionMatrix());
     NodeBase* out = nullptr;
     int code = -1;
     try {

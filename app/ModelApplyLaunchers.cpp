@@ -19,6 +19,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
@@ -71,13 +72,6 @@ void runNewSampleDialog(MethodActionHost& host, bool preselect, QObject* action)
             dialog.dataAddButton()->click();
     }
     dialog.exec();
-}
-
-// A working copy of a chosen set (never attached to the project), or null:
-// its data alone, copied on the GUI thread for the background run.
-NodeMatrix* workingCopy(NodeMatrix* matrix)
-{
-    return matrix ? matrix->CloneForComputation() : nullptr;
 }
 
 // A copy of the dialog's model as the only model child of the command.
@@ -203,14 +197,14 @@ void ModelApplyLaunchers::runTransfer(MethodActionHost& host, ModelTransferBaseD
     }
     if (!putModelCopy(dialog, command))
         return;
-    std::unique_ptr<NodeMatrix> master(useMaster ? workingCopy(dialog.getMasterMatrix()) : nullptr);
+    std::unique_ptr<NodeMatrix> master = computationCopy(useMaster ? dialog.getMasterMatrix() : nullptr);
     if (useMaster && !master)
         return;
-    std::unique_ptr<NodeMatrix> slave(workingCopy(dialog.getSlaveMatrix()));
+    std::unique_ptr<NodeMatrix> slave = computationCopy(dialog.getSlaveMatrix());
     if (!slave)
         return;
-    std::unique_ptr<NodeMatrix> validation(workingCopy(dialog.getValidationMatrix()));
-    std::unique_ptr<NodeMatrix> prediction(workingCopy(dialog.getPredictionMatrix()));
+    std::unique_ptr<NodeMatrix> validation = computationCopy(dialog.getValidationMatrix());
+    std::unique_ptr<NodeMatrix> prediction = computationCopy(dialog.getPredictionMatrix());
     MethodActionHost* h = &host;
     const QMetaObject::Connection c =
         QObject::connect(&batch, &NodeBase::reportMsg, host.launcherWindow(),

@@ -22,6 +22,16 @@ class NodeMatrix;
 // read result: on 0 the result slot holds the new node (or null: nothing to
 // add), which the caller names and adds to the project. On any other code the
 // slot is null. The dialog owns none of its arguments; they must outlive it.
+//
+// The run reads no node of the project tree: the GUI thread goes on while it
+// works. Every matrix handed in is a copy the caller takes on the GUI thread
+// before constructing the dialog (computationCopy, nodes/matrix), and so is
+// the batch (CloneForComputation, or a batch of the caller's own holding
+// copies); the run writes only into those and the result slot. The one
+// exception is a step search: its batch holds the step node itself, which
+// the step's page takes out of the tree for as long as this modal dialog
+// runs, and the search writes that node's own result sets (it reads only the
+// copies the node took in prepareSearch()).
 class BatchTreatmentDlg : public BatchRunnerBase
 {
     Q_OBJECT

@@ -25,6 +25,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
@@ -571,7 +572,7 @@ std::unique_ptr<NodeMatrix> batchDlg::dataSetOf(QListWidget* list) const
     const int type = list->item(0)->data(kTypeRole).toInt();
     if (list->count() == 1) {
         if (type == NodeType::Matrix && first->GetNodeType() == NodeType::Matrix)
-            return std::unique_ptr<NodeMatrix>(qobject_cast<NodeMatrix*>(first->Clone()));
+            return computationCopy(qobject_cast<NodeMatrix*>(first));
         if (auto* ref = qobject_cast<NodeMatrixDataRef*>(first); ref && type == NodeType::MatrixDataRef)
             return std::unique_ptr<NodeMatrix>(ref->Convert2Matrix());
         auto* set = qobject_cast<NodeMatrixSubSet*>(first);

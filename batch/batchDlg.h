@@ -105,7 +105,9 @@ private:
     // The new item for list (null when nothing is to be added).
     QListWidgetItem* makeItem(QListWidget* list, bool compareColumns);
     void removeFrom(QListWidget* list, QPushButton* add, QPushButton* remove);
-    // The stand-alone matrix a list stands for, or null.
+    // The stand-alone matrix a list stands for, or null: the data alone of
+    // the chosen matrix (computationCopy), or the matrix a result matrix or
+    // the chosen sets convert to. The pages and the run read no more.
     std::unique_ptr<KVB::Interfaces::NodeMatrix> dataSetOf(QListWidget* list) const;
     // Hands the pages a new data set of the training list.
     void emitTrainingSet();

@@ -6,6 +6,7 @@
 
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 
@@ -28,7 +29,7 @@ NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
     switch (type) {
     case NodeType::Matrix:
     case NodeType::MatrixDataRef:
-        return qobject_cast<NodeMatrix*>(first) ? static_cast<NodeMatrix*>(first->Clone()) : nullptr;
+        return computationCopy(qobject_cast<NodeMatrix*>(first)).release();
     case NodeType::SubSet:
         return qobject_cast<NodeMatrixSubSet*>(first) ? convert(static_cast<NodeMatrixSubSet*>(first)) : nullptr;
     case NodeType::RowSet:

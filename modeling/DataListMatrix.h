@@ -22,7 +22,9 @@ public:
     static constexpr int GuidRole = Qt::UserRole;
     static constexpr int TypeRole = Qt::UserRole + 3;
 
-    // A new matrix built from the list, owned by the caller, or null.
+    // A new matrix built from the list, owned by the caller, or null: the
+    // data alone of a listed matrix or result matrix (computationCopy), or
+    // the matrix the listed sets convert to.
     static KVB::Interfaces::NodeMatrix* build(KVB::Interfaces::NodeProject* root, QListWidget* list);
     // The column count of that matrix; 0 when there is none.
     static int columnCount(KVB::Interfaces::NodeProject* root, QListWidget* list);

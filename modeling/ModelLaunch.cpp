@@ -10,32 +10,12 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
-
-namespace {
-
-// A working copy of a matrix the dialog hands over, which may be the
-// project's own node: its values, names and GUIDs, made on the GUI thread
-// so that the run never reads the project tree.
-std::unique_ptr<NodeMatrix> workingCopy(const NodeMatrix* m)
-{
-    if (!m)
-        return nullptr;
-    std::unique_ptr<NodeBase> copy(m->Clone());
-    auto* matrix = qobject_cast<NodeMatrix*>(copy.get());
-    if (!matrix)
-        return nullptr;
-    copy.release();
-    matrix->RemoveAllChildren();
-    matrix->SetName(m->GetName());
-    return std::unique_ptr<NodeMatrix>(matrix);
-}
-
-} // namespace
 
 void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
 {
@@ -44,12 +24,13 @@ void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
                                  QCoreApplication::translate("MethodActionLists", "Calculation Failed"), QMessageBox::Ok);
     };
     std::unique_ptr<NodeCommandModel> command(dialog.createCommand());
-    // The run works on copies of the chosen sets: the training set, and the
-    // validation and prediction sets the dialog offers (none where the
-    // method's dialog has no such page), applied to the model once fitted.
-    std::unique_ptr<NodeMatrix> training = workingCopy(dialog.getTrainingMatrix());
-    std::unique_ptr<NodeMatrix> validation = workingCopy(dialog.getValidationMatrix());
-    std::unique_ptr<NodeMatrix> prediction = workingCopy(dialog.getPredictionMatrix());
+    // The run works on copies of the chosen sets, which may be the project's
+    // own nodes: the training set, and the validation and prediction sets
+    // the dialog offers (none where the method's dialog has no such page),
+    // applied to the model once fitted.
+    std::unique_ptr<NodeMatrix> training = computationCopy(dialog.getTrainingMatrix());
+    std::unique_ptr<NodeMatrix> validation = computationCopy(dialog.getValidationMatrix());
+    std::unique_ptr<NodeMatrix> prediction = computationCopy(dialog.getPredictionMatrix());
     if (!command || !training) {
         failed();
         return;

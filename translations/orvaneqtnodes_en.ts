@@ -624,27 +624,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The model holds no latent-variable model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model holds no O-PLS model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model holds no support vector model.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model holds no linear regression.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The model holds no KNN classifier.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The model holds no centroids.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

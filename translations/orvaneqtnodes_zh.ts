@@ -624,28 +624,8 @@
         <translation>层次聚类模型不能应用于新样本：其聚类树无法放置建模时未包含的样本，且模型中没有可用于归类的类别数。</translation>
     </message>
     <message>
-        <source>The model holds no latent-variable model.</source>
-        <translation>模型中没有潜变量模型。</translation>
-    </message>
-    <message>
-        <source>The model holds no O-PLS model.</source>
-        <translation>模型中没有 O-PLS 模型。</translation>
-    </message>
-    <message>
-        <source>The model holds no support vector model.</source>
-        <translation>模型中没有支持向量模型。</translation>
-    </message>
-    <message>
-        <source>The model holds no linear regression.</source>
-        <translation>模型中没有线性回归模型。</translation>
-    </message>
-    <message>
         <source>The model holds no KNN classifier.</source>
         <translation>模型中没有 KNN 分类器。</translation>
-    </message>
-    <message>
-        <source>The model holds no centroids.</source>
-        <translation>模型中没有质心。</translation>
     </message>
     <message>
         <source>Models of this kind are not applied to new samples.</source>

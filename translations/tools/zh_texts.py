@@ -1919,10 +1919,6 @@ ZH.update({
     "The distance is undefined (NaN) for some pairs of samples; choose another distance measure.":
         "部分样本对的距离无定义（NaN）；请选择其他距离度量。",
     "Merging clusters": "合并聚类",
-    "The model holds no latent-variable model.": "模型中没有潜变量模型。",
-    "The model holds no O-PLS model.": "模型中没有 O-PLS 模型。",
-    "The model holds no support vector model.": "模型中没有支持向量模型。",
-    "The model holds no linear regression.": "模型中没有线性回归模型。",
     "The model holds no KNN classifier.": "模型中没有 KNN 分类器。",
     "Models of this kind are not applied to new samples.": "此类模型不能应用于新样本。",
     "A hierarchical clustering cannot be applied to new samples: its tree places no sample it was not built on, "

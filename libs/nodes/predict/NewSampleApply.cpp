@@ -70,16 +70,53 @@ const QStringList& errorColumns()
     return cols;
 }
 
+// The model as the class its kind registers with the computation, which
+// NewSampleResults has checked before it calls one; null (the run refused)
+// for a computation called with another kind's model.
+template <class Model>
+const Model* modelAs(NewSampleBuilder& b)
+{
+    const auto* m = qobject_cast<const Model*>(b.in.model);
+    if (!m)
+        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults", "Applying the model failed.");
+    return m;
+}
+
+// A validation of predicted y: the reference values ("Reference Y"), the
+// prediction errors and residuals of every model size (yPred holds response
+// j of size c + 1 at column j + m·c; cols names its columns) and the
+// prediction diagnostics (sizes as addDiagnostics takes them). The reference
+// matrix, for the plots.
+NodeMatrix* validateY(NewSampleBuilder& b, const arma::mat& ref, const arma::mat& yPred,
+                      const QStringList& responses, const QStringList& cols, const QStringList& sizes = QStringList())
+{
+    NodeMatrix* refNode = b.result(QStringLiteral("Reference Y"), ref, responses);
+    const arma::mat errors = yPred - arma::repmat(ref, 1, yPred.n_cols / ref.n_cols);
+    b.result(QStringLiteral("Y Predicted Errors"), errors, cols);
+    b.result(QStringLiteral("Y Residuals"), arma::mat(-errors), cols);
+    b.addDiagnostics(ref, yPred, sizes);
+    return refNode;
+}
+
+// The "Predicted" plot: the model's own predictions of its calibration beside
+// those of the new samples, with their reference values in a validation
+// (null in a prediction).
+void predictedPlot(NewSampleBuilder& b, NodeMatrix* calibration, NodeMatrix* predicted, NodeMatrix* reference)
+{
+    auto* pr = b.plot<NodePredictionBasePredicted>(QStringLiteral("Predicted"));
+    pr->setNodeMatrix1(calibration);
+    pr->setNodeMatrix2(predicted);
+    pr->setResponseMatrix(reference);
+    pr->setCurrentPlotNodeMatrix(predicted, true);
+}
+
 int latent(NewSampleBuilder& b, LatentUse use)
 {
     using B = NewSampleBuilder;
     const NewSampleInput& in = b.in;
-    const auto* m = qobject_cast<const NodeModel*>(in.model);
-    if (!m) {
-        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
-                                              "The model holds no latent-variable model.");
+    const auto* m = modelAs<NodeModel>(b);
+    if (!m)
         return -1;
-    }
     const bool regression = use == LatentUse::Regression;
     const bool exploration = use == LatentUse::Exploration;
     const bool discriminant = !regression && !exploration;
@@ -154,27 +191,20 @@ int latent(NewSampleBuilder& b, LatentUse use)
 
     NodeMatrix *refNode = nullptr, *yTotalRes = nullptr, *yTotalExp = nullptr, *ySampleRes = nullptr,
                *ySampleExp = nullptr;
-    if (!ref.is_empty()) {
+    if (!ref.is_empty() && regression) {
+        refNode = validateY(b, ref, lp.yPredicted, responses, B::blockNames(b.A, responses));
+        const YVariances v = yVariances(ref, lp.yPredicted, m->latentModel().yScaler.center());
+        ySampleRes = b.result(QStringLiteral("Y Sample Residuals"), v.sampleRes, pcs0);
+        ySampleExp = b.result(QStringLiteral("Explained Y Sample Variance"), v.sampleExp, pcs0);
+        B::add(b.results, QStringLiteral("Y Variable Residuals"), v.variableRes, pcs0, responses);
+        B::add(b.results, QStringLiteral("Explained Y Variable Variance"), v.variableExp, pcs0, responses);
+        yTotalRes = B::add(b.results, QStringLiteral("Y Total Residuals"), v.totalRes, pcs0, one);
+        yTotalExp = B::add(b.results, QStringLiteral("Explained Y Total Variance"), v.totalExp, pcs0, one);
+    } else if (!ref.is_empty()) {
         refNode = b.result(QStringLiteral("Reference Y"), ref, responses);
-        if (regression) {
-            const arma::mat yp = lp.yPredicted;
-            arma::mat errors = yp - arma::repmat(ref, 1, arma::uword(b.A));
-            b.result(QStringLiteral("Y Predicted Errors"), errors, B::blockNames(b.A, responses));
-            b.result(QStringLiteral("Y Residuals"), arma::mat(-errors), B::blockNames(b.A, responses));
-            const YVariances v = yVariances(ref, yp, m->latentModel().yScaler.center());
-            ySampleRes = b.result(QStringLiteral("Y Sample Residuals"), v.sampleRes, pcs0);
-            ySampleExp = b.result(QStringLiteral("Explained Y Sample Variance"), v.sampleExp, pcs0);
-            B::add(b.results, QStringLiteral("Y Variable Residuals"), v.variableRes, pcs0, responses);
-            B::add(b.results, QStringLiteral("Explained Y Variable Variance"), v.variableExp, pcs0, responses);
-            yTotalRes = B::add(b.results, QStringLiteral("Y Total Residuals"), v.totalRes, pcs0, one);
-            yTotalExp = B::add(b.results, QStringLiteral("Explained Y Total Variance"), v.totalExp, pcs0, one);
-            b.addDiagnostics(ref, yp);
-        } else {
-            const arma::mat errors = B::classErrors(classes, ref.col(0));
-            B::add(b.results, QStringLiteral("Errors"), errors, pcs, errorColumns());
-            if (use == LatentUse::PlsDa)
-                b.addDiagnostics(ref, lp.yPredicted);
-        }
+        B::add(b.results, QStringLiteral("Errors"), B::classErrors(classes, ref.col(0)), pcs, errorColumns());
+        if (use == LatentUse::PlsDa)
+            b.addDiagnostics(ref, lp.yPredicted);
     }
 
     // The calibration side of the plots: the model's own matrices.
@@ -224,13 +254,8 @@ int latent(NewSampleBuilder& b, LatentUse use)
     b.plot<NodePredictionBaseHotellingT2Leverage>(QStringLiteral("Hotelling's T2 / Leverage"))
         ->setMatrices(calT2, t2, calLev, lev, limits);
     b.plot<NodePredictionBaseInfluence2>(QStringLiteral("Influence2"))->setMatrices(calT2, t2, calLev, lev, calQ, q);
-    if (regression || use == LatentUse::PlsDa || use == LatentUse::Pls2Da) {
-        auto* pr = b.plot<NodePredictionBasePredicted>(QStringLiteral("Predicted"));
-        pr->setNodeMatrix1(calYPred);
-        pr->setNodeMatrix2(yPred);
-        pr->setResponseMatrix(refNode);
-        pr->setCurrentPlotNodeMatrix(yPred, true);
-    }
+    if (regression || use == LatentUse::PlsDa || use == LatentUse::Pls2Da)
+        predictedPlot(b, calYPred, yPred, refNode);
     auto* res = b.plot<NodePredictionBaseResiduals>(QStringLiteral("Residuals"));
     res->setNodeMatrix1(calQ);
     res->setNodeMatrix2(q);
@@ -291,12 +316,9 @@ int NewSampleApply::opls(NewSampleBuilder& b)
 {
     using B = NewSampleBuilder;
     const NewSampleInput& in = b.in;
-    const auto* m = qobject_cast<const NodeModelOPLS*>(in.model);
-    if (!m) {
-        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
-                                              "The model holds no O-PLS model.");
+    const auto* m = modelAs<NodeModelOPLS>(b);
+    if (!m)
         return -1;
-    }
     OPLS::OplsPrediction p;
     int code = m->predictOpls(b.X, p, b.message);
     if (code != 0)
@@ -333,20 +355,12 @@ int NewSampleApply::opls(NewSampleBuilder& b)
     NodeMatrix* classMatrix = da ? b.result(QStringLiteral("Class Predicted"), classes, models) : nullptr;
     NodeMatrix* refNode = nullptr;
     if (b.validation) {
-        refNode = b.result(QStringLiteral("Reference Y"), ref, responses);
-        const arma::mat errors = p.yPredicted - arma::repmat(ref, 1, p.yPredicted.n_cols);
-        b.result(QStringLiteral("Y Predicted Errors"), errors, models);
-        b.result(QStringLiteral("Y Residuals"), arma::mat(-errors), models);
-        b.addDiagnostics(ref, p.yPredicted);
+        refNode = validateY(b, ref, p.yPredicted, responses, models);
         if (da)
             B::add(b.results, QStringLiteral("Errors"), B::classErrors(classes, ref.col(0)), models, errorColumns());
     }
-    NodeMatrix* calYPred = b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Y Predicted Calibration"));
-    auto* pr = b.plot<NodePredictionBasePredicted>(QStringLiteral("Predicted"));
-    pr->setNodeMatrix1(calYPred);
-    pr->setNodeMatrix2(yPred);
-    pr->setResponseMatrix(refNode);
-    pr->setCurrentPlotNodeMatrix(yPred, true);
+    predictedPlot(b, b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Y Predicted Calibration")), yPred,
+                  refNode);
     if (b.validation)
         b.predictedReference(refNode, da ? classMatrix : yPred, da ? responses : QStringList());
     return 0;
@@ -357,12 +371,9 @@ namespace NewSampleApplying {
 int svm(NewSampleBuilder& b, bool classifier)
 {
     const NewSampleInput& in = b.in;
-    const auto* m = qobject_cast<const NodeModelSVM*>(in.model);
-    if (!m) {
-        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
-                                              "The model holds no support vector model.");
+    const auto* m = modelAs<NodeModelSVM>(b);
+    if (!m)
         return -1;
-    }
     arma::vec y;
     const int code = m->predictY(b.X, y, b.message);
     if (code != 0)
@@ -416,12 +427,9 @@ int NewSampleApply::svr(NewSampleBuilder& b)
 int NewSampleApply::mlr(NewSampleBuilder& b)
 {
     const NewSampleInput& in = b.in;
-    const auto* m = qobject_cast<const NodeModelMLR*>(in.model);
-    if (!m) {
-        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
-                                              "The model holds no linear regression.");
+    const auto* m = modelAs<NodeModelMLR>(b);
+    if (!m)
         return -1;
-    }
     arma::mat yp;
     const int code = m->predictMlr(b.X, yp, b.message);
     if (code != 0)
@@ -438,20 +446,10 @@ int NewSampleApply::mlr(NewSampleBuilder& b)
     b.node->setYNames(responses);
     b.node->setYColumnCount(unsigned(responses.size()));
     NodeMatrix* yPred = b.result(QStringLiteral("Y Predicted"), yp, responses);
-    NodeMatrix* refNode = nullptr;
-    if (b.validation) {
-        refNode = b.result(QStringLiteral("Reference Y"), ref, responses);
-        const arma::mat errors = yp - ref;
-        b.result(QStringLiteral("Y Predicted Errors"), errors, responses);
-        b.result(QStringLiteral("Y Residuals"), arma::mat(-errors), responses);
-        b.addDiagnostics(ref, yp, {QStringLiteral("Value")});
-    }
-    NodeMatrix* calYPred = b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Y Predicted Calibration"));
-    auto* pr = b.plot<NodePredictionBasePredicted>(QStringLiteral("Predicted"));
-    pr->setNodeMatrix1(calYPred);
-    pr->setNodeMatrix2(yPred);
-    pr->setResponseMatrix(refNode);
-    pr->setCurrentPlotNodeMatrix(yPred, true);
+    NodeMatrix* refNode =
+        b.validation ? validateY(b, ref, yp, responses, responses, {QStringLiteral("Value")}) : nullptr;
+    predictedPlot(b, b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Y Predicted Calibration")), yPred,
+                  refNode);
     if (b.validation)
         b.predictedReference(refNode, yPred, QStringList());
     return 0;
@@ -464,12 +462,9 @@ int NewSampleApply::mlr(NewSampleBuilder& b)
 int NewSampleApply::knn(NewSampleBuilder& b)
 {
     using B = NewSampleBuilder;
-    const auto* m = qobject_cast<const NodeModelKNN*>(b.in.model);
-    if (!m) {
-        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
-                                              "The model holds no KNN classifier.");
+    const auto* m = modelAs<NodeModelKNN>(b);
+    if (!m)
         return -1;
-    }
     const arma::mat parameters = m->kept(QStringLiteral("Parameters"));
     const int maxK = parameters.n_elem == 6 ? int(parameters[0]) : 0;
     const int bestK = m->getBestK();
@@ -507,13 +502,8 @@ int NewSampleApply::knn(NewSampleBuilder& b)
         B::add(b.results, QStringLiteral("Sensitivity"), s.sensitivity, ks, cls);
         B::add(b.results, QStringLiteral("Specificity"), s.specificity, ks, cls);
     }
-    NodeMatrix* calClasses =
-        b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Class Predicted Validation"));
-    auto* pr = b.plot<NodePredictionBasePredicted>(QStringLiteral("Predicted"));
-    pr->setNodeMatrix1(calClasses);
-    pr->setNodeMatrix2(classMatrix);
-    pr->setResponseMatrix(refNode);
-    pr->setCurrentPlotNodeMatrix(classMatrix, true);
+    predictedPlot(b, b.calibrationCopy(NodeType::FolderValidation, QStringLiteral("Class Predicted Validation")),
+                  classMatrix, refNode);
     if (b.validation)
         b.predictedReference(refNode, classMatrix, responses);
     return 0;
@@ -524,12 +514,9 @@ int NewSampleApply::knn(NewSampleBuilder& b)
 // "Cluster"), the distances to every centroid and the samples per cluster.
 int NewSampleApply::kMeans(NewSampleBuilder& b)
 {
-    const auto* m = qobject_cast<const NodeModelKMeans*>(b.in.model);
-    if (!m) {
-        b.message = QCoreApplication::translate("KVB::Interfaces::NewSampleResults",
-                                              "The model holds no centroids.");
+    const auto* m = modelAs<NodeModelKMeans>(b);
+    if (!m)
         return -1;
-    }
     arma::uvec labels;
     arma::mat distances;
     const int code = m->predictClusters(b.X, labels, distances, b.message);
