@@ -70,11 +70,17 @@ function(lumetrix_test_pch name)
     if(LUMETRIX_SANITIZE OR LUMETRIX_TSAN)
       target_compile_options(${pch} PRIVATE -O0)
     endif()
+    # tests/support/Patience.h gives QtTest's waits (QTRY_*) a bound no
+    # load reaches.
     target_precompile_headers(${pch} PRIVATE
-      <QTest> <QObject> <QString> <QStringList> <QVector> <QList> <QMap> <armadillo>
-      <vector> <memory> <functional>)
+      <QTest> ${PROJECT_SOURCE_DIR}/tests/support/Patience.h <QObject> <QString> <QStringList> <QVector>
+      <QList> <QMap> <armadillo> <vector> <memory> <functional>)
   endif()
   target_precompile_headers(${name} REUSE_FROM ${pch})
+  # Without precompiled headers the test takes Patience.h all the same.
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/Patience.h)
+  endif()
   # The generated moc file includes few headers: loading the large
   # precompiled header would cost it more than it saves.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
