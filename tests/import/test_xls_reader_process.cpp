@@ -326,8 +326,10 @@ void TestXlsReaderProcess::declaredSizeIsNotAllocated()
     watching = false;
     QCOMPARE(parsed, Parse::SourceFailed);
     QCOMPARE(grid.rowCount(), 0);
-    if (watched)
+    if (watched) {
+        QVERIFY(largestAllocation > 0);   // the cell that came
         QVERIFY2(largestAllocation < size_t(16) << 20, qPrintable(QString::number(largestAllocation)));
+    }
 }
 
 void TestXlsReaderProcess::readerFailures_data()
