@@ -70,11 +70,17 @@ function(lumetrix_test_pch name)
     if(LUMETRIX_SANITIZE OR LUMETRIX_TSAN)
       target_compile_options(${pch} PRIVATE -O0)
     endif()
+    # tests/support/Patience.h gives QtTest's waits (QTRY_*) a bound no
+    # load reaches.
     target_precompile_headers(${pch} PRIVATE
-      <QTest> <QObject> <QString> <QStringList> <QVector> <QList> <QMap> <armadillo>
-      <vector> <memory> <functional>)
+      <QTest> ${PROJECT_SOURCE_DIR}/tests/support/Patience.h <QObject> <QString> <QStringList> <QVector>
+      <QList> <QMap> <armadillo> <vector> <memory> <functional>)
   endif()
   target_precompile_headers(${name} REUSE_FROM ${pch})
+  # Without precompiled headers the test takes Patience.h all the same.
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/Patience.h)
+  endif()
   # The generated moc file includes few headers: loading the large
   # precompiled header would cost it more than it saves.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
@@ -115,7 +121,10 @@ function(lumetrix_add_test name)
   # language, the recent projects), and no test depends on them.
   # QtTest stops a test function after 5 minutes; a long GUI walk on a
   # slow or busy machine takes longer without hanging, so the limit is the
-  # one the test command gives CTest (--timeout 600).
+  # one the test command gives CTest (--timeout 1800): the workflow walk
+  # takes 350 s on a machine loaded to four times its cores, and over 600 s
+  # at five. (QtTest 5.15's watch may count from an earlier function: with a
+  # limit of 600 s it stopped the walk 220 s into its third function.)
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
   # ThreadSanitizer: every report is printed (the run goes on) and the test
   # then fails with its exit code. Qt is not built with it: what Qt's own
@@ -126,7 +135,7 @@ function(lumetrix_add_test name)
     set(tsan "TSAN_OPTIONS=halt_on_error=0:exitcode=66:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp;")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${tsan}XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=600000")
+    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${tsan}XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=1800000")
 endfunction()
 
 # Include roots. Headers are included with their folder

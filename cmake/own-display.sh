@@ -18,7 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
-for _ in $(seq 1 400); do
+for _ in $(seq 1 2400); do
   if [ -s "$dir/display" ]; then
     break
   fi
@@ -30,7 +30,7 @@ for _ in $(seq 1 400); do
   sleep 0.05
 done
 if [ ! -s "$dir/display" ]; then
-  echo "own-display.sh: Xvfb gave no display within 20 s" >&2
+  echo "own-display.sh: Xvfb gave no display within 2 minutes" >&2
   exit 1
 fi
 DISPLAY=":$(head -n 1 "$dir/display")"

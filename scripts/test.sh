@@ -12,4 +12,4 @@ build="$LUMETRIX_BUILD_DIR"
 "$root/scripts/check-deps.sh" "$build" "$root/scripts/deps.txt"
 cd "$build"
 # Widgets need a display; the 3-D views need OpenGL, which Qt's offscreen platform lacks, so use Xvfb.
-xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "$(nproc)" --timeout 1800

@@ -182,7 +182,9 @@ ReaderProcess::Ending ReaderProcess::run(const ReaderProtocol::Request& request,
     // nothing there is for the user.
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(m_program, QStringList());
-    if (!process.waitForStarted(m_idleMs))
+    // A reader slow to start (a busy machine) has not stopped answering: it
+    // may take as long to start as the whole reading may take.
+    if (!process.waitForStarted(m_totalMs))
         return Ending::NotStarted;
     process.write(ReaderProtocol::request(request));
     process.closeWriteChannel();

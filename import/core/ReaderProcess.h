@@ -22,7 +22,8 @@ class ReaderWait;
 //
 // The answer is parsed as it comes, with the bounds of its protocol. A
 // reader that sends nothing for the idle time, or is not done within the
-// total time, is stopped. With a ReaderWait the wait runs an event loop and
+// total time, is stopped; one that is slow to start (a busy machine) is
+// waited for as long as the total time. With a ReaderWait the wait runs an event loop and
 // the user may stop it; without one it blocks the calling thread.
 class ReaderProcess
 {

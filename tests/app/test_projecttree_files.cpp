@@ -30,6 +30,7 @@
 #include "TreeTestSupport.h"
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/settings/nodePreferenceValue.h"
+#include "support/Patience.h"
 #include "support/Tolerance.h"
 
 using namespace KVB::Interfaces;
@@ -397,7 +398,7 @@ void TestProjectTreeFiles::csvReadsBackWithPython()
         "            print('T' + c.encode('unicode_escape').decode('ascii'))\n");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-    QVERIFY(python.waitForFinished(20000));
+    QVERIFY(python.waitForFinished(kPatientMs));
     QCOMPARE(python.exitCode(), 0);
     const QStringList out = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'),
                                                                                       Qt::SkipEmptyParts);

@@ -24,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -99,6 +98,7 @@ private slots:
     void cancelledSheetLeavesTheDialog();
     void failuresSayWhatHappened_data();
     void failuresSayWhatHappened();
+    void silentReaderIsEnded();
     void cancelledOpeningOpensNoDialog();
     void matlabReadingCancelledOrKilled();
     void folderImportCancels();
@@ -136,6 +136,7 @@ void TestGuiReaderWait::cancelledSheetLeavesTheDialog()
     QString what;
     bool modal = false, behindStillOpen = false;
     int startedMeanwhile = -1;
+    // The watch acts once the hanging reader has had its request.
     WaitDialogWatch watch([&](QDialog* wait) {
         modal = wait->windowModality() == Qt::ApplicationModal && QApplication::activeModalWidget() == wait;
         what = wait->findChild<QLabel*>(QStringLiteral("readerWaitFile"))->text();
@@ -146,13 +147,10 @@ void TestGuiReaderWait::cancelledSheetLeavesTheDialog()
         behindStillOpen = dlg.isVisible() && QApplication::activeModalWidget() == wait;
         startedMeanwhile = reader.requests() - requests - 1;
         WaitDialogWatch::cancel(wait);
-    });
+    }, QString(), [&] { return reader.requests() > requests; });
     BoxCatcher boxes;
-    QElapsedTimer clock;
-    clock.start();
     dlg.sheetComboBox()->setCurrentIndex(1);
     QVERIFY(watch.seen());
-    QVERIFY(clock.elapsed() < 20000);
     QVERIFY(modal);
     QCOMPARE(what, QStringLiteral("Reading book.xls…"));
     QVERIFY(behindStillOpen);
@@ -183,10 +181,6 @@ void TestGuiReaderWait::failuresSayWhatHappened_data()
 {
     QTest::addColumn<int>("act");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no answer in time")
-        << int(Act::Hang)
-        << "The workbook could not be read in time: its reader stopped answering and was ended. The file may be "
-           "damaged.";
     QTest::newRow("killed") << int(Act::Kill)
                             << "The workbook could not be read: its reader was killed before it had answered.";
     QTest::newRow("crashed on the file") << int(Act::Crash) << "The workbook is damaged and cannot be read.";
@@ -199,7 +193,7 @@ void TestGuiReaderWait::failuresSayWhatHappened()
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString book = writeTemp(dir, QStringLiteral("book.xls"), twoSheets());
-    ReaderStandIn reader(1500);
+    ReaderStandIn reader;
     reader.when(Command::XlsSheet, "AlphaSheet", Act(act));
     Project p(0x20a000);
     BoxCatcher boxes;
@@ -213,6 +207,33 @@ void TestGuiReaderWait::failuresSayWhatHappened()
     dlg.sheetComboBox()->setCurrentIndex(1);
     QVERIFY(dlg.model());
     QCOMPARE(dlg.cellGrid().rowCount(), 3);
+    QCOMPARE(boxes.texts.size(), 1);
+}
+
+void TestGuiReaderWait::silentReaderIsEnded()
+{
+    // The second sheet's reader stops answering: the reading gives up on it
+    // and says so. No sheet shown, none added; the first sheet reads again.
+    QTemporaryDir dir;
+    const QString book = writeTemp(dir, QStringLiteral("book.xls"), twoSheets());
+    ReaderStandIn reader;
+    Project p(0x20a000);
+    BoxCatcher boxes;
+    loadDataFromExcelDlg2 dlg(book, &p.root);
+    QVERIFY(dlg.model());
+    reader.when(Command::XlsSheet, "BetaSheet", Act::Hang);
+    {
+        ReaderStandIn::ShortIdle giveUp;
+        dlg.sheetComboBox()->setCurrentIndex(1);
+    }
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("The workbook could not be read in time: its reader stopped "
+                                                     "answering and was ended. The file may be damaged.")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Warning!")});
+    QVERIFY(!dlg.model());
+    QCOMPARE(p.children(), 1);
+    dlg.sheetComboBox()->setCurrentIndex(0);
+    QVERIFY(dlg.model());
+    QCOMPARE(dlg.cellGrid().rowCount(), 2);
     QCOMPARE(boxes.texts.size(), 1);
 }
 

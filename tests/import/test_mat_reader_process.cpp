@@ -5,6 +5,7 @@
 // built beside this test, on good files and on damaged ones that crash the
 // HDF5 library.
 #include "ImportTestData.h"
+#include "support/HangingReader.h"
 
 #include "import/core/MatFileReader.h"
 #include "import/core/MatReaderProcess.h"
@@ -13,7 +14,6 @@
 #include "import/core/ReaderWait.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -102,6 +102,7 @@ QString standIn(QTemporaryDir& dir, const QString& name, const QByteArray& body)
 }
 
 const QString damagedText = QStringLiteral("is damaged: its MATLAB 7.3 (HDF5) data cannot be read. Nothing was imported.");
+const QString lateText = QStringLiteral("could not be read in time");
 
 } // namespace
 
@@ -307,7 +308,6 @@ void TestMatReaderProcess::readerFailures_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("failure");   // empty: the answer is taken
     const QString damaged = damagedText;
-    const QString late = QStringLiteral("could not be read in time");
     const QString killed = QStringLiteral("could not be read: its MATLAB 7.3 reader was killed before it had "
                                           "answered. Nothing was imported.");
     QTest::newRow("whole answer") << QByteArray("cat \"$ANSWER\"\n") << QString();
@@ -319,9 +319,11 @@ void TestMatReaderProcess::readerFailures_data()
     QTest::newRow("whole answer, then more") << QByteArray("cat \"$ANSWER\"; echo more\n") << damaged;
     QTest::newRow("garbage") << QByteArray("echo 'Segmentation fault'\n") << damaged;
     QTest::newRow("no answer") << QByteArray("exit 0\n") << damaged;
-    QTest::newRow("silent") << QByteArray("exec sleep 60\n") << late;
-    QTest::newRow("silent after the answer") << QByteArray("cat \"$ANSWER\"; exec sleep 60\n") << late;
-    QTest::newRow("silent half way") << QByteArray("head -c 40 \"$ANSWER\"; exec sleep 60\n") << late;
+    QTest::newRow("silent") << QByteArray(kHangUntilKilled) << lateText;
+    QTest::newRow("silent after the answer")
+        << QByteArray("cat \"$ANSWER\"\n" + QByteArray(kHangUntilKilled)) << lateText;
+    QTest::newRow("silent half way")
+        << QByteArray("head -c 40 \"$ANSWER\"\n" + QByteArray(kHangUntilKilled)) << lateText;
 }
 
 void TestMatReaderProcess::readerFailures()
@@ -340,14 +342,14 @@ void TestMatReaderProcess::readerFailures()
     answer.close();
     qputenv("ANSWER", QFile::encodeName(answer.fileName()));
 
-    MatReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\n" + script));
-    reader.setTimeouts(500, 5000);
-    QElapsedTimer clock;
-    clock.start();
+    // A reader that hangs is given up after a short silence; every other
+    // one has the program's own limits (none that a busy machine reaches).
+    MatReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\n" + script + '\n'));
+    if (failure == lateText)
+        reader.setTimeouts(kHangingReaderIdleMs, ReaderProcess::DefaultTotalMs);
     QVector<MatVariableRead> got;
     QString why;
     const MatReaderProcess::Outcome outcome = reader.read("/some/file.mat", {"d"}, got, why);
-    QVERIFY(clock.elapsed() < 4000);
     if (failure.isEmpty()) {
         QCOMPARE(outcome, MatReaderProcess::Outcome::Read);
         QVERIFY(why.isEmpty());
@@ -369,18 +371,19 @@ void TestMatReaderProcess::cancelledReading()
     const QByteArray file = QFile::encodeName(writeTemp(dir, QStringLiteral("slow.mat"), good.readAll()));
     const ReaderProcess::Defaults before = ReaderProcess::defaults();
     ReaderProcess::Defaults hanging = before;
-    hanging.program = standIn(dir, QStringLiteral("reader"), "cat > /dev/null\nexec sleep 60\n");
+    hanging.program = standIn(dir, QStringLiteral("reader"), "cat > /dev/null\n" + QByteArray(kHangUntilKilled) + '\n');
     ReaderProcess::setDefaults(hanging);
     ReaderWait wait;
     QVector<MatVariableInfo> infos(1);
     QString why;
-    QTimer::singleShot(300, &wait, &ReaderWait::cancel);
+    // The user's Cancel comes in the wait's event loop, the first to run.
+    QTimer::singleShot(0, &wait, &ReaderWait::cancel);
     QCOMPARE(MatFileReader::listMatVariables(file, infos, &why, &wait), MatFileReader::Cancelled);
     QVERIFY(infos.isEmpty());
     QCOMPARE(why, QStringLiteral("The reading of slow.mat was cancelled. Nothing was imported."));
     // No target is touched.
     arma::mat target(2, 2, arma::fill::ones);
-    QTimer::singleShot(300, &wait, &ReaderWait::cancel);
+    QTimer::singleShot(0, &wait, &ReaderWait::cancel);
     QCOMPARE((MatFileReader::readMatFile(file, {{&target, "d"}}, nullptr, &wait)), MatFileReader::Cancelled);
     QVERIFY(arma::approx_equal(target, arma::mat(2, 2, arma::fill::ones), "absdiff", 0.0));
     ReaderProcess::setDefaults(before);

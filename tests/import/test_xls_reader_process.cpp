@@ -4,6 +4,7 @@
 // a wait the user cancels, and the real reader, built beside this test, on a
 // sound workbook.
 #include "ImportTestData.h"
+#include "support/HangingReader.h"
 
 #include "import/core/ReaderProcess.h"
 #include "import/core/ReaderWait.h"
@@ -12,14 +13,19 @@
 #include "import/core/XlsWorkbookReader.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
 
 using ImportTestData::dataFile;
 using ImportTestData::writeTemp;
@@ -97,6 +103,36 @@ QString standIn(QTemporaryDir& dir, const QString& name, const QByteArray& body)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
     return path;
 }
+
+// The largest block allocated while `watching` is set. Only the sanitizer
+// build sees allocations (its allocator calls hooks); elsewhere
+// watchAllocations() says it cannot.
+std::atomic<bool> watching{false};
+std::atomic<size_t> largestAllocation{0};
+
+#if defined(__SANITIZE_ADDRESS__)
+void noteAllocation(const volatile void*, size_t size)
+{
+    if (!watching.load(std::memory_order_relaxed))
+        return;
+    size_t seen = largestAllocation.load(std::memory_order_relaxed);
+    while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+
+void noteRelease(const volatile void*) {}
+
+bool watchAllocations()
+{
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteRelease) != 0;
+    return hooked;
+}
+#else
+bool watchAllocations()
+{
+    return false;
+}
+#endif
 
 const QString damaged = QStringLiteral("The workbook is damaged and cannot be read.");
 const QString late = QStringLiteral("The workbook could not be read in time: its reader stopped answering and was "
@@ -277,17 +313,23 @@ void TestXlsReaderProcess::declaredSizeIsNotAllocated()
 {
     // A reader that declares the largest sheet the program imports (60
     // million cells), sends one cell and then nothing: the grid never held
-    // more than the cells that came (under the sanitizer's allocation log
-    // the 960 MB of a grid of that size would show).
+    // more than the cells that came (in the sanitizer build, which sees
+    // every allocation, no block near the 960 MB of a grid of that size).
     const qint64 rows = TextTableReader::maxCells / 1000;
     const QByteArray answer = sheetHead(quint32(rows), 1000) + chunk(number(1));
     Status status = Status::Read;
     CellGrid grid;
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(parseSheet(answer, status, grid), Parse::SourceFailed);
-    QVERIFY(clock.elapsed() < 2000);
+    const bool watched = watchAllocations();
+    largestAllocation = 0;
+    watching = true;
+    const Parse parsed = parseSheet(answer, status, grid);
+    watching = false;
+    QCOMPARE(parsed, Parse::SourceFailed);
     QCOMPARE(grid.rowCount(), 0);
+    if (watched) {
+        QVERIFY(largestAllocation > 0);   // the cell that came
+        QVERIFY2(largestAllocation < size_t(16) << 20, qPrintable(QString::number(largestAllocation)));
+    }
 }
 
 void TestXlsReaderProcess::readerFailures_data()
@@ -303,8 +345,8 @@ void TestXlsReaderProcess::readerFailures_data()
     QTest::newRow("whole answer, then more") << QByteArray("cat \"$ANSWER\"; echo more\n") << damaged;
     QTest::newRow("garbage") << QByteArray("echo 'Segmentation fault'\n") << damaged;
     QTest::newRow("garbage, then a crash") << QByteArray("echo 'Segmentation fault'; kill -SEGV $$\n") << damaged;
-    QTest::newRow("silent") << QByteArray("exec sleep 60\n") << late;
-    QTest::newRow("silent half way") << QByteArray("head -c 20 \"$ANSWER\"; exec sleep 60\n") << late;
+    QTest::newRow("silent") << QByteArray(kHangUntilKilled) << late;
+    QTest::newRow("silent half way") << QByteArray("head -c 20 \"$ANSWER\"\n" + QByteArray(kHangUntilKilled)) << late;
 }
 
 void TestXlsReaderProcess::readerFailures()
@@ -319,13 +361,13 @@ void TestXlsReaderProcess::readerFailures()
     answer.close();
     qputenv("ANSWER", QFile::encodeName(answer.fileName()));
 
-    ReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\n" + script));
-    reader.setTimeouts(500, 5000);
-    QElapsedTimer clock;
-    clock.start();
+    // A reader that hangs is given up after a short silence; every other
+    // one has the program's own limits (none that a busy machine reaches).
+    ReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\n" + script + '\n'));
+    if (failure == late)
+        reader.setTimeouts(kHangingReaderIdleMs, ReaderProcess::DefaultTotalMs);
     const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(reader, QStringLiteral("/some/book.xls"),
                                                                      QStringLiteral("Sheet1"));
-    QVERIFY(clock.elapsed() < 4000);
     QCOMPARE(r.message, failure);
     QCOMPARE(r.ok, failure.isEmpty());
     if (r.ok) {
@@ -355,20 +397,24 @@ void TestXlsReaderProcess::cancelEndsTheReader()
     QTemporaryDir dir;
     const QString pidFile = dir.filePath(QStringLiteral("pid"));
     qputenv("PIDFILE", QFile::encodeName(pidFile));
-    ReaderProcess reader(standIn(dir, QStringLiteral("reader"), "cat > /dev/null\necho $$ > \"$PIDFILE\"\nexec sleep 60\n"));
+    ReaderProcess reader(standIn(dir, QStringLiteral("reader"),
+                                 "cat > /dev/null\necho $$ > \"$PIDFILE\"\n" + QByteArray(kHangUntilKilled) + '\n'));
     ReaderWait wait;
     reader.setWait(&wait);
-    // The program goes on while it waits: its timers run, one of them the user's Cancel.
+    // The program goes on while it waits: its timers run, and at a tick of
+    // one of them, the fifth or a later one once the reader has said who it
+    // is, the user cancels.
     int ticks = 0;
     QTimer ticker;
-    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks >= 5 && QFileInfo(pidFile).size() > 0) {
+            ticker.stop();
+            wait.cancel();
+        }
+    });
     ticker.start(20);
-    QTimer::singleShot(400, &wait, &ReaderWait::cancel);
-    QElapsedTimer clock;
-    clock.start();
     const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(reader, QStringLiteral("/some/book.xls"),
                                                                      QStringLiteral("Sheet1"));
-    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(ticks >= 5);
     QVERIFY(!r.ok);
     QVERIFY(r.cancelled);

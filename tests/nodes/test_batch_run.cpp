@@ -15,6 +15,7 @@
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/core/ReportMsg.h"
+#include "support/Patience.h"
 #include "support/TestFixtures.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/models/NodeCommandModelPCA.h"
@@ -159,7 +160,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(worker->isRunning());   // held by the pause
         control.cancel = true;
-        QVERIFY(worker->wait(10000));
+        QVERIFY(worker->wait(kPatientMs));
         QCOMPARE(code.load(), -3);
         QVERIFY(!out);
     }

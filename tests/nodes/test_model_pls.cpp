@@ -18,6 +18,7 @@
 #include "nodes/io/ProjectFile.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/XMLIO.h"
+#include "support/Patience.h"
 #include "support/TestFixtures.h"
 #include "nodes/models/NodeCommandModelPCA.h"
 #include "nodes/models/NodeCommandModelPLS.h"
@@ -425,7 +426,7 @@ private slots:
             code = cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data());
         }));
         worker->start();
-        QVERIFY(worker->wait(60000));
+        QVERIFY(worker->wait(kPatientMs));
         QCOMPARE(code, 0);
         std::unique_ptr<NodeBase> owner(out);
         QCOMPARE(out->thread(), QThread::currentThread());

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -414,7 +415,8 @@ private slots:
         const QPoint centre(graph->width() / 2, graph->height() / 2);
         // The menu runs its own event loop inside the click. The choice is
         // made once the menu is really up; on a loaded display the popup can
-        // be closed before it is shown, so the click is repeated then.
+        // be closed before it is shown, so the click is repeated then, for
+        // as long as a test waits for anything.
         auto chooseRotation = [&] {
             bool chosen = false;
             QTimer poll;
@@ -429,7 +431,8 @@ private slots:
                 QTest::keyClick(menu, Qt::Key_Return);
             });
             poll.start();
-            for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
+            const QDeadlineTimer patience(kPatientMs);
+            for (int attempt = 0; !chosen && !patience.hasExpired(); ++attempt) {
                 if (attempt > 0)
                     qInfo("context menu closed before it was shown; clicking again");
                 QTest::mouseClick(graph, Qt::RightButton, Qt::NoModifier, centre);

@@ -71,7 +71,7 @@ bool readPdfInfo(const QString& file, QString* out)
 {
     QProcess info;
     info.start("pdfinfo", {file});
-    if (!info.waitForFinished(10000))
+    if (!info.waitForFinished(kPatientMs))
         return false;
     *out = QString::fromUtf8(info.readAllStandardOutput());
     return true;

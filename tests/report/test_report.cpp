@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 
 #include "support/BoxCatcher.h"
+#include "support/Patience.h"
 #include "support/TestFixtures.h"
 #include "app/ProgramRegistries.h"
 #include "nodes/core/NodeProject.h"
@@ -40,7 +41,7 @@ QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(60000);
+    p.waitForFinished(kPatientMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

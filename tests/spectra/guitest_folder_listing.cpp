@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -190,12 +191,18 @@ void TestFolderListing::leftOutFilesAreNamed()
     loadDataFromSpcDlg dlg(&project, nullptr);
     QTimer* clearing = messageTimer(&dlg);
     QVERIFY(clearing);
-    // Late in the clearing period, a new message still stays its full time.
-    QTRY_VERIFY_WITH_TIMEOUT(clearing->remainingTime() < 3000, 6000);
+    // Late in the clearing period, a new message still stays its full time:
+    // the period starts again with it. The period started again has at
+    // least its length (less the 5 % a coarse timer may take) less the time
+    // since we looked; one not started again would have less than it had.
+    QTRY_VERIFY(clearing->remainingTime() < 2000);
+    QElapsedTimer sinceLate;
+    sinceLate.start();
     dlg.directoryCombo()->setEditText(dir.path());
+    const qint64 left = clearing->remainingTime();
+    QVERIFY2(left + sinceLate.elapsed() >= clearing->interval() * 19 / 20 - 1, qPrintable(QString::number(left)));
     QCOMPARE(dlg.table()->rowCount(), 1);
     const QString text = dlg.messageLabelWidget()->text();
-    QVERIFY(clearing->remainingTime() > 4000);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("Left out of the list:"));

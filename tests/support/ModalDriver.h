@@ -1,7 +1,10 @@
 #pragma once
 
+#include "support/Patience.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -88,22 +91,29 @@ private:
         // comes up only when a reading takes long (a loaded machine): it is
         // no dialog to answer, and it goes by itself.
         if (!modal || !modal->isVisible() || modal->objectName() == QLatin1String("readerWaitDialog")) {
-            m_stuckPolls = 0;
+            m_stuck = nullptr;
             return;
         }
         if (modal != m_last && !m_handlers.empty()) {
             m_last = modal;
-            m_stuckPolls = 0;
+            m_stuck = nullptr;
             Handler h = std::move(m_handlers.front());
             m_handlers.pop();
             h(modal);
             return;
         }
-        // A dialog nobody expected, or one its handler left open: after two
-        // seconds report it and close it rather than hang the test.
-        if (++m_stuckPolls < 100)
+        // A dialog nobody expected, or one its handler left open: reported
+        // and closed rather than hang the test, but only once it has been up
+        // longer than any work of the program under it takes (a run's
+        // window closes by itself when the run is done, however slowly).
+        if (modal != m_stuck) {
+            m_stuck = modal;
+            m_stuckSince.start();
             return;
-        m_stuckPolls = 0;
+        }
+        if (m_stuckSince.elapsed() < kPatientMs)
+            return;
+        m_stuck = nullptr;
         auto* box = qobject_cast<QMessageBox*>(modal);
         qWarning("modal %s left open, closing it: %s", modal->metaObject()->className(),
                  box ? qPrintable(box->text()) : qPrintable(modal->windowTitle()));
@@ -116,5 +126,6 @@ private:
     QTimer m_timer;
     std::queue<Handler> m_handlers;
     QPointer<QWidget> m_last;
-    int m_stuckPolls = 0;
+    QPointer<QWidget> m_stuck;
+    QElapsedTimer m_stuckSince;
 };

@@ -1,12 +1,14 @@
 #pragma once
 // The reader process (lumetrix_file_reader) as the GUI tests need it: a
 // shell script that hands each request to the real reader beside the test,
-// but for those a rule picks out, whose reader hangs, is killed, crashes or
-// answers garbage. While it lives it is the reader every ReaderProcess made
-// without a program uses. And the wait dialog the user sees meanwhile,
-// found and acted on as soon as it is up.
+// but for those a rule picks out, whose reader hangs (until it is killed),
+// is killed, crashes or answers garbage. While it lives it is the reader
+// every ReaderProcess made without a program uses, with the program's own
+// time limits. And the wait dialog the user sees meanwhile, found and acted
+// on as soon as it is up.
 
 #include "import/core/ReaderProcess.h"
+#include "support/HangingReader.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,7 +27,7 @@ class ReaderStandIn
 public:
     enum class Act { Hang, Kill, Crash, Garbage };
 
-    explicit ReaderStandIn(int idleMs = ReaderProcess::DefaultIdleMs) : m_before(ReaderProcess::defaults())
+    ReaderStandIn() : m_before(ReaderProcess::defaults())
     {
         const QString script = m_dir.filePath(QStringLiteral("reader"));
         QFile f(script);
@@ -44,7 +46,7 @@ public:
                 "  if [ \"$cmd\" = \"$rcmd\" ] && grep -aqF -- \"$rpat\" \"$req\"; then\n"
                 "    rm -f \"$req\"\n"
                 "    case \"$ract\" in\n"
-                "      hang) exec sleep 120 ;;\n"
+                "      hang) " + QByteArray(kHangUntilKilled) + " ;;\n"
                 "      kill) kill -KILL $$ ;;\n"
                 "      crash) kill -SEGV $$ ;;\n"
                 "      garbage) echo 'Segmentation fault'; exit 0 ;;\n"
@@ -56,7 +58,6 @@ public:
         QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
         ReaderProcess::Defaults d = m_before;
         d.program = script;
-        d.idleMs = idleMs;
         ReaderProcess::setDefaults(d);
     }
     ~ReaderStandIn() { ReaderProcess::setDefaults(m_before); }
@@ -76,6 +77,26 @@ public:
     // Every request is read.
     void readAll() { QFile::remove(m_dir.filePath(QStringLiteral("rule"))); }
 
+    // While it lives, a reading that starts gives up on a reader that has
+    // said nothing for kHangingReaderIdleMs: made just before the one
+    // reading meant to time out (its reader hangs), gone right after it.
+    class ShortIdle
+    {
+    public:
+        ShortIdle() : m_before(ReaderProcess::defaults())
+        {
+            ReaderProcess::Defaults d = m_before;
+            d.idleMs = kHangingReaderIdleMs;
+            ReaderProcess::setDefaults(d);
+        }
+        ~ShortIdle() { ReaderProcess::setDefaults(m_before); }
+        ShortIdle(const ShortIdle&) = delete;
+        ShortIdle& operator=(const ShortIdle&) = delete;
+
+    private:
+        ReaderProcess::Defaults m_before;
+    };
+
     // The requests the reader has had, all commands.
     int requests() const
     {
@@ -91,16 +112,21 @@ private:
 // Calls `act` with the reader's wait dialog as soon as it is up (once).
 // Given a file name, only a dialog waiting for that file counts: on a loaded
 // machine the readings before it may take long enough to show one too.
+// Given `ready`, it waits for that as well (the dialog comes up after a set
+// time, whether the reader has got far or not).
 class WaitDialogWatch : public QObject
 {
 public:
-    explicit WaitDialogWatch(std::function<void(QDialog*)> act, QString file = {})
-        : m_act(std::move(act)), m_file(std::move(file))
+    explicit WaitDialogWatch(std::function<void(QDialog*)> act, QString file = {},
+                             std::function<bool()> ready = {})
+        : m_act(std::move(act)), m_file(std::move(file)), m_ready(std::move(ready))
     {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("readerWaitDialog"))
+                return;
+            if (m_ready && !m_ready())
                 return;
             if (!m_file.isEmpty()) {
                 auto* what = dialog->findChild<QLabel*>(QStringLiteral("readerWaitFile"));
@@ -124,6 +150,7 @@ public:
 private:
     std::function<void(QDialog*)> m_act;
     QString m_file;
+    std::function<bool()> m_ready;
     QTimer m_timer;
     bool m_seen = false;
 };

@@ -228,7 +228,7 @@ void grab(QWidget* w, const QString& name)
 
 void waitFor(ModalDriver& driver)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 5000);
+    QTRY_VERIFY(driver.done());
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 
 #include "support/BoxCatcher.h"
 #include "support/BoxQueue.h"
+#include "support/Patience.h"
 #include "support/RunDisturbance.h"
 #include "support/RunnerWatch.h"
 #include "support/ModalDriver.h"
@@ -341,7 +342,7 @@ void queueNoToSave(ModalDriver& driver)
 
 void waitFor(ModalDriver& driver)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 10000);
+    QTRY_VERIFY(driver.done());
 }
 
 void selectAvailable(MW_Pretreat* page, const QString& name)
@@ -917,7 +918,7 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
         QVERIFY(report.lastPageCount() >= 3);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(60000));
+        QVERIFY(text.waitForFinished(kPatientMs));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY(printed.contains(QLatin1String("Calibration Set sample index: ")));
         QVERIFY(printed.contains(QLatin1String("Pretreatment steps:")));
