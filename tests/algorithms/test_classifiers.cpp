@@ -312,7 +312,9 @@ private slots:
     // Each within-cluster sum adds its members' distances to their centroid
     // taken from the differences: a cluster of one sample (a far outlier
     // added to the gasoline spectra) sums to 0, and every sum agrees with
-    // the members' distances at any magnitude of the data.
+    // the members' distances at any magnitude of the data. Applied to new
+    // samples, the model takes every distance from the differences as well:
+    // a sample on the one-sample centroid is at 0 from it.
     void kmeansWithinSums_data()
     {
         QTest::addColumn<double>("factor");
@@ -350,6 +352,21 @@ private slots:
             QVERIFY2(std::abs(r.withinSum[c] - direct) <= 1e-12 * direct,
                      qPrintable(QStringLiteral("cluster %1: %2, directly %3").arg(c).arg(r.withinSum[c]).arg(direct)));
         }
+
+        arma::uvec labels;
+        arma::mat D;
+        QString msg;
+        QCOMPARE(KMeans::predictKMeans(r, X, labels, D, msg), ResultOk);
+        QVERIFY(arma::all(labels == r.labels));
+        QCOMPARE(D(outlier, 2), 0.0);
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            for (arma::uword c = 0; c < 3; ++c) {
+                const double d = arma::norm(X.row(i) - r.centroids.row(c));
+                const double want = squared ? d * d : d;
+                QVERIFY2(std::abs(D(i, c) - want) <= 1e-12 * want,
+                         qPrintable(QStringLiteral("new sample %1, cluster %2: %3, directly %4")
+                                        .arg(i).arg(c).arg(D(i, c)).arg(want)));
+            }
     }
 
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the

@@ -28,6 +28,65 @@ struct KmRun
     bool converged = false;
 };
 
+bool kmFromDifferences(Gfun::Distance_Type type)
+{
+    return type == Gfun::Euclidean || type == Gfun::SquaredEuclidean;
+}
+
+// The Euclidean (or squared Euclidean) distance of x to c, both p values,
+// from their differences d = x - c: |d| = s |d / s|, s a power of two near
+// the largest |d_j| (exact), so that the sum of squares neither overflows
+// nor underflows; a sample lying on c is at exactly 0. Where a difference
+// itself overflows (x and c near the largest doubles, of opposite signs) it
+// is taken of x / 2 - c / 2 and the distance doubled. False when the
+// distance is not held by a double (beyond its range, or a squared
+// distance among its subnormal numbers).
+bool kmDifferenceDistance(const double* x, const double* c, arma::uword p, bool squared, double& out)
+{
+    double h = 1.0, big = 0.0;
+    for (arma::uword j = 0; j < p; ++j)
+        big = std::max(big, std::abs(x[j] - c[j]));
+    if (std::isinf(big)) {
+        h = 0.5;
+        big = 0.0;
+        for (arma::uword j = 0; j < p; ++j)
+            big = std::max(big, std::abs(h * x[j] - h * c[j]));
+    }
+    if (big == 0.0) {
+        out = 0.0;
+        return true;
+    }
+    const double s = ModelStats::powerOfTwoScaleOf(big);
+    const double inv = 1.0 / s;   // exact, as s is a power of two
+    double sum = 0.0;
+    for (arma::uword j = 0; j < p; ++j) {
+        const double d = (h * x[j] - h * c[j]) * inv;
+        sum += d * d;
+    }
+    const double back = 1.0 / h;
+    out = squared ? ((sum * s) * s) * back * back : (std::sqrt(sum) * s) * back;
+    return std::isnormal(out);
+}
+
+// Distances of the rows of Q to the rows of R (n x k), each from the
+// differences of its pair (kmDifferenceDistance); `pairs` limits them to
+// the pairs (i, pairs[i]), the others left as they are in D.
+Result kmDifferenceDistances(const arma::mat& Q, const arma::mat& R, bool squared, const arma::uvec* pairs,
+                             const ComputeContext& ctx, arma::mat& D)
+{
+    const arma::mat Qt = Q.t(), Rt = R.t();   // the values of a row side by side
+    const arma::uword p = Qt.n_rows;
+    if (!pairs)
+        D.set_size(Q.n_rows, R.n_rows);
+    for (arma::uword i = 0; i < Q.n_rows; ++i) {
+        const arma::uword first = pairs ? (*pairs)[i] : 0, last = pairs ? first + 1 : R.n_rows;
+        for (arma::uword c = first; c < last; ++c)
+            if (!kmDifferenceDistance(Qt.colptr(i), Rt.colptr(c), p, squared, D(i, c)))
+                return ctx.fail(ModelStats::magnitudeMessage());
+    }
+    return ResultOk;
+}
+
 // The distance of every sample to the centroid of its own cluster, taken
 // from the differences x_i - c_l(i) and written into D(i, l(i)). The cross
 // distances come from the Gram form |x|^2 + |c|^2 - 2 x'c, whose rounding
@@ -38,29 +97,9 @@ struct KmRun
 Result kmOwnDistances(const arma::mat& Xp, const arma::mat& C, const arma::uvec& labels, Gfun::Distance_Type type,
                       const ComputeContext& ctx, arma::mat& D)
 {
-    if (type != Gfun::Euclidean && type != Gfun::SquaredEuclidean)
+    if (!kmFromDifferences(type))
         return ResultOk;
-    const arma::uword n = Xp.n_rows;
-    arma::vec own(n);
-    for (arma::uword i = 0; i < n; ++i) {
-        // |d| = s |d / s|, s a power of two near the size of d (exact).
-        const arma::rowvec d = Xp.row(i) - C.row(labels[i]);
-        const double s = ModelStats::powerOfTwoScale(d);
-        own[i] = s * std::sqrt(arma::accu(arma::square(d / s)));
-    }
-    if (type == Gfun::SquaredEuclidean) {
-        // Squared in two steps, so that only a square a double cannot hold
-        // is refused.
-        arma::mat squared = own;
-        const double s = ModelStats::normalise(squared);
-        squared = arma::square(squared);
-        if (!ModelStats::scaleBack(squared, s, 2))
-            return ctx.fail(ModelStats::magnitudeMessage());
-        own = squared;
-    }
-    for (arma::uword i = 0; i < n; ++i)
-        D(i, labels[i]) = own[i];
-    return ResultOk;
+    return kmDifferenceDistances(Xp, C, type == Gfun::SquaredEuclidean, &labels, ctx, D);
 }
 
 // Lloyd iterations from the centroids C (preprocessed space).
@@ -343,8 +382,15 @@ Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uve
         return ResultError;
     const ComputeContext ctx{model.parameters.threads, model.parameters.control, &message};
     return ctx.guarded([&]() -> Result {
-        const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.centroidsPreprocessed,
-                                           model.parameters.distance, model.parameters.P, ctx, distances);
+        // Every distance of a new sample from its differences to the
+        // centroid, as the fit takes those of its samples to their own.
+        const arma::mat Xp = model.xScaler.apply(Xnew);
+        const Gfun::Distance_Type type = model.parameters.distance;
+        const Result r =
+            kmFromDifferences(type)
+                ? kmDifferenceDistances(Xp, model.centroidsPreprocessed, type == Gfun::SquaredEuclidean, nullptr,
+                                        ctx, distances)
+                : cluCrossDistances(Xp, model.centroidsPreprocessed, type, model.parameters.P, ctx, distances);
         if (r != ResultOk)
             return r;
         labels.set_size(Xnew.n_rows);
