@@ -2,11 +2,15 @@
 // routine, run on the gasoline spectra and on them times 1e200 and 1e-200,
 // gives the unscaled result (scaled back by the power of the factor each
 // output carries) to 1e-10 relative, or refuses with the one magnitude
-// message where the result cannot be held by a double.
+// message where the result cannot be held by a double. The same for the
+// models of a response whose parameters are in y's units, on the octane
+// numbers times a factor.
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "algorithms/classify/Clustering.h"
 #include "algorithms/classify/Simca.h"
@@ -570,6 +574,62 @@ std::map<QString, Runner> runners()
     return r;
 }
 
+// Models of a response, run on y times a factor with the problem stated in
+// y's units: the runner scales by the factor whatever of its parameters is
+// in those units (SVR: epsilon, C and the stopping tolerance), so that the
+// scaled run is the same problem and its outputs carry the factor's power.
+using ResponseRunner = std::function<Outcome(const arma::mat& X, const arma::vec& y, double factor)>;
+
+// libsvm stops within its tolerance of the optimum, on a path that rounding
+// steers: at its usual 0.001 two runs on y differing in the last bit agree
+// to about 1e-4 only, at 1e-12 (of the octane numbers' units) to about
+// 1e-12, which a factor that is no power of two needs.
+SVM::SvmParameters svrInUnitsOf(int type, int kernel, double factor, arma::uword n)
+{
+    SVM::SvmParameters p;
+    p.svm = SVM::defaultParameter();
+    p.svm.svm_type = type;
+    p.svm.kernel_type = kernel;
+    p.svm.gamma = 0.1;
+    p.svm.C = 100 * factor;
+    p.svm.p = 0.1 * factor;
+    p.svm.eps = 1e-12 * factor;
+    p.cvIndex = blocks(n, 5);
+    return p;
+}
+
+std::map<QString, ResponseRunner> responseRunners()
+{
+    std::map<QString, ResponseRunner> r;
+    for (const auto& [name, type, kernel] : {std::tuple{"SVR", EPSILON_SVR, RBF}, {"SVR linear", EPSILON_SVR, LINEAR},
+                                             {"nu-SVR", NU_SVR, RBF}}) {
+        const int t = type, k = kernel;
+        r[name] = [t, k](const arma::mat& X, const arma::vec& y, double factor) {
+            SVM::SvmResult m;
+            Outcome o = fromContext(SVM::fitSvr(X, y, svrInUnitsOf(t, k, factor, X.n_rows), m), m.message);
+            arma::vec predicted;
+            QString msg;
+            if (o.status == ResultOk)
+                o.status = SVM::predictSvm(m, (X.rows(0, 9) + X.rows(10, 19)) / 2, predicted, msg);
+            return o.add(m.yFit, 1).add(m.yCV, 1).add(arma::mat{m.rmsec, m.rmsecv}, 1)
+                .add(asMat(m.supportVectorIndices), 0).add(predicted, 1);
+        };
+    }
+    // The grid's C axis is in y's units as well: shifted by log10 of the factor.
+    r["SVR grid"] = [](const arma::mat& X, const arma::vec& y, double factor) {
+        SVM::GridSearchParameters p;
+        p.svm = svrInUnitsOf(EPSILON_SVR, RBF, factor, X.n_rows);
+        p.cStart = 1 + std::log10(factor);
+        p.cEnd = 3 + std::log10(factor);
+        p.gammaStart = -2;
+        p.gammaEnd = 0;
+        SVM::SVR_GridSearch g;
+        Outcome o = fromContext(SVM::gridSearch(X, y, p, g), g.message);
+        return o.add(g.scores, 1).add(g.secondary, 0).add(arma::mat{double(g.bestCIndex), double(g.bestGammaIndex)}, 0);
+    };
+    return r;
+}
+
 // value / factor^power, one step at a time so that no power of the factor
 // needs to be held.
 arma::mat unscale(arma::mat m, double factor, int power)
@@ -647,6 +707,67 @@ private slots:
             const double dev = TestSupport::relDevFinite(back, ref.values[k].first);
             QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
         }
+    }
+
+    void scaledResponse_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<double>("factor");
+        for (const auto& [name, run] : responseRunners()) {
+            Q_UNUSED(run);
+            for (const auto& [label, f] : {std::pair{"1e200", 1e200}, {"1e-200", 1e-200}, {"2^600", 0x1p600},
+                                           {"2^-600", 0x1p-600}})
+                QTest::newRow(qPrintable(QStringLiteral("%1, y x %2").arg(name, QLatin1String(label)))) << name << f;
+        }
+    }
+
+    // Responses of any magnitude, the problem in y's units: the unscaled
+    // model times the factor, to 1e-10 relative, and exactly so for a power
+    // of two where the problem's parameters are scaled exactly (not on the
+    // grid's C axis, which goes through log10).
+    void scaledResponse()
+    {
+        QFETCH(QString, routine);
+        QFETCH(double, factor);
+        const ResponseRunner run = responseRunners().at(routine);
+        const Outcome ref = run(data.X, data.y, 1.0);
+        QVERIFY2(ref.status == ResultOk, qPrintable(ref.message));
+        const Outcome got = run(data.X, data.y * factor, factor);
+        QVERIFY2(got.status == ResultOk, qPrintable(got.message));
+        QCOMPARE(got.values.size(), ref.values.size());
+        int exponent = 0;
+        const bool exact = std::frexp(factor, &exponent) == 0.5 && routine != QLatin1String("SVR grid");
+        for (size_t k = 0; k < ref.values.size(); ++k) {
+            const arma::mat back = unscale(got.values[k].first, factor, got.values[k].second);
+            const double dev = TestSupport::relDevFinite(back, ref.values[k].first);
+            QVERIFY2(exact ? dev == 0.0 : dev < 1e-10,
+                     qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
+        }
+    }
+
+    // Where the problem cannot be brought into range (C, epsilon or the
+    // tolerance divided by y's scale leave the range of a double), SVR and
+    // its grid search refuse with the magnitude message.
+    void svrRefusesParametersOutOfRange()
+    {
+        const arma::vec y = data.y * 1e-300;
+        SVM::SvmParameters p = svrInUnitsOf(EPSILON_SVR, RBF, 1.0, data.X.n_rows);
+        p.svm.C = 1e20;
+        SVM::SvmResult m;
+        QCOMPARE(SVM::fitSvr(data.X, y, p, m), ResultError);
+        QVERIFY2(m.message.contains(ModelStats::magnitudeMessage()), qPrintable(m.message));
+        QVERIFY(!m.model);
+        SVM::GridSearchParameters gp;
+        gp.svm = p;
+        gp.cStart = 0;
+        gp.cEnd = 20;
+        gp.cStep = 10;
+        SVM::SVR_GridSearch g;
+        QCOMPARE(SVM::gridSearch(data.X, y, gp, g), ResultError);
+        QVERIFY2(g.message.contains(ModelStats::magnitudeMessage()), qPrintable(g.message));
+        // The same C in y's units builds.
+        p.svm.C = 1e-299;
+        QCOMPARE(SVM::fitSvr(data.X, y, p, m), ResultOk);
     }
 
     // Responses of extreme magnitude: MLR's and PLS's fits scale with y and

@@ -28,6 +28,60 @@ int SvmModel::supportVectorCount() const
     return m_model ? svm_get_nr_sv(m_model) : 0;
 }
 
+namespace {
+
+// libsvm's solver chooses its working set by the squares of differences of
+// its gradients, which for regression are in y's units: for y of about
+// 1e160 they overflow, for 1e-160 they vanish, and a training then runs to
+// libsvm's iteration limit on a wrong model. The regression problem is
+// equivariant under one factor on y, epsilon, C and the stopping tolerance
+// (the dual coefficients and the offset take the factor, the support
+// vectors stay the same), and libsvm's arithmetic on it is linear: where
+// y's largest magnitude lies outside [2^-400, 2^400], the problem is
+// solved divided by a power of two near it (exact) and the model scaled
+// back by it, which gives the model of y itself. Classification labels
+// are class codes and its gradients pure numbers: it is never scaled.
+double responseScale(const arma::vec& y, int svmType)
+{
+    return svmType == EPSILON_SVR || svmType == NU_SVR ? ModelStats::rangeScale(y) : 1.0;
+}
+
+// The record of the problem in units of y / s: C, epsilon and the stopping
+// tolerance divided by s. False when one of them leaves the normal range
+// of a double (the scaled problem is then not the same problem).
+bool scaledRecord(const svm_parameter& p, double s, svm_parameter& out)
+{
+    out = p;
+    if (s == 1.0)
+        return true;
+    const auto scaled = [s](double v, double& o) {
+        o = v / s;
+        return v == 0.0 || std::isnormal(o);
+    };
+    return scaled(p.C, out.C) && scaled(p.eps, out.eps) && (p.svm_type != EPSILON_SVR || scaled(p.p, out.p));
+}
+
+// A model trained on y / s and the record scaledRecord gave, as the model
+// of y and the original record: its coefficients, offset (and the scale of
+// its residuals, where libsvm estimated one) times s. False when the offset
+// leaves the range of a double.
+bool unscaleModel(svm_model* m, const svm_parameter& original, double s)
+{
+    if (s == 1.0)
+        return true;
+    for (int i = 0; i < m->l; ++i)
+        m->sv_coef[0][i] *= s;
+    m->rho[0] *= s;
+    if (m->probA)
+        m->probA[0] *= s;
+    m->param.C = original.C;
+    m->param.eps = original.eps;
+    m->param.p = original.p;
+    return std::isfinite(m->rho[0]);
+}
+
+} // namespace
+
 // Builds libsvm problems and models from our matrices.
 struct SvmAccess
 {
@@ -61,14 +115,22 @@ struct SvmAccess
         return r;
     }
 
-    // Trains on the rows of Xp (preprocessed) and y; message set on failure.
+    // Trains on the rows of Xp (preprocessed) and y, the problem solved in
+    // units of y / yScale (responseScale); message set on failure.
     static std::shared_ptr<SvmModel> train(const arma::mat& Xp, const arma::vec& y, const svm_parameter& param,
-                                           QString& message)
+                                           double yScale, QString& message)
     {
         auto m = std::make_shared<SvmModel>();
         fillRows(Xp, m->m_nodes, m->m_rows);
         m->m_y.assign(y.begin(), y.end());
-        svm_parameter p = param;
+        svm_parameter p;
+        if (!scaledRecord(param, yScale, p)) {
+            message = ModelStats::magnitudeMessage();
+            return nullptr;
+        }
+        if (yScale != 1.0)
+            for (double& v : m->m_y)
+                v /= yScale;
         if (p.nr_weight > 0 && p.weight_label && p.weight) {
             m->m_weightLabels.assign(p.weight_label, p.weight_label + p.nr_weight);
             m->m_weights.assign(p.weight, p.weight + p.nr_weight);
@@ -88,6 +150,10 @@ struct SvmAccess
         m->m_model = svm_train(&prob, &p);
         if (!m->m_model) {
             message = QCoreApplication::translate("KVB::SVM", "The SVM training failed.");
+            return nullptr;
+        }
+        if (!unscaleModel(m->m_model, param, yScale)) {
+            message = ModelStats::magnitudeMessage();
             return nullptr;
         }
         return m;
@@ -273,7 +339,8 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
     StepProgress progress(params.progress, params.progressContext, 1 + int(segments.size()));
     const QString wholeSet = QCoreApplication::translate("KVB::SVM", "Model of all calibration samples");
     progress.step(wholeSet, 0);
-    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, msg);
+    const double yScale = responseScale(yy, params.svm.svm_type);
+    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, yScale, msg);
     if (!model) {
         result.message = msg;
         return result.status = ResultError;
@@ -302,7 +369,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
                 QString m;
                 std::shared_ptr<SvmModel> part;
                 if (sx.fit(X.rows(in), params.center, params.scale, params.xWeights, m) == ResultOk)
-                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, m);
+                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, yScale, m);
                 if (!part) {
                     std::lock_guard<std::mutex> g(lock);
                     failure =
@@ -496,6 +563,14 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
             return fail(msg);
         yy = arma::round(y);
     }
+    // Every cell solved in units of y / yScale, as the fit solves it.
+    const double yScale = responseScale(yy, params.svm.svm_type);
+    for (double c : cAxis) {
+        svm_parameter p = params.svm, scaled;
+        (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, c);
+        if (!scaledRecord(p, yScale, scaled))
+            return fail(ModelStats::magnitudeMessage());
+    }
     const arma::uword n = X.n_rows, nC = cAxis.n_elem, nG = gAxis.n_elem;
     const std::vector<arma::uvec> segments = Gfun::cvSegments(params.cvIndex);
     const arma::uword S = segments.size();
@@ -554,21 +629,22 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
             kernelRows(base, gram[s], out, in, testNodes, testPtrs);
             ySeg.assign(in.n_elem, 0.0);
             for (arma::uword k = 0; k < in.n_elem; ++k)
-                ySeg[k] = yy[in[k]];
+                ySeg[k] = yy[in[k]] / yScale;
             svm_problem prob{int(in.n_elem), ySeg.data(), trainPtrs.data()};
             for (arma::uword c = 0; c < nC; ++c) {
                 if (stop || pollCancel(params.control)) {
                     stop = true;
                     return;
                 }
-                svm_parameter p = base;
-                p.kernel_type = PRECOMPUTED;
-                (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, cAxis[c]);
-                if (!(p.nr_weight > 0 && p.weight_label && p.weight)) {
-                    p.nr_weight = 0;
-                    p.weight_label = nullptr;
-                    p.weight = nullptr;
+                svm_parameter cell = base, p;
+                cell.kernel_type = PRECOMPUTED;
+                (usesNu(cell.svm_type) ? cell.nu : cell.C) = std::pow(10.0, cAxis[c]);
+                if (!(cell.nr_weight > 0 && cell.weight_label && cell.weight)) {
+                    cell.nr_weight = 0;
+                    cell.weight_label = nullptr;
+                    cell.weight = nullptr;
                 }
+                scaledRecord(cell, yScale, p);   // in range: checked before the search
                 if (const char* err = svm_check_parameter(&prob, &p)) {
                     std::lock_guard<std::mutex> g2(lock);
                     failure = QCoreApplication::translate("KVB::SVM", "%1 at log10 C (or nu) %2, log10 gamma %3.")
@@ -582,6 +658,13 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 if (!m) {
                     std::lock_guard<std::mutex> g2(lock);
                     failure = QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
+                    stop = true;
+                    return;
+                }
+                if (!unscaleModel(m, cell, yScale)) {
+                    svm_free_and_destroy_model(&m);
+                    std::lock_guard<std::mutex> g2(lock);
+                    failure = ModelStats::magnitudeMessage();
                     stop = true;
                     return;
                 }
