@@ -22,6 +22,7 @@ private slots:
     void distanceErrors();
     void squaredDistancesAreThePlainSums_data();
     void squaredDistancesAreThePlainSums();
+    void nearPairsAndLargePowers();
     void kennardStoneTieRules();
     void kennardStoneOrdersAsTheDistanceMatrix();
     void kennardStoneFailures();
@@ -122,6 +123,14 @@ void TestPdistSelection::squaredDistancesAreThePlainSums()
     QFETCH(int, threads);
     arma::arma_rng::set_seed(5);
     const arma::mat Z = arma::randn(arma::uword(rows), arma::uword(values)) * 1e3;
+    const auto plain = [](const arma::mat& A, arma::uword i, const arma::mat& B, arma::uword j, bool root) {
+        double d = 0.0;
+        for (arma::uword t = 0; t < A.n_cols; ++t) {
+            const double e = A(i, t) - B(j, t);
+            d += e * e;
+        }
+        return root ? std::sqrt(d) : d;
+    };
     for (bool root : {false, true}) {
         arma::mat D;
         std::atomic<bool> stop{false};
@@ -131,17 +140,64 @@ void TestPdistSelection::squaredDistancesAreThePlainSums()
         QCOMPARE(D.n_cols, Z.n_rows);
         for (arma::uword i = 0; i < Z.n_rows; ++i)
             for (arma::uword j = 0; j < Z.n_rows; ++j) {
-                double d = 0.0;
-                for (arma::uword t = 0; t < Z.n_cols; ++t) {
-                    const double e = Z(i, t) - Z(j, t);
-                    d += e * e;
-                }
-                if (root)
-                    d = std::sqrt(d);
-                if (i == j)
-                    d = 0.0;
+                const double d = i == j ? 0.0 : plain(Z, i, Z, j, root);
                 QVERIFY2(D(i, j) == d, qPrintable(QStringLiteral("(%1, %2): %3 vs %4").arg(i).arg(j).arg(D(i, j), 0, 'g', 17).arg(d, 0, 'g', 17)));
             }
+    }
+    // Between two sets of rows, the smaller one first or second: the same.
+    const arma::mat Q = arma::randn(arma::uword(rows / 3 + 1), arma::uword(values)) * 1e3;
+    for (const bool swap : {false, true})
+        for (const bool root : {false, true}) {
+            const arma::mat& A = swap ? Z : Q;
+            const arma::mat& B = swap ? Q : Z;
+            arma::mat D;
+            std::atomic<bool> stop{false};
+            Gfun::squaredDistanceSums(A, B, root, D, ComputeContext{threads}, stop);
+            QVERIFY(!stop);
+            QCOMPARE(D.n_rows, A.n_rows);
+            QCOMPARE(D.n_cols, B.n_rows);
+            for (arma::uword i = 0; i < A.n_rows; ++i)
+                for (arma::uword j = 0; j < B.n_rows; ++j)
+                    QVERIFY2(D(i, j) == plain(A, i, B, j, root),
+                             qPrintable(QStringLiteral("across (%1, %2): %3 vs %4").arg(i).arg(j)
+                                            .arg(D(i, j), 0, 'g', 17).arg(plain(A, i, B, j, root), 0, 'g', 17)));
+        }
+}
+
+// Pairs whose differences are tiny beside the data's size: rows 0 and 1
+// differ by 1e-170 in two values (squares below the smallest double), rows
+// 0 and 3 by 1e-4 (their 100th powers too), row 2 equals row 0. The
+// Euclidean distances are still the differences' norms, the copy at
+// exactly 0, and Minkowski with P = 100 gives 2^(1/100) times the
+// difference.
+void TestPdistSelection::nearPairsAndLargePowers()
+{
+    arma::mat G;
+    QVERIFY(TestSupport::loadGasolineSpectra(G));
+    arma::mat X = G.rows(0, 3);
+    X.row(2) = X.row(0);
+    X.row(3) = X.row(0);
+    X.row(1) = X.row(0);
+    for (const arma::uword c : {10, 200}) {
+        X(0, c) = X(2, c) = 0.0;
+        X(1, c) = c == 10 ? 1e-170 : -1e-170;
+        X(3, c) = c == 10 ? 1e-4 : -1e-4;
+    }
+    QString msg;
+    const ComputeContext ctx{2, nullptr, &msg};
+    const auto relDev = [](double got, double want) { return std::abs(got - want) / want; };
+    for (const double f : {1.0, 1e100, 1e-100}) {
+        const arma::mat Xf = X * f;
+        arma::mat D;
+        QVERIFY2(Gfun::pdist(Xf, {}, D, Gfun::Euclidean, 2, 0, ctx) == ResultOk, qPrintable(msg));
+        QCOMPARE(D(0, 2), 0.0);
+        QVERIFY(relDev(D(0, 1), std::sqrt(2.0) * 1e-170 * f) < 1e-14);
+        QVERIFY(relDev(D(1, 0), std::sqrt(2.0) * 1e-170 * f) < 1e-14);
+        QVERIFY(relDev(D(0, 3), std::sqrt(2.0) * 1e-4 * f) < 1e-12);
+        QVERIFY2(Gfun::pdist(Xf, {}, D, Gfun::Minkowski, 100, 0, ctx) == ResultOk, qPrintable(msg));
+        QCOMPARE(D(0, 2), 0.0);
+        QVERIFY(relDev(D(0, 1), std::pow(2.0, 0.01) * 1e-170 * f) < 1e-14);
+        QVERIFY(relDev(D(0, 3), std::pow(2.0, 0.01) * 1e-4 * f) < 1e-12);
     }
 }
 

@@ -235,7 +235,7 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         const bool squares =
             type == Euclidean || type == StandardizedEuclidean || type == Mahalanobis || type == SquaredEuclidean;
         if (squares)
-            squaredDistanceSums(R, type != SquaredEuclidean, dist, ctx, stop);
+            squaredDistanceSums(R, false, dist, ctx, stop);
         else
             dist.zeros(n, n);
         // Row k of the work list is sample i = k/2 or n-1-k/2 alternately, so
@@ -262,11 +262,21 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                         for (arma::uword t = 0; t < m; ++t)
                             d += std::abs(u[t] - v[t]);
                         break;
-                    case Minkowski:
+                    case Minkowski: {
+                        // Of the differences divided by a power of two near
+                        // the largest (exact): a large P neither overflows
+                        // nor lets the pair's own terms underflow to 0.
+                        double big = 0.0;
                         for (arma::uword t = 0; t < m; ++t)
-                            d += std::pow(std::abs(u[t] - v[t]), double(P));
-                        d = std::pow(d, invP);
+                            big = std::max(big, std::abs(u[t] - v[t]));
+                        if (big == 0.0)
+                            break;
+                        const double s = ModelStats::powerOfTwoScaleOf(big), inv = 1.0 / s;
+                        for (arma::uword t = 0; t < m; ++t)
+                            d += std::pow(std::abs(u[t] - v[t]) * inv, double(P));
+                        d = std::pow(d, invP) * s;
                         break;
+                    }
                     case Chebychev:
                         for (arma::uword t = 0; t < m; ++t)
                             d = std::max(d, std::abs(u[t] - v[t]));
@@ -319,7 +329,15 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         });
         if (stop)
             return ctx.fail(QCoreApplication::translate("KVB::Gfun", "Cancelled."), ResultCancelled);
-        if (!ModelStats::scaleBack(dist, scale, distanceDegree(type)))
+        // The sums of squares of the Euclidean pair are scaled back to the
+        // data's units, and its near pairs taken from the data themselves;
+        // those of the standardised and Mahalanobis distances are already
+        // the distances (they do not change with the data's scale), and their
+        // near pairs are taken from the transformed rows.
+        const bool plain = type == Euclidean || type == SquaredEuclidean;
+        if (squares ? !distancesFromSquaredSums(plain ? Xin : R, plain ? Xin : R, plain ? scale : 1.0,
+                                                type != SquaredEuclidean, dist)
+                    : !ModelStats::scaleBack(dist, scale, distanceDegree(type)))
             return ctx.fail(ModelStats::magnitudeMessage());
         D = std::move(dist);
         return ResultOk;

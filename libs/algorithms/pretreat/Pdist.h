@@ -51,7 +51,11 @@ enum Distance_Type : int {
 // magnitude and scaled back, so data of any magnitude give the distances of
 // the data as they are; a distance a double cannot hold (squared Euclidean
 // of very large or very small values) is refused with
-// ModelStats::magnitudeMessage().
+// ModelStats::magnitudeMessage(). The measures of squared differences take
+// a pair too close for its squares (equal rows among them: exactly 0) from
+// its own differences (distancesFromSquaredSums), and Minkowski divides
+// each pair's differences by a power of two near the largest, so that no
+// P over- or underflows.
 Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
              int P, int option, const ComputeContext& ctx = {});
 
