@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "algorithms/classify/Clustering.h"
+#include "algorithms/classify/ClusteringCommon.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/Opls.h"
@@ -369,6 +370,95 @@ private slots:
             }
     }
 
+    // The distances of new samples to the training samples (KNN's cross-
+    // validation and predictions, K-means' new samples) are taken from
+    // their differences: a sample equal to a training sample is at exactly
+    // 0 from it, and every distance is the norm of the difference at any
+    // magnitude of the data, that of a pair differing in one value by about
+    // 1e-170 of the data's size among them (its square is below the
+    // smallest double).
+    void crossDistances_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("squared");
+        for (const double f : {1.0, 1e-120, 1e-200, 1e200})
+            QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
+        for (const double f : {1.0, 1e-120})
+            QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+    }
+    void crossDistances()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, squared);
+        arma::mat R = tecator.X.rows(0, 149) * factor;
+        arma::mat Q = tecator.X.rows(140, 214) * factor;   // its first ten rows are the last ten of R
+        if (!squared) {
+            R(3, 0) = 0.0;
+            arma::rowvec twin = R.row(3);
+            twin[0] = std::max(1e-170 * factor, 1e-300);
+            Q = arma::join_cols(Q, twin);
+        }
+        arma::mat D;
+        QString msg;
+        QCOMPARE(cluCrossDistances(Q, R, squared ? Gfun::SquaredEuclidean : Gfun::Euclidean, 2,
+                                   ComputeContext{2, nullptr, &msg}, D),
+                 ResultOk);
+        QCOMPARE(D.n_rows, Q.n_rows);
+        QCOMPARE(D.n_cols, R.n_rows);
+        for (arma::uword k = 0; k < 10; ++k)
+            QCOMPARE(D(k, 140 + k), 0.0);
+        for (arma::uword i = 0; i < Q.n_rows; ++i)
+            for (arma::uword j = 0; j < R.n_rows; ++j) {
+                const double d = arma::norm(Q.row(i) - R.row(j));
+                const double want = squared ? d * d : d;
+                QVERIFY2(std::abs(D(i, j) - want) <= 1e-12 * want,
+                         qPrintable(QStringLiteral("(%1, %2): %3, directly %4").arg(i).arg(j).arg(D(i, j)).arg(want)));
+            }
+    }
+
+    // With reciprocal distance weights, training samples at 0 from a sample
+    // take all the weight, however close others lie (two copies of a sample
+    // times 1 + 1e-12, of another class): each calibration sample is given
+    // its own class, a held-out sample that of its copy in another segment,
+    // and a new sample equal to a training sample that sample's class, for
+    // every K and at any magnitude of the data.
+    void knnExactMatches_data()
+    {
+        QTest::addColumn<double>("factor");
+        for (const double f : {1.0, 1e-200, 1e200})
+            QTest::newRow(qPrintable(QStringLiteral("x %1").arg(f))) << f;
+    }
+    void knnExactMatches()
+    {
+        QFETCH(double, factor);
+        const arma::vec cls = fx["tecator_class3"].col(0);
+        const arma::uword r = 7, copy = 150, twin = 151;
+        arma::vec y = cls.head(150);
+        const double own = y[r];
+        const double other = own == y.min() ? y.max() : y.min();
+        const arma::rowvec near = tecator.X.row(r) * (1.0 + 1e-12);
+        const arma::mat X = arma::join_cols(tecator.X.rows(0, 149), tecator.X.row(r), near, near) * factor;
+        y = arma::join_cols(y, arma::vec{own, other, other});
+        KNN::KnnParameters kp;
+        kp.maxK = 7;
+        kp.distanceWeight = KNN::DistanceWeightReciprocal;
+        kp.cvIndex = blocks(int(X.n_rows), 5);
+        QVERIFY(kp.cvIndex[r] != kp.cvIndex[copy]);
+        KNN::KnnResult model;
+        QCOMPARE(KNN::fitKnn(X, y, kp, model), ResultOk);
+        QVERIFY(arma::all(arma::vectorise(model.calibration.predicted) == arma::repmat(y, 7, 1)));
+        QCOMPARE(model.calibration.errors.max(), 0.0);
+        QVERIFY(arma::all(model.validation.predicted.row(r) == own));
+        QVERIFY(arma::all(model.validation.predicted.row(copy) == own));
+        for (int K = 1; K <= kp.maxK; ++K) {
+            arma::vec got;
+            QString msg;
+            QCOMPARE(KNN::predictKnn(model, X.rows(arma::uvec{r, twin}), K, got, msg), ResultOk);
+            QCOMPARE(got[0], own);
+            QCOMPARE(got[1], other);
+        }
+    }
+
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the
     // count only goes forward, ends at the total, and the lines name the
     // stage (the last one the last cross-validation segment where there are
@@ -472,6 +562,30 @@ private slots:
             QVERIFY2(arma::approx_equal(r.linkage.col(3), ref.col(3), "absdiff", 0), c.key);
             QCOMPARE(r.nodes[size_t(r.root)].samples.size(), size_t(60));
             QCOMPARE(r.nodes[size_t(r.root)].parent, -1);
+        }
+    }
+
+    // A sample and its copy are at exactly 0: they merge first, at height
+    // 0, and a second copy times 1 + 1e-9 joins them next at its distance
+    // from the sample, at any magnitude of the data.
+    void hcaCopiesMergeAtZero()
+    {
+        for (const double f : {1.0, 1e-200, 1e200}) {
+            const arma::rowvec x = gasoline.X.row(12);
+            const arma::mat X = arma::join_cols(gasoline.X, x, x * (1.0 + 1e-9)) * f;
+            const double near = arma::norm(X.row(61) - X.row(12));
+            for (const auto linkage : {HCA::SingleLinkage, HCA::AverageLinkage}) {
+                HCA::HcaParameters hp;
+                hp.linkage = linkage;
+                HCA::HcaResult r;
+                QCOMPARE(HCA::fitHca(X, hp, r), ResultOk);
+                const QString what = QStringLiteral("x %1: (%2, %3) at %4, then (%5, %6) at %7, directly %8")
+                                         .arg(f).arg(r.linkage(0, 0)).arg(r.linkage(0, 1)).arg(r.linkage(0, 2))
+                                         .arg(r.linkage(1, 0)).arg(r.linkage(1, 1)).arg(r.linkage(1, 2)).arg(near);
+                QVERIFY2(arma::approx_equal(r.linkage.row(0), arma::rowvec{12, 60, 0, 2}, "absdiff", 0), qPrintable(what));
+                QVERIFY2(r.linkage(1, 0) == 61 && r.linkage(1, 1) == 62 && r.linkage(1, 3) == 3, qPrintable(what));
+                QVERIFY2(std::abs(r.linkage(1, 2) - near) <= 1e-12 * near, qPrintable(what));
+            }
         }
     }
 

@@ -246,6 +246,20 @@ std::map<QString, Runner> runners()
             o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
         return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
     };
+    // Reciprocal distance weights: each calibration sample at 0 from itself.
+    r["KNN reciprocal"] = [](const arma::mat& X, const arma::vec& y) {
+        KNN::KnnParameters p;
+        p.distanceWeight = KNN::DistanceWeightReciprocal;
+        p.cvIndex = blocks(X.n_rows, 5);
+        KNN::KnnResult m;
+        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+        Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
+        arma::vec predicted;
+        QString msg;
+        if (o.status == ResultOk)
+            o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
+        return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
+    };
     r["K-means"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
         p.clusters = 3;

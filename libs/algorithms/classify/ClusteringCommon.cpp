@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/pretreat/SquaredDistances.h"
+#include "algorithms/ResultText.h"
 
 namespace KVB {
 
@@ -54,27 +57,17 @@ Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_
                          const ComputeContext& ctx, arma::mat& D)
 {
     if (type == Gfun::Euclidean || type == Gfun::SquaredEuclidean) {
-        // Of Q / s and R / s (s a common power of two near their size, exact)
-        // where the squares could leave the range of a double, scaled back.
-        double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
-        if (s <= 0x1p400 && s >= 0x1p-400)
-            s = 1.0;
-        arma::mat Qcopy, Rcopy;
-        if (s != 1.0) {
-            Qcopy = Q / s;
-            Rcopy = R / s;
-        }
-        const arma::mat& Qs = s != 1.0 ? Qcopy : Q;
-        const arma::mat& Rs = s != 1.0 ? Rcopy : R;
-        const arma::vec q2 = arma::sum(arma::square(Qs), 1);
-        const arma::rowvec r2 = arma::sum(arma::square(Rs), 1).t();
-        D = -2.0 * Qs * Rs.t();
-        D.each_col() += q2;
-        D.each_row() += r2;
-        D.transform([](double v) { return v < 0 ? 0.0 : v; });
-        if (type == Gfun::Euclidean)
-            D = arma::sqrt(D);
-        if (!ModelStats::scaleBack(D, s, Gfun::distanceDegree(type)))
+        // The sums of the squared differences of Q / s and R / s (s a common
+        // power of two near their largest magnitude, exact), which neither
+        // overflow nor, where the distance is of any size, underflow; a pair
+        // closer than that, a new sample equal to a reference among them,
+        // is taken from its own differences (exactly 0 for equal rows).
+        const double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
+        std::atomic<bool> stop{false};
+        Gfun::squaredDistanceSums(Q / s, R / s, false, D, ctx, stop);
+        if (stop)
+            return ctx.fail(cancelledMessage(), ResultCancelled);
+        if (!Gfun::distancesFromSquaredSums(Q, R, s, type == Gfun::Euclidean, D))
             return ctx.fail(ModelStats::magnitudeMessage());
         return ResultOk;
     }

@@ -28,87 +28,13 @@ struct KmRun
     bool converged = false;
 };
 
-bool kmFromDifferences(Gfun::Distance_Type type)
-{
-    return type == Gfun::Euclidean || type == Gfun::SquaredEuclidean;
-}
-
-// The Euclidean (or squared Euclidean) distance of x to c, both p values,
-// from their differences d = x - c: |d| = s |d / s|, s a power of two near
-// the largest |d_j| (exact), so that the sum of squares neither overflows
-// nor underflows; a sample lying on c is at exactly 0. Where a difference
-// itself overflows (x and c near the largest doubles, of opposite signs) it
-// is taken of x / 2 - c / 2 and the distance doubled. False when the
-// distance is not held by a double (beyond its range, or a squared
-// distance among its subnormal numbers).
-bool kmDifferenceDistance(const double* x, const double* c, arma::uword p, bool squared, double& out)
-{
-    double h = 1.0, big = 0.0;
-    for (arma::uword j = 0; j < p; ++j)
-        big = std::max(big, std::abs(x[j] - c[j]));
-    if (std::isinf(big)) {
-        h = 0.5;
-        big = 0.0;
-        for (arma::uword j = 0; j < p; ++j)
-            big = std::max(big, std::abs(h * x[j] - h * c[j]));
-    }
-    if (big == 0.0) {
-        out = 0.0;
-        return true;
-    }
-    const double s = ModelStats::powerOfTwoScaleOf(big);
-    const double inv = 1.0 / s;   // exact, as s is a power of two
-    double sum = 0.0;
-    for (arma::uword j = 0; j < p; ++j) {
-        const double d = (h * x[j] - h * c[j]) * inv;
-        sum += d * d;
-    }
-    const double back = 1.0 / h;
-    out = squared ? ((sum * s) * s) * back * back : (std::sqrt(sum) * s) * back;
-    return std::isnormal(out);
-}
-
-// Distances of the rows of Q to the rows of R (n x k), each from the
-// differences of its pair (kmDifferenceDistance); `pairs` limits them to
-// the pairs (i, pairs[i]), the others left as they are in D.
-Result kmDifferenceDistances(const arma::mat& Q, const arma::mat& R, bool squared, const arma::uvec* pairs,
-                             const ComputeContext& ctx, arma::mat& D)
-{
-    const arma::mat Qt = Q.t(), Rt = R.t();   // the values of a row side by side
-    const arma::uword p = Qt.n_rows;
-    if (!pairs)
-        D.set_size(Q.n_rows, R.n_rows);
-    for (arma::uword i = 0; i < Q.n_rows; ++i) {
-        const arma::uword first = pairs ? (*pairs)[i] : 0, last = pairs ? first + 1 : R.n_rows;
-        for (arma::uword c = first; c < last; ++c)
-            if (!kmDifferenceDistance(Qt.colptr(i), Rt.colptr(c), p, squared, D(i, c)))
-                return ctx.fail(ModelStats::magnitudeMessage());
-    }
-    return ResultOk;
-}
-
-// The distance of every sample to the centroid of its own cluster, taken
-// from the differences x_i - c_l(i) and written into D(i, l(i)). The cross
-// distances come from the Gram form |x|^2 + |c|^2 - 2 x'c, whose rounding
-// leaves about 1e-8 |x| where a sample lies on its centroid (a cluster of
-// one sample); these are the distances the within-cluster sums add up.
-// Euclidean and squared Euclidean only: the other measures are taken from
-// the pairs themselves.
-Result kmOwnDistances(const arma::mat& Xp, const arma::mat& C, const arma::uvec& labels, Gfun::Distance_Type type,
-                      const ComputeContext& ctx, arma::mat& D)
-{
-    if (!kmFromDifferences(type))
-        return ResultOk;
-    return kmDifferenceDistances(Xp, C, type == Gfun::SquaredEuclidean, &labels, ctx, D);
-}
-
 // Lloyd iterations from the centroids C (preprocessed space).
 Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const ComputeContext& ctx, KmRun& run)
 {
     const arma::uword n = Xp.n_rows, k = C.n_rows;
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
-    arma::mat D, CD;   // the distances and the centroids they were taken to
+    arma::mat D;   // the distances to the centroids before their last update
     run.converged = false;
     int it = 0;
     for (; it < std::max(1, p.maxIterations); ++it) {
@@ -117,7 +43,6 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
         const Result r = cluCrossDistances(Xp, C, p.distance, p.P, ctx, D);
         if (r != ResultOk)
             return r;
-        CD = C;
         arma::uvec next(n);
         for (arma::uword i = 0; i < n; ++i) {
             const arma::rowvec d = D.row(i);
@@ -156,8 +81,6 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
                 C.row(c) = arma::mean(Xp.rows(members), 0);
         }
     }
-    if (const Result r = kmOwnDistances(Xp, CD, labels, p.distance, ctx, D); r != ResultOk)
-        return r;
     run.C = C;
     run.labels = labels;
     run.D = D;
@@ -382,15 +305,8 @@ Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uve
         return ResultError;
     const ComputeContext ctx{model.parameters.threads, model.parameters.control, &message};
     return ctx.guarded([&]() -> Result {
-        // Every distance of a new sample from its differences to the
-        // centroid, as the fit takes those of its samples to their own.
-        const arma::mat Xp = model.xScaler.apply(Xnew);
-        const Gfun::Distance_Type type = model.parameters.distance;
-        const Result r =
-            kmFromDifferences(type)
-                ? kmDifferenceDistances(Xp, model.centroidsPreprocessed, type == Gfun::SquaredEuclidean, nullptr,
-                                        ctx, distances)
-                : cluCrossDistances(Xp, model.centroidsPreprocessed, type, model.parameters.P, ctx, distances);
+        const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.centroidsPreprocessed,
+                                           model.parameters.distance, model.parameters.P, ctx, distances);
         if (r != ResultOk)
             return r;
         labels.set_size(Xnew.n_rows);

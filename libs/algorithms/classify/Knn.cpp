@@ -114,8 +114,8 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
         const QString wholeSet = QCoreApplication::translate("KVB::KNN", "Classification of all calibration samples");
         progress.step(wholeSet, 0);
         const arma::mat Xp = xs.apply(X);
-        arma::mat D;
-        Result r = cluCrossDistances(Xp, Xp, params.distance, params.P, ctx, D);
+        arma::mat D;   // each sample at exactly 0 from itself
+        Result r = Gfun::pdist(Xp, arma::Col<int>(), D, params.distance, params.P, 0, ctx);
         if (r != ResultOk)
             return fail(result.message, r);
         arma::mat fitPred(n, params.maxK);
