@@ -246,20 +246,30 @@ std::map<QString, Runner> runners()
             o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
         return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
     };
-    // Reciprocal distance weights: each calibration sample at 0 from itself.
-    r["KNN reciprocal"] = [](const arma::mat& X, const arma::vec& y) {
-        KNN::KnnParameters p;
-        p.distanceWeight = KNN::DistanceWeightReciprocal;
-        p.cvIndex = blocks(X.n_rows, 5);
-        KNN::KnnResult m;
-        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
-        Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
-        arma::vec predicted;
-        QString msg;
-        if (o.status == ResultOk)
-            o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
-        return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
-    };
+    // Reciprocal distance weights (each calibration sample at 0 from
+    // itself), on the Euclidean distance and on the others that change with
+    // the data's scale, and on one that does not.
+    for (const auto& [name, type] :
+         {std::pair{"KNN reciprocal", Gfun::Euclidean}, {"KNN reciprocal city-block", Gfun::CityBlock},
+          {"KNN reciprocal Minkowski", Gfun::Minkowski}, {"KNN reciprocal Chebychev", Gfun::Chebychev},
+          {"KNN reciprocal correlation", Gfun::Correlation}}) {
+        const Gfun::Distance_Type t = type;
+        r[name] = [t](const arma::mat& X, const arma::vec& y) {
+            KNN::KnnParameters p;
+            p.distanceWeight = KNN::DistanceWeightReciprocal;
+            p.distance = t;
+            p.P = 5;
+            p.cvIndex = blocks(X.n_rows, 5);
+            KNN::KnnResult m;
+            const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+            Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
+            arma::vec predicted;
+            QString msg;
+            if (o.status == ResultOk)
+                o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
+            return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
+        };
+    }
     r["K-means"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
         p.clusters = 3;

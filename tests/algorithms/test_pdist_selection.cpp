@@ -167,9 +167,10 @@ void TestPdistSelection::squaredDistancesAreThePlainSums()
 // Pairs whose differences are tiny beside the data's size: rows 0 and 1
 // differ by 1e-170 in two values (squares below the smallest double), rows
 // 0 and 3 by 1e-4 (their 100th powers too), row 2 equals row 0. The
-// Euclidean distances are still the differences' norms, the copy at
-// exactly 0, and Minkowski with P = 100 gives 2^(1/100) times the
-// difference.
+// Euclidean distances are still the differences' norms, and Minkowski with
+// P = 100 gives 2^(1/100) times the difference. Under every measure the
+// copy is at exactly 0 and no distance is negative (the sum of products of
+// the cosine and correlation measures rounds to about 1e-16 beside 1).
 void TestPdistSelection::nearPairsAndLargePowers()
 {
     arma::mat G;
@@ -198,6 +199,16 @@ void TestPdistSelection::nearPairsAndLargePowers()
         QCOMPARE(D(0, 2), 0.0);
         QVERIFY(relDev(D(0, 1), std::pow(2.0, 0.01) * 1e-170 * f) < 1e-14);
         QVERIFY(relDev(D(0, 3), std::pow(2.0, 0.01) * 1e-4 * f) < 1e-12);
+    }
+    // The spectra and copies of the first ten.
+    const arma::mat C = arma::join_cols(G, G.rows(0, 9)) * 3.7;
+    for (int code = 0; code < 16; ++code) {
+        arma::mat D;
+        QVERIFY2(Gfun::pdist(C, {}, D, Distance_Type(code), 3, 0, ctx) == ResultOk, qPrintable(msg));
+        for (arma::uword i = 0; i < 10; ++i)
+            QVERIFY2(D(i, 60 + i) == 0.0,
+                     qPrintable(QStringLiteral("code %1, sample %2: %3").arg(code).arg(i).arg(D(i, 60 + i))));
+        QVERIFY2(D.min() >= 0.0, qPrintable(QStringLiteral("code %1: %2").arg(code).arg(D.min())));
     }
 }
 

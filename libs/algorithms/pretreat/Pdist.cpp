@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -131,6 +133,45 @@ private:
     std::vector<int> idx;
     std::vector<double> v, tmp;
 };
+
+// Puts pairs of samples equal value for value at exactly 0, where their
+// measure is defined (not NaN). The transforms the measures go through (the
+// BLAS product of the Mahalanobis distance, whose rounding depends on where
+// a row lies in the matrix; the sums of products of the cosine and
+// correlation measures) leave about 1e-16 beside the distances between a
+// sample and its copy. Rows are grouped by a hash of their values first, so
+// that only rows of one hash are compared.
+void zeroCopies(const arma::mat& X, arma::mat& D)
+{
+    const arma::uword n = X.n_rows;
+    std::vector<std::pair<std::uint64_t, arma::uword>> keys(n);
+    for (arma::uword i = 0; i < n; ++i)
+        keys[i] = {0xcbf29ce484222325ull, i};
+    for (arma::uword t = 0; t < X.n_cols; ++t) {
+        const double* x = X.colptr(t);
+        for (arma::uword i = 0; i < n; ++i) {
+            std::uint64_t bits = 0;
+            const double v = x[i] == 0.0 ? 0.0 : x[i];   // -0 and +0 alike
+            std::memcpy(&bits, &v, sizeof bits);
+            keys[i].first = (keys[i].first ^ bits) * 0x100000001b3ull;
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    for (arma::uword a = 0; a < n;) {
+        arma::uword e = a + 1;
+        while (e < n && keys[e].first == keys[a].first)
+            ++e;
+        for (arma::uword k = a; k < e; ++k)
+            for (arma::uword l = k + 1; l < e; ++l) {
+                const arma::uword i = keys[k].second, j = keys[l].second;
+                if (std::isnan(D(i, j)) || !arma::all(X.row(i) == X.row(j)))
+                    continue;
+                D(i, j) = 0.0;
+                D(j, i) = 0.0;
+            }
+        a = e;
+    }
+}
 
 } // namespace
 
@@ -286,9 +327,13 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                     case Spearman:
                     case AbsoluteCosine:
                     case AbsoluteCorrelation: {
-                        double c = 0.0;   // u, v already centred (where asked) and of unit length
+                        // u, v already centred (where asked) and of unit
+                        // length; no rounding takes |c| beyond 1 (a negative
+                        // distance), and NaN (undefined) stays NaN.
+                        double c = 0.0;
                         for (arma::uword t = 0; t < m; ++t)
                             c += u[t] * v[t];
+                        c = std::clamp(c, -1.0, 1.0);
                         d = (type == AbsoluteCosine || type == AbsoluteCorrelation) ? 1.0 - std::abs(c) : 1.0 - c;
                         break;
                     }
@@ -339,6 +384,7 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                                                 type != SquaredEuclidean, dist)
                     : !ModelStats::scaleBack(dist, scale, distanceDegree(type)))
             return ctx.fail(ModelStats::magnitudeMessage());
+        zeroCopies(Xin, dist);
         D = std::move(dist);
         return ResultOk;
     });

@@ -55,7 +55,10 @@ enum Distance_Type : int {
 // a pair too close for its squares (equal rows among them: exactly 0) from
 // its own differences (distancesFromSquaredSums), and Minkowski divides
 // each pair's differences by a power of two near the largest, so that no
-// P over- or underflows.
+// P over- or underflows. Under every measure two samples equal value for
+// value are at exactly 0 (where the measure is defined for them), and the
+// cosine and correlation measures lie within [0, 2] ([0, 1] for their
+// absolute forms).
 Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
              int P, int option, const ComputeContext& ctx = {});
 
