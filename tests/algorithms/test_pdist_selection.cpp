@@ -1,13 +1,17 @@
-// The 16 distance measures against scipy, and the Kennard-Stone and SPXY
-// orderings with their tie rules and failure cases.
+// The 16 distance measures against scipy, the standardized Euclidean and
+// Mahalanobis distances under a training set's metric, and the
+// Kennard-Stone and SPXY orderings with their tie rules and failure cases.
 #include <QtTest>
 
 #include <cmath>
 
+#include "support/MetricDistances.h"
 #include "support/NirSets.h"
 #include "support/ReferenceFixture.h"
 #include "support/Tolerance.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/Pdist.h"
+#include "algorithms/pretreat/RowKernels.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "algorithms/pretreat/SquaredDistances.h"
 
@@ -23,6 +27,9 @@ private slots:
     void squaredDistancesAreThePlainSums_data();
     void squaredDistancesAreThePlainSums();
     void nearPairsAndLargePowers();
+    void distancesUnderTheTrainingMetric_data();
+    void distancesUnderTheTrainingMetric();
+    void trainingMetricRefusals();
     void kennardStoneTieRules();
     void kennardStoneOrdersAsTheDistanceMatrix();
     void kennardStoneFailures();
@@ -162,6 +169,23 @@ void TestPdistSelection::squaredDistancesAreThePlainSums()
                              qPrintable(QStringLiteral("across (%1, %2): %3 vs %4").arg(i).arg(j)
                                             .arg(D(i, j), 0, 'g', 17).arg(plain(A, i, B, j, root), 0, 'g', 17)));
         }
+    // The products that whiten rows for the standardized and Mahalanobis
+    // distances: the same, each entry the plain sum of products in order.
+    const arma::mat T = arma::randn(arma::uword(values), 7);
+    arma::mat Y;
+    rowProducts(Z, T, Y, threads);
+    QCOMPARE(Y.n_rows, Z.n_rows);
+    QCOMPARE(Y.n_cols, T.n_cols);
+    for (arma::uword i = 0; i < Z.n_rows; ++i)
+        for (arma::uword k = 0; k < T.n_cols; ++k) {
+            double y = 0.0;
+            for (arma::uword t = 0; t < Z.n_cols; ++t) {
+                const double term = Z(i, t) * T(t, k);
+                y = y + term;
+            }
+            QVERIFY2(Y(i, k) == y, qPrintable(QStringLiteral("product (%1, %2): %3 vs %4").arg(i).arg(k)
+                                                  .arg(Y(i, k), 0, 'g', 17).arg(y, 0, 'g', 17)));
+        }
 }
 
 // Pairs whose differences are tiny beside the data's size: rows 0 and 1
@@ -210,6 +234,111 @@ void TestPdistSelection::nearPairsAndLargePowers()
                      qPrintable(QStringLiteral("code %1, sample %2: %3").arg(code).arg(i).arg(D(i, 60 + i))));
         QVERIFY2(D.min() >= 0.0, qPrintable(QStringLiteral("code %1: %2").arg(code).arg(D.min())));
     }
+}
+
+// The standardized Euclidean and Mahalanobis distances of new samples to
+// training samples weigh the variables by the training samples alone: as
+// written out from their variances or covariance, at any magnitude of the
+// data, for more samples than variables with a constant variable (left
+// out; the covariance has no inverse) and for fewer samples than
+// variables. A new sample equal to a training sample (the last one) is at
+// exactly 0 from it, and the training samples among themselves are at
+// pdist's distances.
+namespace {
+
+struct MetricSets
+{
+    arma::mat R, Q;
+    arma::uword twin;   // the training sample the last new one copies
+};
+
+MetricSets metricSets(bool wide)
+{
+    arma::arma_rng::set_seed(23);
+    MetricSets s;
+    if (wide) {
+        s.R = arma::randn(8, 20) + 3.0;
+        s.twin = 2;
+        s.Q = arma::join_cols(arma::randn(5, 20), s.R.row(s.twin));
+    } else {
+        const arma::mat mix = arma::randu(5, 5) + arma::eye(5, 5);
+        s.R = arma::join_rows(arma::randn(30, 5) * mix, arma::mat(30, 1, arma::fill::value(-1.5)));
+        s.twin = 4;
+        s.Q = arma::join_cols(arma::join_rows(arma::randn(6, 5) * mix * 2.0, arma::mat(6, 1, arma::fill::value(0.5))),
+                              s.R.row(s.twin));
+    }
+    return s;
+}
+
+} // namespace
+
+void TestPdistSelection::distancesUnderTheTrainingMetric_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("factor");
+    for (const int code : {int(Gfun::StandardizedEuclidean), int(Gfun::Mahalanobis)})
+        for (const double f : {1.0, 1e200, 1e-200})
+            for (const bool wide : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, x %3")
+                                             .arg(code == Gfun::Mahalanobis ? QStringLiteral("Mahalanobis")
+                                                                            : QStringLiteral("standardized"))
+                                             .arg(wide ? QStringLiteral("8 x 20") : QStringLiteral("30 x 6"))
+                                             .arg(f)))
+                    << wide << code << f;
+}
+
+void TestPdistSelection::distancesUnderTheTrainingMetric()
+{
+    QFETCH(bool, wide);
+    QFETCH(int, code);
+    QFETCH(double, factor);
+    const MetricSets set = metricSets(wide);
+    const arma::mat& R = set.R;
+    const arma::mat& Q = set.Q;
+    const auto type = Distance_Type(code);
+    const bool mahalanobis = type == Gfun::Mahalanobis;
+    QString msg;
+    const ComputeContext ctx{2, nullptr, &msg};
+    Gfun::DistanceMetric metric;
+    QVERIFY2(Gfun::distanceMetric(R * factor, type, metric, ctx) == ResultOk, qPrintable(msg));
+    arma::mat D;
+    QVERIFY2(Gfun::crossDistances(Q * factor, R * factor, type, 2, metric, D, ctx) == ResultOk, qPrintable(msg));
+    const double dev = TestSupport::relDev(D, TestSupport::metricDistances(Q, R, R, mahalanobis));
+    QVERIFY2(dev <= 1e-12, qPrintable(QString::number(dev)));
+    QCOMPARE(D(Q.n_rows - 1, set.twin), 0.0);
+    arma::mat self, own;
+    QVERIFY2(Gfun::crossDistances(R * factor, R * factor, type, 2, metric, self, ctx) == ResultOk, qPrintable(msg));
+    QVERIFY2(Gfun::pdist(R * factor, {}, own, type, 2, 0, ctx) == ResultOk, qPrintable(msg));
+    QVERIFY(TestSupport::relDev(self, own) <= 1e-14);
+    const double ownDev = TestSupport::relDev(own, TestSupport::metricDistances(R, R, R, mahalanobis));
+    QVERIFY2(ownDev <= 1e-12, qPrintable(QString::number(ownDev)));
+}
+
+// A metric of another measure or size, or none, is refused; new samples so
+// far beyond the training samples' magnitude that their whitened values
+// leave the range of a double are refused with the magnitude message.
+void TestPdistSelection::trainingMetricRefusals()
+{
+    arma::arma_rng::set_seed(29);
+    const arma::mat R = arma::randn(12, 4);
+    QString msg;
+    const ComputeContext ctx{1, nullptr, &msg};
+    Gfun::DistanceMetric standardized, mahalanobis;
+    QCOMPARE(Gfun::distanceMetric(R, Gfun::StandardizedEuclidean, standardized, ctx), ResultOk);
+    QCOMPARE(Gfun::distanceMetric(R, Gfun::Mahalanobis, mahalanobis, ctx), ResultOk);
+    QCOMPARE(Gfun::distanceMetric(R, Gfun::CityBlock, mahalanobis, ctx), ResultError);
+    QCOMPARE(Gfun::distanceMetric(R.row(0), Gfun::Mahalanobis, mahalanobis, ctx), ResultError);
+    QVERIFY(msg.contains(QLatin1String("at least 2 samples")));
+    arma::mat D(1, 1, arma::fill::value(7.0));
+    QCOMPARE(Gfun::crossDistances(R, R, Gfun::Mahalanobis, 2, standardized, D, ctx), ResultError);
+    QCOMPARE(Gfun::crossDistances(R, R, Gfun::StandardizedEuclidean, 2, Gfun::DistanceMetric(), D, ctx), ResultError);
+    QCOMPARE(Gfun::crossDistances(R.cols(0, 2), R.cols(0, 2), Gfun::Mahalanobis, 2, mahalanobis, D, ctx), ResultError);
+    QCOMPARE(D(0, 0), 7.0);
+    Gfun::DistanceMetric tiny;
+    QCOMPARE(Gfun::distanceMetric(R * 1e-300, Gfun::Mahalanobis, tiny, ctx), ResultOk);
+    QCOMPARE(Gfun::crossDistances(R * 1e300, R * 1e-300, Gfun::Mahalanobis, 2, tiny, D, ctx), ResultError);
+    QCOMPARE(msg, ModelStats::magnitudeMessage());
 }
 
 void TestPdistSelection::kennardStoneTieRules()
