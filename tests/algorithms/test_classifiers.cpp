@@ -14,6 +14,7 @@
 #include "algorithms/models/Opls.h"
 #include "algorithms/models/PlsDa.h"
 #include "algorithms/svm/Svm.h"
+#include "support/MetricDistances.h"
 #include "support/NirSets.h"
 #include "support/ReferenceFixture.h"
 #include "support/Tolerance.h"
@@ -400,7 +401,7 @@ private slots:
         }
         arma::mat D;
         QString msg;
-        QCOMPARE(cluCrossDistances(Q, R, squared ? Gfun::SquaredEuclidean : Gfun::Euclidean, 2,
+        QCOMPARE(cluCrossDistances(Q, R, squared ? Gfun::SquaredEuclidean : Gfun::Euclidean, 2, {},
                                    ComputeContext{2, nullptr, &msg}, D),
                  ResultOk);
         QCOMPARE(D.n_rows, Q.n_rows);
@@ -457,6 +458,128 @@ private slots:
             QCOMPARE(got[0], own);
             QCOMPARE(got[1], other);
         }
+    }
+
+    // The standardized Euclidean and Mahalanobis distances weigh the
+    // variables by the training samples alone (the gasoline spectra: 401
+    // variables, 45 training samples). A new sample gets the same class,
+    // cluster and distances predicted alone as with 15 others, a copy of a
+    // training sample among them those of that sample; a KNN cross-
+    // validation classifies each segment as a model of the other segments
+    // does.
+    void metricOfTheTrainingSamples_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::newRow("standardized Euclidean") << int(Gfun::StandardizedEuclidean);
+        QTest::newRow("Mahalanobis") << int(Gfun::Mahalanobis);
+    }
+    void metricOfTheTrainingSamples()
+    {
+        QFETCH(int, distance);
+        const auto type = Gfun::Distance_Type(distance);
+        const arma::mat train = gasoline.X.rows(0, 44);
+        const arma::mat fresh = arma::join_cols(gasoline.X.rows(45, 59), gasoline.X.row(3));
+        const arma::uword copy = fresh.n_rows - 1;
+        const arma::vec octane = gasoline.Y.col(0).head(45);
+        const arma::vec cls = arma::conv_to<arma::vec>::from(octane > arma::median(octane)) + 1.0;
+        QString msg;
+
+        KNN::KnnParameters kp;
+        kp.maxK = 5;
+        kp.distance = type;
+        kp.distanceWeight = KNN::DistanceWeightReciprocal;
+        kp.center = CDataPretreat::CenterMean;
+        kp.cvIndex = blocks(45, 5);
+        KNN::KnnResult knn;
+        QVERIFY2(KNN::fitKnn(train, cls, kp, knn) == ResultOk, qPrintable(knn.message));
+        for (int K = 1; K <= kp.maxK; ++K) {
+            arma::vec together;
+            QVERIFY2(KNN::predictKnn(knn, fresh, K, together, msg) == ResultOk, qPrintable(msg));
+            QCOMPARE(together[copy], cls[3]);
+            for (arma::uword i = 0; i < fresh.n_rows; ++i) {
+                arma::vec alone;
+                QVERIFY2(KNN::predictKnn(knn, fresh.row(i), K, alone, msg) == ResultOk, qPrintable(msg));
+                QVERIFY2(alone[0] == together[i], qPrintable(QStringLiteral("K = %1, sample %2").arg(K).arg(i)));
+            }
+        }
+        KNN::KnnParameters single = kp;
+        single.cvIndex.reset();
+        for (const arma::uvec& out : Gfun::cvSegments(kp.cvIndex)) {
+            arma::uvec mask(45, arma::fill::ones);
+            mask.elem(out).zeros();
+            const arma::uvec in = arma::find(mask);
+            KNN::KnnResult part;
+            QVERIFY2(KNN::fitKnn(train.rows(in), cls.elem(in), single, part) == ResultOk, qPrintable(part.message));
+            for (int K = 1; K <= kp.maxK; ++K) {
+                arma::vec got;
+                QVERIFY2(KNN::predictKnn(part, train.rows(out), K, got, msg) == ResultOk, qPrintable(msg));
+                const arma::vec cv = knn.validation.predicted.col(arma::uword(K - 1));
+                QVERIFY2(arma::all(got == cv.elem(out)),
+                         qPrintable(QStringLiteral("K = %1, segment of sample %2").arg(K).arg(out[0])));
+            }
+        }
+
+        KMeans::KMeansParameters mp;
+        mp.clusters = 3;
+        mp.distance = type;
+        mp.useInitialCentroids = true;
+        mp.initialCentroids = train.rows(arma::uvec{0, 20, 40});
+        KMeans::KMeansResult km;
+        QVERIFY2(KMeans::fitKMeans(train, mp, km) == ResultOk, qPrintable(km.message));
+        QVERIFY(km.converged);
+        arma::uvec labels;
+        arma::mat D;
+        QVERIFY2(KMeans::predictKMeans(km, fresh, labels, D, msg) == ResultOk, qPrintable(msg));
+        QCOMPARE(labels[copy], km.labels[3]);
+        QVERIFY2(relDev(D.row(copy), km.distances.row(3)) <= 1e-12,
+                 qPrintable(QStringLiteral("%1 vs %2 in the fit").arg(D(copy, 0)).arg(km.distances(3, 0))));
+        for (arma::uword i = 0; i < fresh.n_rows; ++i) {
+            arma::uvec l;
+            arma::mat d;
+            QVERIFY2(KMeans::predictKMeans(km, fresh.row(i), l, d, msg) == ResultOk, qPrintable(msg));
+            QCOMPARE(l[0], labels[i]);
+            QVERIFY2(relDev(d, D.row(i)) <= 1e-12,
+                     qPrintable(QStringLiteral("sample %1: %2 alone, %3 with the others").arg(i).arg(d(0, 0)).arg(D(i, 0))));
+        }
+    }
+
+    // K-means measures with the metric of the samples it clusters, the same
+    // through the whole fit and for new samples: their distances to the
+    // centroids are those written out from the samples' variances or
+    // covariance (three groups in six correlated variables and a constant
+    // seventh, which the standardized distance leaves out and for which
+    // the covariance has no inverse).
+    void kmeansMetricOfTheSamples_data()
+    {
+        QTest::addColumn<bool>("mahalanobis");
+        QTest::newRow("standardized Euclidean") << false;
+        QTest::newRow("Mahalanobis") << true;
+    }
+    void kmeansMetricOfTheSamples()
+    {
+        QFETCH(bool, mahalanobis);
+        arma::arma_rng::set_seed(17);
+        const arma::mat mix = arma::randu(6, 6) + arma::eye(6, 6);
+        arma::mat X = arma::join_rows(arma::randn(60, 6) * mix, arma::mat(60, 1, arma::fill::value(2.5)));
+        X.submat(20, 0, 39, 0) += 4.0;
+        X.submat(40, 1, 59, 1) += 4.0;
+        const arma::mat fresh = arma::join_rows(arma::randn(10, 6) * mix, arma::mat(10, 1, arma::fill::value(2.5)));
+        KMeans::KMeansParameters mp;
+        mp.clusters = 3;
+        mp.distance = mahalanobis ? Gfun::Mahalanobis : Gfun::StandardizedEuclidean;
+        mp.useInitialCentroids = true;
+        mp.initialCentroids = X.rows(arma::uvec{0, 20, 40});
+        KMeans::KMeansResult km;
+        QVERIFY2(KMeans::fitKMeans(X, mp, km) == ResultOk, qPrintable(km.message));
+        QVERIFY(km.converged);
+        const double fit = relDev(km.distances, TestSupport::metricDistances(X, km.centroids, X, mahalanobis));
+        QVERIFY2(fit <= 1e-12, qPrintable(QString::number(fit)));
+        arma::uvec labels;
+        arma::mat D;
+        QString msg;
+        QVERIFY2(KMeans::predictKMeans(km, fresh, labels, D, msg) == ResultOk, qPrintable(msg));
+        const double predicted = relDev(D, TestSupport::metricDistances(fresh, km.centroids, X, mahalanobis));
+        QVERIFY2(predicted <= 1e-12, qPrintable(QString::number(predicted)));
     }
 
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the

@@ -252,7 +252,8 @@ std::map<QString, Runner> runners()
     for (const auto& [name, type] :
          {std::pair{"KNN reciprocal", Gfun::Euclidean}, {"KNN reciprocal city-block", Gfun::CityBlock},
           {"KNN reciprocal Minkowski", Gfun::Minkowski}, {"KNN reciprocal Chebychev", Gfun::Chebychev},
-          {"KNN reciprocal correlation", Gfun::Correlation}}) {
+          {"KNN reciprocal correlation", Gfun::Correlation}, {"KNN reciprocal standardized", Gfun::StandardizedEuclidean},
+          {"KNN reciprocal Mahalanobis", Gfun::Mahalanobis}}) {
         const Gfun::Distance_Type t = type;
         r[name] = [t](const arma::mat& X, const arma::vec& y) {
             KNN::KnnParameters p;
@@ -283,6 +284,30 @@ std::map<QString, Runner> runners()
         return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 1).add(m.withinSum, 1)
             .add(asMat(labels), 0).add(distances, 1);
     };
+    // The weights of the variables taken from the samples clustered, and
+    // kept for new samples. Mahalanobis on the first 31 variables: on all
+    // 401 (more than the samples) the pseudo-inverse puts the samples
+    // nearly at one distance from each other, and rounding decides the
+    // clusters.
+    for (const auto& [name, type] :
+         {std::pair{"K-means standardized", Gfun::StandardizedEuclidean}, {"K-means Mahalanobis", Gfun::Mahalanobis}}) {
+        const Gfun::Distance_Type t = type;
+        r[name] = [t](const arma::mat& all, const arma::vec&) {
+            const arma::mat X = t == Gfun::Mahalanobis ? arma::mat(all.cols(0, 30)) : all;
+            KMeans::KMeansParameters p;
+            p.clusters = 3;
+            p.distance = t;
+            KMeans::KMeansResult m;
+            Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
+            arma::uvec labels;
+            arma::mat distances;
+            QString msg;
+            if (o.status == ResultOk)
+                o.status = KMeans::predictKMeans(m, (X.rows(0, 9) + X.rows(10, 19)) / 2, labels, distances, msg);
+            return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 0).add(asMat(labels), 0)
+                .add(distances, 0);
+        };
+    }
     r["K-means squared"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
         p.clusters = 3;

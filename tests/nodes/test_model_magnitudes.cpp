@@ -23,8 +23,9 @@ using namespace AllModelKinds;
 
 namespace {
 
-// Every kind, and autoscaled each kind whose results in squared units are
-// refused at these magnitudes otherwise: autoscaled, it must build.
+// Every kind, autoscaled each kind whose results in squared units are
+// refused at these magnitudes otherwise (autoscaled, it must build), and
+// KNN and K-means on the standardized Euclidean and Mahalanobis distances.
 QMap<QString, Kind> magnitudeKinds()
 {
     QMap<QString, Kind> k = kinds();
@@ -43,6 +44,30 @@ QMap<QString, Kind> magnitudeKinds()
             return c;
         };
         k[QString::fromLatin1(name) + QStringLiteral(" autoscaled")] = a;
+    }
+    // Distances that weigh the variables by the training samples: the
+    // models measure new samples with that metric, after a reopen too.
+    for (const auto& [name, code] : {std::pair{"KNN standardized", Gfun::StandardizedEuclidean},
+                                     {"KNN Mahalanobis", Gfun::Mahalanobis},
+                                     {"K-means standardized", Gfun::StandardizedEuclidean},
+                                     {"K-means Mahalanobis", Gfun::Mahalanobis}}) {
+        const Kind plain = k.value(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0));
+        const int distance = code;
+        Kind d = plain;
+        d.command = [plain, distance] {
+            NodeCommandModel* c = plain.command();
+            if (auto* knn = dynamic_cast<NodeCommandModelKNN*>(c)) {
+                auto p = knn->parms();
+                p.distance = distance;
+                knn->setParms(p);
+            } else if (auto* kmeans = dynamic_cast<NodeCommandModelKMeans*>(c)) {
+                auto p = kmeans->parms();
+                p.distance = distance;
+                kmeans->setParms(p);
+            }
+            return c;
+        };
+        k[QString::fromLatin1(name)] = d;
     }
     return k;
 }

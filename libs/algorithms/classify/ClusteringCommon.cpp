@@ -2,14 +2,7 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
-
-#include "algorithms/models/Gfun.h"
-#include "algorithms/models/ModelStatistics.h"
-#include "algorithms/pretreat/SquaredDistances.h"
-#include "algorithms/ResultText.h"
 
 namespace KVB {
 
@@ -54,29 +47,9 @@ Result cluCheckDistance(Gfun::Distance_Type type, int P, QString& message)
 }
 
 Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_Type type, int P,
-                         const ComputeContext& ctx, arma::mat& D)
+                         const Gfun::DistanceMetric& metric, const ComputeContext& ctx, arma::mat& D)
 {
-    if (type == Gfun::Euclidean || type == Gfun::SquaredEuclidean) {
-        // The sums of the squared differences of Q / s and R / s (s a common
-        // power of two near their largest magnitude, exact), which neither
-        // overflow nor, where the distance is of any size, underflow; a pair
-        // closer than that, a new sample equal to a reference among them,
-        // is taken from its own differences (exactly 0 for equal rows).
-        const double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
-        std::atomic<bool> stop{false};
-        Gfun::squaredDistanceSums(Q / s, R / s, false, D, ctx, stop);
-        if (stop)
-            return ctx.fail(cancelledMessage(), ResultCancelled);
-        if (!Gfun::distancesFromSquaredSums(Q, R, s, type == Gfun::Euclidean, D))
-            return ctx.fail(ModelStats::magnitudeMessage());
-        return ResultOk;
-    }
-    arma::mat all;
-    const Result r = Gfun::pdist(arma::join_cols(Q, R), arma::Col<int>(), all, type, P, 0, ctx);
-    if (r != ResultOk)
-        return r;
-    D = all.submat(0, Q.n_rows, Q.n_rows - 1, all.n_cols - 1);
-    return ResultOk;
+    return Gfun::crossDistances(Q, R, type, P, metric, D, ctx);
 }
 
 } // namespace KVB

@@ -28,8 +28,10 @@ struct KmRun
     bool converged = false;
 };
 
-// Lloyd iterations from the centroids C (preprocessed space).
-Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const ComputeContext& ctx, KmRun& run)
+// Lloyd iterations from the centroids C (preprocessed space), the
+// standardized and Mahalanobis distances under the metric of the fit.
+Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const Gfun::DistanceMetric& metric,
+               const ComputeContext& ctx, KmRun& run)
 {
     const arma::uword n = Xp.n_rows, k = C.n_rows;
     arma::uvec labels(n);
@@ -40,7 +42,7 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
     for (; it < std::max(1, p.maxIterations); ++it) {
         if (cluCancelled(p.control))
             return ResultCancelled;
-        const Result r = cluCrossDistances(Xp, C, p.distance, p.P, ctx, D);
+        const Result r = cluCrossDistances(Xp, C, p.distance, p.P, metric, ctx, D);
         if (r != ResultOk)
             return r;
         arma::uvec next(n);
@@ -116,8 +118,9 @@ arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng)
 // random sub-samples, then cluster the pooled J k centroids from each
 // solution in turn; the solution of least distortion on the pool starts
 // the real run.
-Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters& p, const ComputeContext& ctx,
-                      std::mt19937& rng, StepProgress& progress, arma::mat& start)
+Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters& p,
+                      const Gfun::DistanceMetric& metric, const ComputeContext& ctx, std::mt19937& rng,
+                      StepProgress& progress, arma::mat& start)
 {
     const arma::uword n = Xp.n_rows;
     const arma::uword m = std::max<arma::uword>(k, arma::uword(std::lround(p.percentage * double(n))));
@@ -132,7 +135,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
         for (arma::uword i = 0; i < m; ++i)
             sub.row(i) = Xp.row(idx[i]);
         KmRun run;
-        const Result r = kmLloyd(sub, kmRandomStart(sub, k, rng), p, ctx, run);
+        const Result r = kmLloyd(sub, kmRandomStart(sub, k, rng), p, metric, ctx, run);
         if (r != ResultOk)
             return r;
         solutions.push_back(run.C);
@@ -144,7 +147,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
     double best = arma::datum::inf;
     for (const arma::mat& s : solutions) {
         KmRun run;
-        const Result r = kmLloyd(pool, s, p, ctx, run);
+        const Result r = kmLloyd(pool, s, p, metric, ctx, run);
         if (r != ResultOk)
             return r;
         const double w = kmWithin(run);
@@ -209,6 +212,14 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
             return fail(msg);
         const arma::mat Xp = xs.apply(X);
+        // The variables' weights of the standardized and Mahalanobis
+        // distances: those of the samples clustered, for every run of the fit
+        // and for new samples.
+        Gfun::DistanceMetric metric;
+        if (Gfun::needsMetric(params.distance)) {
+            if (const Result r = Gfun::distanceMetric(Xp, params.distance, metric, ctx))
+                return fail(result.message, r);
+        }
         std::mt19937 rng(params.seed);
         // Steps: each run of the refined start on its sub-sample and on the
         // pooled centroids, the clustering of all samples and, after
@@ -228,14 +239,14 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 return fail(QCoreApplication::translate("KVB::KMeans", "Initial centroids: %1").arg(msg));
             C = xs.apply(params.initialCentroids);
         } else if (params.refinedStart) {
-            const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, progress, C);
+            const Result r = kmRefinedStart(Xp, kStart, params, metric, ctx, rng, progress, C);
             if (r != ResultOk)
                 return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         } else {
             C = kmRandomStart(Xp, kStart, rng);
         }
         KmRun run;
-        Result r = kmLloyd(Xp, C, params, ctx, run);
+        Result r = kmLloyd(Xp, C, params, metric, ctx, run);
         progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering of all samples"));
         if (r == ResultOk && kStart > arma::uword(k)) {
             // Merge the two nearest centroids (weighted by their sizes) until k remain.
@@ -245,7 +256,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 sizes[c] = double(arma::accu(run.labels == c));
             while (Cm.n_rows > arma::uword(k)) {
                 arma::mat Dc;
-                r = cluCrossDistances(Cm, Cm, params.distance, params.P, ctx, Dc);
+                r = cluCrossDistances(Cm, Cm, params.distance, params.P, metric, ctx, Dc);
                 if (r != ResultOk)
                     break;
                 Dc.diag().fill(arma::datum::inf);
@@ -260,12 +271,13 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 sizes.shed_row(b);
             }
             if (r == ResultOk)
-                r = kmLloyd(Xp, Cm, params, ctx, run);
+                r = kmLloyd(Xp, Cm, params, metric, ctx, run);
             progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering from the merged centroids"));
         }
         if (r != ResultOk)
             return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         result.xScaler = xs;
+        result.metric = std::move(metric);
         result.labels = run.labels;
         result.centroidsPreprocessed = run.C;
         result.centroids = xs.unapply(run.C);
@@ -306,7 +318,8 @@ Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uve
     const ComputeContext ctx{model.parameters.threads, model.parameters.control, &message};
     return ctx.guarded([&]() -> Result {
         const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.centroidsPreprocessed,
-                                           model.parameters.distance, model.parameters.P, ctx, distances);
+                                           model.parameters.distance, model.parameters.P, model.metric, ctx,
+                                           distances);
         if (r != ResultOk)
             return r;
         labels.set_size(Xnew.n_rows);
