@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "algorithms/classify/Clustering.h"
+#include "algorithms/classify/ClusteringCommon.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
 #include "algorithms/models/Opls.h"
 #include "algorithms/models/PlsDa.h"
 #include "algorithms/svm/Svm.h"
+#include "support/MetricDistances.h"
 #include "support/NirSets.h"
 #include "support/ReferenceFixture.h"
 #include "support/Tolerance.h"
@@ -312,7 +314,9 @@ private slots:
     // Each within-cluster sum adds its members' distances to their centroid
     // taken from the differences: a cluster of one sample (a far outlier
     // added to the gasoline spectra) sums to 0, and every sum agrees with
-    // the members' distances at any magnitude of the data.
+    // the members' distances at any magnitude of the data. Applied to new
+    // samples, the model takes every distance from the differences as well:
+    // a sample on the one-sample centroid is at 0 from it.
     void kmeansWithinSums_data()
     {
         QTest::addColumn<double>("factor");
@@ -350,6 +354,232 @@ private slots:
             QVERIFY2(std::abs(r.withinSum[c] - direct) <= 1e-12 * direct,
                      qPrintable(QStringLiteral("cluster %1: %2, directly %3").arg(c).arg(r.withinSum[c]).arg(direct)));
         }
+
+        arma::uvec labels;
+        arma::mat D;
+        QString msg;
+        QCOMPARE(KMeans::predictKMeans(r, X, labels, D, msg), ResultOk);
+        QVERIFY(arma::all(labels == r.labels));
+        QCOMPARE(D(outlier, 2), 0.0);
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            for (arma::uword c = 0; c < 3; ++c) {
+                const double d = arma::norm(X.row(i) - r.centroids.row(c));
+                const double want = squared ? d * d : d;
+                QVERIFY2(std::abs(D(i, c) - want) <= 1e-12 * want,
+                         qPrintable(QStringLiteral("new sample %1, cluster %2: %3, directly %4")
+                                        .arg(i).arg(c).arg(D(i, c)).arg(want)));
+            }
+    }
+
+    // The distances of new samples to the training samples (KNN's cross-
+    // validation and predictions, K-means' new samples) are taken from
+    // their differences: a sample equal to a training sample is at exactly
+    // 0 from it, and every distance is the norm of the difference at any
+    // magnitude of the data, that of a pair differing in one value by about
+    // 1e-170 of the data's size among them (its square is below the
+    // smallest double).
+    void crossDistances_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("squared");
+        for (const double f : {1.0, 1e-120, 1e-200, 1e200})
+            QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
+        for (const double f : {1.0, 1e-120})
+            QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+    }
+    void crossDistances()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, squared);
+        arma::mat R = tecator.X.rows(0, 149) * factor;
+        arma::mat Q = tecator.X.rows(140, 214) * factor;   // its first ten rows are the last ten of R
+        if (!squared) {
+            R(3, 0) = 0.0;
+            arma::rowvec twin = R.row(3);
+            twin[0] = std::max(1e-170 * factor, 1e-300);
+            Q = arma::join_cols(Q, twin);
+        }
+        arma::mat D;
+        QString msg;
+        QCOMPARE(cluCrossDistances(Q, R, squared ? Gfun::SquaredEuclidean : Gfun::Euclidean, 2, {},
+                                   ComputeContext{2, nullptr, &msg}, D),
+                 ResultOk);
+        QCOMPARE(D.n_rows, Q.n_rows);
+        QCOMPARE(D.n_cols, R.n_rows);
+        for (arma::uword k = 0; k < 10; ++k)
+            QCOMPARE(D(k, 140 + k), 0.0);
+        for (arma::uword i = 0; i < Q.n_rows; ++i)
+            for (arma::uword j = 0; j < R.n_rows; ++j) {
+                const double d = arma::norm(Q.row(i) - R.row(j));
+                const double want = squared ? d * d : d;
+                QVERIFY2(std::abs(D(i, j) - want) <= 1e-12 * want,
+                         qPrintable(QStringLiteral("(%1, %2): %3, directly %4").arg(i).arg(j).arg(D(i, j)).arg(want)));
+            }
+    }
+
+    // With reciprocal distance weights, training samples at 0 from a sample
+    // take all the weight, however close others lie (two copies of a sample
+    // times 1 + 1e-12, of another class): each calibration sample is given
+    // its own class, a held-out sample that of its copy in another segment,
+    // and a new sample equal to a training sample that sample's class, for
+    // every K and at any magnitude of the data.
+    void knnExactMatches_data()
+    {
+        QTest::addColumn<double>("factor");
+        for (const double f : {1.0, 1e-200, 1e200})
+            QTest::newRow(qPrintable(QStringLiteral("x %1").arg(f))) << f;
+    }
+    void knnExactMatches()
+    {
+        QFETCH(double, factor);
+        const arma::vec cls = fx["tecator_class3"].col(0);
+        const arma::uword r = 7, copy = 150, twin = 151;
+        arma::vec y = cls.head(150);
+        const double own = y[r];
+        const double other = own == y.min() ? y.max() : y.min();
+        const arma::rowvec near = tecator.X.row(r) * (1.0 + 1e-12);
+        const arma::mat X = arma::join_cols(tecator.X.rows(0, 149), tecator.X.row(r), near, near) * factor;
+        y = arma::join_cols(y, arma::vec{own, other, other});
+        KNN::KnnParameters kp;
+        kp.maxK = 7;
+        kp.distanceWeight = KNN::DistanceWeightReciprocal;
+        kp.cvIndex = blocks(int(X.n_rows), 5);
+        QVERIFY(kp.cvIndex[r] != kp.cvIndex[copy]);
+        KNN::KnnResult model;
+        QCOMPARE(KNN::fitKnn(X, y, kp, model), ResultOk);
+        QVERIFY(arma::all(arma::vectorise(model.calibration.predicted) == arma::repmat(y, 7, 1)));
+        QCOMPARE(model.calibration.errors.max(), 0.0);
+        QVERIFY(arma::all(model.validation.predicted.row(r) == own));
+        QVERIFY(arma::all(model.validation.predicted.row(copy) == own));
+        for (int K = 1; K <= kp.maxK; ++K) {
+            arma::vec got;
+            QString msg;
+            QCOMPARE(KNN::predictKnn(model, X.rows(arma::uvec{r, twin}), K, got, msg), ResultOk);
+            QCOMPARE(got[0], own);
+            QCOMPARE(got[1], other);
+        }
+    }
+
+    // The standardized Euclidean and Mahalanobis distances weigh the
+    // variables by the training samples alone (the gasoline spectra: 401
+    // variables, 45 training samples). A new sample gets the same class,
+    // cluster and distances predicted alone as with 15 others, a copy of a
+    // training sample among them those of that sample; a KNN cross-
+    // validation classifies each segment as a model of the other segments
+    // does.
+    void metricOfTheTrainingSamples_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::newRow("standardized Euclidean") << int(Gfun::StandardizedEuclidean);
+        QTest::newRow("Mahalanobis") << int(Gfun::Mahalanobis);
+    }
+    void metricOfTheTrainingSamples()
+    {
+        QFETCH(int, distance);
+        const auto type = Gfun::Distance_Type(distance);
+        const arma::mat train = gasoline.X.rows(0, 44);
+        const arma::mat fresh = arma::join_cols(gasoline.X.rows(45, 59), gasoline.X.row(3));
+        const arma::uword copy = fresh.n_rows - 1;
+        const arma::vec octane = gasoline.Y.col(0).head(45);
+        const arma::vec cls = arma::conv_to<arma::vec>::from(octane > arma::median(octane)) + 1.0;
+        QString msg;
+
+        KNN::KnnParameters kp;
+        kp.maxK = 5;
+        kp.distance = type;
+        kp.distanceWeight = KNN::DistanceWeightReciprocal;
+        kp.center = CDataPretreat::CenterMean;
+        kp.cvIndex = blocks(45, 5);
+        KNN::KnnResult knn;
+        QVERIFY2(KNN::fitKnn(train, cls, kp, knn) == ResultOk, qPrintable(knn.message));
+        for (int K = 1; K <= kp.maxK; ++K) {
+            arma::vec together;
+            QVERIFY2(KNN::predictKnn(knn, fresh, K, together, msg) == ResultOk, qPrintable(msg));
+            QCOMPARE(together[copy], cls[3]);
+            for (arma::uword i = 0; i < fresh.n_rows; ++i) {
+                arma::vec alone;
+                QVERIFY2(KNN::predictKnn(knn, fresh.row(i), K, alone, msg) == ResultOk, qPrintable(msg));
+                QVERIFY2(alone[0] == together[i], qPrintable(QStringLiteral("K = %1, sample %2").arg(K).arg(i)));
+            }
+        }
+        KNN::KnnParameters single = kp;
+        single.cvIndex.reset();
+        for (const arma::uvec& out : Gfun::cvSegments(kp.cvIndex)) {
+            arma::uvec mask(45, arma::fill::ones);
+            mask.elem(out).zeros();
+            const arma::uvec in = arma::find(mask);
+            KNN::KnnResult part;
+            QVERIFY2(KNN::fitKnn(train.rows(in), cls.elem(in), single, part) == ResultOk, qPrintable(part.message));
+            for (int K = 1; K <= kp.maxK; ++K) {
+                arma::vec got;
+                QVERIFY2(KNN::predictKnn(part, train.rows(out), K, got, msg) == ResultOk, qPrintable(msg));
+                const arma::vec cv = knn.validation.predicted.col(arma::uword(K - 1));
+                QVERIFY2(arma::all(got == cv.elem(out)),
+                         qPrintable(QStringLiteral("K = %1, segment of sample %2").arg(K).arg(out[0])));
+            }
+        }
+
+        KMeans::KMeansParameters mp;
+        mp.clusters = 3;
+        mp.distance = type;
+        mp.useInitialCentroids = true;
+        mp.initialCentroids = train.rows(arma::uvec{0, 20, 40});
+        KMeans::KMeansResult km;
+        QVERIFY2(KMeans::fitKMeans(train, mp, km) == ResultOk, qPrintable(km.message));
+        QVERIFY(km.converged);
+        arma::uvec labels;
+        arma::mat D;
+        QVERIFY2(KMeans::predictKMeans(km, fresh, labels, D, msg) == ResultOk, qPrintable(msg));
+        QCOMPARE(labels[copy], km.labels[3]);
+        QVERIFY2(relDev(D.row(copy), km.distances.row(3)) <= 1e-12,
+                 qPrintable(QStringLiteral("%1 vs %2 in the fit").arg(D(copy, 0)).arg(km.distances(3, 0))));
+        for (arma::uword i = 0; i < fresh.n_rows; ++i) {
+            arma::uvec l;
+            arma::mat d;
+            QVERIFY2(KMeans::predictKMeans(km, fresh.row(i), l, d, msg) == ResultOk, qPrintable(msg));
+            QCOMPARE(l[0], labels[i]);
+            QVERIFY2(relDev(d, D.row(i)) <= 1e-12,
+                     qPrintable(QStringLiteral("sample %1: %2 alone, %3 with the others").arg(i).arg(d(0, 0)).arg(D(i, 0))));
+        }
+    }
+
+    // K-means measures with the metric of the samples it clusters, the same
+    // through the whole fit and for new samples: their distances to the
+    // centroids are those written out from the samples' variances or
+    // covariance (three groups in six correlated variables and a constant
+    // seventh, which the standardized distance leaves out and for which
+    // the covariance has no inverse).
+    void kmeansMetricOfTheSamples_data()
+    {
+        QTest::addColumn<bool>("mahalanobis");
+        QTest::newRow("standardized Euclidean") << false;
+        QTest::newRow("Mahalanobis") << true;
+    }
+    void kmeansMetricOfTheSamples()
+    {
+        QFETCH(bool, mahalanobis);
+        arma::arma_rng::set_seed(17);
+        const arma::mat mix = arma::randu(6, 6) + arma::eye(6, 6);
+        arma::mat X = arma::join_rows(arma::randn(60, 6) * mix, arma::mat(60, 1, arma::fill::value(2.5)));
+        X.submat(20, 0, 39, 0) += 4.0;
+        X.submat(40, 1, 59, 1) += 4.0;
+        const arma::mat fresh = arma::join_rows(arma::randn(10, 6) * mix, arma::mat(10, 1, arma::fill::value(2.5)));
+        KMeans::KMeansParameters mp;
+        mp.clusters = 3;
+        mp.distance = mahalanobis ? Gfun::Mahalanobis : Gfun::StandardizedEuclidean;
+        mp.useInitialCentroids = true;
+        mp.initialCentroids = X.rows(arma::uvec{0, 20, 40});
+        KMeans::KMeansResult km;
+        QVERIFY2(KMeans::fitKMeans(X, mp, km) == ResultOk, qPrintable(km.message));
+        QVERIFY(km.converged);
+        const double fit = relDev(km.distances, TestSupport::metricDistances(X, km.centroids, X, mahalanobis));
+        QVERIFY2(fit <= 1e-12, qPrintable(QString::number(fit)));
+        arma::uvec labels;
+        arma::mat D;
+        QString msg;
+        QVERIFY2(KMeans::predictKMeans(km, fresh, labels, D, msg) == ResultOk, qPrintable(msg));
+        const double predicted = relDev(D, TestSupport::metricDistances(fresh, km.centroids, X, mahalanobis));
+        QVERIFY2(predicted <= 1e-12, qPrintable(QString::number(predicted)));
     }
 
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the
@@ -455,6 +685,30 @@ private slots:
             QVERIFY2(arma::approx_equal(r.linkage.col(3), ref.col(3), "absdiff", 0), c.key);
             QCOMPARE(r.nodes[size_t(r.root)].samples.size(), size_t(60));
             QCOMPARE(r.nodes[size_t(r.root)].parent, -1);
+        }
+    }
+
+    // A sample and its copy are at exactly 0: they merge first, at height
+    // 0, and a second copy times 1 + 1e-9 joins them next at its distance
+    // from the sample, at any magnitude of the data.
+    void hcaCopiesMergeAtZero()
+    {
+        for (const double f : {1.0, 1e-200, 1e200}) {
+            const arma::rowvec x = gasoline.X.row(12);
+            const arma::mat X = arma::join_cols(gasoline.X, x, x * (1.0 + 1e-9)) * f;
+            const double near = arma::norm(X.row(61) - X.row(12));
+            for (const auto linkage : {HCA::SingleLinkage, HCA::AverageLinkage}) {
+                HCA::HcaParameters hp;
+                hp.linkage = linkage;
+                HCA::HcaResult r;
+                QCOMPARE(HCA::fitHca(X, hp, r), ResultOk);
+                const QString what = QStringLiteral("x %1: (%2, %3) at %4, then (%5, %6) at %7, directly %8")
+                                         .arg(f).arg(r.linkage(0, 0)).arg(r.linkage(0, 1)).arg(r.linkage(0, 2))
+                                         .arg(r.linkage(1, 0)).arg(r.linkage(1, 1)).arg(r.linkage(1, 2)).arg(near);
+                QVERIFY2(arma::approx_equal(r.linkage.row(0), arma::rowvec{12, 60, 0, 2}, "absdiff", 0), qPrintable(what));
+                QVERIFY2(r.linkage(1, 0) == 61 && r.linkage(1, 1) == 62 && r.linkage(1, 3) == 3, qPrintable(what));
+                QVERIFY2(std::abs(r.linkage(1, 2) - near) <= 1e-12 * near, qPrintable(what));
+            }
         }
     }
 

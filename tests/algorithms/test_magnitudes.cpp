@@ -2,11 +2,16 @@
 // routine, run on the gasoline spectra and on them times 1e200 and 1e-200,
 // gives the unscaled result (scaled back by the power of the factor each
 // output carries) to 1e-10 relative, or refuses with the one magnitude
-// message where the result cannot be held by a double.
+// message where the result cannot be held by a double. The same for the
+// models of a response whose parameters are in y's units, on the octane
+// numbers times a factor.
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "algorithms/classify/Clustering.h"
 #include "algorithms/classify/Simca.h"
@@ -241,6 +246,31 @@ std::map<QString, Runner> runners()
             o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
         return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
     };
+    // Reciprocal distance weights (each calibration sample at 0 from
+    // itself), on the Euclidean distance and on the others that change with
+    // the data's scale, and on one that does not.
+    for (const auto& [name, type] :
+         {std::pair{"KNN reciprocal", Gfun::Euclidean}, {"KNN reciprocal city-block", Gfun::CityBlock},
+          {"KNN reciprocal Minkowski", Gfun::Minkowski}, {"KNN reciprocal Chebychev", Gfun::Chebychev},
+          {"KNN reciprocal correlation", Gfun::Correlation}, {"KNN reciprocal standardized", Gfun::StandardizedEuclidean},
+          {"KNN reciprocal Mahalanobis", Gfun::Mahalanobis}}) {
+        const Gfun::Distance_Type t = type;
+        r[name] = [t](const arma::mat& X, const arma::vec& y) {
+            KNN::KnnParameters p;
+            p.distanceWeight = KNN::DistanceWeightReciprocal;
+            p.distance = t;
+            p.P = 5;
+            p.cvIndex = blocks(X.n_rows, 5);
+            KNN::KnnResult m;
+            const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+            Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
+            arma::vec predicted;
+            QString msg;
+            if (o.status == ResultOk)
+                o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
+            return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
+        };
+    }
     r["K-means"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
         p.clusters = 3;
@@ -254,6 +284,30 @@ std::map<QString, Runner> runners()
         return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 1).add(m.withinSum, 1)
             .add(asMat(labels), 0).add(distances, 1);
     };
+    // The weights of the variables taken from the samples clustered, and
+    // kept for new samples. Mahalanobis on the first 31 variables: on all
+    // 401 (more than the samples) the pseudo-inverse puts the samples
+    // nearly at one distance from each other, and rounding decides the
+    // clusters.
+    for (const auto& [name, type] :
+         {std::pair{"K-means standardized", Gfun::StandardizedEuclidean}, {"K-means Mahalanobis", Gfun::Mahalanobis}}) {
+        const Gfun::Distance_Type t = type;
+        r[name] = [t](const arma::mat& all, const arma::vec&) {
+            const arma::mat X = t == Gfun::Mahalanobis ? arma::mat(all.cols(0, 30)) : all;
+            KMeans::KMeansParameters p;
+            p.clusters = 3;
+            p.distance = t;
+            KMeans::KMeansResult m;
+            Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
+            arma::uvec labels;
+            arma::mat distances;
+            QString msg;
+            if (o.status == ResultOk)
+                o.status = KMeans::predictKMeans(m, (X.rows(0, 9) + X.rows(10, 19)) / 2, labels, distances, msg);
+            return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 0).add(asMat(labels), 0)
+                .add(distances, 0);
+        };
+    }
     r["K-means squared"] = [](const arma::mat& X, const arma::vec&) {
         KMeans::KMeansParameters p;
         p.clusters = 3;
@@ -570,6 +624,122 @@ std::map<QString, Runner> runners()
     return r;
 }
 
+// Problems stated in the data's units, run on y (or on X) times a factor:
+// the runner scales by the factor whatever of its parameters is in those
+// units (SVR on y: epsilon, C and the stopping tolerance; a linear kernel
+// on X: C by 1 / factor^2, nu-SVC's tolerance by factor^2), so that the
+// scaled run is the same problem and its outputs carry the factor's power.
+struct SameProblem
+{
+    bool scalesX = false;
+    std::function<Outcome(const arma::mat& X, const arma::vec& y, double factor)> run;
+    // libsvm caches kernel values in single precision: a kernel times a
+    // factor that is no power of two rounds there otherwise, which moves a
+    // regression's fit by about 1e-8 and its RMSE by about 1e-6.
+    double tolerance = 1e-10;
+};
+
+// libsvm stops within its tolerance of the optimum, on a path that rounding
+// steers: at its usual 0.001 two runs on y differing in the last bit agree
+// to about 1e-4 only, at 1e-12 (of the octane numbers' units) to about
+// 1e-12, which a factor that is no power of two needs.
+SVM::SvmParameters svmRecord(int type, int kernel, arma::uword n)
+{
+    SVM::SvmParameters p;
+    p.svm = SVM::defaultParameter();
+    p.svm.svm_type = type;
+    p.svm.kernel_type = kernel;
+    p.svm.gamma = 0.1;
+    p.svm.C = 100;
+    p.svm.p = 0.1;
+    p.svm.eps = 1e-12;
+    p.cvIndex = blocks(n, 5);
+    return p;
+}
+
+// SVR with epsilon, C and the tolerance in y's units.
+SVM::SvmParameters svrInUnitsOf(int type, int kernel, double factor, arma::uword n)
+{
+    SVM::SvmParameters p = svmRecord(type, kernel, n);
+    p.svm.C *= factor;
+    p.svm.p *= factor;
+    p.svm.eps *= factor;
+    return p;
+}
+
+// A linear kernel of X times factor: C (and nu-SVC's tolerance) in the
+// kernel's units.
+SVM::SvmParameters linearInUnitsOf(int type, double factor, arma::uword n)
+{
+    SVM::SvmParameters p = svmRecord(type, LINEAR, n);
+    p.svm.C = p.svm.C / factor / factor;
+    if (type == NU_SVC)
+        p.svm.eps = p.svm.eps * factor * factor;
+    return p;
+}
+
+arma::vec octaneClasses(const arma::vec& y)
+{
+    return arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+}
+
+// A fit and the prediction of new samples (means of two calibration rows).
+Outcome svmFit(const arma::mat& X, const arma::vec& y, const SVM::SvmParameters& p, int yPower)
+{
+    const bool classify = p.svm.svm_type == C_SVC || p.svm.svm_type == NU_SVC;
+    SVM::SvmResult m;
+    Outcome o = fromContext(classify ? SVM::fitSvc(X, octaneClasses(y), p, m) : SVM::fitSvr(X, y, p, m), m.message);
+    arma::vec predicted;
+    QString msg;
+    if (o.status == ResultOk)
+        o.status = SVM::predictSvm(m, (X.rows(0, 9) + X.rows(10, 19)) / 2, predicted, msg);
+    return o.add(m.yFit, yPower).add(m.yCV, yPower).add(arma::mat{m.rmsec, m.rmsecv, m.accuracy, m.accuracyCV}, yPower)
+        .add(asMat(m.supportVectorIndices), 0).add(predicted, yPower);
+}
+
+// A grid search; its first axis (log10 C) shifted by log10 of C's factor.
+Outcome svmGrid(const arma::mat& X, const arma::vec& y, const SVM::SvmParameters& p, double cFactor, int yPower)
+{
+    SVM::GridSearchParameters g;
+    g.svm = p;
+    g.cStart = 1 + std::log10(cFactor);
+    g.cEnd = 3 + std::log10(cFactor);
+    g.gammaStart = -2;
+    g.gammaEnd = 0;
+    SVM::SVR_GridSearch r;
+    const bool classify = p.svm.svm_type == C_SVC || p.svm.svm_type == NU_SVC;
+    Outcome o = fromContext(SVM::gridSearch(X, classify ? octaneClasses(y) : y, g, r), r.message);
+    return o.add(r.scores, yPower).add(r.secondary, 0).add(arma::mat{double(r.bestCIndex), double(r.bestGammaIndex)}, 0);
+}
+
+std::map<QString, SameProblem> sameProblems()
+{
+    std::map<QString, SameProblem> r;
+    for (const auto& [name, type, kernel] : {std::tuple{"SVR", EPSILON_SVR, RBF}, {"SVR linear", EPSILON_SVR, LINEAR},
+                                             {"nu-SVR", NU_SVR, RBF}}) {
+        const int t = type, k = kernel;
+        r[name] = {false, [t, k](const arma::mat& X, const arma::vec& y, double f) {
+                       return svmFit(X, y, svrInUnitsOf(t, k, f, X.n_rows), 1);
+                   }};
+    }
+    r["SVR grid"] = {false, [](const arma::mat& X, const arma::vec& y, double f) {
+                         return svmGrid(X, y, svrInUnitsOf(EPSILON_SVR, RBF, f, X.n_rows), f, 1);
+                     }};
+    for (const auto& [name, type] : {std::pair{"SVC linear", C_SVC}, {"nu-SVC linear", NU_SVC},
+                                     {"SVR linear, X", EPSILON_SVR}}) {
+        const int t = type;
+        r[name] = {true,
+                   [t](const arma::mat& X, const arma::vec& y, double f) {
+                       return svmFit(X, y, linearInUnitsOf(t, f, X.n_rows), 0);
+                   },
+                   t == EPSILON_SVR ? 1e-5 : 1e-10};
+    }
+    r["SVC linear grid"] = {true, [](const arma::mat& X, const arma::vec& y, double f) {
+                                return svmGrid(X, y, linearInUnitsOf(C_SVC, f, X.n_rows), 1 / f / f, 0);
+                            }};
+    return r;
+}
+
 // value / factor^power, one step at a time so that no power of the factor
 // needs to be held.
 arma::mat unscale(arma::mat m, double factor, int power)
@@ -647,6 +817,108 @@ private slots:
             const double dev = TestSupport::relDevFinite(back, ref.values[k].first);
             QVERIFY2(dev < 1e-10, qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
         }
+    }
+
+    void sameProblemScaled_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<double>("factor");
+        for (const auto& [name, problem] : sameProblems()) {
+            const std::vector<std::pair<const char*, double>> factors =
+                problem.scalesX ? std::vector<std::pair<const char*, double>>{{"1e100", 1e100}, {"1e-100", 1e-100},
+                                                                              {"2^300", 0x1p300}, {"2^-300", 0x1p-300}}
+                                : std::vector<std::pair<const char*, double>>{{"1e200", 1e200}, {"1e-200", 1e-200},
+                                                                              {"2^600", 0x1p600}, {"2^-600", 0x1p-600}};
+            for (const auto& [label, f] : factors)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 x %3")
+                                             .arg(name, problem.scalesX ? QStringLiteral("X") : QStringLiteral("y"),
+                                                  QLatin1String(label))))
+                    << name << f;
+        }
+    }
+
+    // The same problem at any magnitude: the unscaled model (times the
+    // factor where an output carries it), to 1e-10 relative (a linear SVR
+    // of X times a factor: 1e-5), and exactly so for a power of two where
+    // the problem's parameters are scaled exactly (not on a grid's C axis,
+    // which goes through log10).
+    void sameProblemScaled()
+    {
+        QFETCH(QString, routine);
+        QFETCH(double, factor);
+        const SameProblem problem = sameProblems().at(routine);
+        const Outcome ref = problem.run(data.X, data.y, 1.0);
+        QVERIFY2(ref.status == ResultOk, qPrintable(ref.message));
+        const Outcome got = problem.scalesX ? problem.run(data.X * factor, data.y, factor)
+                                            : problem.run(data.X, data.y * factor, factor);
+        QVERIFY2(got.status == ResultOk, qPrintable(got.message));
+        QCOMPARE(got.values.size(), ref.values.size());
+        int exponent = 0;
+        const bool exact = std::frexp(factor, &exponent) == 0.5 && !routine.endsWith(QLatin1String("grid"));
+        for (size_t k = 0; k < ref.values.size(); ++k) {
+            const arma::mat back = unscale(got.values[k].first, factor, got.values[k].second);
+            const double dev = TestSupport::relDevFinite(back, ref.values[k].first);
+            QVERIFY2(exact ? dev == 0.0 : dev < problem.tolerance,
+                     qPrintable(QStringLiteral("output %1 differs by %2").arg(k).arg(dev)));
+        }
+    }
+
+    // Where a problem cannot be handed to libsvm in range (C, epsilon or the
+    // tolerance, scaled with y or with a linear kernel, leave the range of a
+    // double; polynomial kernel values lie beyond single precision), the fit
+    // and the grid search refuse with the magnitude message; the same data
+    // with the parameters in their units build.
+    void svmRefusesOutOfRange_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kernel");
+        QTest::addColumn<double>("xFactor");
+        QTest::addColumn<double>("yFactor");
+        QTest::addColumn<double>("C");
+        QTest::addColumn<double>("gamma");
+        QTest::addColumn<double>("inUnitsC");
+        QTest::addColumn<double>("inUnitsGamma");
+        QTest::newRow("SVR, y x 1e-300, C 1e20") << int(EPSILON_SVR) << int(RBF) << 1.0 << 1e-300 << 1e20 << 0.1
+                                                 << 1e-298 << 0.1;
+        QTest::newRow("SVC linear, X x 1e100, C 1e200") << int(C_SVC) << int(LINEAR) << 1e100 << 1.0 << 1e200 << 0.1
+                                                        << 1e-198 << 0.1;
+        QTest::newRow("SVC polynomial, X x 1e20") << int(C_SVC) << int(POLY) << 1e20 << 1.0 << 100.0 << 0.1 << 100.0
+                                                  << 1e-41;
+        QTest::newRow("SVR polynomial, X x 1e-20") << int(EPSILON_SVR) << int(POLY) << 1e-20 << 1.0 << 100.0 << 0.1
+                                                   << 100.0 << 1e39;
+    }
+    void svmRefusesOutOfRange()
+    {
+        QFETCH(int, type);
+        QFETCH(int, kernel);
+        QFETCH(double, xFactor);
+        QFETCH(double, yFactor);
+        QFETCH(double, C);
+        QFETCH(double, gamma);
+        QFETCH(double, inUnitsC);
+        QFETCH(double, inUnitsGamma);
+        const bool classify = type == C_SVC;
+        const arma::mat X = data.X * xFactor;
+        const arma::vec y = classify ? octaneClasses(data.y) : arma::vec(data.y * yFactor);
+        SVM::SvmParameters p = svmRecord(type, kernel, X.n_rows);
+        p.svm.eps = 0.001;
+        p.svm.C = C;
+        p.svm.gamma = gamma;
+        SVM::SvmResult m;
+        QCOMPARE(classify ? SVM::fitSvc(X, y, p, m) : SVM::fitSvr(X, y, p, m), ResultError);
+        QVERIFY2(m.message.contains(ModelStats::magnitudeMessage()), qPrintable(m.message));
+        QVERIFY(!m.model);
+        SVM::GridSearchParameters gp;
+        gp.svm = p;
+        gp.cStart = gp.cEnd = std::log10(C);
+        gp.gammaStart = gp.gammaEnd = std::log10(gamma);
+        SVM::SVR_GridSearch g;
+        QCOMPARE(SVM::gridSearch(X, y, gp, g), ResultError);
+        QVERIFY2(g.message.contains(ModelStats::magnitudeMessage()), qPrintable(g.message));
+        p.svm.C = inUnitsC;
+        p.svm.gamma = inUnitsGamma;
+        QCOMPARE(classify ? SVM::fitSvc(X, y, p, m) : SVM::fitSvr(X, y, p, m), ResultOk);
+        QVERIFY(m.yFit.is_finite() && m.yCV.is_finite());
     }
 
     // Responses of extreme magnitude: MLR's and PLS's fits scale with y and

@@ -1,13 +1,17 @@
-// The 16 distance measures against scipy, and the Kennard-Stone and SPXY
-// orderings with their tie rules and failure cases.
+// The 16 distance measures against scipy, the standardized Euclidean and
+// Mahalanobis distances under a training set's metric, and the
+// Kennard-Stone and SPXY orderings with their tie rules and failure cases.
 #include <QtTest>
 
 #include <cmath>
 
+#include "support/MetricDistances.h"
 #include "support/NirSets.h"
 #include "support/ReferenceFixture.h"
 #include "support/Tolerance.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/Pdist.h"
+#include "algorithms/pretreat/RowKernels.h"
 #include "algorithms/pretreat/SampleSelection.h"
 #include "algorithms/pretreat/SquaredDistances.h"
 
@@ -22,6 +26,10 @@ private slots:
     void distanceErrors();
     void squaredDistancesAreThePlainSums_data();
     void squaredDistancesAreThePlainSums();
+    void nearPairsAndLargePowers();
+    void distancesUnderTheTrainingMetric_data();
+    void distancesUnderTheTrainingMetric();
+    void trainingMetricRefusals();
     void kennardStoneTieRules();
     void kennardStoneOrdersAsTheDistanceMatrix();
     void kennardStoneFailures();
@@ -122,6 +130,14 @@ void TestPdistSelection::squaredDistancesAreThePlainSums()
     QFETCH(int, threads);
     arma::arma_rng::set_seed(5);
     const arma::mat Z = arma::randn(arma::uword(rows), arma::uword(values)) * 1e3;
+    const auto plain = [](const arma::mat& A, arma::uword i, const arma::mat& B, arma::uword j, bool root) {
+        double d = 0.0;
+        for (arma::uword t = 0; t < A.n_cols; ++t) {
+            const double e = A(i, t) - B(j, t);
+            d += e * e;
+        }
+        return root ? std::sqrt(d) : d;
+    };
     for (bool root : {false, true}) {
         arma::mat D;
         std::atomic<bool> stop{false};
@@ -131,18 +147,198 @@ void TestPdistSelection::squaredDistancesAreThePlainSums()
         QCOMPARE(D.n_cols, Z.n_rows);
         for (arma::uword i = 0; i < Z.n_rows; ++i)
             for (arma::uword j = 0; j < Z.n_rows; ++j) {
-                double d = 0.0;
-                for (arma::uword t = 0; t < Z.n_cols; ++t) {
-                    const double e = Z(i, t) - Z(j, t);
-                    d += e * e;
-                }
-                if (root)
-                    d = std::sqrt(d);
-                if (i == j)
-                    d = 0.0;
+                const double d = i == j ? 0.0 : plain(Z, i, Z, j, root);
                 QVERIFY2(D(i, j) == d, qPrintable(QStringLiteral("(%1, %2): %3 vs %4").arg(i).arg(j).arg(D(i, j), 0, 'g', 17).arg(d, 0, 'g', 17)));
             }
     }
+    // Between two sets of rows, the smaller one first or second: the same.
+    const arma::mat Q = arma::randn(arma::uword(rows / 3 + 1), arma::uword(values)) * 1e3;
+    for (const bool swap : {false, true})
+        for (const bool root : {false, true}) {
+            const arma::mat& A = swap ? Z : Q;
+            const arma::mat& B = swap ? Q : Z;
+            arma::mat D;
+            std::atomic<bool> stop{false};
+            Gfun::squaredDistanceSums(A, B, root, D, ComputeContext{threads}, stop);
+            QVERIFY(!stop);
+            QCOMPARE(D.n_rows, A.n_rows);
+            QCOMPARE(D.n_cols, B.n_rows);
+            for (arma::uword i = 0; i < A.n_rows; ++i)
+                for (arma::uword j = 0; j < B.n_rows; ++j)
+                    QVERIFY2(D(i, j) == plain(A, i, B, j, root),
+                             qPrintable(QStringLiteral("across (%1, %2): %3 vs %4").arg(i).arg(j)
+                                            .arg(D(i, j), 0, 'g', 17).arg(plain(A, i, B, j, root), 0, 'g', 17)));
+        }
+    // The products that whiten rows for the standardized and Mahalanobis
+    // distances: the same, each entry the plain sum of products in order.
+    const arma::mat T = arma::randn(arma::uword(values), 7);
+    arma::mat Y;
+    rowProducts(Z, T, Y, threads);
+    QCOMPARE(Y.n_rows, Z.n_rows);
+    QCOMPARE(Y.n_cols, T.n_cols);
+    for (arma::uword i = 0; i < Z.n_rows; ++i)
+        for (arma::uword k = 0; k < T.n_cols; ++k) {
+            double y = 0.0;
+            for (arma::uword t = 0; t < Z.n_cols; ++t) {
+                const double term = Z(i, t) * T(t, k);
+                y = y + term;
+            }
+            QVERIFY2(Y(i, k) == y, qPrintable(QStringLiteral("product (%1, %2): %3 vs %4").arg(i).arg(k)
+                                                  .arg(Y(i, k), 0, 'g', 17).arg(y, 0, 'g', 17)));
+        }
+}
+
+// Pairs whose differences are tiny beside the data's size: rows 0 and 1
+// differ by 1e-170 in two values (squares below the smallest double), rows
+// 0 and 3 by 1e-4 (their 100th powers too), row 2 equals row 0. The
+// Euclidean distances are still the differences' norms, and Minkowski with
+// P = 100 gives 2^(1/100) times the difference. Under every measure the
+// copy is at exactly 0 and no distance is negative (the sum of products of
+// the cosine and correlation measures rounds to about 1e-16 beside 1).
+void TestPdistSelection::nearPairsAndLargePowers()
+{
+    arma::mat G;
+    QVERIFY(TestSupport::loadGasolineSpectra(G));
+    arma::mat X = G.rows(0, 3);
+    X.row(2) = X.row(0);
+    X.row(3) = X.row(0);
+    X.row(1) = X.row(0);
+    for (const arma::uword c : {10, 200}) {
+        X(0, c) = X(2, c) = 0.0;
+        X(1, c) = c == 10 ? 1e-170 : -1e-170;
+        X(3, c) = c == 10 ? 1e-4 : -1e-4;
+    }
+    QString msg;
+    const ComputeContext ctx{2, nullptr, &msg};
+    const auto relDev = [](double got, double want) { return std::abs(got - want) / want; };
+    for (const double f : {1.0, 1e100, 1e-100}) {
+        const arma::mat Xf = X * f;
+        arma::mat D;
+        QVERIFY2(Gfun::pdist(Xf, {}, D, Gfun::Euclidean, 2, 0, ctx) == ResultOk, qPrintable(msg));
+        QCOMPARE(D(0, 2), 0.0);
+        QVERIFY(relDev(D(0, 1), std::sqrt(2.0) * 1e-170 * f) < 1e-14);
+        QVERIFY(relDev(D(1, 0), std::sqrt(2.0) * 1e-170 * f) < 1e-14);
+        QVERIFY(relDev(D(0, 3), std::sqrt(2.0) * 1e-4 * f) < 1e-12);
+        QVERIFY2(Gfun::pdist(Xf, {}, D, Gfun::Minkowski, 100, 0, ctx) == ResultOk, qPrintable(msg));
+        QCOMPARE(D(0, 2), 0.0);
+        QVERIFY(relDev(D(0, 1), std::pow(2.0, 0.01) * 1e-170 * f) < 1e-14);
+        QVERIFY(relDev(D(0, 3), std::pow(2.0, 0.01) * 1e-4 * f) < 1e-12);
+    }
+    // The spectra and copies of the first ten.
+    const arma::mat C = arma::join_cols(G, G.rows(0, 9)) * 3.7;
+    for (int code = 0; code < 16; ++code) {
+        arma::mat D;
+        QVERIFY2(Gfun::pdist(C, {}, D, Distance_Type(code), 3, 0, ctx) == ResultOk, qPrintable(msg));
+        for (arma::uword i = 0; i < 10; ++i)
+            QVERIFY2(D(i, 60 + i) == 0.0,
+                     qPrintable(QStringLiteral("code %1, sample %2: %3").arg(code).arg(i).arg(D(i, 60 + i))));
+        QVERIFY2(D.min() >= 0.0, qPrintable(QStringLiteral("code %1: %2").arg(code).arg(D.min())));
+    }
+}
+
+// The standardized Euclidean and Mahalanobis distances of new samples to
+// training samples weigh the variables by the training samples alone: as
+// written out from their variances or covariance, at any magnitude of the
+// data, for more samples than variables with a constant variable (left
+// out; the covariance has no inverse) and for fewer samples than
+// variables. A new sample equal to a training sample (the last one) is at
+// exactly 0 from it, and the training samples among themselves are at
+// pdist's distances.
+namespace {
+
+struct MetricSets
+{
+    arma::mat R, Q;
+    arma::uword twin;   // the training sample the last new one copies
+};
+
+MetricSets metricSets(bool wide)
+{
+    arma::arma_rng::set_seed(23);
+    MetricSets s;
+    if (wide) {
+        s.R = arma::randn(8, 20) + 3.0;
+        s.twin = 2;
+        s.Q = arma::join_cols(arma::randn(5, 20), s.R.row(s.twin));
+    } else {
+        const arma::mat mix = arma::randu(5, 5) + arma::eye(5, 5);
+        s.R = arma::join_rows(arma::randn(30, 5) * mix, arma::mat(30, 1, arma::fill::value(-1.5)));
+        s.twin = 4;
+        s.Q = arma::join_cols(arma::join_rows(arma::randn(6, 5) * mix * 2.0, arma::mat(6, 1, arma::fill::value(0.5))),
+                              s.R.row(s.twin));
+    }
+    return s;
+}
+
+} // namespace
+
+void TestPdistSelection::distancesUnderTheTrainingMetric_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("factor");
+    for (const int code : {int(Gfun::StandardizedEuclidean), int(Gfun::Mahalanobis)})
+        for (const double f : {1.0, 1e200, 1e-200})
+            for (const bool wide : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, x %3")
+                                             .arg(code == Gfun::Mahalanobis ? QStringLiteral("Mahalanobis")
+                                                                            : QStringLiteral("standardized"))
+                                             .arg(wide ? QStringLiteral("8 x 20") : QStringLiteral("30 x 6"))
+                                             .arg(f)))
+                    << wide << code << f;
+}
+
+void TestPdistSelection::distancesUnderTheTrainingMetric()
+{
+    QFETCH(bool, wide);
+    QFETCH(int, code);
+    QFETCH(double, factor);
+    const MetricSets set = metricSets(wide);
+    const arma::mat& R = set.R;
+    const arma::mat& Q = set.Q;
+    const auto type = Distance_Type(code);
+    const bool mahalanobis = type == Gfun::Mahalanobis;
+    QString msg;
+    const ComputeContext ctx{2, nullptr, &msg};
+    Gfun::DistanceMetric metric;
+    QVERIFY2(Gfun::distanceMetric(R * factor, type, metric, ctx) == ResultOk, qPrintable(msg));
+    arma::mat D;
+    QVERIFY2(Gfun::crossDistances(Q * factor, R * factor, type, 2, metric, D, ctx) == ResultOk, qPrintable(msg));
+    const double dev = TestSupport::relDev(D, TestSupport::metricDistances(Q, R, R, mahalanobis));
+    QVERIFY2(dev <= 1e-12, qPrintable(QString::number(dev)));
+    QCOMPARE(D(Q.n_rows - 1, set.twin), 0.0);
+    arma::mat self, own;
+    QVERIFY2(Gfun::crossDistances(R * factor, R * factor, type, 2, metric, self, ctx) == ResultOk, qPrintable(msg));
+    QVERIFY2(Gfun::pdist(R * factor, {}, own, type, 2, 0, ctx) == ResultOk, qPrintable(msg));
+    QVERIFY(TestSupport::relDev(self, own) <= 1e-14);
+    const double ownDev = TestSupport::relDev(own, TestSupport::metricDistances(R, R, R, mahalanobis));
+    QVERIFY2(ownDev <= 1e-12, qPrintable(QString::number(ownDev)));
+}
+
+// A metric of another measure or size, or none, is refused; new samples so
+// far beyond the training samples' magnitude that their whitened values
+// leave the range of a double are refused with the magnitude message.
+void TestPdistSelection::trainingMetricRefusals()
+{
+    arma::arma_rng::set_seed(29);
+    const arma::mat R = arma::randn(12, 4);
+    QString msg;
+    const ComputeContext ctx{1, nullptr, &msg};
+    Gfun::DistanceMetric standardized, mahalanobis;
+    QCOMPARE(Gfun::distanceMetric(R, Gfun::StandardizedEuclidean, standardized, ctx), ResultOk);
+    QCOMPARE(Gfun::distanceMetric(R, Gfun::Mahalanobis, mahalanobis, ctx), ResultOk);
+    QCOMPARE(Gfun::distanceMetric(R, Gfun::CityBlock, mahalanobis, ctx), ResultError);
+    QCOMPARE(Gfun::distanceMetric(R.row(0), Gfun::Mahalanobis, mahalanobis, ctx), ResultError);
+    QVERIFY(msg.contains(QLatin1String("at least 2 samples")));
+    arma::mat D(1, 1, arma::fill::value(7.0));
+    QCOMPARE(Gfun::crossDistances(R, R, Gfun::Mahalanobis, 2, standardized, D, ctx), ResultError);
+    QCOMPARE(Gfun::crossDistances(R, R, Gfun::StandardizedEuclidean, 2, Gfun::DistanceMetric(), D, ctx), ResultError);
+    QCOMPARE(Gfun::crossDistances(R.cols(0, 2), R.cols(0, 2), Gfun::Mahalanobis, 2, mahalanobis, D, ctx), ResultError);
+    QCOMPARE(D(0, 0), 7.0);
+    Gfun::DistanceMetric tiny;
+    QCOMPARE(Gfun::distanceMetric(R * 1e-300, Gfun::Mahalanobis, tiny, ctx), ResultOk);
+    QCOMPARE(Gfun::crossDistances(R * 1e300, R * 1e-300, Gfun::Mahalanobis, 2, tiny, D, ctx), ResultError);
+    QCOMPARE(msg, ModelStats::magnitudeMessage());
 }
 
 void TestPdistSelection::kennardStoneTieRules()

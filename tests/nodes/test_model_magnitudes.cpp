@@ -23,8 +23,9 @@ using namespace AllModelKinds;
 
 namespace {
 
-// Every kind, and autoscaled each kind whose results in squared units are
-// refused at these magnitudes otherwise: autoscaled, it must build.
+// Every kind, autoscaled each kind whose results in squared units are
+// refused at these magnitudes otherwise (autoscaled, it must build), and
+// KNN and K-means on the standardized Euclidean and Mahalanobis distances.
 QMap<QString, Kind> magnitudeKinds()
 {
     QMap<QString, Kind> k = kinds();
@@ -43,6 +44,30 @@ QMap<QString, Kind> magnitudeKinds()
             return c;
         };
         k[QString::fromLatin1(name) + QStringLiteral(" autoscaled")] = a;
+    }
+    // Distances that weigh the variables by the training samples: the
+    // models measure new samples with that metric, after a reopen too.
+    for (const auto& [name, code] : {std::pair{"KNN standardized", Gfun::StandardizedEuclidean},
+                                     {"KNN Mahalanobis", Gfun::Mahalanobis},
+                                     {"K-means standardized", Gfun::StandardizedEuclidean},
+                                     {"K-means Mahalanobis", Gfun::Mahalanobis}}) {
+        const Kind plain = k.value(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0));
+        const int distance = code;
+        Kind d = plain;
+        d.command = [plain, distance] {
+            NodeCommandModel* c = plain.command();
+            if (auto* knn = dynamic_cast<NodeCommandModelKNN*>(c)) {
+                auto p = knn->parms();
+                p.distance = distance;
+                knn->setParms(p);
+            } else if (auto* kmeans = dynamic_cast<NodeCommandModelKMeans*>(c)) {
+                auto p = kmeans->parms();
+                p.distance = distance;
+                kmeans->setParms(p);
+            }
+            return c;
+        };
+        k[QString::fromLatin1(name)] = d;
     }
     return k;
 }
@@ -197,6 +222,52 @@ private slots:
         arma::mat after;
         QVERIFY2(k.predict(again, X, after, message) == 0, qPrintable(message));
         QVERIFY(TestSupport::equalOrBothNaN(after, before));
+    }
+
+    // An SVR of the octane numbers times a factor, its tube width, C and
+    // stopping tolerance in their units (beyond the commands' ranges, so
+    // built from the algorithm's fit): the model a project file keeps
+    // predicts after reading exactly as before, and as the unscaled model
+    // times the factor.
+    void svrOfScaledResponseReopens()
+    {
+        const arma::mat& X = *m_octane->getMat();
+        const arma::mat Xnew = (X.rows(0, 9) + X.rows(10, 19)) / 2;
+        arma::vec plain;
+        for (const double f : {1.0, 1e200, 1e-200}) {
+            SVM::SvmParameters p;
+            p.svm = SVM::defaultParameter();
+            p.svm.svm_type = EPSILON_SVR;
+            p.svm.gamma = 0.1;
+            p.svm.C = 100 * f;
+            p.svm.p = 0.1 * f;
+            p.svm.eps = 1e-12 * f;
+            const arma::vec y = m_octane->getY()->col(0) * f;
+            SVM::SvmResult r;
+            QCOMPARE(SVM::fitSvr(X, y, p, r), ResultOk);
+            auto* model = new NodeModelSVR();
+            model->setSvmModel(r, X, y, p, *m_octane, QStringLiteral("octane"), nullptr);
+            NodeProject project;
+            project.PushBackChildNode(model);
+            arma::vec before, after;
+            QString message;
+            QVERIFY2(model->predictY(Xnew, before, message) == 0, qPrintable(message));
+            if (f == 1.0)
+                plain = before;
+            QVERIFY(TestSupport::relDev(arma::mat(before / f), plain) < 1e-10);
+
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("svr.nzk"));
+            const ProjectFile::Result saved = ProjectFile::save(&project, path);
+            QVERIFY2(saved.ok(), qPrintable(saved.message));
+            ProjectFile::Result read;
+            std::unique_ptr<NodeProject> back = ProjectFile::read(path, &read);
+            QVERIFY2(back && read.leftOut.isEmpty(), qPrintable(read.message + read.leftOut.join(QLatin1Char('\n'))));
+            const auto* again = qobject_cast<const NodeModelSVR*>(back->GetSubNode(NodeType::ModelSVR));
+            QVERIFY(again);
+            QVERIFY2(again->predictY(Xnew, after, message) == 0, qPrintable(message));
+            QVERIFY(arma::all(after == before));
+        }
     }
 };
 

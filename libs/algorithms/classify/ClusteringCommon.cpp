@@ -2,11 +2,7 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cmath>
-
-#include "algorithms/models/Gfun.h"
-#include "algorithms/models/ModelStatistics.h"
 
 namespace KVB {
 
@@ -51,39 +47,9 @@ Result cluCheckDistance(Gfun::Distance_Type type, int P, QString& message)
 }
 
 Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_Type type, int P,
-                         const ComputeContext& ctx, arma::mat& D)
+                         const Gfun::DistanceMetric& metric, const ComputeContext& ctx, arma::mat& D)
 {
-    if (type == Gfun::Euclidean || type == Gfun::SquaredEuclidean) {
-        // Of Q / s and R / s (s a common power of two near their size, exact)
-        // where the squares could leave the range of a double, scaled back.
-        double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
-        if (s <= 0x1p400 && s >= 0x1p-400)
-            s = 1.0;
-        arma::mat Qcopy, Rcopy;
-        if (s != 1.0) {
-            Qcopy = Q / s;
-            Rcopy = R / s;
-        }
-        const arma::mat& Qs = s != 1.0 ? Qcopy : Q;
-        const arma::mat& Rs = s != 1.0 ? Rcopy : R;
-        const arma::vec q2 = arma::sum(arma::square(Qs), 1);
-        const arma::rowvec r2 = arma::sum(arma::square(Rs), 1).t();
-        D = -2.0 * Qs * Rs.t();
-        D.each_col() += q2;
-        D.each_row() += r2;
-        D.transform([](double v) { return v < 0 ? 0.0 : v; });
-        if (type == Gfun::Euclidean)
-            D = arma::sqrt(D);
-        if (!ModelStats::scaleBack(D, s, Gfun::distanceDegree(type)))
-            return ctx.fail(ModelStats::magnitudeMessage());
-        return ResultOk;
-    }
-    arma::mat all;
-    const Result r = Gfun::pdist(arma::join_cols(Q, R), arma::Col<int>(), all, type, P, 0, ctx);
-    if (r != ResultOk)
-        return r;
-    D = all.submat(0, Q.n_rows, Q.n_rows - 1, all.n_cols - 1);
-    return ResultOk;
+    return Gfun::crossDistances(Q, R, type, P, metric, D, ctx);
 }
 
 } // namespace KVB

@@ -20,9 +20,10 @@ bool cluCancelled(const KVB_OrvaneDLL_Control_Data* control);
 Result cluCheckFinite(const arma::mat& X, QString& message);
 // Refuses unknown distance codes and Minkowski with P <= 0.
 Result cluCheckDistance(Gfun::Distance_Type type, int P, QString& message);
-// Distances of the rows of Q (queries) to the rows of R: direct for the
-// Euclidean pair, otherwise the block of pdist over the stacked rows.
+// Distances of the rows of Q (queries) to the rows of R: Gfun::crossDistances,
+// the standardized Euclidean and Mahalanobis distances under `metric`, the
+// training samples' (Gfun::distanceMetric; unused by the other measures).
 Result cluCrossDistances(const arma::mat& Q, const arma::mat& R, Gfun::Distance_Type type, int P,
-                         const ComputeContext& ctx, arma::mat& D);
+                         const Gfun::DistanceMetric& metric, const ComputeContext& ctx, arma::mat& D);
 
 } // namespace KVB

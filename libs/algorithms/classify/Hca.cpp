@@ -44,13 +44,9 @@ Result fitHca(const arma::mat& X, const HcaParameters& params, HcaResult& result
         progress.step(QCoreApplication::translate("KVB::HCA", "Distances between samples"), 0);
         const arma::mat Xp = xs.apply(X);
         arma::mat D;
-        Result r = type == Gfun::Euclidean || type == Gfun::SquaredEuclidean
-                       ? cluCrossDistances(Xp, Xp, type, params.P, ctx, D)
-                       : Gfun::pdist(Xp, arma::Col<int>(), D, type, params.P, 0, ctx);
+        Result r = Gfun::pdist(Xp, arma::Col<int>(), D, type, params.P, 0, ctx);
         if (r != ResultOk)
             return fail(result.message, r);
-        D = arma::symmatl(D);   // both triangles alike: the merges read whole columns
-        D.diag().zeros();
         if (!D.is_finite())
             return fail(
                 QCoreApplication::translate("KVB::HCA",

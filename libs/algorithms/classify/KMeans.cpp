@@ -28,57 +28,23 @@ struct KmRun
     bool converged = false;
 };
 
-// The distance of every sample to the centroid of its own cluster, taken
-// from the differences x_i - c_l(i) and written into D(i, l(i)). The cross
-// distances come from the Gram form |x|^2 + |c|^2 - 2 x'c, whose rounding
-// leaves about 1e-8 |x| where a sample lies on its centroid (a cluster of
-// one sample); these are the distances the within-cluster sums add up.
-// Euclidean and squared Euclidean only: the other measures are taken from
-// the pairs themselves.
-Result kmOwnDistances(const arma::mat& Xp, const arma::mat& C, const arma::uvec& labels, Gfun::Distance_Type type,
-                      const ComputeContext& ctx, arma::mat& D)
-{
-    if (type != Gfun::Euclidean && type != Gfun::SquaredEuclidean)
-        return ResultOk;
-    const arma::uword n = Xp.n_rows;
-    arma::vec own(n);
-    for (arma::uword i = 0; i < n; ++i) {
-        // |d| = s |d / s|, s a power of two near the size of d (exact).
-        const arma::rowvec d = Xp.row(i) - C.row(labels[i]);
-        const double s = ModelStats::powerOfTwoScale(d);
-        own[i] = s * std::sqrt(arma::accu(arma::square(d / s)));
-    }
-    if (type == Gfun::SquaredEuclidean) {
-        // Squared in two steps, so that only a square a double cannot hold
-        // is refused.
-        arma::mat squared = own;
-        const double s = ModelStats::normalise(squared);
-        squared = arma::square(squared);
-        if (!ModelStats::scaleBack(squared, s, 2))
-            return ctx.fail(ModelStats::magnitudeMessage());
-        own = squared;
-    }
-    for (arma::uword i = 0; i < n; ++i)
-        D(i, labels[i]) = own[i];
-    return ResultOk;
-}
-
-// Lloyd iterations from the centroids C (preprocessed space).
-Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const ComputeContext& ctx, KmRun& run)
+// Lloyd iterations from the centroids C (preprocessed space), the
+// standardized and Mahalanobis distances under the metric of the fit.
+Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const Gfun::DistanceMetric& metric,
+               const ComputeContext& ctx, KmRun& run)
 {
     const arma::uword n = Xp.n_rows, k = C.n_rows;
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
-    arma::mat D, CD;   // the distances and the centroids they were taken to
+    arma::mat D;   // the distances to the centroids before their last update
     run.converged = false;
     int it = 0;
     for (; it < std::max(1, p.maxIterations); ++it) {
         if (cluCancelled(p.control))
             return ResultCancelled;
-        const Result r = cluCrossDistances(Xp, C, p.distance, p.P, ctx, D);
+        const Result r = cluCrossDistances(Xp, C, p.distance, p.P, metric, ctx, D);
         if (r != ResultOk)
             return r;
-        CD = C;
         arma::uvec next(n);
         for (arma::uword i = 0; i < n; ++i) {
             const arma::rowvec d = D.row(i);
@@ -117,8 +83,6 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
                 C.row(c) = arma::mean(Xp.rows(members), 0);
         }
     }
-    if (const Result r = kmOwnDistances(Xp, CD, labels, p.distance, ctx, D); r != ResultOk)
-        return r;
     run.C = C;
     run.labels = labels;
     run.D = D;
@@ -154,8 +118,9 @@ arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng)
 // random sub-samples, then cluster the pooled J k centroids from each
 // solution in turn; the solution of least distortion on the pool starts
 // the real run.
-Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters& p, const ComputeContext& ctx,
-                      std::mt19937& rng, StepProgress& progress, arma::mat& start)
+Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters& p,
+                      const Gfun::DistanceMetric& metric, const ComputeContext& ctx, std::mt19937& rng,
+                      StepProgress& progress, arma::mat& start)
 {
     const arma::uword n = Xp.n_rows;
     const arma::uword m = std::max<arma::uword>(k, arma::uword(std::lround(p.percentage * double(n))));
@@ -170,7 +135,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
         for (arma::uword i = 0; i < m; ++i)
             sub.row(i) = Xp.row(idx[i]);
         KmRun run;
-        const Result r = kmLloyd(sub, kmRandomStart(sub, k, rng), p, ctx, run);
+        const Result r = kmLloyd(sub, kmRandomStart(sub, k, rng), p, metric, ctx, run);
         if (r != ResultOk)
             return r;
         solutions.push_back(run.C);
@@ -182,7 +147,7 @@ Result kmRefinedStart(const arma::mat& Xp, arma::uword k, const KMeansParameters
     double best = arma::datum::inf;
     for (const arma::mat& s : solutions) {
         KmRun run;
-        const Result r = kmLloyd(pool, s, p, ctx, run);
+        const Result r = kmLloyd(pool, s, p, metric, ctx, run);
         if (r != ResultOk)
             return r;
         const double w = kmWithin(run);
@@ -247,6 +212,14 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
             return fail(msg);
         const arma::mat Xp = xs.apply(X);
+        // The variables' weights of the standardized and Mahalanobis
+        // distances: those of the samples clustered, for every run of the fit
+        // and for new samples.
+        Gfun::DistanceMetric metric;
+        if (Gfun::needsMetric(params.distance)) {
+            if (const Result r = Gfun::distanceMetric(Xp, params.distance, metric, ctx))
+                return fail(result.message, r);
+        }
         std::mt19937 rng(params.seed);
         // Steps: each run of the refined start on its sub-sample and on the
         // pooled centroids, the clustering of all samples and, after
@@ -266,14 +239,14 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 return fail(QCoreApplication::translate("KVB::KMeans", "Initial centroids: %1").arg(msg));
             C = xs.apply(params.initialCentroids);
         } else if (params.refinedStart) {
-            const Result r = kmRefinedStart(Xp, kStart, params, ctx, rng, progress, C);
+            const Result r = kmRefinedStart(Xp, kStart, params, metric, ctx, rng, progress, C);
             if (r != ResultOk)
                 return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         } else {
             C = kmRandomStart(Xp, kStart, rng);
         }
         KmRun run;
-        Result r = kmLloyd(Xp, C, params, ctx, run);
+        Result r = kmLloyd(Xp, C, params, metric, ctx, run);
         progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering of all samples"));
         if (r == ResultOk && kStart > arma::uword(k)) {
             // Merge the two nearest centroids (weighted by their sizes) until k remain.
@@ -283,7 +256,7 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 sizes[c] = double(arma::accu(run.labels == c));
             while (Cm.n_rows > arma::uword(k)) {
                 arma::mat Dc;
-                r = cluCrossDistances(Cm, Cm, params.distance, params.P, ctx, Dc);
+                r = cluCrossDistances(Cm, Cm, params.distance, params.P, metric, ctx, Dc);
                 if (r != ResultOk)
                     break;
                 Dc.diag().fill(arma::datum::inf);
@@ -298,12 +271,13 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 sizes.shed_row(b);
             }
             if (r == ResultOk)
-                r = kmLloyd(Xp, Cm, params, ctx, run);
+                r = kmLloyd(Xp, Cm, params, metric, ctx, run);
             progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering from the merged centroids"));
         }
         if (r != ResultOk)
             return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         result.xScaler = xs;
+        result.metric = std::move(metric);
         result.labels = run.labels;
         result.centroidsPreprocessed = run.C;
         result.centroids = xs.unapply(run.C);
@@ -344,7 +318,8 @@ Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uve
     const ComputeContext ctx{model.parameters.threads, model.parameters.control, &message};
     return ctx.guarded([&]() -> Result {
         const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.centroidsPreprocessed,
-                                           model.parameters.distance, model.parameters.P, ctx, distances);
+                                           model.parameters.distance, model.parameters.P, model.metric, ctx,
+                                           distances);
         if (r != ResultOk)
             return r;
         labels.set_size(Xnew.n_rows);

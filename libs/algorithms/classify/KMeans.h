@@ -43,7 +43,10 @@ struct KMeansParameters
 // Lloyd iterations: each sample to its nearest centroid (ties to the lower
 // cluster), each centroid the mean of its samples, until no sample moves.
 // Without initial centroids or refined start, k distinct samples drawn
-// with the seed start it.
+// with the seed start it. The standardized Euclidean and Mahalanobis
+// distances weigh the variables by the samples clustered (preprocessed),
+// the same through the whole fit (not by the centroids of an iteration)
+// and for new samples: the model keeps that metric.
 struct KMeansResult
 {
     Result status = ResultError;
@@ -52,6 +55,7 @@ struct KMeansResult
     arma::uvec labels;                 // n: 0-based cluster of every sample
     arma::mat centroids;               // k x p, original units
     arma::mat centroidsPreprocessed;   // k x p, in the preprocessed space
+    Gfun::DistanceMetric metric;       // standardized Euclidean, Mahalanobis: of the preprocessed samples
     arma::mat distances;               // n x k: distance of every sample to every centroid
     arma::uvec clusterSizes;           // k
     arma::vec withinSum;               // k: sum of the members' distances to their centroid

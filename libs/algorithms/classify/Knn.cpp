@@ -114,9 +114,15 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
         const QString wholeSet = QCoreApplication::translate("KVB::KNN", "Classification of all calibration samples");
         progress.step(wholeSet, 0);
         const arma::mat Xp = xs.apply(X);
-        arma::mat D;
-        Result r = cluCrossDistances(Xp, Xp, params.distance, params.P, ctx, D);
+        arma::mat D;   // each sample at exactly 0 from itself
+        Result r = Gfun::pdist(Xp, arma::Col<int>(), D, params.distance, params.P, 0, ctx);
         if (r != ResultOk)
+            return fail(result.message, r);
+        // The variables' weights of new samples' distances: those pdist took
+        // of the training samples.
+        Gfun::DistanceMetric metric;
+        if (Gfun::needsMetric(params.distance)
+            && (r = Gfun::distanceMetric(Xp, params.distance, metric, ctx)) != ResultOk)
             return fail(result.message, r);
         arma::mat fitPred(n, params.maxK);
         {
@@ -142,8 +148,15 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
                 CDataPretreat::CenterScaler sx;
                 if (sx.fit(X.rows(in), params.center, params.scale, params.xWeights, msg) != ResultOk)
                     return fail(msg);
+                // The held-out samples are measured as new samples of a model
+                // of the other segments: with the weights of those alone.
+                const arma::mat Xin = sx.apply(X.rows(in));
+                Gfun::DistanceMetric ms;
+                if (Gfun::needsMetric(params.distance)
+                    && (r = Gfun::distanceMetric(Xin, params.distance, ms, ctx)) != ResultOk)
+                    return fail(result.message, r);
                 arma::mat Ds;
-                r = cluCrossDistances(sx.apply(X.rows(out)), sx.apply(X.rows(in)), params.distance, params.P, ctx, Ds);
+                r = cluCrossDistances(sx.apply(X.rows(out)), Xin, params.distance, params.P, ms, ctx, Ds);
                 if (r != ResultOk)
                     return fail(result.message, r);
                 const arma::vec yin = yr.elem(in);
@@ -164,6 +177,7 @@ Result fitKnn(const arma::mat& X, const arma::vec& y, const KnnParameters& param
         result.parameters = params;
         result.xScaler = xs;
         result.trainingData = Xp;
+        result.metric = std::move(metric);
         result.trainingClasses = yr;
         result.classes = classes;
         result.message.clear();
@@ -193,7 +207,7 @@ Result predictKnn(const KnnResult& model, const arma::mat& Xnew, int K, arma::ve
     return ctx.guarded([&]() -> Result {
         arma::mat D;
         const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.trainingData, model.parameters.distance,
-                                           model.parameters.P, ctx, D);
+                                           model.parameters.P, model.metric, ctx, D);
         if (r != ResultOk)
             return r;
         arma::vec w(model.classes.n_elem, arma::fill::ones);

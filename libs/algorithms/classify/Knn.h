@@ -39,7 +39,11 @@ struct KnnParameters
 // A sample takes the class with the largest summed vote among its K nearest
 // training samples (distance ties: the lower sample index first; vote ties:
 // the smaller class value). Calibration samples are classified by the whole
-// training set, themselves included.
+// training set, themselves included. The standardized Euclidean and
+// Mahalanobis distances weigh the variables by the training samples (the
+// metric of trainingData; in a cross-validation, of the samples outside the
+// segment), so a sample's class does not depend on the samples classified
+// with it.
 struct KnnResult
 {
     Result status = ResultError;
@@ -47,6 +51,7 @@ struct KnnResult
     KnnParameters parameters;           // as fitted (cvIndex kept)
     CDataPretreat::CenterScaler xScaler;
     arma::mat trainingData;             // n x p preprocessed training rows
+    Gfun::DistanceMetric metric;        // standardized Euclidean, Mahalanobis: that of trainingData
     arma::vec trainingClasses;          // n
     arma::vec classes;                  // C class values, ascending
     ClassStats::ClassificationSummary calibration;   // column / row K-1 for K = 1..maxK (no AUC)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/pretreat/PretreatCommon.h"
+#include "algorithms/pretreat/RowKernels.h"
 #include "algorithms/pretreat/SquaredDistances.h"
+#include "algorithms/ResultText.h"
 
 namespace KVB {
 namespace Gfun {
@@ -132,7 +136,214 @@ private:
     std::vector<double> v, tmp;
 };
 
+// Puts pairs of samples equal value for value at exactly 0, where their
+// measure is defined (not NaN). The transforms the measures go through (the
+// BLAS product of the Mahalanobis distance, whose rounding depends on where
+// a row lies in the matrix; the sums of products of the cosine and
+// correlation measures) leave about 1e-16 beside the distances between a
+// sample and its copy. Rows are grouped by a hash of their values first, so
+// that only rows of one hash are compared.
+void zeroCopies(const arma::mat& X, arma::mat& D)
+{
+    const arma::uword n = X.n_rows;
+    std::vector<std::pair<std::uint64_t, arma::uword>> keys(n);
+    for (arma::uword i = 0; i < n; ++i)
+        keys[i] = {0xcbf29ce484222325ull, i};
+    for (arma::uword t = 0; t < X.n_cols; ++t) {
+        const double* x = X.colptr(t);
+        for (arma::uword i = 0; i < n; ++i) {
+            std::uint64_t bits = 0;
+            const double v = x[i] == 0.0 ? 0.0 : x[i];   // -0 and +0 alike
+            std::memcpy(&bits, &v, sizeof bits);
+            keys[i].first = (keys[i].first ^ bits) * 0x100000001b3ull;
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    for (arma::uword a = 0; a < n;) {
+        arma::uword e = a + 1;
+        while (e < n && keys[e].first == keys[a].first)
+            ++e;
+        for (arma::uword k = a; k < e; ++k)
+            for (arma::uword l = k + 1; l < e; ++l) {
+                const arma::uword i = keys[k].second, j = keys[l].second;
+                if (std::isnan(D(i, j)) || !arma::all(X.row(i) == X.row(j)))
+                    continue;
+                D(i, j) = 0.0;
+                D(j, i) = 0.0;
+            }
+        a = e;
+    }
+}
+
+// The standard deviation (n - 1) of v, from its deviations divided by a
+// power of two near their largest (no square over- or underflows); 0 when
+// every value equals the first.
+double spreadOf(const double* v, arma::uword n, double mean)
+{
+    double big = 0.0;
+    bool equal = true;
+    for (arma::uword i = 0; i < n; ++i) {
+        big = std::max(big, std::abs(v[i] - mean));
+        equal = equal && v[i] == v[0];
+    }
+    if (equal || n < 2 || big == 0.0)
+        return 0.0;
+    const double q = ModelStats::powerOfTwoScaleOf(big), inv = 1.0 / q;
+    double sum = 0.0;
+    for (arma::uword i = 0; i < n; ++i) {
+        const double d = (v[i] - mean) * inv;
+        sum += d * d;
+    }
+    return std::sqrt(sum / double(n - 1)) * q;
+}
+
+// The whitened rows of X under the metric (see DistanceMetric); false when
+// one is not finite (X far beyond the magnitude of the metric's samples).
+bool whiten(const DistanceMetric& m, const arma::mat& X, arma::mat& Y, const ComputeContext& ctx)
+{
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    arma::mat A(n, p);
+    for (arma::uword j = 0; j < p; ++j) {
+        const double inv = 1.0 / m.scale[j], c = m.centre[j];
+        const double* x = X.colptr(j);
+        double* a = A.colptr(j);
+        for (arma::uword i = 0; i < n; ++i)
+            a[i] = x[i] * inv - c;
+    }
+    if (m.type == StandardizedEuclidean) {
+        const arma::uvec keep = arma::find(m.weights.row(0) > 0.0);
+        Y = A.cols(keep);
+        for (arma::uword k = 0; k < keep.n_elem; ++k)
+            Y.col(k) /= m.weights(0, keep[k]);
+    } else {
+        rowProducts(A, m.weights, Y, ctx.threads);
+    }
+    return Y.is_finite();
+}
+
+// The Euclidean distances (root) or their squares between the rows of Q
+// and those of R, from the sums of the squared differences of Q / s and
+// R / s (s a common power of two near their largest magnitude, exact),
+// which neither overflow nor, where the distance is of any size,
+// underflow; a pair closer than that, equal rows among them, is taken from
+// its own differences (exactly 0 for equal rows).
+Result euclideanCross(const arma::mat& Q, const arma::mat& R, bool root, arma::mat& D, const ComputeContext& ctx)
+{
+    const double s = std::max(ModelStats::powerOfTwoScale(Q), ModelStats::powerOfTwoScale(R));
+    std::atomic<bool> stop{false};
+    squaredDistanceSums(Q / s, R / s, false, D, ctx, stop);
+    if (stop)
+        return ctx.fail(cancelledMessage(), ResultCancelled);
+    if (!distancesFromSquaredSums(Q, R, s, root, D))
+        return ctx.fail(ModelStats::magnitudeMessage());
+    return ResultOk;
+}
+
 } // namespace
+
+bool needsMetric(Distance_Type type)
+{
+    return type == StandardizedEuclidean || type == Mahalanobis;
+}
+
+Result distanceMetric(const arma::Mat<double>& X, Distance_Type type, DistanceMetric& metric,
+                      const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        const arma::uword n = X.n_rows, p = X.n_cols;
+        if (!needsMetric(type))
+            return ctx.fail(
+                QCoreApplication::translate("KVB::Gfun", "The distance code %1 weighs no variables.").arg(int(type)));
+        if (n == 0 || p == 0)
+            return ctx.fail(
+                QCoreApplication::translate("KVB::Gfun", "The data matrix is empty (%1 x %2).").arg(n).arg(p));
+        if (const Result r = CDataPretreat::detail::checkFinite(
+                X, QCoreApplication::translate("KVB::Gfun", "the data"), ctx))
+            return r;
+        DistanceMetric m;
+        m.type = type;
+        if (type == StandardizedEuclidean) {
+            m.scale.set_size(p);
+            m.centre.set_size(p);
+            m.weights.set_size(1, p);
+            arma::vec col(n);
+            for (arma::uword j = 0; j < p; ++j) {
+                m.scale[j] = ModelStats::powerOfTwoScaleOf(arma::abs(X.col(j)).max());
+                col = X.col(j) / m.scale[j];
+                m.centre[j] = arma::mean(col);
+                m.weights(0, j) = spreadOf(col.memptr(), n, m.centre[j]);
+            }
+        } else {
+            if (n < 2)
+                return ctx.fail(
+                    QCoreApplication::translate("KVB::Gfun", "The Mahalanobis distance needs at least 2 samples."));
+            arma::mat C = X;
+            m.scale.set_size(p);
+            m.scale.fill(ModelStats::normalise(C));
+            m.centre = arma::mean(C, 0);
+            C.each_row() -= m.centre;
+            // The covariance of the centred rows divided by their own power of
+            // two, whose transform is that power times the one sought.
+            const double c = ModelStats::normalise(C);
+            const arma::mat S = arma::cov(C);   // n - 1
+            arma::vec lambda;
+            arma::mat V, U;
+            if (!arma::eig_sym(lambda, V, S))
+                return ctx.fail(QCoreApplication::translate("KVB::Gfun", "The covariance could not be decomposed."));
+            const bool invertible = n > p && arma::chol(U, S);
+            const double floor = invertible ? 0.0 : double(p) * lambda.max() * std::numeric_limits<double>::epsilon();
+            const arma::uvec keep = arma::find(lambda > floor);
+            m.weights = V.cols(keep);
+            for (arma::uword k = 0; k < keep.n_elem; ++k)
+                m.weights.col(k) /= std::sqrt(lambda[keep[k]]) * c;
+            if (!m.weights.is_finite())
+                return ctx.fail(ModelStats::magnitudeMessage());
+        }
+        metric = std::move(m);
+        return ResultOk;
+    });
+}
+
+bool metricFits(const DistanceMetric& m, Distance_Type type, arma::uword p)
+{
+    if (!needsMetric(type) || m.type != type || m.scale.n_elem != p || m.centre.n_elem != p || !m.centre.is_finite()
+        || !m.weights.is_finite())
+        return false;
+    for (const double s : m.scale)
+        if (!(s > 0.0) || !std::isfinite(s))
+            return false;
+    if (type == StandardizedEuclidean)
+        return m.weights.n_rows == 1 && m.weights.n_cols == p && m.weights.min() >= 0.0;
+    return m.weights.n_rows == p && m.weights.n_cols <= p;
+}
+
+Result crossDistances(const arma::Mat<double>& Q, const arma::Mat<double>& R, Distance_Type type, int P,
+                      const DistanceMetric& metric, arma::Mat<double>& D, const ComputeContext& ctx)
+{
+    return ctx.guarded([&]() -> Result {
+        if (Q.n_cols != R.n_cols)
+            return ctx.fail(QCoreApplication::translate("KVB::Gfun", "%1 variables for samples of %2.")
+                                .arg(Q.n_cols)
+                                .arg(R.n_cols));
+        if (type == Euclidean || type == SquaredEuclidean)
+            return euclideanCross(Q, R, type == Euclidean, D, ctx);
+        if (needsMetric(type)) {
+            if (!metricFits(metric, type, Q.n_cols))
+                return ctx.fail(QCoreApplication::translate(
+                    "KVB::Gfun", "The distance has no weights of the training samples for %1 variables.")
+                                    .arg(Q.n_cols));
+            arma::mat Yq, Yr;
+            if (!whiten(metric, Q, Yq, ctx) || !whiten(metric, R, Yr, ctx))
+                return ctx.fail(ModelStats::magnitudeMessage());
+            return euclideanCross(Yq, Yr, true, D, ctx);
+        }
+        arma::mat all;
+        if (const Result r = pdist(arma::join_cols(Q, R), arma::Col<int>(), all, type, P, 0, ctx))
+            return r;
+        D = all.submat(0, Q.n_rows, Q.n_rows - 1, all.n_cols - 1);
+        return ResultOk;
+    });
+}
 
 int distanceDegree(Distance_Type type)
 {
@@ -173,38 +384,25 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         const double scale = ModelStats::normalise(X);
 
         // The measures built on squared differences take one sample per row
-        // of R; the others one sample per column of Z. Either is transformed
-        // so that the kernel below is simple.
-        arma::mat Z, R;
+        // of R (the rows whose differences they sum are W, divided by a
+        // power of two wScale); the others one sample per column of Z.
+        // Either is transformed so that the kernel below is simple.
+        arma::mat Z, R, W;
+        double wScale = scale;
         switch (type) {
         case Euclidean:
         case SquaredEuclidean:
             R = std::move(X);
             break;
-        case StandardizedEuclidean: {
-            const arma::rowvec var = arma::var(X, 0, 0);   // n - 1
-            const arma::uvec keep = arma::find(var > 0.0);
-            arma::mat kept = X.cols(keep);
-            kept.each_row() /= arma::sqrt(var.cols(keep));
-            R = std::move(kept);
-            break;
-        }
+        case StandardizedEuclidean:
         case Mahalanobis: {
-            if (n < 2)
-                return ctx.fail(
-                    QCoreApplication::translate("KVB::Gfun", "The Mahalanobis distance needs at least 2 samples."));
-            const arma::mat S = arma::cov(X);   // n - 1
-            arma::mat VI;
-            if (n <= p || !arma::inv_sympd(VI, S))
-                VI = arma::pinv(S);             // singular covariance: pseudo-inverse
-            // VI = E L E^T, so (u-v)^T VI (u-v) = |(u-v) E L^1/2|^2
-            arma::vec lambda;
-            arma::mat E;
-            if (!arma::eig_sym(lambda, E, 0.5 * (VI + VI.t())))
-                return ctx.fail(
-                    QCoreApplication::translate("KVB::Gfun", "The inverse covariance could not be decomposed."));
-            lambda.transform([](double v) { return v > 0.0 ? std::sqrt(v) : 0.0; });
-            R = X * E * arma::diagmat(lambda);
+            DistanceMetric metric;
+            if (const Result r = distanceMetric(Xin, type, metric, ctx))
+                return r;
+            if (!whiten(metric, Xin, W, ctx))
+                return ctx.fail(ModelStats::magnitudeMessage());
+            R = W;
+            wScale = ModelStats::normalise(R);
             break;
         }
         case Cosine:
@@ -235,7 +433,7 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         const bool squares =
             type == Euclidean || type == StandardizedEuclidean || type == Mahalanobis || type == SquaredEuclidean;
         if (squares)
-            squaredDistanceSums(R, type != SquaredEuclidean, dist, ctx, stop);
+            squaredDistanceSums(R, false, dist, ctx, stop);
         else
             dist.zeros(n, n);
         // Row k of the work list is sample i = k/2 or n-1-k/2 alternately, so
@@ -262,11 +460,21 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                         for (arma::uword t = 0; t < m; ++t)
                             d += std::abs(u[t] - v[t]);
                         break;
-                    case Minkowski:
+                    case Minkowski: {
+                        // Of the differences divided by a power of two near
+                        // the largest (exact): a large P neither overflows
+                        // nor lets the pair's own terms underflow to 0.
+                        double big = 0.0;
                         for (arma::uword t = 0; t < m; ++t)
-                            d += std::pow(std::abs(u[t] - v[t]), double(P));
-                        d = std::pow(d, invP);
+                            big = std::max(big, std::abs(u[t] - v[t]));
+                        if (big == 0.0)
+                            break;
+                        const double s = ModelStats::powerOfTwoScaleOf(big), inv = 1.0 / s;
+                        for (arma::uword t = 0; t < m; ++t)
+                            d += std::pow(std::abs(u[t] - v[t]) * inv, double(P));
+                        d = std::pow(d, invP) * s;
                         break;
+                    }
                     case Chebychev:
                         for (arma::uword t = 0; t < m; ++t)
                             d = std::max(d, std::abs(u[t] - v[t]));
@@ -276,9 +484,13 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
                     case Spearman:
                     case AbsoluteCosine:
                     case AbsoluteCorrelation: {
-                        double c = 0.0;   // u, v already centred (where asked) and of unit length
+                        // u, v already centred (where asked) and of unit
+                        // length; no rounding takes |c| beyond 1 (a negative
+                        // distance), and NaN (undefined) stays NaN.
+                        double c = 0.0;
                         for (arma::uword t = 0; t < m; ++t)
                             c += u[t] * v[t];
+                        c = std::clamp(c, -1.0, 1.0);
                         d = (type == AbsoluteCosine || type == AbsoluteCorrelation) ? 1.0 - std::abs(c) : 1.0 - c;
                         break;
                     }
@@ -319,8 +531,15 @@ Result pdist(const arma::Mat<double>& Xin, const arma::Col<int>& groups, arma::M
         });
         if (stop)
             return ctx.fail(QCoreApplication::translate("KVB::Gfun", "Cancelled."), ResultCancelled);
-        if (!ModelStats::scaleBack(dist, scale, distanceDegree(type)))
+        // The sums of squares are scaled back to the units of the rows they
+        // were taken of (the data's for the Euclidean pair, the whitened
+        // rows' for the standardised and Mahalanobis distances), and their
+        // near pairs taken from those rows themselves.
+        const bool plain = type == Euclidean || type == SquaredEuclidean;
+        if (squares ? !distancesFromSquaredSums(plain ? Xin : W, plain ? Xin : W, wScale, type != SquaredEuclidean, dist)
+                    : !ModelStats::scaleBack(dist, scale, distanceDegree(type)))
             return ctx.fail(ModelStats::magnitudeMessage());
+        zeroCopies(Xin, dist);
         D = std::move(dist);
         return ResultOk;
     });

@@ -28,15 +28,72 @@ enum Distance_Type : int {
     BrayCurtis = 15             // sum |u - v| / sum |u + v|
 };
 
+// The metric of the standardized Euclidean and Mahalanobis distances,
+// taken from one set of samples (a model's training samples) and applied
+// to any samples since: the distance of u and v is the Euclidean distance
+// of their whitened rows w(u) and w(v),
+//   standardized: w(x)_j = (x_j / scale_j - centre_j) / spread_j, over the
+//                 columns of spread_j > 0
+//   Mahalanobis:  w(x) = (x / scale - centre) transform
+// `scale` holds powers of two (exact divisions) near the largest magnitude
+// of each column (standardized) or of the whole set (Mahalanobis);
+// `centre` the scaled set's column means. spread_j is the standard
+// deviation (n - 1) of the scaled column, taken from its deviations divided
+// by a power of two near their largest, and exactly 0 for a column of
+// equal values (left out: it adds nothing, both values being equal). The
+// transform is V L^-1/2 / c, S = V L V' the covariance of the scaled and
+// centred set divided by a power of two c near its largest magnitude,
+// over the eigenvalues above 0 where S is invertible (more samples than
+// variables and S positive definite) and over those above p eps max L
+// otherwise: transform transform' is the inverse of the scaled set's
+// covariance, or its pseudo-inverse where that is singular (the variables
+// outnumber the samples).
+struct DistanceMetric
+{
+    Distance_Type type = Euclidean;   // StandardizedEuclidean or Mahalanobis once taken
+    arma::rowvec scale;               // p powers of two
+    arma::rowvec centre;              // p
+    arma::mat weights;                // standardized: 1 x p spreads; Mahalanobis: p x r transform
+};
+
+// Whether the measure weighs the variables by a set of samples (the
+// standardized Euclidean and Mahalanobis distances).
+bool needsMetric(Distance_Type type);
+
+// The metric of `type` (a measure that needs one) from the rows of X: the
+// data's checks of pdist; Mahalanobis needs at least 2 samples.
+Result distanceMetric(const arma::Mat<double>& X, Distance_Type type, DistanceMetric& metric,
+                      const ComputeContext& ctx = {});
+
+// Whether `metric` is a whole metric of `type` for p variables, with finite
+// values (what a model read from a file must hold before it is used).
+bool metricFits(const DistanceMetric& metric, Distance_Type type, arma::uword p);
+
+// Distances of the rows of Q (queries) to the rows of R (references): D is
+// nq x nr, D(i, j) the distance of pdist between Q's row i and R's row j.
+// The standardized Euclidean and Mahalanobis distances are those of
+// `metric` (taken from the training samples: a query's distances depend on
+// no other query), a metric of another measure or size is refused; the
+// other measures use no metric. The Euclidean ones (whitened rows among
+// them) are taken from the differences of each pair as pdist takes them:
+// a query equal to a reference is at exactly 0, at any magnitude of the
+// data; whitened rows a double cannot hold (queries far beyond the
+// training samples' magnitude) are refused with
+// ModelStats::magnitudeMessage(). The other measures are the block of
+// pdist over the stacked rows (each of their distances is of its pair
+// alone). D must not alias Q or R.
+Result crossDistances(const arma::Mat<double>& Q, const arma::Mat<double>& R, Distance_Type type, int P,
+                      const DistanceMetric& metric, arma::Mat<double>& D, const ComputeContext& ctx = {});
+
 // Distance matrix of the rows of X: on success D is n x n, symmetric, with
 // D(i, j) the distance between rows i and j under `type` and a zero
 // diagonal. The definitions are those of scipy.spatial.distance.pdist (and
 // scipy.stats for Spearman and Kendall), with these choices of ours:
-//   - Mahalanobis uses the inverse covariance, or its pseudo-inverse when
-//     the covariance is singular (for instance when the variables outnumber
-//     the samples); it needs at least 2 samples.
-//   - Standardized Euclidean leaves out columns of zero variance (they add
-//     nothing, both values being equal).
+//   - Standardized Euclidean and Mahalanobis use the metric of X itself
+//     (distanceMetric above): Mahalanobis the inverse covariance, or its
+//     pseudo-inverse when the covariance is singular (for instance when
+//     the variables outnumber the samples), and it needs at least 2
+//     samples; standardized Euclidean leaves out columns of zero variance.
 //   - Minkowski needs P > 0 (P <= 0 is an error).
 //   - A measure undefined for a pair (a zero vector under cosine, a constant
 //     row under correlation, Spearman or Kendall, u + v = 0 under Bray-
@@ -51,7 +108,14 @@ enum Distance_Type : int {
 // magnitude and scaled back, so data of any magnitude give the distances of
 // the data as they are; a distance a double cannot hold (squared Euclidean
 // of very large or very small values) is refused with
-// ModelStats::magnitudeMessage().
+// ModelStats::magnitudeMessage(). The measures of squared differences take
+// a pair too close for its squares (equal rows among them: exactly 0) from
+// its own differences (distancesFromSquaredSums), and Minkowski divides
+// each pair's differences by a power of two near the largest, so that no
+// P over- or underflows. Under every measure two samples equal value for
+// value are at exactly 0 (where the measure is defined for them), and the
+// cosine and correlation measures lie within [0, 2] ([0, 1] for their
+// absolute forms).
 Result pdist(const arma::Mat<double>& X, const arma::Col<int>& groups, arma::Mat<double>& D, Distance_Type type,
              int P, int option, const ComputeContext& ctx = {});
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/pretreat/OutputMatrix.h"
 #include "algorithms/pretreat/ParallelFor.h"
 #include "algorithms/pretreat/VectorLevel.h"
@@ -86,16 +87,13 @@ PanelSums panelSumsFor()
     return panelSumsBase;
 }
 
-} // namespace
-
-void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const ComputeContext& ctx,
-                         std::atomic<bool>& stop)
+// The rows of Z in panels of eight: panel b holds rows 8b .. 8b+7, value t
+// of row 8b+l at [b][t][l]; the rows past the last are zeros whose sums
+// are dropped.
+std::vector<double> sumPanels(const arma::mat& Z, const ComputeContext& ctx)
 {
     const arma::uword n = Z.n_rows, m = Z.n_cols;
-    const PanelSums panelSums = panelSumsFor();
     const arma::uword panels = (n + kLanes - 1) / kLanes;
-    // Panel b holds rows 8b .. 8b+7, value t of row 8b+l at [b][t][l]; the
-    // rows past n are zeros whose sums are dropped.
     std::vector<double> packed(panels * m * kLanes, 0.0);
     parallelFor(int(panels), ctx.threads, 16, [&](int b0, int b1) {
         for (int b = b0; b < b1; ++b) {
@@ -108,6 +106,18 @@ void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const Comp
             }
         }
     });
+    return packed;
+}
+
+} // namespace
+
+void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const ComputeContext& ctx,
+                         std::atomic<bool>& stop)
+{
+    const arma::uword n = Z.n_rows, m = Z.n_cols;
+    const arma::uword panels = (n + kLanes - 1) / kLanes;
+    const std::vector<double> packed = sumPanels(Z, ctx);
+    const PanelSums panelSums = panelSumsFor();
     // Every entry off the diagonal is written below: no pass to clear them.
     setSizeLarge(D, n, n);
     D.diag().zeros();
@@ -159,6 +169,51 @@ void squaredDistanceSums(const arma::mat& Z, bool root, arma::mat& D, const Comp
     });
 }
 
+void squaredDistanceSums(const arma::mat& Q, const arma::mat& R, bool root, arma::mat& D, const ComputeContext& ctx,
+                         std::atomic<bool>& stop)
+{
+    // The smaller matrix goes to the first panels (eight rows broadcast),
+    // the larger to the second ones (sixteen rows a pass), so that the
+    // zero rows that fill the last panels cost least; a thread takes the
+    // rows of the larger matrix sixteen at a time against all of the other.
+    const bool swapped = Q.n_rows > R.n_rows;
+    const arma::mat& A = swapped ? R : Q;
+    const arma::mat& B = swapped ? Q : R;
+    const arma::uword na = A.n_rows, nb = B.n_rows, m = Q.n_cols;
+    const arma::uword panelsA = (na + kLanes - 1) / kLanes, panelsB = (nb + kLanes - 1) / kLanes;
+    const std::vector<double> packedA = sumPanels(A, ctx), packedB = sumPanels(B, ctx);
+    const PanelSums panelSums = panelSumsFor();
+    const auto panelA = [&](arma::uword b) { return packedA.data() + b * m * kLanes; };
+    const auto panelB = [&](arma::uword b) { return packedB.data() + b * m * kLanes; };
+    setSizeLarge(D, Q.n_rows, R.n_rows);   // every entry is written below
+    parallelFor(int((panelsB + 1) / 2), ctx.threads, 1, [&](int k0, int k1) {
+        double out[kLanes * 2 * kLanes];
+        for (int k = k0; k < k1 && !stop; ++k) {
+            if (ctx.cancelled()) {
+                stop = true;
+                return;
+            }
+            const arma::uword b = 2 * arma::uword(k), b1 = std::min(b + 1, panelsB - 1);
+            for (arma::uword a = 0; a < panelsA; ++a) {
+                std::fill(out, out + kLanes * 2 * kLanes, 0.0);
+                panelSums(panelA(a), panelB(b), panelB(b1), m, out);
+                for (arma::uword r = 0; r < kLanes; ++r) {
+                    const arma::uword i = a * kLanes + r;
+                    if (i >= na)
+                        break;
+                    for (arma::uword l = 0; l < 2 * kLanes; ++l) {
+                        const arma::uword j = (l < kLanes ? b : b + 1) * kLanes + (l % kLanes);
+                        if (j >= nb || (l >= kLanes && b + 1 >= panelsB))
+                            break;
+                        const double v = out[r * 2 * kLanes + l];
+                        (swapped ? D(j, i) : D(i, j)) = root ? std::sqrt(v) : v;
+                    }
+                }
+            }
+        }
+    });
+}
+
 double squaredDistanceSum(const double* a, const double* b, arma::uword m)
 {
     double s = 0.0;
@@ -167,6 +222,54 @@ double squaredDistanceSum(const double* a, const double* b, arma::uword m)
         s = s + e * e;
     }
     return s;
+}
+
+bool rowDistance(const arma::mat& A, arma::uword i, const arma::mat& B, arma::uword j, bool squared, double& out)
+{
+    const arma::uword m = A.n_cols;
+    double h = 1.0, big = 0.0;
+    for (arma::uword t = 0; t < m; ++t)
+        big = std::max(big, std::abs(A(i, t) - B(j, t)));
+    if (std::isinf(big)) {
+        h = 0.5;
+        big = 0.0;
+        for (arma::uword t = 0; t < m; ++t)
+            big = std::max(big, std::abs(h * A(i, t) - h * B(j, t)));
+    }
+    if (big == 0.0) {
+        out = 0.0;
+        return true;
+    }
+    const double s = ModelStats::powerOfTwoScaleOf(big);
+    const double inv = 1.0 / s;   // exact, as s is a power of two
+    double sum = 0.0;
+    for (arma::uword t = 0; t < m; ++t) {
+        const double d = (h * A(i, t) - h * B(j, t)) * inv;
+        sum += d * d;
+    }
+    const double back = 1.0 / h;
+    out = squared ? ((sum * s) * s) * back * back : (std::sqrt(sum) * s) * back;
+    return std::isnormal(out);
+}
+
+bool distancesFromSquaredSums(const arma::mat& Q, const arma::mat& R, double s, bool root, arma::mat& D)
+{
+    bool ok = true;
+    for (arma::uword j = 0; j < D.n_cols; ++j)
+        for (arma::uword i = 0; i < D.n_rows; ++i) {
+            double& v = D(i, j);
+            if (v < 0x1p-900) {
+                ok = rowDistance(Q, i, R, j, !root, v) && ok;
+                continue;
+            }
+            if (root)
+                v = std::sqrt(v);
+            if (s != 1.0) {
+                v = root ? v * s : (v * s) * s;
+                ok = ok && std::isnormal(v);
+            }
+        }
+    return ok;
 }
 
 } // namespace Gfun

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <cfloat>
 #include <cmath>
 #include <mutex>
 #include <new>
@@ -27,6 +28,117 @@ int SvmModel::supportVectorCount() const
 {
     return m_model ? svm_get_nr_sv(m_model) : 0;
 }
+
+namespace {
+
+bool isRegressionType(int type)
+{
+    return type == EPSILON_SVR || type == NU_SVR;
+}
+
+// The powers of two a problem is handed to libsvm in: y / 2^y and the
+// preprocessed rows / 2^x.
+struct ProblemScale
+{
+    int y = 0;
+    int x = 0;
+};
+
+// libsvm's solver chooses its working set by the squares of differences of
+// its gradients, which for regression are in y's units: for y of about
+// 1e160 they overflow, for 1e-160 they vanish, and a training then runs to
+// libsvm's iteration limit on a wrong model. The regression problem is
+// equivariant under one factor on y, epsilon, C and the stopping tolerance
+// (the dual coefficients and the offset take the factor, the support
+// vectors stay the same), and libsvm's arithmetic on it is linear: where
+// y's largest magnitude lies outside [2^-400, 2^400], the problem is
+// solved divided by a power of two near it (exact) and the model scaled
+// back by it, which gives the model of y itself. Classification labels
+// are class codes and its gradients pure numbers: it is never scaled.
+int responseExponent(const arma::vec& y, int svmType)
+{
+    return isRegressionType(svmType) ? std::ilogb(ModelStats::rangeScale(y)) : 0;
+}
+
+// libsvm caches kernel values in single precision (about 1e-38 to 3e38): a
+// linear kernel of rows beyond 2^64 in size (data around 1e20) became
+// infinite there, and the model a NaN or one class. The problem is
+// equivariant under a factor on the kernel: with the rows divided by 2^x
+// the coefficients take 2^2x, and so does C (nu-SVC's tolerance, on
+// gradients that are kernel values times coefficients, 2^-2x); the
+// decision values stay. Where the largest row value lies outside [2^-32,
+// 2^32], linear kernels run on the rows divided by a power of two near it
+// (exact). The RBF and sigmoid kernels lie within [-1, 1]; polynomial
+// kernel values are checked (polynomialInRange).
+int kernelExponent(const arma::mat& Xp, int kernelType)
+{
+    if (kernelType != LINEAR)
+        return 0;
+    const double t = ModelStats::powerOfTwoScale(Xp);
+    return t > 0x1p32 || t < 0x1p-32 ? std::ilogb(t) : 0;
+}
+
+// Whether the polynomial kernel values of rows of squared length at most
+// norm2 lie within single precision: (gamma norm2 + |coef0|)^degree bounds
+// them, and the largest of them reaches it. Other kernels: true.
+bool polynomialInRange(const svm_parameter& p, double norm2)
+{
+    if (p.kernel_type != POLY)
+        return true;
+    const double bound = std::pow(p.gamma * norm2 + std::abs(p.coef0), p.degree);
+    return bound == 0.0 || (bound >= FLT_MIN && bound <= FLT_MAX);
+}
+
+double largestSquaredRow(const arma::mat& Xp)
+{
+    return Xp.is_empty() ? 0.0 : arma::max(arma::sum(arma::square(Xp), 1));
+}
+
+// The record of the problem scaled by sc: C times 2^(2x - y), epsilon
+// 2^-y, the stopping tolerance in the units of the gradients (2^-y for
+// regression, 2^-2x for nu-SVC). False when one of them leaves the normal
+// range of a double (the scaled problem is then not the same problem).
+bool scaledRecord(const svm_parameter& p, ProblemScale sc, svm_parameter& out)
+{
+    out = p;
+    if (sc.x == 0 && sc.y == 0)
+        return true;
+    const auto scaled = [](double v, int e, double& o) {
+        o = std::ldexp(v, e);
+        return v == 0.0 || std::isnormal(o);
+    };
+    const int gradients = p.svm_type == NU_SVC ? -2 * sc.x : -sc.y;
+    const bool usesC = p.svm_type == C_SVC || isRegressionType(p.svm_type);
+    return (!usesC || scaled(p.C, 2 * sc.x - sc.y, out.C)) && scaled(p.eps, gradients, out.eps)
+           && (p.svm_type != EPSILON_SVR || scaled(p.p, -sc.y, out.p));
+}
+
+// A model trained on the problem scaled by sc (scaledRecord), as the model
+// of the problem itself under the original record: its coefficients times
+// 2^(y - 2x), its offsets (and the scale of a regression's residuals, where
+// libsvm estimated one) times 2^y. The support vectors are the caller's.
+// False when an offset leaves the range of a double.
+bool unscaleModel(svm_model* m, const svm_parameter& original, ProblemScale sc)
+{
+    if (sc.x == 0 && sc.y == 0)
+        return true;
+    for (int k = 0; k + 1 < m->nr_class; ++k)
+        for (int i = 0; i < m->l; ++i)
+            m->sv_coef[k][i] = std::ldexp(m->sv_coef[k][i], sc.y - 2 * sc.x);
+    bool finite = true;
+    for (int k = 0; k < m->nr_class * (m->nr_class - 1) / 2; ++k) {
+        m->rho[k] = std::ldexp(m->rho[k], sc.y);
+        finite = finite && std::isfinite(m->rho[k]);
+    }
+    if (isRegressionType(m->param.svm_type) && m->probA)
+        m->probA[0] = std::ldexp(m->probA[0], sc.y);
+    m->param.C = original.C;
+    m->param.eps = original.eps;
+    m->param.p = original.p;
+    return finite;
+}
+
+} // namespace
 
 // Builds libsvm problems and models from our matrices.
 struct SvmAccess
@@ -61,14 +173,23 @@ struct SvmAccess
         return r;
     }
 
-    // Trains on the rows of Xp (preprocessed) and y; message set on failure.
+    // Trains on the rows of Xp (preprocessed) and y, the problem solved in
+    // units of y / 2^yExponent (responseExponent) and of rows that a linear
+    // kernel takes in range (kernelExponent); message set on failure.
     static std::shared_ptr<SvmModel> train(const arma::mat& Xp, const arma::vec& y, const svm_parameter& param,
-                                           QString& message)
+                                           int yExponent, QString& message)
     {
+        const ProblemScale sc{yExponent, kernelExponent(Xp, param.kernel_type)};
+        svm_parameter p;
+        if (!scaledRecord(param, sc, p) || !polynomialInRange(param, largestSquaredRow(Xp))) {
+            message = ModelStats::magnitudeMessage();
+            return nullptr;
+        }
         auto m = std::make_shared<SvmModel>();
-        fillRows(Xp, m->m_nodes, m->m_rows);
+        fillRows(sc.x == 0 ? Xp : arma::mat(Xp * std::ldexp(1.0, -sc.x)), m->m_nodes, m->m_rows);
         m->m_y.assign(y.begin(), y.end());
-        svm_parameter p = param;
+        for (double& v : m->m_y)
+            v = std::ldexp(v, -sc.y);
         if (p.nr_weight > 0 && p.weight_label && p.weight) {
             m->m_weightLabels.assign(p.weight_label, p.weight_label + p.nr_weight);
             m->m_weights.assign(p.weight, p.weight + p.nr_weight);
@@ -90,6 +211,14 @@ struct SvmAccess
             message = QCoreApplication::translate("KVB::SVM", "The SVM training failed.");
             return nullptr;
         }
+        if (!unscaleModel(m->m_model, param, sc)) {
+            message = ModelStats::magnitudeMessage();
+            return nullptr;
+        }
+        // The support vectors point into the nodes: back in the rows' units.
+        if (sc.x != 0)
+            for (svm_node& node : m->m_nodes)
+                node.value = std::ldexp(node.value, sc.x);
         return m;
     }
 };
@@ -273,7 +402,8 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
     StepProgress progress(params.progress, params.progressContext, 1 + int(segments.size()));
     const QString wholeSet = QCoreApplication::translate("KVB::SVM", "Model of all calibration samples");
     progress.step(wholeSet, 0);
-    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, msg);
+    const int yExponent = responseExponent(yy, params.svm.svm_type);
+    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, yExponent, msg);
     if (!model) {
         result.message = msg;
         return result.status = ResultError;
@@ -302,7 +432,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
                 QString m;
                 std::shared_ptr<SvmModel> part;
                 if (sx.fit(X.rows(in), params.center, params.scale, params.xWeights, m) == ResultOk)
-                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, m);
+                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, yExponent, m);
                 if (!part) {
                     std::lock_guard<std::mutex> g(lock);
                     failure =
@@ -505,6 +635,7 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
     // from it, so libsvm never touches the p variables).
     std::vector<arma::uvec> trainRows(S);
     std::vector<arma::mat> gram(S);
+    std::vector<int> xExponent(S, 0);   // a linear kernel's rows / 2^x (kernelExponent)
     for (arma::uword s = 0; s < S; ++s) {
         arma::uvec mask(n, arma::fill::ones);
         mask.elem(segments[s]).zeros();
@@ -530,11 +661,33 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 stop = true;
                 return;
             }
-            gram[size_t(s)] = Xp * Xp.t();
+            const int x = kernelExponent(Xp, params.svm.kernel_type);
+            xExponent[size_t(s)] = x;
+            if (x == 0)
+                gram[size_t(s)] = Xp * Xp.t();
+            else {
+                const arma::mat Xs = Xp * std::ldexp(1.0, -x);
+                gram[size_t(s)] = Xs * Xs.t();
+            }
         }
     });
     if (!failure.isEmpty())
         return fail(failure);
+    // Every cell solved as the fit solves it: y / 2^y for regression, a
+    // linear kernel's rows in range, polynomial kernel values within single
+    // precision.
+    const int yExponent = responseExponent(yy, params.svm.svm_type);
+    for (arma::uword s = 0; s < S; ++s) {
+        const double norm2 = gram[s].is_empty() ? 0.0 : gram[s].diag().max();
+        for (double c : cAxis)
+            for (double g : gAxis) {
+                svm_parameter p = params.svm, scaled;
+                (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, c);
+                p.gamma = std::pow(10.0, g);
+                if (!scaledRecord(p, ProblemScale{yExponent, xExponent[s]}, scaled) || !polynomialInRange(p, norm2))
+                    return fail(ModelStats::magnitudeMessage());
+            }
+    }
 
     // Predictions of every cell, pooled over the segments.
     arma::cube pred(n, nC, nG);
@@ -554,21 +707,22 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
             kernelRows(base, gram[s], out, in, testNodes, testPtrs);
             ySeg.assign(in.n_elem, 0.0);
             for (arma::uword k = 0; k < in.n_elem; ++k)
-                ySeg[k] = yy[in[k]];
+                ySeg[k] = std::ldexp(yy[in[k]], -yExponent);
             svm_problem prob{int(in.n_elem), ySeg.data(), trainPtrs.data()};
             for (arma::uword c = 0; c < nC; ++c) {
                 if (stop || pollCancel(params.control)) {
                     stop = true;
                     return;
                 }
-                svm_parameter p = base;
-                p.kernel_type = PRECOMPUTED;
-                (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, cAxis[c]);
-                if (!(p.nr_weight > 0 && p.weight_label && p.weight)) {
-                    p.nr_weight = 0;
-                    p.weight_label = nullptr;
-                    p.weight = nullptr;
+                svm_parameter cell = base, p;
+                cell.kernel_type = PRECOMPUTED;
+                (usesNu(cell.svm_type) ? cell.nu : cell.C) = std::pow(10.0, cAxis[c]);
+                if (!(cell.nr_weight > 0 && cell.weight_label && cell.weight)) {
+                    cell.nr_weight = 0;
+                    cell.weight_label = nullptr;
+                    cell.weight = nullptr;
                 }
+                scaledRecord(cell, ProblemScale{yExponent, xExponent[s]}, p);   // in range: checked before
                 if (const char* err = svm_check_parameter(&prob, &p)) {
                     std::lock_guard<std::mutex> g2(lock);
                     failure = QCoreApplication::translate("KVB::SVM", "%1 at log10 C (or nu) %2, log10 gamma %3.")
@@ -582,6 +736,15 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 if (!m) {
                     std::lock_guard<std::mutex> g2(lock);
                     failure = QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
+                    stop = true;
+                    return;
+                }
+                // Back in y's units; the kernel rows stay those of the
+                // scaled rows, and with them the decision values.
+                if (!unscaleModel(m, cell, ProblemScale{yExponent, 0})) {
+                    svm_free_and_destroy_model(&m);
+                    std::lock_guard<std::mutex> g2(lock);
+                    failure = ModelStats::magnitudeMessage();
                     stop = true;
                     return;
                 }

@@ -25,7 +25,18 @@ namespace SVM {
 // the training problem. Class weights are handed on only as consistent
 // arrays: a record with nr_weight > 0 but no weight_label or weight array
 // trains without class weights. X is centred and scaled (center, scale,
-// xWeights) on the training rows of each fit; y enters in its own units.
+// xWeights) on the training rows of each fit; y enters in its own units,
+// and so do epsilon (p), C and the stopping tolerance (eps) of regression:
+// y of any magnitude with those in its units is the same problem. Where
+// y's largest magnitude lies beyond 2^400 (or below 2^-400), libsvm is
+// handed the problem divided by a power of two near it, exactly, and the
+// model it returns is scaled back. libsvm caches kernel values in single
+// precision: a linear kernel of rows beyond 2^32 (or below 2^-32) in size
+// runs on the rows divided by a power of two near it, C multiplied by its
+// square (nu-SVC's tolerance divided by it), and polynomial kernel
+// values beyond single precision are refused. Where C, epsilon or the
+// tolerance so scaled leave the range of a double, the fit and the grid
+// search refuse with ModelStats::magnitudeMessage().
 // Cross-validation follows our segment vector, never libsvm's own folds.
 
 // One trained libsvm model with the node storage its support vectors point

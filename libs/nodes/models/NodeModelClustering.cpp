@@ -88,6 +88,10 @@ bool NodeModelKNN::knnModel(KNN::KnnResult& r) const
     r.trainingData = data;
     r.trainingClasses = arma::vectorise(cls);
     r.classes = arma::vectorise(classes);
+    // The metric is that of the training samples, which the model holds.
+    if (Gfun::needsMetric(r.parameters.distance)
+        && Gfun::distanceMetric(r.trainingData, r.parameters.distance, r.metric) != ResultOk)
+        return false;
     r.status = ResultOk;
     return true;
 }
@@ -123,6 +127,11 @@ void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMa
     keep(QStringLiteral("Centroids"), r.centroids);
     keep(QStringLiteral("CentroidsPreprocessed"), r.centroidsPreprocessed);
     keep(QStringLiteral("Parameters"), arma::mat{double(r.parameters.distance), double(r.parameters.P)});
+    if (Gfun::needsMetric(r.parameters.distance)) {
+        keep(QStringLiteral("MetricScale"), r.metric.scale);
+        keep(QStringLiteral("MetricCentre"), r.metric.centre);
+        keep(QStringLiteral("MetricWeights"), r.metric.weights);
+    }
 
     const int n = int(r.labels.n_elem), k = int(r.centroids.n_rows);
     const ResultRows samples = ModelResultNodes::sampleRows(train, n);
@@ -154,6 +163,22 @@ bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r) const
     r.parameters.clusters = int(c.n_rows);
     r.parameters.distance = Gfun::Distance_Type(int(p[0]));
     r.parameters.P = int(p[1]);
+    if (Gfun::needsMetric(r.parameters.distance)) {
+        // The metric of the samples clustered, kept as such: new samples are
+        // measured with it, not with one of their own.
+        const arma::mat scale = kept(QStringLiteral("MetricScale"));
+        const arma::mat centre = kept(QStringLiteral("MetricCentre"));
+        if (scale.n_rows != 1 || centre.n_rows != 1)
+            return false;
+        r.metric.type = r.parameters.distance;
+        r.metric.scale = scale;
+        r.metric.centre = centre;
+        r.metric.weights = kept(QStringLiteral("MetricWeights"));
+        if (r.metric.weights.is_empty() && r.parameters.distance == Gfun::Mahalanobis)
+            r.metric.weights.set_size(c.n_cols, 0);   // no direction varied
+        if (!Gfun::metricFits(r.metric, r.parameters.distance, c.n_cols))
+            return false;
+    }
     r.status = ResultOk;
     return true;
 }

@@ -10,7 +10,9 @@ namespace KVB {
 namespace Interfaces {
 
 // A K nearest neighbours classifier: the preprocessed training rows and
-// their classes, the distance and weights, and the K chosen.
+// their classes, the distance and weights, and the K chosen. The metric of
+// the standardized Euclidean and Mahalanobis distances is taken again from
+// the training rows it holds.
 // Results: the class tables for K = 1..maxK (calibration in the results
 // folder, cross-validation in the validation folder, see addClassSummary)
 // and "Y Predicted" (the classes at the chosen K) in the validation folder.
@@ -35,7 +37,9 @@ private:
 };
 
 // A K-means clustering: the centroids (original units and preprocessed),
-// the preprocessing and the distance. Results folder: "Cluster" (1-based
+// the preprocessing and the distance, with the metric of the samples
+// clustered for the standardized Euclidean and Mahalanobis distances
+// ("MetricScale", "MetricCentre", "MetricWeights"). Results folder: "Cluster" (1-based
 // cluster of every sample), "Centroids", "Distances", "Cluster Sizes",
 // "Within Sum".
 class NodeModelKMeans : public NodeModelKept
