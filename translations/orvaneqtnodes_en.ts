@@ -544,10 +544,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The inverse covariance could not be decomposed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -565,6 +561,22 @@
     </message>
     <message>
         <source>The cross-validation starts at sample %1; there are %2 samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The distance code %1 weighs no variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The covariance could not be decomposed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 variables for samples of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The distance has no weights of the training samples for %1 variables.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1961,6 +1973,10 @@
     </message>
     <message>
         <source>The model holds no centroids.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was saved without the weights its distance measure takes from the training samples; build it again to apply it to new samples.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -544,10 +544,6 @@
         <translation>马氏距离至少需要 2 个样本。</translation>
     </message>
     <message>
-        <source>The inverse covariance could not be decomposed.</source>
-        <translation>无法分解协方差的逆矩阵。</translation>
-    </message>
-    <message>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
     </message>
@@ -566,6 +562,22 @@
     <message>
         <source>The cross-validation starts at sample %1; there are %2 samples.</source>
         <translation>交叉验证从第 %1 个样本开始；但只有 %2 个样本。</translation>
+    </message>
+    <message>
+        <source>The distance code %1 weighs no variables.</source>
+        <translation>距离代码 %1 没有可加权的变量。</translation>
+    </message>
+    <message>
+        <source>The covariance could not be decomposed.</source>
+        <translation>无法分解协方差矩阵。</translation>
+    </message>
+    <message>
+        <source>%1 variables for samples of %2.</source>
+        <translation>样本有 %1 个变量，而参照样本有 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>The distance has no weights of the training samples for %1 variables.</source>
+        <translation>该距离没有针对 %1 个变量的训练样本权重。</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1974,10 @@
     <message>
         <source>The model holds no centroids.</source>
         <translation>模型中没有质心。</translation>
+    </message>
+    <message>
+        <source>The model was saved without the weights its distance measure takes from the training samples; build it again to apply it to new samples.</source>
+        <translation>该模型保存时没有保存其距离度量取自训练样本的权重；请重新建立模型后再用于新样本。</translation>
     </message>
 </context>
 <context>

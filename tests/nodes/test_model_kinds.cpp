@@ -4,6 +4,7 @@
 // file and a clone and predicts new samples as it did before; bad input
 // builds nothing. (The algorithms themselves are checked against their
 // references in tests/algorithms.)
+#include <QDomDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include "algorithms/models/Gfun.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/ReportMsg.h"
+#include "nodes/io/FileFormatError.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelHCA.h"
@@ -505,6 +507,60 @@ private slots:
         QVERIFY(cmd.setParm(QStringLiteral("Linkage"), 6));
         QVERIFY(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
         QVERIFY(!out);
+    }
+
+    // A K-means model of the Mahalanobis distance as an earlier version
+    // saved it, without the weights of its training samples: it opens, and
+    // applying it says why it cannot be; with only part of them the file
+    // is damaged.
+    void kmeansSavedWithoutItsWeights()
+    {
+        std::unique_ptr<NodeCommandModelKMeans> cmd(NodeCommandModelKMeans::createDefaultNode(nullptr));
+        auto p = cmd->parms();
+        p.distance = Gfun::Mahalanobis;
+        QVERIFY(cmd->setParms(p));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        QDomDocument doc;
+        QDomElement content = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, content);
+        const auto dropWeights = [](QDomElement c, int keep) {
+            QDomElement state = c.firstChildElement(QStringLiteral("KeptModel"));
+            QList<QDomElement> weights;
+            for (QDomElement v = state.firstChildElement(QStringLiteral("Value")); !v.isNull();
+                 v = v.nextSiblingElement(QStringLiteral("Value")))
+                if (v.attribute(QStringLiteral("key")).startsWith(QLatin1String("Metric")))
+                    weights << v;
+            for (int i = keep; i < weights.size(); ++i)
+                state.removeChild(weights[i]);
+            return weights.size();
+        };
+
+        QDomElement earlier = content.cloneNode(true).toElement();
+        QCOMPARE(dropWeights(earlier, 0), 3);
+        NodeModelKMeans opened;
+        try {
+            opened.ReadFromXML_Content(earlier);
+        } catch (const FileFormatError& e) {
+            QFAIL(e.what());
+        }
+        arma::uvec labels;
+        arma::mat distances;
+        QString message;
+        QVERIFY(opened.predictClusters(*m_data->getMat(), labels, distances, message) != 0);
+        QCOMPARE(message, QStringLiteral("The model was saved without the weights its distance measure takes from the "
+                                         "training samples; build it again to apply it to new samples."));
+
+        QDomElement damaged = content.cloneNode(true).toElement();
+        dropWeights(damaged, 1);
+        NodeModelKMeans refused;
+        QVERIFY_EXCEPTION_THROWN(refused.ReadFromXML_Content(damaged), FileFormatError);
+
+        // The whole model reads and predicts as before.
+        NodeModelKMeans whole;
+        whole.ReadFromXML_Content(content);
+        QCOMPARE(whole.predictClusters(*m_data->getMat(), labels, distances, message), 0);
     }
 
 private:

@@ -148,7 +148,7 @@ void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMa
                                 {QStringLiteral("Within Sum")});
 }
 
-bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r) const
+bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r, bool withMetric) const
 {
     const arma::mat c = kept(QStringLiteral("Centroids"));
     const arma::mat cp = kept(QStringLiteral("CentroidsPreprocessed"));
@@ -163,7 +163,7 @@ bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r) const
     r.parameters.clusters = int(c.n_rows);
     r.parameters.distance = Gfun::Distance_Type(int(p[0]));
     r.parameters.P = int(p[1]);
-    if (Gfun::needsMetric(r.parameters.distance)) {
+    if (withMetric && Gfun::needsMetric(r.parameters.distance)) {
         // The metric of the samples clustered, kept as such: new samples are
         // measured with it, not with one of their own.
         const arma::mat scale = kept(QStringLiteral("MetricScale"));
@@ -183,16 +183,35 @@ bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r) const
     return true;
 }
 
+bool NodeModelKMeans::lacksItsMetric() const
+{
+    const arma::mat p = kept(QStringLiteral("Parameters"));
+    return p.n_elem == 2 && keptIsCode(p[0], 0, 15) && Gfun::needsMetric(Gfun::Distance_Type(int(p[0])))
+           && kept(QStringLiteral("MetricScale")).is_empty() && kept(QStringLiteral("MetricCentre")).is_empty()
+           && kept(QStringLiteral("MetricWeights")).is_empty();
+}
+
 QString NodeModelKMeans::stateError() const
 {
     KMeans::KMeansResult r;
-    return kmeansModel(r) ? QString() : QStringLiteral("the K-means model is incomplete");
+    // A file of an earlier version without the weights: the model opens
+    // for what it shows; applying it says why it cannot be.
+    if (kmeansModel(r) || (lacksItsMetric() && kmeansModel(r, false)))
+        return QString();
+    return QStringLiteral("the K-means model is incomplete");
 }
 
 int NodeModelKMeans::predictClusters(const arma::mat& Xnew, arma::uvec& labels, arma::mat& distances,
                                      QString& message) const
 {
     KMeans::KMeansResult r;
+    if (lacksItsMetric()) {
+        message = QCoreApplication::translate(
+            "KVB::Interfaces::NodeModelClustering",
+            "The model was saved without the weights its distance measure takes from the training samples; "
+            "build it again to apply it to new samples.");
+        return ResultError;
+    }
     if (!kmeansModel(r)) {
         message = QCoreApplication::translate("KVB::Interfaces::NodeModelClustering", "The model holds no centroids.");
         return ResultError;

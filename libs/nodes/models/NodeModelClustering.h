@@ -57,7 +57,13 @@ protected:
     QString stateError() const override;
 
 private:
-    bool kmeansModel(KMeans::KMeansResult& r) const;
+    // The model as the algorithm takes it; without withMetric the weights
+    // of its distance are not read.
+    bool kmeansModel(KMeans::KMeansResult& r, bool withMetric = true) const;
+    // A model of the standardized Euclidean or Mahalanobis distance saved
+    // before models kept the weights of their training samples: it opens
+    // and shows its results, but measures no new sample.
+    bool lacksItsMetric() const;
 };
 
 // A hierarchical clustering: the linkage matrix ((n-1) x 4, scipy's
