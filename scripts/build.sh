@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds Lumetrix (Release) into build/ with Ninja; ccache is used when present.
 #
-#   scripts/build.sh [-DOPTION=VALUE ...] [--target NAME ...]
+#   scripts/build.sh [-DOPTION=VALUE ...] [--target NAME [NAME ...] ...]
 #
 # The -D options configure a build folder that has no build yet; a folder
 # configured before keeps its own settings. With --target only those targets
@@ -15,7 +15,10 @@ options=()
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --target) targets+=("$2"); shift 2 ;;
+    --target)
+      shift
+      # Every name up to the next option.
+      while [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; do targets+=("$1"); shift; done ;;
     *) options+=("$1"); shift ;;
   esac
 done
