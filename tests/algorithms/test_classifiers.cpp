@@ -49,6 +49,18 @@ arma::Col<unsigned int> blocks(int n, int k)
     return seg;
 }
 
+// Rows of a distance check: the Euclidean distance at magnitudes, two of
+// them beyond the squares doubles hold; the squared one where they hold it.
+void euclideanMagnitudeRows()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("squared");
+    for (const double f : {1.0, 1e-120, 1e-200, 1e200})
+        QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
+    for (const double f : {1.0, 1e-120})
+        QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+}
+
 } // namespace
 
 class TestClassifiers : public QObject
@@ -319,12 +331,7 @@ private slots:
     // a sample on the one-sample centroid is at 0 from it.
     void kmeansWithinSums_data()
     {
-        QTest::addColumn<double>("factor");
-        QTest::addColumn<bool>("squared");
-        for (const double f : {1.0, 1e-120, 1e-200, 1e200})
-            QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
-        for (const double f : {1.0, 1e-120})
-            QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+        euclideanMagnitudeRows();
     }
     void kmeansWithinSums()
     {
@@ -380,12 +387,7 @@ private slots:
     // smallest double).
     void crossDistances_data()
     {
-        QTest::addColumn<double>("factor");
-        QTest::addColumn<bool>("squared");
-        for (const double f : {1.0, 1e-120, 1e-200, 1e200})
-            QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
-        for (const double f : {1.0, 1e-120})
-            QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+        euclideanMagnitudeRows();
     }
     void crossDistances()
     {

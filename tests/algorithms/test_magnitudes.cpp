@@ -109,7 +109,7 @@ LatentModelParameters latent(LatentModelKind kind, int components, arma::uword n
     LatentModelParameters p;
     p.kind = kind;
     p.maxComponents = components;
-    p.algorithm = kind == LatentModelKind::PLS ? PLS1::PLS_NIPALS : PCA::PCA_SVD;
+    p.algorithm = kind == LatentModelKind::PLS ? int(PLS1::PLS_NIPALS) : int(PCA::PCA_SVD);
     p.cvIndex = blocks(n, 5);
     return p;
 }
@@ -131,6 +131,21 @@ Runner pretreat(int power, std::function<Result(const arma::mat&, arma::mat&, co
         Outcome o = fromContext(f(X, out, ComputeContext{1, nullptr, &msg}), msg);
         return o.add(out, power);
     };
+}
+
+// KNN on two classes split at y's median: the calibration, its five-block
+// cross-validation and the prediction of the first ten samples.
+Outcome knnOutcome(const arma::mat& X, const arma::vec& y, KNN::KnnParameters p)
+{
+    p.cvIndex = blocks(X.n_rows, 5);
+    KNN::KnnResult m;
+    const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
+    Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
+    arma::vec predicted;
+    QString msg;
+    if (o.status == ResultOk)
+        o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
+    return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
 }
 
 std::map<QString, Runner> runners()
@@ -234,18 +249,7 @@ std::map<QString, Runner> runners()
     };
 
     // Classifiers and clustering.
-    r["KNN"] = [](const arma::mat& X, const arma::vec& y) {
-        KNN::KnnParameters p;
-        p.cvIndex = blocks(X.n_rows, 5);
-        KNN::KnnResult m;
-        const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
-        Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
-        arma::vec predicted;
-        QString msg;
-        if (o.status == ResultOk)
-            o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
-        return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
-    };
+    r["KNN"] = [](const arma::mat& X, const arma::vec& y) { return knnOutcome(X, y, KNN::KnnParameters()); };
     // Reciprocal distance weights (each calibration sample at 0 from
     // itself), on the Euclidean distance and on the others that change with
     // the data's scale, and on one that does not.
@@ -260,15 +264,7 @@ std::map<QString, Runner> runners()
             p.distanceWeight = KNN::DistanceWeightReciprocal;
             p.distance = t;
             p.P = 5;
-            p.cvIndex = blocks(X.n_rows, 5);
-            KNN::KnnResult m;
-            const arma::vec c = arma::conv_to<arma::vec>::from(y > arma::median(y)) + 1.0;
-            Outcome o = fromContext(KNN::fitKnn(X, c, p, m), m.message);
-            arma::vec predicted;
-            QString msg;
-            if (o.status == ResultOk)
-                o.status = KNN::predictKnn(m, X.rows(0, 9), 3, predicted, msg);
-            return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
+            return knnOutcome(X, y, p);
         };
     }
     r["K-means"] = [](const arma::mat& X, const arma::vec&) {
