@@ -148,6 +148,24 @@ Outcome knnOutcome(const arma::mat& X, const arma::vec& y, KNN::KnnParameters p)
     return o.add(m.calibration.predicted, 0).add(m.validation.predicted, 0).add(predicted, 0);
 }
 
+// K-means in three clusters, and the clusters of new samples; distances
+// and within sums change with the data's scale to the given power.
+Outcome kmeansOutcome(const arma::mat& X, Gfun::Distance_Type distance, const arma::mat& queries, int power)
+{
+    KMeans::KMeansParameters p;
+    p.clusters = 3;
+    p.distance = distance;
+    KMeans::KMeansResult m;
+    Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
+    arma::uvec labels;
+    arma::mat distances;
+    QString msg;
+    if (o.status == ResultOk)
+        o.status = KMeans::predictKMeans(m, queries, labels, distances, msg);
+    return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, power).add(m.withinSum, power)
+        .add(asMat(labels), 0).add(distances, power);
+}
+
 std::map<QString, Runner> runners()
 {
     std::map<QString, Runner> r;
@@ -268,17 +286,7 @@ std::map<QString, Runner> runners()
         };
     }
     r["K-means"] = [](const arma::mat& X, const arma::vec&) {
-        KMeans::KMeansParameters p;
-        p.clusters = 3;
-        KMeans::KMeansResult m;
-        Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
-        arma::uvec labels;
-        arma::mat distances;
-        QString msg;
-        if (o.status == ResultOk)
-            o.status = KMeans::predictKMeans(m, X.rows(0, 9), labels, distances, msg);
-        return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 1).add(m.withinSum, 1)
-            .add(asMat(labels), 0).add(distances, 1);
+        return kmeansOutcome(X, Gfun::Euclidean, X.rows(0, 9), 1);
     };
     // The weights of the variables taken from the samples clustered, and
     // kept for new samples. Mahalanobis on the first 31 variables: on all
@@ -290,18 +298,7 @@ std::map<QString, Runner> runners()
         const Gfun::Distance_Type t = type;
         r[name] = [t](const arma::mat& all, const arma::vec&) {
             const arma::mat X = t == Gfun::Mahalanobis ? arma::mat(all.cols(0, 30)) : all;
-            KMeans::KMeansParameters p;
-            p.clusters = 3;
-            p.distance = t;
-            KMeans::KMeansResult m;
-            Outcome o = fromContext(KMeans::fitKMeans(X, p, m), m.message);
-            arma::uvec labels;
-            arma::mat distances;
-            QString msg;
-            if (o.status == ResultOk)
-                o.status = KMeans::predictKMeans(m, (X.rows(0, 9) + X.rows(10, 19)) / 2, labels, distances, msg);
-            return o.add(asMat(m.labels), 0).add(m.centroids, 1).add(m.distances, 0).add(asMat(labels), 0)
-                .add(distances, 0);
+            return kmeansOutcome(X, t, (X.rows(0, 9) + X.rows(10, 19)) / 2, 0);
         };
     }
     r["K-means squared"] = [](const arma::mat& X, const arma::vec&) {

@@ -124,6 +124,26 @@ QStringList lostCells(const QList<const NodeMatrix*>& plain, const QList<const N
     return lost;
 }
 
+// The project as a file keeps it: saved and read back whole, or null with
+// what went wrong.
+std::unique_ptr<NodeProject> savedAndRead(NodeProject& project, QString& why)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.nzk"));
+    const ProjectFile::Result saved = ProjectFile::save(&project, path);
+    if (!saved.ok()) {
+        why = saved.message;
+        return nullptr;
+    }
+    ProjectFile::Result read;
+    std::unique_ptr<NodeProject> back = ProjectFile::read(path, &read);
+    if (!back || !read.leftOut.isEmpty()) {
+        why = read.message + read.leftOut.join(QLatin1Char('\n'));
+        return nullptr;
+    }
+    return back;
+}
+
 } // namespace
 
 class TestModelMagnitudes : public QObject
@@ -210,13 +230,9 @@ private slots:
         NodeProject project;
         const int type = scaled.model->GetNodeType();
         project.PushBackChildNode(scaled.model.release());
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("scaled.nzk"));
-        const ProjectFile::Result saved = ProjectFile::save(&project, path);
-        QVERIFY2(saved.ok(), qPrintable(saved.message));
-        ProjectFile::Result read;
-        std::unique_ptr<NodeProject> back = ProjectFile::read(path, &read);
-        QVERIFY2(back && read.leftOut.isEmpty(), qPrintable(read.message + read.leftOut.join(QLatin1Char('\n'))));
+        QString why;
+        const std::unique_ptr<NodeProject> back = savedAndRead(project, why);
+        QVERIFY2(back, qPrintable(why));
         const NodeBase* again = back->GetSubNode(type);
         QVERIFY(again);
         arma::mat after;
@@ -256,13 +272,9 @@ private slots:
                 plain = before;
             QVERIFY(TestSupport::relDev(arma::mat(before / f), plain) < 1e-10);
 
-            QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("svr.nzk"));
-            const ProjectFile::Result saved = ProjectFile::save(&project, path);
-            QVERIFY2(saved.ok(), qPrintable(saved.message));
-            ProjectFile::Result read;
-            std::unique_ptr<NodeProject> back = ProjectFile::read(path, &read);
-            QVERIFY2(back && read.leftOut.isEmpty(), qPrintable(read.message + read.leftOut.join(QLatin1Char('\n'))));
+            QString why;
+            const std::unique_ptr<NodeProject> back = savedAndRead(project, why);
+            QVERIFY2(back, qPrintable(why));
             const auto* again = qobject_cast<const NodeModelSVR*>(back->GetSubNode(NodeType::ModelSVR));
             QVERIFY(again);
             QVERIFY2(again->predictY(Xnew, after, message) == 0, qPrintable(message));
