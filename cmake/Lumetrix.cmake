@@ -126,6 +126,10 @@ function(lumetrix_add_test name)
   # at five. (QtTest 5.15's watch may count from an earlier function: with a
   # limit of 600 s it stopped the walk 220 s into its third function.)
   set(home ${CMAKE_CURRENT_BINARY_DIR}/${name}.home)
+  # CTest runs as many tests side by side as the machine has cores, so a
+  # test's BLAS works on one thread: a team of one thread per core in every
+  # test spins in sched_yield waiting for its members, and on a busy machine
+  # made a test of the model kinds thirty times slower (1265 s against 37).
   # ThreadSanitizer: every report is printed (the run goes on) and the test
   # then fails with its exit code. Qt is not built with it: what Qt's own
   # code reads and writes is not checked (its locks still count), and
@@ -135,7 +139,7 @@ function(lumetrix_add_test name)
     set(tsan "TSAN_OPTIONS=halt_on_error=0:exitcode=66:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp;")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${tsan}XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=1800000")
+    "ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;${tsan}OPENBLAS_NUM_THREADS=1;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QTEST_FUNCTION_TIMEOUT=1800000")
 endfunction()
 
 # Include roots. Headers are included with their folder
