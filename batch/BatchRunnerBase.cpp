@@ -77,8 +77,13 @@ void BatchRunnerBase::stopThread()
         if (m_running)
             emit aboutToClose();
         m_thread.quit();
-        m_thread.wait();
     }
+    // Waited for in every state: a thread whose event loop has ended is no
+    // longer "running" to Qt while it deletes the worker, and the worker's
+    // connections reach back into this dialog, which its destructor would be
+    // taking apart at the same time. (A thread never started or already
+    // done returns at once.)
+    m_thread.wait();
     RunOrder::taken(&m_thread);
 }
 
