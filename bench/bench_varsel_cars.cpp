@@ -154,8 +154,8 @@ void measure(const char* name, const arma::mat& X, const arma::vec& y, bool with
     const std::string size = std::to_string(X.n_rows) + "x" + std::to_string(X.n_cols);
     // The speed-up goal as a bound on the ratio of times: all cores / one
     // core <= 1 / (0.7 cores).
-    bench::summary("cars " + std::string(name) + " " + size + ", " + std::to_string(all) +
-                       " cores (peer: ours on 1 core; goal speed-up >= 0.7 x cores)",
+    bench::summary("cars " + std::string(name) + " " + size + ", " + std::to_string(all) + " cores (peer: ours on 1 core" +
+                       (withGoal ? "; goal speed-up >= 0.7 x cores)" : ")"),
                    many, one, "s", withGoal ? bench::Bound::AtMost : bench::Bound::None, 1.0 / (0.7 * all));
     bench::summary("cars " + std::string(name) + " " + size + ", 1 core (peer: numpy loop, 1 core)", one, numpy, "s");
 }
