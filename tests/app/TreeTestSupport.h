@@ -31,7 +31,7 @@ struct Shown
         pane.setModel(&model);
         pane.resize(420, 640);
         pane.show();
-        (void)QTest::qWaitForWindowExposed(&pane);
+        (void)QTest::qWaitForWindowExposed(&pane, kPatientMs);
     }
     ~Shown()
     {

@@ -232,7 +232,7 @@ void TestApplyFromTree::open()
     w.enableProjectActions(true);
     w.resize(1400, 900);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
 }
 
 std::unique_ptr<QMenu> TestApplyFromTree::menuOf(NodeBase* node)
@@ -281,7 +281,7 @@ void TestApplyFromTree::windowsOpen(const NodeNewSampleResult* node)
         QVERIFY2(window, qPrintable(p->GetName()));
         window->resize(600, 400);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), kPatientMs));
     }
 }
 

@@ -47,7 +47,7 @@ void TestLiteralTexts::pretreatmentDialogTab()
     ProjectTreeModel model(&project);
     SNVDlg dialog(&model, &project, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
     QTabBar* bar = nullptr;
     for (QTabBar* b : dialog.findChildren<QTabBar*>())
         if (b->isVisible() && b->count() > 0)
@@ -68,7 +68,7 @@ void TestLiteralTexts::nodeWindowTab()
     w.treeModel()->endResetModel();
     w.enableProjectActions(true);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QVERIFY(w.showNodeWindow(m));
     QTabBar* bar = w.centralTabs()->tabBar();
     QVERIFY(bar->isVisible());

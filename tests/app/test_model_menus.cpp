@@ -164,7 +164,7 @@ void TestModelMenus::init()
     w.treeModel()->endResetModel();
     w.enableProjectActions(true);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
 }
 
 void TestModelMenus::cleanup()

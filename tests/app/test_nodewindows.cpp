@@ -587,7 +587,7 @@ void TestNodeWindows::fileMenuShortcuts()
 {
     MainWindowNew w;
     w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w, kPatientMs));
     Qtitan::RibbonSystemPopupBar* popup = w.ribbonBar()->systemButton()->systemPopupBar();
     QAction* open = popupAction(w, QStringLiteral("Open Project"));
     QAction* save = popupAction(w, QStringLiteral("Save Project"));

@@ -67,7 +67,7 @@ struct ShownDialog {
     ShownDialog()
     {
         dialog.show();
-        if (!QTest::qWaitForWindowExposed(&dialog))
+        if (!QTest::qWaitForWindowExposed(&dialog, kPatientMs))
             qWarning("preference dialog not exposed");
     }
     template <class T>

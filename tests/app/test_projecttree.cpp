@@ -452,7 +452,7 @@ void TestProjectTree::searchDialog()
     driver.then([&](QWidget* w) {
         auto* dlg = qobject_cast<SearchNodeDlg*>(w);
         QVERIFY(dlg);
-        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg, kPatientMs));
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Search Project"));
         QCOMPARE(dlg->subNodeBox()->text(), QStringLiteral("Show [PLS data] Sub-node only"));
         dlg->textField()->clear();

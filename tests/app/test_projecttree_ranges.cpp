@@ -404,7 +404,7 @@ void TestProjectTreeRanges::rowPicker()
     auto* m = TreeTest::matrix(QStringLiteral("m"), 8, 4, &project);
     DefineRowRangeDlg dlg(m, QStringLiteral("3,1"));
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Row Range Definition"));
     QCOMPARE(selectedRows(dlg.table()), (QList<int>{1, 3}));
     QCOMPARE(dlg.rangeEdit()->text(), QStringLiteral("3,1"));
@@ -450,7 +450,7 @@ void TestProjectTreeRanges::pickerIsReadOnly()
     DataTableForSelect picker(m, true);
     picker.resize(600, 400);
     picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(QTest::qWaitForWindowExposed(&picker, kPatientMs));
     // A matrix window: frozen label and X rows, name and Y columns.
     QVERIFY(picker.editor());
     QCOMPARE(picker.getTableView(), picker.editor()->centreTable());

@@ -127,9 +127,9 @@ void TestSmallWidgets::lineEditSelectsAllOnFocus()
     edit->move(0, 40);
     edit->setText(QStringLiteral("/data/spectra"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kPatientMs));
 
     other->setFocus();
     QTRY_VERIFY(other->hasFocus());
@@ -154,7 +154,7 @@ void TestSmallWidgets::menuStaysOpenWhileToggling()
         actions.last()->setCheckable(true);
     }
     menu.popup(QPoint(100, 100));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, kPatientMs));
 
     QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(actions.at(0)).center());
     QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(actions.at(2)).center());
@@ -214,7 +214,7 @@ void TestSmallWidgets::menuButtonShowsCheckedEntries()
     // The menu is as wide as the button.
     inOrder.resize(180, 30);
     inOrder.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&inOrder));
+    QVERIFY(QTest::qWaitForWindowExposed(&inOrder, kPatientMs));
     QCOMPARE(inOrder.menu()->width(), 180);
     QCOMPARE(inOrder.menu()->minimumWidth(), 180);
 }

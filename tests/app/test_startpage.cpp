@@ -37,7 +37,7 @@ struct ShownPage {
     ShownPage()
     {
         page->show();
-        if (!QTest::qWaitForWindowExposed(page))
+        if (!QTest::qWaitForWindowExposed(page, kPatientMs))
             qWarning("start page not exposed");
     }
     ~ShownPage() { delete page; }

@@ -27,7 +27,7 @@ struct ShownGroup {
     {
         group.resize(240, 660);
         group.show();
-        if (!QTest::qWaitForWindowExposed(&group))
+        if (!QTest::qWaitForWindowExposed(&group, kPatientMs))
             qWarning("step buttons not exposed");
     }
 

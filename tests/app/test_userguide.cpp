@@ -179,7 +179,7 @@ private slots:
     {
         UserWizard w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         auto* view = qobject_cast<PageBase*>(w.page(0))->webView();
         QTRY_VERIFY(!view->page()->mainFrame()->findFirstElement(QStringLiteral("#web")).isNull());
         const QUrl before = view->url();

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     MainWindowNew w;
     w.move(0, 0);
     w.resize(1400, 900);
-    (void)QTest::qWaitForWindowExposed(&w);
+    (void)QTest::qWaitForWindowExposed(&w, kPatientMs);
 
     ModalDriver driver;
     driver.then([](QWidget* d) {

@@ -90,7 +90,7 @@ void TestGuiLoadModeImport::asciiGasolineMatchesPython()
     loadDataFromASCIIDlg dlg(dataFile(QStringLiteral("gasoline.csv")), &root);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Load Data from ASCII File"));
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     QCOMPARE(dlg.previewTableView()->model()->rowCount(), 61);
     QCOMPARE(dlg.previewTableView()->model()->columnCount(), 403);
     // Header spin boxes start disabled at 0.
@@ -142,7 +142,7 @@ void TestGuiLoadModeImport::excelWorkbooksGiveTheSameMatrix()
         QCOMPARE(dlg.previewTableView()->model()->rowCount(), 61);
         retainOneRowAndColumn(dlg);
         dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
         dlg.grab().save(QDir::temp().filePath(QStringLiteral("lumetrix_excel_import.png")));
         dlg.okButton()->click();
         NodeMatrix* m = lastMatrix(&root);

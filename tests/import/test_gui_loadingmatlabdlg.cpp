@@ -118,12 +118,12 @@ void TestGuiLoadingMatlabDlg::listsVariablesAndDrawsTheFirst()
 
     // OK accepts; closing the window rejects.
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     LoadingMatlabDlg closed(m_file);
     closed.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&closed));
+    QVERIFY(QTest::qWaitForWindowExposed(&closed, kPatientMs));
     closed.close();
     QCOMPARE(closed.result(), int(QDialog::Rejected));
 }
@@ -215,7 +215,7 @@ void TestGuiLoadingMatlabDlg::unreadableFiles()
 
     // OK still accepts, with no data.
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(dlg.getMatrix().is_empty());

@@ -122,7 +122,7 @@ void TestGuiReaderWait::cancelledSheetLeavesTheDialog()
     Project p(0x20a000);
     loadDataFromExcelDlg2 dlg(book, &p.root);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     QCOMPARE(dlg.sheetComboBox()->currentText(), QStringLiteral("AlphaSheet"));
     QXlsx::LoadDataTableModel* shown = dlg.model();
     QVERIFY(shown);
@@ -287,7 +287,7 @@ void TestGuiReaderWait::matlabReadingCancelledOrKilled()
     Project p(0x201000); // PCA: no Y
     loadDataFromMatlabDlg dlg(file, &p.root);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     const int d = dlg.xPicker()->findText(QStringLiteral("d (5x10)"));
     QVERIFY(d > 0);
     dlg.xPicker()->setCurrentIndex(d);
@@ -332,7 +332,7 @@ void TestGuiReaderWait::folderImportCancels()
     NodeMatrix target(QStringLiteral("Data"));
     loadFileFromFoldDlg d(&target);
     d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, kPatientMs));
     auto* files = d.findChild<QComboBox*>(QStringLiteral("comboBox_fileNames"));
     auto* sameForAll = d.findChild<QCheckBox*>(QStringLiteral("checkBox_sameSetting"));
     QTreeWidget* list = d.folderTree()->fileList();

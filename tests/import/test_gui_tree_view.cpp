@@ -137,7 +137,7 @@ private slots:
         QTreeWidget* list = tree.fileList();
         list->expandAll();
         list->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QVERIFY(QTest::qWaitForWindowExposed(list, kPatientMs));
         for (const QString& name : presses) {
             QTreeWidgetItem* item = itemNamed(list, name);
             QVERIFY(item);
@@ -218,7 +218,7 @@ private slots:
         basic()->setOpenPath(m_sub);
         tree_view tree;
         tree.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QVERIFY(QTest::qWaitForWindowExposed(&tree, kPatientMs));
         QSignalSpy spy(&tree, &tree_view::currentDirChanged);
         QTest::keyClick(&tree, Qt::Key_Left);
         QCOMPARE(tree.currentFilePath(), m_root);

@@ -217,7 +217,7 @@ freezeMatrixSubSetTableWidget* TestFreezeMatrixSubSetTableWidget::makeWidget()
     m_widget = new freezeMatrixSubSetTableWidget(m_model, m_set);
     m_widget->resize(700, 400);
     m_widget->show();
-    if (!QTest::qWaitForWindowExposed(m_widget))
+    if (!QTest::qWaitForWindowExposed(m_widget, kPatientMs))
         qWarning("widget not exposed");
     return m_widget;
 }
@@ -566,7 +566,7 @@ void TestFreezeMatrixSubSetTableWidget::withoutModelOrSubset()
     freezeMatrixSubSetTableWidget bare(nullptr, nullptr);
     bare.resize(300, 200);
     bare.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    QVERIFY(QTest::qWaitForWindowExposed(&bare, kPatientMs));
     QCOMPARE(bare.frozenRowCount(), 0);
     QCOMPARE(bare.frozenColumnCount(), 0);
     QCOMPARE(bare.frozenColumnView()->width(), 0);

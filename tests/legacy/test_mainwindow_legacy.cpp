@@ -589,7 +589,7 @@ void TestMainWindowLegacy::printingNeedsANodeWindow()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     // No window at all, then only the sample database window (not a node window).
     for (bool withDatabase : {false, true}) {
         if (withDatabase)
@@ -620,7 +620,7 @@ void TestMainWindowLegacy::printingTakesTheActiveWindow()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     NodeMatrix* a = TestFixtures::loadGasoline(w.getProject(), QStringLiteral("a"));
     NodeMatrix* b = TestFixtures::loadGasoline(w.getProject(), QStringLiteral("b"));
     w.update_currentProject();

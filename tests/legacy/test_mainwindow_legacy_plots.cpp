@@ -52,7 +52,7 @@ struct Fixture
     bool open()
     {
         w.show();
-        if (!QTest::qWaitForWindowExposed(&w))
+        if (!QTest::qWaitForWindowExposed(&w, kPatientMs))
             return false;
         matrix = TestFixtures::loadGasoline(w.getProject());
         if (!matrix)

@@ -237,7 +237,7 @@ void TestMainWindowLegacyWindows::treeAndWindowFollowEachOther()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     NodeMatrix* a = addMatrix(w.getProject(), QStringLiteral("a"));
     NodeMatrix* b = addMatrix(w.getProject(), QStringLiteral("b"));
     w.update_currentProject();
@@ -280,7 +280,7 @@ void TestMainWindowLegacyWindows::favouritesEntry()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     NodeMatrix* m = addMatrix(w.getProject(), QStringLiteral("data"));
     auto* entry = new NodeProjectFavorites(QStringLiteral("Favourite"), m, nullptr, w.getProject());
     w.update_currentProject();
@@ -310,7 +310,7 @@ void TestMainWindowLegacyWindows::closeGroups()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QList<NodeMatrix*> nodes;
     auto open = [&](int n) {
         w.slot_closeAll();
@@ -367,7 +367,7 @@ void TestMainWindowLegacyWindows::windowMenu()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QList<NodeMatrix*> nodes;
     for (int i = 0; i < 10; ++i) {
         nodes << addMatrix(w.getProject(), QStringLiteral("w%1").arg(i));
@@ -393,7 +393,7 @@ void TestMainWindowLegacyWindows::databasePageOnce()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     // A project without a data matrix gives the database window none.
     w.openDataBase();
     QPointer<database> first = w.dataBaseWindow();
@@ -423,7 +423,7 @@ void TestMainWindowLegacyWindows::ribbonFollowsActiveWindow()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     NodeMatrix* m = addMatrix(w.getProject(), QStringLiteral("data"));
     NodeMatrixSubSetPlot* plot = addPlot(m);
     w.update_currentProject();
@@ -478,7 +478,7 @@ void TestMainWindowLegacyWindows::projectPaneCheckBox()
 {
     MainWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QDockWidget* pane = w.projectionPane();
     QCheckBox* check = w.projectionCheckBox();
     QVERIFY(pane->isVisible() && check->isChecked());

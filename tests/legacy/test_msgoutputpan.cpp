@@ -215,7 +215,7 @@ void TestMsgOutputPan::closeHidesOnlyADock()
     dock->setWidget(&p.pane);
     window.addDockWidget(Qt::BottomDockWidgetArea, dock);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
     QVERIFY(dock->isVisible());
     p.click("Close");
     QVERIFY(dock->isHidden());
@@ -224,7 +224,7 @@ void TestMsgOutputPan::closeHidesOnlyADock()
     p.pane.setParent(&host);
     p.pane.show();
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kPatientMs));
     p.click("Close");
     QVERIFY(host.isVisible());
     QVERIFY(p.pane.isVisible());

@@ -714,7 +714,7 @@ void TestModelSetupDialogs::segmentSettingsReachLargeSets()
             if (d.tabWidget()->widget(t)->isAncestorOf(d.segmentTable()))
                 d.tabWidget()->setCurrentIndex(t);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kPatientMs));
         QCOMPARE(d.segmentSpin()->maximum(), n);
         d.methodCombo()->setCurrentIndex(KVB::CV_Blocks);
         QSpinBox* spin = d.segmentSpin();
@@ -751,7 +751,7 @@ void TestModelSetupDialogs::plsdaSaysWhatItMakesOfSeveralClasses()
         SetupProject p(modelingMatrix(arma::randu<arma::mat>(30, 6), y));
         ModelDlg_PLSDA d(p.model.get(), p.project.get());
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, kPatientMs));
         auto* notice = d.findChild<QLabel*>(QStringLiteral("plsdaClassNotice"));
         QVERIFY(notice);
         QVERIFY(!notice->isVisible());

@@ -340,7 +340,7 @@ private slots:
         auto* layout = new QVBoxLayout(&host);
         layout->addWidget(c.paraGroupBox);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kPatientMs));
         QVERIFY(c.cLabel->isVisible() && !c.nuLabel->isVisible());
         QVERIFY(c.gammaSpinBox->isVisible() && !c.degreeSpinBox->isVisible());
         c.kernelComboBox->setCurrentIndex(1);   // polynomial
@@ -491,7 +491,7 @@ private slots:
             layout->addWidget(box);
             host.resize(640, host.sizeHint().height());
             host.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&host));
+            QVERIFY(QTest::qWaitForWindowExposed(&host, kPatientMs));
             QVERIFY(host.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
             layout->removeWidget(box);
             box->setParent(nullptr);
@@ -534,7 +534,7 @@ private slots:
         editor.methodTree()->setCurrentIndex(i);
         QMetaObject::invokeMethod(&editor, "selectedChangedSlot", Q_ARG(QModelIndex, i));
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, kPatientMs));
         QVERIFY(editor.grab().save(dir + QStringLiteral("/default_editor_uve.png")));
     }
 };

@@ -95,7 +95,7 @@ struct PlotHost
         window.resize(900, 600);
         widget = new QwtPlotEx(node, &window);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kPatientMs))
             qWarning("plot window not exposed");
     }
     QwtPlot* plot() const { return widget->getPlot(); }

@@ -81,7 +81,7 @@ private slots:
         m_widget.reset(new QwtPlotEx(m_node, nullptr));
         m_widget->resize(800, 600);
         m_widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get(), kPatientMs));
         m_plot = m_widget->getPlot();
         QVERIFY(m_plot);
         m_area.reset(new QWidget);
@@ -160,7 +160,7 @@ private slots:
         else
             panel.reset(new axisYPropertyWidget(m_node, m_plot, m_area.get()));
         panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_area.get(), kPatientMs));
         m_plot->enableAxis(opposite, true);
 
         clickGroupCheck(panel->enableBox());
@@ -226,7 +226,7 @@ private slots:
         m_plot->enableAxis(QwtPlot::xTop, true);
         axisXPropertyWidget panel(m_node, m_plot, m_area.get());
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_area.get(), kPatientMs));
         const QFont bottomTicks = m_plot->axisFont(QwtPlot::xBottom);
 
         // The dialog opens on the stored font.

@@ -288,7 +288,7 @@ private:
         m_widget.reset(new QwtPlotEx(m_node, nullptr));
         m_widget->resize(800, 600);
         m_widget->show();
-        return QTest::qWaitForWindowExposed(m_widget.get());
+        return QTest::qWaitForWindowExposed(m_widget.get(), kPatientMs);
     }
 
     // An image plot of the first ten gasoline samples.

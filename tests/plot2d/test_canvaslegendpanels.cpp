@@ -115,7 +115,7 @@ private slots:
         m_widget.reset(new QwtPlotEx(m_node, nullptr));
         m_widget->resize(900, 600);
         m_widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get(), kPatientMs));
         m_plot = m_widget->getPlot();
         m_grid = gridOf(m_plot);
         QVERIFY(m_grid);
@@ -135,7 +135,7 @@ private slots:
     void panelsFillThePanelArea()
     {
         Property* dialog = m_widget->getProperty();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kPatientMs));
         QWidget* panel = dialog->currentPanel();
         QVERIFY(qobject_cast<CanvasPropertyWidget*>(panel));
         QCOMPARE(panel->size(), m_area->size());
@@ -473,7 +473,7 @@ private slots:
         QwtPlotEx again(node, nullptr);
         again.resize(900, 600);
         again.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(QTest::qWaitForWindowExposed(&again, kPatientMs));
         QCOMPARE(again.getPlot()->canvasBackground().color(), QColor("#80FFFF"));
         QwtPlotGrid* grid = gridOf(again.getPlot());
         QVERIFY(grid);

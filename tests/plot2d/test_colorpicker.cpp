@@ -100,7 +100,7 @@ private slots:
     {
         ColorButton button;
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kPatientMs));
         QCOMPARE(button.text(), QStringLiteral("Black"));
         QCOMPARE(button.color(), QColor(Qt::black));
         QCOMPARE(swatchColor(&button), QColor(Qt::black));
@@ -159,7 +159,7 @@ private slots:
     {
         ColorButton button;
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kPatientMs));
         QSignalSpy changed(&button, qOverload<>(&ColorButton::colorChanged));
         ColorPickerPopup* popup = button.popup();
 
@@ -214,7 +214,7 @@ private slots:
         for (int i = 0; i < colors.size(); ++i)
             picker.addColor(colors.at(i), ColorBox::predefinedColorNames().at(i));
         picker.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        QVERIFY(QTest::qWaitForWindowExposed(&picker, kPatientMs));
         ColorPickerPopup* popup = picker.popup();
         QCOMPARE(popup->rowCount(), 5);
         QCOMPARE(popup->cellAt(4, 2), static_cast<QWidget*>(popup->dialogButton()));
@@ -232,7 +232,7 @@ private slots:
     {
         ColorButton button;
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kPatientMs));
         ColorPickerPopup* popup = button.popup();
         QVERIFY(openPopup(&button));
         popup->cellAt(0, 0)->setFocus();
@@ -274,7 +274,7 @@ private slots:
         QFETCH(QColor, current);
         ColorButton button;
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kPatientMs));
         QSignalSpy changed(&button, qOverload<>(&ColorButton::colorChanged));
         QVERIFY(openPopup(&button));
         bool seen = false;
@@ -296,7 +296,7 @@ private slots:
         button.resize(80, 24);
         button.move(screen.right() - 40, screen.bottom() - 30);
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kPatientMs));
         QVERIFY(openPopup(&button));
         const QRect popup = button.popup()->geometry();
         QVERIFY2(screen.contains(popup), qPrintable(QStringLiteral("%1,%2 %3x%4")

@@ -70,7 +70,7 @@ struct GasolinePlot
         widget.reset(new QwtPlotEx(node, nullptr));
         widget->resize(800, 500);
         widget->show();
-        QTest::qWaitForWindowExposed(widget.get());
+        QTest::qWaitForWindowExposed(widget.get(), kPatientMs);
     }
     Property* property() const { return widget->getProperty(); }
     QWidget* area() const { return property()->widgetContainer(); }

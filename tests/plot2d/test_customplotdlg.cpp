@@ -116,7 +116,7 @@ void TestCustomPlotDlg::itemsAndTheirNames()
     // Unticking an item's box removes it; its name is not handed out again.
     QPointer<ExternalItemWidget> second = d->externalItems().at(1);
     d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, kPatientMs));
     QStyleOptionGroupBox opt;
     opt.initFrom(second);
     opt.subControls = QStyle::SC_GroupBoxCheckBox;

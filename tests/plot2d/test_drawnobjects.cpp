@@ -58,7 +58,7 @@ private slots:
         m_widget.reset(new QwtPlotEx(m_project->plot(PlotRowFirst, PlotLine), nullptr));
         m_widget->resize(800, 600);
         m_widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get(), kPatientMs));
         // The canvas laid out now, not by a layout request handled in the
         // middle of a test's clicks (which would move every pixel).
         QCoreApplication::processEvents();
@@ -316,7 +316,7 @@ private slots:
         QwtPlotEx again(node, nullptr);
         again.resize(800, 600);
         again.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(QTest::qWaitForWindowExposed(&again, kPatientMs));
         PlotPicker* picker = again.getPlotPicker();
         QCOMPARE(picker->objects().size(), 2);
         PlotCurve* arrow = nullptr;

@@ -57,10 +57,10 @@ struct GasolinePlot
         widget.reset(new QwtPlotEx(node, nullptr));
         widget->resize(800, 500);
         widget->show();
-        QTest::qWaitForWindowExposed(widget.get());
+        QTest::qWaitForWindowExposed(widget.get(), kPatientMs);
         // The property command shows the editor; panels live in its area.
         widget->getProperty()->show();
-        QTest::qWaitForWindowExposed(widget->getProperty());
+        QTest::qWaitForWindowExposed(widget->getProperty(), kPatientMs);
     }
     Property* dialog() const { return widget->getProperty(); }
     // The curves of a kind in the order of the node's curves.

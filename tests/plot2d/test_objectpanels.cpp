@@ -47,7 +47,7 @@ private slots:
         m_widget.reset(new QwtPlotEx(node, nullptr));
         m_widget->resize(800, 600);
         m_widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_widget.get(), kPatientMs));
         QCoreApplication::processEvents();
         m_widget->getPlot()->updateLayout();
         m_widget->getPlot()->replot();

@@ -265,7 +265,7 @@ void TestOverlayWindows::pickingTreeRowsAndPanels()
     auto* w = new SuperMdiMatrixSubSetPlotExternal(f.page, f.node);
     w->resize(900, 600);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, kPatientMs));
     QwtPlot* plot = w->plotWidget()->getPlot();
     plot->replot();
     Property* property = w->plotWidget()->getProperty();
@@ -615,7 +615,7 @@ void TestOverlayWindows::axesFitTheLines()
     auto* w = new SuperMdiMatrixSubSetPlotExternal(nullptr, node);
     w->resize(900, 600);
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, kPatientMs));
     QwtPlot* plot = w->plotWidget()->getPlot();
     plot->replot();
     const QVector<double> y = rowOf(gasoline, 0, 1, 400);

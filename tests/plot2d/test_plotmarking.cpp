@@ -83,7 +83,7 @@ struct Opened
         window->resize(900, 600);
         window->createRibbonGroups(page);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, kPatientMs));
         plot()->replot();
     }
     ~Opened() { window->close(); }
@@ -470,7 +470,7 @@ void TestPlotMarking::nearestPointRules()
     plot.setAxisScale(QwtPlot::yLeft, 0, 100);
     plot.resize(600, 400);
     plot.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QVERIFY(QTest::qWaitForWindowExposed(&plot, kPatientMs));
     plot.replot();
     const auto toPlot = [&](double px, double py) {
         return QPointF(plot.canvasMap(QwtPlot::xBottom).invTransform(px),

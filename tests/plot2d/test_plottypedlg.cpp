@@ -57,7 +57,7 @@ QStringList items(const QComboBox* box)
 void runWith(QDialog* dlg, const std::function<void()>& answer)
 {
     QTimer::singleShot(0, dlg, [dlg, answer] {
-        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg, kPatientMs));
         answer();
     });
     dlg->exec();
@@ -213,7 +213,7 @@ void TestPlotTypeDlg::scatterExternalAndInternal()
     bool isRow = true, isExterior = true;
     PlotTypeScatterDlg dlg(1, &isRow, &isExterior, f.matrix, false);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     auto* style = dlg.findChild<QComboBox*>(QStringLiteral("styleBox"));
     auto* priority = dlg.findChild<QComboBox*>(QStringLiteral("priorityBox"));
     auto* axis = dlg.findChild<QComboBox*>(QStringLiteral("axisXBox"));

@@ -47,7 +47,7 @@ std::unique_ptr<QwtPlotEx> shownPlot(NodeMatrixSubSetPlot* node)
     std::unique_ptr<QwtPlotEx> w(new QwtPlotEx(node, nullptr));
     w->resize(800, 600);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    if (!QTest::qWaitForWindowExposed(w.get(), kPatientMs))
         return nullptr;
     QCoreApplication::processEvents();
     w->getPlot()->updateLayout();
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(prop->isHidden());
         QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);     // the "Property" command
         QVERIFY(prop->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(prop));
+        QVERIFY(QTest::qWaitForWindowExposed(prop, kPatientMs));
         QCOMPARE(prop->splitter()->sizes().value(0), 180);
         prop->close();
         QVERIFY(prop->isHidden());

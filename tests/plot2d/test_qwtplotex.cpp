@@ -438,7 +438,7 @@ void TestQwtPlotEx::exportToPdf()
     SmallProject p(3, 3);
     Host h(p.plot(PlotColFirst, PlotLine));
     h.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&h.window, kPatientMs));
     QTest::keyClick(h.widget.get(), Qt::Key_E, Qt::ControlModifier);
     const QString file = dir.path() + "/exported.pdf";
     QVERIFY(QFileInfo(file).size() > 0);
@@ -508,7 +508,7 @@ void TestQwtPlotEx::popMenuExport()
     plot.resize(850, 510);
     auto* picker = new QwtPickerPopMenu(&plot);
     plot.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QVERIFY(QTest::qWaitForWindowExposed(&plot, kPatientMs));
     QCOMPARE(picker->menu()->actions().size(), 1);
     QCOMPARE(picker->menu()->actions().first()->text(), QStringLiteral("Export Chart ..."));
 

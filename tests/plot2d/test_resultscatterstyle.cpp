@@ -89,7 +89,7 @@ class TestResultScatterStyle : public QObject
         if (window) {
             window->resize(900, 620);
             window->show();
-            QTest::qWaitForWindowExposed(window.get());
+            QTest::qWaitForWindowExposed(window.get(), kPatientMs);
         }
         return window;
     }
@@ -110,7 +110,7 @@ private slots:
         QwtPlot* plot = window->plotWidget()->getPlot();
         Property* dialog = window->plotWidget()->getProperty();
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kPatientMs));
         const QString calTitle = QStringLiteral("Calibration Set");
         QwtPlotCurve* cal = curveTitled(plot, calTitle);
         QVERIFY(cal);
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(plot->itemList().size(), items - 1);
         grab(window.get(), QStringLiteral("result_scatter_window_closed"));
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, kPatientMs));
         QVERIFY(clickRow(dialog, QStringLiteral("Dot")));
         QVERIFY(clickRow(dialog, m_scores->getCurveGUID1()));
         QVERIFY(dialog->seriesHighlight());

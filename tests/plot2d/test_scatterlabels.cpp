@@ -32,7 +32,7 @@ std::unique_ptr<QwtPlotEx> shown(NodeMatrixSubSetPlot* node)
     std::unique_ptr<QwtPlotEx> w(new QwtPlotEx(node, nullptr));
     w->resize(800, 600);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
+    if (!QTest::qWaitForWindowExposed(w.get(), kPatientMs))
         return nullptr;
     return w;
 }

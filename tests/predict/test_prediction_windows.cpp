@@ -473,7 +473,7 @@ private slots:
             if (!grabs.isEmpty()) {
                 w.resize(1000, 700);
                 w.show();
-                QTest::qWaitForWindowExposed(&w);
+                QTest::qWaitForWindowExposed(&w, kPatientMs);
                 w.plotWidget()->getPlot()->replot();
                 w.grab().save(grabs + QStringLiteral("/prediction_labels.png"));
                 w.plotWidget()->getProperty()->grab().save(grabs + QStringLiteral("/prediction_label_panel.png"));

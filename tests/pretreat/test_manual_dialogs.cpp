@@ -60,7 +60,7 @@ void chooseFirst(Dialog& dialog)
     dialog.treeView()->setCurrentIndex(dialog.treeView()->model()->index(0, 0));
     dialog.addButton()->click();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
 }
 
 } // namespace

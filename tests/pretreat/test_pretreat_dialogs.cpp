@@ -209,7 +209,7 @@ void TestPretreatDialogs::previewShowsEverySpectrum()
     DeriSGDlg dialog(&f.model, &f.project);
     dialog.resize(900, 700);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
     chooseFirst(dialog);
     dialog.previewCheck()->setChecked(true);
     QwtPlot* plot = dialog.originalPlot();

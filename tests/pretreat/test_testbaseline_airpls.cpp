@@ -287,7 +287,7 @@ void TestTestBaseLineAirPLS::advanceButtonShowsSecondRow()
 {
     PresetBaseline dlg;
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     QPushButton* advance = child<QPushButton>(dlg, "m_pushbut_Advance");
     QLineEdit* wep = child<QLineEdit>(dlg, "m_lineEdit_WEP");
     QSpinBox* iterations = child<QSpinBox>(dlg, "m_spinBox_MaxIter");

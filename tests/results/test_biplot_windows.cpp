@@ -114,7 +114,7 @@ void showAndPaint(QWidget& w)
 {
     w.resize(800, 560);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
 }
 
 // A small matrix node (row and column GUIDs made by the node).

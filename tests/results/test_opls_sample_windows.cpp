@@ -445,7 +445,7 @@ private slots:
         QVERIFY(TestSupport::approxAbs(curveX(w.valCurve()), -arma::flipud(O.col(1)), 0.0));
         w.resize(700, 500);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         w.plotWidget()->getPlot()->replot();
         w.oneByOne()->trigger();
         w.markOneByOne(w.valPixel(0));

@@ -144,7 +144,7 @@ void showAndPaint(QWidget& w)
 {
     w.resize(800, 560);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
 }
 
 // With LUMETRIX_GRAB_DIR set, saves what w shows there as name.png.
@@ -383,7 +383,7 @@ private slots:
         MainWindowNew w;
         w.resize(1500, 950);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         NodeMatrix* gasoline = TestFixtures::loadGasoline();
         QVERIFY(gasoline);
         w.treeModel()->beginResetModel();

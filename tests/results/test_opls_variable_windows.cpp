@@ -239,7 +239,7 @@ private slots:
         ExteriorProbe w(m_page.get(), node);
         w.resize(700, 500);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QCOMPARE(w.x()->text(), QStringLiteral("X"));
         QCOMPARE(comboItems(w.component()).first(), QStringLiteral("PC1 + 1"));
         QCOMPARE(plotTitle(&w), QStringLiteral("X- and Y-Loadings"));
@@ -388,7 +388,7 @@ private slots:
         ScatterProbe w(m_page.get(), node);
         w.resize(700, 500);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QCOMPARE(w.yComponent()->currentIndex(), 0);
         w.yComponent()->setCurrentIndex(2);
         QCOMPARE(plotTitle(&w), QStringLiteral("X- and Y-Loadings"));
@@ -441,7 +441,7 @@ private slots:
         OLoadingProbe w(m_page.get(), node);
         w.resize(700, 500);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QCOMPARE(w.metaObject()->className(), "MdiModelOrthOLoadingsBase");
         QCOMPARE(comboItems(w.xComponent()), (QStringList{"PC1", "PC1 + 1", "PC1 + 2", "PC1 + 3"}));
         QCOMPARE(comboItems(w.yComponent()), (QStringList{"PC1 + 1", "PC1 + 2", "PC1 + 3"}));

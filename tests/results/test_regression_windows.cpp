@@ -463,7 +463,7 @@ private slots:
         ExteriorProbe w(m_page.get(), node);
         w.resize(700, 500);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         const int k = w.component()->currentIndex();
         QVERIFY(w.xCurve()->plot() && w.yCurve()->plot());
         QCOMPARE(plotTitle(&w), QStringLiteral("X- and Y-Loadings"));

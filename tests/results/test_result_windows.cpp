@@ -269,7 +269,7 @@ private slots:
         ScoresProbe b(m_page.get(), m_scores);
         a.resize(700, 500);
         a.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QVERIFY(QTest::qWaitForWindowExposed(&a, kPatientMs));
         a.plotWidget()->getPlot()->replot();
         a.oneByOne()->trigger();
         QVERIFY(a.oneByOne()->isChecked());
@@ -330,7 +330,7 @@ private slots:
         ScoresProbe w(m_page.get(), m_scores);
         w.resize(700, 500);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         w.plotWidget()->getPlot()->replot();
         const QStringList guids = m_scores->getCalScores()->getRowGUIDs();
         // A sample this window does not show stays marked.

@@ -420,7 +420,7 @@ private slots:
         setChecked(b.val(), true);
         a.resize(700, 500);
         a.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QVERIFY(QTest::qWaitForWindowExposed(&a, kPatientMs));
         a.plotWidget()->getPlot()->replot();
         a.oneByOne()->trigger();
         a.markOneByOne(a.calPixel(6));

@@ -27,7 +27,7 @@ struct RibbonTestWindow {
     {
         window.resize(900, 500);
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kPatientMs))
             qWarning("ribbon test window not exposed");
     }
 

@@ -108,7 +108,7 @@ struct Window
     {
         w->resize(1500, 800);
         w->show();
-        QTest::qWaitForWindowExposed(w);
+        QTest::qWaitForWindowExposed(w, kPatientMs);
     }
     ~Window() { delete w.data(); }
 

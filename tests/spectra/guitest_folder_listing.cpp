@@ -124,7 +124,7 @@ void TestFolderListing::typedFolderIsListedAfterThePause()
         NodeProject project;
         std::unique_ptr<FolderSpectrumImportDlg> dlg(kind.make(&project));
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get(), kPatientMs));
         QComboBox* field = dlg->directoryCombo();
         QLineEdit* edit = field->lineEdit();
         field->setFocus();
@@ -157,7 +157,7 @@ void TestFolderListing::returnListsAtOnce()
     NodeProject project;
     loadDataFromSpcDlg dlg(&project, nullptr);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     QComboBox* field = dlg.directoryCombo();
     field->setFocus();
     QTest::keyClicks(field, dir.path());

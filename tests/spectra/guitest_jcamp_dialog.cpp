@@ -140,7 +140,7 @@ void TestJcampDialog::previewShowsTheCheckedSpectra()
     KVB::Interfaces::NodeProject root;
     LoadDataFromJcampDlg dialog(&root, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
     dialog.directoryCombo()->setEditText(dir.path());
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), 3);

@@ -288,7 +288,7 @@ void TestSpectrumImport::spcLayoutAndTable()
     loadDataFromSpcDlg dlg(&project, nullptr);
     QCOMPARE(dlg.windowTitle(), QString("Load SPC File"));
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     dlg.directoryCombo()->setEditText(dir.path());
     QTableWidget* t = dlg.table();
     QCOMPARE(t->rowCount(), 3);

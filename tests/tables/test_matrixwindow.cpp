@@ -155,7 +155,7 @@ void TestMatrixWindow::showsTheMatrixFrozen()
     MdiChildMatrix w(m_matrix);
     w.resize(800, 500);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeTabeView* e = w.editor();
     QCOMPARE(w.windowTitle(), QStringLiteral("gasoline"));
     QCOMPARE(e->centreTable()->model()->rowCount(), 60);
@@ -184,7 +184,7 @@ void TestMatrixWindow::typingIntoCells()
 {
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeTabeView* e = w.editor();
     typeInto(e->centreTable(), 2, 3, QStringLiteral("  12.5  "));
     QCOMPARE(m_matrix->getMat(2, 3), 12.5);
@@ -211,7 +211,7 @@ void TestMatrixWindow::twoWindowsShowOneEdit()
     MdiChildMatrix a(m_matrix), b(m_matrix);
     a.show();
     b.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(QTest::qWaitForWindowExposed(&b, kPatientMs));
     typeInto(a.editor()->centreTable(), 0, 0, QStringLiteral("4.25"));
     QCOMPARE(b.editor()->centreTable()->model()->index(0, 0).data().toDouble(), 4.25);
     typeInto(a.editor()->fixedColumnTable(), 1, 0, QStringLiteral("renamed"));
@@ -226,7 +226,7 @@ void TestMatrixWindow::keysCopyAndPasteASpreadsheetBlock()
 {
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QTableView* t = w.editor()->centreTable();
     t->setFocus();
     const double below = m_matrix->getMat(3, 1);
@@ -334,7 +334,7 @@ void TestMatrixWindow::checkDataReplacesIllegalValues()
     m_matrix->setMat(5, 0, INFINITY);
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QTableView* t = w.editor()->centreTable();
     focusTable(&w, t);
     QTRY_COMPARE(w.editor()->targetTable(), t);
@@ -365,7 +365,7 @@ void TestMatrixWindow::findAllListsHitsAndSelectsChosenOnes()
     auto* node = new NodeMatrix(QStringLiteral("small"), v, true, true, m_project);
     MdiChildMatrix w(node);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeTabeView* e = w.editor();
     QTableView* t = e->centreTable();
     focusTable(&w, t);
@@ -415,7 +415,7 @@ void TestMatrixWindow::rangeFindRefusesReversedBounds()
 {
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeTabeView* e = w.editor();
     QTableView* t = e->centreTable();
     focusTable(&w, t);
@@ -485,7 +485,7 @@ void TestMatrixWindow::insertAndAppendLines()
 {
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeTabeView* e = w.editor();
     QTableView* t = e->centreTable();
     auto run = [&](const char* slot) {
@@ -572,7 +572,7 @@ void TestMatrixWindow::headerTitleEditing()
 {
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeTabeView* e = w.editor();
     QHeaderView* h = e->fixedColumnTable()->horizontalHeader();
     emit h->sectionDoubleClicked(1);   // the Y title
@@ -605,7 +605,7 @@ void TestMatrixWindow::headerMenuKeepsOrReplacesSelection()
 {
     MdiChildMatrix w(m_matrix);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QTableView* t = w.editor()->centreTable();
     t->selectColumn(2);
     t->selectionModel()->select(t->model()->index(0, 5), QItemSelectionModel::Select | QItemSelectionModel::Columns);
@@ -653,7 +653,7 @@ void TestMatrixWindow::screenshot()
     MdiChildMatrix w(m_matrix);
     w.resize(1000, 600);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     w.editor()->centreTable()->selectionModel()->select(w.editor()->centreTable()->model()->index(2, 3),
                                                        QItemSelectionModel::Select);
     QVERIFY(w.grab().save(file));

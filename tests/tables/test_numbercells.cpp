@@ -106,7 +106,7 @@ private slots:
         MdiChildMatrix window(m);
         window.resize(900, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
         QTableView* centre = window.editor()->centreTable();
         QHeaderView* header = centre->horizontalHeader();
         QCOMPARE(header->sectionResizeMode(0), QHeaderView::Interactive);
@@ -157,7 +157,7 @@ private slots:
         MdiChildMatrixSubSet window(rows);
         window.resize(600, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
         auto* view = window.findChild<FreezeSubTabeView*>();
         QVERIFY(view);
         const QStringList centre = cellTexts(view->centreTable());

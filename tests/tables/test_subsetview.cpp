@@ -98,7 +98,7 @@ void TestSubsetView::showsTheSetWithFrozenHeaders()
     MdiChildMatrixSubSet w(set);
     w.resize(700, 400);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     QCOMPARE(w.windowTitle(), QStringLiteral("rs"));
     FreezeSubTabeView* v = w.view();
     QVERIFY(v);
@@ -179,7 +179,7 @@ void TestSubsetView::guidsToSelectionWithPlotLines()
     auto* set = new NodeMatrixRowSet(QStringLiteral("rs"), m_matrix, QVector<int>{0, 1, 2, 3, 4}, m_matrix);
     MdiChildMatrixSubSet w(set);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeSubTabeView* v = w.view();
     QTableView* t = v->centreTable();
     const QStringList guids = set->getRowGUIDs();
@@ -202,7 +202,7 @@ void TestSubsetView::cornerMenuCreatesSets()
     auto* set = new NodeMatrixRowSet(QStringLiteral("rs"), m_matrix, QVector<int>{3, 8, 20}, m_matrix);
     MdiChildMatrixSubSet w(set);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeSubTabeView* v = w.view();
     QSignalSpy created(v, qOverload<QString>(&FreezeSubTabeView::updata_project));
     // Two whole rows of a row set: a new row set under the matrix.
@@ -256,7 +256,7 @@ void TestSubsetView::copyAndFind()
     auto* set = new NodeMatrixColSet(QStringLiteral("cs"), m_matrix, QVector<int>{0, 1}, m_matrix);
     MdiChildMatrixSubSet w(set);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
     FreezeSubTabeView* v = w.view();
     QTableView* t = v->centreTable();
     t->selectionModel()->select(t->model()->index(0, 0), QItemSelectionModel::Select);

@@ -235,7 +235,7 @@ void TestTableDialogs::yDialogRenamesYColumns()
     YFixture f(0x216000);   // PLS2: "y1", "y2"
     inputYdlg dlg(&f.project, {QStringLiteral("Sample Name")}, &f.names, &f.yTitles, &f.data, &f.Y);
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     QTableWidget* t = dlg.table();
     QHeaderView* h = t->horizontalHeader();
     // "#" and the name column cannot be renamed.

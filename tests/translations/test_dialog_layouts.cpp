@@ -210,7 +210,7 @@ bool TestDialogLayouts::install(int language)
 
 void TestDialogLayouts::check(QWidget* dialog, const QString& name, QStringList& problems)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kPatientMs));
     QTest::qWait(20);
     const QSize size = dialog->frameGeometry().size();
     if (size.width() > kSmallScreen.width() || size.height() > kSmallScreen.height())

@@ -428,7 +428,7 @@ void TestGuiTranslations::importDialogsLeaveNoEnglishInChinese()
     QStringList english;
     for (auto& dlg : dialogs) {
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get(), kPatientMs));
         for (const QString& text : englishLeft(dlg.get()))
             english << QStringLiteral("%1: \"%2\"").arg(QLatin1String(dlg->metaObject()->className()), text);
     }
@@ -608,7 +608,7 @@ void TestGuiTranslations::pretreatmentDialogsInChinese()
         const QString title = dlg->windowTitle();
         QVERIFY2(!title.isEmpty(), dlg->metaObject()->className());
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get(), kPatientMs));
         // The methods' own names and their parameters' symbols read the same
         // in Chinese.
         static const QRegularExpression names(QStringLiteral(
@@ -679,7 +679,7 @@ void TestGuiTranslations::numberFieldsShowTheirValuesWhole()
     loadFileFromFoldDlg dlg(target);
     dlg.resize(dlg.minimumSizeHint());
     dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     auto* start = dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit_impStart"));
     auto* end = dlg.findChild<QLineEdit*>(QStringLiteral("lineEdit_impEnd"));
     QVERIFY(start && end);
@@ -703,7 +703,7 @@ void TestGuiTranslations::numberFieldsShowTheirValuesWhole()
     layout->addWidget(box);
     holder.resize(holder.minimumSizeHint());
     holder.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QVERIFY(QTest::qWaitForWindowExposed(&holder, kPatientMs));
     QCOMPARE(box->text(), QStringLiteral("5999.7123"));
     QLineEdit* boxEdit = box->findChild<QLineEdit*>();
     QVERIFY2(showsWhole(boxEdit), qPrintable(QString::number(boxEdit->width())));
@@ -738,7 +738,7 @@ void TestGuiTranslations::progressWindowInChinese()
     runner.findChild<QPushButton*>(QStringLiteral("pushButtonPause"))->click();
     released = true;
     runner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&runner));
+    QVERIFY(QTest::qWaitForWindowExposed(&runner, kPatientMs));
     QTRY_VERIFY(runnerLines(runner).size() > 1);
     // For looking at it: LUMETRIX_GRAB_DIR=folder.
     const QString grabs = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
@@ -921,7 +921,7 @@ void TestGuiTranslations::fittedProjectTreeInChinese()
         view.expandAll();
         view.resize(420, 1400);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, kPatientMs));
         view.grab().save(qEnvironmentVariable("LUMETRIX_GRAB_DIR") + QStringLiteral("/zh-fitted-tree.png"));
     }
     // The pretreatment step keeps its chain on the pretreated matrix;

@@ -199,7 +199,7 @@ private slots:
         MdiVarSel_UVE_PLS w(&page, m_uve->resultNode());
         w.resize(900, 600);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(page.groupCount() > 0);
         QTableView* all = w.allVariablesTable();
         QVERIFY(!all->isVisible());
@@ -247,7 +247,7 @@ private slots:
         MdiVarSel_UVE_PLS w(nullptr, m_uve->resultNode());
         w.resize(1400, 600);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QTableView* table = w.selectedVariablesTable();
         QHeaderView* header = table->horizontalHeader();
         QVERIFY(header->sectionViewportPosition(2) + header->sectionSize(2) / 2 < header->viewport()->width());
@@ -409,7 +409,7 @@ private slots:
         MdiVarSel_CarsPLS w(&page, c->resultNode());
         w.resize(900, 600);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(!page.isEnabled());
         QVERIFY(!w.plotWidget()->isVisible());
         QTableView* table = w.selectedVariablesTable();

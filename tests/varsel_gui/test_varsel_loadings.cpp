@@ -76,7 +76,7 @@ void saveShot(QWidget* dlg, const QString& name)
         return;
     dlg->resize(1200, 800);
     dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(dlg, kPatientMs));
     QTest::qWait(100);
     QVERIFY(dlg->grab().save(QDir(shots).filePath(name + QStringLiteral(".png"))));
 }

@@ -219,7 +219,7 @@ void TestVarSelMcuve::dialogRunsAndReselects()
     if (!shots.isEmpty()) {
         dlg->resize(1200, 800);
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get(), kPatientMs));
         QTest::qWait(100);
         QVERIFY(dlg->grab().save(QDir(shots).filePath(QStringLiteral("mcuve_pls_dialog.png"))));
     }
@@ -268,7 +268,7 @@ void TestVarSelMcuve::panesShowTheStepCommand()
         pane->advancedCheckBox->setChecked(true);
         pane->resize(1000, 700);
         pane->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get(), kPatientMs));
         QTest::qWait(100);
         QVERIFY(pane->grab().save(QDir(shots).filePath(QStringLiteral("mcuve_pane_%1.png").arg(type, 0, 16))));
     }

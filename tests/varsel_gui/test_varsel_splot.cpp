@@ -104,7 +104,7 @@ void TestVarSelSplot::runDrawsTheSplot()
     auto dlg = project.dialogOnData<VarSelectDlg_Splot_OPLS>();
     dlg->resize(1200, 800);
     dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get(), kPatientMs));
     QCOMPARE(dlg->yComboBox->count(), 3);
     dlg->yComboBox->setCurrentIndex(0);  // water
     dlg->maxPCSpinBox->setValue(3);
