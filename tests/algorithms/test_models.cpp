@@ -533,8 +533,13 @@ void TestModels::pcaLeadingComponentsMatchFullDecomposition()
                   arma::abs(arma::sqrt(f.tt) / sf.head(A) - 1.0).max(), 1e-10);
         CHECK_DEV("PCA leading components, loadings, " + tag,
                   relDev(alignSigns(f.P, Vf.head_cols(A)), Vf.head_cols(A)), tol);
-        // Scores and loadings of one fit: T = X P.
-        CHECK_DEV("PCA leading components, T = X P, " + tag, relDev(f.T, X * f.P), 1e-12);
+        // Scores and loadings of one fit: T = X P. The truncated decomposition
+        // keeps a triplet once its residual is below 1e-13 of its singular
+        // value, on each level of deflation; the order in which BLAS sums
+        // (its thread count, the alignment of the buffers) moves what is left
+        // by up to about 1e-12 of the largest score (seen from 2e-13 to 1.1e-12
+        // over one to eight BLAS threads). A wrong pairing is off by far more.
+        CHECK_DEV("PCA leading components, T = X P, " + tag, relDev(f.T, X * f.P), 1e-11);
     }
 }
 
