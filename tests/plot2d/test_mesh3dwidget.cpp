@@ -6,7 +6,6 @@
 #include <cmath>
 #include <qwt3d_surfaceplot.h>
 
-#include "GlWindowWait.h"
 #include "plot3d/Mesh3DWidget.h"
 #include "plot3d/Torus.h"
 
@@ -34,7 +33,7 @@ private slots:
         Mesh3DWidget w;
         w.resize(500, 400);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         w.createPSurface(QStringLiteral("Cube"));
         QVERIFY(!w.plot()->hasData());
         QCOMPARE(w.plot()->coordinates()->axes[Qwt3D::X1].majors(), 7);

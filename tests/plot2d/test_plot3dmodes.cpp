@@ -10,7 +10,6 @@
 
 #include <qwt3d_surfaceplot.h>
 
-#include "GlWindowWait.h"
 #include "PlotFixtures.h"
 #include "support/TestFixtures.h"
 #include "nodes/props/Scatter3DProperty.h"
@@ -31,7 +30,7 @@ std::unique_ptr<QwtPlotEx> shown(NodeMatrixSubSetPlot* node)
     std::unique_ptr<QwtPlotEx> w(new QwtPlotEx(node, nullptr));
     w->resize(640, 480);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w.get(), kSlowExposeMs))
+    if (!QTest::qWaitForWindowExposed(w.get(), kPatientMs))
         return nullptr;
     return w;
 }

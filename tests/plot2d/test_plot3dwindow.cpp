@@ -21,7 +21,6 @@
 
 #include <memory>
 
-#include "GlWindowWait.h"
 #include "support/TestFixtures.h"
 #include "base/WindowFactory.h"
 #include "app/ProgramRegistries.h"
@@ -259,7 +258,7 @@ private slots:
         window.createRibbonGroups(page);
         window.resize(800, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
         window.graphicsHalf()->selectedDataAction()->trigger();
         QVERIFY(window.dataHalf()->isVisible());
         QVERIFY(!window.graphicsHalf()->isVisible());
@@ -396,7 +395,7 @@ private slots:
         window.createRibbonGroups(bar.addPage("Plot"));
         window.resize(700, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
         Scatter3D* graph = window.graphicsHalf()->graphHolder()->m_graph;
         QTest::qWait(300);
         for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
@@ -407,7 +406,7 @@ private slots:
         }
         ScatterLegend3D* legend = window.graphicsHalf()->legend();
         QVERIFY(legend->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(shownShare(legend) > 0.95, kSlowExposeMs);
+        QTRY_VERIFY(shownShare(legend) > 0.95);
 
         // "Rotation" from the graph's context menu, on and off again, then
         // mark a point one by one.
@@ -458,14 +457,14 @@ private slots:
                 .save(dir + QStringLiteral("/scatter3d_after_marking.png"));
         }
         QVERIFY(legend->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(shownShare(legend) > 0.95, kSlowExposeMs);
+        QTRY_VERIFY(shownShare(legend) > 0.95);
         // The table half and back.
         w->selectedDataAction()->trigger();
         QTest::qWait(200);
         window.showGraphicsSlot();
         QTest::qWait(300);
         QVERIFY(legend->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(shownShare(legend) > 0.95, kSlowExposeMs);
+        QTRY_VERIFY(shownShare(legend) > 0.95);
         for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()})
             QVERIFY(!axis->labels().contains(QStringLiteral("-0")));
     }
@@ -478,7 +477,7 @@ private slots:
         plot3D w(node);
         w.resize(600, 400);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, kPatientMs));
         QVERIFY(w.legendAction()->isChecked());
         QVERIFY(w.legend()->isVisible());
         w.legendAction()->trigger();
@@ -505,7 +504,7 @@ private slots:
         window.createRibbonGroups(bar.addPage("Plot"));
         window.resize(600, 600);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatientMs));
         window.markOneByOneAction()->trigger();
         QVERIFY(window.graphicsHalf()->markOP()->isMarkingOneByOne());
         Scatter3D* graph = window.graphicsHalf()->graphHolder()->m_graph;

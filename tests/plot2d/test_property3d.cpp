@@ -17,7 +17,6 @@
 
 #include <memory>
 
-#include "GlWindowWait.h"
 #include "PanelHelpers.h"
 #include "support/TestFixtures.h"
 #include "nodes/core/NodeProject.h"
@@ -106,7 +105,7 @@ private slots:
         m_node->insertProperty(QStringLiteral("2"), kept);
         m_plot = std::make_unique<plot3D>(m_node);
         dialog()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog(), kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog(), kPatientMs));
     }
     void cleanup()
     {

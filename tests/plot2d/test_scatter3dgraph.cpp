@@ -10,7 +10,6 @@
 #include <QtDataVisualization/QValue3DAxis>
 #include <QtTest>
 
-#include "GlWindowWait.h"
 #include "plot3d/About3DGraph_Scatter.h"
 #include "plot3d/Scatter3D.h"
 
@@ -104,7 +103,7 @@ private slots:
         layout->addWidget(h.m_container);
         host.resize(500, 400);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host, kSlowExposeMs));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kPatientMs));
         QTRY_VERIFY(h.m_graph->exposeCount() >= 1);
         const int before = labels.count();
         for (int i = 0; i < 3; ++i) {
