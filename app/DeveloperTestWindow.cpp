@@ -96,7 +96,9 @@ void DeveloperTestWindow::runBatchInBackground(NodeBatchTreatment& batch, NodeMa
     }
     std::unique_ptr<NodeBase> made(out);
     if (code != 0) {
-        showCalculationFailed();
+        // A cancel is the user's own doing and is not told.
+        if (code != -3)
+            showCalculationFailed();
         return;
     }
     if (made)

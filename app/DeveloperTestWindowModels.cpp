@@ -25,7 +25,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
-#include "nodes/matrix/ComputationCopy.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/models/NodeCommandModelHCA.h"
@@ -75,7 +75,7 @@ template <class Command, class Make>
 void DeveloperTestWindow::runModelAction(ModelBaseDialog& dialog, const QStringList& yNames, bool validation,
                                          bool prediction, Make make)
 {
-    std::unique_ptr<NodeMatrix> train = computationCopy(dialog.getTrainingMatrix());
+    std::unique_ptr<NodeMatrix> train = trainingCopy(dialog.getTrainingMatrix());
     if (!train)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));
@@ -239,7 +239,7 @@ void DeveloperTestWindow::test_Model_KNN()
     ModelDlg_KNN dialog(launcherTreeModel(), launcherProject(), nullptr);
     if (!openModelDialog(dialog))
         return;
-    std::unique_ptr<NodeMatrix> train = computationCopy(dialog.getTrainingMatrix());
+    std::unique_ptr<NodeMatrix> train = trainingCopy(dialog.getTrainingMatrix());
     if (!train)
         return;
     NodeBatchTreatment batch(QStringLiteral("Batch Methods Used"));

@@ -34,6 +34,10 @@ void BatchRunWorker::doWork()
     } catch (...) {
         result = -1;
     }
+    // A cancel the computation did not see in time still cancels the run:
+    // the user asked for nothing to come of it.
+    if (result == 0 && control.isCancelled())
+        result = -3;
     settleResult();
     RunOrder::published(this);
     emit resultReady(result);

@@ -299,7 +299,9 @@ void BatchRunnerBase::handleResults(int code)
     m_running = false;
     m_drainTimer.stop();
     drainFeed();
-    result = code;
+    // A cancel that came too late for the computation to see still ends the
+    // run as cancelled: callers keep only what a successful run made.
+    result = m_cancelRequested && code == 0 ? -3 : code;
     if (code == -4)
         QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
     else if (code == -2 && m_warnMismatch)

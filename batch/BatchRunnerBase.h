@@ -36,7 +36,9 @@ class NodeBase;
 // node's messages and progress records are copied into the feed on the
 // worker thread and shown by the GUI thread on a timer, at most one batch
 // per tick; the worker's result ends the run, and the dialog closes rejected
-// when the user cancelled, else accepted. The dialog never stops the thread
+// when the user cancelled, else accepted. A run the user cancelled is a
+// cancelled run (result -3) also when the computation finished before it saw
+// the cancel: what it made is not the user's to keep. The dialog never stops the thread
 // by force: Cancel and closing set the computation's cancel flag, and the
 // dialog waits for the computation to return.
 class BatchRunnerBase : public QDialog
@@ -45,7 +47,8 @@ class BatchRunnerBase : public QDialog
 public:
     ~BatchRunnerBase() override;
 
-    // The code of the last run: -1 until a run has reported.
+    // The code of the last run: -1 until a run has reported; -3 when the
+    // user cancelled it, whatever the computation returned.
     int result = -1;
 
     // How often the GUI thread takes what the computation reported.

@@ -564,6 +564,17 @@ void batchDlg::enableOKApplyBtnSlot(bool b)
 
 std::unique_ptr<NodeMatrix> batchDlg::dataSetOf(QListWidget* list) const
 {
+    std::unique_ptr<NodeMatrix> data = plainDataSetOf(list);
+    // With the methods that made the listed data, which a model of the batch
+    // keeps with its own copy of them.
+    NodeBase* first = data ? m_project->FindNodeInWholeTree(list->item(0)->data(kGuidRole).toString()) : nullptr;
+    if (first && !NodeBatchTreatment::carryMakingMethods(first, *data))
+        data.reset();
+    return data;
+}
+
+std::unique_ptr<NodeMatrix> batchDlg::plainDataSetOf(QListWidget* list) const
+{
     if (!m_project || list->count() < 1 || list->count() > 2)
         return nullptr;
     NodeBase* first = m_project->FindNodeInWholeTree(list->item(0)->data(kGuidRole).toString());
@@ -741,14 +752,19 @@ bool batchDlg::apply()
         },
         Qt::DirectConnection);
     int code = -1;
+    bool cancelled = false;
     {
         BatchTreatmentDlg runner(runBatch, &out, train.get(), true, nullptr, nullptr, validation.get(),
                                  prediction.get(), yNames, false, true, true, this);
-        runner.exec();
+        cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
     }
     disconnect(listening);
     std::unique_ptr<NodeBase> made(out);
+    // A run the user cancelled adds nothing and tells nothing, also one that
+    // ended before it saw the cancel.
+    if (cancelled || code == -3)
+        return false;
     if (code != 0) {
         QMessageBox box(QMessageBox::Warning, tr("Warning!"), tr("Calculation in Failure."), QMessageBox::Ok);
         QMutexLocker lock(&lastMutex);

@@ -105,10 +105,12 @@ private:
     // The new item for list (null when nothing is to be added).
     QListWidgetItem* makeItem(QListWidget* list, bool compareColumns);
     void removeFrom(QListWidget* list, QPushButton* add, QPushButton* remove);
-    // The stand-alone matrix a list stands for, or null: the data alone of
-    // the chosen matrix (computationCopy), or the matrix a result matrix or
-    // the chosen sets convert to. The pages and the run read no more.
+    // The stand-alone matrix a list stands for, or null: the data of the
+    // chosen matrix (computationCopy), or the matrix a result matrix or the
+    // chosen sets convert to, with the methods that made it (a set's are its
+    // matrix's). The pages and the run read no more.
     std::unique_ptr<KVB::Interfaces::NodeMatrix> dataSetOf(QListWidget* list) const;
+    std::unique_ptr<KVB::Interfaces::NodeMatrix> plainDataSetOf(QListWidget* list) const;
     // Hands the pages a new data set of the training list.
     void emitTrainingSet();
     ValidationTabPage* addPage(KVB::Interfaces::NodeBase* command, const QString& title);

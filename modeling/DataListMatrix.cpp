@@ -6,7 +6,7 @@
 
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
-#include "nodes/matrix/ComputationCopy.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 
@@ -21,15 +21,20 @@ NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
     if (!first)
         return nullptr;
     const int type = list->item(0)->data(TypeRole).toInt();
+    // Each keeps the methods that made its data, which a model fitted to it
+    // keeps in turn.
     auto convert = [](const NodeMatrixSubSet* set) -> NodeMatrix* {
         std::unique_ptr<NodeBase> copy(set->Clone());
         auto* s = qobject_cast<NodeMatrixSubSet*>(copy.get());
-        return s ? s->Convert2Matrix() : nullptr;
+        std::unique_ptr<NodeMatrix> made(s ? s->Convert2Matrix() : nullptr);
+        if (made && !NodeBatchTreatment::carryMakingMethods(set, *made))
+            made.reset();
+        return made.release();
     };
     switch (type) {
     case NodeType::Matrix:
     case NodeType::MatrixDataRef:
-        return computationCopy(qobject_cast<NodeMatrix*>(first)).release();
+        return trainingCopy(qobject_cast<NodeMatrix*>(first)).release();
     case NodeType::SubSet:
         return qobject_cast<NodeMatrixSubSet*>(first) ? convert(static_cast<NodeMatrixSubSet*>(first)) : nullptr;
     case NodeType::RowSet:
@@ -46,7 +51,10 @@ NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
         const NodeMatrixSubSet* cols = type == NodeType::RowSet ? b : a;
         NodeMatrixSubSet joined(QStringLiteral("newSubSet"), a->getParentMatrix(), rows->getRowGUIDs(),
                                 cols->getColGUIDs(), nullptr);
-        return joined.Convert2Matrix();
+        std::unique_ptr<NodeMatrix> made(joined.Convert2Matrix());
+        if (made && !NodeBatchTreatment::carryMakingMethods(a, *made))
+            made.reset();
+        return made.release();
     }
     default:
         return nullptr;

@@ -23,8 +23,8 @@ public:
     static constexpr int TypeRole = Qt::UserRole + 3;
 
     // A new matrix built from the list, owned by the caller, or null: the
-    // data alone of a listed matrix or result matrix (computationCopy), or
-    // the matrix the listed sets convert to.
+    // data of a listed matrix or result matrix (trainingCopy), or the matrix
+    // the listed sets convert to, each with the methods that made its data.
     static KVB::Interfaces::NodeMatrix* build(KVB::Interfaces::NodeProject* root, QListWidget* list);
     // The column count of that matrix; 0 when there is none.
     static int columnCount(KVB::Interfaces::NodeProject* root, QListWidget* list);

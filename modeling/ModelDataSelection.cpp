@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
@@ -160,7 +161,13 @@ bool ModelDataSelection::matrix(const ModelDataPanel& panel, NodeMatrix*& out)
             return true;
         }
         if (auto* s = qobject_cast<NodeMatrixSubSet*>(node)) {
+            // Converted with the methods that made the set's matrix, which a
+            // model fitted to it keeps.
             NodeMatrix* made = s->Convert2Matrix();
+            if (made && !NodeBatchTreatment::carryMakingMethods(s, *made)) {
+                delete made;
+                made = nullptr;
+            }
             if (!made)
                 return false;
             m_converted.emplace_back(made);
@@ -187,6 +194,10 @@ bool ModelDataSelection::matrix(const ModelDataPanel& panel, NodeMatrix*& out)
             return false;
         NodeMatrixSubSet temporary(QStringLiteral("newSubSet"), parent, rows, cols, nullptr);
         NodeMatrix* made = temporary.Convert2Matrix();
+        if (made && !NodeBatchTreatment::carryMakingMethods(parent, *made)) {
+            delete made;
+            made = nullptr;
+        }
         if (!made)
             return false;
         m_converted.emplace_back(made);

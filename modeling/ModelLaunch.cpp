@@ -10,7 +10,7 @@
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
-#include "nodes/matrix/ComputationCopy.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "projectmodel/ProjectTreeModel.h"
@@ -25,10 +25,11 @@ void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
     };
     std::unique_ptr<NodeCommandModel> command(dialog.createCommand());
     // The run works on copies of the chosen sets, which may be the project's
-    // own nodes: the training set, and the validation and prediction sets
-    // the dialog offers (none where the method's dialog has no such page),
-    // applied to the model once fitted.
-    std::unique_ptr<NodeMatrix> training = computationCopy(dialog.getTrainingMatrix());
+    // own nodes: the training set (with the methods that made it, which the
+    // model keeps), and the validation and prediction sets the dialog offers
+    // (none where the method's dialog has no such page), applied to the
+    // model once fitted.
+    std::unique_ptr<NodeMatrix> training = trainingCopy(dialog.getTrainingMatrix());
     std::unique_ptr<NodeMatrix> validation = computationCopy(dialog.getValidationMatrix());
     std::unique_ptr<NodeMatrix> prediction = computationCopy(dialog.getPredictionMatrix());
     if (!command || !training) {

@@ -12,6 +12,7 @@
 #include "algorithms/LogFile.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/workflow/Pattern_Modeling.h"
@@ -150,9 +151,10 @@ void MW_Modeling::slot_applyModelingMethod()
 
     if (!input || !m_batch)
         return;
-    // The run works on copies made here, on the GUI thread: the input's data
-    // and the step's batch.
-    std::unique_ptr<NodeMatrix> copy(input->CloneForComputation());
+    // The run works on copies made here, on the GUI thread: the input's data,
+    // with the methods that made it (kept with the model's data), and the
+    // step's batch.
+    std::unique_ptr<NodeMatrix> copy = trainingCopy(input);
     NodeMatrix* data = copy.get();
     if (!data)
         return;

@@ -404,7 +404,7 @@ void MW_VariableSelection::slot_applyVarSelectMethod()
         code = dlg.result;
         reason = dlg.failureReason();
     }
-    std::unique_ptr<NodeBase> made(code == 0 ? out : nullptr);
+    std::unique_ptr<NodeBase> made(out);
     if (code != 0) {
         // The former result stays as it was.
         reportFailedRun(code, dialogResult, reason);

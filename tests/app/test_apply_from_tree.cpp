@@ -4,10 +4,13 @@
 // figures as the model validated from its node's menu afterwards); stored
 // MLR, KNN, PCA and K-means models validated or predicted from their nodes'
 // menus (an HCA model refused there with its reason); a batch of a
-// pretreatment and a model applied with a validation and a prediction set.
+// pretreatment and a model applied with a validation and a prediction set;
+// models built on pretreated data through each launcher keep the methods
+// that made their data, and treat raw samples with them.
 #include <QtTest>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -35,8 +38,15 @@
 #include "base/MdiChild.h"
 #include "batch/batchDlg.h"
 #include "modeling/ModelBaseDialog.h"
+#include "modeling/ModelDlg_PLS.h"
+#include "modeling/ModelModifyDialog.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "nodes/commands/NodeCommandPretreatMSC.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/commands/NodeCommandPretreatSmoothingSG.h"
+#include "nodes/io/ProjectFile.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
@@ -130,6 +140,46 @@ QMenu* subMenu(QMenu* menu, const QString& text)
     return nullptr;
 }
 
+// The gasoline spectra treated by MSC, Savitzky-Golay smoothing and a
+// Savitzky-Golay first derivative, with those methods (as fitted) in a batch
+// under the new matrix, as the workflow's pretreatment step leaves its
+// pretreated set.
+NodeMatrix* pretreated(NodeMatrix& raw)
+{
+    NodeBatchTreatment chain(QStringLiteral("Pretreatment Batch"));
+    auto* msc = new NodeCommandPretreatMSC(&chain);
+    auto* smooth = new NodeCommandPretreatSmoothingSG(&chain);
+    auto* derivative = new NodeCommandPretreatDerivativeSG(&chain);
+    if (!msc->setParm(CDataPretreat::MSCFull) || !smooth->setParm(3, 3, 2) || !derivative->setParm(3, 3, 2, 1))
+        return nullptr;
+    NodeBase* out = nullptr;
+    if (chain.Apply2Matrix(out, &raw, false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("octane")},
+                           KVB_OrvaneDLL_Control_Data()) != 0) {
+        delete out;
+        return nullptr;
+    }
+    auto* m = qobject_cast<NodeMatrix*>(out);
+    if (!m || m->GetSubNode(NodeType::BatchTreatment, false)) {
+        delete out;
+        return nullptr;
+    }
+    m->SetName(QStringLiteral("Pretreated Calibration Set"));
+    m->PushBackChildNode(chain.Clone());
+    return m;
+}
+
+// The names of the methods a model keeps with its data.
+QStringList dataMethods(NodeBase* model)
+{
+    NodeBase* folder = model->GetSubNode(NodeType::FolderData, false);
+    NodeBase* data = folder && !folder->GetChildren().isEmpty() ? folder->GetChildren().first() : nullptr;
+    NodeBase* batch = data ? data->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
+    QStringList names;
+    for (NodeBase* c : batch ? batch->GetChildren() : QList<NodeBase*>())
+        names << c->GetName();
+    return names;
+}
+
 // The entries of the "Validation and Prediction" sub-menu, in order.
 enum NewSampleEntry { RegressionValidation, ClassificationValidation, RegressionPrediction,
                       ClassificationPrediction, ExploratoryPrediction };
@@ -149,6 +199,8 @@ private slots:
     void storedModelsFromTheirMenus();
     void batchWithBothSets_data() { languages(); }
     void batchWithBothSets();
+    void modelsOnPretreatedDataKeepTheirMethods_data();
+    void modelsOnPretreatedDataKeepTheirMethods();
 
 private:
     void languages();
@@ -162,9 +214,11 @@ private:
     std::unique_ptr<QMenu> menuOf(NodeBase* node);
     QModelIndex indexOf(NodeBase* node) const { return m_window->treeModel()->indexOfNode(node); }
     // Runs a "Validation and Prediction" entry of the model's menu on the
-    // samples; the dialog is OK'ed. The new nodes under the model.
+    // samples; the dialog is shown to inspect, then OK'ed. The new nodes
+    // under the model.
     QList<NodeNewSampleResult*> applyFromMenu(NodeBase* model, NewSampleEntry entry, NodeBase* samples,
-                                              BoxCatcher& boxes);
+                                              BoxCatcher& boxes,
+                                              const std::function<void(predictBaseDlg*)>& inspect = {});
     // The window each plot node of a validation or prediction opens in.
     void windowsOpen(const NodeNewSampleResult* node);
 
@@ -244,7 +298,8 @@ std::unique_ptr<QMenu> TestApplyFromTree::menuOf(NodeBase* node)
 }
 
 QList<NodeNewSampleResult*> TestApplyFromTree::applyFromMenu(NodeBase* model, NewSampleEntry entry, NodeBase* samples,
-                                                             BoxCatcher& boxes)
+                                                             BoxCatcher& boxes,
+                                                             const std::function<void(predictBaseDlg*)>& inspect)
 {
     Q_UNUSED(boxes);
     const QList<NodeNewSampleResult*> before = newSampleChildren(model);
@@ -260,6 +315,8 @@ QList<NodeNewSampleResult*> TestApplyFromTree::applyFromMenu(NodeBase* model, Ne
         }
         d->treeView()->setCurrentIndex(indexOf(samples));
         d->dataAddButton()->click();
+        if (inspect)
+            inspect(d);
         d->okButton()->click();
     });
     sub->actions().at(entry)->trigger();
@@ -475,6 +532,145 @@ void TestApplyFromTree::batchWithBothSets()
     const NodeBase* applied = const_cast<NodeNewSampleResult*>(made.at(0))->GetSubNode(NodeType::BatchTreatment, false);
     QVERIFY(applied && applied->GetChildren().size() == 2);
     windowsOpen(made.at(1));
+}
+
+void TestApplyFromTree::modelsOnPretreatedDataKeepTheirMethods_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 1;
+}
+
+// A PLS model of the pretreated set made through every launcher that makes
+// models from the tree's data (the set-up dialog of the Modeling menu, Apply
+// Batch, model modification, the developer test action) keeps the three
+// methods with its data, also once saved and read again. The prediction
+// dialog lists them, ticked, and the raw spectra predicted through it give
+// what the model gives the pretreated ones.
+void TestApplyFromTree::modelsOnPretreatedDataKeepTheirMethods()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    MainWindowNew& w = *m_window;
+    NodeMatrix* treated = pretreated(*m_gasoline);
+    QVERIFY(treated);
+    const QStringList methods = {treated->GetSubNode(NodeType::BatchTreatment, false)->GetChildren().at(0)->GetName(),
+                                 treated->GetSubNode(NodeType::BatchTreatment, false)->GetChildren().at(1)->GetName(),
+                                 treated->GetSubNode(NodeType::BatchTreatment, false)->GetChildren().at(2)->GetName()};
+    NodeBase* batches = w.project()->GetSubNode(NodeType::FolderBatches, true);
+    auto* plsOnly = new NodeBatchTreatment(QStringLiteral("PLS alone"));
+    plsOnly->PushBackChildNode(NodeCommandModelPLS::createDefaultNode(nullptr));
+    w.treeModel()->beginResetModel();
+    w.project()->PushBackChildNode(treated);
+    batches->PushBackChildNode(plsOnly);
+    w.treeModel()->endResetModel();
+
+    RunnerWatch runner;
+    BoxCatcher boxes;
+    QList<NodeBase*> models;
+    auto newModel = [&](const char* launcher) {
+        NodeBase* last = w.project()->GetChildren().last();
+        QVERIFY2(last->GetNodeType() == NodeType::ModelPLS && !models.contains(last), launcher);
+        models << last;
+    };
+
+    // The set-up dialog of the Modeling menu, started from the tree's node.
+    int pls = -1;
+    const QList<const MethodRegistry::Entry*> launchers = MethodRegistry::instance().launchers(MethodRegistry::Model);
+    for (int i = 0; i < launchers.size(); ++i)
+        if (launchers.at(i)->type == NodeType::CommandModelPLS)
+            pls = i;
+    QVERIFY(pls >= 0 && pls < w.modelingActions().size());
+    menuOf(treated);
+    {
+        DialogWatch<ModelBaseDialog> watch([](ModelBaseDialog* d) { d->okButton()->click(); });
+        w.modelingActions().at(pls)->trigger();
+        QVERIFY(watch.seen());
+    }
+    newModel("set-up dialog");
+
+    // Apply Batch.
+    {
+        DialogWatch<batchDlg> watch([&](batchDlg* d) {
+            d->projectView()->setCurrentIndex(indexOf(treated));
+            d->slotTrainListAddItem();
+            d->yCombo()->setCurrentText(QStringLiteral("octane"));
+            d->okButton()->click();
+        });
+        w.slot_applyBatch(plsOnly);
+        QVERIFY(watch.seen());
+    }
+    newModel("Apply Batch");
+
+    // Model modification of the first model, on all its samples and variables.
+    {
+        std::unique_ptr<QMenu> menu = menuOf(models.first());
+        QAction* modify = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == ProjectTreeView::tr("Modify Model"))
+                modify = a;
+        QVERIFY(modify && modify->isEnabled());
+        DialogWatch<ModelModifyDialog> watch([](ModelModifyDialog* d) { d->okButton()->click(); });
+        modify->trigger();
+        QVERIFY(watch.seen());
+    }
+    newModel("model modification");
+
+    // The developer test action, started from the tree's node.
+    menuOf(treated);
+    {
+        DialogWatch<ModelDlg_PLS> watch([](ModelDlg_PLS* d) { d->okButton()->click(); });
+        QVERIFY(QMetaObject::invokeMethod(&w, "test_Model_PLS"));
+        QVERIFY(watch.seen());
+    }
+    newModel("developer test action");
+    QCOMPARE(runner.models, 4);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1String(" | "))));
+
+    for (NodeBase* model : models) {
+        QCOMPARE(dataMethods(model), methods);
+        QStringList listed;
+        const QList<NodeNewSampleResult*> made =
+            applyFromMenu(model, RegressionPrediction, m_gasoline, boxes, [&](predictBaseDlg* d) {
+                for (QCheckBox* box : d->methodCheckBoxes())
+                    listed << (box->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] ")) + box->text();
+            });
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(listed, QStringList({QStringLiteral("[x] ") + methods.at(0), QStringLiteral("[x] ") + methods.at(1),
+                                      QStringLiteral("[x] ") + methods.at(2)}));
+        // The model applied to the pretreated spectra with its own methods
+        // alone.
+        NodeBatchTreatment4NewSample direct;
+        direct.setRequest(NewSampleRequest::Prediction);
+        NodeBase* out = nullptr;
+        QCOMPARE(direct.Apply2Matrix(qobject_cast<NodeModelX*>(model), nullptr, out, treated, true, {},
+                                     KVB_OrvaneDLL_Control_Data()),
+                 0);
+        std::unique_ptr<NodeBase> onTreated(out);
+        const arma::mat expected = *tagged(onTreated.get(), 0x105, QStringLiteral("Y Predicted"))->getMat();
+        const arma::mat predicted = *tagged(made.first(), 0x105, QStringLiteral("Y Predicted"))->getMat();
+        QVERIFY(TestSupport::nearScaled(predicted, expected, 1e-10));
+        // Octane numbers, not what untreated spectra gave.
+        QVERIFY2(predicted.min() > 80.0 && predicted.max() < 92.0, qPrintable(QString::number(predicted.min())));
+    }
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1String(" | "))));
+
+    // Saved and read again, the models still hold the methods.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pretreated.nzk"));
+    const ProjectFile::Result saved = ProjectFile::save(w.project(), file);
+    QVERIFY2(saved.ok(), qPrintable(saved.message));
+    ProjectFile::Result read;
+    std::unique_ptr<NodeProject> reopened = ProjectFile::read(file, &read);
+    QVERIFY2(reopened && read.leftOut.isEmpty(), qPrintable(read.message));
+    int checked = 0;
+    for (NodeBase* model : models) {
+        NodeBase* again = reopened->FindNodeInWholeTree(model->GetGUID());
+        QVERIFY(again);
+        QCOMPARE(dataMethods(again), methods);
+        ++checked;
+    }
+    QCOMPARE(checked, models.size());
 }
 
 QTEST_MAIN(TestApplyFromTree)

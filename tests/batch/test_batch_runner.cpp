@@ -360,6 +360,27 @@ private slots:
         QVERIFY(!out);
     }
 
+    // A cancel the computation never looks at: it returns success after the
+    // cancel, and the run still ends cancelled, handing nothing over.
+    void cancelUnseenByTheComputationStillCancels()
+    {
+        FakeBatch batch;
+        batch.run = [](FakeBatch&, NodeBase*& out, const Control& control) {
+            out = new NodeMatrix(QStringLiteral("made anyway"));
+            while (!control.isCancelled())
+                QThread::msleep(2);
+            return 0;
+        };
+        NodeMatrix data;
+        NodeBase* out = nullptr;
+        BatchTreatmentDlg dlg(&batch, &out, &data, true, nullptr, nullptr, nullptr, nullptr, {});
+        QTimer::singleShot(30, &dlg, [&] { QTest::mouseClick(button(dlg, "pushButtonCancel"), Qt::LeftButton); });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QVERIFY(batch.returned);
+        QCOMPARE(dlg.result, -3);
+        QVERIFY(!out);
+    }
+
     // Escape asks the computation to stop and leaves lines and buttons as
     // they are; the dialog closes when the result arrives.
     void escapeWaitsForTheResult()

@@ -47,6 +47,7 @@
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/loadDataFromExcelDlg2.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/commands/PretreatCommandTypes.h"
 #include "nodes/core/NodeProject.h"
@@ -813,6 +814,33 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
     QVERIFY(TestSupport::nearRel(*tagged(validated, NodeType::FolderResults, "Y Predicted")->getMat(), predicted.yPredicted, 1e-8));
     QVERIFY(buttonNamed(validation, "nextStep")->isHidden());
     grab(&w, QStringLiteral("pls-step7"));
+
+    // The model keeps the methods that made its data (the chain of step 4):
+    // the untreated validation samples, treated by them and the model's own
+    // methods as the prediction dialog treats new samples, are predicted as
+    // step 7 predicted them.
+    {
+        NodeBase* data = model->getTrainMatrix();
+        NodeBase* kept = data ? data->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
+        QVERIFY(kept);
+        QStringList keptNames, chainNames;
+        for (NodeBase* c : kept->GetChildren())
+            keptNames << c->GetName();
+        for (NodeBase* c : step4->getUserSelectedBatch()->GetChildren())
+            chainNames << c->GetName();
+        QCOMPARE(keptNames, chainNames);
+        NodeBatchTreatment run;
+        for (NodeBatchTreatment* from : {static_cast<NodeBatchTreatment*>(kept), model->getBatch()})
+            for (NodeBase* c : from->GetChildren())
+                QVERIFY(run.PushBackChildNode(c->Clone()));
+        NodeBatchTreatment4NewSample runner;
+        runner.setRequest(NewSampleRequest::Prediction);
+        NodeBase* out = nullptr;
+        QCOMPARE(runner.Apply2Matrix(model, &run, out, val.get(), true, {}, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> made(out);
+        QVERIFY(TestSupport::nearRel(*tagged(made.get(), NodeType::FolderResults, "Y Predicted")->getMat(),
+                                     predicted.yPredicted, 1e-8));
+    }
 
     // Saved, closed, opened again: no run, every page back with its result.
     // The tree is saved open down to the pretreated spectra's plot, so that

@@ -75,6 +75,8 @@ int VarSelectRunner::runSelection(std::function<void()> fillCommand)
     }
     QObject::disconnect(relay);
     copy.reset();
+    // What the run handed back goes with this call, whatever its code.
+    std::unique_ptr<NodeBase> made(out);
     // A run that selected nothing still holds its values: they are drawn,
     // with an empty table, and a lower threshold selects again.
     if (code == KVB::ResultNothingSelected)
@@ -86,11 +88,12 @@ int VarSelectRunner::runSelection(std::function<void()> fillCommand)
             QMutexLocker lock(reasonsLock.get());
             reason = reasons->join(QLatin1Char('\n'));
         }
-        showCalculationFailed(reason);
+        // A cancel is the user's own doing and is not told.
+        if (code != KVB::ResultCancelled)
+            showCalculationFailed(reason);
         return code;
     }
     m_lastRunFailed = false;
-    delete out;
     return code;
 }
 

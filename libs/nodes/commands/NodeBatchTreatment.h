@@ -39,13 +39,25 @@ public:
 
     // Model commands carry the type codes 0x2xx00.
     static bool isModelCommandType(int type);
+
+    // The methods that made a matrix: the batch kept under it (the workflow's
+    // pretreatment and variable-selection steps record theirs there), for a
+    // set the one under its parent matrix. Null when there is none.
+    static NodeBatchTreatment* makingMethodsOf(const NodeBase* node);
+    // Gives to a copy of the methods that made from (their commands; no
+    // model command, set or plot), in place of any batch it held. A model
+    // fitted to to keeps them with its copy of the data, so that new samples
+    // are treated as the calibration was. False when they cannot be copied.
+    static bool carryMakingMethods(const NodeBase* from, NodeMatrix& to);
     // The model-transfer and model-update commands (0x61100 to 0x61400,
     // 0x62100): a batch holding one of them alone runs as a model transfer.
     static bool isModelTransferCommandType(int type);
 
     // Runs the batch on the data matrix x, on the caller's thread (the
     // background runner calls it on its worker thread): every command in
-    // order on a copy of x, so x itself stays as it is. On success (0) out
+    // order on a copy of x, so x itself stays as it is. The copy keeps the
+    // methods that made x (the batch under x, see carryMakingMethods), which
+    // every model of the run keeps with its data. On success (0) out
     // holds a new node that belongs to no tree yet: the model of a batch
     // ending in one model command, a result folder (0x10c) with the models
     // of a batch ending in several, or the treated copy of x for a batch

@@ -369,7 +369,10 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
     for (const QString& y : responses)
         titles << y;
     NodeMatrix augmented(tr("Updated Calibration Set"));
-    if (!augmented.resetData(augmented.GetName(), X, {}, {}, {}, {}, {}, Y, titles, arma::mat(), {}, nullptr, false))
+    // Its samples are in the form of the model's data, so the methods that
+    // made those data stay with the updated model's.
+    if (!augmented.resetData(augmented.GetName(), X, {}, {}, {}, {}, {}, Y, titles, arma::mat(), {}, nullptr, false)
+        || !NodeBatchTreatment::carryMakingMethods(train, augmented))
         return failRun(tr("The updated calibration set cannot be made."));
 
     // The updated model keeps the model's batch, its method refitted in
