@@ -378,6 +378,73 @@ private slots:
             }
     }
 
+    // A run stopped by its iteration limit (with the Hamming measure on
+    // real-valued spectra a run hardly ever converges) reports the
+    // centroids it returns: every distance is that sample's distance to a
+    // returned centroid, each within sum adds those of its members, the
+    // labels are the nearest centroids (the model puts its own training
+    // samples where the fit did), and no cluster is empty.
+    void kmeansAtTheIterationLimit_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("clusters");
+        QTest::addColumn<unsigned>("seed");
+        QTest::newRow("Euclidean, 1 pass") << int(Gfun::Euclidean) << 1 << 4 << 7u;
+        QTest::newRow("Euclidean, 2 passes") << int(Gfun::Euclidean) << 2 << 4 << 7u;
+        QTest::newRow("Hamming, 2 passes") << int(Gfun::Hamming) << 2 << 8 << 7u;
+        // The last assignment leaves a cluster empty; it takes a sample.
+        QTest::newRow("Hamming, 2 passes, a cluster emptied") << int(Gfun::Hamming) << 2 << 4 << 6u;
+    }
+    void kmeansAtTheIterationLimit()
+    {
+        QFETCH(int, distance);
+        QFETCH(int, limit);
+        QFETCH(int, clusters);
+        QFETCH(unsigned, seed);
+        const bool hamming = distance == Gfun::Hamming;
+        const arma::mat& X = gasoline.X;
+        KMeans::KMeansParameters kp;
+        kp.clusters = clusters;
+        kp.distance = Gfun::Distance_Type(distance);
+        kp.maxIterations = limit;
+        kp.seed = seed;
+        KMeans::KMeansResult r;
+        QVERIFY2(KMeans::fitKMeans(X, kp, r) == ResultOk, qPrintable(r.message));
+        QVERIFY(!r.converged);
+        QCOMPARE(r.iterations, limit);
+        const arma::uword k = arma::uword(clusters);
+        QCOMPARE(r.centroids.n_rows, k);
+        arma::mat direct(X.n_rows, k);
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            for (arma::uword c = 0; c < k; ++c)
+                direct(i, c) = hamming ? arma::mean(arma::conv_to<arma::rowvec>::from(X.row(i) != r.centroids.row(c)))
+                                       : arma::norm(X.row(i) - r.centroids.row(c));
+        QVERIFY2(relDev(r.distances, direct) <= 1e-12, qPrintable(QString::number(relDev(r.distances, direct))));
+        double total = 0;
+        for (arma::uword c = 0; c < k; ++c) {
+            const arma::uvec members = arma::find(r.labels == c);
+            QVERIFY2(members.n_elem > 0, qPrintable(QStringLiteral("cluster %1 is empty").arg(c)));
+            QCOMPARE(r.clusterSizes[c], members.n_elem);
+            double sum = 0;
+            for (const arma::uword i : members)
+                sum += direct(i, c);
+            QVERIFY2(std::abs(r.withinSum[c] - sum) <= 1e-12 * sum,
+                     qPrintable(QStringLiteral("cluster %1: %2, from the centroid %3").arg(c).arg(r.withinSum[c]).arg(sum)));
+            total += sum;
+        }
+        QVERIFY(std::abs(r.totalWithin - total) <= 1e-12 * total);
+        arma::uvec labels;
+        arma::mat D;
+        QString msg;
+        QVERIFY2(KMeans::predictKMeans(r, X, labels, D, msg) == ResultOk, qPrintable(msg));
+        const arma::uvec moved = arma::find(labels != r.labels);
+        QVERIFY2(moved.is_empty(), qPrintable(QStringLiteral("%1 samples relabelled, the first %2")
+                                                  .arg(moved.n_elem)
+                                                  .arg(moved.is_empty() ? 0 : moved[0] + 1)));
+        QVERIFY(arma::approx_equal(D, r.distances, "absdiff", 0.0));
+    }
+
     // The distances of new samples to the training samples (KNN's cross-
     // validation and predictions, K-means' new samples) are taken from
     // their differences: a sample equal to a training sample is at exactly

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "algorithms/classify/ClusteringCommon.h"
 #include "algorithms/ResultText.h"
@@ -28,6 +30,48 @@ struct KmRun
     bool converged = false;
 };
 
+// Every sample to its nearest centroid: ties go to the lower cluster, and a
+// NaN distance loses to any number.
+arma::uvec kmNearest(const arma::mat& D)
+{
+    const arma::uword n = D.n_rows, k = D.n_cols;
+    arma::uvec next(n);
+    for (arma::uword i = 0; i < n; ++i) {
+        const arma::rowvec d = D.row(i);
+        arma::uword best = 0;
+        for (arma::uword c = 1; c < k; ++c)
+            if (d[c] < d[best] || (std::isnan(d[best]) && !std::isnan(d[c])))
+                best = c;
+        next[i] = best;
+    }
+    return next;
+}
+
+// An empty cluster takes the sample farthest from its own centroid (of a
+// cluster that keeps another member). Returns the clusters so filled, with
+// the sample each took.
+std::vector<std::pair<arma::uword, arma::uword>> kmFillEmpty(const arma::mat& D, arma::uvec& labels)
+{
+    std::vector<std::pair<arma::uword, arma::uword>> filled;
+    const arma::uword n = labels.n_elem, k = D.n_cols;
+    for (arma::uword c = 0; c < k; ++c) {
+        if (arma::any(labels == c))
+            continue;
+        arma::uword far = 0;
+        double farD = -1;
+        for (arma::uword i = 0; i < n; ++i) {
+            const double v = D(i, labels[i]);
+            if (v > farD && arma::accu(labels == labels[i]) > 1) {
+                farD = v;
+                far = i;
+            }
+        }
+        labels[far] = c;
+        filled.emplace_back(c, far);
+    }
+    return filled;
+}
+
 // Lloyd iterations from the centroids C (preprocessed space), the
 // standardized and Mahalanobis distances under the metric of the fit.
 Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const Gfun::DistanceMetric& metric,
@@ -36,7 +80,7 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
     const arma::uword n = Xp.n_rows, k = C.n_rows;
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
-    arma::mat D;   // the distances to the centroids before their last update
+    arma::mat D;
     run.converged = false;
     int it = 0;
     for (; it < std::max(1, p.maxIterations); ++it) {
@@ -45,32 +89,9 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
         const Result r = cluCrossDistances(Xp, C, p.distance, p.P, metric, ctx, D);
         if (r != ResultOk)
             return r;
-        arma::uvec next(n);
-        for (arma::uword i = 0; i < n; ++i) {
-            const arma::rowvec d = D.row(i);
-            arma::uword best = 0;
-            for (arma::uword c = 1; c < k; ++c)
-                if (d[c] < d[best] || (std::isnan(d[best]) && !std::isnan(d[c])))
-                    best = c;
-            next[i] = best;
-        }
-        if (!p.allowEmptyClusters) {
-            // An empty cluster takes the sample farthest from its own centroid.
-            for (arma::uword c = 0; c < k; ++c) {
-                if (arma::any(next == c))
-                    continue;
-                arma::uword far = 0;
-                double farD = -1;
-                for (arma::uword i = 0; i < n; ++i) {
-                    const double v = D(i, next[i]);
-                    if (v > farD && arma::accu(next == next[i]) > 1) {
-                        farD = v;
-                        far = i;
-                    }
-                }
-                next[far] = c;
-            }
-        }
+        arma::uvec next = kmNearest(D);
+        if (!p.allowEmptyClusters)
+            kmFillEmpty(D, next);
         const bool same = arma::all(next == labels);
         labels = next;
         if (same) {
@@ -81,6 +102,30 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
             const arma::uvec members = arma::find(labels == c);
             if (!members.is_empty())
                 C.row(c) = arma::mean(Xp.rows(members), 0);
+        }
+    }
+    if (!run.converged) {
+        // Stopped by the limit, after an update of the centroids: the
+        // samples are assigned to the centroids returned once more, so that
+        // the labels, distances and within sums are theirs. A cluster left
+        // empty (where that is not allowed) moves onto the sample it takes,
+        // where the next update would put it, and the samples are assigned
+        // again; a few rounds settle it (when they do not, the cluster keeps
+        // the sample at its distance from the centroid it has).
+        for (arma::uword round = 0;; ++round) {
+            if (cluCancelled(p.control))
+                return ResultCancelled;
+            const Result r = cluCrossDistances(Xp, C, p.distance, p.P, metric, ctx, D);
+            if (r != ResultOk)
+                return r;
+            labels = kmNearest(D);
+            if (p.allowEmptyClusters)
+                break;
+            const auto filled = kmFillEmpty(D, labels);
+            if (filled.empty() || round == k)
+                break;
+            for (const auto& [c, i] : filled)
+                C.row(c) = Xp.row(i);
         }
     }
     run.C = C;

@@ -42,6 +42,9 @@ struct KMeansParameters
 
 // Lloyd iterations: each sample to its nearest centroid (ties to the lower
 // cluster), each centroid the mean of its samples, until no sample moves.
+// A run that reaches maxIterations first assigns the samples once more to
+// the centroids it returns: labels, distances and within sums are always
+// those of the returned centroids.
 // Without initial centroids or refined start, k distinct samples drawn
 // with the seed start it. The standardized Euclidean and Mahalanobis
 // distances weigh the variables by the samples clustered (preprocessed),
@@ -61,7 +64,7 @@ struct KMeansResult
     arma::vec withinSum;               // k: sum of the members' distances to their centroid
     double totalWithin = 0;            // sum of withinSum
     int iterations = 0;                // passes of the last run
-    bool converged = false;            // no sample moved in the last pass
+    bool converged = false;            // the last run ended with no sample moved, not at maxIterations
     KMeansParameters parameters;
 };
 
