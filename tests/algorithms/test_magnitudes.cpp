@@ -817,11 +817,16 @@ private slots:
         QTest::addColumn<QString>("routine");
         QTest::addColumn<double>("factor");
         for (const auto& [name, problem] : sameProblems()) {
-            const std::vector<std::pair<const char*, double>> factors =
+            std::vector<std::pair<const char*, double>> factors =
                 problem.scalesX ? std::vector<std::pair<const char*, double>>{{"1e100", 1e100}, {"1e-100", 1e-100},
                                                                               {"2^300", 0x1p300}, {"2^-300", 0x1p-300}}
                                 : std::vector<std::pair<const char*, double>>{{"1e200", 1e200}, {"1e-200", 1e-200},
-                                                                              {"2^600", 0x1p600}, {"2^-600", 0x1p-600}};
+                                                                              {"2^600", 0x1p600}, {"2^-600", 0x1p-600},
+                                                                              {"1e305", 1e305}};
+            // y up to 9e307, C up to 1e308 (a grid's C axis would pass the
+            // largest double).
+            if (!problem.scalesX && !name.endsWith(QLatin1String("grid")))
+                factors.emplace_back("1e306", 1e306);
             for (const auto& [label, f] : factors)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2 x %3")
                                              .arg(name, problem.scalesX ? QStringLiteral("X") : QStringLiteral("y"),
@@ -912,6 +917,57 @@ private slots:
         p.svm.gamma = inUnitsGamma;
         QCOMPARE(classify ? SVM::fitSvc(X, y, p, m) : SVM::fitSvr(X, y, p, m), ResultOk);
         QVERIFY(m.yFit.is_finite() && m.yCV.is_finite());
+    }
+
+    // An SVR of y near the largest double (octane x 1e306, its tube width, C
+    // and tolerance in y's units) predicts new samples in y's units; where
+    // a prediction lies beyond the largest double (samples a thousand times
+    // farther out than the calibration's highest octane), it refuses with
+    // the magnitude message, and the same samples at a smaller factor are
+    // predicted. So does the fit where its predictions lie beyond it: y on
+    // a line up to 1.7e308 and a last sample far out at 0, which the line
+    // through the others puts at 3.6e308.
+    void svrPredictionsBeyondTheLargestDouble()
+    {
+        for (const double s : {1.0, 0.01}) {
+            arma::vec x = arma::regspace(0, 19);
+            arma::vec y = s * 1.7e308 * (x / 19);
+            x[19] = 40;
+            y[19] = 0;
+            SVM::SvmParameters p = svrInUnitsOf(EPSILON_SVR, LINEAR, s * 1e306, x.n_elem);
+            p.svm.eps = s * 1e305;
+            p.cvIndex = blocks(int(x.n_elem), int(x.n_elem));
+            SVM::SvmResult m;
+            const Result r = SVM::fitSvr(arma::mat(x), y, p, m);
+            if (s == 1.0) {
+                QCOMPARE(r, ResultError);
+                QCOMPARE(m.message, ModelStats::magnitudeMessage());
+                QVERIFY(!m.model && m.yFit.is_empty());
+            } else {
+                QVERIFY2(r == ResultOk, qPrintable(m.message));
+                QVERIFY(m.yFit.is_finite() && m.yCV.is_finite() && m.yCV[19] > 2 * y.max());
+            }
+        }
+        const arma::uword top = data.y.index_max();
+        const arma::rowvec centre = arma::mean(data.X, 0);
+        const arma::mat far = arma::join_cols(data.X.rows(0, 1), centre + 1000.0 * (data.X.row(top) - centre));
+        for (const double f : {1e306, 1e300}) {
+            const SVM::SvmParameters p = svrInUnitsOf(EPSILON_SVR, LINEAR, f, data.X.n_rows);
+            SVM::SvmResult m;
+            QVERIFY2(SVM::fitSvr(data.X, data.y * f, p, m) == ResultOk, qPrintable(m.message));
+            QVERIFY(m.yFit.is_finite() && m.yCV.is_finite() && std::isfinite(m.rmsec) && std::isfinite(m.rmsecv));
+            arma::vec predicted;
+            QString msg;
+            const Result r = SVM::predictSvm(m, far, predicted, msg);
+            if (f > 1e305) {
+                QCOMPARE(r, ResultError);
+                QCOMPARE(msg, ModelStats::magnitudeMessage());
+                QVERIFY(predicted.is_empty());
+            } else {
+                QVERIFY2(r == ResultOk, qPrintable(msg));
+                QVERIFY(predicted.is_finite() && predicted[2] > 10.0 * data.y.max() * f);
+            }
+        }
     }
 
     // Responses of extreme magnitude: MLR's and PLS's fits scale with y and

@@ -250,7 +250,7 @@ private slots:
         const arma::mat& X = *m_octane->getMat();
         const arma::mat Xnew = (X.rows(0, 9) + X.rows(10, 19)) / 2;
         arma::vec plain;
-        for (const double f : {1.0, 1e200, 1e-200}) {
+        for (const double f : {1.0, 1e200, 1e-200, 1e306}) {
             SVM::SvmParameters p;
             p.svm = SVM::defaultParameter();
             p.svm.svm_type = EPSILON_SVR;

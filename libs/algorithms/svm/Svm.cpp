@@ -29,6 +29,11 @@ int SvmModel::supportVectorCount() const
     return m_model ? svm_get_nr_sv(m_model) : 0;
 }
 
+double SvmModel::predict(const svm_node* row) const
+{
+    return std::ldexp(svm_predict(m_model, row), m_yExponent);
+}
+
 namespace {
 
 bool isRegressionType(int type)
@@ -52,9 +57,11 @@ struct ProblemScale
 // (the dual coefficients and the offset take the factor, the support
 // vectors stay the same), and libsvm's arithmetic on it is linear: where
 // y's largest magnitude lies outside [2^-400, 2^400], the problem is
-// solved divided by a power of two near it (exact) and the model scaled
-// back by it, which gives the model of y itself. Classification labels
-// are class codes and its gradients pure numbers: it is never scaled.
+// solved divided by a power of two near it (exact) and its predictions
+// are scaled back by it, which gives those of y itself. The model stays in
+// the scaled units: for y near the largest double its coefficients (up to
+// C in y's units) would sum beyond it. Classification labels are class
+// codes and its gradients pure numbers: it is never scaled.
 int responseExponent(const arma::vec& y, int svmType)
 {
     return isRegressionType(svmType) ? std::ilogb(ModelStats::rangeScale(y)) : 0;
@@ -114,28 +121,19 @@ bool scaledRecord(const svm_parameter& p, ProblemScale sc, svm_parameter& out)
 }
 
 // A model trained on the problem scaled by sc (scaledRecord), as the model
-// of the problem itself under the original record: its coefficients times
-// 2^(y - 2x), its offsets (and the scale of a regression's residuals, where
-// libsvm estimated one) times 2^y. The support vectors are the caller's.
-// False when an offset leaves the range of a double.
-bool unscaleModel(svm_model* m, const svm_parameter& original, ProblemScale sc)
+// of the rows in their own units: its coefficients times 2^-2x. Its
+// coefficients and offset stay in units of y / 2^y (SvmModel::predict
+// scales the predictions back). The record it carries is the original.
+void unscaleRows(svm_model* m, const svm_parameter& original, ProblemScale sc)
 {
     if (sc.x == 0 && sc.y == 0)
-        return true;
+        return;
     for (int k = 0; k + 1 < m->nr_class; ++k)
         for (int i = 0; i < m->l; ++i)
-            m->sv_coef[k][i] = std::ldexp(m->sv_coef[k][i], sc.y - 2 * sc.x);
-    bool finite = true;
-    for (int k = 0; k < m->nr_class * (m->nr_class - 1) / 2; ++k) {
-        m->rho[k] = std::ldexp(m->rho[k], sc.y);
-        finite = finite && std::isfinite(m->rho[k]);
-    }
-    if (isRegressionType(m->param.svm_type) && m->probA)
-        m->probA[0] = std::ldexp(m->probA[0], sc.y);
+            m->sv_coef[k][i] = std::ldexp(m->sv_coef[k][i], -2 * sc.x);
     m->param.C = original.C;
     m->param.eps = original.eps;
     m->param.p = original.p;
-    return finite;
 }
 
 } // namespace
@@ -211,10 +209,8 @@ struct SvmAccess
             message = QCoreApplication::translate("KVB::SVM", "The SVM training failed.");
             return nullptr;
         }
-        if (!unscaleModel(m->m_model, param, sc)) {
-            message = ModelStats::magnitudeMessage();
-            return nullptr;
-        }
+        unscaleRows(m->m_model, param, sc);
+        m->m_yExponent = sc.y;
         // The support vectors point into the nodes: back in the rows' units.
         if (sc.x != 0)
             for (svm_node& node : m->m_nodes)
@@ -358,10 +354,18 @@ bool kernelOutOfRange(const arma::mat& Xp)
     return ModelStats::rangeScale(Xp) != 1.0;
 }
 
-double predictRow(const svm_model* m, const arma::rowvec& x)
+double predictRow(const SvmModel& m, const arma::rowvec& x)
 {
     const std::vector<svm_node> r = SvmAccess::row(x);
-    return svm_predict(m, r.data());
+    return m.predict(r.data());
+}
+
+// Root mean square of e, taken in a power-of-two scale so that residuals of
+// any magnitude neither overflow nor underflow the sum of squares.
+double rootMeanSquare(const arma::vec& e)
+{
+    const double s = ModelStats::powerOfTwoScale(e);
+    return s * std::sqrt(arma::accu(arma::square(e / s)) / double(e.n_elem));
 }
 
 Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& params, bool classification,
@@ -410,7 +414,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
     }
     result.yFit.set_size(n);
     for (arma::uword i = 0; i < n; ++i)
-        result.yFit[i] = predictRow(model->model(), Xp.row(i));
+        result.yFit[i] = predictRow(*model, Xp.row(i));
     progress.step(wholeSet);
 
     if (!segments.empty()) {
@@ -442,7 +446,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
                 }
                 const arma::mat Xo = sx.apply(X.rows(out));
                 for (arma::uword k = 0; k < out.n_elem; ++k)
-                    result.yCV[out[k]] = predictRow(part->model(), Xo.row(k));
+                    result.yCV[out[k]] = predictRow(*part, Xo.row(k));
                 progress.step(QCoreApplication::translate("KVB::SVM", "Cross-validation segment %1 of %2")
                                   .arg(s + 1)
                                   .arg(segments.size()));
@@ -469,16 +473,24 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
             result.accuracyCV = 100.0 * (1.0 - result.validation.errors[0]);
         }
     } else {
-        // Root mean squares from norms taken in a power-of-two scale, so
-        // that residuals of any magnitude neither overflow nor underflow.
-        const double rootN = std::sqrt(double(y.n_elem));
         result.yResiduals = y - result.yFit;
-        result.rmsec = ModelStats::columnNorms(result.yResiduals)[0] / rootN;
+        result.rmsec = rootMeanSquare(result.yResiduals);
         if (!result.yCV.is_empty()) {
             result.yCVResiduals = y - result.yCV;
-            result.rmsecv = ModelStats::columnNorms(result.yCVResiduals)[0] / rootN;
+            result.rmsecv = rootMeanSquare(result.yCVResiduals);
         }
         result.diagnostics = ModelStats::predictionDiagnostics(y, arma::mat(result.yFit), arma::mat(result.yCV));
+        // Values near the largest double: a prediction, residual or figure
+        // beyond it is refused, never reported as infinite. (A diagnostic
+        // that is undefined, such as R² of a constant y, stays NaN.)
+        if (!result.yFit.is_finite() || !result.yCV.is_finite() || !result.yResiduals.is_finite()
+            || !result.yCVResiduals.is_finite() || !std::isfinite(result.rmsec)
+            || !(result.yCV.is_empty() || std::isfinite(result.rmsecv))
+            || arma::any(arma::vectorise(arma::abs(result.diagnostics)) == arma::datum::inf)) {
+            result = SvmResult();
+            result.message = ModelStats::magnitudeMessage();
+            return result.status = ResultError;
+        }
     }
     const svm_model* sm = model->model();
     result.supportVectors = model->supportVectorCount();
@@ -739,15 +751,9 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                     stop = true;
                     return;
                 }
-                // Back in y's units; the kernel rows stay those of the
-                // scaled rows, and with them the decision values.
-                if (!unscaleModel(m, cell, ProblemScale{yExponent, 0})) {
-                    svm_free_and_destroy_model(&m);
-                    std::lock_guard<std::mutex> g2(lock);
-                    failure = ModelStats::magnitudeMessage();
-                    stop = true;
-                    return;
-                }
+                // In units of y / 2^yExponent, as the scores are taken;
+                // the kernel rows stay those of the scaled rows, and with
+                // them the decision values.
                 for (arma::uword k = 0; k < out.n_elem; ++k)
                     pred(out[k], c, g) = svm_predict(m, testPtrs[k]);
                 svm_free_and_destroy_model(&m);
@@ -775,8 +781,12 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
     result.secondary.set_size(nC, nG);
     // RMSE and R² from norms taken in a power-of-two scale (R² = 1 - (|e| /
     // |y - mean y|)²), so that y of any magnitude neither overflows nor
-    // underflows the sums of squares.
-    const double spread = ModelStats::columnNorms(arma::vec(yy - arma::mean(yy)))[0];
+    // underflows the sums of squares; regression in the units libsvm
+    // solved it in (y / 2^yExponent, exact), its RMSE scaled back.
+    arma::vec ys = yy;
+    if (!classification)
+        ys.transform([&](double v) { return std::ldexp(v, -yExponent); });
+    const double spread = ModelStats::columnNorms(arma::vec(ys - arma::mean(ys)))[0];
     for (arma::uword c = 0; c < nC; ++c)
         for (arma::uword g = 0; g < nG; ++g) {
             const arma::vec pv = pred.slice(g).col(c);
@@ -785,12 +795,14 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 result.scores(c, g) = 100.0 * (1.0 - wrong / double(n));
                 result.secondary(c, g) = wrong;
             } else {
-                const double e = ModelStats::columnNorms(arma::vec(yy - pv))[0];
-                result.scores(c, g) = e / std::sqrt(double(n));
+                const double e = ModelStats::columnNorms(arma::vec(ys - pv))[0];
+                result.scores(c, g) = std::ldexp(rootMeanSquare(arma::vec(ys - pv)), yExponent);
                 const double r = spread > 0 ? e / spread : 0.0;
                 result.secondary(c, g) = spread > 0 ? 1.0 - r * r : arma::datum::nan;
             }
         }
+    if (!result.scores.is_finite())
+        return fail(ModelStats::magnitudeMessage());
     arma::uword bc = 0, bg = 0;
     for (arma::uword c = 0; c < nC; ++c)
         for (arma::uword g = 0; g < nG; ++g) {
@@ -898,7 +910,12 @@ Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPre
         }
         yPredicted.set_size(Xp.n_rows);
         for (arma::uword i = 0; i < Xp.n_rows; ++i)
-            yPredicted[i] = predictRow(model.model->model(), Xp.row(i));
+            yPredicted[i] = predictRow(*model.model, Xp.row(i));
+        if (!yPredicted.is_finite()) {
+            yPredicted.reset();
+            message = ModelStats::magnitudeMessage();
+            return ResultError;
+        }
         return ResultOk;
     } catch (const std::bad_alloc&) {
         message = QCoreApplication::translate("KVB::SVM", "Not enough memory for the computation.");

@@ -29,8 +29,12 @@ namespace SVM {
 // and so do epsilon (p), C and the stopping tolerance (eps) of regression:
 // y of any magnitude with those in its units is the same problem. Where
 // y's largest magnitude lies beyond 2^400 (or below 2^-400), libsvm is
-// handed the problem divided by a power of two near it, exactly, and the
-// model it returns is scaled back. libsvm caches kernel values in single
+// handed the problem divided by a power of two near it, exactly; the model
+// keeps libsvm's coefficients in those units and its predictions are
+// scaled back, so that y up to the largest double is predicted where the
+// predictions are representable. A fit, grid search or prediction whose
+// predictions, residuals or RMSE a double cannot hold is refused with
+// ModelStats::magnitudeMessage(). libsvm caches kernel values in single
 // precision: a linear kernel of rows beyond 2^32 (or below 2^-32) in size
 // runs on the rows divided by a power of two near it, C multiplied by its
 // square (nu-SVC's tolerance divided by it), and polynomial kernel
@@ -49,8 +53,15 @@ public:
     SvmModel(const SvmModel&) = delete;
     SvmModel& operator=(const SvmModel&) = delete;
 
+    // libsvm's model. A regression of y beyond 2^400 (or below 2^-400) is
+    // kept in units of y / 2^responseExponent(): its coefficients and
+    // offset, and so its decision values; predict() scales them back.
     const svm_model* model() const { return m_model; }
     int supportVectorCount() const;
+    int responseExponent() const { return m_yExponent; }
+    // The prediction of a row in y's units (NaN or infinite where a double
+    // cannot hold it).
+    double predict(const svm_node* row) const;
 
 private:
     friend struct SvmAccess;
@@ -60,6 +71,7 @@ private:
     std::vector<int> m_weightLabels;
     std::vector<double> m_weights;
     svm_model* m_model = nullptr;
+    int m_yExponent = 0;
 };
 
 struct SvmParameters

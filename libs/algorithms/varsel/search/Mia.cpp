@@ -225,7 +225,10 @@ Result mia(const arma::mat& X, const arma::vec& y, const MiaParameters& params,
                 switch (params.criterion) {
                 case MiaParameters::Accuracy: s = fit.accuracyCV; break;
                 case MiaParameters::Rmse: s = fit.rmsecv; break;
-                case MiaParameters::Margin: s = marginOf(fit.model->model()); break;
+                case MiaParameters::Margin:
+                    // A regression's coefficients are kept in units of y / 2^e.
+                    s = std::ldexp(marginOf(fit.model->model()), -fit.model->responseExponent());
+                    break;
                 }
                 result.score[arma::uword(r)] = s;
                 if ((r + 1) % 100 == 0)
