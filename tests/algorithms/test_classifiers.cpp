@@ -311,6 +311,25 @@ private slots:
         QVERIFY(r.converged);
         QVERIFY(arma::all(arma::conv_to<arma::vec>::from(r.labels) == fx["kmeans_labels"].col(0)));
         QVERIFY(relDev(r.centroids, fx["kmeans_centers"]) < 1e-10);
+        // Stopped by the limit after one and two updates of the centroids:
+        // labels and within sums of the centroids returned, as scikit-learn
+        // gives them (its inertia sums squared distances).
+        for (const int limit : {1, 2}) {
+            const QString tag = QStringLiteral("kmeans_limit%1_").arg(limit);
+            KMeans::KMeansParameters lp = kp;
+            lp.maxIterations = limit;
+            lp.distance = Gfun::SquaredEuclidean;
+            KMeans::KMeansResult s;
+            QCOMPARE(KMeans::fitKMeans(tecator.X, lp, s), ResultOk);
+            QVERIFY(!s.converged);
+            QVERIFY(arma::all(arma::conv_to<arma::vec>::from(s.labels) == fx[tag + "labels"].col(0)));
+            QVERIFY(relDev(s.centroids, fx[tag + "centers"]) < 1e-10);
+            QVERIFY2(std::abs(s.totalWithin - fx[tag + "inertia"](0, 0)) < 1e-10 * fx[tag + "inertia"](0, 0),
+                     qPrintable(QStringLiteral("%1 passes: %2, scikit-learn %3")
+                                    .arg(limit)
+                                    .arg(s.totalWithin, 0, 'g', 17)
+                                    .arg(fx[tag + "inertia"](0, 0), 0, 'g', 17)));
+        }
         // Seeded random and refined starts repeat themselves.
         kp.useInitialCentroids = false;
         kp.refinedStart = true;

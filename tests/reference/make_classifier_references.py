@@ -95,6 +95,13 @@ for w in ("uniform", "distance"):
 km = KMeans(n_clusters=3, init=xt[[0, 50, 100]], n_init=1, tol=0, max_iter=1000, algorithm="lloyd").fit(xt)
 out.append(("kmeans_labels", km.labels_.astype(float)))
 out.append(("kmeans_centers", km.cluster_centers_))
+# The same stopped by the iteration limit after one and two updates of the
+# centres; the labels and the inertia are those of the centres returned.
+for it in (1, 2):
+    km = KMeans(n_clusters=3, init=xt[[0, 50, 100]], n_init=1, tol=0, max_iter=it, algorithm="lloyd").fit(xt)
+    out.append(("kmeans_limit%d_labels" % it, km.labels_.astype(float)))
+    out.append(("kmeans_limit%d_centers" % it, km.cluster_centers_))
+    out.append(("kmeans_limit%d_inertia" % it, np.array([km.inertia_])))
 
 # HCA of gasoline X (Euclidean).
 for method in ("single", "complete", "average", "median", "ward"):
