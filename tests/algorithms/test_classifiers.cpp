@@ -449,7 +449,10 @@ private slots:
             for (const arma::uword i : members)
                 sum += direct(i, c);
             QVERIFY2(std::abs(r.withinSum[c] - sum) <= 1e-12 * sum,
-                     qPrintable(QStringLiteral("cluster %1: %2, from the centroid %3").arg(c).arg(r.withinSum[c]).arg(sum)));
+                     qPrintable(QStringLiteral("cluster %1: %2, from the centroid %3")
+                                    .arg(c)
+                                    .arg(r.withinSum[c])
+                                    .arg(sum)));
             total += sum;
         }
         QVERIFY(std::abs(r.totalWithin - total) <= 1e-12 * total);
