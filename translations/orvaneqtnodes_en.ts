@@ -879,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
+    <message>
+        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
     <message>
         <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
