@@ -704,7 +704,8 @@ private slots:
             auto p = cmd->parms();
             p.distance = distance;
             QVERIFY(cmd->setParms(p));
-            QVERIFY(refusal(*cmd, alike.get()).startsWith(QLatin1String("The samples are all alike")));
+            const QString why = refusal(*cmd, alike.get());
+            QVERIFY2(why.contains(QLatin1String("The samples are all alike")), qPrintable(why));
         }
     }
 
