@@ -192,11 +192,13 @@ void ParmTable::read(void* parms, const QDomElement& content, const QString& own
                 bool ok = false;
                 v = text.toDouble(&ok);
                 if (!ok)
-                    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable", "%1: parameter %2 is not a number: \"%3\"")
+                    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable",
+                                                                      "%1: parameter %2 is not a number: \"%3\"")
                                               .arg(owner, f.key, text.left(40)));
             }
             if (!f.accepts(v))
-                throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable", "%1: parameter %2 out of range: \"%3\" (%4)")
+                throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable",
+                                                                  "%1: parameter %2 out of range: \"%3\" (%4)")
                                           .arg(owner, f.key, text.left(40), rangeText(f)));
             f.set(parms, v);
         }

@@ -115,7 +115,7 @@ void NodeCommandPretreat::ReadFromXML_Content(QDomElement& content)
                                       .arg(GetName(), m.tagName().left(40)));
         arma::mat values = XMLIO::readMatrix(e, m.tagName());
         if (!values.is_finite())
-            throw FileFormatError(NodeCommandPretreat::tr("the fitted state \"%1\" of %2 holds values that are not finite")
+            throw FileFormatError(tr("the fitted state \"%1\" of %2 holds values that are not finite")
                                       .arg(m.tagName().left(40), GetName()));
         read.insert(m.tagName(), std::move(values));
     }

@@ -653,7 +653,8 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         const qint64 offset = attrInt64(e, QStringLiteral("offset"));
         const qint64 stated = attrInt64(e, QStringLiteral("bytes"));
         if (stated != bytes)
-            throw FileFormatError(XMLIO::tr("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(stated).arg(rows).arg(cols));
+            throw FileFormatError(
+                XMLIO::tr("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(stated).arg(rows).arg(cols));
         quint64 sum = 0;
         const bool summed = e.hasAttribute(kSumAttribute);
         if (summed && !BlockChecksum::fromText(e.attribute(kSumAttribute), &sum))
@@ -695,7 +696,8 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
 
     const QByteArray raw = QByteArray::fromBase64(e.text().toLatin1());
     if (raw.size() != bytes)
-        throw FileFormatError(XMLIO::tr("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(raw.size()).arg(rows).arg(cols));
+        throw FileFormatError(
+            XMLIO::tr("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(raw.size()).arg(rows).arg(cols));
     arma::mat m(arma::uword(rows), arma::uword(cols), arma::fill::none);
     if (bytes > 0)
         std::memcpy(m.memptr(), raw.constData(), size_t(bytes));

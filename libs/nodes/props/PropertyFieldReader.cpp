@@ -17,7 +17,8 @@ PropertyFieldReader::PropertyFieldReader(const QDomElement& element, const QStri
 
 void PropertyFieldReader::bad(const QString& name, const QString& text) const
 {
-    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::PropertyFieldReader", "style record %1: field %2 holds \"%3\"")
+    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::PropertyFieldReader",
+                                                      "style record %1: field %2 holds \"%3\"")
                               .arg(m_type, name, text.left(40)));
 }
 

@@ -43,7 +43,8 @@ arma::Col<unsigned int> splitIndices(const QString& text, const QString& what)
         bool ok = false;
         const uint n = parts.at(i).toUInt(&ok);
         if (!ok || n >= uint(kMaxCount))
-            throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: bad %1 \"%2\"").arg(what, parts.at(i).left(20)));
+            throw FileFormatError(
+                NodeCommandVarSel::tr("NodeCommandVarSel: bad %1 \"%2\"").arg(what, parts.at(i).left(20)));
         v(arma::uword(i)) = n;
     }
     return v;
