@@ -670,6 +670,10 @@
         <source>&quot;%1&quot; would not open again: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
@@ -2298,6 +2302,10 @@
     </message>
     <message>
         <source>Model: stored value &quot;%1&quot; is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

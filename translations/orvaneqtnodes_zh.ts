@@ -670,6 +670,10 @@
         <source>&quot;%1&quot; would not open again: %2</source>
         <translation>“%1”保存后将无法再次打开：%2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
@@ -2299,6 +2303,10 @@
     <message>
         <source>Model: stored value &quot;%1&quot; is empty.</source>
         <translation>模型：存储值“%1”为空。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -2225,6 +2225,7 @@ ZH_IN.update({(c, s): t for c, entries in {
     "KVB::Interfaces::NodeBase": {
         "\"%1\" would not open again: %2": "“%1”保存后将无法再次打开：%2",
         "node tree nested deeper than %1 levels": "节点树嵌套超过 %1 层",
+        "\"%1\": %2": "“%1”：%2",
     },
     "KVB::Interfaces::NodeCommand": {
         "attribute %1 is not a finite number: \"%2\"": "属性 %1 不是有限数值：“%2”",
@@ -2313,6 +2314,7 @@ ZH_IN.update({(c, s): t for c, entries in {
     "KVB::Interfaces::NodeModelSIMCA": {"the SIMCA classes are incomplete": "SIMCA 的类别不完整"},
     "KVB::Interfaces::NodeModelSVM": {"the support vector model is incomplete": "支持向量模型不完整"},
     "KVB::Interfaces::NodeModelKept": {
+        "%1: %2": "%1：%2",
         "Model: bad stored value \"%1\".": "模型：存储值“%1”无效。",
         "Model: stored value \"%1\" is empty.": "模型：存储值“%1”为空。",
     },

@@ -631,7 +631,7 @@ void NodeBase::ReadFromXML_Children(QDomElement& elem)
         } catch (const FileStructureError&) {
             throw;
         } catch (const FileFormatError& e) {
-            XMLIO::noteLeftOutNode(QStringLiteral("\"%1\": %2").arg(pathInProject(n), QString::fromStdString(e.what())));
+            XMLIO::noteLeftOutNode(tr("\"%1\": %2").arg(pathInProject(n), QString::fromStdString(e.what())));
             RemoveChildNode(n);
         }
     }

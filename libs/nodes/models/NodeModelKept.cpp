@@ -71,7 +71,7 @@ void NodeModelKept::ReadFromXML_Content(QDomElement& content)
     const QString why = m_state.isEmpty() ? QString() : stateError();
     if (!why.isEmpty()) {
         std::swap(state, m_state);
-        throw FileFormatError(QStringLiteral("%1: %2").arg(NodeText::shown(GetName()), why));
+        throw FileFormatError(tr("%1: %2").arg(NodeText::shown(GetName()), why));
     }
     m_yNames = yNames;
     NodeModelX::ReadFromXML_Content(content);
