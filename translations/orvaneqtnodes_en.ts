@@ -661,6 +661,21 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeBase</name>
+    <message>
+        <source>node tree nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; would not open again: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
         <source>The batch holds no workflow step to search.</source>
@@ -764,6 +779,10 @@
         <source>%1: this entry is a group of methods, not a method.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>attribute %1 is not a finite number: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModel</name>
@@ -827,11 +846,46 @@
         <source>The cross-validation division does not fit the %1 samples.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a segment vector or weight list is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X weights must be finite and not negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y weights must be finite and positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a segment number is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model command: bad %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model command: segment vector too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model command: bad segment number %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelHCA</name>
     <message>
         <source>Linkage %1 is not known; the linkages are 0 single, 1 complete, 2 average, 3 median and 4 Ward.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
+    <message>
+        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1025,6 +1079,14 @@
         <source>the result could not be stored in the matrix.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the fitted state of %1 holds &quot;%2&quot; twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fitted state &quot;%1&quot; of %2 holds values that are not finite</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatAliment</name>
@@ -1057,6 +1119,18 @@
     </message>
     <message>
         <source>the stored reference spectrum has %1 values; the data have %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options: list too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options: negative entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandPretreatAlimentCOW: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1622,6 +1696,50 @@
         <source>%1: no variable is selected.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NodeCommandVarSel: too many %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: bad %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced-in index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forced-out index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: bad weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: variable list does not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: result values do not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: S-plot values do not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: selection beyond the variables</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
@@ -1959,9 +2077,177 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeContentIO</name>
+    <message>
+        <source>&lt;%1&gt; attribute %2 is not an integer: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; attribute %2 = %3 lies outside %4..%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; attribute %2 is not a flag: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeFoldProjectFavorites</name>
+    <message>
+        <source>favourites: &quot;%1&quot; is not a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeHCATreePlot</name>
+    <message>
+        <source>HCA tree: the linkage is not a tree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeLayout4</name>
+    <message>
+        <source>layout node with more than %1 panes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrix</name>
+    <message>
+        <source>matrix &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrixContent</name>
+    <message>
+        <source>%1: empty GUID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: GUID %2 used twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matrix of %1 x %2 values is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y has %1 rows for %2 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X has %1 columns for %2 variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 name columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 label rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 X rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 Y columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name column holds %1 names for %2 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a label row holds %1 labels for %2 variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 GUIDs for %3 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrixSubSetPlot</name>
+    <message>
+        <source>plot: %1 holds &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrixXml</name>
+    <message>
+        <source>class &quot;%1&quot; has no valid value or style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeModel</name>
     <message>
         <source>There are no samples to predict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the wrong size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the factor matrices do not agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the responses do not agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a model without samples or variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component variances must be positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>suggested component count 0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1988,9 +2274,63 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeModelHCA</name>
+    <message>
+        <source>the HCA tree is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelKMeans</name>
+    <message>
+        <source>the K-means model is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelKNN</name>
+    <message>
+        <source>the KNN model is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelKept</name>
+    <message>
+        <source>Model: bad stored value &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model: stored value &quot;%1&quot; is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelMLR</name>
+    <message>
+        <source>MLR model: bad coefficients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeModelOPLS</name>
     <message>
         <source>The model holds no O-PLS factors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the O-PLS model is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelOPLSDA</name>
+    <message>
+        <source>the O-PLS-DA classes are missing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2000,11 +2340,53 @@
         <source>The model holds no classes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PCA-MD model: bad classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD model: more class models than components.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD model: class model of the wrong size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCA-MD model: class models do not match the components.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelPlsDaBase</name>
+    <message>
+        <source>Discriminant model: bad classes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelResultPlot</name>
+    <message>
+        <source>A result plot holds too many entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A result plot entry has no valid role or GUID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A result plot view state has no valid key.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelSIMCA</name>
     <message>
         <source>The model of class %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SIMCA classes are incomplete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2014,11 +2396,60 @@
         <source>The model holds no support vector machine.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the support vector model is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelTransfer</name>
+    <message>
+        <source>Model transfer: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>values are not finite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spectral map has the wrong size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the slope/bias correction has the wrong size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelX</name>
+    <message>
+        <source>Model: the sample and variable lists do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeVarSelPlotBase</name>
     <message>
         <source>Variable Selection Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::ParmTable</name>
+    <message>
+        <source>%1 must lie in [%2, %3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: parameter %2 is not a number: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: parameter %2 out of range: &quot;%3&quot; (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2139,6 +2570,130 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::PlotInterface</name>
+    <message>
+        <source>plot settings: %1 holds &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::ProjectFile</name>
+    <message>
+        <source>XML nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML declares entities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML uses entity references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML error at line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the trailer lacks %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the trailer&apos;s %1 &quot;%2&quot; is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory while saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to write to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file too large for a plain XML project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trailer names sections outside the file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML section ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the XML part fails its checksum: the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML error at %1:%2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no root element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (type %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds nodes of a kind this version cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory while reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::PropertyBase</name>
+    <message>
+        <source>style record of type &quot;%1&quot; read as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::PropertyFieldReader</name>
+    <message>
+        <source>style record %1: field %2 holds &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::StepSearch</name>
     <message>
         <source>There are no data or no model to judge them by.</source>
@@ -2186,6 +2741,155 @@
     </message>
     <message>
         <source>No point of the search could be judged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::SuperNodeMatrixSubSetPlotBase</name>
+    <message>
+        <source>combined plot: item key &quot;%1&quot; is empty, reserved or repeated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>combined plot: eachRow holds &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>combined plot: bad matrix slot &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::XMLIO</name>
+    <message>
+        <source>the project&apos;s data need more than %1 MB, more than the memory of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s data records add up to more than twice the file&apos;s %1 bytes; the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s lists name %1 entries of maps holding %2; the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies outside the file (start %2, length %3, file size %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot seek to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no project file is being saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no project file is being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a string table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fails its checksum: the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 claims %2 entries in %3 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ends inside entry %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entry %2 runs past the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 claims %2 entries, which end %3 bytes before the table does: the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; carries the unknown attribute &quot;%2&quot;: the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no valid %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GUID map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row/column-name map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; refers to a map this file does not have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; names %2 entries from entry %3 of a map of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a data block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data block at %1 ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is %2 x %3, too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; refers to a data section this file does not have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; holds %2 bytes for %3 x %4 values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no valid checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; refers to data that was not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data of &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data of &lt;%1&gt; (%2 x %3 at byte %4) fail their checksum: the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::XmlText</name>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -661,6 +661,21 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeBase</name>
+    <message>
+        <source>node tree nested deeper than %1 levels</source>
+        <translation>节点树嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; would not open again: %2</source>
+        <translation>“%1”保存后将无法再次打开：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
     <message>
         <source>The batch holds no workflow step to search.</source>
@@ -764,6 +779,10 @@
         <source>%1: this entry is a group of methods, not a method.</source>
         <translation>%1：此项是一组方法，而不是一个方法。</translation>
     </message>
+    <message>
+        <source>attribute %1 is not a finite number: &quot;%2&quot;</source>
+        <translation>属性 %1 不是有限数值：“%2”</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModel</name>
@@ -827,12 +846,47 @@
         <source>The cross-validation division does not fit the %1 samples.</source>
         <translation>交叉验证的分组与 %1 个样本不符。</translation>
     </message>
+    <message>
+        <source>a segment vector or weight list is too long</source>
+        <translation>分组向量或权重列表过长</translation>
+    </message>
+    <message>
+        <source>X weights must be finite and not negative</source>
+        <translation>X 权重必须为有限值且不能为负</translation>
+    </message>
+    <message>
+        <source>Y weights must be finite and positive</source>
+        <translation>Y 权重必须为有限正值</translation>
+    </message>
+    <message>
+        <source>a segment number is too large</source>
+        <translation>分组编号过大</translation>
+    </message>
+    <message>
+        <source>Model command: bad %1.</source>
+        <translation>建模命令：%1 无效。</translation>
+    </message>
+    <message>
+        <source>Model command: segment vector too long.</source>
+        <translation>建模命令：分组向量过长。</translation>
+    </message>
+    <message>
+        <source>Model command: bad segment number %1.</source>
+        <translation>建模命令：分组编号 %1 无效。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModelHCA</name>
     <message>
         <source>Linkage %1 is not known; the linkages are 0 single, 1 complete, 2 average, 3 median and 4 Ward.</source>
         <translation>未知的连接方式 %1；连接方式为 0 单连接、1 全连接、2 平均连接、3 中位数连接和 4 Ward。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
+    <message>
+        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
+        <translation>所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1079,14 @@
         <source>the result could not be stored in the matrix.</source>
         <translation>无法将结果存入矩阵。</translation>
     </message>
+    <message>
+        <source>the fitted state of %1 holds &quot;%2&quot; twice</source>
+        <translation>%1 的拟合状态中“%2”出现了两次</translation>
+    </message>
+    <message>
+        <source>the fitted state &quot;%1&quot; of %2 holds values that are not finite</source>
+        <translation>%2 的拟合状态“%1”中含有非有限值</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatAliment</name>
@@ -1058,6 +1120,18 @@
     <message>
         <source>the stored reference spectrum has %1 values; the data have %2 variables.</source>
         <translation>保存的参考光谱有 %1 个值；数据有 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>Options: list too long</source>
+        <translation>选项：列表过长</translation>
+    </message>
+    <message>
+        <source>Options: negative entry</source>
+        <translation>选项：含有负值</translation>
+    </message>
+    <message>
+        <source>NodeCommandPretreatAlimentCOW: %1</source>
+        <translation>COW 对齐：%1</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1696,50 @@
         <source>%1: no variable is selected.</source>
         <translation>%1：没有选中任何变量。</translation>
     </message>
+    <message>
+        <source>NodeCommandVarSel: too many %1</source>
+        <translation>变量选择：%1过多</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: bad %1 &quot;%2&quot;</source>
+        <translation>变量选择：%1“%2”无效</translation>
+    </message>
+    <message>
+        <source>forced-in index</source>
+        <translation>强制选入的序号</translation>
+    </message>
+    <message>
+        <source>forced-out index</source>
+        <translation>强制剔除的序号</translation>
+    </message>
+    <message>
+        <source>selected index</source>
+        <translation>已选变量的序号</translation>
+    </message>
+    <message>
+        <source>segment</source>
+        <translation>分组编号</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: bad weights</source>
+        <translation>变量选择：权重无效</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: variable list does not match the count</source>
+        <translation>变量选择：变量列表与变量数不符</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: result values do not match the count</source>
+        <translation>变量选择：结果值与变量数不符</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: S-plot values do not match the count</source>
+        <translation>变量选择：S-plot 值与变量数不符</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: selection beyond the variables</source>
+        <translation>变量选择：所选变量超出变量范围</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
@@ -1959,10 +2077,178 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeContentIO</name>
+    <message>
+        <source>&lt;%1&gt; attribute %2 is not an integer: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; 的属性 %2 不是整数：“%3”</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; attribute %2 = %3 lies outside %4..%5</source>
+        <translation>&lt;%1&gt; 的属性 %2 = %3 超出 %4..%5 的范围</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; attribute %2 is not a flag: &quot;%3&quot;</source>
+        <translation>&lt;%1&gt; 的属性 %2 不是开关值：“%3”</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeFoldProjectFavorites</name>
+    <message>
+        <source>favourites: &quot;%1&quot; is not a time</source>
+        <translation>收藏夹：“%1”不是时间</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeHCATreePlot</name>
+    <message>
+        <source>HCA tree: the linkage is not a tree.</source>
+        <translation>HCA 树：连接矩阵不构成一棵树。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeLayout4</name>
+    <message>
+        <source>layout node with more than %1 panes</source>
+        <translation>布局节点的窗格超过 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrix</name>
+    <message>
+        <source>matrix &quot;%1&quot;: %2</source>
+        <translation>矩阵“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrixContent</name>
+    <message>
+        <source>%1: empty GUID</source>
+        <translation>%1：GUID 为空</translation>
+    </message>
+    <message>
+        <source>%1: GUID %2 used twice</source>
+        <translation>%1：GUID %2 出现了两次</translation>
+    </message>
+    <message>
+        <source>matrix of %1 x %2 values is too large</source>
+        <translation>%1 x %2 个数值的矩阵过大</translation>
+    </message>
+    <message>
+        <source>Y has %1 rows for %2 samples</source>
+        <translation>Y 有 %1 行，而样本有 %2 个</translation>
+    </message>
+    <message>
+        <source>X has %1 columns for %2 variables</source>
+        <translation>X 有 %1 列，而变量有 %2 个</translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 name columns</source>
+        <translation>%1 个标题对应 %2 个名称列</translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 label rows</source>
+        <translation>%1 个标题对应 %2 个标签行</translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 X rows</source>
+        <translation>%1 个标题对应 %2 个 X 行</translation>
+    </message>
+    <message>
+        <source>%1 titles for %2 Y columns</source>
+        <translation>%1 个标题对应 %2 个 Y 列</translation>
+    </message>
+    <message>
+        <source>a name column holds %1 names for %2 samples</source>
+        <translation>某名称列有 %1 个名称，而样本有 %2 个</translation>
+    </message>
+    <message>
+        <source>a label row holds %1 labels for %2 variables</source>
+        <translation>某标签行有 %1 个标签，而变量有 %2 个</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>X rows</source>
+        <translation>X 行</translation>
+    </message>
+    <message>
+        <source>Y columns</source>
+        <translation>Y 列</translation>
+    </message>
+    <message>
+        <source>name columns</source>
+        <translation>名称列</translation>
+    </message>
+    <message>
+        <source>label rows</source>
+        <translation>标签行</translation>
+    </message>
+    <message>
+        <source>%1: %2 GUIDs for %3 lines</source>
+        <translation>%1：%2 个 GUID 对应 %3 条</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrixSubSetPlot</name>
+    <message>
+        <source>plot: %1 holds &quot;%2&quot;</source>
+        <translation>绘图：%1 的值为“%2”</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeMatrixXml</name>
+    <message>
+        <source>class &quot;%1&quot; has no valid value or style</source>
+        <translation>类别“%1”没有有效的值或样式</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeModel</name>
     <message>
         <source>There are no samples to predict.</source>
         <translation>没有可预测的样本。</translation>
+    </message>
+    <message>
+        <source>Model: %1.</source>
+        <translation>模型：%1。</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1 含有非有限值</translation>
+    </message>
+    <message>
+        <source>%1 has the wrong size</source>
+        <translation>%1 的大小不正确</translation>
+    </message>
+    <message>
+        <source>the factor matrices do not agree</source>
+        <translation>因子矩阵互不一致</translation>
+    </message>
+    <message>
+        <source>the responses do not agree</source>
+        <translation>响应变量互不一致</translation>
+    </message>
+    <message>
+        <source>a model without samples or variables</source>
+        <translation>模型没有样本或变量</translation>
+    </message>
+    <message>
+        <source>component variances must be positive</source>
+        <translation>成分方差必须为正</translation>
+    </message>
+    <message>
+        <source>suggested component count 0</source>
+        <translation>建议的成分数为 0</translation>
     </message>
 </context>
 <context>
@@ -1988,10 +2274,64 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NodeModelHCA</name>
+    <message>
+        <source>the HCA tree is incomplete</source>
+        <translation>HCA 树不完整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelKMeans</name>
+    <message>
+        <source>the K-means model is incomplete</source>
+        <translation>K-means 模型不完整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelKNN</name>
+    <message>
+        <source>the KNN model is incomplete</source>
+        <translation>KNN 模型不完整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelKept</name>
+    <message>
+        <source>Model: bad stored value &quot;%1&quot;.</source>
+        <translation>模型：存储值“%1”无效。</translation>
+    </message>
+    <message>
+        <source>Model: stored value &quot;%1&quot; is empty.</source>
+        <translation>模型：存储值“%1”为空。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelMLR</name>
+    <message>
+        <source>MLR model: bad coefficients.</source>
+        <translation>MLR 模型：系数无效。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NodeModelOPLS</name>
     <message>
         <source>The model holds no O-PLS factors.</source>
         <translation>模型中没有 O-PLS 因子。</translation>
+    </message>
+    <message>
+        <source>the O-PLS model is incomplete</source>
+        <translation>O-PLS 模型不完整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelOPLSDA</name>
+    <message>
+        <source>the O-PLS-DA classes are missing</source>
+        <translation>缺少 O-PLS-DA 的类别</translation>
     </message>
 </context>
 <context>
@@ -2000,12 +2340,54 @@
         <source>The model holds no classes.</source>
         <translation>模型中没有类别。</translation>
     </message>
+    <message>
+        <source>PCA-MD model: bad classes.</source>
+        <translation>PCA-MD 模型：类别无效。</translation>
+    </message>
+    <message>
+        <source>PCA-MD model: more class models than components.</source>
+        <translation>PCA-MD 模型：类别模型多于成分。</translation>
+    </message>
+    <message>
+        <source>PCA-MD model: class model of the wrong size.</source>
+        <translation>PCA-MD 模型：类别模型的大小不正确。</translation>
+    </message>
+    <message>
+        <source>PCA-MD model: class models do not match the components.</source>
+        <translation>PCA-MD 模型：类别模型与成分不符。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelPlsDaBase</name>
+    <message>
+        <source>Discriminant model: bad classes.</source>
+        <translation>判别模型：类别无效。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelResultPlot</name>
+    <message>
+        <source>A result plot holds too many entries.</source>
+        <translation>结果图的条目过多。</translation>
+    </message>
+    <message>
+        <source>A result plot entry has no valid role or GUID.</source>
+        <translation>结果图的某个条目没有有效的角色或 GUID。</translation>
+    </message>
+    <message>
+        <source>A result plot view state has no valid key.</source>
+        <translation>结果图的某个视图状态没有有效的键。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelSIMCA</name>
     <message>
         <source>The model of class %1 is missing.</source>
         <translation>缺少类别 %1 的模型。</translation>
+    </message>
+    <message>
+        <source>the SIMCA classes are incomplete</source>
+        <translation>SIMCA 的类别不完整</translation>
     </message>
 </context>
 <context>
@@ -2014,12 +2396,61 @@
         <source>The model holds no support vector machine.</source>
         <translation>模型中没有支持向量机。</translation>
     </message>
+    <message>
+        <source>the support vector model is incomplete</source>
+        <translation>支持向量模型不完整</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelTransfer</name>
+    <message>
+        <source>Model transfer: %1.</source>
+        <translation>模型传递：%1。</translation>
+    </message>
+    <message>
+        <source>values are not finite</source>
+        <translation>含有非有限值</translation>
+    </message>
+    <message>
+        <source>the spectral map has the wrong size</source>
+        <translation>光谱映射的大小不正确</translation>
+    </message>
+    <message>
+        <source>the slope/bias correction has the wrong size</source>
+        <translation>斜率/偏差校正的大小不正确</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeModelX</name>
+    <message>
+        <source>Model: the sample and variable lists do not agree.</source>
+        <translation>模型：样本列表与变量列表互不一致。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeVarSelPlotBase</name>
     <message>
         <source>Variable Selection Result</source>
         <translation>变量选择结果</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::ParmTable</name>
+    <message>
+        <source>%1 must lie in [%2, %3]</source>
+        <translation>%1 必须在 [%2, %3] 范围内</translation>
+    </message>
+    <message>
+        <source>%1: parameter %2 is not a number: &quot;%3&quot;</source>
+        <translation>%1：参数 %2 不是数字：“%3”</translation>
+    </message>
+    <message>
+        <source>%1: parameter %2 out of range: &quot;%3&quot; (%4)</source>
+        <translation>%1：参数 %2 超出范围：“%3”（%4）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -2139,6 +2570,130 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::PlotInterface</name>
+    <message>
+        <source>plot settings: %1 holds &quot;%2&quot;</source>
+        <translation>绘图设置：%1 的值为“%2”</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::ProjectFile</name>
+    <message>
+        <source>XML nested deeper than %1 levels</source>
+        <translation>XML 嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>XML declares entities</source>
+        <translation>XML 声明了实体</translation>
+    </message>
+    <message>
+        <source>XML uses entity references</source>
+        <translation>XML 使用了实体引用</translation>
+    </message>
+    <message>
+        <source>XML error at line %1, column %2: %3</source>
+        <translation>XML 错误，位于第 %1 行第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>the trailer lacks %1</source>
+        <translation>文件尾记录缺少 %1</translation>
+    </message>
+    <message>
+        <source>the trailer&apos;s %1 &quot;%2&quot; is no number</source>
+        <translation>文件尾记录的 %1“%2”不是数字</translation>
+    </message>
+    <message>
+        <source>out of memory while saving</source>
+        <translation>保存时内存不足</translation>
+    </message>
+    <message>
+        <source>empty file name</source>
+        <translation>文件名为空</translation>
+    </message>
+    <message>
+        <source>nothing to write to</source>
+        <translation>没有可写入的目标</translation>
+    </message>
+    <message>
+        <source>nothing to save</source>
+        <translation>没有可保存的内容</translation>
+    </message>
+    <message>
+        <source>cannot seek</source>
+        <translation>无法定位到文件中的位置</translation>
+    </message>
+    <message>
+        <source>cannot read the end of the file</source>
+        <translation>无法读取文件末尾</translation>
+    </message>
+    <message>
+        <source>file too large for a plain XML project</source>
+        <translation>文件过大，不能作为纯 XML 项目读取</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>%1: the file is damaged</source>
+        <translation>%1：文件已损坏</translation>
+    </message>
+    <message>
+        <source>trailer names sections outside the file (%1)</source>
+        <translation>文件尾记录指向文件之外的区段（%1）</translation>
+    </message>
+    <message>
+        <source>XML section ends early</source>
+        <translation>XML 区段提前结束</translation>
+    </message>
+    <message>
+        <source>the XML part fails its checksum: the file is damaged</source>
+        <translation>XML 部分未通过校验：文件已损坏</translation>
+    </message>
+    <message>
+        <source>XML error at %1:%2: %3</source>
+        <translation>XML 错误，位于 %1:%2：%3</translation>
+    </message>
+    <message>
+        <source>no root element</source>
+        <translation>没有根元素</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (type %2)</source>
+        <translation>“%1”（类型 %2）</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>另有 %1 个</translation>
+    </message>
+    <message>
+        <source>the file holds nodes of a kind this version cannot read: %1</source>
+        <translation>文件中含有本版本无法读取的节点类型：%1</translation>
+    </message>
+    <message>
+        <source>out of memory while reading</source>
+        <translation>读取时内存不足</translation>
+    </message>
+    <message>
+        <source>no project</source>
+        <translation>没有项目</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::PropertyBase</name>
+    <message>
+        <source>style record of type &quot;%1&quot; read as %2</source>
+        <translation>类型为“%1”的样式记录被当作 %2 读取</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::PropertyFieldReader</name>
+    <message>
+        <source>style record %1: field %2 holds &quot;%3&quot;</source>
+        <translation>样式记录 %1：字段 %2 的值为“%3”</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::StepSearch</name>
     <message>
         <source>There are no data or no model to judge them by.</source>
@@ -2187,6 +2742,155 @@
     <message>
         <source>No point of the search could be judged.</source>
         <translation>搜索中没有可评判的点。</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::SuperNodeMatrixSubSetPlotBase</name>
+    <message>
+        <source>combined plot: item key &quot;%1&quot; is empty, reserved or repeated</source>
+        <translation>组合图：条目键“%1”为空、为保留值或重复</translation>
+    </message>
+    <message>
+        <source>combined plot: eachRow holds &quot;%1&quot;</source>
+        <translation>组合图：eachRow 的值为“%1”</translation>
+    </message>
+    <message>
+        <source>combined plot: bad matrix slot &quot;%1&quot;</source>
+        <translation>组合图：矩阵位置“%1”无效</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::XMLIO</name>
+    <message>
+        <source>the project&apos;s data need more than %1 MB, more than the memory of this computer</source>
+        <translation>项目数据需要超过 %1 MB 的内存，超出了本计算机的内存</translation>
+    </message>
+    <message>
+        <source>the file&apos;s data records add up to more than twice the file&apos;s %1 bytes; the file is damaged</source>
+        <translation>文件中的数据记录总量超过文件大小 %1 字节的两倍；文件已损坏</translation>
+    </message>
+    <message>
+        <source>the file&apos;s lists name %1 entries of maps holding %2; the file is damaged</source>
+        <translation>文件中的列表引用了 %1 个条目，而映射表只有 %2 个；文件已损坏</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the file (start %2, length %3, file size %4)</source>
+        <translation>%1 超出文件范围（起点 %2，长度 %3，文件大小 %4）</translation>
+    </message>
+    <message>
+        <source>cannot seek to %1</source>
+        <translation>无法定位到位置 %1</translation>
+    </message>
+    <message>
+        <source>%1 ends early</source>
+        <translation>%1 提前结束</translation>
+    </message>
+    <message>
+        <source>no project file is being saved</source>
+        <translation>当前没有正在保存的项目文件</translation>
+    </message>
+    <message>
+        <source>no project file is being read</source>
+        <translation>当前没有正在读取的项目文件</translation>
+    </message>
+    <message>
+        <source>%1 is not a string table</source>
+        <translation>%1 不是字符串表</translation>
+    </message>
+    <message>
+        <source>%1 fails its checksum: the file is damaged</source>
+        <translation>%1 未通过校验：文件已损坏</translation>
+    </message>
+    <message>
+        <source>%1 claims %2 entries in %3 bytes</source>
+        <translation>%1 声称在 %3 字节中有 %2 个条目</translation>
+    </message>
+    <message>
+        <source>%1 ends inside entry %2</source>
+        <translation>%1 在第 %2 个条目中间结束</translation>
+    </message>
+    <message>
+        <source>%1 entry %2 runs past the table</source>
+        <translation>%1 的第 %2 个条目超出了表的末尾</translation>
+    </message>
+    <message>
+        <source>%1 claims %2 entries, which end %3 bytes before the table does: the file is damaged</source>
+        <translation>%1 声称有 %2 个条目，而这些条目在表末尾之前 %3 字节处就已结束：文件已损坏</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; carries the unknown attribute &quot;%2&quot;: the file is damaged</source>
+        <translation>&lt;%1&gt; 带有未知属性“%2”：文件已损坏</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no valid %2</source>
+        <translation>&lt;%1&gt; 没有有效的 %2</translation>
+    </message>
+    <message>
+        <source>the GUID map</source>
+        <translation>GUID 映射表</translation>
+    </message>
+    <message>
+        <source>the row/column-name map</source>
+        <translation>行/列名称映射表</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; refers to a map this file does not have</source>
+        <translation>&lt;%1&gt; 引用了本文件中不存在的映射表</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; names %2 entries from entry %3 of a map of %4</source>
+        <translation>&lt;%1&gt; 引用了 %4 个条目的映射表中从第 %3 个起的 %2 个条目</translation>
+    </message>
+    <message>
+        <source>a data block</source>
+        <translation>数据块</translation>
+    </message>
+    <message>
+        <source>data block at %1 ends early</source>
+        <translation>位于 %1 的数据块提前结束</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is %2 x %3, too large</source>
+        <translation>&lt;%1&gt; 为 %2 x %3，过大</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; refers to a data section this file does not have</source>
+        <translation>&lt;%1&gt; 引用了本文件中不存在的数据区段</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; holds %2 bytes for %3 x %4 values</source>
+        <translation>&lt;%1&gt; 为 %3 x %4 个数值存有 %2 字节</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; has no valid checksum</source>
+        <translation>&lt;%1&gt; 没有有效的校验和</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; refers to data that was not written</source>
+        <translation>&lt;%1&gt; 引用了未写入的数据</translation>
+    </message>
+    <message>
+        <source>the data of &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; 的数据</translation>
+    </message>
+    <message>
+        <source>the data of &lt;%1&gt; (%2 x %3 at byte %4) fail their checksum: the file is damaged</source>
+        <translation>&lt;%1&gt; 的数据（%2 x %3，位于字节 %4）未通过校验：文件已损坏</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>写入失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::XmlText</name>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an integer</source>
+        <translation>“%1”不是整数</translation>
     </message>
 </context>
 <context>

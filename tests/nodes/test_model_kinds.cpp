@@ -18,6 +18,7 @@
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/ProjectFile.h"
+#include "nodes/io/XMLIO.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelHCA.h"
 #include "nodes/models/NodeCommandModelKMeans.h"
@@ -40,6 +41,10 @@
 
 using namespace KVB;
 using namespace KVB::Interfaces;
+
+// Makes the stored weights of a K-means model from the whole ones.
+using WeightsChange = std::function<arma::mat(const arma::mat&)>;
+Q_DECLARE_METATYPE(WeightsChange)
 
 namespace {
 
@@ -561,6 +566,180 @@ private slots:
         NodeModelKMeans whole;
         whole.ReadFromXML_Content(content);
         QCOMPARE(whole.predictClusters(*m_data->getMat(), labels, distances, message), 0);
+    }
+
+    // The weights of the standardized Euclidean and Mahalanobis distances as
+    // a file holds them: weights that are missing, all zero, negative where
+    // they are spreads, or of the wrong shape would measure new samples
+    // wrongly (every one at distance 0 from every centroid when none weigh
+    // anything); such a model is refused as incomplete and the node keeps
+    // what it had. Weights of another shape that still measure are read.
+    void kmeansWeightsCheckedWhenRead_data()
+    {
+        QTest::addColumn<int>("distance");
+        // Makes the stored weights from the whole model's (p variables);
+        // an empty function removes them.
+        QTest::addColumn<WeightsChange>("change");
+        QTest::addColumn<bool>("read");
+        using W = WeightsChange;
+        const int standardized = Gfun::StandardizedEuclidean, mahalanobis = Gfun::Mahalanobis;
+        const W none;
+        const W zero = [](const arma::mat& w) { return arma::mat(w.n_rows, w.n_cols, arma::fill::zeros); };
+        const W noColumns = [](const arma::mat& w) { return arma::mat(w.n_rows, 0); };
+        const W shortRow = [](const arma::mat& w) { return arma::mat(w.cols(1, w.n_cols - 1)); };
+        const W transposed = [](const arma::mat& w) { return arma::mat(w.t()); };
+        const W firstRowOff = [](const arma::mat& w) { return arma::mat(w.rows(1, w.n_rows - 1)); };
+        const W negative = [](const arma::mat& w) {
+            arma::mat v = w;
+            v(0, 3) = -std::abs(v(0, 3)) - 1.0;
+            return v;
+        };
+        const W notFinite = [](const arma::mat& w) {
+            arma::mat v = w;
+            v(0, 0) = arma::datum::nan;
+            return v;
+        };
+        const W oneZero = [](const arma::mat& w) {
+            arma::mat v = w;
+            v.col(2).zeros();
+            return v;
+        };
+        const W fewerDirections = [](const arma::mat& w) { return arma::mat(w.cols(0, 2)); };
+        QTest::newRow("standardized, removed") << standardized << none << false;
+        QTest::newRow("standardized, all zero") << standardized << zero << false;
+        QTest::newRow("standardized, a negative spread") << standardized << negative << false;
+        QTest::newRow("standardized, one variable short") << standardized << shortRow << false;
+        QTest::newRow("standardized, a column") << standardized << transposed << false;
+        QTest::newRow("standardized, not finite") << standardized << notFinite << false;
+        QTest::newRow("standardized, a constant variable") << standardized << oneZero << true;
+        QTest::newRow("Mahalanobis, removed") << mahalanobis << none << false;
+        QTest::newRow("Mahalanobis, all zero") << mahalanobis << zero << false;
+        QTest::newRow("Mahalanobis, no direction") << mahalanobis << noColumns << false;
+        QTest::newRow("Mahalanobis, one variable short") << mahalanobis << firstRowOff << false;
+        QTest::newRow("Mahalanobis, transposed") << mahalanobis << transposed << false;
+        QTest::newRow("Mahalanobis, not finite") << mahalanobis << notFinite << false;
+        QTest::newRow("Mahalanobis, fewer directions") << mahalanobis << fewerDirections << true;
+    }
+
+    void kmeansWeightsCheckedWhenRead()
+    {
+        QFETCH(int, distance);
+        QFETCH(WeightsChange, change);
+        QFETCH(bool, read);
+        std::unique_ptr<NodeCommandModelKMeans> cmd(NodeCommandModelKMeans::createDefaultNode(nullptr));
+        auto p = cmd->parms();
+        p.distance = distance;
+        QVERIFY(cmd->setParms(p));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        QDomDocument doc;
+        QDomElement content = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, content);
+
+        QDomElement weights;
+        QDomElement state = content.firstChildElement(QStringLiteral("KeptModel"));
+        for (QDomElement v = state.firstChildElement(QStringLiteral("Value")); !v.isNull();
+             v = v.nextSiblingElement(QStringLiteral("Value")))
+            if (v.attribute(QStringLiteral("key")) == QLatin1String("MetricWeights"))
+                weights = v;
+        QVERIFY(!weights.isNull());
+        const arma::mat whole = XMLIO::readMatrix(weights, QStringLiteral("M"));
+        const arma::uword vars = m_data->getMat()->n_cols;
+        QCOMPARE(distance == Gfun::Mahalanobis ? whole.n_rows : whole.n_cols, vars);
+        QVERIFY(whole.n_cols >= 4);
+        if (change) {
+            weights.removeChild(weights.firstChildElement(QStringLiteral("M")));
+            XMLIO::saveMatrix(doc, weights, QStringLiteral("M"), change(whole));
+        } else {
+            state.removeChild(weights);
+        }
+
+        // The node reading the file holds a whole model of the other
+        // distance, which a refusal leaves as it was.
+        std::unique_ptr<NodeCommandModelKMeans> other(NodeCommandModelKMeans::createDefaultNode(nullptr));
+        auto q = other->parms();
+        q.distance = Gfun::Euclidean;
+        QVERIFY(other->setParms(q));
+        QCOMPARE(other->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeModelKMeans> reader(qobject_cast<NodeModelKMeans*>(out));
+        QVERIFY(reader);
+        arma::uvec before, after;
+        arma::mat beforeDistances, afterDistances;
+        QString message;
+        QCOMPARE(reader->predictClusters(*m_data->getMat(), before, beforeDistances, message), 0);
+
+        QString refusal;
+        try {
+            reader->ReadFromXML_Content(content);
+        } catch (const FileFormatError& e) {
+            refusal = QString::fromStdString(e.what());
+        }
+        if (!read) {
+            QVERIFY2(refusal.endsWith(QLatin1String("the K-means model is incomplete")), qPrintable(refusal));
+            QCOMPARE(reader->predictClusters(*m_data->getMat(), after, afterDistances, message), 0);
+            QVERIFY(arma::all(after == before));
+            QVERIFY(arma::approx_equal(afterDistances, beforeDistances, "absdiff", 0.0));
+            return;
+        }
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QCOMPARE(reader->predictClusters(*m_data->getMat(), after, afterDistances, message), 0);
+        // New samples lie at distances of their own, not all at 0.
+        QVERIFY(afterDistances.is_finite());
+        QVERIFY(arma::all(arma::vectorise(afterDistances) > 0.0));
+    }
+
+    // Samples all alike give the standardized and Mahalanobis distances no
+    // weights: the fit is refused rather than a model that measures every
+    // sample at distance 0 (and that its own file would refuse).
+    void kmeansOfAlikeSamples()
+    {
+        std::unique_ptr<NodeMatrix> alike(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        const arma::rowvec first = m_data->getMat()->row(0);
+        for (int i = 1; i < int(alike->getMat()->n_rows); ++i)
+            for (int j = 0; j < int(first.n_elem); ++j)
+                QVERIFY(alike->setMat(i, j, first[arma::uword(j)]));
+        for (int distance : {int(Gfun::StandardizedEuclidean), int(Gfun::Mahalanobis)}) {
+            std::unique_ptr<NodeCommandModelKMeans> cmd(NodeCommandModelKMeans::createDefaultNode(nullptr));
+            auto p = cmd->parms();
+            p.distance = distance;
+            QVERIFY(cmd->setParms(p));
+            const QString why = refusal(*cmd, alike.get());
+            QVERIFY2(why.contains(QLatin1String("The samples are all alike")), qPrintable(why));
+        }
+    }
+
+    // A project whose Mahalanobis K-means model lost its stored weights:
+    // that model is left out as incomplete, named, and the rest is read,
+    // the K-means models of the other distances measuring new samples.
+    void kmeansFileWithoutItsWeights()
+    {
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> project = ProjectFile::read(
+            QStringLiteral(LUMETRIX_TEST_DATA "/models/kmeans-mahalanobis-weights-removed.nzk"), &r);
+        QVERIFY2(project, qPrintable(r.message));
+        QCOMPARE(r.leftOut.size(), 1);
+        QCOMPARE(r.leftOut.first(),
+                 QStringLiteral("\"KMeans Mahalanobis\": KMeans Mahalanobis: the K-means model is incomplete"));
+        NodeMatrix* samples = nullptr;
+        QStringList kmeans;
+        for (NodeBase* n : project->GetChildren()) {
+            if (n->GetName() == QLatin1String("narrow new samples"))
+                samples = qobject_cast<NodeMatrix*>(n);
+            auto* m = qobject_cast<NodeModelKMeans*>(n);
+            if (!m)
+                continue;
+            kmeans << m->GetName();
+            QVERIFY(samples);
+            arma::uvec labels;
+            arma::mat distances;
+            QString message;
+            QVERIFY2(m->predictClusters(*samples->getMat(), labels, distances, message) == 0, qPrintable(message));
+            QCOMPARE(distances.n_rows, samples->getMat()->n_rows);
+            QVERIFY(distances.is_finite());
+            QVERIFY2(arma::all(arma::vectorise(distances) > 0.0), qPrintable(m->GetName()));
+        }
+        QCOMPARE(kmeans, (QStringList{QStringLiteral("KMeans Euclidean"), QStringLiteral("KMeans StdEuclidean")}));
     }
 
 private:

@@ -94,7 +94,10 @@
 #include "tables/models/MatrixFixedVTableViewModel.h"
 #include "workflow/tabs/ResultTabFactory.h"
 #include "workflow/tabs/ResultTabWidgetBase.h"
+#include "support/ModalDriver.h"
 #include "support/TestFixtures.h"
+#include "../nodes/ProjectXmlEdit.h"
+#include "nodes/io/ProjectFile.h"
 
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -102,6 +105,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -279,6 +283,7 @@ private slots:
     void progressWindowInChinese();
     void refusalsInChinese();
     void fittedProjectTreeInChinese();
+    void damagedProjectReasonsInChinese();
 
 private:
     // Installs what the start-up installs for this language setting; false
@@ -936,6 +941,99 @@ void TestGuiTranslations::fittedProjectTreeInChinese()
     QVERIFY(shown.contains(QStringLiteral("预处理批处理(校正集)")));
     const QStringList english = englishLeftOfComputations(shown);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// The reasons the project reader gives, in the boxes the user reads when a
+// damaged file is opened: a node left out (a K-means model without its
+// stored weights, a matrix whose data fail their checksum, a model whose
+// factor matrices do not agree) and a file refused (XML that fails its
+// checksum).
+void TestGuiTranslations::damagedProjectReasonsInChinese()
+{
+    QStringList failed;
+    QVERIFY2(install(0, failed), qPrintable(failed.join(QStringLiteral(", "))));
+    ReportMsg::registerMetaTypes();
+    QTemporaryDir dir;
+    // Gasoline and a PLS model fitted on it.
+    const QString soundPath = dir.filePath(QStringLiteral("sound.nzk"));
+    {
+        NodeProject project(QStringLiteral("sound"));
+        NodeMatrix* data = TestFixtures::loadGasoline(&project);
+        QVERIFY(data);
+        auto* command = new NodeCommandModelPLS();
+        std::unique_ptr<NodeCommandModel> owner(command);
+        QVERIFY(command->setParm(KVB::PLS1::PLS_NIPALS, KVB::CV_Blocks, KVB::CV_Y_Original, 5, 4, 1, {}, {}, {},
+                                 KVB::CDataPretreat::CenterMean, KVB::CDataPretreat::ScaleNone));
+        NodeBase* out = nullptr;
+        QCOMPARE(command->Apply2Matrix(out, data, {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        QVERIFY(out);
+        out->SetName(QStringLiteral("PLS gasoline"));
+        project.PushBackChildNode(out);
+        QVERIFY(ProjectFile::save(&project, soundPath).ok());
+    }
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray sound = bytesOf(soundPath);
+    QVERIFY(!sound.isEmpty());
+
+    // The model's loadings pointed at the block of its component variances.
+    QDomDocument doc;
+    QVERIFY(doc.setContent(ProjectXmlEdit::xmlOf(sound)));
+    const QDomElement latent = doc.elementsByTagName(QStringLiteral("LatentModel")).at(0).toElement();
+    QDomElement loadings = latent.firstChildElement(QStringLiteral("P"));
+    const QDomNamedNodeMap variances = latent.firstChildElement(QStringLiteral("TT")).attributes();
+    QVERIFY(!loadings.isNull() && variances.count() > 0);
+    for (int i = 0; i < variances.count(); ++i)
+        loadings.setAttribute(variances.item(i).nodeName(), variances.item(i).nodeValue());
+    const QByteArray factorsDisagree = ProjectXmlEdit::withXml(sound, doc.toByteArray(1));
+
+    QByteArray dataDamaged = sound;
+    dataDamaged[5] = char(dataDamaged[5] ^ 0x20);
+    QByteArray xmlDamaged = sound;
+    const int xmlAt = xmlDamaged.indexOf("PLS gasoline", int(ProjectFile::parseTrailer(sound.right(300)).xmlStart));
+    QVERIFY(xmlAt > 0);
+    xmlDamaged[xmlAt] = 'Q';
+
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        bool opens;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"K-means model without its stored weights",
+         bytesOf(dataFile(QStringLiteral("models/kmeans-mahalanobis-weights-removed.nzk"))), true,
+         QStringLiteral("K-means 模型不完整")},
+        {"matrix data that fail their checksum", dataDamaged, true, QStringLiteral("未通过校验：文件已损坏")},
+        {"factor matrices that do not agree", factorsDisagree, true, QStringLiteral("模型：因子矩阵互不一致。")},
+        {"XML that fails its checksum", xmlDamaged, false, QStringLiteral("XML 部分未通过校验：文件已损坏")},
+    };
+    // The user's names, the method names and the file's own element names.
+    static const QRegularExpression allowed(
+        QStringLiteral("\\b(KMeans Mahalanobis|K-means|PLS gasoline|gasoline|XML)\\b|<\\w+>"));
+    QStringList wrong;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("damaged.nzk"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(c.file), qint64(c.file.size()));
+        f.close();
+        MainWindowNew w;
+        ModalDriver driver;
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        const int opened = w.openFile(path);
+        QVERIFY2(driver.done(), c.name);
+        QVERIFY2(opened == (c.opens ? int(QMessageBox::Ok) : int(QMessageBox::Abort)), c.name);
+        if (!text.contains(c.reason))
+            wrong << QStringLiteral("%1: no \"%2\" in \"%3\"").arg(QLatin1String(c.name), c.reason, text);
+        for (const QString& line : englishLeftBut(QStringList{title} + text.split(QLatin1Char('\n')), allowed))
+            wrong << QStringLiteral("%1: \"%2\"").arg(QLatin1String(c.name), line);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestGuiTranslations)

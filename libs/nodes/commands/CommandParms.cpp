@@ -1,5 +1,7 @@
 #include "nodes/commands/CommandParms.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <climits>
 
@@ -23,7 +25,7 @@ namespace {
 
 QString rangeText(const ParmField& f)
 {
-    return QStringLiteral("%1 must lie in [%2, %3]")
+    return QCoreApplication::translate("KVB::Interfaces::ParmTable", "%1 must lie in [%2, %3]")
         .arg(f.key, XmlText::doubleToText(f.min), XmlText::doubleToText(f.max));
 }
 
@@ -190,17 +192,19 @@ void ParmTable::read(void* parms, const QDomElement& content, const QString& own
                 bool ok = false;
                 v = text.toDouble(&ok);
                 if (!ok)
-                    throw FileFormatError(QStringLiteral("%1: parameter %2 is not a number: \"%3\"")
+                    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable",
+                                                                      "%1: parameter %2 is not a number: \"%3\"")
                                               .arg(owner, f.key, text.left(40)));
             }
             if (!f.accepts(v))
-                throw FileFormatError(QStringLiteral("%1: parameter %2 out of range: \"%3\" (%4)")
+                throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable",
+                                                                  "%1: parameter %2 out of range: \"%3\" (%4)")
                                           .arg(owner, f.key, text.left(40), rangeText(f)));
             f.set(parms, v);
         }
         const QString why = m_check ? m_check(parms) : QString();
         if (!why.isEmpty())
-            throw FileFormatError(QStringLiteral("%1: %2").arg(owner, why));
+            throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable", "%1: %2").arg(owner, why));
     } catch (...) {
         restore();
         throw;
@@ -225,7 +229,7 @@ void ParmTable::readParts(void* parms, const QDomElement& content, const QString
             part.read(parms, content, owner);
         const QString why = m_check ? m_check(parms) : QString();
         if (!why.isEmpty())
-            throw FileFormatError(QStringLiteral("%1: %2").arg(owner, why));
+            throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::ParmTable", "%1: %2").arg(owner, why));
     } catch (...) {
         for (int i = 0; i < m_fields.size(); ++i) {
             const ParmField& f = m_fields.at(i);

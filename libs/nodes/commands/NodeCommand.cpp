@@ -31,7 +31,7 @@ double NodeCommand::readDouble(const QDomElement& e, const QString& name, double
     bool ok = false;
     const double v = e.attribute(name).toDouble(&ok);
     if (!ok || !std::isfinite(v))
-        throw FileFormatError(QStringLiteral("attribute %1 is not a finite number: \"%2\"")
+        throw FileFormatError(NodeCommand::tr("attribute %1 is not a finite number: \"%2\"")
                                   .arg(name, e.attribute(name).left(40)));
     return v;
 }

@@ -111,11 +111,11 @@ void NodeCommandPretreat::ReadFromXML_Content(QDomElement& content)
     QMap<QString, arma::mat> read;
     for (QDomElement m = e.firstChildElement(); !m.isNull(); m = m.nextSiblingElement()) {
         if (read.contains(m.tagName()))
-            throw FileFormatError(QStringLiteral("the fitted state of %1 holds \"%2\" twice")
+            throw FileFormatError(NodeCommandPretreat::tr("the fitted state of %1 holds \"%2\" twice")
                                       .arg(GetName(), m.tagName().left(40)));
         arma::mat values = XMLIO::readMatrix(e, m.tagName());
         if (!values.is_finite())
-            throw FileFormatError(QStringLiteral("the fitted state \"%1\" of %2 holds values that are not finite")
+            throw FileFormatError(tr("the fitted state \"%1\" of %2 holds values that are not finite")
                                       .arg(m.tagName().left(40), GetName()));
         read.insert(m.tagName(), std::move(values));
     }

@@ -84,15 +84,15 @@ void NodeCommandPretreatAlimentCOW::ReadFromXML_Content(QDomElement& content)
     arma::Col<unsigned int> options = m_parms.options;
     if (content.hasAttribute(QStringLiteral("Options"))) {
         const QString text = content.attribute(QStringLiteral("Options"));
-        requireValid(text.size() <= 200, QStringLiteral("Options: list too long"));
+        requireValid(text.size() <= 200, tr("Options: list too long"));
         const QVector<int> values = XmlText::splitInts(text);
         options.set_size(arma::uword(values.size()));
         for (int i = 0; i < values.size(); ++i) {
-            requireValid(values[i] >= 0, QStringLiteral("Options: negative entry"));
+            requireValid(values[i] >= 0, tr("Options: negative entry"));
             options(arma::uword(i)) = unsigned(values[i]);
         }
         const QString why = optionsProblem(options);
-        requireValid(why.isEmpty(), QStringLiteral("NodeCommandPretreatAlimentCOW: %1").arg(why));
+        requireValid(why.isEmpty(), tr("NodeCommandPretreatAlimentCOW: %1").arg(why));
     }
     NodeCommandPretreatAliment::ReadFromXML_Content(content);
     m_parms.options = options;

@@ -10,6 +10,7 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeHashMap.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/io/XmlText.h"
 
@@ -28,7 +29,7 @@ struct DepthGuard
     {
         if (++tReadDepth > kMaxTreeDepth) {
             --tReadDepth;
-            throw FileStructureError(QStringLiteral("node tree nested deeper than %1 levels").arg(kMaxTreeDepth));
+            throw FileStructureError(NodeBase::tr("node tree nested deeper than %1 levels").arg(kMaxTreeDepth));
         }
     }
     ~DepthGuard() { --tReadDepth; }
@@ -41,14 +42,15 @@ bool toBool(const QString& s, bool fallback)
     return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// Names from the top-level node down to node, as messages name a node.
+// Names from the top-level node down to node, as messages name a node: as
+// the tree shows them.
 QString pathInProject(const NodeBase* node)
 {
     QStringList parts;
     for (const NodeBase* n = node; n && n->GetParent(); n = n->GetParent())
-        parts.prepend(n->GetName());
+        parts.prepend(NodeText::shown(n->GetName()));
     if (parts.isEmpty() && node)
-        parts << node->GetName();
+        parts << NodeText::shown(node->GetName());
     return parts.join(QLatin1Char('/'));
 }
 
@@ -70,7 +72,7 @@ void readBack(const NodeBase* node, QDomElement& content)
         probe->ReadFromXML_Content(content);
     } catch (const FileFormatError& e) {
         XMLIO::endReadBack();
-        throw NodeSaveError(QStringLiteral("\"%1\" would not open again: %2")
+        throw NodeSaveError(NodeBase::tr("\"%1\" would not open again: %2")
                                 .arg(pathInProject(node), QString::fromStdString(e.what())));
     } catch (...) {
         XMLIO::endReadBack();
@@ -629,7 +631,7 @@ void NodeBase::ReadFromXML_Children(QDomElement& elem)
         } catch (const FileStructureError&) {
             throw;
         } catch (const FileFormatError& e) {
-            XMLIO::noteLeftOutNode(QStringLiteral("\"%1\": %2").arg(pathInProject(n), QString::fromStdString(e.what())));
+            XMLIO::noteLeftOutNode(tr("\"%1\": %2").arg(pathInProject(n), QString::fromStdString(e.what())));
             RemoveChildNode(n);
         }
     }

@@ -84,7 +84,7 @@ void NodeFoldProjectFavorites::ReadFromXML_Content(QDomElement& content)
         const QString text = t.attribute(QStringLiteral("Time"));
         const QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
         if (!when.isValid())
-            throw FileFormatError(QStringLiteral("favourites: \"%1\" is not a time").arg(text.left(40)));
+            throw FileFormatError(NodeFoldProjectFavorites::tr("favourites: \"%1\" is not a time").arg(text.left(40)));
         added.insert(t.attribute(QStringLiteral("GUID")), when);
     }
     m_added = added;

@@ -51,7 +51,7 @@ void NodeLayout4::ReadFromXML_Content(QDomElement& content)
     QList<NodeGUIDRef> panes;
     for (QDomElement e = content.firstChildElement(kPane); !e.isNull(); e = e.nextSiblingElement(kPane)) {
         if (panes.size() == kMaxPanes)
-            throw FileFormatError(QStringLiteral("layout node with more than %1 panes").arg(kMaxPanes));
+            throw FileFormatError(NodeLayout4::tr("layout node with more than %1 panes").arg(kMaxPanes));
         NodeGUIDRef ref;
         ref.setGUID(e.attribute(kGUID));   // a GUID of no node leaves the pane empty
         panes << ref;

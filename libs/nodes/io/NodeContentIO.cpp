@@ -11,7 +11,7 @@ int parseInt(const QDomElement& e, const QString& name)
     bool ok = false;
     const int v = e.attribute(name).toInt(&ok);
     if (!ok)
-        throw FileFormatError(QStringLiteral("<%1> attribute %2 is not an integer: \"%3\"")
+        throw FileFormatError(NodeContentIO::tr("<%1> attribute %2 is not an integer: \"%3\"")
                                   .arg(e.tagName(), name, e.attribute(name).left(40)));
     return v;
 }
@@ -23,7 +23,7 @@ int NodeContentIO::readInt(const QDomElement& e, const QString& name, int fallba
         return fallback;
     const int v = parseInt(e, name);
     if (v < min || v > max)
-        throw FileFormatError(QStringLiteral("<%1> attribute %2 = %3 lies outside %4..%5")
+        throw FileFormatError(NodeContentIO::tr("<%1> attribute %2 = %3 lies outside %4..%5")
                                   .arg(e.tagName(), name).arg(v).arg(min).arg(max));
     return v;
 }
@@ -44,7 +44,7 @@ bool NodeContentIO::readBool(const QDomElement& e, const QString& name, bool fal
         return true;
     if (s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
-    throw FileFormatError(QStringLiteral("<%1> attribute %2 is not a flag: \"%3\"")
+    throw FileFormatError(NodeContentIO::tr("<%1> attribute %2 is not a flag: \"%3\"")
                               .arg(e.tagName(), name, s.left(40)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace Interfaces {
 // the fallback (files written before the value existed).
 class NodeContentIO
 {
+    Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::NodeContentIO)
+
 public:
     // An integer in [min, max]; outside the range, or not an integer at all,
     // raises FileFormatError.

@@ -90,23 +90,23 @@ QString precheckXml(const QByteArray& xml)
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > kMaxXmlDepth)
-                return QStringLiteral("XML nested deeper than %1 levels").arg(kMaxXmlDepth);
+                return ProjectFile::tr("XML nested deeper than %1 levels").arg(kMaxXmlDepth);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
             break;
         case QXmlStreamReader::DTD:
             if (!r.entityDeclarations().isEmpty() || !r.notationDeclarations().isEmpty())
-                return QStringLiteral("XML declares entities");
+                return ProjectFile::tr("XML declares entities");
             break;
         case QXmlStreamReader::EntityReference:
-            return QStringLiteral("XML uses entity references");
+            return ProjectFile::tr("XML uses entity references");
         default:
             break;
         }
     }
     if (r.hasError())
-        return QStringLiteral("XML error at line %1, column %2: %3")
+        return ProjectFile::tr("XML error at line %1, column %2: %3")
             .arg(r.lineNumber()).arg(r.columnNumber()).arg(r.errorString());
     return QString();
 }
@@ -147,7 +147,7 @@ ProjectFile::Trailer ProjectFile::parseTrailer(const QByteArray& tail)
             // Keys out of order or missing: every number stays 0.
             const int v = line.indexOf(kKeys[6]);
             t.version = QString::fromUtf8(line.mid(v + int(qstrlen(kKeys[6])))).trimmed();
-            t.fault = QStringLiteral("the trailer lacks %1").arg(keyName(k));
+            t.fault = ProjectFile::tr("the trailer lacks %1").arg(keyName(k));
             return t;
         }
         from = pos[k] + int(qstrlen(kKeys[k]));
@@ -161,7 +161,7 @@ ProjectFile::Trailer ProjectFile::parseTrailer(const QByteArray& tail)
         const qint64 v = text.toLongLong(&ok);
         *values[k] = ok ? v : 0;
         if (!ok && t.fault.isEmpty())
-            t.fault = QStringLiteral("the trailer's %1 \"%2\" is no number")
+            t.fault = ProjectFile::tr("the trailer's %1 \"%2\" is no number")
                           .arg(keyName(k), QString::fromUtf8(text.left(40)));
     }
     t.version = QString::fromUtf8(line.mid(pos[6] + int(qstrlen(kKeys[6])))).trimmed();
@@ -199,7 +199,7 @@ ProjectFile::Result writeProject(QIODevice* device, const std::function<void(QDo
         return fail(deviceFull(device) ? ProjectFile::Status::NoSpace : ProjectFile::Status::WriteFailed,
                     QString::fromStdString(e.what()));
     } catch (const std::bad_alloc&) {
-        return fail(ProjectFile::Status::OutOfMemory, QStringLiteral("out of memory while saving"));
+        return fail(ProjectFile::Status::OutOfMemory, ProjectFile::tr("out of memory while saving"));
     } catch (const std::exception& e) {
         return fail(ProjectFile::Status::Failed, QString::fromStdString(e.what()));
     }
@@ -215,7 +215,7 @@ ProjectFile::Result writeFileAtomically(const QString& path,
                                         const std::function<ProjectFile::Result(QIODevice*)>& write)
 {
     if (path.isEmpty())
-        return fail(ProjectFile::Status::CannotCreate, QStringLiteral("empty file name"));
+        return fail(ProjectFile::Status::CannotCreate, ProjectFile::tr("empty file name"));
     QSaveFile file(path);
     // Unbuffered: every write reaches the file at once (the sections are
     // written in large writes), so a write the disk refuses fails there and
@@ -238,7 +238,7 @@ ProjectFile::Result writeFileAtomically(const QString& path,
 ProjectFile::Result ProjectFile::saveToDevice(NodeBase* root, QIODevice* device)
 {
     if (!root || !device || !device->isWritable())
-        return fail(Status::CannotCreate, QStringLiteral("nothing to write to"));
+        return fail(Status::CannotCreate, ProjectFile::tr("nothing to write to"));
     return writeProject(
         device, [root](QDomDocument& doc, QDomElement& rootElem) { root->Save2XML(doc, rootElem); },
         root->getVersion());
@@ -248,7 +248,7 @@ ProjectFile::Result ProjectFile::saveNode(NodeBase* project, NodeBase* node, con
                                           const std::function<bool(const NodeBase*)>& keepChild)
 {
     if (!project || !node)
-        return fail(Status::Failed, QStringLiteral("nothing to save"));
+        return fail(Status::Failed, ProjectFile::tr("nothing to save"));
     return writeFileAtomically(path, [&](QIODevice* device) {
         return writeProject(
             device,
@@ -288,28 +288,28 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
         // The trailer is the last line of the file's last 300 bytes.
         const qint64 tailStart = qMax<qint64>(0, size - kTailBytes);
         if (!device->seek(tailStart))
-            return fail(Status::InvalidFormat, QStringLiteral("cannot seek"));
+            return fail(Status::InvalidFormat, ProjectFile::tr("cannot seek"));
         const QByteArray tail = device->read(size - tailStart);
         if (tail.size() != size - tailStart)
-            return fail(Status::InvalidFormat, QStringLiteral("cannot read the end of the file"));
+            return fail(Status::InvalidFormat, ProjectFile::tr("cannot read the end of the file"));
         const Trailer t = parseTrailer(tail);
 
         QByteArray xml;
         if (!t.hasVersion) {
             g_Orvane_Version = QStringLiteral("1.1.0");
             if (size > qint64(INT_MAX) - 1)
-                return fail(Status::InvalidFormat, QStringLiteral("file too large for a plain XML project"));
+                return fail(Status::InvalidFormat, ProjectFile::tr("file too large for a plain XML project"));
             if (!device->seek(0))
-                return fail(Status::InvalidFormat, QStringLiteral("cannot seek"));
+                return fail(Status::InvalidFormat, ProjectFile::tr("cannot seek"));
             xml = device->readAll();
             if (xml.size() != size)
-                return fail(Status::InvalidFormat, QStringLiteral("cannot read the file"));
+                return fail(Status::InvalidFormat, ProjectFile::tr("cannot read the file"));
         } else {
             g_Orvane_Version = t.version;
             // Files this program writes hold numbers there: a trailer that
             // does not is damaged, however its sections would read.
             if (!t.fault.isEmpty())
-                return fail(Status::InvalidFormat, t.fault + QStringLiteral(": the file is damaged"));
+                return fail(Status::InvalidFormat, ProjectFile::tr("%1: the file is damaged").arg(t.fault));
             // Everything before the trailer line is the body the trailer may name.
             const int lf = tail.lastIndexOf('\n');
             const qint64 body = lf < 0 ? 0 : tailStart + lf;
@@ -319,29 +319,29 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
             if (!inBody(t.guidStart, t.guidLength) || !inBody(t.namesStart, t.namesLength)
                 || !inBody(t.xmlStart, t.xmlLength) || t.xmlLength > qint64(INT_MAX) - 1)
                 return fail(Status::InvalidFormat,
-                            QStringLiteral("trailer names sections outside the file (%1)")
+                            ProjectFile::tr("trailer names sections outside the file (%1)")
                                 .arg(QString::fromUtf8(tail.mid(lf + 1).left(200))));
             qint64 gs = t.guidStart, gl = t.guidLength, ns = t.namesStart, nl = t.namesLength;
             XMLIO::ReadMapGUID(QStringList(), true, &gs, &gl);
             XMLIO::ReadMapRowColNames(QStringList(), true, &ns, &nl);
             if (!device->seek(t.xmlStart))
-                return fail(Status::InvalidFormat, QStringLiteral("cannot seek"));
+                return fail(Status::InvalidFormat, ProjectFile::tr("cannot seek"));
             xml = device->read(t.xmlLength);
             if (xml.size() != t.xmlLength)
-                return fail(Status::InvalidFormat, QStringLiteral("XML section ends early"));
+                return fail(Status::InvalidFormat, ProjectFile::tr("XML section ends early"));
             // The XML's checksum record sits between the name map and the
             // XML; a file written before it has the XML right after the map.
             const qint64 mapsEnd = t.namesStart + t.namesLength;
             if (t.xmlStart - mapsEnd == kXmlSumBytes) {
                 if (!device->seek(mapsEnd))
-                    return fail(Status::InvalidFormat, QStringLiteral("cannot seek"));
+                    return fail(Status::InvalidFormat, ProjectFile::tr("cannot seek"));
                 const QByteArray record = device->read(kXmlSumBytes);
                 const QByteArray expected = xmlSumRecord(xml);
                 if (record.size() != kXmlSumBytes || record.left(16) != expected.left(16)
                     || !BlockChecksum::agrees(qFromLittleEndian<quint64>(record.constData() + 16),
                                               qFromLittleEndian<quint64>(expected.constData() + 16)))
                     return fail(Status::InvalidFormat,
-                                QStringLiteral("the XML part fails its checksum: the file is damaged"));
+                                ProjectFile::tr("the XML part fails its checksum: the file is damaged"));
             }
         }
 
@@ -352,11 +352,11 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
         QString err;
         int line = 0, col = 0;
         if (!doc.setContent(xml, false, &err, &line, &col))
-            return fail(Status::InvalidFormat, QStringLiteral("XML error at %1:%2: %3").arg(line).arg(col).arg(err));
+            return fail(Status::InvalidFormat, ProjectFile::tr("XML error at %1:%2: %3").arg(line).arg(col).arg(err));
         xml.clear();
         QDomElement rootElem = doc.documentElement();
         if (rootElem.isNull())
-            return fail(Status::InvalidFormat, QStringLiteral("no root element"));
+            return fail(Status::InvalidFormat, ProjectFile::tr("no root element"));
         target->ReadFromXML(rootElem);
         // GUIDs name nodes for references and windows: two nodes with one
         // GUID (a node imported next to its own copy) cannot both keep it.
@@ -374,11 +374,12 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
             const QStringList names = XMLIO::skippedNodeNames();
             QStringList kinds;
             for (int i = 0; i < result.skippedTypes.size() && i < 10; ++i)
-                kinds << QStringLiteral("\"%1\" (type %2)").arg(names.value(i).left(60)).arg(result.skippedTypes[i]);
+                kinds << ProjectFile::tr("\"%1\" (type %2)")
+                             .arg(names.value(i).left(60), QString::number(result.skippedTypes[i]));
             if (result.skippedTypes.size() > 10)
-                kinds << QStringLiteral("%1 more").arg(result.skippedTypes.size() - 10);
+                kinds << ProjectFile::tr("%1 more").arg(result.skippedTypes.size() - 10);
             Result refused = fail(Status::InvalidFormat,
-                                  QStringLiteral("the file holds nodes of a kind this version cannot read: %1")
+                                  ProjectFile::tr("the file holds nodes of a kind this version cannot read: %1")
                                       .arg(kinds.join(QStringLiteral(", "))));
             refused.skippedTypes = result.skippedTypes;
             return refused;
@@ -387,7 +388,7 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
     } catch (const FileFormatError& e) {
         return fail(Status::InvalidFormat, QString::fromStdString(e.what()));
     } catch (const std::bad_alloc&) {
-        return fail(Status::OutOfMemory, QStringLiteral("out of memory while reading"));
+        return fail(Status::OutOfMemory, ProjectFile::tr("out of memory while reading"));
     } catch (const std::exception& e) {
         return fail(Status::Failed, QString::fromStdString(e.what()));
     } catch (...) {
@@ -404,7 +405,7 @@ std::unique_ptr<NodeProject> ProjectFile::read(const QString& path, Result* resu
     Result& r = result ? *result : local;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        r = fail(Status::CannotOpen, path.isEmpty() ? QStringLiteral("empty file name") : file.errorString());
+        r = fail(Status::CannotOpen, path.isEmpty() ? ProjectFile::tr("empty file name") : file.errorString());
         return nullptr;
     }
     std::unique_ptr<NodeProject> project;
@@ -423,7 +424,7 @@ std::unique_ptr<NodeProject> ProjectFile::read(const QString& path, Result* resu
 ProjectFile::Result ProjectFile::open(NodeProject* project, const QString& path)
 {
     if (!project)
-        return fail(Status::Failed, QStringLiteral("no project"));
+        return fail(Status::Failed, ProjectFile::tr("no project"));
     Result r;
     std::unique_ptr<NodeProject> loaded = read(path, &r);
     if (!loaded)

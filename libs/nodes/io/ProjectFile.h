@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,8 @@ class NodeProject;
 // GUID with a node read before them get new GUIDs (renewedGUIDs names them).
 class ProjectFile
 {
+    Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::ProjectFile)
+
 public:
     enum class Status {
         Ok,

@@ -98,10 +98,10 @@ void chargeBytes(qint64 bytes)
     if (tSession.madeBytes <= tSession.madeBytesLimit)
         return;
     if (tSession.madeBytesLimit < 2 * tSession.readSize)
-        throw FileStructureError(QStringLiteral("the project's data need more than %1 MB, more than the memory "
+        throw FileStructureError(XMLIO::tr("the project's data need more than %1 MB, more than the memory "
                                                 "of this computer")
                                      .arg(tSession.madeBytesLimit >> 20));
-    throw FileStructureError(QStringLiteral("the file's data records add up to more than twice the file's "
+    throw FileStructureError(XMLIO::tr("the file's data records add up to more than twice the file's "
                                             "%1 bytes; the file is damaged")
                                  .arg(tSession.readSize));
 }
@@ -115,7 +115,7 @@ void chargeEntries(qint64 count)
     const qint64 limit = 2 * qint64(tSession.guids.size() + tSession.names.size()) + 4096;
     if (tSession.madeEntries > limit)
         throw FileStructureError(
-            QStringLiteral("the file's lists name %1 entries of maps holding %2; the file is damaged")
+            XMLIO::tr("the file's lists name %1 entries of maps holding %2; the file is damaged")
                 .arg(tSession.madeEntries)
                 .arg(tSession.guids.size() + tSession.names.size()));
 }
@@ -124,25 +124,25 @@ void chargeEntries(qint64 count)
 // checksum reads each piece while it is still in the processor's cache.
 constexpr qint64 kPieceBytes = qint64(1) << 20;
 
-void checkRange(qint64 start, qint64 length, qint64 size, const char* what)
+void checkRange(qint64 start, qint64 length, qint64 size, const QString& what)
 {
     if (start < 0 || length < 0 || start > size || length > size - start)
-        throw FileFormatError(QStringLiteral("%1 lies outside the file (start %2, length %3, file size %4)")
-                                  .arg(QLatin1String(what)).arg(start).arg(length).arg(size));
+        throw FileFormatError(XMLIO::tr("%1 lies outside the file (start %2, length %3, file size %4)")
+                                  .arg(what).arg(start).arg(length).arg(size));
 }
 
-QByteArray readExactly(QIODevice* dev, qint64 offset, qint64 bytes, qint64 size, const char* what)
+QByteArray readExactly(QIODevice* dev, qint64 offset, qint64 bytes, qint64 size, const QString& what)
 {
     checkRange(offset, bytes, size, what);
     if (!dev->seek(offset))
-        throw FileFormatError(QStringLiteral("cannot seek to %1").arg(offset));
+        throw FileFormatError(XMLIO::tr("cannot seek to %1").arg(offset));
     QByteArray out;
     out.resize(int(bytes));
     qint64 done = 0;
     while (done < bytes) {
         const qint64 n = dev->read(out.data() + done, bytes - done);
         if (n <= 0)
-            throw FileFormatError(QStringLiteral("%1 ends early").arg(QLatin1String(what)));
+            throw FileFormatError(XMLIO::tr("%1 ends early").arg(what));
         done += n;
     }
     return out;
@@ -152,7 +152,7 @@ QVector<qint64> writeTable(const QStringList& table, qint64* start, qint64* leng
 {
     QIODevice* dev = tSession.writeDevice;
     if (!dev)
-        throw FileWriteError(QStringLiteral("no project file is being saved"));
+        throw FileWriteError(XMLIO::tr("no project file is being saved"));
     QByteArray block;
     block.append(kTableMagicSummed, 8);
     quint64 count = quint64(table.size());
@@ -176,37 +176,37 @@ QVector<qint64> writeTable(const QStringList& table, qint64* start, qint64* leng
     return {pos, qint64(block.size())};
 }
 
-QStringList readTable(qint64 start, qint64 length, const char* what)
+QStringList readTable(qint64 start, qint64 length, const QString& what)
 {
     QIODevice* dev = tSession.readDevice;
     if (!dev)
-        throw FileFormatError(QStringLiteral("no project file is being read"));
+        throw FileFormatError(XMLIO::tr("no project file is being read"));
     if (length == 0)
         return {};
     const QByteArray block = readExactly(dev, start, length, tSession.readSize, what);
     const bool summed = block.size() >= 24 && std::memcmp(block.constData(), kTableMagicSummed, 8) == 0;
     if (!summed && (block.size() < 16 || std::memcmp(block.constData(), kTableMagic, 8) != 0))
-        throw FileFormatError(QStringLiteral("%1 is not a string table").arg(QLatin1String(what)));
+        throw FileFormatError(XMLIO::tr("%1 is not a string table").arg(what));
     const qint64 header = summed ? 24 : 16;
     if (summed
         && !BlockChecksum::agrees(qFromLittleEndian<quint64>(block.constData() + 16),
                                   BlockChecksum::of(block.constData() + header, block.size() - header)))
-        throw FileFormatError(QStringLiteral("%1 fails its checksum: the file is damaged").arg(QLatin1String(what)));
+        throw FileFormatError(XMLIO::tr("%1 fails its checksum: the file is damaged").arg(what));
     const quint64 count = qFromLittleEndian<quint64>(block.constData() + 8);
     // Every entry takes at least its 4-byte length.
     if (count > quint64(block.size() - header) / 4)
-        throw FileFormatError(QStringLiteral("%1 claims %2 entries in %3 bytes")
-                                  .arg(QLatin1String(what)).arg(count).arg(block.size()));
+        throw FileFormatError(XMLIO::tr("%1 claims %2 entries in %3 bytes")
+                                  .arg(what).arg(count).arg(block.size()));
     QStringList out;
     out.reserve(int(count));
     qint64 pos = header;
     for (quint64 i = 0; i < count; ++i) {
         if (block.size() - pos < 4)
-            throw FileFormatError(QStringLiteral("%1 ends inside entry %2").arg(QLatin1String(what)).arg(i));
+            throw FileFormatError(XMLIO::tr("%1 ends inside entry %2").arg(what).arg(i));
         const quint32 n = qFromLittleEndian<quint32>(block.constData() + pos);
         pos += 4;
         if (qint64(n) > block.size() - pos)
-            throw FileFormatError(QStringLiteral("%1 entry %2 runs past the table").arg(QLatin1String(what)).arg(i));
+            throw FileFormatError(XMLIO::tr("%1 entry %2 runs past the table").arg(what).arg(i));
         out.append(QString::fromUtf8(block.constData() + pos, int(n)));
         pos += n;
     }
@@ -214,9 +214,9 @@ QStringList readTable(qint64 start, qint64 length, const char* what)
     // count entries fill the table exactly, or a changed count would leave
     // the last entries, and the nodes that use them, out of the project.
     if (pos != block.size())
-        throw FileFormatError(QStringLiteral("%1 claims %2 entries, which end %3 bytes before the table does: "
+        throw FileFormatError(XMLIO::tr("%1 claims %2 entries, which end %3 bytes before the table does: "
                                              "the file is damaged")
-                                  .arg(QLatin1String(what))
+                                  .arg(what)
                                   .arg(count)
                                   .arg(block.size() - pos));
     return out;
@@ -234,7 +234,7 @@ void checkAttributes(const QDomElement& e, const QStringList& known)
     for (int i = 0; i < attributes.count(); ++i) {
         const QString name = attributes.item(i).nodeName();
         if (!known.contains(name))
-            throw FileFormatError(QStringLiteral("<%1> carries the unknown attribute \"%2\": the file is damaged")
+            throw FileFormatError(XMLIO::tr("<%1> carries the unknown attribute \"%2\": the file is damaged")
                                       .arg(e.tagName(), name.left(40)));
     }
 }
@@ -244,7 +244,7 @@ qint64 attrInt64(const QDomElement& e, const QString& name)
     bool ok = false;
     const qint64 v = e.attribute(name).toLongLong(&ok);
     if (!ok || v < 0)
-        throw FileFormatError(QStringLiteral("<%1> has no valid %2").arg(e.tagName(), name));
+        throw FileFormatError(XMLIO::tr("<%1> has no valid %2").arg(e.tagName(), name));
     return v;
 }
 
@@ -344,13 +344,13 @@ QVector<qint64> XMLIO::SaveMapRowColNames(const QStringList&, bool, qint64* star
 
 QStringList XMLIO::ReadMapGUID(const QStringList&, bool, qint64* start, qint64* length)
 {
-    tSession.guids = readTable(start ? *start : 0, length ? *length : 0, "GUID map");
+    tSession.guids = readTable(start ? *start : 0, length ? *length : 0, XMLIO::tr("the GUID map"));
     return {};
 }
 
 QStringList XMLIO::ReadMapRowColNames(const QStringList&, bool, qint64* start, qint64* length)
 {
-    tSession.names = readTable(start ? *start : 0, length ? *length : 0, "row/column-name map");
+    tSession.names = readTable(start ? *start : 0, length ? *length : 0, XMLIO::tr("the row/column-name map"));
     return {};
 }
 
@@ -382,12 +382,12 @@ QStringList XMLIO::readListElement(const QDomElement& e, bool isGUIDs)
     checkAttributes(e, kListAttributes);
     if (e.hasAttribute(QStringLiteral("first"))) {
         if (!reading())
-            throw FileFormatError(QStringLiteral("<%1> refers to a map this file does not have").arg(e.tagName()));
+            throw FileFormatError(XMLIO::tr("<%1> refers to a map this file does not have").arg(e.tagName()));
         const QStringList& table = isGUIDs ? tSession.guids : tSession.names;
         const qint64 first = attrInt64(e, QStringLiteral("first"));
         const qint64 count = attrInt64(e, QStringLiteral("count"));
         if (first > table.size() || count > table.size() - first)
-            throw FileFormatError(QStringLiteral("<%1> names %2 entries from entry %3 of a map of %4")
+            throw FileFormatError(XMLIO::tr("<%1> names %2 entries from entry %3 of a map of %4")
                                       .arg(e.tagName()).arg(count).arg(first).arg(table.size()));
         chargeEntries(count);
         return table.mid(int(first), int(count));
@@ -438,7 +438,7 @@ qint64 writeSummed(const char* data, qint64 bytes, BlockChecksum* sum)
 {
     QIODevice* dev = tSession.writeDevice;
     if (!dev)
-        throw FileWriteError(QStringLiteral("no project file is being saved"));
+        throw FileWriteError(XMLIO::tr("no project file is being saved"));
     const qint64 pos = dev->pos();
     if (sum && bytes >= kSummedAsideBytes) {
         std::thread summer;
@@ -473,10 +473,10 @@ void readSummed(qint64 offset, char* data, qint64 bytes, BlockChecksum* sum)
 {
     QIODevice* dev = tSession.readDevice;
     if (!dev)
-        throw FileFormatError(QStringLiteral("no project file is being read"));
-    checkRange(offset, bytes, tSession.readSize, "data block");
+        throw FileFormatError(XMLIO::tr("no project file is being read"));
+    checkRange(offset, bytes, tSession.readSize, XMLIO::tr("a data block"));
     if (!dev->seek(offset))
-        throw FileFormatError(QStringLiteral("cannot seek to %1").arg(offset));
+        throw FileFormatError(XMLIO::tr("cannot seek to %1").arg(offset));
 
     std::mutex mutex;
     std::condition_variable readMore;
@@ -519,7 +519,7 @@ void readSummed(qint64 offset, char* data, qint64 bytes, BlockChecksum* sum)
         for (qint64 done = 0; done < bytes;) {
             const qint64 n = dev->read(data + done, qMin(kPieceBytes, bytes - done));
             if (n <= 0)
-                throw FileFormatError(QStringLiteral("data block at %1 ends early").arg(offset));
+                throw FileFormatError(XMLIO::tr("data block at %1 ends early").arg(offset));
             if (summer.joinable()) {
                 {
                     std::lock_guard<std::mutex> lock(mutex);
@@ -645,26 +645,27 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
     const qint64 cols = attrInt64(e, QStringLiteral("cols"));
     const qint64 bytes = matrixBytes(rows, cols);
     if (bytes < 0)
-        throw FileFormatError(QStringLiteral("<%1> is %2 x %3, too large").arg(tag).arg(rows).arg(cols));
+        throw FileFormatError(XMLIO::tr("<%1> is %2 x %3, too large").arg(tag).arg(rows).arg(cols));
 
     if (e.hasAttribute(QStringLiteral("offset"))) {
         if (!reading())
-            throw FileFormatError(QStringLiteral("<%1> refers to a data section this file does not have").arg(tag));
+            throw FileFormatError(XMLIO::tr("<%1> refers to a data section this file does not have").arg(tag));
         const qint64 offset = attrInt64(e, QStringLiteral("offset"));
         const qint64 stated = attrInt64(e, QStringLiteral("bytes"));
         if (stated != bytes)
-            throw FileFormatError(QStringLiteral("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(stated).arg(rows).arg(cols));
+            throw FileFormatError(
+                XMLIO::tr("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(stated).arg(rows).arg(cols));
         quint64 sum = 0;
         const bool summed = e.hasAttribute(kSumAttribute);
         if (summed && !BlockChecksum::fromText(e.attribute(kSumAttribute), &sum))
-            throw FileFormatError(QStringLiteral("<%1> has no valid checksum").arg(tag));
+            throw FileFormatError(XMLIO::tr("<%1> has no valid checksum").arg(tag));
         arma::mat m;
         if (probing()) {
             // A content being saved, read back from the blocks it just wrote.
             const auto it = tSession.recordedBlocks.find(offset);
             if (bytes > 0 && (it == tSession.recordedBlocks.end() || qint64(it->n_rows) != rows
                               || qint64(it->n_cols) != cols))
-                throw FileFormatError(QStringLiteral("<%1> refers to data that was not written").arg(tag));
+                throw FileFormatError(XMLIO::tr("<%1> refers to data that was not written").arg(tag));
             if (bytes == 0)
                 m.set_size(arma::uword(rows), arma::uword(cols));
             else if (tSession.recordDepth == 1)
@@ -675,7 +676,7 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         }
         // Check the block against the file and what the file has made so
         // far before allocating anything.
-        checkRange(offset, bytes, tSession.readSize, "matrix data");
+        checkRange(offset, bytes, tSession.readSize, XMLIO::tr("the data of <%1>").arg(tag));
         chargeBytes(bytes);
         m.set_size(arma::uword(rows), arma::uword(cols));
         preferHugePages(m.memptr(), bytes);
@@ -683,7 +684,7 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
         if (bytes > 0)
             readSummed(offset, reinterpret_cast<char*>(m.memptr()), bytes, summed ? &read : nullptr);
         if (summed && bytes > 0 && !BlockChecksum::agrees(sum, read.value()))
-            throw FileFormatError(QStringLiteral("the data of <%1> (%2 x %3 at byte %4) fail their checksum: "
+            throw FileFormatError(XMLIO::tr("the data of <%1> (%2 x %3 at byte %4) fail their checksum: "
                                                  "the file is damaged")
                                       .arg(tag).arg(rows).arg(cols).arg(offset));
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
@@ -695,7 +696,8 @@ arma::mat XMLIO::readMatrix(const QDomElement& parent, const QString& tag)
 
     const QByteArray raw = QByteArray::fromBase64(e.text().toLatin1());
     if (raw.size() != bytes)
-        throw FileFormatError(QStringLiteral("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(raw.size()).arg(rows).arg(cols));
+        throw FileFormatError(
+            XMLIO::tr("<%1> holds %2 bytes for %3 x %4 values").arg(tag).arg(raw.size()).arg(rows).arg(cols));
     arma::mat m(arma::uword(rows), arma::uword(cols), arma::fill::none);
     if (bytes > 0)
         std::memcpy(m.memptr(), raw.constData(), size_t(bytes));
@@ -740,7 +742,7 @@ void XMLIO::writeAll(QIODevice* dev, const char* data, qint64 bytes)
         const qint64 chunk = qMin<qint64>(bytes, qint64(64) << 20);
         const qint64 n = dev->write(data, chunk);
         if (n <= 0)
-            throw FileWriteError(QStringLiteral("write failed: %1").arg(dev->errorString()));
+            throw FileWriteError(XMLIO::tr("write failed: %1").arg(dev->errorString()));
         data += n;
         bytes -= n;
     }

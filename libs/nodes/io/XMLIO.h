@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QIODevice>
@@ -54,6 +55,8 @@ extern QString g_Orvane_Version;
 // (a renamed "xxh64" must not switch the check off).
 class XMLIO
 {
+    Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::XMLIO)
+
 public:
     // String tables (project file protocol). The list argument and flag are
     // kept for the callers' protocol; the tables are the ones the nodes

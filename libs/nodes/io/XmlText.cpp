@@ -94,7 +94,7 @@ QVector<double> XmlText::splitNumbers(const QString& text)
             else if (p == QLatin1String("-inf"))
                 v = -std::numeric_limits<double>::infinity();
             else
-                throw FileFormatError(QStringLiteral("\"%1\" is not a number").arg(p.left(40)));
+                throw FileFormatError(XmlText::tr("\"%1\" is not a number").arg(p.left(40)));
         }
         out.append(v);
     }
@@ -119,7 +119,7 @@ QVector<int> XmlText::splitInts(const QString& text)
         bool ok = false;
         const int v = p.toInt(&ok);
         if (!ok)
-            throw FileFormatError(QStringLiteral("\"%1\" is not an integer").arg(p.left(40)));
+            throw FileFormatError(XmlText::tr("\"%1\" is not an integer").arg(p.left(40)));
         out.append(v);
     }
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -15,6 +16,8 @@ namespace Interfaces {
 // that is not a number raises FileFormatError.
 class XmlText
 {
+    Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::XmlText)
+
 public:
     // Text with the characters XML 1.0 cannot carry (control characters,
     // lone surrogates, U+FFFE/U+FFFF) replaced by U+FFFD.

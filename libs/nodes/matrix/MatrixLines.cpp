@@ -1,5 +1,7 @@
 #include "nodes/matrix/MatrixLines.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -127,13 +129,14 @@ QVector<int> selectedCols(const QModelIndexList& selection)
     return out;
 }
 
-QString guidsProblem(const QStringList& list, const char* what, QSet<QString>& seen)
+QString guidsProblem(const QStringList& list, const QString& what, QSet<QString>& seen)
 {
     for (const QString& g : list) {
         if (g.isEmpty())
-            return QStringLiteral("%1: empty GUID").arg(QLatin1String(what));
+            return QCoreApplication::translate("KVB::Interfaces::NodeMatrixContent", "%1: empty GUID").arg(what);
         if (seen.contains(g))
-            return QStringLiteral("%1: GUID %2 used twice").arg(QLatin1String(what), g.left(60));
+            return QCoreApplication::translate("KVB::Interfaces::NodeMatrixContent", "%1: GUID %2 used twice")
+                .arg(what, g.left(60));
         seen.insert(g);
     }
     return QString();

@@ -49,7 +49,7 @@ QVector<int> selectedRows(const QModelIndexList& selection);
 QVector<int> selectedCols(const QModelIndexList& selection);
 // Empty when every GUID of list is non-empty and not yet in seen (they are
 // added to it), else what is wrong.
-QString guidsProblem(const QStringList& list, const char* what, QSet<QString>& seen);
+QString guidsProblem(const QStringList& list, const QString& what, QSet<QString>& seen);
 QStringList toStringList(const QVector<QString>& v);
 QVector<QString> toVector(const QStringList& l);
 

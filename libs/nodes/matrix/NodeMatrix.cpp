@@ -749,7 +749,7 @@ void NodeMatrix::ReadFromXML_Content(QDomElement& content)
     NodeMatrixXml::read(content, c, info);
     const QString problem = c.consistencyError();
     if (!problem.isEmpty())
-        throw FileFormatError(QStringLiteral("matrix \"%1\": %2").arg(GetName().left(60), problem));
+        throw FileFormatError(NodeMatrix::tr("matrix \"%1\": %2").arg(GetName().left(60), problem));
     m_additionalInfo = info;
     adopt(std::move(c), false);
 }

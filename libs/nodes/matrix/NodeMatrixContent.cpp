@@ -14,33 +14,34 @@ QString NodeMatrixContent::consistencyError() const
 {
     const qint64 n = qint64(data.n_rows), m = qint64(data.n_cols);
     if (n > std::numeric_limits<int>::max() || m > std::numeric_limits<int>::max())
-        return QStringLiteral("matrix of %1 x %2 values is too large").arg(n).arg(m);
+        return tr("matrix of %1 x %2 values is too large").arg(n).arg(m);
     if (qint64(y.n_rows) != n)
-        return QStringLiteral("Y has %1 rows for %2 samples").arg(y.n_rows).arg(n);
+        return tr("Y has %1 rows for %2 samples").arg(y.n_rows).arg(n);
     if (qint64(x.n_cols) != m)
-        return QStringLiteral("X has %1 columns for %2 variables").arg(x.n_cols).arg(m);
+        return tr("X has %1 columns for %2 variables").arg(x.n_cols).arg(m);
     if (rowNamesTitles.size() != rowNames.size())
-        return QStringLiteral("%1 titles for %2 name columns").arg(rowNamesTitles.size()).arg(rowNames.size());
+        return tr("%1 titles for %2 name columns").arg(rowNamesTitles.size()).arg(rowNames.size());
     if (colNamesTitles.size() != colNames.size())
-        return QStringLiteral("%1 titles for %2 label rows").arg(colNamesTitles.size()).arg(colNames.size());
+        return tr("%1 titles for %2 label rows").arg(colNamesTitles.size()).arg(colNames.size());
     if (qint64(xTitles.size()) != qint64(x.n_rows))
-        return QStringLiteral("%1 titles for %2 X rows").arg(xTitles.size()).arg(x.n_rows);
+        return tr("%1 titles for %2 X rows").arg(xTitles.size()).arg(x.n_rows);
     if (qint64(yTitles.size()) != qint64(y.n_cols))
-        return QStringLiteral("%1 titles for %2 Y columns").arg(yTitles.size()).arg(y.n_cols);
+        return tr("%1 titles for %2 Y columns").arg(yTitles.size()).arg(y.n_cols);
     for (const QStringList& l : rowNames)
         if (l.size() != n)
-            return QStringLiteral("a name column holds %1 names for %2 samples").arg(l.size()).arg(n);
+            return tr("a name column holds %1 names for %2 samples").arg(l.size()).arg(n);
     for (const QStringList& l : colNames)
         if (l.size() != m)
-            return QStringLiteral("a label row holds %1 labels for %2 variables").arg(l.size()).arg(m);
+            return tr("a label row holds %1 labels for %2 variables").arg(l.size()).arg(m);
     const QStringList* lists[] = {&rowGUIDs, &colGUIDs, &xRowGUIDs, &yColGUIDs, &rowNamesGUIDs,
                                   &colNamesGUIDs};
     const qint64 expected[] = {n, m, qint64(x.n_rows), qint64(y.n_cols), rowNames.size(), colNames.size()};
-    const char* what[] = {"rows", "columns", "X rows", "Y columns", "name columns", "label rows"};
+    const QString what[] = {tr("rows"), tr("columns"), tr("X rows"), tr("Y columns"), tr("name columns"),
+                            tr("label rows")};
     qint64 total = 0;
     for (int i = 0; i < 6; ++i) {
         if (lists[i]->size() != expected[i])
-            return QStringLiteral("%1: %2 GUIDs for %3 lines").arg(QLatin1String(what[i])).arg(lists[i]->size())
+            return tr("%1: %2 GUIDs for %3 lines").arg(what[i]).arg(lists[i]->size())
                 .arg(expected[i]);
         total += lists[i]->size();
     }

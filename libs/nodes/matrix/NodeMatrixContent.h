@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ using SampleClassTables = QMap<QString, QMap<int, ClassProperty>>;
 // nor check positions, the matrix that owns the content does both.
 struct NodeMatrixContent
 {
+    Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::NodeMatrixContent)
+
+public:
     arma::mat data;                       // n x m
     arma::mat x;                          // p x m
     arma::mat y;                          // n x q

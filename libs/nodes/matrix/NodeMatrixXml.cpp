@@ -1,5 +1,7 @@
 #include "nodes/matrix/NodeMatrixXml.h"
 
+#include <QCoreApplication>
+
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/io/XmlText.h"
@@ -78,7 +80,8 @@ void NodeMatrixXml::read(const QDomElement& content, NodeMatrixContent& c, QStri
                 cp.name = ce.attribute(QStringLiteral("name"));
                 cp.color = QColor(ce.attribute(QStringLiteral("color")));
                 if (!okValue || !okStyle)
-                    throw FileFormatError(QStringLiteral("class \"%1\" has no valid value or style")
+                    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::NodeMatrixXml",
+                                                                      "class \"%1\" has no valid value or style")
                                               .arg(cp.name.left(60)));
                 classes.insert(cp.classValue, cp);
             }

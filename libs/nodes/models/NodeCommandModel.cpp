@@ -28,13 +28,13 @@ QString modelListsCheck(const ModelParms& p)
 {
     const double most = ModelParameterLimits::kMaxCount;
     if (p.xWeights.n_elem > most || p.yWeights.n_elem > most || p.cvIndex.n_elem > most)
-        return QStringLiteral("a segment vector or weight list is too long");
+        return NodeCommandModel::tr("a segment vector or weight list is too long");
     if (!p.xWeights.is_finite() || (!p.xWeights.is_empty() && p.xWeights.min() < 0.0))
-        return QStringLiteral("X weights must be finite and not negative");
+        return NodeCommandModel::tr("X weights must be finite and not negative");
     if (!p.yWeights.is_finite() || (!p.yWeights.is_empty() && p.yWeights.min() <= 0.0))
-        return QStringLiteral("Y weights must be finite and positive");
+        return NodeCommandModel::tr("Y weights must be finite and positive");
     if (!p.cvIndex.is_empty() && p.cvIndex.max() >= unsigned(ModelParameterLimits::kMaxCount))
-        return QStringLiteral("a segment number is too large");
+        return NodeCommandModel::tr("a segment number is too large");
     return QString();
 }
 
@@ -393,7 +393,7 @@ arma::rowvec readModelWeights(const QDomElement& e, const QString& tag, double m
         return arma::rowvec();
     if (m.n_rows != 1 || m.n_cols > arma::uword(ModelParameterLimits::kMaxCount) || !m.is_finite()
         || (strict ? m.min() <= minimum : m.min() < minimum))
-        throw FileFormatError(QStringLiteral("Model command: bad %1.").arg(tag));
+        throw FileFormatError(NodeCommandModel::tr("Model command: bad %1.").arg(tag));
     return arma::rowvec(m);
 }
 
@@ -410,12 +410,12 @@ void NodeCommandModel::ReadFromXML_Content(QDomElement& content)
         using L = ModelParameterLimits;
         const QString indexText = NodeContentIO::readText(e, QStringLiteral("CVIndex"));
         if (indexText.size() > 16 * L::kMaxCount)
-            throw FileFormatError(QStringLiteral("Model command: segment vector too long."));
+            throw FileFormatError(NodeCommandModel::tr("Model command: segment vector too long."));
         const QVector<int> index = XmlText::splitInts(indexText);
         cvIndex.set_size(arma::uword(index.size()));
         for (int i = 0; i < index.size(); ++i) {
             if (index[i] < 0 || index[i] >= L::kMaxCount)
-                throw FileFormatError(QStringLiteral("Model command: bad segment number %1.").arg(index[i]));
+                throw FileFormatError(NodeCommandModel::tr("Model command: bad segment number %1.").arg(index[i]));
             cvIndex[arma::uword(i)] = unsigned(index[i]);
         }
         xw = readModelWeights(e, QStringLiteral("XWeights"), 0.0, false);

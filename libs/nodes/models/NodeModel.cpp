@@ -128,16 +128,16 @@ namespace {
 
 [[noreturn]] void bad(const QString& what)
 {
-    throw FileFormatError(QStringLiteral("Model: %1.").arg(what));
+    throw FileFormatError(NodeModel::tr("Model: %1.").arg(what));
 }
 
 arma::mat readFinite(const QDomElement& e, const QString& tag)
 {
     if (e.firstChildElement(tag).isNull())
-        bad(QStringLiteral("%1 is missing").arg(tag));
+        bad(NodeModel::tr("%1 is missing").arg(tag));
     arma::mat m = XMLIO::readMatrix(e, tag);
     if (!m.is_finite())
-        bad(QStringLiteral("%1 is not finite").arg(tag));
+        bad(NodeModel::tr("%1 is not finite").arg(tag));
     return m;
 }
 
@@ -146,7 +146,7 @@ arma::rowvec readRow(const QDomElement& e, const QString& tag, arma::uword len)
 {
     const arma::mat m = readFinite(e, tag);
     if (m.n_elem != len || (len > 0 && m.n_rows != 1))
-        bad(QStringLiteral("%1 has the wrong size").arg(tag));
+        bad(NodeModel::tr("%1 has the wrong size").arg(tag));
     return len ? arma::rowvec(m) : arma::rowvec();
 }
 
@@ -154,7 +154,7 @@ arma::vec readColumn(const QDomElement& e, const QString& tag, arma::uword len)
 {
     const arma::mat m = readFinite(e, tag);
     if (m.n_elem != len || (len > 0 && m.n_cols != 1))
-        bad(QStringLiteral("%1 has the wrong size").arg(tag));
+        bad(NodeModel::tr("%1 has the wrong size").arg(tag));
     return len ? arma::vec(m) : arma::vec();
 }
 
@@ -179,11 +179,11 @@ void NodeModel::ReadFromXML_Content(QDomElement& content)
         Q.set_size(0, R.n_cols);   // no responses (PCA)
     const arma::uword p = R.n_rows, A = R.n_cols, m = Q.n_rows;
     if (P.n_rows != p || P.n_cols != A || Q.n_cols != A)
-        bad(QStringLiteral("the factor matrices do not agree"));
+        bad(NodeModel::tr("the factor matrices do not agree"));
     if (int(m) != yNames.size() || (A > 0 && (kind == int(LatentModelKind::PCA)) != (m == 0)))
-        bad(QStringLiteral("the responses do not agree"));
+        bad(NodeModel::tr("the responses do not agree"));
     if (A > 0 && (p == 0 || nCal <= 0))
-        bad(QStringLiteral("a model without samples or variables"));
+        bad(NodeModel::tr("a model without samples or variables"));
     const arma::vec tt = readColumn(e, QStringLiteral("TT"), A);
     const arma::vec eig = readColumn(e, QStringLiteral("Eigenvalues"), A);
     const arma::rowvec xc = readRow(e, QStringLiteral("XCenter"), p);
@@ -193,10 +193,10 @@ void NodeModel::ReadFromXML_Content(QDomElement& content)
     const arma::rowvec ys = readRow(e, QStringLiteral("YSpread"), m);
     const arma::rowvec yf = readRow(e, QStringLiteral("YFactor"), m);
     if (A > 0 && (tt.min() <= 0.0 || eig.min() <= 0.0))
-        bad(QStringLiteral("component variances must be positive"));
+        bad(NodeModel::tr("component variances must be positive"));
     const int suggested = NodeContentIO::readInt(e, QStringLiteral("suggested"), -1, -1, int(A));
     if (suggested == 0)
-        bad(QStringLiteral("suggested component count 0"));
+        bad(NodeModel::tr("suggested component count 0"));
 
     m_kind = LatentModelKind(kind);
     m_suggested = suggested;

@@ -99,7 +99,7 @@ bool NodeModelKNN::knnModel(KNN::KnnResult& r) const
 QString NodeModelKNN::stateError() const
 {
     KNN::KnnResult r;
-    return knnModel(r) ? QString() : QStringLiteral("the KNN model is incomplete");
+    return knnModel(r) ? QString() : tr("the KNN model is incomplete");
 }
 
 int NodeModelKNN::predictClasses(const arma::mat& Xnew, int K, arma::vec& classes, QString& message) const
@@ -174,9 +174,10 @@ bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r, bool withMetric) cons
         r.metric.scale = scale;
         r.metric.centre = centre;
         r.metric.weights = kept(QStringLiteral("MetricWeights"));
-        if (r.metric.weights.is_empty() && r.parameters.distance == Gfun::Mahalanobis)
-            r.metric.weights.set_size(c.n_cols, 0);   // no direction varied
-        if (!Gfun::metricFits(r.metric, r.parameters.distance, c.n_cols))
+        // The weights measure every distance: without them, or with all of
+        // them zero, every sample would lie at distance 0 from every centroid.
+        if (!Gfun::metricFits(r.metric, r.parameters.distance, c.n_cols)
+            || !arma::any(arma::vectorise(r.metric.weights) != 0.0))
             return false;
     }
     r.status = ResultOk;
@@ -198,7 +199,7 @@ QString NodeModelKMeans::stateError() const
     // for what it shows; applying it says why it cannot be.
     if (kmeansModel(r) || (lacksItsMetric() && kmeansModel(r, false)))
         return QString();
-    return QStringLiteral("the K-means model is incomplete");
+    return tr("the K-means model is incomplete");
 }
 
 int NodeModelKMeans::predictClusters(const arma::mat& Xnew, arma::uvec& labels, arma::mat& distances,
@@ -245,7 +246,7 @@ void NodeModelHCA::setHcaModel(const HCA::HcaResult& r, const NodeMatrix& train,
 QString NodeModelHCA::stateError() const
 {
     std::vector<HCA::HcaTreeNode> nodes;
-    return NodeHCATreePlot::treeOf(getLinkage(), nodes) ? QString() : QStringLiteral("the HCA tree is incomplete");
+    return NodeHCATreePlot::treeOf(getLinkage(), nodes) ? QString() : tr("the HCA tree is incomplete");
 }
 
 // ---------------------------------------------------------------- HCA tree
@@ -312,7 +313,7 @@ void NodeHCATreePlot::ReadFromXML_Content(QDomElement& content)
         return;
     }
     if (!setLinkage(L))
-        throw FileFormatError(QStringLiteral("HCA tree: the linkage is not a tree."));
+        throw FileFormatError(NodeHCATreePlot::tr("HCA tree: the linkage is not a tree."));
 }
 
 } // namespace Interfaces

@@ -39,9 +39,11 @@ private:
 // A K-means clustering: the centroids (original units and preprocessed),
 // the preprocessing and the distance, with the metric of the samples
 // clustered for the standardized Euclidean and Mahalanobis distances
-// ("MetricScale", "MetricCentre", "MetricWeights"). Results folder: "Cluster" (1-based
-// cluster of every sample), "Centroids", "Distances", "Cluster Sizes",
-// "Within Sum".
+// ("MetricScale", "MetricCentre", "MetricWeights"). A file whose metric is
+// partly missing, misshapen, not finite, with negative spreads or with
+// weights that are all zero is refused as incomplete. Results folder:
+// "Cluster" (1-based cluster of every sample), "Centroids", "Distances",
+// "Cluster Sizes", "Within Sum".
 class NodeModelKMeans : public NodeModelKept
 {
     Q_OBJECT

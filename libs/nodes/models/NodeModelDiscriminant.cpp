@@ -65,7 +65,7 @@ void NodeModelPlsDaBase::ReadFromXML_Content(QDomElement& content)
     const arma::mat classes = XMLIO::readMatrix(e, QStringLiteral("Classes"));
     if (!classes.is_finite() || (!classes.is_empty() && (classes.n_cols != 1 || classes.n_rows < 2))
         || (m_dummy && !classes.is_empty() && int(classes.n_rows) != getYNum()))
-        throw FileFormatError(QStringLiteral("Discriminant model: bad classes."));
+        throw FileFormatError(NodeModelPlsDaBase::tr("Discriminant model: bad classes."));
     m_classTitle = e.firstChildElement(QStringLiteral("ClassTitle")).text();
     m_classes = classes.is_empty() ? arma::vec() : arma::vec(classes.col(0));
 }

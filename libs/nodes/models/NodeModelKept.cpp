@@ -1,5 +1,6 @@
 #include "nodes/models/NodeModelKept.h"
 
+#include "nodes/core/NodeText.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/models/ModelParameterLimits.h"
@@ -58,9 +59,9 @@ void NodeModelKept::ReadFromXML_Content(QDomElement& content)
          v = v.nextSiblingElement(QStringLiteral("Value"))) {
         const QString key = v.attribute(QStringLiteral("key"));
         if (key.isEmpty() || state.contains(key) || state.size() >= 256)
-            throw FileFormatError(QStringLiteral("Model: bad stored value \"%1\".").arg(key));
+            throw FileFormatError(NodeModelKept::tr("Model: bad stored value \"%1\".").arg(key));
         if (v.firstChildElement(QStringLiteral("M")).isNull())
-            throw FileFormatError(QStringLiteral("Model: stored value \"%1\" is empty.").arg(key));
+            throw FileFormatError(NodeModelKept::tr("Model: stored value \"%1\" is empty.").arg(key));
         state.insert(key, XMLIO::readMatrix(v, QStringLiteral("M")));
     }
     const QStringList yNames = XMLIO::readStringList(e, QStringLiteral("YNames"), false);
@@ -70,7 +71,7 @@ void NodeModelKept::ReadFromXML_Content(QDomElement& content)
     const QString why = m_state.isEmpty() ? QString() : stateError();
     if (!why.isEmpty()) {
         std::swap(state, m_state);
-        throw FileFormatError(QStringLiteral("%1: %2").arg(GetName(), why));
+        throw FileFormatError(tr("%1: %2").arg(NodeText::shown(GetName()), why));
     }
     m_yNames = yNames;
     NodeModelX::ReadFromXML_Content(content);

@@ -75,7 +75,7 @@ void NodeModelMLR::ReadFromXML_Content(QDomElement& content)
     const QStringList names = XMLIO::readStringList(e, QStringLiteral("YNames"), false);
     const arma::mat b = XMLIO::readMatrix(e, QStringLiteral("Coefficients"));
     if (!b.is_finite() || (!b.is_empty() && (b.n_cols < 2 || int(b.n_rows) != names.size())))
-        throw FileFormatError(QStringLiteral("MLR model: bad coefficients."));
+        throw FileFormatError(NodeModelMLR::tr("MLR model: bad coefficients."));
     m_withIntercept = with;
     m_mlrYNames = names;
     m_coefficients = b;

@@ -265,7 +265,7 @@ bool NodeModelOPLS::oplsModel(OPLS::OplsResult& r) const
 QString NodeModelOPLS::stateError() const
 {
     OPLS::OplsResult r;
-    return oplsModel(r) ? QString() : QStringLiteral("the O-PLS model is incomplete");
+    return oplsModel(r) ? QString() : tr("the O-PLS model is incomplete");
 }
 
 int NodeModelOPLS::predictOpls(const arma::mat& Xnew, OPLS::OplsPrediction& out, QString& message) const
@@ -312,7 +312,7 @@ QString NodeModelOPLSDA::stateError() const
     if (!base.isEmpty())
         return base;
     const arma::mat c = kept(QStringLiteral("Classes"));
-    return c.n_elem >= 2 && c.is_finite() ? QString() : QStringLiteral("the O-PLS-DA classes are missing");
+    return c.n_elem >= 2 && c.is_finite() ? QString() : tr("the O-PLS-DA classes are missing");
 }
 
 int NodeModelOPLSDA::predictClasses(const arma::mat& Xnew, arma::mat& classes, QString& message) const

@@ -88,7 +88,7 @@ void NodeModelPCAMD::ReadFromXML_Content(QDomElement& content)
     const QString title = e.firstChildElement(QStringLiteral("ClassTitle")).text();
     const arma::mat classes = XMLIO::readMatrix(e, QStringLiteral("Classes"));
     if (!classes.is_finite() || (!classes.is_empty() && classes.n_cols != 1))
-        throw FileFormatError(QStringLiteral("PCA-MD model: bad classes."));
+        throw FileFormatError(NodeModelPCAMD::tr("PCA-MD model: bad classes."));
     const arma::uword C = classes.n_rows;
     std::vector<PcaMdClassModel> per;
     arma::uword a = 0;
@@ -96,17 +96,17 @@ void NodeModelPCAMD::ReadFromXML_Content(QDomElement& content)
          c = c.nextSiblingElement(QStringLiteral("Components"))) {
         ++a;
         if (a > arma::uword(getComponents()))
-            throw FileFormatError(QStringLiteral("PCA-MD model: more class models than components."));
+            throw FileFormatError(NodeModelPCAMD::tr("PCA-MD model: more class models than components."));
         PcaMdClassModel m;
         m.centres = XMLIO::readMatrix(c, QStringLiteral("Centres"));
         m.covInverse = XMLIO::readMatrix(c, QStringLiteral("CovInverse"));
         if (m.centres.n_rows != C || m.centres.n_cols != a || m.covInverse.n_rows != a || m.covInverse.n_cols != a
             || !m.centres.is_finite() || !m.covInverse.is_finite())
-            throw FileFormatError(QStringLiteral("PCA-MD model: class model of the wrong size."));
+            throw FileFormatError(NodeModelPCAMD::tr("PCA-MD model: class model of the wrong size."));
         per.push_back(std::move(m));
     }
     if (!per.empty() && per.size() != size_t(getComponents()))
-        throw FileFormatError(QStringLiteral("PCA-MD model: class models do not match the components."));
+        throw FileFormatError(NodeModelPCAMD::tr("PCA-MD model: class models do not match the components."));
     m_classTitle = title;
     m_classes = classes.is_empty() ? arma::vec() : arma::vec(classes.col(0));
     m_perComponents = std::move(per);

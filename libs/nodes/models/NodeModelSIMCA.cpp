@@ -75,7 +75,7 @@ QString NodeModelSIMCA::stateError() const
     const arma::mat c = kept(QStringLiteral("Classes"));
     const arma::mat s = kept(QStringLiteral("ResidualScale"));
     if (c.n_elem < 2 || !c.is_finite() || s.n_elem != c.n_elem || !s.is_finite() || s.min() <= 0.0)
-        return QStringLiteral("the SIMCA classes are incomplete");
+        return tr("the SIMCA classes are incomplete");
     return QString();
 }
 

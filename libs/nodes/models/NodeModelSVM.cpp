@@ -108,7 +108,7 @@ QString NodeModelSVM::stateError() const
     SVM::SvmParameters p;
     arma::mat X;
     arma::vec y;
-    return svmParameters(p, X, y) ? QString() : QStringLiteral("the support vector model is incomplete");
+    return svmParameters(p, X, y) ? QString() : tr("the support vector model is incomplete");
 }
 
 void NodeModelSVM::ReadFromXML_Content(QDomElement& content)

@@ -91,16 +91,16 @@ void NodeModelTransfer::ReadFromXML_Content(QDomElement& content)
     const arma::mat b = XMLIO::readMatrix(e, QStringLiteral("B"));
     const arma::mat slope = XMLIO::readMatrix(e, QStringLiteral("Slope"));
     const arma::mat offset = XMLIO::readMatrix(e, QStringLiteral("Offset"));
-    auto bad = [](const char* what) {
-        throw FileFormatError(QStringLiteral("Model transfer: %1.").arg(QLatin1String(what)));
+    auto bad = [](const QString& what) {
+        throw FileFormatError(tr("Model transfer: %1.").arg(what));
     };
     if (!F.is_finite() || !b.is_finite() || !slope.is_finite() || !offset.is_finite())
-        bad("values are not finite");
+        bad(tr("values are not finite"));
     if (Method(method) == Method::Spectral && (F.n_rows != F.n_cols || b.n_elem != F.n_cols || F.is_empty()))
-        bad("the spectral map has the wrong size");
+        bad(tr("the spectral map has the wrong size"));
     if (Method(method) == Method::SlopeBias
         && (slope.n_elem != offset.n_elem || slope.is_empty() || arma::any(arma::vectorise(slope) == 0.0)))
-        bad("the slope/bias correction has the wrong size");
+        bad(tr("the slope/bias correction has the wrong size"));
     m_code = code;
     m_method = Method(method);
     m_F = F;

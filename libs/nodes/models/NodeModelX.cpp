@@ -125,7 +125,7 @@ void NodeModelX::ReadFromXML_Content(QDomElement& content)
     if (sm.size() + su.size() != sa.size() || vm.size() + vu.size() != va.size()
         || modelListKeep(sa, sm) != sm || modelListRest(sa, sm) != su || modelListKeep(va, vm) != vm
         || modelListRest(va, vm) != vu || (!va.isEmpty() && va.size() != variables))
-        throw FileFormatError(QStringLiteral("Model: the sample and variable lists do not agree."));
+        throw FileFormatError(NodeModelX::tr("Model: the sample and variable lists do not agree."));
     m_variables = variables;
     m_samplesAll = sa;
     m_samplesMarked = sm;

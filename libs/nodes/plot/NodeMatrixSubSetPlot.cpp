@@ -87,7 +87,7 @@ int readInt(const QDomElement& e, const QString& name, int fallback, int min, in
     bool ok = false;
     const int v = e.attribute(name).toInt(&ok);
     if (!ok || v < min || v > max)
-        throw FileFormatError(QStringLiteral("plot: %1 holds \"%2\"").arg(name, e.attribute(name).left(40)));
+        throw FileFormatError(NodeMatrixSubSetPlot::tr("plot: %1 holds \"%2\"").arg(name, e.attribute(name).left(40)));
     return v;
 }
 

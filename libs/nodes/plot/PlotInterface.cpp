@@ -1,5 +1,7 @@
 #include "nodes/plot/PlotInterface.h"
 
+#include <QCoreApplication>
+
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/XmlText.h"
 
@@ -17,7 +19,9 @@ int readCode(const QDomElement& e, const QString& name, int fallback, bool (*val
     bool ok = false;
     const int v = e.attribute(name).toInt(&ok);
     if (!ok || !valid(v))
-        throw FileFormatError(QStringLiteral("plot settings: %1 holds \"%2\"").arg(name, e.attribute(name).left(40)));
+        throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::PlotInterface",
+                                                          "plot settings: %1 holds \"%2\"")
+                                  .arg(name, e.attribute(name).left(40)));
     return v;
 }
 
@@ -30,7 +34,9 @@ bool readFlag(const QDomElement& e, const QString& name, bool fallback)
         return true;
     if (t == QLatin1String("0"))
         return false;
-    throw FileFormatError(QStringLiteral("plot settings: %1 holds \"%2\"").arg(name, t.left(40)));
+    throw FileFormatError(
+        QCoreApplication::translate("KVB::Interfaces::PlotInterface", "plot settings: %1 holds \"%2\"")
+            .arg(name, t.left(40)));
 }
 } // namespace
 

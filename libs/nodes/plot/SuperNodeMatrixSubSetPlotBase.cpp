@@ -159,20 +159,20 @@ void SuperNodeMatrixSubSetPlotBase::ReadFromXML_Content(QDomElement& content)
         ReadItem r;
         r.key = ie.attribute(QStringLiteral("key"));
         if (!validKey(r.key) || seen.contains(r.key))
-            throw FileFormatError(QStringLiteral("combined plot: item key \"%1\" is empty, reserved or repeated")
+            throw FileFormatError(tr("combined plot: item key \"%1\" is empty, reserved or repeated")
                                       .arg(r.key.left(40)));
         seen.insert(r.key);
         r.name = ie.attribute(QStringLiteral("name"));
         const QString each = ie.attribute(QStringLiteral("eachRow"), QStringLiteral("1"));
         if (each != QLatin1String("0") && each != QLatin1String("1"))
-            throw FileFormatError(QStringLiteral("combined plot: eachRow holds \"%1\"").arg(each.left(40)));
+            throw FileFormatError(tr("combined plot: eachRow holds \"%1\"").arg(each.left(40)));
         r.eachRow = each == QLatin1String("1");
         for (QDomElement me = ie.firstChildElement(QStringLiteral("Matrix")); !me.isNull();
              me = me.nextSiblingElement(QStringLiteral("Matrix"))) {
             bool ok = false;
             const int slot = me.attribute(QStringLiteral("slot")).toInt(&ok);
             if (!ok || slot < 0 || slot >= m_slots || r.matrices[slot])
-                throw FileFormatError(QStringLiteral("combined plot: bad matrix slot \"%1\"")
+                throw FileFormatError(tr("combined plot: bad matrix slot \"%1\"")
                                           .arg(me.attribute(QStringLiteral("slot")).left(40)));
             r.matrices[slot].reset(new NodeMatrix);
             r.matrices[slot]->ReadFromXML(me);

@@ -1,5 +1,7 @@
 #include "nodes/props/PropertyBase.h"
 
+#include <QCoreApplication>
+
 #include "nodes/io/FileFormatError.h"
 #include "nodes/props/PropertyFieldReader.h"
 #include "nodes/props/PropertyFieldWriter.h"
@@ -61,7 +63,9 @@ void PropertyBase::readFrom(const QDomElement& element)
 {
     const QString type = element.attribute(QStringLiteral("type"));
     if (type != typeKey())
-        throw FileFormatError(QStringLiteral("style record of type \"%1\" read as %2").arg(type.left(40), typeKey()));
+        throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::PropertyBase",
+                                                          "style record of type \"%1\" read as %2")
+                                  .arg(type.left(40), typeKey()));
     PropertyFieldReader reader(element, typeKey());
     visitFields(reader);
     readParts(element);

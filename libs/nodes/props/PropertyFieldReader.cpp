@@ -1,5 +1,7 @@
 #include "nodes/props/PropertyFieldReader.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 #include "nodes/io/FileFormatError.h"
@@ -15,7 +17,8 @@ PropertyFieldReader::PropertyFieldReader(const QDomElement& element, const QStri
 
 void PropertyFieldReader::bad(const QString& name, const QString& text) const
 {
-    throw FileFormatError(QStringLiteral("style record %1: field %2 holds \"%3\"")
+    throw FileFormatError(QCoreApplication::translate("KVB::Interfaces::PropertyFieldReader",
+                                                      "style record %1: field %2 holds \"%3\"")
                               .arg(m_type, name, text.left(40)));
 }
 

@@ -37,13 +37,14 @@ arma::Col<unsigned int> splitIndices(const QString& text, const QString& what)
 {
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() > kMaxCount)
-        throw FileFormatError(QStringLiteral("NodeCommandVarSel: too many %1").arg(what));
+        throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: too many %1").arg(what));
     arma::Col<unsigned int> v(arma::uword(parts.size()));
     for (int i = 0; i < parts.size(); ++i) {
         bool ok = false;
         const uint n = parts.at(i).toUInt(&ok);
         if (!ok || n >= uint(kMaxCount))
-            throw FileFormatError(QStringLiteral("NodeCommandVarSel: bad %1 \"%2\"").arg(what, parts.at(i).left(20)));
+            throw FileFormatError(
+                NodeCommandVarSel::tr("NodeCommandVarSel: bad %1 \"%2\"").arg(what, parts.at(i).left(20)));
         v(arma::uword(i)) = n;
     }
     return v;
@@ -601,19 +602,19 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
     if (!e.isNull()) {
         threshold = readDouble(e, QStringLiteral("threshold"), threshold);
         maxVarNum = NodeContentIO::readInt(e, QStringLiteral("maxVarNum"), maxVarNum, 0, kMaxCount);
-        in = splitIndices(e.attribute(QStringLiteral("forcedIn")), QStringLiteral("forced-in index"));
-        out = splitIndices(e.attribute(QStringLiteral("forcedOut")), QStringLiteral("forced-out index"));
-        selected = splitIndices(e.attribute(QStringLiteral("selected")), QStringLiteral("selected index"));
+        in = splitIndices(e.attribute(QStringLiteral("forcedIn")), tr("forced-in index"));
+        out = splitIndices(e.attribute(QStringLiteral("forcedOut")), tr("forced-out index"));
+        selected = splitIndices(e.attribute(QStringLiteral("selected")), tr("selected index"));
     }
     arma::Col<unsigned int> cvIndex;
     arma::rowvec xw, yw;
     const QDomElement m = content.firstChildElement(QStringLiteral("VarSelModel"));
     if (!m.isNull()) {
-        cvIndex = splitIndices(m.attribute(QStringLiteral("cvIndex")), QStringLiteral("segment"));
+        cvIndex = splitIndices(m.attribute(QStringLiteral("cvIndex")), tr("segment"));
         const arma::mat a = XMLIO::readMatrix(m, QStringLiteral("XWeights"));
         const arma::mat b = XMLIO::readMatrix(m, QStringLiteral("YWeights"));
         if ((!a.is_empty() && a.n_rows != 1) || (!b.is_empty() && b.n_rows != 1) || !a.is_finite() || !b.is_finite())
-            throw FileFormatError(QStringLiteral("NodeCommandVarSel: bad weights"));
+            throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: bad weights"));
         if (!a.is_empty())
             xw = a;
         if (!b.is_empty())
@@ -627,7 +628,7 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
     if (!r.isNull()) {
         varCount = NodeContentIO::readInt(r, QStringLiteral("varCount"), 0, 0, kMaxCount);
         noise = NodeContentIO::readInt(r, QStringLiteral("noiseCount"), 0, 0, kMaxCount);
-        direct = splitIndices(r.attribute(QStringLiteral("direct")), QStringLiteral("selected index"));
+        direct = splitIndices(r.attribute(QStringLiteral("direct")), tr("selected index"));
         varList = XMLIO::readStringList(r, QStringLiteral("VarList"), false);
         values = XMLIO::readMatrix(r, QStringLiteral("Values"));
         loadings = XMLIO::readMatrix(r, QStringLiteral("Loadings"));
@@ -635,22 +636,22 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
         // The windows index the values with the selection and the forced
         // lists: a result that does not hold them is refused.
         if (varList.size() != varCount)
-            throw FileFormatError(QStringLiteral("NodeCommandVarSel: variable list does not match the count"));
+            throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: variable list does not match the count"));
         if (!values.is_empty()
             && (oneRowPerVariable() ? values.n_rows != arma::uword(varCount)
                                     : values.n_cols != arma::uword(varCount + noise)))
-            throw FileFormatError(QStringLiteral("NodeCommandVarSel: result values do not match the count"));
+            throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: result values do not match the count"));
         if ((!loadings.is_empty() && loadings.n_cols != arma::uword(varCount))
             || (!correlations.is_empty() && correlations.n_cols != arma::uword(varCount)))
-            throw FileFormatError(QStringLiteral("NodeCommandVarSel: S-plot values do not match the count"));
+            throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: S-plot values do not match the count"));
         for (unsigned int i : direct)
             if (i >= unsigned(varCount))
-                throw FileFormatError(QStringLiteral("NodeCommandVarSel: selection beyond the variables"));
+                throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: selection beyond the variables"));
     }
     if (!r.isNull())
         for (unsigned int i : selected)
             if (i >= unsigned(varCount))
-                throw FileFormatError(QStringLiteral("NodeCommandVarSel: selection beyond the variables"));
+                throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: selection beyond the variables"));
     readDeclaredParms(content);
     m_threshold = threshold;
     m_maxVarNum = maxVarNum;

@@ -127,13 +127,13 @@ void NodeModelResultPlot::ReadFromXML_Content(QDomElement& content)
     int entries = 0;
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         if (++entries > kMaxEntries)
-            throw FileFormatError(QStringLiteral("A result plot holds too many entries."));
+            throw FileFormatError(NodeModelResultPlot::tr("A result plot holds too many entries."));
         const QString tag = c.tagName();
         if (tag == QLatin1String("Matrix") || tag == QLatin1String("Curve")) {
             const QString role = c.attribute(QStringLiteral("role"));
             const QString guid = c.attribute(QStringLiteral("guid"));
             if (!validKey(role) || !validKey(guid))
-                throw FileFormatError(QStringLiteral("A result plot entry has no valid role or GUID."));
+                throw FileFormatError(NodeModelResultPlot::tr("A result plot entry has no valid role or GUID."));
             if (tag == QLatin1String("Matrix"))
                 refs.insert(role, Ref{guid, nullptr});
             else
@@ -141,7 +141,7 @@ void NodeModelResultPlot::ReadFromXML_Content(QDomElement& content)
         } else if (tag == QLatin1String("State")) {
             const QString key = c.attribute(QStringLiteral("key"));
             if (!validKey(key))
-                throw FileFormatError(QStringLiteral("A result plot view state has no valid key."));
+                throw FileFormatError(NodeModelResultPlot::tr("A result plot view state has no valid key."));
             state.insert(key, NodeContentIO::readInt(c, QStringLiteral("value"), 0, INT_MIN, INT_MAX));
         }
     }
