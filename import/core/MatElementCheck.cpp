@@ -221,8 +221,7 @@ QString verdict(const Head& h, quint64 held, quint64 maxValues)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its values are of an unknown type.").arg(name);
     if (h.valueBytes % quint64(size) != 0)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its data of %L2 bytes are no whole number of values.")
-            .arg(name)
-            .arg(h.valueBytes);
+            .arg(name, QStringLiteral("%L1").arg(h.valueBytes));
     if (h.tooMany || declaredValues(h) != h.values)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
             .arg(name, need, QStringLiteral("%L1").arg(declaredValues(h)));
