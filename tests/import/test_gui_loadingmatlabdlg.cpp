@@ -192,14 +192,19 @@ void TestGuiLoadingMatlabDlg::unreadableFiles_data()
     putTag(truncated, 6, 8);
     putU32(truncated, 6);
 
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a MAT file") << QByteArray(300, 'x');
-    QTest::newRow("truncated variable") << truncated;
+    QTest::addColumn<QString>("message");      // what the user is told; empty: nothing
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("not a MAT file") << QByteArray(300, 'x') << QString();
+    QTest::newRow("truncated variable")
+        << truncated
+        << QStringLiteral("The file is damaged: a variable declares 2147483632 bytes, but the file holds 12 from its start.");
 }
 
 void TestGuiLoadingMatlabDlg::unreadableFiles()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale::c());
     const QString path = m_dir.filePath(QStringLiteral("bad.mat"));
     QFile::remove(path);
     if (!content.isEmpty()) {
@@ -207,7 +212,13 @@ void TestGuiLoadingMatlabDlg::unreadableFiles()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
+    ModalDriver driver;
+    QString title, text;
+    if (!message.isEmpty())
+        driver.thenMessage(&title, &text);
     LoadingMatlabDlg dlg(path);
+    QVERIFY(driver.done());
+    QCOMPARE(text, message);
     QVERIFY(dlg.getMatrix().is_empty());
     QVERIFY(curvesOf(dlg).isEmpty());
     if (content.isEmpty() || content.startsWith('x'))

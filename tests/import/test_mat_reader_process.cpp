@@ -123,7 +123,8 @@ private slots:
     void realReaderOnGoodFile();
     void realReaderOnDamagedFiles_data();
     void realReaderOnDamagedFiles();
-    void realReaderOnReadPastAnAttribute();
+    void realReaderOnAttributesPastTheirMessage_data();
+    void realReaderOnAttributesPastTheirMessage();
 };
 
 void TestMatReaderProcess::answersRoundTrip()
@@ -461,7 +462,6 @@ void TestMatReaderProcess::realReaderOnDamagedFiles_data()
     QTest::addColumn<QByteArrayList>("read");   // empty: the listing fails
     QTest::newRow("listing: wild read") << "list_wild_read.mat" << QByteArrayList();
     QTest::newRow("listing: overlapping copy") << "list_overlapping_copy.mat" << QByteArrayList();
-    QTest::newRow("listing: use after free") << "list_use_after_free.mat" << QByteArrayList();
     QTest::newRow("reading i32: heap overflow") << "read_i32_heap_overflow.mat" << QByteArrayList({"i32"});
     QTest::newRow("reading d, then i32") << "read_i32_heap_overflow.mat" << QByteArrayList({"d", "i32", "s"});
 }
@@ -494,15 +494,23 @@ void TestMatReaderProcess::realReaderOnDamagedFiles()
         QCOMPARE(t(0, 0), 3.0);
 }
 
-void TestMatReaderProcess::realReaderOnReadPastAnAttribute()
+void TestMatReaderProcess::realReaderOnAttributesPastTheirMessage_data()
 {
-    // In list_heap_overflow.mat an attribute declares a type of 115 bytes
-    // inside a message of 48, and the HDF5 library reads past its buffer
-    // while matio lists the file. The sanitizer's reader stops there: the
-    // file is refused. An ordinary build reads bytes of its own heap, in an
-    // attribute matio never asks for, and lists the 7 variables whole. Both
-    // are sound; the listing must be one or the other.
-    const QString file = QStringLiteral("list_heap_overflow.mat");
+    // Attributes whose parts run past their message: the HDF5 library reads
+    // past its buffer while matio lists the file (in the type of H5PATH,
+    // declared 115 bytes long inside a message of 48), or uses memory it
+    // freed (the space of MATLAB_class declared 52488 bytes long). The
+    // sanitizer's reader stops there, and the file is refused; an ordinary
+    // build reads bytes of its own heap and lists the 7 variables whole.
+    QTest::addColumn<QString>("file");
+    QTest::newRow("read past the buffer") << "list_heap_overflow.mat";
+    QTest::newRow("use after free") << "list_use_after_free.mat";
+}
+
+void TestMatReaderProcess::realReaderOnAttributesPastTheirMessage()
+{
+    // Both outcomes are sound; the listing must be one or the other.
+    QFETCH(QString, file);
     const QByteArray path = QFile::encodeName(dataFile(QStringLiteral("mat/damaged73/") + file));
     QVector<MatVariableInfo> infos(2);
     QString why;
