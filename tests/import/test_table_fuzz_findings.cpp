@@ -68,21 +68,27 @@ void TestTableFuzzFindings::findings()
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
         }
-        // A compressed array declaring 83886083 x 134217728 doubles (9e16
-        // bytes, which matio would allocate as soon as it meets the tag of its
-        // values) in a stream that breaks off before them: listed, and
-        // refused as damaged when read, in every build.
+        // Level-5 files whose variables do not fit the file, each other or
+        // their compressed streams (among them a compressed array declaring
+        // 83886083 x 134217728 doubles, 9e16 bytes that matio would allocate
+        // as soon as it met the tag of its values, in a stream that breaks
+        // off before them), or whose dimensions do not fit their values:
+        // refused as damaged when listed, or, where every variable is whole
+        // in itself, when the damaged one is read.
         if (name.startsWith(QLatin1String("mat5-"))) {
-            QCOMPARE(listed, 0);
-            QCOMPARE(infos.size(), 1);
-            QCOMPARE(infos[0].name, QByteArray("before"));
-            QLocale::setDefault(QLocale::c());
-            arma::mat values(2, 2, arma::fill::ones);
             QString why;
-            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("before")}}, &why), 0);
-            QVERIFY(values.is_empty());
-            QCOMPARE(why, QStringLiteral("The variable before is damaged: its dimensions need 11258999471079424 "
-                                         "values, but the file holds 0 of them."));
+            if (MatFileReader::listMatVariables(local, infos, &why) != 0) {
+                QVERIFY2(why.contains(QLatin1String("damaged")), qPrintable(why));
+                return;
+            }
+            QStringList reasons;
+            for (const MatVariableInfo& info : infos) {
+                arma::mat values(2, 2, arma::fill::ones);
+                why.clear();
+                QCOMPARE(MatFileReader::readMatFile(local, {{&values, info.name}}, &why), 0);
+                reasons << why;
+            }
+            QVERIFY2(reasons.filter(QStringLiteral("damaged")).size() == 1, qPrintable(reasons.join('|')));
         }
         if (listed != 0)
             return;
