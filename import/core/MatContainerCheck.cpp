@@ -18,8 +18,7 @@ constexpr quint32 kMiInt8 = 1, kMiUint8 = 2, kMiInt16 = 3, kMiUint16 = 4, kMiInt
                   kMiSingle = 7, kMiDouble = 9, kMiInt64 = 12, kMiUint64 = 13, kMiMatrix = 14, kMiCompressed = 15,
                   kMiUtf8 = 16, kMiUtf16 = 17, kMiUtf32 = 18;
 constexpr int kCellClass = 1, kStructClass = 2, kObjectClass = 3, kCharClass = 4, kSparseClass = 5,
-              kFirstNumericClass = 6,
-              kLastNumericClass = 15;
+              kFirstNumericClass = 6, kLastNumericClass = 15, kFunctionClass = 16;
 constexpr quint32 kComplexFlag = 0x800;
 constexpr qint64 kFileHeaderSize = 128;
 constexpr int kStreamBlock = 64 * 1024;
@@ -324,6 +323,9 @@ public:
 
         switch (arrayClass) {
         case kCellClass:
+        case kFunctionClass:
+            // matio reads a function handle as it reads a cell: a pointer for
+            // every element its dimensions declare, then each element.
             if (!elementsFit(overflow, approx, elements, 1, end) || !children(elements, end, depth))
                 return false;
             break;
@@ -370,8 +372,8 @@ public:
                     return false;
                 break;
             }
-            // Function handles and classes matio does not know: whatever they
-            // hold must be there.
+            // Classes matio reads no further: whatever they hold must be
+            // there.
             if (!m_in.skip(end - m_in.position()))
                 return damaged();
             return true;

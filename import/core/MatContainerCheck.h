@@ -9,8 +9,8 @@
 // anything that is no variable: a size that is wrong hides the variables
 // after it, or has them read as something else. It allocates what a
 // container's header declares before it reads what the container holds: a
-// pointer for every cell, or for every field of every element of a
-// structure, and the values of every numeric array inside a cell or
+// pointer for every cell (or element of a function handle), or for every
+// field of every element of a structure, and the values of every numeric array inside a cell or
 // structure as its dimensions declare them, whatever its data hold. A
 // damaged header of a few kilobytes asked for 8 to 171 GB while matio listed
 // the variables, and matio walks every variable before the one it is asked

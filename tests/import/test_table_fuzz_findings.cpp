@@ -56,10 +56,11 @@ void TestTableFuzzFindings::findings()
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
         }
-        // Cells and structures whose headers declare more elements (8, 68
-        // and 171 GB of them) than their bytes can hold, and an array whose
-        // dimensions' tag claims 3 GB (6.5 GB of sizes to matio): refused
-        // with the reason before matio allocates what they declare.
+        // Cells, structures and a function handle whose headers declare more
+        // elements (8, 68, 171 and 6.6 GB of them) than their bytes can hold,
+        // and an array whose dimensions' tag claims 3 GB (6.5 GB of sizes to
+        // matio): refused with the reason before matio allocates what they
+        // declare.
         if (name.startsWith(QLatin1String("matio-"))) {
             QString why;
             QCOMPARE(MatFileReader::listMatVariables(local, infos, &why), -1);
