@@ -48,8 +48,9 @@ void TestTableFuzzFindings::findings()
         const int listed = MatFileReader::listMatVariables(local, infos);
         // Level-4 headers whose name (700 MB), values (4.9 TB) or sparse
         // rows (4 GB of indices, though no columns) would run past the end
-        // of the file: not opened at all, rather than matio allocating what
-        // they declare.
+        // of the file, and a sparse matrix whose last row declares 515817151
+        // columns (2 GB of column starts): not opened at all, rather than
+        // matio allocating what they declare.
         if (name.startsWith(QLatin1String("level4-"))) {
             QCOMPARE(listed, -1);
             arma::mat values(2, 2, arma::fill::ones);
